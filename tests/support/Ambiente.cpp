@@ -1,0 +1,58 @@
+#include "support/Ambiente.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+void PrintTo(const QString& testo, std::ostream* uscita)
+{
+    *uscita << '"' << testo.toStdString() << '"';
+}
+
+namespace korvine {
+
+QString CartellaSorgenti()
+{
+    return KORVINE_SORGENTI "/";
+}
+
+QString CartellaProgrammaDistribuita()
+{
+    return KORVINE_PROGRAMMA "/";
+}
+
+QString CartellaDiProva::Percorso(const QString& nome) const
+{
+    return m_cartella.path() + '/' + nome;
+}
+
+QString CartellaDiProva::Scrivi(const QString& nome, const QByteArray& contenuto) const
+{
+    QFile file(Percorso(nome));
+    QDir().mkpath(QFileInfo(file).path());
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(contenuto) == contenuto.size());
+    return file.fileName();
+}
+
+QByteArray CartellaDiProva::Leggi(const QString& nome) const
+{
+    QFile file(Percorso(nome));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << nome.toStdString();
+    return file.readAll();
+}
+
+QString EseguiPython(const QString& script, const QStringList& argomenti, const QByteArray& ingresso)
+{
+    QProcess python;
+    python.start("/usr/bin/python3", QStringList{"-X", "utf8", "-c", script} + argomenti);
+    python.write(ingresso);
+    python.closeWriteChannel();
+    const bool riuscito =
+        python.waitForFinished(-1) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+    EXPECT_TRUE(riuscito) << python.readAllStandardError().toStdString();
+    return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
+}
+
+} // namespace korvine
