@@ -77,6 +77,11 @@ inline double CalcolaDistanza(Punto2D a, Punto2D b)
     return Lunghezza(b - a);
 }
 
+inline bool QuasiZero(Punto2D v)
+{
+    return QuasiZero(v.X) && QuasiZero(v.Y);
+}
+
 inline bool Finito(Punto2D punto)
 {
     return std::isfinite(punto.X) && std::isfinite(punto.Y);
