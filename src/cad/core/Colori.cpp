@@ -1,0 +1,91 @@
+#include "cad/core/Colori.h"
+
+#include "platform/Numeri.h"
+
+#include <array>
+
+namespace korvine {
+namespace {
+
+constexpr int NumeroTonalita = 24;
+constexpr int PrimaTonalita = 10;
+constexpr int PrimoGrigio = 250;
+
+/// How much of a channel a hue holds, in quarters. Hues turn from red in steps of 15 degrees.
+constexpr int Quarti(int tonalita, int tonalitaDelCanale)
+{
+    const int giro = (tonalita - tonalitaDelCanale + NumeroTonalita) % NumeroTonalita;
+    return std::clamp(8 - std::min(giro, NumeroTonalita - giro), 0, 4);
+}
+
+/// Each hue has ten indexes: five brightnesses, each full and pale.
+constexpr Colore ColoreTonalita(int tonalita, int sfumatura)
+{
+    constexpr int canali[10][5] = {
+        {0, 63, 127, 191, 255}, {170, 191, 212, 234, 255}, {0, 46, 94, 141, 189}, {126, 141, 157, 173, 189},
+        {0, 31, 64, 96, 129},   {86, 96, 107, 118, 129},   {0, 25, 52, 78, 104},  {69, 78, 86, 95, 104},
+        {0, 19, 39, 59, 79},    {53, 59, 66, 73, 79},
+    };
+    const auto& canale = canali[sfumatura];
+    return ColoreRgb(canale[Quarti(tonalita, 0)], canale[Quarti(tonalita, 8)], canale[Quarti(tonalita, 16)]);
+}
+
+constexpr std::array<Colore, 256> Tavolozza = [] {
+    std::array<Colore, 256> colori{Nero,     0x0000FF, 0x00FFFF, 0x00FF00, 0xFFFF00,
+                                   0xFF0000, 0xFF00FF, Bianco,   0x414141, 0x808080};
+    for (int i = 0; i < NumeroTonalita * 10; ++i)
+        colori[PrimaTonalita + i] = ColoreTonalita(i / 10, i % 10);
+    int indice = PrimoGrigio;
+    for (const int grigio : {51, 80, 105, 130, 190, 255})
+        colori[indice++] = ColoreRgb(grigio, grigio, grigio);
+    return colori;
+}();
+
+int IndiceGrigioDXF(int livello)
+{
+    using Grigio = std::pair<int, int>;
+    constexpr Grigio grigi[] = {{0x00, 250}, {0x55, 251}, {0x7F, 8},   {0x88, 252},
+                                {0xAA, 253}, {0xBF, 9},   {0xDD, 254}, {0xFF, 7}};
+    return std::ranges::min(grigi, {}, [livello](Grigio grigio) { return std::abs(grigio.first - livello); }).second;
+}
+
+} // namespace
+
+Colore ColoreDaIndice(int indice)
+{
+    return indice >= 0 && indice < std::ssize(Tavolozza) ? Tavolozza[indice] : Nero;
+}
+
+std::optional<int> IndiceDaColore(Colore colore)
+{
+    const auto trovato = std::find(Tavolozza.begin() + 1, Tavolozza.end(), colore);
+    return trovato != Tavolozza.end() ? std::optional<int>(trovato - Tavolozza.begin()) : std::nullopt;
+}
+
+int IndiceColoreDXF(Colore colore)
+{
+    if (colore == -1)
+        return 256;
+    if (colore == -2)
+        return 0;
+    for (int indice = 1; indice <= 7; ++indice) {
+        if (colore == Tavolozza[indice])
+            return indice;
+    }
+    const auto [minimo, massimo] = std::minmax({Rosso(colore), Verde(colore), Blu(colore)});
+    const int saturazione = massimo - minimo;
+    if (saturazione == 0)
+        return IndiceGrigioDXF(minimo);
+
+    // Stretched to full range, one channel is empty and one is full: that is always one of the hues.
+    const auto livello = [&](int canale) {
+        const int quarti = (Arrotonda(255.0 * (canale - minimo) / saturazione) + 33) / 64;
+        return std::max(quarti * 64 - 1, 0);
+    };
+    const Colore puro = ColoreRgb(livello(Rosso(colore)), livello(Verde(colore)), livello(Blu(colore)));
+    const auto tonalita = std::find(Tavolozza.begin() + PrimaTonalita, Tavolozza.end(), puro) - Tavolozza.begin();
+    const int indice = static_cast<int>(tonalita) + (255 - saturazione) / 15;
+    return indice < PrimoGrigio ? indice : indice - NumeroTonalita * 10;
+}
+
+} // namespace korvine
