@@ -1,0 +1,104 @@
+#include "platform/Codifica.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <string_view>
+
+namespace korvine {
+
+namespace {
+
+/// The bytes 80 to 9F, where Windows-1252 departs from Latin-1. The five unassigned ones stand for themselves.
+constexpr std::u16string_view Speciali = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
+constexpr unsigned PrimoSpeciale = 0x80;
+static_assert(Speciali.size() == 32);
+
+constexpr QByteArrayView MarcaLittleEndian = "\xFF\xFE";
+constexpr QByteArrayView MarcaBigEndian = "\xFE\xFF";
+constexpr QByteArrayView MarcaUtf8 = "\xEF\xBB\xBF";
+
+bool Speciale(unsigned codice)
+{
+    return codice >= PrimoSpeciale && codice < PrimoSpeciale + Speciali.size();
+}
+
+} // namespace
+
+QChar CarattereAnsi(std::uint8_t codice)
+{
+    return Speciale(codice) ? Speciali[codice - PrimoSpeciale] : char16_t(codice);
+}
+
+std::optional<std::uint8_t> CodiceAnsi(QChar carattere)
+{
+    const char16_t codice = carattere.unicode();
+    if (codice <= 0xFF && !Speciale(codice))
+        return codice;
+    const std::size_t indice = Speciali.find(codice);
+    if (indice == Speciali.npos)
+        return std::nullopt;
+    return PrimoSpeciale + indice;
+}
+
+QString DaAnsi(QByteArrayView byte)
+{
+    QString testo(byte.size(), Qt::Uninitialized);
+    std::ranges::transform(byte, testo.begin(), CarattereAnsi);
+    return testo;
+}
+
+QByteArray InAnsi(const QString& testo)
+{
+    QByteArray byte(testo.size(), Qt::Uninitialized);
+    std::ranges::transform(testo, byte.begin(), [](QChar carattere) { return CodiceAnsi(carattere).value_or('?'); });
+    return byte;
+}
+
+bool RappresentabileInAnsi(const QString& testo)
+{
+    return std::ranges::all_of(testo, [](QChar carattere) { return CodiceAnsi(carattere).has_value(); });
+}
+
+bool HaMarcaUtf16(QByteArrayView byte)
+{
+    return byte.startsWith(MarcaLittleEndian) || byte.startsWith(MarcaBigEndian);
+}
+
+QString DaUtf16(QByteArrayView byte)
+{
+    return QStringDecoder(byte.startsWith(MarcaBigEndian) ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE)(byte);
+}
+
+QByteArray InUtf16(const QString& testo)
+{
+    QByteArray byte = QStringEncoder(QStringEncoder::Utf16LE)(testo);
+    return byte.prepend(MarcaLittleEndian);
+}
+
+QString DecodificaTesto(QByteArrayView byte)
+{
+    if (HaMarcaUtf16(byte))
+        return DaUtf16(byte);
+    return byte.startsWith(MarcaUtf8) ? QString::fromUtf8(byte.sliced(MarcaUtf8.size())) : DaAnsi(byte);
+}
+
+QStringList DividiRighe(const QString& testo)
+{
+    QStringList righe;
+    for (QStringView resto = testo; !resto.isEmpty();) {
+        const auto fine = std::ranges::find_if(resto, [](QChar c) { return c == u'\r' || c == u'\n'; });
+        righe.append(QStringView(resto.begin(), fine).toString());
+        resto = QStringView(fine, resto.end());
+        resto = resto.mid(resto.startsWith(u"\r\n") ? 2 : 1);
+    }
+    return righe;
+}
+
+QString UnisciRighe(const QStringList& righe)
+{
+    return righe.isEmpty() ? QString() : righe.join(u"\r\n").append(u"\r\n");
+}
+
+} // namespace korvine

@@ -1,0 +1,37 @@
+// The encodings of text files: Windows-1252, and UTF-16 with a byte order mark.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+namespace korvine {
+
+/// Each of the 256 bytes has a character of its own, so bytes survive the trip through text.
+QChar CarattereAnsi(std::uint8_t codice);
+std::optional<std::uint8_t> CodiceAnsi(QChar carattere);
+
+QString DaAnsi(QByteArrayView byte);
+/// A character that Windows-1252 lacks becomes "?".
+QByteArray InAnsi(const QString& testo);
+bool RappresentabileInAnsi(const QString& testo);
+
+/// Whether the bytes begin with the mark of UTF-16, in either order.
+bool HaMarcaUtf16(QByteArrayView byte);
+/// Follows the mark; without one the text is little-endian.
+QString DaUtf16(QByteArrayView byte);
+/// Little-endian, with the mark.
+QByteArray InUtf16(const QString& testo);
+
+/// The text of a file: UTF-16 or UTF-8 when it begins with their mark, else Windows-1252.
+QString DecodificaTesto(QByteArrayView byte);
+
+/// Splits at CR LF, LF or CR. A break at the very end opens no further line.
+QStringList DividiRighe(const QString& testo);
+/// Ends every line with CR LF.
+QString UnisciRighe(const QStringList& righe);
+
+} // namespace korvine

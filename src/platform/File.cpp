@@ -1,0 +1,151 @@
+#include "platform/File.h"
+
+#include "platform/Codifica.h"
+#include "platform/Format.h"
+#include "platform/Percorsi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace korvine {
+
+namespace {
+
+constexpr qint64 BloccoDiCopia = 1 << 20;
+
+Errore ErroreDiLettura(const QFileDevice& file)
+{
+    return Errore(Format("Impossibile leggere il file %s: %s", file.fileName(), file.errorString()));
+}
+
+Errore ErroreDiScrittura(const QFileDevice& file)
+{
+    return Errore(Format("Impossibile scrivere il file %s: %s", file.fileName(), file.errorString()));
+}
+
+Risultato<QStringList> LeggiRigheCon(const QString& percorso, QString (*decodifica)(QByteArrayView))
+{
+    const auto byte = LeggiFile(percorso);
+    if (!byte)
+        return Errore(byte.Motivo());
+    return DividiRighe(decodifica(*byte));
+}
+
+/// A copy that lacks these is still a good copy: some disks keep neither.
+void CopiaAttributi(const QFile& origine, const QString& destinazione)
+{
+    QFile copia(destinazione);
+    if (!copia.open(QIODevice::ReadOnly))
+        return;
+    copia.setFileTime(origine.fileTime(QFile::FileModificationTime), QFile::FileModificationTime);
+    copia.setPermissions(copia.permissions() |
+                         (origine.permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)));
+}
+
+} // namespace
+
+Risultato<QByteArray> LeggiFile(const QString& percorso)
+{
+    QFile file(RisolviPercorso(percorso));
+    if (!file.open(QIODevice::ReadOnly))
+        return ErroreDiLettura(file);
+    QByteArray byte = file.readAll();
+    if (file.error() != QFile::NoError)
+        return ErroreDiLettura(file);
+    return byte;
+}
+
+Risultato<QStringList> LeggiRighe(const QString& percorso)
+{
+    return LeggiRigheCon(percorso, DecodificaTesto);
+}
+
+Esito ScriviFileCon(const QString& percorso, const std::function<void(QIODevice&)>& scrivi)
+{
+    QSaveFile file(RisolviPercorso(percorso));
+    if (!file.open(QIODevice::WriteOnly))
+        return ErroreDiScrittura(file);
+    try {
+        scrivi(file);
+    } catch (const Errore& errore) {
+        return errore;
+    }
+    // commit() alone overlooks a failure to write the last buffered bytes, as on a full disk.
+    if (!file.flush() || !file.commit())
+        return ErroreDiScrittura(file);
+    return {};
+}
+
+Esito ScriviFile(const QString& percorso, QByteArrayView contenuto)
+{
+    return ScriviFileCon(percorso, [&](QIODevice& file) { file.write(contenuto.data(), contenuto.size()); });
+}
+
+Esito ScriviRighe(const QString& percorso, const QStringList& righe)
+{
+    return ScriviFile(percorso, InAnsi(UnisciRighe(righe)));
+}
+
+bool VerificaFileUnicode(const QString& percorso)
+{
+    QFile file(RisolviPercorso(percorso));
+    return file.open(QIODevice::ReadOnly) && HaMarcaUtf16(file.read(2));
+}
+
+Risultato<QStringList> CaricaTestoUnicode(const QString& percorso)
+{
+    return LeggiRigheCon(percorso, DaUtf16);
+}
+
+Esito SalvaTestoUnicode(const QString& percorso, const QStringList& righe)
+{
+    return ScriviFile(percorso, InUtf16(UnisciRighe(righe)));
+}
+
+Esito CopiaFile(const QString& origine, const QString& destinazione)
+{
+    QFile sorgente(RisolviPercorso(origine));
+    if (!sorgente.open(QIODevice::ReadOnly))
+        return ErroreDiLettura(sorgente);
+    const Esito esito = ScriviFileCon(destinazione, [&](QIODevice& copia) {
+        for (QByteArray blocco; !(blocco = sorgente.read(BloccoDiCopia)).isEmpty();)
+            if (copia.write(blocco) != blocco.size())
+                break;
+        if (sorgente.error() != QFile::NoError)
+            throw ErroreDiLettura(sorgente);
+    });
+    if (esito)
+        CopiaAttributi(sorgente, RisolviPercorso(destinazione));
+    return esito;
+}
+
+Esito SpostaFile(const QString& origine, const QString& destinazione)
+{
+    const QString da = RisolviPercorso(origine);
+    const QString a = RisolviPercorso(destinazione);
+    if (std::rename(QFile::encodeName(da).constData(), QFile::encodeName(a).constData()) == 0 ||
+        (da == a && EsisteFile(da)))
+        return {};
+    const Esito copia = CopiaFile(da, a);
+    return copia ? EliminaFile(da) : copia;
+}
+
+Esito EliminaFile(const QString& percorso)
+{
+    QFile file(RisolviPercorso(percorso));
+    if (file.exists() && !file.remove())
+        return Errore(Format("Impossibile eliminare il file %s: %s", file.fileName(), file.errorString()));
+    return {};
+}
+
+Esito CreaCartella(const QString& percorso)
+{
+    if (percorso.isEmpty() || !QDir().mkpath(RisolviPercorso(percorso)))
+        return Errore(Format("Impossibile creare la cartella %s", percorso));
+    return {};
+}
+
+} // namespace korvine

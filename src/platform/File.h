@@ -1,0 +1,41 @@
+// Whole files. Paths ignore case; a file is written beside its target and renamed, so a failure leaves the old one.
+#pragma once
+
+#include "platform/Esito.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <functional>
+
+class QIODevice;
+
+namespace korvine {
+
+Risultato<QByteArray> LeggiFile(const QString& percorso);
+/// The lines of a text file, decoded by `DecodificaTesto`.
+Risultato<QStringList> LeggiRighe(const QString& percorso);
+
+Esito ScriviFile(const QString& percorso, QByteArrayView contenuto);
+/// For content made piece by piece. A failed write to the device, or an `Errore` thrown by `scrivi`, fails the whole.
+Esito ScriviFileCon(const QString& percorso, const std::function<void(QIODevice&)>& scrivi);
+/// Windows-1252 with CR LF.
+Esito ScriviRighe(const QString& percorso, const QStringList& righe);
+
+/// Whether the file exists and begins with the mark of UTF-16.
+bool VerificaFileUnicode(const QString& percorso);
+/// UTF-16 in either byte order; little-endian when there is no mark.
+Risultato<QStringList> CaricaTestoUnicode(const QString& percorso);
+/// Little-endian UTF-16 with the mark and CR LF.
+Esito SalvaTestoUnicode(const QString& percorso, const QStringList& righe);
+
+/// Replaces the destination. The copy keeps the time of the last change, and stays executable if the source is.
+Esito CopiaFile(const QString& origine, const QString& destinazione);
+/// Replaces the destination, also on another disk.
+Esito SpostaFile(const QString& origine, const QString& destinazione);
+/// Succeeds as well when there is no such file.
+Esito EliminaFile(const QString& percorso);
+/// Makes the folder and those above it, where they are missing.
+Esito CreaCartella(const QString& percorso);
+
+} // namespace korvine

@@ -1,0 +1,50 @@
+// Paths as settings and jobs write them: either slash separates folders, and names match whatever their case.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+namespace korvine {
+
+/// With every backslash turned into a slash.
+QString NormalizzaPercorso(QString percorso);
+/// Trimmed, normalised and ending in a slash. An empty path stays empty.
+QString BarraFinale(const QString& percorso);
+
+/// The path to hand to the system: each name that exists in another case is spelled as on disk, the others stay as
+/// given. The routines of `File.h` and `FileIni` do this themselves.
+QString RisolviPercorso(const QString& percorso);
+bool EsisteFile(const QString& percorso);
+bool EsisteCartella(const QString& percorso);
+
+// For "Lavori\Vigna.2.krw" these give, in order: "Lavori/", "Vigna.2.krw", "Vigna.2" and ".krw".
+QString CartellaDelFile(const QString& percorso);
+QString NomeDelFile(const QString& percorso);
+QString NomeSenzaEstensione(const QString& percorso);
+QString EstensioneDelFile(const QString& percorso);
+
+/// `estensione` includes its point; an empty one removes the extension.
+QString CambiaEstensione(const QString& percorso, const QString& estensione);
+bool HaEstensione(const QString& percorso, const QString& estensione);
+
+/// Whether a name from a server or a file, appended to a folder, names an entry of that very folder.
+bool NomeFileSicuro(const QString& nome);
+
+/// Matches "*" and "?" ignoring case; "*.*" matches every name, with or without a point.
+bool CorrispondeAMaschera(const QString& nome, const QString& maschera);
+
+struct VoceCartella {
+    QString Percorso;
+    /// In this order: "D" folder, "R" read-only, "H" hidden, "A" regular file.
+    QString Attributi;
+    qint64 Dimensione = 0;
+    QDateTime Modifica;
+};
+
+/// The entries that match a mask such as "Lavori/*.krw" and have any of the attribute letters of `filtro`, sorted by
+/// name. "T" keeps all. "." and ".." are listed like any other folder.
+std::vector<VoceCartella> ElencaFile(const QString& maschera, const QString& filtro = "A");
+
+} // namespace korvine

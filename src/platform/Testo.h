@@ -1,0 +1,56 @@
+// Fields, alignment, case and replacement in texts. Case changes touch the ASCII letters only.
+#pragma once
+
+#include <QString>
+
+#include <limits>
+
+namespace korvine {
+
+/// Without leading and trailing blanks and control characters.
+QString TagliaSpazi(const QString& testo);
+QStringView VistaSenzaSpazi(QStringView testo);
+
+QString ConvertiMaiuscolo(QString testo);
+QString ConvertiMinuscolo(QString testo);
+/// Trimmed, with each word in lower case but for its first letter.
+QString CapitalizzaParole(const QString& testo);
+
+/// Negative, zero or positive as `a` sorts before, with or after `b` once both are in upper case.
+int ConfrontaSenzaCaso(const QString& a, const QString& b);
+bool UgualiSenzaCaso(const QString& a, const QString& b);
+
+/// Field `numero`, counted from 1; empty when there is none. An empty separator means a comma. Only the first
+/// character of a longer separator is skipped: `EstraiCampo` is the routine for those.
+QString CampoStringa(const QString& testo, int numero, const QString& separatore = {});
+/// Field `numero`, counted from 1, for a separator of any length; empty when there is none.
+QString EstraiCampo(const QString& testo, const QString& separatore, int numero);
+
+/// These three give exactly `larghezza` characters: a longer text loses its end.
+QString CentraStringa(const QString& testo, int larghezza, QChar riempimento = u' ');
+QString AllineaADestra(const QString& testo, int larghezza, QChar riempimento = u' ');
+QString AllineaASinistra(const QString& testo, int larghezza, QChar riempimento = u' ');
+
+struct OpzioniSostituzione {
+    /// When false the search ignores case and the replacement is inserted in upper case.
+    bool DistingueMaiuscole = false;
+    /// The first occurrence to replace, counted from 1.
+    int Prima = 1;
+    int Massimo = std::numeric_limits<int>::max();
+};
+
+/// Replaces occurrences from left to right; what was inserted is never searched again.
+QString SostituisciTesto(const QString& testo, const QString& cercato, const QString& sostituto,
+                         const OpzioniSostituzione& opzioni = {});
+
+constexpr bool CifraAscii(QChar carattere)
+{
+    return carattere.unicode() >= u'0' && carattere.unicode() <= u'9';
+}
+
+bool IniziaConCifra(const QString& testo);
+bool IniziaConLettera(const QString& testo);
+/// Only the digits and the points of the text.
+QString FiltraCifre(QString testo);
+
+} // namespace korvine
