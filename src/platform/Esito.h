@@ -1,6 +1,8 @@
 // How an operation says that it failed, and why.
 #pragma once
 
+#include "platform/Traduttore.h"
+
 #include <QString>
 
 #include <optional>
@@ -9,9 +11,10 @@
 namespace korvine {
 
 /// A failure with a text fit for the user. Parsers throw it; routines that others call answer with an `Esito`.
+/// The text is translated here; one that holds values comes from `TraduciFormato`.
 class Errore : public std::runtime_error {
 public:
-    explicit Errore(const QString& motivo) : std::runtime_error(motivo.toStdString()) {}
+    explicit Errore(const QString& motivo) : std::runtime_error(TraduciStringa(motivo).toStdString()) {}
     QString Motivo() const { return QString::fromUtf8(what()); }
 };
 

@@ -18,12 +18,12 @@ constexpr qint64 BloccoDiCopia = 1 << 20;
 
 Errore ErroreDiLettura(const QFileDevice& file)
 {
-    return Errore(Format("Impossibile leggere il file %s: %s", file.fileName(), file.errorString()));
+    return Errore(TraduciFormato("Impossibile leggere il file %s: %s", file.fileName(), file.errorString()));
 }
 
 Errore ErroreDiScrittura(const QFileDevice& file)
 {
-    return Errore(Format("Impossibile scrivere il file %s: %s", file.fileName(), file.errorString()));
+    return Errore(TraduciFormato("Impossibile scrivere il file %s: %s", file.fileName(), file.errorString()));
 }
 
 Risultato<QStringList> LeggiRigheCon(const QString& percorso, QString (*decodifica)(QByteArrayView))
@@ -137,14 +137,14 @@ Esito EliminaFile(const QString& percorso)
 {
     QFile file(RisolviPercorso(percorso));
     if (file.exists() && !file.remove())
-        return Errore(Format("Impossibile eliminare il file %s: %s", file.fileName(), file.errorString()));
+        return Errore(TraduciFormato("Impossibile eliminare il file %s: %s", file.fileName(), file.errorString()));
     return {};
 }
 
 Esito CreaCartella(const QString& percorso)
 {
     if (percorso.isEmpty() || !QDir().mkpath(RisolviPercorso(percorso)))
-        return Errore(Format("Impossibile creare la cartella %s", percorso));
+        return Errore(TraduciFormato("Impossibile creare la cartella %s", percorso));
     return {};
 }
 

@@ -1,0 +1,32 @@
+// The table of the interface languages, and the choice of the current one.
+#pragma once
+
+#include "platform/Traduttore.h"
+
+namespace korvine {
+
+inline constexpr int LinguaItaliana = 0;
+inline constexpr int LinguaInglese = 1;
+inline constexpr int LinguaCinese = 19;
+inline constexpr int UltimoIndiceLingua = 19;
+
+/// The codes of the languages that have texts, which the preferences offer.
+inline constexpr const char* LingueDisponibili = "ITA-ENG-CHN";
+
+// Codes and names are matched without regard to case or outer blanks; whatever is unknown counts as English.
+QString OttieniCodiceLingua(int indice);
+int OttieniIndiceLingua(const QString& codice);
+QString OttieniNomeLingua(const QString& codice);
+/// The code of a language, from its English name.
+QString NormalizzaCodiceLingua(const QString& nome);
+
+/// Reads the phrase files of the program folder. A language whose file is missing stays Italian.
+void CaricaTraduzioni(const QString& cartella);
+
+/// The index last given to `ImpostaLingua`; Italian before that.
+int LinguaCorrente();
+
+/// Sets the language of the texts translated from now on, and that of the standard dialogs.
+void ImpostaLingua(int indice);
+
+} // namespace korvine

@@ -1,0 +1,13 @@
+// The main window.
+#pragma once
+
+#include <QMainWindow>
+
+namespace korvine {
+
+class FinPrincipale : public QMainWindow {
+public:
+    FinPrincipale();
+};
+
+} // namespace korvine

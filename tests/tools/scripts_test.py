@@ -1,0 +1,81 @@
+"""Tests of the project's scripts. The one argument is the build folder."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+TOOLS = Path(__file__).resolve().parents[2] / 'tools'
+BUILD = Path(sys.argv.pop(1))
+
+
+class ScriptsTest(unittest.TestCase):
+    def setUp(self):
+        self.home = Path(self.enterContext(tempfile.TemporaryDirectory(prefix='korvine prova ')))
+
+    def write(self, files):
+        for name, text in files.items():
+            (self.home / name).parent.mkdir(parents=True, exist_ok=True)
+            (self.home / name).write_text(text)
+
+    def tool(self, name, *arguments, status=0):
+        done = subprocess.run([TOOLS / name, *arguments], cwd=self.home, text=True, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT)
+        self.assertEqual(done.returncode, status, done.stdout)
+        return done.stdout.splitlines()
+
+    def test_missing_phrases_are_ready_to_paste(self):
+        self.write({'src/a.frasi': 'Apri :: Open\nChiudi :: Close :: 关闭\n', 'src/a.cpp': r'''
+            // TraduciStringa("Commento")
+            TraduciStringa("&APRI "); TraduciStringa("CONTINUA"); TraduciStringa("-"); Cerca("Nome");
+            ScriviMessaggio(tipo == "uguale" ? "Uno" : "Due " "righe\n\"qui\"");
+            TraduciFormato("Trovati %d", Conta("Argomento")); Errore(Leggi("Chiave"));
+            Pulsante("Nome", "&Apri"_tr, "Chiudi"_tr);'''})
+        self.assertEqual(self.tool('phrases', 'check', 'src', status=1),
+                         ['# Missing for src/a.cpp', 'Uno :: ', r'Due righe\n"qui" :: ', 'Trovati %d :: ',
+                          'Apri :: Open :: '])
+
+    def test_phrases_that_cannot_work_are_refused(self):
+        for phrase, code in [('%d di %s :: %s of %d', ''), ('Vuota :: ', ''), ('Continua :: Go on', ''),
+                             ('', 'Errore(Format("Manca %s", x));'), ('', 'ScriviMessaggio("Manca " + x);')]:
+            with self.subTest(phrase + code):
+                self.write({'src/a.frasi': phrase, 'src/a.cpp': code})
+                self.assertEqual(len(self.tool('phrases', 'check', 'src', status=1)), 1)
+
+    def test_the_first_phrase_of_each_language_wins(self):
+        self.write({'src/a/a.frasi': 'Apri :: Open\n', 'src/b/b.frasi': 'APRI :: Unlock :: 打开\n'})
+        self.tool('phrases', 'merge', 'out', 'src')
+        for code, expected in [('ENG', ['<origin>Apri</origin>', '<translate>Open</translate>']),
+                               ('CHN', ['<origin>APRI</origin>', '<translate>打开</translate>'])]:
+            self.assertEqual((self.home / f'out/traduzioni_{code}.LAN').read_text('utf-16').split(), expected)
+
+    def test_layers(self):
+        wrong = {'src/cad/core/A.h': '#include "farm/jobs/B.h"', 'src/cad/core/B.cpp': 'QLabel etichetta;',
+                 'src/farm/jobs/C.cpp': '#include <QDialog>', 'src/geometry/D.h': '#include "platform/Esito.h"',
+                 'src/geometry/E.h': 'QString nome;', 'src/installer/F.cpp': '#include "geometry/Punto.h"',
+                 'src/altro/G.h': ''}
+        self.write(wrong | {'src/farm/jobs/ui/H.cpp': '#include "cad/core/A.h"\nQLabel etichetta;',
+                            'src/cad/core/I.cpp': 'QString nome = "QLabel"; // QDialog'})
+        self.assertCountEqual([line.split(':')[0] for line in self.tool('check-layers', 'src', status=1)], wrong)
+
+    def test_an_update_keeps_the_users_files(self):
+        ours = ['Korvine', 'traduzioni_ENG.LAN', 'Support/CROCE.CUR', 'Support/apri.svg']
+        theirs = ['CAD.INI', 'Types/Linee.lin', 'Data/Campo/foto.png', 'Drawings/a.dxf']
+        self.write({f'nuovo/{name}': 'new' for name in ours + theirs + ['Korvine.ini', 'Types/Txt.fnt']})
+        self.write({f'casa/{name}': 'old' for name in ours + theirs + ['KORVINE.INI']})
+        self.tool('lay-out', 'nuovo', 'casa')
+        home = self.home / 'casa'
+        self.assertEqual({str(path.relative_to(home)): path.read_text() for path in home.rglob('*') if path.is_file()},
+                         dict.fromkeys(ours + ['Types/Txt.fnt'], 'new') | dict.fromkeys(theirs + ['KORVINE.INI'], 'old'))
+
+    def test_the_installed_program_starts(self):
+        subprocess.run(['cmake', '--install', BUILD, '--prefix', self.home], check=True)
+        self.assertLessEqual({'CAD.INI', 'Korvine.ini', 'traduzioni_ENG.LAN', 'traduzioni_CHN.LAN', 'Data', 'Drawings',
+                              'Tmp', 'Support', 'Types', 'OutTxt'}, set(os.listdir(self.home)))
+        with self.assertRaises(subprocess.TimeoutExpired):
+            subprocess.run([self.home / 'Korvine', '-platform', 'offscreen'], timeout=1)
+
+
+unittest.main()
