@@ -20,7 +20,7 @@ double ConvertiAngolo(ConversioneAngolo modo, double angolo, const ConvenzioneAn
     const double zero = convenzione.DirezioneAngoli * AngoloRetto;
     if (modo == ConversioneAngolo::DaUtente) {
         const double radianti = zero + senso * angolo * convenzione.UnitaAngoli;
-        return RiportaDiUnGiro(std::round(radianti * 1e8) / 1e8);
+        return RiportaDiUnGiro(std::nearbyint(radianti * 1e8) / 1e8);
     }
     const double radianti = RiportaDiUnGiro(senso * (angolo - zero));
     return QuasiZero(radianti) ? 0 : radianti / convenzione.UnitaAngoli;

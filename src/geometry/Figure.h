@@ -51,8 +51,8 @@ struct Arco {
     /// Whether the direction `angolo` from the centre meets the arc, ends included.
     bool ContieneAngolo(double angolo) const
     {
-        const double scarto = std::fmod(angolo - Inizio, AngoloGiro);
-        return (scarto < 0 ? scarto + AngoloGiro : scarto) <= Ampiezza();
+        const double giri = std::ceil((Inizio - angolo) / AngoloGiro);
+        return angolo + giri * AngoloGiro <= (Fine < Inizio ? Fine + AngoloGiro : Fine);
     }
 };
 

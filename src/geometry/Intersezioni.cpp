@@ -5,12 +5,12 @@
 namespace korvine {
 namespace {
 
-/// The sine of the angle between two directions is below the tolerance.
+/// Both directions are vertical, or the sine of their angle is below the tolerance.
 bool Parallele(Punto2D a, Punto2D b)
 {
     const double incrocio = ProdottoVettoriale(a, b);
     const double limite = TolleranzaGeometrica * TolleranzaGeometrica * ProdottoScalare(a, a) * ProdottoScalare(b, b);
-    return incrocio * incrocio < limite;
+    return incrocio * incrocio < limite || (QuasiZero(a.X) && QuasiZero(b.X));
 }
 
 /// The ends of the chord with the given middle and direction; none when the square of its half is negative.
@@ -31,6 +31,12 @@ DuePunti SulSegmento(const DuePunti& punti, const Segmento& segmento)
     return punti.Filtrati([&](Punto2D punto) { return segmento.Abbraccia(punto); });
 }
 
+DuePunti EntroGliAngoli(const DuePunti& punti, const Arco& arco)
+{
+    return punti.Filtrati([&](Punto2D punto) { return arco.ContieneAngolo(CalcolaAngolo(arco.Centro, punto)); });
+}
+
+/// Unlike EntroGliAngoli, keeps a point that is within the tolerance of an end.
 DuePunti SullArco(const DuePunti& punti, const Arco& arco)
 {
     return punti.Filtrati([&](Punto2D punto) { return CalcolaDistanzaPuntoArco(punto, arco) <= TolleranzaGeometrica; });
@@ -88,12 +94,12 @@ DuePunti IntersecaSegmentoCerchio(const Segmento& segmento, const Cerchio& cerch
 
 DuePunti IntersecaRettaArco(const Retta& retta, const Arco& arco)
 {
-    return SullArco(IntersecaRettaCerchio(retta, arco.Sostegno()), arco);
+    return EntroGliAngoli(IntersecaRettaCerchio(retta, arco.Sostegno()), arco);
 }
 
 DuePunti IntersecaSegmentoArco(const Segmento& segmento, const Arco& arco)
 {
-    return SullArco(IntersecaSegmentoCerchio(segmento, arco.Sostegno()), arco);
+    return EntroGliAngoli(IntersecaSegmentoCerchio(segmento, arco.Sostegno()), arco);
 }
 
 DuePunti IntersecaCerchi(const Cerchio& a, const Cerchio& b)
