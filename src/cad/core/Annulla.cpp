@@ -1,0 +1,236 @@
+#include "cad/core/Annulla.h"
+
+#include "cad/core/Impostazioni.h"
+#include "cad/core/Messaggi.h"
+#include "cad/core/OperazioniEntita.h"
+#include "cad/core/Passi.h"
+#include "cad/core/Programma.h"
+#include "cad/core/Tabelle.h"
+#include "cad/core/Traduzioni.h"
+#include "cad/core/Vista.h"
+
+namespace korvine {
+
+namespace {
+
+struct InfoUndoEnt {
+    InfoEntita Record;
+    int Operazione;
+};
+
+/// An operation, with the state of things when it was first recorded.
+struct InfoUndoOper {
+    Timbro Operazione;
+    QString Nome;
+    ImpostazioniCAD Valori = Impostazioni;
+    Inquadratura VistaSalvata = Vista;
+    Rettangolo Estensioni = Database.EstensioniDisegno.Pianta;
+    int LayerAttivo = Database.LayerAttivo;
+    Colore ColoreCorrente = Database.ColoreCorrente;
+    int TipoLineaCorrente = Database.TipoLineaCorrente;
+    int StileTestoCorrente = Database.StileTestoCorrente;
+    int TratteggioCorrente = Database.TratteggioCorrente;
+    std::vector<InfoLayer> Layer; ///< Empty when not saved, like the next two.
+    std::vector<InfoStile> StiliTesto;
+    std::vector<int> LayerOriginali;
+};
+
+// Newest last.
+std::vector<InfoUndoOper> ListaUndoOperazioni;
+std::vector<InfoUndoEnt> ListaUndoEntita;
+
+/// What undoing an operation does, beside putting its copies back.
+struct Ripristino {
+    bool Impostazioni = false;
+    bool Layer = false;
+    bool TogliTimbrati = false;
+    bool StiliTesto = false;
+};
+
+Ripristino RipristinoPer(Comando codice)
+{
+    using enum Comando;
+    switch (codice) {
+    case ZoomFinestra:
+    case Pan:
+    case RitornoVista:
+    case ModificaOsnap:
+    case ModificaTratteggio:
+    case ModificaUnita:
+    case ModificaStilePunto:
+    case ModificaTipoLinea:
+    case ModificaColore: return {.Impostazioni = true};
+    case Cancella: return {};
+    case CambiaColore:
+    case CongelaLayer: return {.Impostazioni = true, .Layer = true};
+    case EliminaLayerVuoti: return {.Impostazioni = true, .Layer = true, .TogliTimbrati = true};
+    case ModificaStileTesto: return {.Impostazioni = true, .StiliTesto = true};
+    case ModificaLayer: return {.Impostazioni = true, .Layer = true, .StiliTesto = true};
+    case Importazione: return {true, true, true, true};
+    default: return {.TogliTimbrati = true};
+    }
+}
+
+QString LeggiNomeOperazione(Comando codice)
+{
+    const FileIni nomi(Programma.CartellaProgramma + "Undo.ini");
+    return TraduciStringa(
+        nomi.LeggiTesto("UNDO", "Codice" + QString::number(static_cast<int>(codice)), Frase("Sconosciuto")));
+}
+
+/// The saved choices, but for those that no longer name an entry of their table.
+void RipristinaScelteCorrenti(const InfoUndoOper& salvata)
+{
+    const auto entro = [](int valore, int conta, int ripiego) { return valore < conta ? valore : ripiego; };
+    Database.LayerAttivo = entro(salvata.LayerAttivo, Database.ListaLayer.Conta(), 0);
+    Database.ColoreCorrente = salvata.ColoreCorrente;
+    Database.TipoLineaCorrente = IndiceATipoLinea(TipoLineaAIndice(salvata.TipoLineaCorrente));
+    Database.StileTestoCorrente = entro(salvata.StileTestoCorrente, Database.ListaStiliTesto.Conta(), 0);
+    Database.TratteggioCorrente =
+        entro(salvata.TratteggioCorrente, Database.ListaModelliTratteggio.Conta(), RiempimentoNessuno);
+}
+
+void RipristinaImpostazioni(const ImpostazioniCAD& salvate)
+{
+    Impostazioni.TipoPunto = salvate.TipoPunto;
+    Impostazioni.DimensionePunto = QuasiZero(salvate.DimensionePunto) ? 10 : salvate.DimensionePunto;
+    Impostazioni.ScalaTipoLinea = salvate.ScalaTipoLinea > 0 ? salvate.ScalaTipoLinea : 1;
+    Impostazioni.ScalaTratteggio = salvate.ScalaTratteggio > 0 ? salvate.ScalaTratteggio : -1;
+    Impostazioni.Angoli = salvate.Angoli;
+    Impostazioni.DecimaliAngoli = salvate.DecimaliAngoli;
+    Impostazioni.MascheraOsnap = salvate.MascheraOsnap;
+    Impostazioni.ApertureOsnap = salvate.ApertureOsnap;
+    Impostazioni.OsnapQuotaReale = salvate.OsnapQuotaReale;
+}
+
+void RipristinaVista(const InfoUndoOper& salvata)
+{
+    Database.EstensioniDisegno.Pianta = salvata.Estensioni;
+    Vista.Inquadra(salvata.VistaSalvata);
+    if (Vista.ScalaVista < TolleranzaGeometrica)
+        Vista.ScalaVista = TolleranzaGeometrica * 100;
+    else if (Vista.ScalaVista > 1e11)
+        Vista.ScalaVista = 1e9;
+
+    const Comando codice = salvata.Operazione.Codice;
+    if ((codice == Comando::ZoomFinestra || codice == Comando::Pan) && !Vista.StoriaZoom.empty())
+        Vista.StoriaZoom.pop_back();
+}
+
+void RipristinaLayerDeiBlocchi(const std::vector<int>& originali)
+{
+    for (InfoEntita& record : Database.ListaBlocchi.ModificaTutto())
+        if (record.IndiceLayer >= 0 && record.IndiceLayer < std::ssize(originali))
+            record.IndiceLayer = originali[record.IndiceLayer];
+}
+
+void TogliTimbrati(int numero)
+{
+    for (ElencoEntita* elenco : {&Database.ListaEntita, &Database.ListaBlocchi})
+        std::erase_if(elenco->ModificaTutto(), [&](const InfoEntita& record) { return record.Operazione == numero; });
+}
+
+void RimettiCopie(int numero)
+{
+    const auto dellOperazione = [&](const InfoUndoEnt& copia) { return copia.Operazione == numero; };
+    for (InfoUndoEnt& copia : ListaUndoEntita) {
+        if (dellOperazione(copia)) {
+            copia.Record.StatoSelezione = NonSelezionato;
+            Database.ListaEntita.Aggiungi(std::move(copia.Record));
+        }
+    }
+    std::erase_if(ListaUndoEntita, dellOperazione);
+}
+
+void RipristinaOperazione(InfoUndoOper salvata)
+{
+    const Ripristino ripristino = RipristinoPer(salvata.Operazione.Codice);
+    if (ripristino.Layer && !salvata.Layer.empty())
+        Database.ListaLayer.Sostituisci(std::move(salvata.Layer));
+    if (ripristino.StiliTesto && !salvata.StiliTesto.empty())
+        Database.ListaStiliTesto.Sostituisci(std::move(salvata.StiliTesto));
+    if (!salvata.LayerOriginali.empty())
+        RipristinaLayerDeiBlocchi(salvata.LayerOriginali);
+    if (ripristino.Impostazioni) {
+        RipristinaScelteCorrenti(salvata);
+        RipristinaImpostazioni(salvata.Valori);
+        RipristinaVista(salvata);
+    }
+    if (ripristino.TogliTimbrati)
+        TogliTimbrati(salvata.Operazione.Numero);
+    RimettiCopie(salvata.Operazione.Numero);
+    if (ripristino.Layer)
+        AggiornaVisibilitaEntita();
+}
+
+} // namespace
+
+Timbro NuovaOperazione(Comando codice)
+{
+    return {++Database.ContatoreOperazioni, codice};
+}
+
+void RegistraOperazioneAnnulla(Timbro timbro, const ElenchiSalvati& elenchi)
+{
+    const auto dallUltima = ListaUndoOperazioni | std::views::reverse;
+    if (timbro.Numero == 0 || std::ranges::find(dallUltima, timbro, &InfoUndoOper::Operazione) != dallUltima.end())
+        return;
+
+    InfoUndoOper operazione{
+        .Operazione = timbro, .Nome = LeggiNomeOperazione(timbro.Codice), .LayerOriginali = elenchi.LayerOriginali};
+    if (elenchi.Layer)
+        operazione.Layer = Database.ListaLayer.Elementi();
+    if (elenchi.StiliTesto)
+        operazione.StiliTesto = Database.ListaStiliTesto.Elementi();
+    ListaUndoOperazioni.push_back(std::move(operazione));
+}
+
+void SalvaEntitaAnnulla(Timbro timbro, int indice)
+{
+    const InfoEntita& record = Database.ListaEntita[indice];
+    if (timbro.Numero != 0 && record.Operazione != timbro.Numero)
+        ListaUndoEntita.push_back({record, timbro.Numero});
+    RegistraOperazioneAnnulla(timbro);
+}
+
+std::span<InfoEntita> ModificaEntita(Timbro timbro, int indiceTesta)
+{
+    const int fine = Database.ListaEntita.EntitaIn(indiceTesta).Fine();
+    std::vector<InfoEntita>& record = Database.ListaEntita.ModificaTutto();
+    for (int i = indiceTesta; i < fine && timbro.Numero != 0; ++i) {
+        SalvaEntitaAnnulla(timbro, i);
+        record[i].Operazione = timbro.Numero;
+    }
+    return {record.begin() + indiceTesta, record.begin() + fine};
+}
+
+void AnnullaUltimaOperazione()
+{
+    if (ListaUndoOperazioni.empty())
+        return;
+    AnnullaComandoCorrente();
+
+    const Clessidra clessidra;
+    InfoUndoOper ultima = std::move(ListaUndoOperazioni.back());
+    ListaUndoOperazioni.pop_back();
+    ScriviMessaggio(TraduciStringa("Annulla") + " (" + ultima.Nome + ")...");
+    RipristinaOperazione(std::move(ultima));
+    AggiornaStatoOggetti();
+    RigeneraDisegno();
+    ScriviMessaggio("Operazione annullata correttamente");
+}
+
+std::optional<QString> NomeUltimaOperazione()
+{
+    if (ListaUndoOperazioni.empty())
+        return std::nullopt;
+    return ListaUndoOperazioni.back().Nome;
+}
+
+void SvuotaPilaAnnulla()
+{
+    ListaUndoOperazioni.clear();
+    ListaUndoEntita.clear();
+}
+
+} // namespace korvine

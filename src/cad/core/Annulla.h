@@ -1,0 +1,39 @@
+// The undo stack. An operation is taken back by removing the records that bear its stamp and putting back the
+// copies, the settings and the tables that it saved.
+#pragma once
+
+#include "cad/core/Comando.h"
+#include "cad/core/Entita.h"
+
+namespace korvine {
+
+/// What an operation saves beside the settings.
+struct ElenchiSalvati {
+    bool Layer = false;
+    bool StiliTesto = false;
+    /// For an operation that renumbers the layers: the old index of each layer that stays.
+    std::vector<int> LayerOriginali;
+};
+
+/// Takes the next operation number. Nothing is on the stack until something is recorded under it.
+Timbro NuovaOperazione(Comando codice);
+
+/// Records the operation with the settings as they are now, so call it before changing them. Further calls for the
+/// same stamp, and any for the default one, do nothing.
+void RegistraOperazioneAnnulla(Timbro timbro, const ElenchiSalvati& elenchi = {});
+
+/// Saves a copy of one record of `ListaEntita` before it is changed or deleted. A record that this operation already
+/// made or changed needs none, and gets none.
+void SalvaEntitaAnnulla(Timbro timbro, int indice);
+
+/// Saves and stamps all the records of an entity, and gives them to be changed.
+std::span<InfoEntita> ModificaEntita(Timbro timbro, int indiceTesta);
+
+void AnnullaUltimaOperazione();
+
+/// The translated name of what the next undo takes back; nothing when the stack is empty.
+std::optional<QString> NomeUltimaOperazione();
+
+void SvuotaPilaAnnulla();
+
+} // namespace korvine

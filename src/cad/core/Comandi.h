@@ -1,0 +1,48 @@
+// The commands that menus, buttons and aliases start. Each folder registers its own.
+#pragma once
+
+#include "cad/core/Comando.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace korvine {
+
+enum class GruppoComandi {
+    Nessuno = -1,
+    UcsGriglia = 0,
+    Cad = 1,
+    Osnap = 5,
+    Rilievi = 8,
+    Planimetrie = 9,
+    Contorni = 10,
+    Raster = 11
+};
+
+struct InfoOper {
+    Comando Id = Comando::Nessuno;
+    const char* Nome = ""; ///< In Italian: mark it with `Frase`.
+    std::function<void()> Avvia;
+    GruppoComandi Gruppo = GruppoComandi::Cad;
+    bool SoloSenzaUcs = false; ///< Not available while the UCS is on.
+};
+
+struct RegistroComandi {
+    std::vector<InfoOper> ListaComandi;
+    Comando UltimoComando = Comando::Nessuno;
+};
+
+extern RegistroComandi Comandi;
+
+/// Adds a command, in place of any other with its id.
+void RegistraComando(InfoOper comando);
+
+/// Null when there is no such command, or while it is not available.
+const InfoOper* CercaComando(Comando id);
+
+/// Starts a command and remembers it for repeating. One that is not available does nothing.
+void EseguiComando(Comando id);
+
+} // namespace korvine

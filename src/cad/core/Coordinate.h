@@ -1,0 +1,30 @@
+// Points as the user types and reads them: in the UCS, and in the chosen order of east and north.
+#pragma once
+
+#include "geometry/Punto.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace korvine {
+
+/// Two or three numbers joined by commas, as east, north and height; a missing height is `QuotaDefault`.
+std::optional<Punto3D> LeggiCoordinate(const QString& testo);
+
+/// The world point that a typed line names. When it names none, says "Punto non valido - Reinserirlo".
+std::optional<Punto3D> PuntoDigitato(const QString& riga);
+
+/// A clicked point, at the default height.
+Punto3D PuntoCliccato(Punto2D punto);
+
+/// A length or a coordinate with the chosen decimals.
+QString TestoCoordinata(double valore);
+
+/// Writes a world point on the message list, as "(x,y,z)" in the UCS.
+void ScriviCoordinate(const Punto3D& punto);
+
+/// A prompt for a point: the translated request followed by "(e,n,q)" or "(n,e,q)".
+QString RichiestaPunto(const QString& richiesta);
+
+} // namespace korvine

@@ -1,0 +1,70 @@
+// The drawing in memory: its lists, its counters, and what new entities are given.
+#pragma once
+
+#include "cad/core/Entita.h"
+#include "cad/core/RecordLibrerie.h"
+#include "geometry/Rettangolo.h"
+#include "platform/FontiSistema.h"
+
+namespace korvine {
+
+/// The index of CONTINUA in `ListaTipiLinea`, after DaLayer and DaBlocco.
+inline constexpr int IndiceTipoLineaContinua = 2;
+
+struct InfoLayer {
+    QString Nome;
+    Colore ValoreColore = Bianco;
+    int IndiceTipoLinea = IndiceTipoLineaContinua; ///< In `ListaTipiLinea`; never DaLayer or DaBlocco.
+    std::uint8_t Stato = 0;                        ///< Not 0: frozen.
+
+    bool Congelato() const { return Stato != 0; }
+};
+
+struct InfoStile {
+    QString Nome;
+    int Fonte = 1;      ///< k >= 1 is `ListaFonti[k - 1]`; k <= -1 is `ListaNomiFonti[-1 - k]`.
+    double Altezza = 0; ///< 0 leaves the height to each text.
+    double FattoreLarghezza = 1;
+};
+
+struct DatabaseDisegno {
+    ElencoEntita ListaEntita;  ///< In drawing order.
+    ElencoEntita ListaBlocchi; ///< For each definition a head of kind Blocco, then its members.
+    Elenco<InfoLayer> ListaLayer;
+    Elenco<InfoTipoLinea> ListaTipiLinea;
+    Elenco<InfoTipoLinea> ListaLibreriaTipiLinea; ///< Those that a library file offers for adding.
+    Elenco<InfoModelloTratteggio> ListaModelliTratteggio;
+    Elenco<InfoFonte> ListaFonti;
+    Elenco<InfoStile> ListaStiliTesto;
+    std::vector<FonteSistema> ListaNomiFonti;
+
+    int LayerAttivo = 0;
+    Colore ColoreCorrente = DaLayer;
+    int TipoLineaCorrente = DaLayer;
+    int StileTestoCorrente = 0;
+    int TratteggioCorrente = RiempimentoSolido;
+
+    Estensione EstensioniDisegno{{{0, 0}, {0, 0}}, 0, 0};
+    int ContatoreEntita = 0; ///< Heads, work records apart.
+    int ContatoreSelezionati = 0;
+    int ContatoreOperazioni = 0; ///< The number of the undo operation under way.
+    std::int64_t ProssimoHandle = 1;
+    bool ConservaHandleDXF = false;
+
+    QString NomeDisegnoCorrente; ///< Empty until the drawing has a file.
+    bool DisegnoModificato = false;
+};
+
+extern DatabaseDisegno Database;
+
+/// Prepares the database at start-up.
+void CreaDatabaseDisegno();
+
+/// Leaves no entities or blocks, and only layer "0", the three standard linetypes and the style "STANDARD".
+/// The drawing's name and modified flag are the caller's to set.
+void AzzeraDatabase();
+
+/// The handle for a new record: `salvato`, when a file's handles are being kept, or else the next free one.
+std::int64_t AssegnaIdentificativo(std::int64_t salvato = 0);
+
+} // namespace korvine

@@ -1,0 +1,155 @@
+#include "cad/core/Messaggi.h"
+
+#include "cad/core/Programma.h"
+#include "cad/core/Traduzioni.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+
+namespace {
+
+int Percentuale(qint64 fatto, qint64 totale)
+{
+    return totale > 0 ? static_cast<int>(std::clamp<qint64>(fatto * 100 / totale, 0, 100)) : 0;
+}
+
+} // namespace
+
+void ScriviMessaggio(const QString& testo)
+{
+    if (Utente.Console)
+        Utente.Console->AggiungiRiga(TraduciStringa(testo));
+}
+
+void CompletaMessaggio(const QString& testo)
+{
+    if (!Utente.Console)
+        return;
+    const QString inizio = TagliaSpazi(Utente.Console->UltimaRiga());
+    if (inizio.isEmpty())
+        ScriviMessaggio(testo);
+    else
+        Utente.Console->SostituisciUltimaRiga(inizio + ' ' + TagliaSpazi(TraduciStringa(testo)));
+}
+
+void SvuotaMessaggi()
+{
+    if (Utente.Console)
+        Utente.Console->SvuotaRighe();
+}
+
+Risposta MostraErrore(const QString& testo, Pulsanti scelte)
+{
+    return Utente.Dialoghi->Mostra(
+        {TraduciFormato("Errore %s", Programma.TitoloProgramma), testo, IconaMessaggio::Errore, scelte});
+}
+
+Risposta MostraMessaggio(const QString& testo, Pulsanti scelte, IconaMessaggio icona)
+{
+    return Utente.Dialoghi->Mostra({TraduciFormato("Messaggio %s", Programma.TitoloProgramma), testo, icona, scelte});
+}
+
+Risposta MostraMessaggioDomanda(const QString& testo, Pulsanti scelte)
+{
+    return MostraMessaggio(testo, scelte, IconaMessaggio::Domanda);
+}
+
+void MostraAvviso(const QString& titolo, const QString& testo)
+{
+    Utente.Dialoghi->Mostra({titolo, testo, IconaMessaggio::Avviso});
+}
+
+void MostraInformazione(const QString& titolo, const QString& testo)
+{
+    Utente.Dialoghi->Mostra({titolo, testo, IconaMessaggio::Informazione});
+}
+
+QString ChiediValore(const QString& titolo, const QString& richiesta, const QString& predefinito)
+{
+    return Utente.Dialoghi->Chiedi({titolo, richiesta, predefinito}).value_or(predefinito);
+}
+
+QString ChiediValoreLargo(const QString& titolo, const QString& richiesta, const QString& predefinito)
+{
+    return Utente.Dialoghi->Chiedi({titolo, richiesta, predefinito, true}).value_or(predefinito);
+}
+
+std::optional<QString> ScegliFile(const RichiestaFile& richiesta)
+{
+    return Utente.Dialoghi->Scegli(richiesta);
+}
+
+Clessidra::Clessidra()
+{
+    if (Utente.Dialoghi)
+        Utente.Dialoghi->MostraClessidra(true);
+}
+
+Clessidra::~Clessidra()
+{
+    if (Utente.Dialoghi)
+        Utente.Dialoghi->MostraClessidra(false);
+}
+
+Avanzamento::Avanzamento(qint64 totale) : m_totale(totale)
+{
+    Mostra(0);
+}
+
+Avanzamento::~Avanzamento()
+{
+    if (Utente.Console)
+        Utente.Console->MostraAvanzamento(std::nullopt);
+}
+
+void Avanzamento::Mostra(qint64 fatto)
+{
+    m_prossimo = fatto + std::max<qint64>(m_totale / 100, 1);
+    if (Utente.Console)
+        Utente.Console->MostraAvanzamento(Percentuale(fatto, m_totale));
+}
+
+Attesa::Attesa(const QString& testo, int massimo, bool inBasso)
+    : m_stato{.Titolo = Programma.TitoloProgramma, .Testo = TagliaSpazi(testo), .Massimo = massimo, .InBasso = inBasso}
+{
+    Mostra();
+}
+
+Attesa::~Attesa()
+{
+    Utente.Dialoghi->GestisciFinestraAttesa(std::nullopt);
+}
+
+void Attesa::Ricomincia(int massimo)
+{
+    m_stato.Massimo = massimo;
+    m_stato.Valore = 0;
+    Mostra();
+}
+
+void Attesa::ImpostaTesto(const QString& testo)
+{
+    m_stato.Testo = testo;
+    Mostra();
+}
+
+void Attesa::ImpostaTitolo(const QString& titolo)
+{
+    m_stato.Titolo = titolo;
+    Mostra();
+}
+
+void Attesa::Raggiunto(int valore)
+{
+    const int prima = Percentuale(m_stato.Valore, m_stato.Massimo);
+    m_stato.Valore = std::max(m_stato.Valore, valore);
+    if (Percentuale(m_stato.Valore, m_stato.Massimo) != prima)
+        Mostra();
+}
+
+void Attesa::Mostra() const
+{
+    Utente.Dialoghi->GestisciFinestraAttesa(m_stato);
+}
+
+} // namespace korvine

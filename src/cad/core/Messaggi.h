@@ -1,0 +1,78 @@
+// Speaking to the user from anywhere: the message list, boxes, questions and progress.
+#pragma once
+
+#include "cad/core/Interfacce.h"
+
+namespace korvine {
+
+/// Adds a line to the message list. The text is translated here.
+void ScriviMessaggio(const QString& testo);
+/// Extends the last line, as with "Ok" after "Caricamento ...". The text is translated here.
+void CompletaMessaggio(const QString& testo);
+void SvuotaMessaggi();
+
+// Message boxes. Their texts are shown as given: pass them translated.
+Risposta MostraErrore(const QString& testo, Pulsanti scelte = Pulsanti::Ok);
+Risposta MostraMessaggio(const QString& testo, Pulsanti scelte = Pulsanti::Ok,
+                         IconaMessaggio icona = IconaMessaggio::Informazione);
+Risposta MostraMessaggioDomanda(const QString& testo, Pulsanti scelte = Pulsanti::SiNo);
+void MostraAvviso(const QString& titolo, const QString& testo);
+void MostraInformazione(const QString& titolo, const QString& testo);
+
+/// The text that the user confirms, or `predefinito` when they cancel.
+QString ChiediValore(const QString& titolo, const QString& richiesta, const QString& predefinito);
+QString ChiediValoreLargo(const QString& titolo, const QString& richiesta, const QString& predefinito);
+
+/// A file to open or to save, or a folder; nothing when the user cancels.
+std::optional<QString> ScegliFile(const RichiestaFile& richiesta);
+
+/// The hourglass cursor, for as long as this object lives.
+class Clessidra {
+public:
+    Clessidra();
+    Clessidra(const Clessidra&) = delete;
+    ~Clessidra();
+};
+
+/// The gauge of the status bar and the hourglass, for as long as this object lives.
+class Avanzamento {
+public:
+    explicit Avanzamento(qint64 totale);
+    ~Avanzamento();
+
+    /// Cheap enough to call for every item: the gauge is touched once for each per cent.
+    void Raggiunto(qint64 fatto)
+    {
+        if (fatto >= m_prossimo)
+            Mostra(fatto);
+    }
+
+private:
+    void Mostra(qint64 fatto);
+
+    Clessidra m_clessidra;
+    qint64 m_totale;
+    qint64 m_prossimo = 0;
+};
+
+/// The wait window with its gauge, for as long as this object lives. Texts are shown as given.
+class Attesa {
+public:
+    explicit Attesa(const QString& testo, int massimo = 0, bool inBasso = false);
+    ~Attesa();
+
+    void Ricomincia(int massimo);
+    void ImpostaTesto(const QString& testo);
+    void ImpostaTitolo(const QString& titolo);
+    /// Moves the gauge, never backwards. Cheap enough to call for every item.
+    void Raggiunto(int valore);
+    void Avanza() { Raggiunto(m_stato.Valore + 1); }
+
+private:
+    void Mostra() const;
+
+    Clessidra m_clessidra;
+    StatoAttesa m_stato;
+};
+
+} // namespace korvine

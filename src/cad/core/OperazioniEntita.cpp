@@ -1,0 +1,100 @@
+#include "cad/core/OperazioniEntita.h"
+
+#include "cad/core/Annulla.h"
+#include "cad/core/Database.h"
+
+#include <numeric>
+
+namespace korvine {
+
+namespace {
+
+double AreaPiana(std::span<const InfoEntita> lati)
+{
+    // A fan from the first corner: products of UTM coordinates lose the millimetres.
+    const Punto2D origine = lati.front().P1.XY();
+    double doppia = 0;
+    for (std::size_t i = 2; i < lati.size(); ++i)
+        doppia += ProdottoVettoriale(lati[i - 1].P1.XY() - origine, lati[i].P1.XY() - origine);
+    return std::abs(doppia) / 2;
+}
+
+} // namespace
+
+void AggiornaStatoOggetti()
+{
+    Database.ContatoreEntita = 0;
+    Database.ContatoreSelezionati = 0;
+    for (const InfoEntita& record : Database.ListaEntita) {
+        Database.ContatoreEntita += record.Testa() && record.StatoSelezione != RecordDiLavoro;
+        Database.ContatoreSelezionati += record.Testa() && record.Selezionata();
+    }
+}
+
+void CancellaEntitaMarcate(int marca, Timbro timbro)
+{
+    ElencoEntita& lista = Database.ListaEntita;
+    for (const Entita entita : EntitaDi(lista))
+        if (entita->StatoSelezione == marca)
+            for (int i = entita.Indice(); i < entita.Fine(); ++i)
+                lista.Seleziona(i, marca);
+
+    const auto marcato = [&](const InfoEntita& record) { return record.StatoSelezione == marca; };
+    for (int i = 0; i < lista.Conta(); ++i)
+        if (marcato(lista[i]))
+            SalvaEntitaAnnulla(timbro, i);
+    std::erase_if(lista.ModificaTutto(), marcato);
+    AggiornaStatoOggetti();
+}
+
+void OrdinaAree()
+{
+    std::vector<InfoEntita>& record = Database.ListaEntita.ModificaTutto();
+
+    // Each record sorts by the area of its entity, and those of other kinds by a value below any area.
+    std::vector<double> chiavi(record.size(), -1);
+    for (const Entita entita : EntitaDi(record)) {
+        if (entita->TipoEntita != Genere::Area && entita->TipoEntita != Genere::Faccia3D)
+            continue;
+        double& area = record[entita.Indice()].P1.Z;
+        if (!entita.Seguito().empty())
+            area = AreaPiana(entita.Seguito());
+        std::fill(chiavi.begin() + entita.Indice(), chiavi.begin() + entita.Fine(), area > 0 ? area : 0);
+    }
+
+    std::vector<int> ordine(record.size());
+    std::iota(ordine.begin(), ordine.end(), 0);
+    std::ranges::stable_sort(ordine, std::greater(), [&](int i) { return chiavi[i]; });
+    if (std::ranges::is_sorted(ordine))
+        return;
+
+    std::vector<InfoEntita> ordinati;
+    ordinati.reserve(record.capacity());
+    for (const int i : ordine)
+        ordinati.push_back(std::move(record[i]));
+    record = std::move(ordinati);
+}
+
+void ConvertiCerchiInPunti()
+{
+    for (InfoEntita& record : Database.ListaEntita.ModificaTutto()) {
+        if (record.Testa() && record.TipoEntita == Genere::Cerchio) {
+            record.TipoEntita = Genere::Punto;
+            record.ValoreTipoLinea = DaLayer;
+            record.P2 = {};
+            record.RaggioAltezza = 0;
+        }
+    }
+}
+
+std::optional<Colore> LeggiColoreEntita(std::span<const InfoEntita> record, int indice)
+{
+    if (indice < 0 || indice >= std::ssize(record))
+        return std::nullopt;
+    const InfoEntita& testa = record[indice];
+    if (!testa.Testa() || testa.TipoEntita == Genere::Isola || testa.ValoreColore < DaBlocco)
+        return std::nullopt;
+    return testa.ValoreColore;
+}
+
+} // namespace korvine

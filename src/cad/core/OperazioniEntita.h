@@ -1,0 +1,26 @@
+// Operations on the entity list as a whole, and on any record of it whatever its kind.
+#pragma once
+
+#include "cad/core/Comando.h"
+#include "cad/core/Entita.h"
+
+namespace korvine {
+
+/// Counts the entities and the selected ones again.
+void AggiornaStatoOggetti();
+
+/// Removes every entity whose head has that selection state, with its continuation records, and any other record
+/// that has it. With a stamp they can be brought back by undo. The counters follow.
+void CancellaEntitaMarcate(int marca, Timbro timbro = {});
+
+/// Moves areas and 3D faces to the front, largest first, so that small fills are painted over large ones.
+/// Each head is left with its plane area in `P1.Z`.
+void OrdinaAree();
+
+/// Turns every circle into a point at its centre.
+void ConvertiCerchiInPunti();
+
+/// The colour of the entity whose head is at `indice`; nothing for any other position.
+std::optional<Colore> LeggiColoreEntita(std::span<const InfoEntita> record, int indice);
+
+} // namespace korvine

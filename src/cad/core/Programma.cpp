@@ -1,0 +1,37 @@
+#include "cad/core/Programma.h"
+
+#include "platform/Percorsi.h"
+
+namespace korvine {
+
+DatiProgramma Programma;
+
+void ImpostaCartellaProgramma(const QString& cartella)
+{
+    Programma.CartellaProgramma = BarraFinale(cartella);
+
+    const FileIni ini = IniProgramma();
+    const auto leggi = [&](const char* chiave, const char* predefinita) {
+        const QString scelta = BarraFinale(ini.LeggiTesto("Dir", chiave));
+        return BarraFinale(
+            RisolviPercorso(QDir(Programma.CartellaProgramma).filePath(scelta.isEmpty() ? predefinita : scelta)));
+    };
+    Programma.CartellaLavori = leggi("DirLavori", "Data");
+    Programma.CartellaDisegni = leggi("DirDisegni", "Drawings");
+    Programma.CartellaTmp = leggi("DirTmp", "Tmp");
+    Programma.CartellaSupport = leggi("DirSupport", "Support");
+    Programma.CartellaTipi = leggi("DirTipi", "Types");
+    Programma.CartellaOutTxt = leggi("DirOutTxt", "OutTxt");
+}
+
+FileIni IniProgramma()
+{
+    return FileIni(Programma.CartellaProgramma + NomeFileIniProgramma);
+}
+
+FileIni IniCAD()
+{
+    return FileIni(Programma.CartellaProgramma + "CAD.INI");
+}
+
+} // namespace korvine

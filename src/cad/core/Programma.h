@@ -1,0 +1,33 @@
+// The running program: its title, its folders and its two settings files.
+#pragma once
+
+#include "platform/FileIni.h"
+
+#include <QString>
+
+namespace korvine {
+
+inline constexpr const char* NomeFileIniProgramma = "Korvine.ini";
+
+/// Every folder ends with a slash.
+struct DatiProgramma {
+    QString TitoloProgramma = "Korvine";
+    QString CartellaProgramma;
+    QString CartellaLavori;
+    QString CartellaDisegni;
+    QString CartellaTmp;
+    QString CartellaSupport;
+    QString CartellaTipi;
+    QString CartellaOutTxt;
+};
+
+extern DatiProgramma Programma;
+
+/// Takes `cartella` as the program folder and reads the others from the `Korvine.ini` in it.
+void ImpostaCartellaProgramma(const QString& cartella);
+
+/// `Korvine.ini` and `CAD.INI` as they are now. Open one for each use, so that what others wrote is seen.
+FileIni IniProgramma();
+FileIni IniCAD();
+
+} // namespace korvine

@@ -1,0 +1,25 @@
+// Between the world and the user coordinate system. With the UCS off every conversion gives back what it is given.
+#pragma once
+
+#include "geometry/Punto.h"
+
+namespace korvine {
+
+enum class VersoUcs { DaMondo = 0, AMondo = 1 };
+
+Punto2D ConvertiUcs(VersoUcs verso, Punto2D punto);
+Punto3D ConvertiUcs(VersoUcs verso, const Punto3D& punto);
+double ConvertiUcsZ(VersoUcs verso, double z);
+
+/// An angle in radians.
+double ConvertiUcsAngolo(VersoUcs verso, double angolo);
+/// An angle in the user's unit, zero direction and sense.
+double ConvertiUcsAngoloGon(VersoUcs verso, double angolo);
+
+double ConvertiUcsLunghezzaX(VersoUcs verso, double lunghezza);
+double ConvertiUcsLunghezzaY(VersoUcs verso, double lunghezza);
+
+/// The stored direction of the UCS x axis in radians, whether the UCS is on or not.
+double RotazioneUcs();
+
+} // namespace korvine
