@@ -6,15 +6,18 @@
 
 namespace korvine {
 
-// A missing or bad file is reported and leaves its list as it was.
+/// Where a library is: a bare name is looked for in `CartellaTipi`, then in the program folder.
+QString PercorsoLibreria(const QString& file);
+
+// A missing or bad file is reported, leaves its list as it was and gives false.
 
 /// Appends the linetypes whose names `elenco` lacks. When the file fails, makes sure that "CONTINUA" is there.
-void CaricaFileTipiLinea(const QString& file, Elenco<InfoTipoLinea>& elenco);
+bool CaricaFileTipiLinea(const QString& file, Elenco<InfoTipoLinea>& elenco);
 
 /// Appends the file's patterns to `ListaModelliTratteggio`.
-void CaricaFileTratteggi(const QString& file);
+bool CaricaFileTratteggi(const QString& file);
 
-/// Appends the file's stroke font to `ListaFonti`.
-void CaricaFileFonte(const QString& file);
+/// Appends the file's stroke font to `ListaFonti`, under the name `PercorsoLibreria(file)`.
+bool CaricaFileFonte(const QString& file);
 
 } // namespace korvine

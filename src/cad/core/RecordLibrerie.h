@@ -41,6 +41,12 @@ struct InfoTipoLinea {
     std::vector<InfoElementoTipoLinea> Elementi = {}; ///< empty only for DaLayer and DaBlocco
 };
 
+/// The linetype that every drawing has, whatever its library.
+inline InfoTipoLinea TipoLineaContinua()
+{
+    return {.Nome = "CONTINUA", .Descrizione = QString(29, '_'), .Elementi = {{TipoTratto::Linea, 1e7}}};
+}
+
 struct InfoTrattoTratteggio {
     TipoTratto Tipo = TipoTratto::Linea;
     double Lunghezza = 0;
