@@ -1,0 +1,22 @@
+#include "cad/core/TestoAngoli.h"
+
+#include "cad/core/Impostazioni.h"
+#include "platform/Conversioni.h"
+
+namespace korvine {
+
+QString TestoAngolo(double angolo)
+{
+    return TestoDecimali(ConvertiAngolo(ConversioneAngolo::AUtente, angolo, Impostazioni.Angoli),
+                         Impostazioni.DecimaliAngoli);
+}
+
+std::optional<double> LeggiAngolo(const QString& testo)
+{
+    const auto valore = LeggiReale(testo);
+    if (!valore)
+        return std::nullopt;
+    return ConvertiAngolo(ConversioneAngolo::DaUtente, *valore, Impostazioni.Angoli);
+}
+
+} // namespace korvine
