@@ -1,6 +1,8 @@
 #include "cad/core/Colori.h"
 
+#include "platform/Conversioni.h"
 #include "platform/Numeri.h"
+#include "platform/Traduttore.h"
 
 #include <array>
 
@@ -49,6 +51,18 @@ int IndiceGrigioDXF(int livello)
     return std::ranges::min(grigi, {}, [livello](Grigio grigio) { return std::abs(grigio.first - livello); }).second;
 }
 
+std::array<QString, 7> NomiColori()
+{
+    return {TraduciStringa("Rosso"), TraduciStringa("Giallo"),  TraduciStringa("Verde"), TraduciStringa("Ciano"),
+            TraduciStringa("Blu"),   TraduciStringa("Magenta"), TraduciStringa("Bianco")};
+}
+
+std::optional<int> InteroFinoA(const QString& testo, int massimo)
+{
+    const std::optional<int> numero = LeggiIntero(testo.trimmed());
+    return numero && *numero >= 0 && *numero <= massimo ? numero : std::nullopt;
+}
+
 } // namespace
 
 Colore ColoreDaIndice(int indice)
@@ -86,6 +100,45 @@ int IndiceColoreDXF(Colore colore)
     const auto tonalita = std::find(Tavolozza.begin() + PrimaTonalita, Tavolozza.end(), puro) - Tavolozza.begin();
     const int indice = static_cast<int>(tonalita) + (255 - saturazione) / 15;
     return indice < PrimoGrigio ? indice : indice - NumeroTonalita * 10;
+}
+
+QString NomeIndiceColore(int indice)
+{
+    const auto nomi = NomiColori();
+    return indice >= 1 && indice <= std::ssize(nomi) ? nomi[indice - 1] : QString::number(indice);
+}
+
+std::optional<int> IndiceNomeColore(const QString& nome)
+{
+    const auto nomi = NomiColori();
+    for (int i = 0; i < std::ssize(nomi); ++i) {
+        if (nome.trimmed().compare(nomi[i], Qt::CaseInsensitive) == 0)
+            return i + 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> IndiceDaTesto(const QString& testo)
+{
+    if (const auto indice = IndiceNomeColore(testo))
+        return indice;
+    return InteroFinoA(QString(testo).remove(TraduciStringa("Colore"), Qt::CaseInsensitive), 256);
+}
+
+QString TestoRgb(Colore colore)
+{
+    return Format("%d,%d,%d", Rosso(colore), Verde(colore), Blu(colore));
+}
+
+std::optional<Colore> ColoreDaTestoRgb(const QString& testo)
+{
+    const QStringList campi = testo.split(',');
+    if (campi.size() != 3)
+        return std::nullopt;
+    const auto rosso = InteroFinoA(campi[0], 255);
+    const auto verde = InteroFinoA(campi[1], 255);
+    const auto blu = InteroFinoA(campi[2], 255);
+    return rosso && verde && blu ? std::optional(ColoreRgb(*rosso, *verde, *blu)) : std::nullopt;
 }
 
 } // namespace korvine

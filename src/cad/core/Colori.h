@@ -3,6 +3,8 @@
 
 #include "platform/Colore.h"
 
+#include <QString>
+
 #include <optional>
 
 namespace korvine {
@@ -15,5 +17,20 @@ std::optional<int> IndiceDaColore(Colore colore);
 
 /// A DXF colour number for any colour, chosen by hue and paleness; 256 for "by layer", 0 for "by block".
 int IndiceColoreDXF(Colore colore);
+
+/// The translated name of the indexes 1 to 7; the number of any other.
+QString NomeIndiceColore(int indice);
+
+/// The index, 1 to 7, that has this translated name, ignoring case and outer blanks.
+std::optional<int> IndiceNomeColore(const QString& nome);
+
+/// The index that a typed text means: a name, or a number from 0 to 256 with or without the word "Colore".
+std::optional<int> IndiceDaTesto(const QString& testo);
+
+/// The channels as "r,g,b".
+QString TestoRgb(Colore colore);
+
+/// Reads "r,g,b": three whole numbers from 0 to 255.
+std::optional<Colore> ColoreDaTestoRgb(const QString& testo);
 
 } // namespace korvine

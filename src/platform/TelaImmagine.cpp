@@ -1,0 +1,151 @@
+#include "platform/TelaImmagine.h"
+
+#include "platform/FontiSistema.h"
+#include "platform/Numeri.h"
+#include "platform/Ritaglio.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+
+namespace korvine {
+namespace {
+
+/// Larger texts are this size magnified, so that zooming does not make a font for every height.
+constexpr int CorpoMassimo = 256;
+/// A text whose letters are lower or narrower than this many device pixels leaves no trace.
+constexpr double TestoInvisibile = 0.01;
+constexpr std::size_t FontiRicordate = 512;
+/// Texts and pictures that reach further than this many device pixels are beyond QPainter's arithmetic.
+constexpr double PortataPittore = 1e9;
+
+} // namespace
+
+TelaImmagine::TelaImmagine(QSize dimensioni, double scala)
+{
+    Ridimensiona(dimensioni, scala);
+}
+
+void TelaImmagine::Ridimensiona(QSize dimensioni, double scala)
+{
+    if (m_pittore.isActive())
+        m_pittore.end();
+    m_dimensioni = dimensioni.expandedTo({1, 1});
+    m_scala = scala > 0 && std::isfinite(scala) ? scala : 1;
+    m_immagine = QImage((m_dimensioni * m_scala).expandedTo({1, 1}), QImage::Format_RGB32);
+    m_immagine.setDevicePixelRatio(m_scala);
+    m_area = m_immagine.rect();
+    m_pixel = reinterpret_cast<QRgb*>(m_immagine.bits());
+    m_pittore.begin(&m_immagine);
+    Cancella(Nero);
+}
+
+void TelaImmagine::Cancella(Colore sfondo)
+{
+    m_immagine.fill(AQRgb(sfondo));
+}
+
+Colore TelaImmagine::LeggiPixel(int x, int y) const
+{
+    const QPoint punto = SulDispositivo(QPoint(x, y));
+    return m_area.contains(punto) ? DaQRgb(m_immagine.pixel(punto)) : Nero;
+}
+
+void TelaImmagine::Trasforma(const QTransform& trasformazione)
+{
+    m_pittore.setTransform(trasformazione * QTransform::fromScale(1 / m_scala, 1 / m_scala));
+}
+
+void TelaImmagine::Riempi(std::span<const QPolygonF> anelli, const Pennello& pennello)
+{
+    const QRectF limiti = QRectF({0, 0}, m_dimensioni).adjusted(-2, -2, 2, 2);
+    QPainterPath sagoma;
+    for (const QPolygonF& anello : anelli) {
+        QPolygonF visibile = RitagliaAnello(anello, limiti);
+        for (QPointF& vertice : visibile)
+            vertice = SulDispositivo(vertice);
+        sagoma.addPolygon(visibile);
+        sagoma.closeSubpath();
+    }
+    QColor colore(AQRgb(pennello.Tinta));
+    colore.setAlpha(std::clamp(pennello.Alfa, 0, 255));
+    Trasforma({});
+    m_pittore.fillPath(sagoma,
+                       QBrush(colore, pennello.Stile == StilePennello::Pieno ? Qt::SolidPattern : Qt::BDiagPattern));
+}
+
+const QFont& TelaImmagine::Fonte(const Carattere& carattere, int corpo)
+{
+    const std::tuple chiave(corpo, carattere.Grassetto, carattere.Famiglia);
+    if (const auto nota = m_fonti.find(chiave); nota != m_fonti.end())
+        return nota->second;
+    if (m_fonti.size() >= FontiRicordate)
+        m_fonti.clear();
+    QFont fonte = FonteDaNome(carattere.Famiglia);
+    fonte.setPixelSize(corpo);
+    fonte.setBold(carattere.Grassetto);
+    // Unhinted, a text keeps its proportions at every zoom.
+    fonte.setHintingPreference(QFont::PreferNoHinting);
+    fonte.setStyleStrategy(QFont::NoSubpixelAntialias);
+    fonte.setKerning(false);
+    return m_fonti.emplace(chiave, fonte).first->second;
+}
+
+void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& carattere, double rotazione)
+{
+    const double altezza = carattere.Altezza * m_scala;
+    const double larghezza = altezza * carattere.FattoreLarghezza;
+    const double raggio = 2 * (altezza + std::abs(larghezza) * static_cast<double>(testo.size()));
+    if (!(std::min(altezza, std::abs(larghezza)) > TestoInvisibile && raggio < PortataPittore) ||
+        !std::isfinite(rotazione) || !PuntoFinito(base))
+        return;
+    if (!QRectF(m_area).adjusted(-raggio, -raggio, raggio, raggio).contains(base * m_scala))
+        return;
+
+    const int corpo = std::clamp(Arrotonda(altezza), 1, CorpoMassimo);
+    const double ingrandimento = std::max(altezza / CorpoMassimo, 1.0);
+    const QPoint origine = SulDispositivo(base);
+    Trasforma(QTransform::fromTranslate(origine.x(), origine.y())
+                  .rotateRadians(-rotazione)
+                  .scale(ingrandimento * carattere.FattoreLarghezza, ingrandimento));
+    const QFont& fonte = Fonte(carattere, corpo);
+    if (std::max(corpo * std::abs(carattere.FattoreLarghezza), altezza) > CorpoMassimo) {
+        // QPainter would keep a bitmap of each glyph, which a large width factor makes too big for it.
+        QPainterPath sagoma;
+        sagoma.setFillRule(Qt::WindingFill);
+        sagoma.addText(QPointF(), fonte, testo);
+        m_pittore.setRenderHint(QPainter::Antialiasing);
+        m_pittore.fillPath(sagoma, QColor(AQRgb(ColoreTesto)));
+        m_pittore.setRenderHint(QPainter::Antialiasing, false);
+        return;
+    }
+    if (m_pittore.font() != fonte)
+        m_pittore.setFont(fonte);
+    m_pittore.setPen(QColor(AQRgb(ColoreTesto)));
+    m_pittore.drawText(QPointF(), testo);
+}
+
+MisureTesto TelaImmagine::MisuraTesto(const QString& testo, const Carattere& carattere)
+{
+    const QFontMetricsF misure(Fonte(carattere, CorpoMassimo));
+    const double scala = carattere.Altezza / CorpoMassimo;
+    return {.Larghezza = misure.horizontalAdvance(testo) * scala * carattere.FattoreLarghezza,
+            .Ascesa = misure.ascent() * scala,
+            .Discesa = misure.descent() * scala};
+}
+
+void TelaImmagine::Figura(const QImage& figura, const QTransform& posa, const OpzioniImmagine& opzioni)
+{
+    const QTransform sulDispositivo = posa * QTransform::fromScale(m_scala, m_scala);
+    const QPolygonF impronta = sulDispositivo.map(QPolygonF(QRectF(figura.rect())));
+    if (!std::ranges::all_of(impronta, [](QPointF angolo) { return angolo.manhattanLength() < PortataPittore; }))
+        return;
+    m_pittore.save();
+    Trasforma(sulDispositivo);
+    m_pittore.setOpacity(opzioni.Opacita);
+    m_pittore.setCompositionMode(opzioni.Fusione);
+    m_pittore.setRenderHint(QPainter::SmoothPixmapTransform, opzioni.Levigata);
+    m_pittore.drawImage(QRectF(figura.rect()), figura);
+    m_pittore.restore();
+}
+
+} // namespace korvine

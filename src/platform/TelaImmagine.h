@@ -1,0 +1,57 @@
+// The canvas of the screen: an image whose outlines are written straight into its pixels.
+#pragma once
+
+#include "platform/Tela.h"
+
+#include <QFont>
+
+#include <map>
+#include <tuple>
+
+namespace korvine {
+
+/// Coordinates are logical pixels, rounded half-to-even once they are scaled to the device's. No outline touches a
+/// pixel twice. A line covers the same pixels in either direction but for its end; a dotted one, exactly the same.
+class TelaImmagine final : public Tela {
+public:
+    /// A black image. `scala` is the device pixels to a logical one.
+    explicit TelaImmagine(QSize dimensioni = {1, 1}, double scala = 1);
+
+    /// Starts again with a black image; the pen is kept.
+    void Ridimensiona(QSize dimensioni, double scala = 1);
+    void Cancella(Colore sfondo);
+
+    /// What has been drawn so far, with its device pixel ratio set. A copy of it does not follow later drawing.
+    const QImage& Immagine() const { return m_immagine; }
+    double Scala() const { return m_scala; }
+    /// The colour of a logical pixel; black outside the image.
+    Colore LeggiPixel(int x, int y) const;
+
+    QSizeF Dimensioni() const override { return m_dimensioni; }
+    void Linea(QPointF da, QPointF a) override;
+    void Pixel(QPointF punto, Colore colore) override;
+    void Riquadro(QPointF angolo, QPointF opposto) override;
+    void Arco(QPointF centro, double raggioX, double raggioY, double inizio, double fine) override;
+    void Riempi(std::span<const QPolygonF> anelli, const Pennello& pennello) override;
+    void Testo(QPointF base, const QString& testo, const Carattere& carattere, double rotazione) override;
+    MisureTesto MisuraTesto(const QString& testo, const Carattere& carattere) override;
+    void Figura(const QImage& figura, const QTransform& posa, const OpzioniImmagine& opzioni) override;
+
+private:
+    class Inchiostro;
+
+    QPoint SulDispositivo(QPointF punto) const;
+    /// Sets the painter's transform, given in device pixels.
+    void Trasforma(const QTransform& trasformazione);
+    const QFont& Fonte(const Carattere& carattere, int corpo);
+
+    QSize m_dimensioni;
+    double m_scala = 1;
+    QImage m_immagine;
+    QRect m_area;            ///< In device pixels.
+    QRgb* m_pixel = nullptr; ///< Of `m_immagine`, row after row.
+    QPainter m_pittore;      ///< Always active: it paints at once, so it can take turns with direct writes.
+    std::map<std::tuple<int, bool, QString>, QFont> m_fonti;
+};
+
+} // namespace korvine

@@ -1,0 +1,30 @@
+#include "platform/FontiSistema.h"
+
+#include <QFontInfo>
+
+#include <gmock/gmock.h>
+
+namespace korvine {
+namespace {
+
+TEST(FontiSistema, ListsRegularFacesInOrderWithArial)
+{
+    const std::vector<FonteSistema> fonti = ElencaFamiglieTrueType();
+    EXPECT_TRUE(std::ranges::is_sorted(fonti, {}, &FonteSistema::Nome));
+    EXPECT_EQ(std::ranges::count(fonti, "ARIAL", &FonteSistema::Nome), 1);
+    const auto serif = std::ranges::find(fonti, "LIBERATION SERIF", &FonteSistema::Nome);
+    ASSERT_NE(serif, fonti.end());
+    EXPECT_TRUE(serif->File.endsWith("/LiberationSerif-Regular.ttf"));
+}
+
+TEST(FontiSistema, FindsFontsByNameAndByFile)
+{
+    EXPECT_EQ(QFontInfo(FonteDaNome("LIBERATION MONO")).family(), "Liberation Mono");
+    EXPECT_THAT(QFontInfo(FonteDaNome("ARIAL")).family(), testing::AnyOf("Arial", "Liberation Sans"));
+    EXPECT_EQ(FamigliaDaFileFonte("C:\\Windows\\Fonts\\Arial.ttf"), "ARIAL");
+    EXPECT_EQ(FamigliaDaFileFonte("DEJAVUSANS.TTF"), "DEJAVU SANS");
+    EXPECT_EQ(FamigliaDaFileFonte("ignota.ttf"), std::nullopt);
+}
+
+} // namespace
+} // namespace korvine

@@ -1,0 +1,182 @@
+#include "platform/TelaImmagine.h"
+
+#include <gmock/gmock.h>
+
+#include <numbers>
+#include <random>
+
+namespace korvine {
+namespace {
+
+/// The image's device pixels, a row to a line, with '#' for any that is not black.
+std::string Mappa(const TelaImmagine& tela)
+{
+    std::string mappa;
+    const QImage& immagine = tela.Immagine();
+    for (int y = 0; y < immagine.height(); ++y) {
+        for (int x = 0; x < immagine.width(); ++x)
+            mappa += DaQRgb(immagine.pixel(x, y)) == Nero ? '.' : '#';
+        mappa += ' ';
+    }
+    mappa.pop_back();
+    return mappa;
+}
+
+std::string Disegnato(QSize dimensioni, const std::function<void(Tela&)>& disegna, double scala = 1)
+{
+    TelaImmagine tela(dimensioni, scala);
+    // An inverting pen also shows any pixel that is touched twice.
+    tela.Penna.Modo = ModoPenna::Inverti;
+    disegna(tela);
+    return Mappa(tela);
+}
+
+QRect Ingombro(const TelaImmagine& tela)
+{
+    QRect ingombro;
+    for (int y = 0; y < tela.Dimensioni().height(); ++y)
+        for (int x = 0; x < tela.Dimensioni().width(); ++x)
+            if (tela.LeggiPixel(x, y) != Nero)
+                ingombro |= QRect(x, y, 1, 1);
+    return ingombro;
+}
+
+TEST(TelaImmagine, LinesLeaveOutTheirEndRoundToEvenAndClip)
+{
+    const struct {
+        QPointF Da, A;
+        const char* Attesa;
+    } casi[] = {
+        {{0, 1}, {3, 1}, ".... ###. ...."},          {{3, 1}, {0, 1}, ".... .### ...."},
+        {{1, 2}, {1, 0}, ".... .#.. .#.."},          {{1, 1}, {2, 2}, ".... .#.. ...."},
+        {{1, 1}, {1, 1}, ".... .... ...."},          {{0.5, 1.5}, {2.5, 2.5}, ".... .... ##.."},
+        {{-1e300, 1}, {1e300, 1}, ".... #### ...."}, {{1e300, 1e300}, {-1e300, -1e300}, "#... .#.. ..#."},
+        {{-3e6, -1e6}, {3, 1}, "##.. ..#. ...."},    {{0, 0}, {NAN, 2}, ".... .... ...."},
+    };
+    for (const auto& caso : casi)
+        EXPECT_EQ(Disegnato({4, 3}, [&](Tela& tela) { tela.Linea(caso.Da, caso.A); }), caso.Attesa);
+    EXPECT_EQ(Disegnato(
+                  {3, 2},
+                  [](Tela& tela) {
+                      tela.Linea({0.5, 1}, {2, 1});
+                  },
+                  2),
+              "...... ...... .###.. .###..");
+}
+
+TEST(TelaImmagine, OutlinesTouchEachPixelOnce)
+{
+    EXPECT_EQ(Disegnato({5, 4}, [](Tela& tela) { tela.Riquadro({4, 0}, {0, 3}); }), "####. #..#. ####. .....");
+    EXPECT_EQ(Disegnato({3, 3}, [](Tela& tela) { tela.Riquadro({1, 0}, {2, 3}); }), ".#. .#. .#.");
+    EXPECT_EQ(Disegnato(
+                  {3, 3},
+                  [](Tela& tela) {
+                      tela.Riquadro({0, 0}, {3, 3});
+                  },
+                  2),
+              "###### ###### ##..## ##..## ###### ######");
+    EXPECT_EQ(Disegnato({5, 5}, [](Tela& tela) { tela.Ellisse({2, 2}, 2, 2); }), ".###. #...# #...# #...# .###.");
+    EXPECT_EQ(Disegnato({5, 5},
+                        [](Tela& tela) {
+                            tela.Arco({2, 2}, 2, 2, 0, std::numbers::pi / 2);
+                        }),
+              "..##. ....# ....# ..... .....");
+    EXPECT_EQ(Disegnato({5, 5},
+                        [](Tela& tela) {
+                            tela.Arco({2, 2}, 2, 2, std::numbers::pi / 2, 0);
+                        }),
+              ".##.. #.... #...# #...# .###.");
+    EXPECT_EQ(Disegnato({3, 3}, [](Tela& tela) { tela.Ellisse({1, 1e8 + 1}, 1e8, 1e8); }), "... ### ...");
+}
+
+TEST(TelaImmagine, ADottedLineIsErasedFromEitherEnd)
+{
+    std::mt19937 caso(1);
+    std::uniform_real_distribution coordinata(-40.0, 80.0);
+    for (const double scala : {1.0, 1.5, 2.0}) {
+        TelaImmagine tela({40, 30}, scala);
+        tela.Cancella(0x123456);
+        const QImage prima = tela.Immagine();
+        tela.Penna = {.Tinta = 0x00FF7F, .Stile = StilePenna::Punteggiato, .Modo = ModoPenna::Xor};
+        for (int i = 0; i < 500; ++i) {
+            const QPointF a(coordinata(caso), coordinata(caso));
+            const QPointF b(coordinata(caso), coordinata(caso));
+            tela.Linea(a, b);
+            tela.Linea(b, a);
+        }
+        EXPECT_EQ(tela.Immagine(), prima);
+        tela.Linea({0, 0}, {40, 0});
+        EXPECT_NE(tela.Immagine(), prima);
+        EXPECT_EQ(tela.LeggiPixel(0, 0), 0x123456 ^ 0x00FF7F);
+        EXPECT_EQ(tela.LeggiPixel(3, 0), 0x123456);
+    }
+}
+
+TEST(TelaImmagine, FillsLeaveHolesAndBlendOverDirectWrites)
+{
+    const QPolygonF anelli[] = {QPolygonF({{-1e300, -1e300}, {1e300, -1e300}, {1e300, 1e300}, {-1e300, 1e300}}),
+                                QRectF(1, 1, 2, 1)};
+    EXPECT_EQ(Disegnato({4, 3}, [&](Tela& tela) { tela.Riempi(anelli, {.Tinta = Bianco}); }), "#### #..# ####");
+
+    TelaImmagine tela({4, 3}, 2);
+    tela.Pixel({0, 0}, ColoreRgb(255, 0, 0));
+    tela.Riempi(anelli, {.Tinta = ColoreRgb(0, 0, 255), .Alfa = 51});
+    EXPECT_EQ(tela.LeggiPixel(0, 0), ColoreRgb(204, 0, 51));
+    EXPECT_EQ(tela.LeggiPixel(2, 1), Nero);
+}
+
+TEST(TelaImmagine, TextStandsOnItsBaselineTurnsAndStretches)
+{
+    for (const double scala : {1.0, 2.0}) {
+        TelaImmagine tela({200, 200}, scala);
+        tela.ColoreTesto = Bianco;
+        const Carattere largo{.Altezza = 20, .FattoreLarghezza = 2};
+        EXPECT_NEAR(tela.MisuraTesto("HHH", largo).Larghezza, 3 * 0.722 * 40, 0.5);
+        tela.Testo({100, 100}, "HHH", largo, 0);
+        const QRect diritto = Ingombro(tela);
+        EXPECT_EQ(diritto.bottom(), 99);
+        EXPECT_NEAR(diritto.height(), 14, 1);
+        EXPECT_NEAR(diritto.right(), 183, 2);
+
+        tela.Cancella(Nero);
+        tela.Testo({100, 100}, "HHH", largo, std::numbers::pi / 2);
+        EXPECT_NEAR(Ingombro(tela).right(), 99, 1);
+        EXPECT_NEAR(Ingombro(tela).top(), 17, 2);
+    }
+}
+
+TEST(TelaImmagine, PicturesArePlacedInLogicalPixels)
+{
+    QImage figura(2, 1, QImage::Format_RGB32);
+    figura.fill(Qt::white);
+    TelaImmagine tela({20, 20}, 2);
+    tela.Figura(figura, QTransform::fromTranslate(5, 6).scale(3, 4), {});
+    EXPECT_EQ(Ingombro(tela), QRect(5, 6, 6, 4));
+}
+
+TEST(TelaImmagine, AnyNumberIsSafe)
+{
+    const double valori[] = {0, 7, -3, 1e-300, 0.02, 4e4, -2e8, 3e9, -1e300, 1.7e308, -1.7e308, INFINITY, NAN};
+    std::mt19937 caso(2);
+    const auto numero = [&] { return valori[caso() % std::size(valori)]; };
+    const auto punto = [&] { return QPointF(numero(), numero()); };
+    QImage figura(3, 3, QImage::Format_RGB32);
+    figura.fill(Qt::red);
+    TelaImmagine tela({16, 12}, 1.5);
+    for (int i = 0; i < 5000; ++i) {
+        tela.Penna.Spessore = numero();
+        tela.Linea(punto(), punto());
+        tela.Pixel(punto(), Bianco);
+        tela.Riquadro(punto(), punto());
+        tela.Arco(punto(), numero(), numero(), numero(), numero());
+        tela.RiempiPoligono(QPolygonF({punto(), punto(), punto()}), {});
+        tela.Testo(punto(), "Ag", {.Altezza = numero(), .FattoreLarghezza = numero()}, numero());
+        tela.Figura(figura, QTransform(numero(), numero(), 0, numero(), numero(), numero()), {});
+    }
+    tela.Cancella(Nero);
+    tela.RiempiPoligono(QRectF(2, 2, 4, 4), {.Tinta = Bianco});
+    EXPECT_EQ(Ingombro(tela), QRect(2, 2, 4, 4));
+}
+
+} // namespace
+} // namespace korvine
