@@ -1,0 +1,105 @@
+#include "cad/core/OperazioniEntita.h"
+#include "cad/core/Tabelle.h"
+#include "support/ProvaDisegno.h"
+
+namespace korvine {
+
+namespace {
+
+using DatabaseTest = ProvaDisegno;
+
+void AggiungiQuadrato(Genere genere, double lato, int gruppo)
+{
+    Database.ListaEntita.Aggiungi({.TipoEntita = genere, .Gruppo = gruppo});
+    for (const Punto2D angolo : {Punto2D{0, 0}, {lato, 0}, {lato, lato}, {0, lato}})
+        Database.ListaEntita.Aggiungi({.TipoRecord = Ruolo::Continuazione,
+                                       .TipoEntita = genere,
+                                       .Gruppo = gruppo,
+                                       .P1 = {500000.123 + angolo.X, 5000000.456 + angolo.Y}});
+}
+
+} // namespace
+
+TEST_F(DatabaseTest, WalkingGivesEachHeadItsOwnRecords)
+{
+    using enum Genere;
+    const auto seguito = [](Genere genere) {
+        return InfoEntita{.TipoRecord = Ruolo::Continuazione, .TipoEntita = genere};
+    };
+    const std::vector<InfoEntita> record{
+        seguito(Area), {.TipoEntita = Polilinea}, seguito(Polilinea), seguito(Polilinea),
+        seguito(Area), {.TipoEntita = Blocco},    seguito(Testo),     {.TipoEntita = Linea}};
+
+    std::vector<std::pair<int, int>> trovate;
+    for (const Entita entita : EntitaDi(record))
+        trovate.emplace_back(entita.Indice(), entita.Fine());
+    EXPECT_EQ(trovate, (std::vector<std::pair<int, int>>{{1, 4}, {5, 7}, {7, 8}}));
+}
+
+TEST_F(DatabaseTest, RevisionsTellAppendingAndSelectingFromRewriting)
+{
+    ElencoEntita& lista = Database.ListaEntita;
+    const Revisione prima = RevisioneDatabase;
+    lista.Aggiungi({});
+    const Revisione aggiunto = lista.UltimaModifica();
+    lista.Seleziona(0, Selezionato);
+    EXPECT_GT(aggiunto, prima);
+    EXPECT_EQ(lista.UltimaModifica(), aggiunto);
+    EXPECT_LE(lista.UltimaRiscrittura(), prima);
+    lista.Modifica(0).P1.X = 1;
+    EXPECT_GT(lista.UltimaRiscrittura(), lista.UltimaSelezione());
+}
+
+TEST_F(DatabaseTest, LayerNamesAreCutAndMatchedLoosely)
+{
+    const int vigneto = AggiungiLayer({.Nome = "Vigneto della collina alta", .IndiceTipoLinea = 0});
+    EXPECT_EQ(Database.ListaLayer[vigneto].Nome, "Vigneto della collin");
+    EXPECT_EQ(Database.ListaLayer[vigneto].IndiceTipoLinea, IndiceTipoLineaContinua);
+    EXPECT_EQ(AggiungiLayer({.Nome = "VIGNETO DELLA COLLINA BASSA"}), vigneto);
+    EXPECT_EQ(CercaLayer(" 0 "), 0);
+    EXPECT_EQ(CercaLayer("Vigneto"), -1);
+    EXPECT_EQ(NormalizzaNome("  Città, 3-$ "), "Citt___3-$");
+    EXPECT_EQ(NormalizzaNome("  "), "_");
+}
+
+TEST_F(DatabaseTest, HandlesOfAFileAreKeptOnlyOnRequest)
+{
+    EXPECT_EQ(AssegnaIdentificativo(5), 1);
+    Database.ConservaHandleDXF = true;
+    for (const int handle : {5, 3, 9})
+        EXPECT_EQ(AssegnaIdentificativo(handle), handle);
+    EXPECT_EQ(AssegnaIdentificativo(0), 10);
+    EXPECT_EQ(AssegnaIdentificativo(INT64_MAX), 11);
+}
+
+TEST_F(DatabaseTest, AreasGoFirstByFallingSizeAndKeepTheirSides)
+{
+    AggiungiQuadrato(Genere::Polilinea, 50, 1);
+    AggiungiQuadrato(Genere::Area, 2, 2);
+    AggiungiQuadrato(Genere::Faccia3D, 3, 3);
+    AggiungiQuadrato(Genere::Area, 2, 4);
+    OrdinaAree();
+
+    std::vector<int> gruppi;
+    for (const Entita entita : EntitaDi(Database.ListaEntita)) {
+        gruppi.push_back(entita->Gruppo);
+        EXPECT_EQ(std::ranges::count(entita.Seguito(), entita->Gruppo, &InfoEntita::Gruppo), 4);
+    }
+    EXPECT_THAT(gruppi, testing::ElementsAre(3, 2, 4, 1));
+    EXPECT_NEAR(Database.ListaEntita[0].P1.Z, 9, 1e-8);
+}
+
+TEST_F(DatabaseTest, FreezingALayerReachesTheVerticesOfItsEntities)
+{
+    AggiungiQuadrato(Genere::Polilinea, 1, 0);
+    const int layer = Database.ListaEntita.Modifica(0).IndiceLayer = AggiungiLayer({.Nome = "Filari"});
+    Database.ListaEntita.Aggiungi({.IndiceLayer = -1});
+    InvertiCongelamentoLayer(layer);
+    InvertiCongelamentoLayer(Database.LayerAttivo);
+    AggiornaVisibilitaEntita();
+
+    EXPECT_EQ(std::ranges::count_if(Database.ListaEntita, &InfoEntita::Congelata), 5);
+    EXPECT_FALSE(Database.ListaEntita.Ultimo().Congelata());
+}
+
+} // namespace korvine

@@ -1,0 +1,102 @@
+#include "cad/core/Impostazioni.h"
+
+#include "cad/core/Coordinate.h"
+#include "cad/core/Database.h"
+#include "cad/core/FileRecenti.h"
+#include "cad/core/Programma.h"
+#include "cad/core/Ucs.h"
+#include "cad/core/Vista.h"
+#include "support/ProvaDisegno.h"
+
+namespace korvine {
+
+namespace {
+
+class ImpostazioniTest : public ProvaDisegno {
+protected:
+    void Carica(const QByteArray& ini)
+    {
+        cartella.Scrivi("CAD.INI", ini);
+        LeggiImpostazioniStrumenti();
+        LeggiImpostazioniCAD();
+    }
+};
+
+} // namespace
+
+TEST_F(ImpostazioniTest, BadValuesTakeTheirDefaultsAndTheDrawingStillStarts)
+{
+    Database.ListaEntita.Aggiungi({});
+    Carica(
+        "\xff\x01garbage\n[PUNTO]\nScala=tre\n[ucs]\nxScala=0\nyScala=2\n[TRATTEGGIO]\nLimite=500\n[COORDINATE]\nPrecisione=2\n"
+        "[OSNAP]\nDimPointer=300\nLastOsnap=1,0,1, 1,01\n[ZOOM]\nIncremento=nan\n[SFONDO]\nColore=$FFFFFF\n[GRIG");
+
+    EXPECT_EQ(Impostazioni.DimensionePunto, -1);
+    EXPECT_EQ(Impostazioni.FattoreZoom, 2);
+    EXPECT_EQ(Impostazioni.UcsParametri.Scala, (Punto3D{1, 2, 1}));
+    EXPECT_EQ(Impostazioni.LimiteTratteggio, 500);
+    EXPECT_EQ(Impostazioni.LimiteTipoLinea, 50000);
+    EXPECT_EQ(Impostazioni.FormatoCoordinate, "%.2f , %.2f");
+    EXPECT_EQ(Impostazioni.DimensioneContrassegno, 44);
+    EXPECT_EQ(Impostazioni.MascheraOsnap, OsnapNodo | OsnapMedio);
+    EXPECT_EQ(Impostazioni.ColoreSfondo, Bianco);
+    EXPECT_TRUE(Database.ListaEntita.Vuoto());
+    EXPECT_GT(Database.ListaTipiLinea.Conta(), 3);
+    EXPECT_EQ(Database.ListaNomiFonti.at(-1 - Database.ListaStiliTesto[0].Fonte).Nome, "ARIAL");
+    EXPECT_THAT(utente.Finestre, testing::IsEmpty());
+}
+
+TEST_F(ImpostazioniTest, FoldersComeFromTheProgramSettings)
+{
+    cartella.Scrivi("Korvine.ini", "[DIR]\nDirLavori=/srv\\lavori\nDirTmp=\nDirTipi=Altri\\\n");
+    ImpostaCartellaProgramma(cartella.Percorso());
+    EXPECT_EQ(Programma.CartellaLavori, "/srv/lavori/");
+    EXPECT_EQ(Programma.CartellaTmp, cartella.Percorso("Tmp/"));
+    EXPECT_EQ(Programma.CartellaTipi, cartella.Percorso("Altri/"));
+}
+
+TEST_F(ImpostazioniTest, RecentFilesKeepTheirPlaceAndSurviveARestart)
+{
+    for (const char* nome : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "l", "c", " "})
+        AggiornaFileRecenti(nome);
+    EXPECT_TRUE(SalvaFileRecenti());
+    LeggiImpostazioniStrumenti();
+    EXPECT_EQ(FileRecenti().join(""), "lihgfedcb");
+}
+
+TEST_F(ImpostazioniTest, TypedPointsFollowTheOrderAndTheUcs)
+{
+    Carica("[COORDINATE]\nTipo=1\nPrecisione=3\n[QUOTA]\nDefault=7\n[UNITAMISURA]\nFormatoAngoli=2\n"
+           "[UCS]\nAttivata=1\nRotazione=30\nxOrigine=500000\nyOrigine=5000000\nzOrigine=100\n");
+
+    const Punto3D punto = PuntoDigitato("0, 10").value();
+    EXPECT_NEAR(punto.X, 500008.660, 1e-3);
+    EXPECT_NEAR(punto.Y, 5000005, 1e-3);
+    EXPECT_EQ(punto.Z, 107);
+    ScriviCoordinate(PuntoDigitato("2,1,3").value());
+    EXPECT_EQ(utente.UltimaRiga(), "(2.000,1.000,3.000)");
+
+    for (const char* riga : {"", "10", "10;20", "1,nan", "inf,1", "1,2,x"})
+        EXPECT_FALSE(PuntoDigitato(riga)) << riga;
+    EXPECT_EQ(utente.UltimaRiga(), "Punto non valido - Reinserirlo");
+}
+
+TEST_F(ImpostazioniTest, UserAnglesTurnWithTheUcsInEveryUnit)
+{
+    Carica("[UNITAMISURA]\nFormatoAngoli=0\nDirezioneAngoli=1\nSensoAngoli=1\n[UCS]\nAttivata=1\nRotazione=150\n");
+    EXPECT_NEAR(ConvertiUcsAngoloGon(VersoUcs::DaMondo, 30), 380, 1e-9);
+    EXPECT_NEAR(ConvertiUcsAngoloGon(VersoUcs::AMondo, 380), 30, 1e-9);
+    Carica("[UCS]\nAttivata=1\n");
+    EXPECT_NEAR(ConvertiUcsAngoloGon(VersoUcs::DaMondo, 1), 1, 1e-9);
+}
+
+TEST_F(ImpostazioniTest, PixelsRoundToEvenAndRowsGrowDownwards)
+{
+    Vista.Inquadra({1, {500000, 5000000}});
+    EXPECT_EQ(MondoASchermo({500002.5, 5000000}), (Pixel{2, 599}));
+    EXPECT_EQ(MondoASchermoX(500003.5), 4);
+    EXPECT_EQ(SchermoAMondo({10, 0}), (Punto2D{500010, 5000599}));
+    EXPECT_GT(MondoASchermoX(1e300), Vista.LarghezzaVista);
+}
+
+} // namespace korvine
