@@ -11,11 +11,10 @@ namespace {
 
 void CreaTipiLineaStandard()
 {
-    constexpr double TrattoSenzaFine = 10'000'000;
     Database.ListaTipiLinea.Sostituisci({
         {.Nome = TraduciStringa("DaLayer")},
         {.Nome = TraduciStringa("DaBlocco")},
-        {.Nome = "CONTINUA", .Descrizione = QString(29, '_'), .Elementi = {{TipoTratto::Linea, TrattoSenzaFine}}},
+        TipoLineaContinua(),
     });
 }
 
