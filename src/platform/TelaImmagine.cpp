@@ -104,24 +104,32 @@ void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& ca
     const int corpo = std::clamp(Arrotonda(altezza), 1, CorpoMassimo);
     const double ingrandimento = std::max(altezza / CorpoMassimo, 1.0);
     const QPoint origine = SulDispositivo(base);
-    Trasforma(QTransform::fromTranslate(origine.x(), origine.y())
-                  .rotateRadians(-rotazione)
-                  .scale(ingrandimento * carattere.FattoreLarghezza, ingrandimento));
+    QTransform posa = QTransform::fromTranslate(origine.x(), origine.y());
+    posa.rotateRadians(-rotazione).scale(ingrandimento * carattere.FattoreLarghezza, ingrandimento);
     const QFont& fonte = Fonte(carattere, corpo);
-    if (std::max(corpo * std::abs(carattere.FattoreLarghezza), altezza) > CorpoMassimo) {
-        // QPainter would keep a bitmap of each glyph, which a large width factor makes too big for it.
-        QPainterPath sagoma;
-        sagoma.setFillRule(Qt::WindingFill);
-        sagoma.addText(QPointF(), fonte, testo);
-        m_pittore.setRenderHint(QPainter::Antialiasing);
-        m_pittore.fillPath(sagoma, QColor(AQRgb(ColoreTesto)));
-        m_pittore.setRenderHint(QPainter::Antialiasing, false);
+    if (std::max(altezza, std::abs(larghezza)) > CorpoMassimo) {
+        TestoGrande(testo, fonte, posa);
         return;
     }
+    Trasforma(posa);
     if (m_pittore.font() != fonte)
         m_pittore.setFont(fonte);
     m_pittore.setPen(QColor(AQRgb(ColoreTesto)));
     m_pittore.drawText(QPointF(), testo);
+}
+
+void TelaImmagine::TestoGrande(const QString& testo, const QFont& fonte, const QTransform& posa)
+{
+    QPainterPath lettere;
+    lettere.addText(QPointF(), fonte, testo);
+    QPainterPath visibile;
+    visibile.setFillRule(Qt::WindingFill);
+    for (const QPolygonF& anello : lettere.toSubpathPolygons(posa))
+        visibile.addPolygon(RitagliaAnello(anello, m_area));
+    Trasforma({});
+    m_pittore.setRenderHint(QPainter::Antialiasing);
+    m_pittore.fillPath(visibile, QColor(AQRgb(ColoreTesto)));
+    m_pittore.setRenderHint(QPainter::Antialiasing, false);
 }
 
 MisureTesto TelaImmagine::MisuraTesto(const QString& testo, const Carattere& carattere)

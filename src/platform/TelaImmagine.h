@@ -44,6 +44,8 @@ private:
     /// Sets the painter's transform, given in device pixels.
     void Trasforma(const QTransform& trasformazione);
     const QFont& Fonte(const Carattere& carattere, int corpo);
+    /// Fills the clipped outlines: left to itself, QPainter crawls or crashes on letters far larger than the image.
+    void TestoGrande(const QString& testo, const QFont& fonte, const QTransform& posa);
 
     QSize m_dimensioni;
     double m_scala = 1;
