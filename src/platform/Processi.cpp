@@ -1,0 +1,96 @@
+#include "platform/Processi.h"
+
+#include "platform/Conversioni.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+#include "platform/Traduttore.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
+
+namespace korvine {
+
+namespace {
+
+/// How much of a program's name the kernel keeps.
+constexpr int LunghezzaNomeBreve = 15;
+
+void Prepara(QProcess& figlio, const Processo& processo)
+{
+    const bool nomeNudo = CartellaDelFile(processo.Programma).isEmpty();
+    figlio.setProgram(nomeNudo ? processo.Programma
+                               : QFileInfo(RisolviPercorso(processo.Programma)).absoluteFilePath());
+    figlio.setArguments(processo.Argomenti);
+    figlio.setWorkingDirectory(RisolviPercorso(processo.Cartella));
+    figlio.setStandardInputFile(QProcess::nullDevice());
+    figlio.setStandardOutputFile(QProcess::nullDevice());
+    figlio.setStandardErrorFile(QProcess::nullDevice());
+}
+
+Errore ErroreDiAvvio(const QProcess& figlio)
+{
+    return Errore(TraduciFormato("Impossibile avviare il programma %s: %s", figlio.program(), figlio.errorString()));
+}
+
+/// `cartella` is a process's folder in /proc.
+bool Esegue(const QString& cartella, const QString& nome)
+{
+    if (NomeDelFile(QFile::symLinkTarget(cartella + "exe")) == nome)
+        return true;
+    // A script or a link runs as another executable: it shows in the short name, and in full on the command line.
+    const auto nomeBreve = LeggiFile(cartella + "comm");
+    if (!nomeBreve || *nomeBreve != QFile::encodeName(nome).left(LunghezzaNomeBreve) + '\n')
+        return false;
+    const auto comando = LeggiFile(cartella + "cmdline");
+    return comando && std::ranges::any_of(comando->split('\0'), [&](const QByteArray& parola) {
+               return NomeDelFile(QFile::decodeName(parola)) == nome;
+           });
+}
+
+} // namespace
+
+Risultato<qint64> AvviaProcesso(const Processo& processo)
+{
+    QProcess figlio;
+    Prepara(figlio, processo);
+    qint64 identificativo = 0;
+    if (!figlio.startDetached(&identificativo))
+        return ErroreDiAvvio(figlio);
+    return identificativo;
+}
+
+Risultato<int> EseguiProcesso(const Processo& processo, std::chrono::milliseconds attesa)
+{
+    QProcess figlio;
+    Prepara(figlio, processo);
+    figlio.start();
+    if (!figlio.waitForStarted())
+        return ErroreDiAvvio(figlio);
+
+    QEventLoop ciclo;
+    QObject::connect(&figlio, &QProcess::finished, &ciclo, &QEventLoop::quit);
+    QTimer::singleShot(attesa, &ciclo, &QEventLoop::quit);
+    ciclo.exec(QEventLoop::ExcludeUserInputEvents);
+
+    if (figlio.state() != QProcess::NotRunning) {
+        figlio.kill();
+        figlio.waitForFinished();
+        return Errore(TraduciFormato("Il programma %s non ha terminato nel tempo previsto", figlio.program()));
+    }
+    if (figlio.exitStatus() == QProcess::CrashExit)
+        return Errore(TraduciFormato("Il programma %s si è interrotto in modo anomalo", figlio.program()));
+    return figlio.exitCode();
+}
+
+bool VerificaProcesso(const QString& nome)
+{
+    const auto corrisponde = [&](const QString& voce) {
+        return VerificaIntero(voce) && Esegue("/proc/" + voce + u'/', nome);
+    };
+    return !nome.isEmpty() && std::ranges::any_of(QDir("/proc").entryList(QDir::Dirs), corrisponde);
+}
+
+} // namespace korvine

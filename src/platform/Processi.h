@@ -1,0 +1,30 @@
+// Outside programs. They start with a list of arguments and never through a shell.
+#pragma once
+
+#include "platform/Esito.h"
+
+#include <QStringList>
+
+#include <chrono>
+
+namespace korvine {
+
+struct Processo {
+    /// A path, in any case, or a bare name to look up on the search path.
+    QString Programma;
+    QStringList Argomenti;
+    /// The working folder; empty for this program's own.
+    QString Cartella;
+};
+
+/// Starts a program that goes on by itself, even after this one ends, and gives its process id.
+Risultato<qint64> AvviaProcesso(const Processo& processo);
+
+/// Runs a program to its end and gives its exit code. One that outlasts `attesa` is killed; that and a crash are
+/// failures. Windows keep painting meanwhile, but take no input.
+Risultato<int> EseguiProcesso(const Processo& processo, std::chrono::milliseconds attesa = std::chrono::minutes(10));
+
+/// Whether a running program or script has exactly this file name.
+bool VerificaProcesso(const QString& nome);
+
+} // namespace korvine

@@ -1,0 +1,20 @@
+// Passwords and keys. They live in the desktop's keychain or in the environment, never in a file of ours.
+#pragma once
+
+#include "platform/Esito.h"
+
+namespace korvine {
+
+/// The environment variable that stands in for the keychain: "PasswordFtp" is KORVINE_PASSWORDFTP.
+QString VariabileDelSegreto(const QString& nome);
+
+// Main thread only. Without a desktop session the keychain is not even asked, so these answer at once.
+
+/// The secret in the keychain or, when it has none, in the environment variable.
+std::optional<QString> LeggiSegreto(const QString& nome);
+/// Fails where there is no keychain: the secret is then not remembered.
+Esito ScriviSegreto(const QString& nome, const QString& valore);
+/// Succeeds as well when nothing was stored.
+Esito EliminaSegreto(const QString& nome);
+
+} // namespace korvine

@@ -1,0 +1,130 @@
+#include "platform/File.h"
+
+#include "platform/Codifica.h"
+#include "platform/Percorsi.h"
+#include "support/Ambiente.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace korvine {
+
+namespace {
+
+QStringList NomiElencati(const QString& maschera, const QString& filtro)
+{
+    QStringList nomi;
+    for (const VoceCartella& voce : ElencaFile(maschera, filtro))
+        nomi.append(NomeDelFile(voce.Percorso));
+    return nomi;
+}
+
+} // namespace
+
+TEST(Codifica, AllBytesRoundTripAndAgreeWithPython)
+{
+    QByteArray byte;
+    for (int codice = 0; codice < 256; ++codice)
+        byte += char(codice);
+    EXPECT_EQ(InAnsi(DaAnsi(byte)), byte);
+    EXPECT_EQ(InAnsi("§€中\u0080"), "\xA7\x80??");
+    EseguiPython("import sys\n"
+                 "attesi = ''.join(bytes([b]).decode('cp1252', 'ignore') or chr(b) for b in range(256))\n"
+                 "assert sys.stdin.buffer.read().decode('utf-16') == attesi",
+                 {}, InUtf16(DaAnsi(byte)));
+}
+
+TEST(File, LinesComeFromEveryEncodingAndLineEnd)
+{
+    const CartellaDiProva cartella;
+    const QStringList righe = {"è", "", "b"};
+    for (const QByteArray& byte :
+         {QByteArray("\xE8\n\rb"), QByteArray("\xEF\xBB\xBFè\r\n\r\nb\r\n"),
+          QByteArray::fromHex("fffe e800 0a00 0a00 6200"), QByteArray::fromHex("feff 00e8 000a 000a 0062")})
+        EXPECT_EQ(*LeggiRighe(cartella.Scrivi("a.txt", byte)), righe) << byte.toHex().constData();
+
+    ASSERT_TRUE(ScriviRighe(cartella.Percorso("A.TXT"), righe));
+    EXPECT_EQ(cartella.Leggi("a.txt"), "\xE8\r\n\r\nb\r\n");
+    EXPECT_FALSE(VerificaFileUnicode(cartella.Percorso("a.txt")));
+    ASSERT_TRUE(SalvaTestoUnicode(cartella.Percorso("u.txt"), {"中"}));
+    EXPECT_EQ(cartella.Leggi("u.txt").toHex(), "fffe2d4e0d000a00");
+    EXPECT_EQ(*CaricaTestoUnicode(cartella.Scrivi("u.txt", "\x2D\x4E")), QStringList("中"));
+    EXPECT_TRUE(LeggiRighe(cartella.Percorso("manca.txt")).Motivo().contains("manca.txt"));
+}
+
+TEST(File, AFailedWriteLeavesTheOldFileAndNoOther)
+{
+    const CartellaDiProva cartella;
+    const QString percorso = cartella.Scrivi("a.txt", "vecchio");
+    EXPECT_FALSE(ScriviFileCon(percorso, [](QIODevice& file) {
+        file.write("meta");
+        throw Errore("guasto");
+    }));
+
+    // A limit on the size of files stands in for a full disk.
+    rlimit prima{};
+    getrlimit(RLIMIT_FSIZE, &prima);
+    const rlimit stretto{.rlim_cur = 10, .rlim_max = prima.rlim_max};
+    const auto gestore = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &stretto);
+    const Esito piccolo = ScriviFile(percorso, QByteArray(100, 'x'));
+    const Esito grande = ScriviFile(percorso, QByteArray(100000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &prima);
+    std::signal(SIGXFSZ, gestore);
+
+    EXPECT_FALSE(piccolo);
+    EXPECT_FALSE(grande);
+    EXPECT_EQ(cartella.Leggi("a.txt"), "vecchio");
+    EXPECT_EQ(NomiElencati(cartella.Percorso("*"), "A"), QStringList("a.txt"));
+}
+
+TEST(File, CopyAndMoveReplaceTheirTargetAndSpareTheirOwnSource)
+{
+    const CartellaDiProva cartella;
+    const QString origine = cartella.Scrivi("a", "dati");
+    cartella.Scrivi("Sotto/b", "vecchio");
+    EXPECT_TRUE(CopiaFile(origine, origine));
+    EXPECT_TRUE(SpostaFile(origine, cartella.Percorso("A")));
+    EXPECT_FALSE(CopiaFile(cartella.Percorso("manca"), origine));
+    EXPECT_FALSE(SpostaFile(origine, cartella.Percorso("manca/a")));
+    EXPECT_TRUE(SpostaFile(origine, cartella.Percorso("sotto\\B")));
+    EXPECT_EQ(cartella.Leggi("Sotto/b"), "dati");
+    EXPECT_FALSE(EsisteFile(origine));
+}
+
+TEST(Percorsi, ExistingNamesMatchInAnyCase)
+{
+    const CartellaDiProva cartella;
+    const QString file = cartella.Scrivi("Tipi/Città.lin", "");
+    EXPECT_EQ(RisolviPercorso(cartella.Percorso("TIPI\\CITTÀ.LIN")), file);
+    EXPECT_EQ(RisolviPercorso(cartella.Percorso("tipi/Nuova/")), cartella.Percorso("Tipi/Nuova/"));
+    EXPECT_FALSE(EsisteFile(cartella.Percorso("tipi")));
+    EXPECT_FALSE(EsisteCartella(""));
+}
+
+TEST(Percorsi, NamesAndExtensions)
+{
+    EXPECT_EQ(BarraFinale(" a\\b "), "a/b/");
+    EXPECT_EQ(BarraFinale(" "), "");
+    EXPECT_EQ(NomeSenzaEstensione("a\\Vigna.2.krw"), "Vigna.2");
+    EXPECT_EQ(CambiaEstensione("a.b/c", ".dxf"), "a.b/c.dxf");
+    for (const char* nome : {"", "..", " .. ", "../a", "a\\b", "a\nb"})
+        EXPECT_FALSE(NomeFileSicuro(nome)) << nome;
+}
+
+TEST(Percorsi, ListingFollowsMaskAndFilter)
+{
+    const CartellaDiProva cartella;
+    for (const char* nome : {"b.KRW", "A[1].krw", "a.krw.bak", "LEGGIMI", "dati.krw/x"})
+        cartella.Scrivi(nome, "123");
+    EXPECT_EQ(NomiElencati(cartella.Percorso("*.krw"), "a"), (QStringList{"A[1].krw", "b.KRW"}));
+    EXPECT_EQ(NomiElencati(cartella.Percorso("a[?]*"), "T"), QStringList("A[1].krw"));
+    EXPECT_EQ(NomiElencati(cartella.Percorso("*.*"), "D"), (QStringList{".", "..", "dati.krw"}));
+    EXPECT_EQ(ElencaFile(cartella.Percorso("*.*")).size(), 4u);
+    EXPECT_EQ(ElencaFile(cartella.Percorso("DATI.KRW\\*")).at(0).Dimensione, 3);
+    EXPECT_TRUE(ElencaFile(cartella.Percorso("manca/*"), "T").empty());
+}
+
+} // namespace korvine

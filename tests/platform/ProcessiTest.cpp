@@ -1,0 +1,71 @@
+#include "platform/Processi.h"
+
+#include "platform/Segreti.h"
+#include "support/Ambiente.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace korvine {
+
+namespace {
+
+QString ScriviScript(const CartellaDiProva& cartella, const QString& nome, const QByteArray& comandi)
+{
+    const QString percorso = cartella.Scrivi(nome, "#!/bin/sh\n" + comandi);
+    QFile::setPermissions(percorso, QFile::ReadOwner | QFile::ExeOwner);
+    return percorso;
+}
+
+} // namespace
+
+TEST(Processi, ArgumentsArriveUntouchedAndTheExitCodeComesBack)
+{
+    const CartellaDiProva cartella;
+    ScriviScript(cartella, "Eco", "printf '%s|' \"$@\" > uscita; exit 3");
+    const auto codice = EseguiProcesso({cartella.Percorso("ECO"), {"a b", "$(id);*"}, cartella.Percorso()});
+    ASSERT_TRUE(codice);
+    EXPECT_EQ(*codice, 3);
+    EXPECT_EQ(cartella.Leggi("uscita"), "a b|$(id);*|");
+}
+
+TEST(Processi, AMissingCrashedOrStuckProgramIsAFailure)
+{
+    const CartellaDiProva cartella;
+    EXPECT_FALSE(AvviaProcesso({cartella.Percorso("manca")}));
+    EXPECT_FALSE(EseguiProcesso({cartella.Percorso("manca")}));
+    EXPECT_FALSE(EseguiProcesso({ScriviScript(cartella, "cade", "kill -9 $$")}));
+    EXPECT_FALSE(EseguiProcesso({"sleep", {"60"}}, std::chrono::milliseconds(20)));
+}
+
+TEST(Processi, RunningProgramsAndScriptsAreFoundByTheirExactName)
+{
+    EXPECT_TRUE(VerificaProcesso("test_platform"));
+    EXPECT_FALSE(VerificaProcesso("TEST_PLATFORM"));
+
+    const CartellaDiProva cartella;
+    const QString nome = "UnNomePiuttostoLungo" + QString::number(QCoreApplication::applicationPid());
+    const auto avviato = AvviaProcesso({ScriviScript(cartella, nome, "while [ -e \"$0\" ]; do sleep 0.1; done")});
+    ASSERT_TRUE(avviato);
+    for (int prova = 0; prova < 200 && !VerificaProcesso(nome); ++prova)
+        QThread::msleep(10);
+    EXPECT_TRUE(VerificaProcesso(nome));
+    EXPECT_FALSE(VerificaProcesso(nome + "x"));
+    kill(*avviato, SIGKILL);
+}
+
+TEST(Segreti, WithoutADesktopOnlyTheEnvironmentHoldsThem)
+{
+    EXPECT_FALSE(ScriviSegreto("Prova/ftp", "parola"));
+    EXPECT_FALSE(LeggiSegreto("Prova/ftp"));
+    qputenv("KORVINE_PROVA_FTP", "chiave");
+    EXPECT_EQ(LeggiSegreto("Prova/ftp"), "chiave");
+    qunsetenv("KORVINE_PROVA_FTP");
+}
+
+} // namespace korvine
