@@ -16,6 +16,25 @@ namespace {
 
 constexpr qint64 BloccoDiCopia = 1 << 20;
 
+/// QSaveFile takes a write that a full disk cut short for a success, and would commit the truncated file.
+class FileSostitutivo : public QSaveFile {
+public:
+    using QSaveFile::QSaveFile;
+
+protected:
+    qint64 writeData(const char* dati, qint64 lunghezza) override
+    {
+        // Asking for the rest either completes the write or records the error.
+        for (qint64 scritti = 0; scritti < lunghezza;) {
+            const qint64 blocco = QSaveFile::writeData(dati + scritti, lunghezza - scritti);
+            if (blocco <= 0)
+                return -1;
+            scritti += blocco;
+        }
+        return lunghezza;
+    }
+};
+
 Errore ErroreDiLettura(const QFileDevice& file)
 {
     return Errore(TraduciFormato("Impossibile leggere il file %s: %s", file.fileName(), file.errorString()));
@@ -65,7 +84,7 @@ Risultato<QStringList> LeggiRighe(const QString& percorso)
 
 Esito ScriviFileCon(const QString& percorso, const std::function<void(QIODevice&)>& scrivi)
 {
-    QSaveFile file(RisolviPercorso(percorso));
+    FileSostitutivo file(RisolviPercorso(percorso));
     if (!file.open(QIODevice::WriteOnly))
         return ErroreDiScrittura(file);
     try {
