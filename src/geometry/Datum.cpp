@@ -56,10 +56,9 @@ double ArcoMeridiano(double a, double e2, double latitudine)
 {
     const double e4 = e2 * e2;
     const double e6 = e4 * e2;
-    return a * (MeridianoMedio(e2) * latitudine -
-                (3 * e2 / 8 + 3 * e4 / 32 + 45 * e6 / 1024) * std::sin(2 * latitudine) +
-                (15 * e4 / 256 + 45 * e6 / 1024) * std::sin(4 * latitudine) -
-                35 * e6 / 3072 * std::sin(6 * latitudine));
+    return a *
+           (MeridianoMedio(e2) * latitudine - (3 * e2 / 8 + 3 * e4 / 32 + 45 * e6 / 1024) * std::sin(2 * latitudine) +
+            (15 * e4 / 256 + 45 * e6 / 1024) * std::sin(4 * latitudine) - 35 * e6 / 3072 * std::sin(6 * latitudine));
 }
 
 /// The latitude that lies `arco` metres along the meridian from the equator.

@@ -87,7 +87,7 @@ struct CPolig {
     std::vector<CPolig> RisolviAutointersezioni() const;
 
     /// The outer ring with each side moved outwards by `distanza` (inwards when negative) and sharp corners: closed,
-    /// running the same way, from the same corner. Of several pieces it is the largest; nothing when none is left.
+    /// running the same way, starting nearest its first vertex. Of several pieces the largest; nothing if none is left.
     std::optional<CPolig> CalcolaOffset(double distanza) const;
 };
 

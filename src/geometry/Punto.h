@@ -82,6 +82,11 @@ inline bool QuasiZero(Punto2D v)
     return QuasiZero(v.X) && QuasiZero(v.Y);
 }
 
+inline bool Coincidono(Punto2D a, Punto2D b)
+{
+    return CalcolaDistanza(a, b) < TolleranzaGeometrica;
+}
+
 inline bool Finito(Punto2D punto)
 {
     return std::isfinite(punto.X) && std::isfinite(punto.Y);

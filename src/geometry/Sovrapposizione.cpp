@@ -180,7 +180,8 @@ bool Sovrapposizione::TagliaTratti()
         });
 
     for (std::size_t i = 0; i < figure.size(); ++i) {
-        std::ranges::sort(tagli[i], {}, [&](Nodo nodo) { return CalcolaDistanza(figure[i].Inizio, m_nodi[nodo].XY()); });
+        std::ranges::sort(tagli[i], {},
+                          [&](Nodo nodo) { return CalcolaDistanza(figure[i].Inizio, m_nodi[nodo].XY()); });
         for (Nodo nodo : tagli[i]) {
             m_tratti.push_back({m_tratti[i].Da, nodo, m_tratti[i].Salto});
             m_tratti[i].Da = nodo;

@@ -40,20 +40,28 @@ for zone in range(1, 61):
 for zone, meridian, east in (1, 9, 1500000), (2, 15, 2520000):
     cases(1, 300, 0.04, zone, meridian, 3.5, 36, 47, 12 + 27 / 60 + 8.4 / 3600, ellps='intl', x_0=east)
     cases(2, 0, 0, zone, meridian, 3.5, 36, 47, ellps='WGS84', x_0=east)
-)").toStdString());
+)")
+                                .toStdString());
 
     int diretto, inverso, zona, letti = 0;
     double limite, lat, lon, est, nord;
     for (; casi >> diretto >> inverso >> limite >> zona >> lat >> lon >> est >> nord; ++letti) {
         SCOPED_TRACE(testing::Message() << "code " << diretto << " at " << lat << ", " << lon);
-        Datum datum{.Sistema = SistemaDatum(diretto), .Zona = zona, .EmisferoSud = lat < 0,
-                    .Latitudine = lat * Grado, .Longitudine = lon * Grado};
+        Datum datum{.Sistema = SistemaDatum(diretto),
+                    .Zona = zona,
+                    .EmisferoSud = lat < 0,
+                    .Latitudine = lat * Grado,
+                    .Longitudine = lon * Grado};
         datum.GeograficheAPiane();
         ASSERT_LT(std::hypot(datum.Est - est, datum.Nord - nord), 0.005);
         if (inverso == 0)
             continue;
-        Datum ritorno{.Sistema = SistemaDatum(inverso), .MeridianoCentrale = datum.MeridianoCentrale, .Zona = zona,
-                      .EmisferoSud = lat < 0, .Est = est, .Nord = nord};
+        Datum ritorno{.Sistema = SistemaDatum(inverso),
+                      .MeridianoCentrale = datum.MeridianoCentrale,
+                      .Zona = zona,
+                      .EmisferoSud = lat < 0,
+                      .Est = est,
+                      .Nord = nord};
         ritorno.PianeAGeografiche();
         ASSERT_LT(Scarto(ritorno, lat, lon), limite);
     }
@@ -69,13 +77,16 @@ for variant, ellipsoid in enumerate(['WGS84', 'intl', 'intl']):
     for lat in range(-90, 91, 5):
         for lon, height in (-170, 0), (-90, 3000), (10, 100), (120, 3000):
             print(variant, lat, lon, height, *cart.transform(lon, lat, height))
-)").toStdString());
+)")
+                                .toStdString());
 
     int variante, letti = 0;
     double lat, lon, quota, x, y, z;
     for (; casi >> variante >> lat >> lon >> quota >> x >> y >> z; ++letti) {
         SCOPED_TRACE(testing::Message() << lat << ", " << lon);
-        Datum datum{.Sistema = SistemaDatum(200 + variante), .Latitudine = lat * Grado, .Longitudine = lon * Grado,
+        Datum datum{.Sistema = SistemaDatum(200 + variante),
+                    .Latitudine = lat * Grado,
+                    .Longitudine = lon * Grado,
                     .Quota = quota};
         datum.GeograficheAGeocentriche();
         ASSERT_LT(std::hypot(datum.X - x, datum.Y - y, datum.Z - z), 0.001);
@@ -125,8 +136,11 @@ TEST(Datum, ZoneBordersAndTheAutomaticZone)
 TEST(Datum, OwnEllipsoidIsKeptOnlyWhenPlausible)
 {
     for (const auto& [dato, atteso] : {std::pair{6e6, 6e6}, {500, 6378388}}) {
-        Datum datum{.Ellissoide = CodiceEllissoide::Proprio, .SemiasseMaggiore = dato, .Schiacciamento = 0.003,
-                    .Eccentricita2 = 0.006, .SecondaEccentricita2 = 0.006};
+        Datum datum{.Ellissoide = CodiceEllissoide::Proprio,
+                    .SemiasseMaggiore = dato,
+                    .Schiacciamento = 0.003,
+                    .Eccentricita2 = 0.006,
+                    .SecondaEccentricita2 = 0.006};
         datum.ImpostaEllissoide();
         EXPECT_EQ(datum.SemiasseMaggiore, atteso);
     }

@@ -115,12 +115,15 @@ TEST(Poligono, OffsetKeepsDirectionAndStartAndNeverTurnsInsideOut)
 TEST(Poligono, Relations)
 {
     using enum Relazione;
-    const std::pair<CPolig, Relazione> casi[] = {
-        {Quadrato(5, 6), Separato},        {Quadrato(1, 2), Interno},
-        {Quadrato(0, 2), InternoSulBordo}, {Anello({{0, 0}, {4, 0}, {4, 4}}), InternoSulBordo},
-        {Quadrato(4, 6), EsternoOAttorno}, {Quadrato(-1, 5), EsternoOAttorno},
-        {Quadrato(4, 0), Uguale},          {Quadrato(2, 6), Incrociato},
-        {Anello({{0, 0}, {4, 4}, {9, -5}}), Incrociato}};
+    const std::pair<CPolig, Relazione> casi[] = {{Quadrato(5, 6), Separato},
+                                                 {Quadrato(1, 2), Interno},
+                                                 {Quadrato(0, 2), InternoSulBordo},
+                                                 {Anello({{0, 0}, {4, 0}, {4, 4}}), InternoSulBordo},
+                                                 {Quadrato(4, 6), EsternoOAttorno},
+                                                 {Quadrato(-1, 5), EsternoOAttorno},
+                                                 {Quadrato(4, 0), Uguale},
+                                                 {Quadrato(2, 6), Incrociato},
+                                                 {Anello({{0, 0}, {4, 4}, {9, -5}}), Incrociato}};
     for (const auto& [altro, attesa] : casi)
         EXPECT_EQ(RelazionePoligoni(Quadrato(0, 4), altro, ConIsole::Si), attesa);
 }

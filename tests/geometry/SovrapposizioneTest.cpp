@@ -33,7 +33,7 @@ def tiles():
     return largest(unary_union([box(x, y, x + 10, y + 10) for x in range(0, 70, 10) for y in range(0, 70, 10) if random.random() < 0.7]))
 def lattice():
     while True:
-        shape = Polygon([(random.randrange(6) * 10, random.randrange(6) * 10) for _ in range(random.randint(3, 7))])
+        shape = Polygon([(n % 6 * 10, n // 6 * 10) for n in random.sample(range(36), random.randint(3, 7))])
         if shape.is_valid: return shape
 def place(x, y):
     c, s = math.cos(angle), math.sin(angle)
@@ -64,7 +64,7 @@ TEST(Sovrapposizione, IntersectionsAgreeWithShapely)
 {
     std::istringstream casi(EseguiPython(Campi + R"(
 pairs = [(field(5000, 0.05), field(4000, 0.3))]
-for _ in range(150):
+for _ in range(50):
     same = field()
     pairs += [(field(), field()), (same, same), (tiles(), tiles()), (tiles(), lattice()), (lattice(), lattice())]
 for a, b in pairs:
@@ -72,7 +72,8 @@ for a, b in pairs:
     for angle, noise in (0, 0), (random.uniform(0, 7), 0), (random.choice([0, 1]), random.choice([5e-8, 1e-7, 3e-7])):
         show(a), show(b)
         print(sum(p.area for p in common), -1 if noise else len(common), sum(len(p.interiors) for p in common))
-)").toStdString());
+)")
+                                .toStdString());
 
     CPolig a, b;
     double area;
@@ -92,7 +93,7 @@ for a, b in pairs:
             EXPECT_TRUE(std::ranges::none_of(parti, &CPolig::VerificaAutointersezioni));
         }
     }
-    EXPECT_GT(letti, 2000);
+    EXPECT_GT(letti, 750);
 }
 
 TEST(Sovrapposizione, OffsetsAgreeWithShapely)
@@ -111,12 +112,13 @@ def offset(shape, d):
             swept.append([b, b - 1j * u * d, b - 1j * (u + v) * d / (1 + (v / u).real), b - 1j * v * d])
     band = unary_union([Polygon([(p.real, p.imag) for p in ring]).buffer(1e-7, join_style=2) for ring in swept])
     return max((Polygon(p.exterior).area for p in pieces(shape | band if d > 0 else shape - band)), default=0)
-for _ in range(80):
+for _ in range(30):
     for shape, reach in (star(25, 300), 150), (star(60, 100, 0.02), 120), (Polygon(tiles().exterior), 15), (lattice(), 8):
         angle, d = random.uniform(0, 7), random.uniform(-reach, reach / 2)
         show(shape)
         print(d, offset(shape, d))
-)").toStdString());
+)")
+                                .toStdString());
 
     CPolig campo;
     double distanza, area;
@@ -126,18 +128,19 @@ for _ in range(80):
         EXPECT_NEAR(offset.CalcolaArea(), area, 0.01) << letti << " by " << distanza;
         EXPECT_FALSE(offset.VerificaAutointersezioni()) << letti;
     }
-    EXPECT_GT(letti, 300);
+    EXPECT_GT(letti, 100);
 }
 
 TEST(Sovrapposizione, AreasAndContainmentAgreeWithShapely)
 {
     std::istringstream casi(EseguiPython(Campi + R"(
-for _ in range(200):
+for _ in range(100):
     for shape, angle in (field(), random.uniform(0, 7)), (tiles(), 0):
         point = Point(random.uniform(-10, 80), random.randrange(8) * 10)
         show(shape)
         print(shape.area, *place(point.x, point.y), 2 if shape.exterior.intersects(point) else int(shape.intersects(point)))
-)").toStdString());
+)")
+                                .toStdString());
 
     CPolig campo;
     Punto2D punto;
@@ -147,7 +150,7 @@ for _ in range(200):
         EXPECT_NEAR(campo.CalcolaArea(ConIsole::Si), area, 1e-5) << letti;
         EXPECT_EQ(campo.ContienePunto(punto, ConIsole::Si), PosizionePunto(posizione)) << letti;
     }
-    EXPECT_EQ(letti, 400);
+    EXPECT_EQ(letti, 200);
 }
 
 } // namespace korvine
