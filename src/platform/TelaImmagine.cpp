@@ -107,7 +107,7 @@ void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& ca
     QTransform posa = QTransform::fromTranslate(origine.x(), origine.y());
     posa.rotateRadians(-rotazione).scale(ingrandimento * carattere.FattoreLarghezza, ingrandimento);
     const QFont& fonte = Fonte(carattere, corpo);
-    if (std::max(altezza, std::abs(larghezza)) > CorpoMassimo) {
+    if (std::max(altezza, corpo * std::abs(carattere.FattoreLarghezza)) > CorpoMassimo) {
         TestoGrande(testo, fonte, posa);
         return;
     }

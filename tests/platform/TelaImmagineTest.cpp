@@ -163,6 +163,7 @@ TEST(TelaImmagine, AnyNumberIsSafe)
     QImage figura(3, 3, QImage::Format_RGB32);
     figura.fill(Qt::red);
     TelaImmagine tela({16, 12}, 1.5);
+    tela.Testo({1, 5}, "Ag", {.Altezza = 0.008, .FattoreLarghezza = 2e4}, 0.7);
     for (int i = 0; i < 5000; ++i) {
         tela.Penna.Spessore = numero();
         tela.Linea(punto(), punto());
