@@ -1,0 +1,82 @@
+#include "cad/entities/Creazione.h"
+
+#include "cad/core/Annulla.h"
+#include "cad/core/Database.h"
+#include "cad/entities/Generi.h"
+
+namespace korvine {
+
+Attributi AttributiCorrenti(Timbro operazione)
+{
+    return {.Layer = Database.LayerAttivo,
+            .Tinta = Database.ColoreCorrente,
+            .TipoLinea = Database.TipoLineaCorrente,
+            .Operazione = operazione};
+}
+
+Attributi AttributiDi(const InfoEntita& record, Timbro operazione)
+{
+    Attributi attributi{.Layer = record.IndiceLayer,
+                        .Tinta = record.ValoreColore,
+                        .TipoLinea = record.ValoreTipoLinea,
+                        .Marca = record.Marca,
+                        .StatoLayer = record.StatoLayer,
+                        .Operazione = operazione};
+    // These kinds keep a fill code or a text style where the others keep their linetype.
+    switch (record.TipoEntita) {
+    case Genere::Area:
+    case Genere::Isola:
+    case Genere::Faccia3D: attributi.TipoLinea = record.Testa() ? record.TipoLineaBordo() : DaLayer; break;
+    case Genere::Tratteggio:
+    case Genere::Testo: attributi.TipoLinea = DaLayer; break;
+    default: break;
+    }
+    return attributi;
+}
+
+InfoEntita NuovoRecord(Genere genere, const Attributi& attributi, Ruolo ruolo)
+{
+    return {.TipoRecord = ruolo,
+            .TipoEntita = genere,
+            .Marca = attributi.Marca,
+            .StatoLayer = attributi.StatoLayer,
+            .StatoSelezione = static_cast<std::int16_t>(attributi.Selezione),
+            .IndiceLayer = attributi.Layer,
+            .ValoreTipoLinea = attributi.TipoLinea,
+            .ValoreColore = attributi.Tinta,
+            .Gruppo = attributi.Gruppo,
+            .Operazione = attributi.Operazione.Numero};
+}
+
+int AggiungiRecord(InfoEntita record, Timbro operazione)
+{
+    RegistraOperazioneAnnulla(operazione);
+    record.Identificativo = AssegnaIdentificativo();
+    record.Operazione = operazione.Numero;
+    if (record.Testa() && record.StatoSelezione != RecordDiLavoro)
+        ++Database.ContatoreEntita;
+    return Database.ListaEntita.Aggiungi(std::move(record));
+}
+
+void AggiornaEstensione(int indiceTesta)
+{
+    const Entita entita = Database.ListaEntita.EntitaIn(indiceTesta);
+    if (entita->StatoSelezione == RecordDiLavoro)
+        return;
+    const Estensione estensione = EstensioneEntita(entita);
+    if (estensione.Pianta.Vuoto())
+        return;
+    if (Database.ContatoreEntita == 1)
+        Database.EstensioniDisegno = estensione;
+    else
+        Database.EstensioniDisegno.Includi(estensione);
+}
+
+int AggiungiEntita(InfoEntita record, Timbro operazione)
+{
+    const int indice = AggiungiRecord(std::move(record), operazione);
+    AggiornaEstensione(indice);
+    return indice;
+}
+
+} // namespace korvine

@@ -1,0 +1,41 @@
+// What every maker of entities shares. The makers check nothing, and give the index of the head that they append.
+#pragma once
+
+#include "cad/core/Comando.h"
+#include "cad/core/Entita.h"
+#include "geometry/Rettangolo.h"
+
+namespace korvine {
+
+/// What an entity has beside its shape.
+struct Attributi {
+    int Layer = 0;
+    Colore Tinta = DaLayer;
+    int TipoLinea = DaLayer; ///< A linetype value, not an index.
+    char Marca = ' ';
+    int Gruppo = 0;
+    int Selezione = NonSelezionato;
+    std::uint16_t StatoLayer = 0;
+    Timbro Operazione = {};
+};
+
+/// The current layer, colour and linetype.
+Attributi AttributiCorrenti(Timbro operazione = {});
+
+/// Those of a record, for an entity that is made from it: not selected, and in no group.
+Attributi AttributiDi(const InfoEntita& record, Timbro operazione = {});
+
+/// A record with these attributes and no shape yet.
+InfoEntita NuovoRecord(Genere genere, const Attributi& attributi, Ruolo ruolo = Ruolo::Testa);
+
+/// Gives the record a handle and the stamp, appends it to `ListaEntita` and records the undo step. A head is counted,
+/// unless it is a work record. The extents stay as they are.
+int AggiungiRecord(InfoEntita record, Timbro operazione);
+
+/// Widens `EstensioniDisegno` by the entity with that head, or starts them from it when it is the only one.
+void AggiornaEstensione(int indiceTesta);
+
+/// Appends an entity of one record, and widens the extents.
+int AggiungiEntita(InfoEntita record, Timbro operazione);
+
+} // namespace korvine
