@@ -168,7 +168,8 @@ bool Operatore::Fotografa(const QString& percorso) const
 RisposteModali::RisposteModali(std::initializer_list<Passo> passi) : m_passi(passi)
 {
     // Queued, because a timer does not fire again while its own handler waits inside a window.
-    QObject::connect(&m_orologio, &QTimer::timeout, &m_orologio, [this] { Sorveglia(); }, Qt::QueuedConnection);
+    QObject::connect(
+        &m_orologio, &QTimer::timeout, &m_orologio, [this] { Sorveglia(); }, Qt::QueuedConnection);
     m_orologio.start(1);
 }
 

@@ -32,7 +32,8 @@ class ScriptsTest(unittest.TestCase):
             TraduciStringa("&APRI "); TraduciStringa("CONTINUA"); TraduciStringa("-"); Cerca("Nome");
             ScriviMessaggio(tipo == "uguale" ? "Uno" : "Due " "righe\n\"qui\"");
             TraduciFormato("Trovati %d", Conta("Argomento")); Errore(Leggi("Chiave"));
-            Pulsante("Nome", "&Apri"_tr, "Chiudi"_tr);'''})
+            void Tendina(const QString& nome, const Didascalia& etichetta, const Didascalie& voci);
+            Tendina("Nome", "&Apri", {"Chiudi"});'''})
         self.assertEqual(self.tool('phrases', 'check', 'src', status=1),
                          ['# Missing for src/a.cpp', 'Uno :: ', r'Due righe\n"qui" :: ', 'Trovati %d :: ',
                           'Apri :: Open :: '])

@@ -30,8 +30,8 @@ struct NodoModulo {
     Azione AllUscita;
     Azione AlDoppioClic;
     std::function<QStringList()> Voci;
-    std::function<void(bool comunque)> Mostra;      ///< brings the control in line with its variable
-    std::function<Azione()> Memorizza;              ///< gives the action that puts the present value back
+    std::function<void(bool comunque)> Mostra;       ///< brings the control in line with its variable
+    std::function<Azione()> Memorizza;               ///< gives the action that puts the present value back
     std::vector<std::function<QString()>> Verifiche; ///< each gives a complaint, or nothing
 };
 

@@ -29,7 +29,7 @@ private:
         const Elemento elemento = PulsanteRisposta(NomePulsante(modo), didascalia, static_cast<int>(modo)).In(pulsante);
         pulsante->setStyleSheet("font-size: 21px; font-weight: bold");
         elemento.Nodo().Compatto = false;
-        return elemento.Altezza(3);
+        return elemento.Altezza(3).Larghezza(32);
     }
 };
 

@@ -2,7 +2,9 @@
 
 #include "platform/Percorsi.h"
 
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QTreeView>
 
 namespace korvine {
 
@@ -43,6 +45,11 @@ FinFile::FinFile(const RichiestaFile& richiesta)
         setWindowTitle(richiesta.Titolo);
     ImpostaFiltri(richiesta.Filtro, richiesta.Estensione.section('.', -1));
     Proponi(RisolviPercorso(richiesta.Percorso));
+    if (const auto* elenco = findChild<QTreeView*>()) {
+        elenco->header()->setStretchLastSection(false);
+        elenco->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        elenco->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     resize(fontMetrics().height() * QSize(54, 34));
 }
 

@@ -22,8 +22,7 @@ struct Legame {
 /// A variable of any integer or enumeration type, seen as an `int`.
 struct LegameIntero : Legame<int> {
     template <class T>
-        requires std::is_integral_v<T> || std::is_enum_v<T>
-    LegameIntero(T& variabile)
+    requires std::is_integral_v<T> || std::is_enum_v<T> LegameIntero(T& variabile)
         : Legame{[&variabile] { return static_cast<int>(variabile); },
                  [&variabile](int valore) { variabile = static_cast<T>(valore); }}
     {

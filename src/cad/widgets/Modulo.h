@@ -1,9 +1,9 @@
 // Builds a form from a nested list of fields, each bound to a variable. See Dialogo.h for an example.
 #pragma once
 
+#include "cad/core/Interfacce.h"
 #include "cad/widgets/Elemento.h"
 #include "cad/widgets/Legame.h"
-#include "cad/core/Interfacce.h"
 #include "platform/Colore.h"
 
 #include <deque>
@@ -15,6 +15,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QLineEdit;
+class QTableWidget;
 
 namespace korvine {
 
@@ -72,7 +73,8 @@ public:
         return CreaOpzione(nome, didascalia, &valore, valore, static_cast<int>(scelta));
     }
     /// A drop-down list.
-    Elemento Tendina(const QString& nome, const Didascalia& etichetta, LegameIntero indice, const Didascalie& voci = {});
+    Elemento Tendina(const QString& nome, const Didascalia& etichetta, LegameIntero indice,
+                     const Didascalie& voci = {});
     /// A drop-down list that also takes typed text.
     Elemento TendinaLibera(const QString& nome, const Didascalia& etichetta, QString& valore,
                            const Didascalie& voci = {});
@@ -125,13 +127,15 @@ protected:
 
 private:
     NodoModulo& NuovoNodo(const QString& nome, const QString& testoEtichetta, QWidget* controllo);
-    Elemento CreaOpzione(const QString& nome, const QString& testo, const void* gruppo, LegameIntero valore, int scelta);
+    Elemento CreaOpzione(const QString& nome, const QString& testo, const void* gruppo, LegameIntero valore,
+                         int scelta);
     Elemento CreaPulsante(const QString& nome, QAbstractButton* pulsante, Azione azione);
     Elemento CampoNumero(const QString& nome, const QString& testoEtichetta, Legame<double> valore,
                          const OpzioniNumero& opzioni, bool intero);
     Elemento Contenitore(const QString& nome, QWidget* contenitore, const Elementi& righe, int margine);
     void LegaRiga(NodoModulo& nodo, QLineEdit* riga, std::function<void(const QString&)> modificato);
     static void SeguiVoci(NodoModulo& nodo, std::function<void(const QStringList&)> riempi);
+    void SeguiRigaCorrente(NodoModulo& nodo, QTableWidget* tabella, int& corrente);
     void Sincronizza(bool comunque);
     void Reagisci(const Azione& azione);
 

@@ -1,8 +1,8 @@
 // The fields of a form that are typed into.
-#include "cad/widgets/Modulo.h"
-#include "platform/Testo.h"
-#include "platform/Conversioni.h"
 #include "cad/core/Messaggi.h"
+#include "cad/widgets/Modulo.h"
+#include "platform/Conversioni.h"
+#include "platform/Testo.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

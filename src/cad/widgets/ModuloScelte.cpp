@@ -183,22 +183,32 @@ Elemento Modulo::Griglia(const QString& nome, const Didascalie& voci, Righe& rig
     });
     QObject::connect(tabella, &QTableWidget::doubleClicked, &m_contesto,
                      [this, &nodo] { Reagisci(nodo.AlDoppioClic); });
-    if (int* corrente = opzioni.Corrente) {
-        const auto selezionata = [tabella] { return tabella->selectionModel()->selectedRows().value(0).row(); };
-        nodo.Mostra = [=, mostra = nodo.Mostra](bool comunque) {
-            mostra(comunque);
-            if (selezionata() != *corrente)
-                tabella->setCurrentCell(*corrente, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            *corrente = selezionata();
-        };
-        QObject::connect(tabella, &QTableWidget::itemSelectionChanged, &m_contesto, [=, this, &nodo] {
-            if (m_inSincronia)
-                return;
-            *corrente = selezionata();
-            Reagisci(nodo.AlCambio);
-        });
-    }
+    if (opzioni.Corrente)
+        SeguiRigaCorrente(nodo, tabella, *opzioni.Corrente);
     return elemento;
+}
+
+void Modulo::SeguiRigaCorrente(NodoModulo& nodo, QTableWidget* tabella, int& corrente)
+{
+    const auto selezionata = [tabella] { return tabella->selectionModel()->selectedRows().value(0).row(); };
+    nodo.Mostra = [=, &corrente, mostra = nodo.Mostra](bool comunque) {
+        mostra(comunque);
+        if (selezionata() != corrente)
+            tabella->setCurrentCell(corrente, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        corrente = selezionata();
+    };
+    nodo.Memorizza = [&corrente, memorizza = nodo.Memorizza] {
+        return [&corrente, riga = corrente, ripristina = memorizza()] {
+            ripristina();
+            corrente = riga;
+        };
+    };
+    QObject::connect(tabella, &QTableWidget::itemSelectionChanged, &m_contesto, [=, this, &nodo, &corrente] {
+        if (m_inSincronia)
+            return;
+        corrente = selezionata();
+        Reagisci(nodo.AlCambio);
+    });
 }
 
 Elemento Modulo::CampoColore(const QString& nome, const Didascalia& etichetta, Colore& valore, Azione scegli)

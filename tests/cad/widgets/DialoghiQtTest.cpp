@@ -13,7 +13,7 @@ using DialoghiQtTest = ProvaFinestre;
 TEST_F(DialoghiQtTest, QuestionsGiveTheButtonPressedAndEscNeverSaysYes)
 {
     RisposteModali risposte{Premendo("Si", "<b>a</b>"), Battendo(Qt::Key_Escape), Battendo(Qt::Key_Escape),
-                            Battendo(Qt::Key_Return), Premendo("No"), Battendo(Qt::Key_Escape)};
+                            Battendo(Qt::Key_Return),   Premendo("No"),           Battendo(Qt::Key_Escape)};
     EXPECT_EQ(Dialoghi.Mostra({.Testo = "<b>a</b>", .Scelte = Pulsanti::SiNo}), Risposta::Si);
     EXPECT_EQ(Dialoghi.Mostra({.Scelte = Pulsanti::SiNo}), Risposta::No);
     EXPECT_EQ(Dialoghi.Mostra({.Scelte = Pulsanti::SiNoAnnulla}), Risposta::Annulla);
@@ -42,8 +42,11 @@ TEST_F(DialoghiQtTest, SavingAddsTheExtensionBeforeAskingToOverwrite)
         utente.ScegliPercorso("vigna");
     };
     RisposteModali risposte{salva, Premendo("Sì", "vigna.dxf")};
-    EXPECT_EQ(Dialoghi.Scegli({.Modo = RichiestaFile::Scopo::Salva, .Filtro = "Disegni (*.dxf)|*.dxf;*.rif|Tutti|*.*",
-                               .Percorso = cartella.Percorso("nuovo.dxf"), .Estensione = "*.dxf"}), esistente);
+    EXPECT_EQ(Dialoghi.Scegli({.Modo = RichiestaFile::Scopo::Salva,
+                               .Filtro = "Disegni (*.dxf)|*.dxf;*.rif|Tutti|*.*",
+                               .Percorso = cartella.Percorso("nuovo.dxf"),
+                               .Estensione = "*.dxf"}),
+              esistente);
 }
 
 TEST_F(DialoghiQtTest, WaitWindowGrowsWithItsTextAndIgnoresEsc)

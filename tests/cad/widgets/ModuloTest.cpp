@@ -34,36 +34,52 @@ struct Impianto {
 struct FinImpianto : Dialogo {
     explicit FinImpianto(Impianto& d) : Dialogo("FinImpianto", "Impianto")
     {
-        const Elemento campo = Riquadro("Campo", "Campo", {
-            CampoTesto("Nome", "Nome:", d.Nome, {.Lunghezza = 12, .Maiuscolo = true}),
-            TendinaLibera("Vitigno", "Vitigno:", d.Vitigno, {"Barbera", "Nebbiolo"}),
-            InLinea({CampoReale("Est", "Origine:", d.Est), CampoReale("Nord", {}, d.Nord)}),
-            CampoFile("Prototipo", "Sfoglia", "Prototipo:", d.Prototipo, "File DXF|*.dxf"),
-        });
-        const Elemento sesto = Riquadro("Sesto", "Sesto", {
-            CampoReale("Distanza", "Distanza tra i filari:", d.Distanza, {.Errore = "Distanza errata"})
-                .Unita("m").Verifica([&d] { return d.Distanza > 0; }, "Deve essere positiva"),
-            CampoIntero("Filari", "Filari:", d.Filari, {.Minimo = 1, .Proposte = {"10", "20"}}).AttivoSe([&d] { return d.Ordine == 0; }),
-            Calcolato("Larghezza", "Larghezza:", [&d] { return Format("%.1f m", d.Filari * d.Distanza); }),
-            InLinea({Opzione("Palo", "Palo", d.Tipo, Sostegno::Palo), Opzione("Pianta", "Pianta", d.Tipo, Sostegno::Pianta)}),
-        });
-        const Elemento varie = Riquadro("Varie", "Varie", {
-            Spunta("Automatico", "Salvataggio automatico", d.Automatico),
-            Contatore("Minuti", "Salvare ogni", d.Minuti, 1, 250).Unita("minuti").AttivoCon(d.Automatico),
-            Tendina("Sfondo", "Sfondo:", {d.Sfondo, {Nero, Bianco}}, {"Nero", "Bianco"}),
-            CampoColore("Tinta", "Colore:", d.Tinta, [&d] { d.Tinta = Nero; }),
-        });
-        Componi({Schede("Pagine", {
-            Scheda("Generale", "Generale", {campo, sesto,
-                Affiancati({varie, GruppoOpzioni("Ordine", "Ordinamento:", d.Ordine, {"(Est,Nord)", "(Nord,Est)"})})}),
-            Scheda("Elenchi", "Elenchi", {
-                Affiancati({Lista("Campi", "Campi:", d.Scelto).VociDa([&d] { return d.Campi; }),
-                            Pulsantiera({Pulsante("Nuovo", "Nuovo", [&d] { d.Campi << "Est"; }, "Cartella")})}),
-                Griglia("Punti", {"Punto", "Est", "Descrizione"}, d.Punti, {.Corrente = &d.Riga, .Modificabili = {2}}),
-                Memo("Note", "Note:", d.Note),
-                Nota("Aiuto", "Le note vengono stampate in fondo alla relazione."),
-            }),
-        })});
+        const Elemento campo =
+            Riquadro("Campo", "Campo",
+                     {
+                         CampoTesto("Nome", "Nome:", d.Nome, {.Lunghezza = 12, .Maiuscolo = true}),
+                         TendinaLibera("Vitigno", "Vitigno:", d.Vitigno, {"Barbera", "Nebbiolo"}),
+                         InLinea({CampoReale("Est", "Origine:", d.Est), CampoReale("Nord", {}, d.Nord)}),
+                         CampoFile("Prototipo", "Sfoglia", "Prototipo:", d.Prototipo, "File DXF|*.dxf"),
+                     });
+        const Elemento sesto = Riquadro(
+            "Sesto", "Sesto",
+            {
+                CampoReale("Distanza", "Distanza tra i filari:", d.Distanza, {.Errore = "Distanza errata"})
+                    .Unita("m")
+                    .Verifica([&d] { return d.Distanza > 0; }, "Deve essere positiva"),
+                CampoIntero("Filari", "Filari:", d.Filari, {.Minimo = 1, .Proposte = {"10", "20"}}).AttivoSe([&d] {
+                    return d.Ordine == 0;
+                }),
+                Calcolato("Larghezza", "Larghezza:", [&d] { return Format("%.1f m", d.Filari * d.Distanza); }),
+                InLinea({Opzione("Palo", "Palo", d.Tipo, Sostegno::Palo),
+                         Opzione("Pianta", "Pianta", d.Tipo, Sostegno::Pianta)}),
+            });
+        const Elemento varie =
+            Riquadro("Varie", "Varie",
+                     {
+                         Spunta("Automatico", "Salvataggio automatico", d.Automatico),
+                         Contatore("Minuti", "Salvare ogni", d.Minuti, 1, 250).Unita("minuti").AttivoCon(d.Automatico),
+                         Tendina("Sfondo", "Sfondo:", {d.Sfondo, {Nero, Bianco}}, {"Nero", "Bianco"}),
+                         CampoColore("Tinta", "Colore:", d.Tinta, [&d] { d.Tinta = Nero; }),
+                     });
+        Componi({Schede("Pagine",
+                        {
+                            Scheda("Generale", "Generale",
+                                   {campo, sesto,
+                                    Affiancati({varie, GruppoOpzioni("Ordine", "Ordinamento:", d.Ordine,
+                                                                     {"(Est,Nord)", "(Nord,Est)"})})}),
+                            Scheda("Elenchi", "Elenchi",
+                                   {
+                                       Affiancati({Lista("Campi", "Campi:", d.Scelto).VociDa([&d] { return d.Campi; }),
+                                                   Pulsantiera({Pulsante(
+                                                       "Nuovo", "Nuovo", [&d] { d.Campi << "Est"; }, "Cartella")})}),
+                                       Griglia("Punti", {"Punto", "Est", "Descrizione"}, d.Punti,
+                                               {.Corrente = &d.Riga, .Modificabili = {2}}),
+                                       Memo("Note", "Note:", d.Note),
+                                       Nota("Aiuto", "Le note vengono stampate in fondo alla relazione."),
+                                   }),
+                        })});
     }
 };
 
@@ -72,10 +88,18 @@ protected:
     static void Compila(const Operatore& utente)
     {
         EXPECT_FALSE(utente.Imposta("Minuti", "30"));
-        const std::pair<QString, QString> passi[] = {
-            {"Nome", "vigna del colle"}, {"Vitigno", "Merlot"}, {"Est", "1.5"}, {"Filari", "20"}, {"Pianta", "1"},
-            {"Automatico", "1"}, {"Minuti", "30"}, {"Sfondo", "Nero"}, {"Ordine", "(Nord,Est)"}, {"Note", "a\nb"},
-            {"Punti", "1,2=Vasca"}, {"Campi", "Sud"}};
+        const std::pair<QString, QString> passi[] = {{"Nome", "vigna del colle"},
+                                                     {"Vitigno", "Merlot"},
+                                                     {"Est", "1.5"},
+                                                     {"Filari", "20"},
+                                                     {"Pianta", "1"},
+                                                     {"Automatico", "1"},
+                                                     {"Minuti", "30"},
+                                                     {"Sfondo", "Nero"},
+                                                     {"Ordine", "(Nord,Est)"},
+                                                     {"Note", "a\nb"},
+                                                     {"Punti", "1,2=Vasca"},
+                                                     {"Campi", "Sud"}};
         for (const auto& [nome, valore] : passi)
             EXPECT_TRUE(utente.Imposta(nome, valore)) << nome.toStdString();
         EXPECT_TRUE(utente.Premi("Tinta"));
@@ -94,13 +118,24 @@ TEST_F(ModuloTest, EditsReachTheirVariablesAndTheRestKeepsItsExactValue)
         utente.Premi("Ok");
     }};
     ASSERT_TRUE(FinImpianto(Dati).Esegui());
-    Impianto atteso{.Nome = "VIGNA DEL CO", .Vitigno = "Merlot", .Note = "a\nb", .Est = 1.5, .Filari = 20, .Minuti = 30,
-                    .Ordine = 1, .Scelto = 1, .Riga = 1, .Automatico = true, .Tipo = Sostegno::Pianta, .Sfondo = Nero, .Tinta = Nero};
+    Impianto atteso{.Nome = "VIGNA DEL CO",
+                    .Vitigno = "Merlot",
+                    .Note = "a\nb",
+                    .Est = 1.5,
+                    .Filari = 20,
+                    .Minuti = 30,
+                    .Ordine = 1,
+                    .Scelto = 1,
+                    .Riga = 1,
+                    .Automatico = true,
+                    .Tipo = Sostegno::Pianta,
+                    .Sfondo = Nero,
+                    .Tinta = Nero};
     atteso.Punti[1][2] = "Vasca";
     EXPECT_TRUE(Dati == atteso);
 }
 
-TEST_F(ModuloTest, CancelPutsEverythingBack)
+TEST_F(ModuloTest, CancelPutsEveryBoundVariableBack)
 {
     Dati.Sfondo = 0x123456;
     const Impianto prima = Dati;
