@@ -5,6 +5,15 @@
 #include "cad/entities/Generi.h"
 
 namespace korvine {
+namespace {
+
+/// A head of these kinds is nothing by itself, and leaves no undo step when its figure is abandoned.
+bool AttendeVertici(Genere genere)
+{
+    return genere == Genere::Polilinea || genere == Genere::Area || genere == Genere::Faccia3D;
+}
+
+} // namespace
 
 Attributi AttributiCorrenti(Timbro operazione)
 {
@@ -50,7 +59,8 @@ InfoEntita NuovoRecord(Genere genere, const Attributi& attributi, Ruolo ruolo)
 
 int AggiungiRecord(InfoEntita record, Timbro operazione)
 {
-    RegistraOperazioneAnnulla(operazione);
+    if (!record.Testa() || !AttendeVertici(record.TipoEntita))
+        RegistraOperazioneAnnulla(operazione);
     record.Identificativo = AssegnaIdentificativo();
     record.Operazione = operazione.Numero;
     if (record.Testa() && record.StatoSelezione != RecordDiLavoro)

@@ -7,7 +7,8 @@
 namespace korvine {
 
 /// Lines become lines, curves polylines of their chords, dots and symbols points, rows of text texts; a solid fill
-/// becomes nothing. The pen is ignored. The list grows meanwhile, so draw a copy of records that lie in it.
+/// becomes nothing. The pen is ignored, and a linetype belongs in `Nuovi`: drawn with one, a figure falls into
+/// its dashes. The list grows meanwhile, so draw a copy of records that lie in it.
 class PittoreRecord final : public Pittore {
 public:
     Attributi Nuovi; ///< Given to every entity.

@@ -4,11 +4,15 @@
 // is every linetype in draft mode.
 #pragma once
 
+#include "cad/core/Entita.h"
 #include "cad/entities/Pittore.h"
 
 namespace korvine {
 
 inline constexpr int TrattoContinuo = -2;
+
+/// Gives the pen the record's colour, and answers with the linetype to draw it in.
+int PreparaPenna(Pittore& pittore, const InfoEntita& record);
 
 /// The pattern starts at the segment's first point.
 void DisegnaSegmentoTipoLinea(Pittore& pittore, const Segmento& segmento, int tipoLinea = TrattoContinuo);
