@@ -1,10 +1,13 @@
 #include "cad/entities/Generi.h"
 
 #include "cad/entities/Aree.h"
+#include "cad/entities/Blocchi.h"
 #include "cad/entities/Curve.h"
 #include "cad/entities/Linee.h"
 #include "cad/entities/Polilinee.h"
 #include "cad/entities/Punti.h"
+#include "cad/entities/Riempimenti.h"
+#include "cad/entities/Testi.h"
 #include "cad/entities/Tratti.h"
 
 namespace korvine {
@@ -25,8 +28,17 @@ void DisegnaEntita(Pittore& pittore, const Entita& entita)
     case Genere::Ellisse: DisegnaEllisse(pittore, EllisseDi(testa), PreparaPenna(pittore, testa)); break;
     case Genere::Polilinea: DisegnaPolilinea(pittore, entita); break;
     case Genere::Area:
-    case Genere::Faccia3D: DisegnaBordoArea(pittore, entita); break;
-    default: break;
+    case Genere::Faccia3D:
+        DisegnaTratteggio(pittore, entita);
+        DisegnaBordoArea(pittore, entita);
+        break;
+    case Genere::Tratteggio: DisegnaTratteggio(pittore, entita); break;
+    case Genere::Testo:
+        pittore.ImpostaColorePenna(testa.ValoreColore, testa.IndiceLayer);
+        DisegnaTesto(pittore, testa);
+        break;
+    case Genere::Blocco: DisegnaBlocco(pittore, entita); break;
+    case Genere::Isola: break;
     }
 }
 
@@ -44,6 +56,8 @@ Estensione EstensioneEntita(const Entita& entita)
     case Genere::Area:
     case Genere::Faccia3D:
     case Genere::Tratteggio: return EstensioneLati(entita);
+    case Genere::Testo: return EstensioneTesto(testa);
+    case Genere::Blocco: return CalcolaEstensioneBlocco(entita);
     default: return {};
     }
 }

@@ -15,7 +15,7 @@ struct RigaTesto {
     Punto2D Base;  ///< The start of the baseline.
     double Altezza = 0;
     double Rotazione = 0;
-    double FattoreLarghezza = 1;
+    double FattoreLarghezza = 1; ///< That of the style included.
 };
 
 /// The part of the world that a target shows.
@@ -35,6 +35,8 @@ public:
     Colore Sfondo = Impostazioni.ColoreSfondo;
     /// Without one the target wants everything, and nothing is rejected or clipped.
     std::optional<Veduta> Inquadrato;
+    /// Whether the target is the screen, which shows aids that a page or a file does not get.
+    bool Schermo = false;
 
     virtual ~Pittore() = default;
 

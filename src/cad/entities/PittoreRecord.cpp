@@ -3,6 +3,7 @@
 #include "cad/entities/Linee.h"
 #include "cad/entities/Polilinee.h"
 #include "cad/entities/Punti.h"
+#include "cad/entities/Testi.h"
 
 namespace korvine {
 
@@ -31,15 +32,7 @@ void PittoreRecord::Simbolo(Punto2D punto, int, double)
 
 void PittoreRecord::Testo(const RigaTesto& riga)
 {
-    InfoEntita record = NuovoRecord(Genere::Testo, Nuovi);
-    record.Contenuto = riga.Testo;
-    record.ValoreTipoLinea = riga.Stile;
-    record.P1 = ConQuota(riga.Base, Quota);
-    record.P2 = record.P1 + Punto3D{0, riga.Altezza, 0};
-    record.RaggioAltezza = riga.Altezza;
-    record.Angolo1 = riga.Rotazione;
-    record.FattoreLarghezza = riga.FattoreLarghezza;
-    AggiungiEntita(std::move(record), Nuovi.Operazione);
+    CreaEntitaTesto(Nuovi, ScrittaDi(riga, Quota));
 }
 
 } // namespace korvine

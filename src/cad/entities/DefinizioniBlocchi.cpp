@@ -1,0 +1,91 @@
+#include "cad/entities/DefinizioniBlocchi.h"
+
+#include "cad/core/Database.h"
+#include "cad/core/Messaggi.h"
+#include "platform/Testo.h"
+#include "platform/Traduttore.h"
+
+#include <QHash>
+
+namespace korvine {
+namespace {
+
+QString Chiave(const QString& nome)
+{
+    return ConvertiMaiuscolo(TagliaSpazi(nome));
+}
+
+bool TestaDiBlocco(const InfoEntita& record)
+{
+    return record.Testa() && record.TipoEntita == Genere::Blocco;
+}
+
+/// From each name to its first definition.
+const QHash<QString, int>& IndiceBlocchi()
+{
+    static QHash<QString, int> indice;
+    static Revisione riscrittura = 0;
+    static int letti = 0;
+
+    const ElencoEntita& blocchi = Database.ListaBlocchi;
+    if (riscrittura != blocchi.UltimaRiscrittura()) {
+        riscrittura = blocchi.UltimaRiscrittura();
+        indice.clear();
+        letti = 0;
+    }
+    for (; letti < blocchi.Conta(); ++letti)
+        if (TestaDiBlocco(blocchi[letti]))
+            if (const QString chiave = Chiave(blocchi[letti].Contenuto); !indice.contains(chiave))
+                indice.insert(chiave, letti);
+    return indice;
+}
+
+} // namespace
+
+int CercaBlocco(const QString& nome)
+{
+    return IndiceBlocchi().value(Chiave(nome), -1);
+}
+
+std::span<const InfoEntita> MembriBlocco(int definizione)
+{
+    const auto primo = Database.ListaBlocchi.begin() + definizione + 1;
+    return {primo, std::find_if(primo, Database.ListaBlocchi.end(), TestaDiBlocco)};
+}
+
+bool AggiungiDefinizioneBlocco(const DefinizioneBlocco& definizione)
+{
+    if (CercaBlocco(definizione.Nome) >= 0) {
+        ScriviMessaggio(TraduciFormato("Il blocco %s non e' stato caricato perche' gia' presente!", definizione.Nome));
+        return false;
+    }
+    InfoEntita testa;
+    testa.TipoEntita = Genere::Blocco;
+    testa.Contenuto = definizione.Nome;
+    testa.Commento = definizione.Descrizione;
+    testa.P1 = definizione.Base;
+    testa.IndiceLayer = definizione.Layer;
+    testa.ValoreColore = definizione.Tinta;
+    Database.ListaBlocchi.Aggiungi(std::move(testa));
+    return true;
+}
+
+bool BloccoUsato(const QString& nome)
+{
+    const QString chiave = Chiave(nome);
+    return std::ranges::any_of(Database.ListaEntita, [&](const InfoEntita& record) {
+        return TestaDiBlocco(record) && Chiave(record.Contenuto) == chiave;
+    });
+}
+
+void EliminaDefinizioneBlocco(const QString& nome)
+{
+    const int definizione = CercaBlocco(nome);
+    if (definizione < 0)
+        return;
+    const auto conta = 1 + std::ssize(MembriBlocco(definizione));
+    std::vector<InfoEntita>& record = Database.ListaBlocchi.ModificaTutto();
+    record.erase(record.begin() + definizione, record.begin() + definizione + conta);
+}
+
+} // namespace korvine

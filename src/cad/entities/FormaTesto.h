@@ -1,0 +1,46 @@
+// The shape of a text record in the world: its font, its strokes or lines, and its box.
+#pragma once
+
+#include "cad/core/Database.h"
+#include "geometry/Figure.h"
+
+#include <functional>
+
+namespace korvine {
+
+/// A text laid out in the font of its style. An unknown style counts as the first. It is good while the record is.
+class FormaTesto {
+public:
+    explicit FormaTesto(const InfoEntita& testo);
+
+    /// Whether the font is one of the host's; otherwise it is made of strokes.
+    bool TrueType() const { return m_codiceFonte < 0; }
+    int Stile() const { return m_stile; }
+    double Altezza() const { return m_altezza; }
+    /// The text's own factor times that of its style; negative when the text is mirrored.
+    double FattoreLarghezza() const { return m_larghezza; }
+
+    /// The strokes of a stroke font.
+    void PercorriTratti(const std::function<void(const Segmento&)>& visita) const;
+    /// The lines of a TrueType text that are not empty, each with the start of its baseline.
+    void PercorriRighe(const std::function<void(const QString&, Punto2D)>& visita) const;
+
+    /// The box along the world axes, insertion point included. A TrueType character counts as a square.
+    Rettangolo Ingombro() const;
+    /// A much larger box, found without laying the text out.
+    Rettangolo Portata() const;
+
+private:
+    /// From the text's frame, where x runs along the baseline.
+    Punto2D AlMondo(Punto2D locale) const;
+    void PercorriPenna(auto visita) const;
+
+    const InfoEntita& m_testo;
+    Punto2D m_direzione;
+    double m_altezza;
+    double m_larghezza;
+    int m_stile;
+    int m_codiceFonte = 1;
+};
+
+} // namespace korvine

@@ -1,0 +1,122 @@
+#include "cad/entities/Riempimenti.h"
+
+#include "cad/core/Database.h"
+#include "cad/core/Messaggi.h"
+#include "cad/entities/Linee.h"
+#include "cad/entities/Polilinee.h"
+#include "cad/entities/Trama.h"
+#include "platform/Traduttore.h"
+
+namespace korvine {
+namespace {
+
+constexpr std::size_t MaxPuntiSolido = 2000;
+
+struct BordoScelto {
+    std::vector<std::pair<Punto3D, Punto3D>> Lati;
+    int Valide = 0;
+    int NonValide = 0;
+};
+
+BordoScelto BordoDaSelezione()
+{
+    BordoScelto bordo;
+    for (const Entita entita : EntitaDi(Database.ListaEntita)) {
+        if (!entita->Selezionata() || entita->Congelata())
+            continue;
+        const std::size_t prima = bordo.Lati.size();
+        if (entita->TipoEntita == Genere::Linea)
+            bordo.Lati.emplace_back(entita->P1, entita->P2);
+        else if (entita->TipoEntita == Genere::Polilinea)
+            for (const TrattoPolilinea tratto : TrattiDi(entita))
+                bordo.Lati.emplace_back(tratto.Da.P1, tratto.A.P1);
+        ++(bordo.Lati.size() > prima ? bordo.Valide : bordo.NonValide);
+    }
+    return bordo;
+}
+
+void AggiungiLati(std::vector<Segmento>& lati, const Entita& figura)
+{
+    for (const InfoEntita& lato : figura.Seguito())
+        lati.push_back(SegmentoDi(lato));
+}
+
+void RiempiSolido(Pittore& pittore, const Entita& figura)
+{
+    std::vector<std::vector<Punto2D>> anelli;
+    std::size_t punti = 0;
+    const auto raccogli = [&](const Entita& contorno) {
+        std::vector<Segmento> lati;
+        AggiungiLati(lati, contorno);
+        lati.resize(std::min(lati.size(), MaxPuntiSolido - punti));
+        punti += lati.size();
+        std::ranges::move(ConcatenaAnelli(lati), std::back_inserter(anelli));
+    };
+    raccogli(figura);
+    for (const Entita isola : EntitaDi(figura->Figli))
+        raccogli(isola);
+
+    if (punti == MaxPuntiSolido)
+        ScriviMessaggio("Attenzione: e' stato raggiunto il limite massimo di punti per un tratteggio");
+    if (!anelli.empty())
+        pittore.Riempi(anelli);
+}
+
+void RiempiConModello(Pittore& pittore, const Entita& figura, const InfoModelloTratteggio& modello,
+                      const Rettangolo& ingombro)
+{
+    std::vector<Segmento> lati;
+    AggiungiLati(lati, figura);
+    for (const Entita isola : EntitaDi(figura->Figli))
+        AggiungiLati(lati, isola);
+
+    const Campitura campitura = CampituraDi(figura.Testa());
+    const OpzioniTrama opzioni{
+        .Origine = lati.front().Inizio + campitura.Origine,
+        .Scala = campitura.Scala < TolleranzaGeometrica ? ScalaAutomaticaTrama(ingombro, modello) : campitura.Scala,
+        .Angolo = campitura.Angolo,
+        .LimiteLinee = Impostazioni.LimiteTratteggio,
+        .LimiteTratti = Impostazioni.LimiteTipoLinea,
+        .Continua = Impostazioni.ModoBozza || pittore.Stile == StilePenna::Punteggiato,
+        .Finestra = pittore.Inquadrato ? std::optional(pittore.Inquadrato->Finestra) : std::nullopt};
+    PercorriTrama(lati, modello, opzioni, [&](const Segmento& tratto) { pittore.Linea(tratto.Inizio, tratto.Fine); });
+}
+
+} // namespace
+
+std::optional<int> CreaTratteggioDaSelezione(const Attributi& attributi, const Campitura& campitura)
+{
+    const BordoScelto bordo = BordoDaSelezione();
+    const QString valide = QString::number(bordo.Valide);
+    ScriviMessaggio(bordo.NonValide > 0 ? TraduciFormato("%s entità valide - %s entità non valide", valide,
+                                                         QString::number(bordo.NonValide))
+                                        : TraduciFormato("%s entità valide", valide));
+    if (bordo.Valide == 0) {
+        ScriviMessaggio("Impossibile disegnare il tratteggio - Operazione non valida");
+        return std::nullopt;
+    }
+    const int testa = CreaTestaEntita(Genere::Tratteggio, attributi, campitura);
+    for (const auto& [da, a] : bordo.Lati)
+        CreaVerticeEntita(Genere::Tratteggio, attributi, da, a);
+    AggiornaEstensione(testa);
+    return testa;
+}
+
+void DisegnaTratteggio(Pittore& pittore, const Entita& figura)
+{
+    const int codice = figura->Riempimento();
+    if (figura.Seguito().empty() || (codice != RiempimentoSolido && !Database.ListaModelliTratteggio.Valido(codice)))
+        return;
+    const Rettangolo ingombro = EstensioneLati(figura).Pianta;
+    if (!pittore.Vede(ingombro))
+        return;
+
+    const bool tratteggio = figura->TipoEntita == Genere::Tratteggio;
+    pittore.ImpostaColorePenna(tratteggio ? figura->ValoreColore : figura->ColoreRiempimento(), figura->IndiceLayer);
+    if (codice == RiempimentoSolido)
+        RiempiSolido(pittore, figura);
+    else
+        RiempiConModello(pittore, figura, Database.ListaModelliTratteggio[codice], ingombro);
+}
+
+} // namespace korvine

@@ -1,0 +1,88 @@
+#include "cad/entities/Testi.h"
+
+#include "cad/core/Ucs.h"
+#include "cad/entities/FormaTesto.h"
+#include "cad/entities/Punti.h"
+
+namespace korvine {
+namespace {
+
+constexpr double PixelSegnoInserimento = 3;
+
+} // namespace
+
+Scritta ScrittaDi(const InfoEntita& testo)
+{
+    return {testo.Contenuto, testo.Stile(), testo.P1, testo.RaggioAltezza, testo.Angolo1, testo.FattoreLarghezza};
+}
+
+Scritta ScrittaDi(const RigaTesto& riga, double quota)
+{
+    Scritta scritta{riga.Testo, riga.Stile, ConQuota(riga.Base, quota), riga.Altezza, riga.Rotazione};
+    const double fattoreStile = FormaTesto(RecordTesto({}, scritta)).FattoreLarghezza();
+    scritta.FattoreLarghezza = riga.FattoreLarghezza / fattoreStile;
+    return scritta;
+}
+
+InfoEntita RecordTesto(const Attributi& attributi, const Scritta& scritta)
+{
+    InfoEntita record = NuovoRecord(Genere::Testo, attributi);
+    record.Contenuto = scritta.Testo;
+    record.ValoreTipoLinea = scritta.Stile;
+    record.P1 = scritta.Punto;
+    record.P2 = scritta.Punto + Punto3D{0, scritta.Altezza, 0};
+    record.RaggioAltezza = std::abs(scritta.Altezza);
+    record.Angolo1 = scritta.Rotazione;
+    record.FattoreLarghezza = scritta.FattoreLarghezza;
+    return record;
+}
+
+int CreaEntitaTesto(const Attributi& attributi, const Scritta& scritta)
+{
+    return CreaEntitaAttributo(attributi, scritta, {.Tipo = TipoTesto::Testo});
+}
+
+int CreaEntitaAttributo(const Attributi& attributi, const Scritta& scritta, const DatiAttributo& dati)
+{
+    InfoEntita record = RecordTesto(attributi, scritta);
+    record.SottoTipo = dati.Tipo;
+    record.Etichetta = dati.Etichetta;
+    record.Richiesta = dati.Richiesta;
+    record.Opzioni = dati.Opzioni;
+    UltimaAltezzaTesto =
+        CalcolaDistanza(ConvertiUcs(VersoUcs::DaMondo, record.P1.XY()), ConvertiUcs(VersoUcs::DaMondo, record.P2.XY()));
+    if (dati.Tipo != TipoTesto::AttributoDiBlocco)
+        return AggiungiEntita(std::move(record), attributi.Operazione);
+
+    record.TipoRecord = Ruolo::Continuazione;
+    if (attributi.Selezione != RecordDiLavoro)
+        Database.EstensioniDisegno.Includi(EstensioneTesto(record));
+    return AggiungiRecord(std::move(record), attributi.Operazione);
+}
+
+void DisegnaTesto(Pittore& pittore, const InfoEntita& testo)
+{
+    if (pittore.Schermo && Impostazioni.PuntoInserimentoTesti)
+        pittore.Simbolo(testo.P1.XY(), SimboloPiu, PixelSegnoInserimento);
+
+    const FormaTesto forma(testo);
+    if (!pittore.Vede(forma.Portata()))
+        return;
+    if (!forma.TrueType())
+        return forma.PercorriTratti([&](const Segmento& tratto) { pittore.Linea(tratto.Inizio, tratto.Fine); });
+    forma.PercorriRighe([&](const QString& riga, Punto2D base) {
+        pittore.Testo({.Testo = riga,
+                       .Stile = forma.Stile(),
+                       .Base = base,
+                       .Altezza = forma.Altezza(),
+                       .Rotazione = testo.Angolo1,
+                       .FattoreLarghezza = forma.FattoreLarghezza()});
+    });
+}
+
+Estensione EstensioneTesto(const InfoEntita& testo)
+{
+    return {FormaTesto(testo).Ingombro(), testo.P1.Z, testo.P1.Z};
+}
+
+} // namespace korvine

@@ -1,0 +1,44 @@
+// Text entities, attributes and attribute definitions.
+#pragma once
+
+#include "cad/entities/Creazione.h"
+#include "cad/entities/Pittore.h"
+
+namespace korvine {
+
+struct Scritta {
+    QString Testo; ///< Lines are separated by line feeds.
+    int Stile = 0;
+    Punto3D Punto = {}; ///< The start of the first baseline.
+    double Altezza = 1;
+    double Rotazione = 0;
+    double FattoreLarghezza = 1;
+};
+
+struct DatiAttributo {
+    TipoTesto Tipo = TipoTesto::Attributo;
+    QString Etichetta = {};
+    QString Richiesta = {};
+    int Opzioni = 0;
+};
+
+/// The height of the last text made, in UCS units; 0 until there is one.
+inline double UltimaAltezzaTesto = 0;
+
+Scritta ScrittaDi(const InfoEntita& testo);
+/// The text that is drawn as this row.
+Scritta ScrittaDi(const RigaTesto& riga, double quota);
+
+/// A text that is in no list, to draw or measure.
+InfoEntita RecordTesto(const Attributi& attributi, const Scritta& scritta);
+
+int CreaEntitaTesto(const Attributi& attributi, const Scritta& scritta);
+/// An `AttributoDiBlocco` continues the block reference that ends the list.
+int CreaEntitaAttributo(const Attributi& attributi, const Scritta& scritta, const DatiAttributo& dati);
+
+/// In the colour that the pen has: as lines for a stroke font, as rows of text for a TrueType one.
+void DisegnaTesto(Pittore& pittore, const InfoEntita& testo);
+
+Estensione EstensioneTesto(const InfoEntita& testo);
+
+} // namespace korvine
