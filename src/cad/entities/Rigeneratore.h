@@ -1,0 +1,27 @@
+// Keeps a picture of the drawing in step with the database and the view.
+#pragma once
+
+#include <memory>
+
+namespace korvine {
+
+class TelaImmagine;
+
+class Rigeneratore {
+public:
+    Rigeneratore();
+    ~Rigeneratore();
+
+    /// Brings `tela`, which has the size of `Vista` and is the same from call to call, up to date, and tells whether
+    /// it painted. After appends only the new entities are painted; after any other change, the whole picture.
+    bool Aggiorna(TelaImmagine& tela);
+
+    /// Has the next `Aggiorna` paint the whole picture, as after a change of settings.
+    void Invalida();
+
+private:
+    struct Stato;
+    std::unique_ptr<Stato> m_stato;
+};
+
+} // namespace korvine
