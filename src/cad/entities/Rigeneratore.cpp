@@ -1,0 +1,104 @@
+#include "cad/entities/Rigeneratore.h"
+
+#include "cad/core/Agganci.h"
+#include "cad/core/Database.h"
+#include "cad/entities/Generi.h"
+#include "cad/entities/ListaRigenerazione.h"
+#include "cad/entities/Segni.h"
+#include "platform/TelaImmagine.h"
+
+#include <utility>
+
+namespace korvine {
+namespace {
+
+/// What a picture shows, the number of records apart.
+struct Scena {
+    AspettoDisegno Aspetto;
+    Revisione Selezione;
+    Inquadratura Veduta;
+    QSizeF Dimensioni;
+    double ScalaDispositivo;
+
+    static Scena Attuale(const TelaImmagine& tela)
+    {
+        return {AspettoDisegno::Attuale(), Database.ListaEntita.UltimaSelezione(), Vista, tela.Dimensioni(),
+                tela.Scala()};
+    }
+    friend bool operator==(const Scena&, const Scena&) = default;
+};
+
+void Passata(const std::function<void(Tela&)>& aggancio, Tela& tela)
+{
+    if (aggancio)
+        aggancio(tela);
+}
+
+void DisegnaDaRecord(Tela& tela, int primo)
+{
+    PittoreTela pittore(tela);
+    for (const Entita entita : EntitaDi(Database.ListaEntita, primo))
+        DisegnaEntita(pittore, entita);
+}
+
+void DisegnaDaLista(Tela& tela, ListaRigenerazione& lista)
+{
+    lista.Aggiorna();
+    PittoreTela pittore(tela);
+    lista.Riproduci(pittore);
+}
+
+void DisegnaTutto(TelaImmagine& tela, ListaRigenerazione& lista)
+{
+    tela.Cancella(Impostazioni.ColoreSfondo);
+    Passata(Agganci.DisegnaImmagini, tela);
+    if (Impostazioni.ModoRigenerazione != 0)
+        DisegnaDaLista(tela, lista);
+    else
+        DisegnaDaRecord(tela, 0);
+    Passata(Agganci.EvidenziaSelezione, tela);
+    DisegnaIconaUcs(tela);
+    Passata(Agganci.DisegnaGriglia, tela);
+}
+
+/// The highlights and the grid go on top again. The UCS icon does not: its letters would thicken each time.
+void DisegnaAggiunte(Tela& tela, int primo)
+{
+    DisegnaDaRecord(tela, primo);
+    Passata(Agganci.EvidenziaSelezione, tela);
+    Passata(Agganci.DisegnaGriglia, tela);
+}
+
+} // namespace
+
+struct Rigeneratore::Stato {
+    ListaRigenerazione Lista;
+    std::optional<Scena> Dipinta;
+    int RecordDipinti = 0;
+};
+
+Rigeneratore::Rigeneratore() : m_stato(std::make_unique<Stato>()) {}
+
+Rigeneratore::~Rigeneratore() = default;
+
+bool Rigeneratore::Aggiorna(TelaImmagine& tela)
+{
+    // Noted before painting, so that a hook that asks for the canvas does not start again.
+    const Scena scena = Scena::Attuale(tela);
+    const bool stessaScena = std::exchange(m_stato->Dipinta, scena) == scena;
+    const int dipinti = std::exchange(m_stato->RecordDipinti, Database.ListaEntita.Conta());
+    if (!stessaScena || UltimaEntitaAllungata(dipinti))
+        DisegnaTutto(tela, m_stato->Lista);
+    else if (dipinti < Database.ListaEntita.Conta())
+        DisegnaAggiunte(tela, dipinti);
+    else
+        return false;
+    return true;
+}
+
+void Rigeneratore::Invalida()
+{
+    m_stato->Dipinta.reset();
+}
+
+} // namespace korvine

@@ -1,0 +1,194 @@
+#include "cad/entities/Rigeneratore.h"
+
+#include "cad/core/Agganci.h"
+#include "cad/core/Tabelle.h"
+#include "cad/core/Ucs.h"
+#include "cad/entities/Aree.h"
+#include "cad/entities/Curve.h"
+#include "cad/entities/Estensioni.h"
+#include "cad/entities/Linee.h"
+#include "cad/entities/Polilinee.h"
+#include "cad/entities/PittoreTela.h"
+#include "cad/entities/Punti.h"
+#include "cad/entities/Segni.h"
+#include "cad/entities/Tratti.h"
+#include "platform/TelaImmagine.h"
+#include "support/ProvaDisegno.h"
+
+namespace korvine {
+namespace {
+
+constexpr Punto2D Campo{500000, 5000000};
+constexpr Colore Tinta = ColoreRgb(200, 30, 90);
+
+Punto3D NelCampo(double x, double y)
+{
+    return ConQuota(Campo + Punto2D{x, y}, 0);
+}
+
+class Rigenerazione : public ProvaDisegno {
+protected:
+    Rigenerazione() { Vista.Inquadra({0.125, Campo}); }
+    ~Rigenerazione() override { Agganci = {}; }
+
+    Colore ColoreIn(double x, double y) const
+    {
+        const Pixel pixel = MondoASchermo(NelCampo(x, y).XY());
+        return tela.LeggiPixel(pixel.X, pixel.Y);
+    }
+
+    /// The picture kept up to date from the display list is the one painted afresh from the records.
+    void ComeDaiRecord()
+    {
+        TelaImmagine attesa({800, 600});
+        Impostazioni.ModoRigenerazione = 0;
+        Rigeneratore().Aggiorna(attesa);
+        Impostazioni.ModoRigenerazione = 1;
+        rigeneratore.Aggiorna(tela);
+        EXPECT_TRUE(tela.Immagine() == attesa.Immagine());
+    }
+
+    TelaImmagine tela{{800, 600}};
+    Rigeneratore rigeneratore;
+};
+
+TEST_F(Rigenerazione, FastShowsWhatPlainShowsAtEveryZoomAndAfterEveryChange)
+{
+    const int tratteggiata = IndiceATipoLinea(Database.ListaTipiLinea.Aggiungi(
+        {.Nome = "PROVA", .Elementi = {{TipoTratto::Linea, 2}, {TipoTratto::Spazio, 1}}}));
+    Impostazioni.TipoPunto = 34;
+    CreaEntitaPunto({}, NelCampo(5, 5));
+    CreaEntitaCerchioRaggio({.Tinta = Tinta}, NelCampo(30, 30), 10);
+    CreaEntitaArcoAngoli({}, {NelCampo(60, 40).XY(), 15, 1, 4});
+    CreaEntitaEllisse({}, {NelCampo(50, 50).XY(), {20, 5}, 0.4});
+    CreaEntitaLinea({.TipoLinea = tratteggiata}, NelCampo(0, 10), NelCampo(90, 20));
+    CreaEntitaLinea({.Tinta = Tinta, .StatoLayer = 1}, NelCampo(0, 70), NelCampo(90, 70));
+    CreaArea({}, {.Modello = RiempimentoSolido}, std::array{NelCampo(70, 1), NelCampo(90, 1), NelCampo(80, 9)});
+    InfoEntita testo = NuovoRecord(Genere::Testo, {.TipoLinea = 0});
+    testo.P1 = NelCampo(10, 55);
+    testo.P2 = NelCampo(10, 59);
+    testo.RaggioAltezza = 4;
+    testo.FattoreLarghezza = 2;
+    testo.Contenuto = "Vigna";
+    AggiungiRecord(testo, {});
+    CreaPolilinea({}, std::array{Vertice{NelCampo(2, 20), 0.5}, Vertice{NelCampo(12, 40)}, Vertice{NelCampo(3, 50)}});
+
+    ComeDaiRecord();
+    EXPECT_EQ(ColoreIn(40, 30), Tinta);
+    EXPECT_EQ(ColoreIn(45, 70), Nero) << "frozen";
+
+    const std::function<void()> modifiche[] = {
+        [] { CreaVerticePolilinea({}, {NelCampo(20, 65)}); },
+        [] { CreaEntitaLinea({}, NelCampo(1, 1), NelCampo(50, 60)); },
+        [] { Vista.Inquadra({3, Campo - Punto2D{500, 500}}); },
+        [] { Vista.Inquadra({1e-6, NelCampo(39.9996, 29.9997).XY()}); },
+        [] { Vista.Inquadra({0.1, Campo}); },
+        [] { Database.ListaEntita.Modifica(0).P1.X += 3; },
+        [] { Database.ListaLayer.Modifica(0).ValoreColore = Tinta; },
+        [] { Impostazioni.DimensionePunto = 8; },
+        [] { Impostazioni.ColoreSfondo = Tinta; },
+        [] { SvuotaElenco(Database.ListaEntita); },
+    };
+    for (const auto& modifica : modifiche) {
+        SCOPED_TRACE(&modifica - modifiche);
+        modifica();
+        ComeDaiRecord();
+    }
+}
+
+TEST_F(Rigenerazione, AMarkOutlivesAppendsButNotAWholeRepaint)
+{
+    QString passate;
+    Agganci = {.DisegnaImmagini = [&](Tela&) { passate += 'i'; },
+               .EvidenziaSelezione = [&](Tela&) { passate += 's'; },
+               .DisegnaGriglia = [&](Tela&) { passate += 'g'; }};
+    EXPECT_TRUE(rigeneratore.Aggiorna(tela));
+    EXPECT_FALSE(rigeneratore.Aggiorna(tela));
+    EXPECT_EQ(passate, "isg");
+
+    PittoreTela(tela).Puntino(NelCampo(50, 50).XY());
+    CreaEntitaLinea({.Tinta = Tinta}, NelCampo(1, 1), NelCampo(1.01, 1));
+    EXPECT_TRUE(rigeneratore.Aggiorna(tela));
+    EXPECT_EQ(ColoreIn(1, 1), Tinta) << "a line shorter than a pixel still shows";
+    EXPECT_EQ(ColoreIn(50, 50), Bianco);
+
+    Database.ListaEntita.Seleziona(0, Selezionato);
+    EXPECT_TRUE(rigeneratore.Aggiorna(tela));
+    EXPECT_EQ(ColoreIn(50, 50), Nero);
+    rigeneratore.Invalida();
+    EXPECT_TRUE(rigeneratore.Aggiorna(tela));
+}
+
+TEST_F(Rigenerazione, ALongLineStaysExactAtTheDeepestZoom)
+{
+    CreaEntitaLinea({}, NelCampo(-3000, -3000), NelCampo(3000, 3000));
+    Vista.Inquadra({1e-6, Campo - Punto2D{3e-4, 3e-4}});
+    rigeneratore.Aggiorna(tela);
+    for (const int colonna : {0, 300, 599})
+        EXPECT_EQ(tela.LeggiPixel(colonna, 599 - colonna), Bianco) << colonna;
+}
+
+TEST_F(Rigenerazione, RubberBandsInvertAndGiveThePenBack)
+{
+    tela.Cancella(Tinta);
+    Elastico(tela)->Linea(NelCampo(1, 1).XY(), NelCampo(9, 1).XY());
+    DisegnaCerchio(Elastico(tela), {NelCampo(30, 30).XY(), 10});
+    EXPECT_EQ(ColoreIn(5, 1), Tinta ^ Bianco);
+    EXPECT_EQ(ColoreIn(40, 30), Tinta ^ Bianco);
+    EXPECT_EQ(tela.Penna.Modo, ModoPenna::Copia);
+
+    const auto accesi = [&](double da, double a) {
+        tela.Cancella(Nero);
+        DisegnaRettangoloSelezione(tela, NelCampo(da, 20).XY(), NelCampo(a, 10).XY(), ModoRettangolo::Selezione);
+        return std::ranges::count_if(std::views::iota(0, 60), [&](int i) { return ColoreIn(11 + i / 8.0, 20) != Nero; });
+    };
+    EXPECT_EQ(accesi(10, 20), 60);
+    EXPECT_EQ(accesi(20, 10), 30) << "dotted when dragged to the left";
+}
+
+TEST_F(Rigenerazione, TheUcsIconShowsOnlyWhileTheUcsIsOn)
+{
+    Impostazioni.UcsParametri = {.Origine = NelCampo(40, 40)};
+    const Punto2D sullAsse = Punto2D{40, 40} + Versore(RotazioneUcs()) * 5;
+    for (const bool attivo : {true, false}) {
+        Impostazioni.UcsAttivo = attivo;
+        rigeneratore.Invalida();
+        rigeneratore.Aggiorna(tela);
+        EXPECT_EQ(ColoreIn(sullAsse.X, sullAsse.Y), attivo ? Bianco : Nero);
+    }
+}
+
+TEST_F(Rigenerazione, ExtentsTakeImagesAndLeaveOutWhatIsFrozen)
+{
+    const Rettangolo& pianta = Database.EstensioniDisegno.Pianta;
+    const auto finoA = [](double x, double y) { return Rettangolo{Campo, NelCampo(x, y).XY()}; };
+    Agganci.IngombroImmagini = [&](bool nascoste) { return nascoste ? finoA(5, 90) : Rettangolo{}; };
+    CalcolaEstensioneTotale();
+    CalcolaEstensioneVisibile();
+    EXPECT_EQ(pianta, finoA(5, 90)) << "kept when nothing is counted";
+
+    CreaEntitaLinea({}, NelCampo(0, 0), NelCampo(398, 10));
+    CreaEntitaLinea({.StatoLayer = 1}, NelCampo(0, 0), NelCampo(900, 10));
+    CalcolaEstensioneTotale();
+    EXPECT_EQ(pianta, finoA(900, 90));
+    CalcolaEstensioneVisibile();
+    ImpostaVistaEstensione();
+    EXPECT_EQ(Inquadratura(Vista), (Inquadratura{0.5, Campo - Punto2D{1, 1}}));
+
+    Database.EstensioniDisegno.Pianta = finoA(0, 0);
+    ImpostaVistaEstensione();
+    EXPECT_EQ(Vista.ScalaVista, 0.1) << "a single point";
+}
+
+TEST_F(Rigenerazione, AZoomWindowTakesCornersInAnyOrderButNotASinglePoint)
+{
+    const Inquadratura attesa{0.125, NelCampo(7, 7).XY()};
+    EXPECT_TRUE(ImpostaVistaFinestra(NelCampo(107, 17).XY(), attesa.OrigineVista));
+    EXPECT_FALSE(ImpostaVistaFinestra(Campo, Campo));
+    EXPECT_EQ(Inquadratura(Vista), attesa);
+    EXPECT_EQ(utente.Finestre, QStringList{"Impossibile effettuare lo zoom"});
+    EXPECT_EQ(utente.UltimaRiga(), "Impossibile effettuare lo zoom");
+}
+
+} // namespace
+} // namespace korvine
