@@ -2,32 +2,27 @@
 
 #include "cad/core/Tabelle.h"
 #include "cad/entities/Generi.h"
+#include "cad/entities/Tratti.h"
 
 namespace korvine {
 namespace {
 
 bool Continuo(const InfoEntita& record)
 {
-    const int tipo = TipoLineaEffettiva(record.ValoreTipoLinea, record.IndiceLayer);
-    return !Database.ListaTipiLinea.Valido(tipo) ||
-           std::ranges::all_of(Database.ListaTipiLinea[tipo].Elementi,
-                               [](const InfoElementoTipoLinea& tratto) { return tratto.Tipo == TipoTratto::Linea; });
+    return TipoLineaContinuo(TipoLineaEffettiva(record.ValoreTipoLinea, record.IndiceLayer));
 }
 
 /// Whether an entity is the same few primitives at every zoom.
 bool Registrabile(const Entita& entita)
 {
     switch (entita->TipoEntita) {
-    case Genere::Punto:
-        return true;
+    case Genere::Punto: return true;
     case Genere::Linea:
     case Genere::Arco:
     case Genere::Cerchio:
     case Genere::Ellisse:
-    case Genere::Polilinea:
-        return std::ranges::all_of(entita.Record(), Continuo);
-    default:
-        return false;
+    case Genere::Polilinea: return std::ranges::all_of(entita.Record(), Continuo);
+    default: return false;
     }
 }
 
@@ -37,8 +32,8 @@ AspettoDisegno AspettoDisegno::Attuale()
 {
     return {.Contenuto = std::max({Database.ListaEntita.UltimaRiscrittura(), Database.ListaBlocchi.UltimaModifica(),
                                    Database.ListaLayer.UltimaModifica(), Database.ListaTipiLinea.UltimaModifica(),
-                                   Database.ListaModelliTratteggio.UltimaModifica(), Database.ListaFonti.UltimaModifica(),
-                                   Database.ListaStiliTesto.UltimaModifica()}),
+                                   Database.ListaModelliTratteggio.UltimaModifica(),
+                                   Database.ListaFonti.UltimaModifica(), Database.ListaStiliTesto.UltimaModifica()}),
             .ColoreSfondo = Impostazioni.ColoreSfondo,
             .TipoPunto = Impostazioni.TipoPunto,
             .DimensionePunto = Impostazioni.DimensionePunto,
@@ -67,9 +62,7 @@ public:
     void Puntino(Punto2D punto) override { Linea(punto, punto); }
     void Curva(const Ellisse& curva) override
     {
-        const double portata = Lunghezza(curva.Asse) * std::max(std::abs(curva.Rapporto), 1.0);
-        const Rettangolo ingombro = Rettangolo{curva.Centro, curva.Centro}.Allargato(portata);
-        AggiungiElementoRigenera(Tipo::Curva, ingombro.Min, ingombro.Max, static_cast<int>(m_lista.m_curve.size()));
+        AggiungiElementoRigenera(Tipo::Curva, {}, {}, static_cast<int>(m_lista.m_curve.size()));
         m_lista.m_curve.push_back(curva);
     }
     void Simbolo(Punto2D punto, int stile, double dimensione) override
@@ -83,7 +76,7 @@ public:
 private:
     void AggiungiElementoRigenera(Tipo tipo, Punto2D a, Punto2D b, int indice = 0)
     {
-        m_lista.m_elementi.push_back({a, b, tipo, static_cast<std::uint32_t>(Tinta) & 0xFFFFFF, indice});
+        m_lista.m_elementi.push_back(RFRigen{a, b, tipo, static_cast<unsigned>(Tinta), indice});
     }
 
     ListaRigenerazione& m_lista;
@@ -124,16 +117,9 @@ void ListaRigenerazione::Riproduci(PittoreTela& pittore) const
             if (pittore.Vede(Rettangolo::DaAngoli(elemento.A, elemento.B)))
                 pittore.Linea(elemento.A, elemento.B);
             break;
-        case Tipo::Simbolo:
-            pittore.Simbolo(elemento.A, elemento.Indice, elemento.B.X);
-            break;
-        case Tipo::Curva:
-            if (pittore.Vede({elemento.A, elemento.B}))
-                pittore.Curva(m_curve[elemento.Indice]);
-            break;
-        case Tipo::Entita:
-            DisegnaEntita(pittore, Database.ListaEntita.EntitaIn(elemento.Indice));
-            break;
+        case Tipo::Simbolo: pittore.Simbolo(elemento.A, elemento.Indice, elemento.B.X); break;
+        case Tipo::Curva: pittore.Curva(m_curve[elemento.Indice]); break;
+        case Tipo::Entita: DisegnaEntita(pittore, Database.ListaEntita.EntitaIn(elemento.Indice)); break;
         }
     }
 }

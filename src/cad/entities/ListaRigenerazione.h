@@ -35,13 +35,13 @@ public:
 private:
     class Registratore;
 
-    enum class Tipo : std::uint32_t { Linea, Simbolo, Curva, Entita };
+    enum class Tipo : unsigned { Linea, Simbolo, Curva, Entita };
 
     struct RFRigen {
-        Punto2D A; ///< The start of a line; a point; the lower corner of the box of a curve.
-        Punto2D B; ///< The end of a line; the size of a symbol, in X; the upper corner of the box.
+        Punto2D A; ///< The start of a line, or the point of a symbol.
+        Punto2D B; ///< The end of a line, or in X the size of a symbol.
         Tipo Elemento : 8;
-        std::uint32_t Tinta : 24;
+        unsigned Tinta : 24;
         int Indice; ///< The code of a symbol; the place of a curve in `m_curve`, or of an entity in its list.
     };
 

@@ -65,8 +65,8 @@ void DisegnaRettangoloSelezione(Tela& tela, Punto2D ancora, Punto2D puntatore, M
     const QPoint da = PixelDi(ancora);
     const QPoint a = PixelDi(puntatore);
     const bool interseca = modo == ModoRettangolo::Selezione && a.x() <= da.x();
-    DisegnaRiquadro(tela, {.Stile = interseca ? StilePenna::Punteggiato : StilePenna::Continuo, .Modo = ModoPenna::Inverti},
-                    da, a);
+    DisegnaRiquadro(
+        tela, {.Stile = interseca ? StilePenna::Punteggiato : StilePenna::Continuo, .Modo = ModoPenna::Inverti}, da, a);
 }
 
 void DisegnaIconaUcs(Tela& tela)

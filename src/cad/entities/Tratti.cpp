@@ -12,13 +12,9 @@ public:
     /// Nothing when the target gets an unbroken line.
     static std::optional<Motivo> Per(const Pittore& pittore, int tipoLinea)
     {
-        if (pittore.Stile != StilePenna::Continuo || Impostazioni.ModoBozza ||
-            !Database.ListaTipiLinea.Valido(tipoLinea))
+        if (pittore.Stile != StilePenna::Continuo || Impostazioni.ModoBozza || TipoLineaContinuo(tipoLinea))
             return std::nullopt;
-        const std::vector<InfoElementoTipoLinea>& elementi = Database.ListaTipiLinea[tipoLinea].Elementi;
-        if (std::ranges::all_of(elementi, [](const auto& elemento) { return elemento.Tipo == TipoTratto::Linea; }))
-            return std::nullopt;
-        const Motivo motivo(elementi);
+        const Motivo motivo(Database.ListaTipiLinea[tipoLinea].Elementi);
         const double minimo = pittore.Inquadrato ? pittore.Inquadrato->Scala : 0;
         if (!std::isfinite(motivo.m_periodo) || motivo.m_periodo <= minimo)
             return std::nullopt;
@@ -165,6 +161,13 @@ void TratteggiaArco(Pittore& pittore, const Motivo& motivo, const Ellisse& arco)
 }
 
 } // namespace
+
+bool TipoLineaContinuo(int tipoLinea)
+{
+    return !Database.ListaTipiLinea.Valido(tipoLinea) ||
+           std::ranges::all_of(Database.ListaTipiLinea[tipoLinea].Elementi,
+                               [](const auto& elemento) { return elemento.Tipo == TipoTratto::Linea; });
+}
 
 int PreparaPenna(Pittore& pittore, const InfoEntita& record)
 {

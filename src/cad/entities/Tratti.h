@@ -11,6 +11,9 @@ namespace korvine {
 
 inline constexpr int TrattoContinuo = -2;
 
+/// Whether the linetype has no gaps or marks, at any scale.
+bool TipoLineaContinuo(int tipoLinea);
+
 /// Gives the pen the record's colour, and answers with the linetype to draw it in.
 int PreparaPenna(Pittore& pittore, const InfoEntita& record);
 

@@ -7,8 +7,8 @@
 #include "cad/entities/Curve.h"
 #include "cad/entities/Estensioni.h"
 #include "cad/entities/Linee.h"
-#include "cad/entities/Polilinee.h"
 #include "cad/entities/PittoreTela.h"
+#include "cad/entities/Polilinee.h"
 #include "cad/entities/Punti.h"
 #include "cad/entities/Segni.h"
 #include "cad/entities/Tratti.h"
@@ -80,9 +80,15 @@ TEST_F(Rigenerazione, FastShowsWhatPlainShowsAtEveryZoomAndAfterEveryChange)
     const std::function<void()> modifiche[] = {
         [] { CreaVerticePolilinea({}, {NelCampo(20, 65)}); },
         [] { CreaEntitaLinea({}, NelCampo(1, 1), NelCampo(50, 60)); },
-        [] { Vista.Inquadra({3, Campo - Punto2D{500, 500}}); },
-        [] { Vista.Inquadra({1e-6, NelCampo(39.9996, 29.9997).XY()}); },
-        [] { Vista.Inquadra({0.1, Campo}); },
+        [] {
+            Vista.Inquadra({3, Campo - Punto2D{500, 500}});
+        },
+        [] {
+            Vista.Inquadra({1e-6, NelCampo(39.9996, 29.9997).XY()});
+        },
+        [] {
+            Vista.Inquadra({0.1, Campo});
+        },
         [] { Database.ListaEntita.Modifica(0).P1.X += 3; },
         [] { Database.ListaLayer.Modifica(0).ValoreColore = Tinta; },
         [] { Impostazioni.DimensionePunto = 8; },
@@ -140,7 +146,8 @@ TEST_F(Rigenerazione, RubberBandsInvertAndGiveThePenBack)
     const auto accesi = [&](double da, double a) {
         tela.Cancella(Nero);
         DisegnaRettangoloSelezione(tela, NelCampo(da, 20).XY(), NelCampo(a, 10).XY(), ModoRettangolo::Selezione);
-        return std::ranges::count_if(std::views::iota(0, 60), [&](int i) { return ColoreIn(11 + i / 8.0, 20) != Nero; });
+        return std::ranges::count_if(std::views::iota(0, 60),
+                                     [&](int i) { return ColoreIn(11 + i / 8.0, 20) != Nero; });
     };
     EXPECT_EQ(accesi(10, 20), 60);
     EXPECT_EQ(accesi(20, 10), 30) << "dotted when dragged to the left";
