@@ -31,6 +31,7 @@ PittoreTela::PittoreTela(Tela& tela, const Inquadratura& inquadratura, ModoPenna
     const double scala = inquadratura.ScalaVista;
     const Punto2D diagonale = Punto2D{tela.Dimensioni().width(), tela.Dimensioni().height()} * scala;
     Inquadrato = {Rettangolo{m_origine, m_origine + diagonale}.Allargato(MargineRitaglio * scala), scala};
+    Schermo = m_aPixel;
     m_tela.Penna.Modo = modo;
 }
 
@@ -133,7 +134,9 @@ void PittoreTela::Riempi(std::span<const std::vector<Punto2D>> anelli)
         std::ranges::transform(anello, poligono.begin(), [this](Punto2D vertice) { return SullaTela(vertice); });
     }
     if (!visibili.empty())
-        m_tela.Riempi(visibili, {.Tinta = Tinta});
+        m_tela.Riempi(visibili,
+                      {.Tinta = Tinta,
+                       .Stile = Stile == StilePenna::Punteggiato ? StilePennello::Diagonale : StilePennello::Pieno});
 }
 
 Inquadratura InquadraturaCentrata(const Rettangolo& finestra, QSizeF dimensioni, double margine)
