@@ -44,6 +44,16 @@ void TelaImmagine::Cancella(Colore sfondo)
     m_immagine.fill(AQRgb(sfondo));
 }
 
+void TelaImmagine::CopiaDa(const TelaImmagine& origine, const QRect& parte)
+{
+    assert(origine.m_area == m_area);
+    const QRect zona = QTransform::fromScale(m_scala, m_scala).mapRect(QRectF(parte)).toAlignedRect() & m_area;
+    for (int y = zona.top(); y <= zona.bottom(); ++y) {
+        const qsizetype inizio = qsizetype{y} * m_area.width() + zona.left();
+        std::copy_n(origine.m_pixel + inizio, zona.width(), m_pixel + inizio);
+    }
+}
+
 Colore TelaImmagine::LeggiPixel(int x, int y) const
 {
     const QPoint punto = SulDispositivo(QPoint(x, y));

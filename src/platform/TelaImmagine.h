@@ -20,6 +20,8 @@ public:
     /// Starts again with a black image; the pen is kept.
     void Ridimensiona(QSize dimensioni, double scala = 1);
     void Cancella(Colore sfondo);
+    /// Copies a part of a canvas of the same size and scale.
+    void CopiaDa(const TelaImmagine& origine, const QRect& parte);
 
     /// What has been drawn so far, with its device pixel ratio set. A copy of it does not follow later drawing.
     const QImage& Immagine() const { return m_immagine; }

@@ -1,16 +1,8 @@
-#include "cad/core/Traduzioni.h"
-#include "shell/FinPrincipale.h"
-
-#include <QApplication>
+#include "shell/Applicazione.h"
+#include "shell/Avvio.h"
 
 int main(int argc, char** argv)
 {
-    using namespace korvine;
-
-    const QApplication applicazione(argc, argv);
-    CaricaTraduzioni(QApplication::applicationDirPath());
-
-    FinPrincipale finestra;
-    finestra.showMaximized();
-    return QApplication::exec();
+    const korvine::Applicazione applicazione(argc, argv);
+    return korvine::EseguiApplicazione();
 }

@@ -32,16 +32,22 @@ const InfoOper* CercaComando(Comando id)
     return &*trovato;
 }
 
-void EseguiComando(Comando id)
+void AvviaComando(Comando id)
 {
     const InfoOper* comando = CercaComando(id);
     if (!comando)
         return;
-    Comandi.UltimoComando = id;
     // Beforehand, so that what a starter changes is not lost unasked if it then fails.
     if (ModificaIlDisegno(id))
         Database.DisegnoModificato = true;
     comando->Avvia();
+}
+
+void EseguiComando(Comando id)
+{
+    if (CercaComando(id))
+        Comandi.UltimoComando = id;
+    AvviaComando(id);
 }
 
 } // namespace korvine

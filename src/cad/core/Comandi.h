@@ -42,7 +42,9 @@ void RegistraComando(InfoOper comando);
 /// Null when there is no such command, or while it is not available.
 const InfoOper* CercaComando(Comando id);
 
-/// Starts a command and remembers it for repeating. One that is not available does nothing.
+/// Starts a command. One that is not available does nothing.
+void AvviaComando(Comando id);
+/// The same, as the user's own choice: it is remembered for repeating.
 void EseguiComando(Comando id);
 
 } // namespace korvine

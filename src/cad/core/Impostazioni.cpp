@@ -182,6 +182,8 @@ void LeggiImpostazioniStrumenti()
     const Lettore leggi;
     ImpostazioniStrumenti i;
     i.BarreScorrimento = leggi.Byte("STRUMENTI", "Scroll", 1) == 1;
+    leggi("VARIE", "TraspSel", i.SelezioneTrasparente);
+    leggi("VARIE", "TraspSelTxtDim", i.MostraDimensioniSelezione);
     leggi("OSNAP", "ConPointer", i.ContrassegnoOsnap);
     leggi("OSNAP", "ColorPointer", i.ColoreContrassegno);
     i.DimensioneContrassegno = leggi.Byte("OSNAP", "DimPointer", i.DimensioneContrassegno);

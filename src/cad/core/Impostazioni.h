@@ -97,6 +97,8 @@ struct ImpostazioniStrumenti {
     int DimensioneContrassegno = 23;
     bool CoordinateContrassegno = true;
     bool DescrizioneContrassegno = false;
+    bool SelezioneTrasparente = true; ///< A window being dragged is filled with a translucent colour.
+    bool MostraDimensioniSelezione = true;
 };
 
 struct ImpostazioniCAD : ImpostazioniDisegno, ImpostazioniStrumenti {};

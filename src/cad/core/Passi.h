@@ -44,6 +44,8 @@ struct InfoStatoComando {
     Punto3D PuntoCursore;
     Punto3D PuntoTerzo;
     Punto3D PuntoQuarto;
+
+    friend bool operator==(const InfoStatoComando&, const InfoStatoComando&) = default;
 };
 
 inline InfoStatoComando StatoComando;

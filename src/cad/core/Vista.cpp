@@ -1,7 +1,9 @@
 #include "cad/core/Vista.h"
 
 #include "cad/core/Database.h"
-#include "cad/core/Interfacce.h"
+#include "cad/core/Impostazioni.h"
+#include "cad/core/Messaggi.h"
+#include "platform/Traduttore.h"
 
 namespace korvine {
 
@@ -13,6 +15,24 @@ Rettangolo FinestraVisibile()
 void SalvaVista()
 {
     Vista.StoriaZoom.push_back(Vista);
+}
+
+void SpostaVista(Punto2D da, Punto2D a)
+{
+    SalvaVista();
+    Vista.OrigineVista = Vista.OrigineVista - (a - da);
+}
+
+void ZoomAttorno(Punto2D fisso, bool avvicina)
+{
+    const double scala =
+        avvicina ? Vista.ScalaVista / Impostazioni.FattoreZoom : Vista.ScalaVista * Impostazioni.FattoreZoom;
+    if (scala < TolleranzaGeometrica || scala > ScalaVistaMassima) {
+        MostraMessaggio(TraduciStringa("Impossibile effettuare lo zoom"));
+        CompletaMessaggio("Impossibile");
+        return;
+    }
+    Vista.Inquadra({scala, fisso - (fisso - Vista.OrigineVista) * (scala / Vista.ScalaVista)});
 }
 
 void RigeneraDisegno()

@@ -17,6 +17,8 @@ struct Pixel {
     friend bool operator==(Pixel, Pixel) = default;
 };
 
+inline constexpr double ScalaVistaMassima = 1e11;
+
 /// Where the view looks.
 struct Inquadratura {
     double ScalaVista = 0.1; ///< World units for each pixel; always positive.
@@ -70,6 +72,13 @@ Rettangolo FinestraVisibile();
 
 /// Pushes the present view onto the zoom history.
 void SalvaVista();
+
+/// Saves the view and moves it, so that the world point `da` shows where `a` did.
+void SpostaVista(Punto2D da, Punto2D a);
+
+/// One step of `FattoreZoom` in or out, with a world point kept where it is on the screen. Beyond the limits of the
+/// scale it changes nothing, and says so in a box and at the end of the last message.
+void ZoomAttorno(Punto2D fisso, bool avvicina);
 
 /// Paints the view again. Changes to the database and to `Vista` show without it; a changed setting needs it.
 void RigeneraDisegno();

@@ -1,0 +1,14 @@
+#include "cad/drawingfiles/ComandiDrawingFiles.h"
+
+#include "cad/core/Comandi.h"
+#include "cad/drawingfiles/Prototipo.h"
+#include "platform/Traduttore.h"
+
+namespace korvine {
+
+void RegistraComandiDrawingFiles()
+{
+    RegistraComando({Comando::Nuovo, Frase("Nuovo disegno"), ComandoNuovoDisegno});
+}
+
+} // namespace korvine

@@ -1,0 +1,94 @@
+#include "cad/drawingfiles/Prototipo.h"
+
+#include "cad/core/Comandi.h"
+#include "cad/core/Database.h"
+#include "cad/core/Impostazioni.h"
+#include "cad/core/Messaggi.h"
+#include "cad/core/Passi.h"
+#include "cad/core/Programma.h"
+#include "cad/core/Vista.h"
+#include "platform/Percorsi.h"
+
+namespace korvine {
+
+namespace {
+
+QString ChiediPrototipo()
+{
+    return ScegliFile({.Titolo = TraduciStringa("Prototipo CAD"),
+                       .Filtro = TraduciStringa("Disegni DXF|*.dxf|Prototipi|*.rif|Tutti i files|*.*"),
+                       .Percorso = Programma.CartellaDisegni})
+        .value_or(QString());
+}
+
+/// Empty for no prototype.
+QString FilePrototipo(ModoPrototipo modo)
+{
+    if (modo == ModoPrototipo::Vuoto)
+        return {};
+    const FileIni ini = IniCAD();
+    if (modo >= ModoPrototipo::Prototipo1)
+        return ini.LeggiTesto("PROTOTIPI", Format("Prototipo%d", static_cast<int>(modo) - 2));
+    if (!ini.LeggiBooleano("PROTOTIPI", "ChiedereProtCad", true))
+        return ini.LeggiTesto("PROTOTIPI", "Cad");
+    return modo == ModoPrototipo::Nuovo ? ChiediPrototipo() : QString();
+}
+
+/// Into the empty drawing.
+void LeggiPrototipo(const QString& file)
+{
+    if (!EsisteFile(file)) {
+        ScriviMessaggio(TraduciFormato("Impossibile caricare il prototipo \"%s\". File non trovato!", file));
+        return;
+    }
+    ScriviMessaggio(TraduciFormato("Caricamento prototipo : %s", file));
+}
+
+} // namespace
+
+bool ConfermaAbbandonoDisegno()
+{
+    if (!Database.DisegnoModificato)
+        return true;
+    const Risposta risposta = Utente.Dialoghi->ChiediSalvataggio();
+    if (risposta == Risposta::Annulla)
+        return false;
+    AnnullaComandoCorrente();
+    if (risposta == Risposta::No)
+        return true;
+    AvviaComando(Comando::Salva);
+    return !Database.DisegnoModificato;
+}
+
+void AzzeraDisegno()
+{
+    Database.NomeDisegnoCorrente.clear();
+    Database.DisegnoModificato = false;
+    Vista.ScalaVista = Inquadratura().ScalaVista;
+    LeggiImpostazioniCAD();
+}
+
+bool CaricaPrototipo(ModoPrototipo modo)
+{
+    if (!ConfermaAbbandonoDisegno())
+        return false;
+    const QString prototipo = FilePrototipo(modo);
+
+    const Clessidra clessidra;
+    if (modo == ModoPrototipo::Nuovo) {
+        SvuotaMessaggi();
+        ScriviMessaggio("Nuovo");
+    }
+    AzzeraDisegno();
+    if (!prototipo.isEmpty())
+        LeggiPrototipo(prototipo);
+    Database.DisegnoModificato = false;
+    return true;
+}
+
+void ComandoNuovoDisegno()
+{
+    CaricaPrototipo(ModoPrototipo::Nuovo);
+}
+
+} // namespace korvine

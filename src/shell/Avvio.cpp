@@ -1,0 +1,111 @@
+#include "shell/Avvio.h"
+
+#include "cad/core/Comandi.h"
+#include "cad/core/Database.h"
+#include "cad/core/Impostazioni.h"
+#include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
+#include "cad/core/Traduzioni.h"
+#include "cad/drawingfiles/Prototipo.h"
+#include "cad/widgets/Tema.h"
+#include "platform/Conversioni.h"
+#include "platform/Percorsi.h"
+#include "platform/Testo.h"
+#include "shell/Applicazione.h"
+#include "shell/Collegamenti.h"
+
+#include <QTimer>
+
+namespace korvine {
+
+namespace {
+
+void ScegliLingua()
+{
+    CaricaTraduzioni(Programma.CartellaProgramma);
+    ImpostaLingua(IniCAD().LeggiIntero("INTERNAZIONALE", "Lingua", LinguaItaliana));
+}
+
+bool VerificaIniProgramma()
+{
+    if (EsisteFile(Programma.CartellaProgramma + NomeFileIniProgramma))
+        return true;
+    MostraErrore(TraduciFormato("File %s non trovato in %s", NomeFileIniProgramma, Programma.CartellaProgramma));
+    return false;
+}
+
+/// The installed version, with two decimals. A decimal comma is corrected in the file too.
+QString LeggiVersione()
+{
+    FileIni ini = IniProgramma();
+    QString versione = ini.LeggiTesto("General", "Versione");
+    if (versione.contains(','))
+        ini.ScriviTesto("General", "Versione", versione.replace(',', '.'));
+    return TestoDecimali(ConvertiRealePredefinito(versione, VersioneEseguibile), 2);
+}
+
+void ImpostaTitolo()
+{
+    Programma.TitoloProgramma = Format("Korvine PC %s (%s)", LeggiVersione(), NumeroBuild);
+}
+
+void MostraVersioneSeRichiesta(const QStringList& argomenti)
+{
+    if (argomenti.contains("/SHOWVER", Qt::CaseInsensitive))
+        MostraMessaggio(Format("Version : %s\nBuild : %s", LeggiVersione(), NumeroBuild));
+}
+
+std::unique_ptr<TFinPrincipale> CreaFinestraPrincipale(const OpzioniAvvio& opzioni)
+{
+    auto finestra = std::make_unique<TFinPrincipale>();
+    CompletaFinestra(*finestra);
+    if (opzioni.Dimensioni)
+        finestra->resize(*opzioni.Dimensioni);
+    else
+        finestra->setWindowState(Qt::WindowMaximized);
+    return finestra;
+}
+
+void MostraTuttoIlDisegno(TFinPrincipale& finestra)
+{
+    finestra.show();
+    AvviaComando(Comando::ZoomTutto);
+    // Again once the desktop has given the window its final size.
+    if (Database.ContatoreEntita > 0 && finestra.isMaximized())
+        QTimer::singleShot(100, &finestra, [] { AvviaComando(Comando::ZoomTutto); });
+    finestra.Sincronizza();
+}
+
+} // namespace
+
+std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
+{
+    ImpostaCartellaProgramma(opzioni.Cartella);
+    ApplicaTema();
+    ScegliLingua();
+    if (!VerificaIniProgramma())
+        return nullptr;
+    ImpostaTitolo();
+    MostraVersioneSeRichiesta(opzioni.Argomenti);
+
+    const Clessidra clessidra;
+    CreaDatabaseDisegno();
+    CreaElencoComandi();
+    LeggiImpostazioniStrumenti();
+    auto finestra = CreaFinestraPrincipale(opzioni);
+    CaricaPrototipo(ModoPrototipo::Avvio);
+    MostraTuttoIlDisegno(*finestra);
+    return finestra;
+}
+
+int EseguiApplicazione()
+{
+    std::unique_ptr<TFinPrincipale> finestra;
+    EseguiProtetto([&] {
+        finestra = AvviaProgramma(
+            {.Cartella = QApplication::applicationDirPath(), .Argomenti = QApplication::arguments().mid(1)});
+    });
+    return finestra ? QApplication::exec() : 0;
+}
+
+} // namespace korvine

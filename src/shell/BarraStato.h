@@ -1,0 +1,37 @@
+// The status bar: the pointer's coordinates, and the entity counts or the gauge.
+#pragma once
+
+#include "geometry/Punto.h"
+
+#include <QElapsedTimer>
+#include <QStatusBar>
+
+#include <optional>
+
+class QLabel;
+class QProgressBar;
+class QStackedWidget;
+
+namespace korvine {
+
+class BarraStato : public QStatusBar {
+public:
+    BarraStato();
+
+    /// `punto` is the world point to show, if there is one yet.
+    void Sincronizza(std::optional<Punto2D> punto);
+
+    /// Paints the gauge at once, but only when the work has lasted long enough to be worth it: tells whether it did.
+    bool MostraAvanzamento(int percentuale);
+    void NascondiAvanzamento();
+
+private:
+    QLabel* m_coordinate;
+    QLabel* m_oggetti;
+    QProgressBar* m_barra;
+    QStackedWidget* m_oggettiOBarra;
+    QElapsedTimer m_durata;
+    qint64 m_prossimoDisegno = 0;
+};
+
+} // namespace korvine
