@@ -1,6 +1,7 @@
 #include "cad/entities/Tratti.h"
 
 #include "cad/core/Tabelle.h"
+#include "geometry/Archi.h"
 #include "geometry/Intersezioni.h"
 
 namespace korvine {
@@ -218,6 +219,12 @@ void DisegnaArco(Pittore& pittore, const Arco& arco, int tipoLinea)
 void DisegnaCerchio(Pittore& pittore, const Cerchio& cerchio, int tipoLinea)
 {
     DisegnaEllisse(pittore, ComeEllisse(cerchio), tipoLinea);
+}
+
+void DisegnaCerchio3Punti(Pittore& pittore, Punto2D a, Punto2D b, Punto2D c)
+{
+    if (const std::optional<Cerchio> cerchio = CalcolaCerchio3Punti(a, b, c))
+        DisegnaCerchio(pittore, *cerchio);
 }
 
 void DisegnaCorde(Pittore& pittore, const Ellisse& curva)

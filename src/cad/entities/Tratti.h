@@ -27,6 +27,8 @@ void DisegnaEllisse(Pittore& pittore, const Ellisse& ellisse, int tipoLinea = Tr
 /// Equal angles give a whole turn.
 void DisegnaArco(Pittore& pittore, const Arco& arco, int tipoLinea = TrattoContinuo);
 void DisegnaCerchio(Pittore& pittore, const Cerchio& cerchio, int tipoLinea = TrattoContinuo);
+/// Nothing when the points are aligned.
+void DisegnaCerchio3Punti(Pittore& pittore, Punto2D a, Punto2D b, Punto2D c);
 
 /// The curve as the chords of `PrecisioneCerchi`: fewer where the target's scale would not show them, and none
 /// outside its window.
