@@ -1,6 +1,5 @@
 #include "cad/entities/Generi.h"
 
-#include "../../geometry/AttesePunti.h"
 #include "PittoreDiProva.h"
 #include "cad/core/Annulla.h"
 #include "cad/core/Database.h"
@@ -11,6 +10,7 @@
 #include "cad/entities/Polilinee.h"
 #include "cad/entities/Punti.h"
 #include "cad/entities/Tratti.h"
+#include "geometry/AttesePunti.h"
 #include "support/ProvaDisegno.h"
 
 namespace korvine {

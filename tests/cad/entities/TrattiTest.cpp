@@ -1,9 +1,9 @@
 #include "cad/entities/Tratti.h"
 
-#include "../../geometry/AttesePunti.h"
 #include "PittoreDiProva.h"
 #include "cad/core/Database.h"
 #include "cad/entities/Punti.h"
+#include "geometry/AttesePunti.h"
 #include "support/ProvaDisegno.h"
 
 namespace korvine {
