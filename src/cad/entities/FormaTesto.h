@@ -22,7 +22,7 @@ public:
 
     /// The strokes of a stroke font.
     void PercorriTratti(const std::function<void(const Segmento&)>& visita) const;
-    /// The lines of a TrueType text that are not empty, each with the start of its baseline.
+    /// The lines of the text that are not empty, each with the start of its baseline.
     void PercorriRighe(const std::function<void(const QString&, Punto2D)>& visita) const;
 
     /// The box along the world axes, insertion point included. A TrueType character counts as a square.

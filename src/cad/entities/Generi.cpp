@@ -1,5 +1,7 @@
 #include "cad/entities/Generi.h"
 
+#include "cad/core/Database.h"
+#include "cad/core/Passi.h"
 #include "cad/entities/Aree.h"
 #include "cad/entities/Blocchi.h"
 #include "cad/entities/Curve.h"
@@ -11,6 +13,17 @@
 #include "cad/entities/Tratti.h"
 
 namespace korvine {
+namespace {
+
+/// Whether the user is still giving the corners of this area or 3D face.
+bool InCostruzione(const Entita& figura)
+{
+    const std::span<const InfoEntita> lati = figura.Seguito();
+    return !lati.empty() && !Database.ListaEntita.Vuoto() && &lati.back() == &Database.ListaEntita.Ultimo() &&
+           lati.back().P2 != lati.front().P1 && (ComandoInCorso(Comando::Area) || ComandoInCorso(Comando::Faccia3D));
+}
+
+} // namespace
 
 void DisegnaEntita(Pittore& pittore, const Entita& entita)
 {
@@ -29,7 +42,8 @@ void DisegnaEntita(Pittore& pittore, const Entita& entita)
     case Genere::Polilinea: DisegnaPolilinea(pittore, entita); break;
     case Genere::Area:
     case Genere::Faccia3D:
-        DisegnaTratteggio(pittore, entita);
+        if (!InCostruzione(entita))
+            DisegnaTratteggio(pittore, entita);
         DisegnaBordoArea(pittore, entita);
         break;
     case Genere::Tratteggio: DisegnaTratteggio(pittore, entita); break;

@@ -11,7 +11,7 @@ namespace {
 
 /// How far beyond the canvas, in its units, figures are cut.
 constexpr double MargineRitaglio = 100;
-/// A text whose diagonal is below this many pixels is a dot; a lower one is drawn this high.
+/// A lower text is drawn this many units high.
 constexpr double TestoMinimo = 2;
 
 QString FamigliaDi(int stile)
@@ -25,13 +25,12 @@ QString FamigliaDi(int stile)
 
 PittoreTela::PittoreTela(Tela& tela, const Inquadratura& inquadratura, ModoPenna modo)
     : m_tela(tela), m_pennaPrecedente(tela.Penna), m_origine(inquadratura.OrigineVista),
-      m_ingrandimento(1 / inquadratura.ScalaVista), m_ultimaRiga(tela.Dimensioni().height() - 1),
-      m_aPixel(dynamic_cast<TelaImmagine*>(&tela))
+      m_ingrandimento(1 / inquadratura.ScalaVista), m_ultimaRiga(tela.Dimensioni().height() - 1)
 {
+    Schermo = dynamic_cast<TelaImmagine*>(&tela) != nullptr;
     const double scala = inquadratura.ScalaVista;
     const Punto2D diagonale = Punto2D{tela.Dimensioni().width(), tela.Dimensioni().height()} * scala;
     Inquadrato = {Rettangolo{m_origine, m_origine + diagonale}.Allargato(MargineRitaglio * scala), scala};
-    Schermo = m_aPixel;
     m_tela.Penna.Modo = modo;
 }
 
@@ -61,8 +60,9 @@ void PittoreTela::LineaVisibile(Punto2D da, Punto2D a)
 {
     const QPointF p = SullaTela(da);
     const QPointF q = SullaTela(a);
-    // The many short chords of a curve would fill the gaps of a dotted pen, and undo one another with an inverting one.
-    if (std::abs(q.x() - p.x()) <= 1 && std::abs(q.y() - p.y()) <= 1 && m_aPixel && Stile == StilePenna::Continuo &&
+    // A line within one pixel would leave nothing. Only the plain pen makes up for that: the short chords of a curve
+    // would fill the gaps of a dotted one, and undo one another with an inverting one.
+    if (std::abs(q.x() - p.x()) <= 1 && std::abs(q.y() - p.y()) <= 1 && Schermo && Stile == StilePenna::Continuo &&
         m_tela.Penna.Modo == ModoPenna::Copia)
         return m_tela.Pixel(p, Tinta);
     PrendiPenna(Stile);
@@ -105,8 +105,6 @@ void PittoreTela::Testo(const RigaTesto& riga)
     const double lunghezza = riga.Altezza * std::abs(riga.FattoreLarghezza) * static_cast<double>(riga.Testo.size());
     if (!Vede(Rettangolo{riga.Base, riga.Base}.Allargato(2 * (lunghezza + riga.Altezza))))
         return;
-    if (m_aPixel && Lunghezza({lunghezza, riga.Altezza}) * m_ingrandimento < TestoMinimo)
-        return Puntino(riga.Base);
     m_tela.ColoreTesto = Tinta;
     m_tela.Testo(SullaTela(riga.Base), riga.Testo,
                  {.Famiglia = FamigliaDi(riga.Stile),

@@ -37,7 +37,6 @@ private:
     Punto2D m_origine;
     double m_ingrandimento;
     double m_ultimaRiga;
-    bool m_aPixel; ///< The canvas is a picture, on which a line shorter than a pixel may leave nothing.
 };
 
 /// The inverting pen of rubber bands, over the canvas that `PassiComando::Elastico` is given. Fills show as outlines.

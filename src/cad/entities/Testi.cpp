@@ -8,6 +8,17 @@ namespace korvine {
 namespace {
 
 constexpr double PixelSegnoInserimento = 3;
+/// On the screen a lower text cannot be read, and a bar for each line takes the place of its letters.
+constexpr double PixelTestoLeggibile = 2;
+
+void DisegnaBarre(Pittore& pittore, const FormaTesto& forma, double rotazione)
+{
+    const double larghezzaMedia = forma.TrueType() ? 0.55 : 0.85;
+    const Punto2D passo = Versore(rotazione) * (larghezzaMedia * forma.Altezza() * forma.FattoreLarghezza());
+    forma.PercorriRighe([&](const QString& riga, Punto2D base) {
+        pittore.Linea(base, base + passo * static_cast<double>(riga.size()));
+    });
+}
 
 } // namespace
 
@@ -68,6 +79,8 @@ void DisegnaTesto(Pittore& pittore, const InfoEntita& testo)
     const FormaTesto forma(testo);
     if (!pittore.Vede(forma.Portata()))
         return;
+    if (pittore.Schermo && pittore.Inquadrato && forma.Altezza() < PixelTestoLeggibile * pittore.Inquadrato->Scala)
+        return DisegnaBarre(pittore, forma, testo.Angolo1);
     if (!forma.TrueType())
         return forma.PercorriTratti([&](const Segmento& tratto) { pittore.Linea(tratto.Inizio, tratto.Fine); });
     forma.PercorriRighe([&](const QString& riga, Punto2D base) {

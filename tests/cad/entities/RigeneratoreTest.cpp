@@ -1,6 +1,7 @@
 #include "cad/entities/Rigeneratore.h"
 
 #include "cad/core/Agganci.h"
+#include "cad/core/Passi.h"
 #include "cad/core/Tabelle.h"
 #include "cad/core/Ucs.h"
 #include "cad/entities/Aree.h"
@@ -11,6 +12,7 @@
 #include "cad/entities/Polilinee.h"
 #include "cad/entities/Punti.h"
 #include "cad/entities/Segni.h"
+#include "cad/entities/Testi.h"
 #include "cad/entities/Tratti.h"
 #include "platform/TelaImmagine.h"
 #include "support/ProvaDisegno.h"
@@ -64,13 +66,7 @@ TEST_F(Rigenerazione, FastShowsWhatPlainShowsAtEveryZoomAndAfterEveryChange)
     CreaEntitaLinea({.TipoLinea = tratteggiata}, NelCampo(0, 10), NelCampo(90, 20));
     CreaEntitaLinea({.Tinta = Tinta, .StatoLayer = 1}, NelCampo(0, 70), NelCampo(90, 70));
     CreaArea({}, {.Modello = RiempimentoSolido}, std::array{NelCampo(70, 1), NelCampo(90, 1), NelCampo(80, 9)});
-    InfoEntita testo = NuovoRecord(Genere::Testo, {.TipoLinea = 0});
-    testo.P1 = NelCampo(10, 55);
-    testo.P2 = NelCampo(10, 59);
-    testo.RaggioAltezza = 4;
-    testo.FattoreLarghezza = 2;
-    testo.Contenuto = "Vigna";
-    AggiungiRecord(testo, {});
+    CreaEntitaTesto({}, {.Testo = "Vigna", .Punto = NelCampo(10, 55), .Altezza = 4, .FattoreLarghezza = 2});
     CreaPolilinea({}, std::array{Vertice{NelCampo(2, 20), 0.5}, Vertice{NelCampo(12, 40)}, Vertice{NelCampo(3, 50)}});
 
     ComeDaiRecord();
@@ -123,6 +119,18 @@ TEST_F(Rigenerazione, AMarkOutlivesAppendsButNotAWholeRepaint)
     EXPECT_EQ(ColoreIn(50, 50), Nero);
     rigeneratore.Invalida();
     EXPECT_TRUE(rigeneratore.Aggiorna(tela));
+}
+
+TEST_F(Rigenerazione, AnAreaIsFilledOnlyOnceItsCommandHasClosedIt)
+{
+    IniziaComando(Comando::Area);
+    CreaTestaEntita(Genere::Area, {}, {.Modello = RiempimentoSolido, .Tinta = Tinta});
+    const std::array angoli{NelCampo(10, 10), NelCampo(50, 10), NelCampo(30, 50)};
+    for (int i = 0; i < 3; ++i) {
+        CreaVerticeEntita(Genere::Area, {}, angoli[i], angoli[(i + 1) % 3]);
+        rigeneratore.Aggiorna(tela);
+        EXPECT_EQ(ColoreIn(30, 20), i == 2 ? Tinta : Nero) << i;
+    }
 }
 
 TEST_F(Rigenerazione, ALongLineStaysExactAtTheDeepestZoom)
