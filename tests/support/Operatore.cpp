@@ -1,134 +1,31 @@
 #include "support/Operatore.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QFileDialog>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTabWidget>
-#include <QTableView>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
 namespace korvine {
 
-namespace {
-
-bool StessaDidascalia(QString prima, QString seconda)
-{
-    return prima.remove('&').trimmed().compare(seconda.remove('&').trimmed(), Qt::CaseInsensitive) == 0;
-}
-
-void InviaTasto(QWidget* controllo, int tasto, const QString& testo = {})
-{
-    QKeyEvent pressione(QEvent::KeyPress, tasto, Qt::NoModifier, testo);
-    QApplication::sendEvent(controllo, &pressione);
-}
-
-/// Opens the tabs that lead to the control and gives it the focus.
-bool Raggiungi(QWidget* controllo)
-{
-    if (!controllo || !controllo->isEnabled())
-        return false;
-    for (QTabWidget* schede : controllo->window()->findChildren<QTabWidget*>())
-        for (int i = 0; i < schede->count(); ++i)
-            if (schede->isTabVisible(i) && schede->widget(i)->isAncestorOf(controllo))
-                schede->setCurrentIndex(i);
-    controllo->setFocus();
-    return controllo->isVisible();
-}
-
-template <class Campo>
-bool Digita(Campo* campo, const QString& testo)
-{
-    campo->selectAll();
-    InviaTasto(campo, Qt::Key_Delete);
-    for (const QChar carattere : testo)
-        InviaTasto(campo, carattere == '\n' ? Qt::Key_Return : Qt::Key_unknown, carattere);
-    return !campo->isReadOnly();
-}
-
-bool Clicca(QAbstractButton* pulsante)
-{
-    if (!Raggiungi(pulsante))
-        return false;
-    pulsante->click();
-    return true;
-}
-
-QAbstractButton* PulsanteConDidascalia(const QWidget* contenitore, const QString& didascalia)
-{
-    QAbstractButton* trovato = nullptr;
-    for (QAbstractButton* pulsante : contenitore->findChildren<QAbstractButton*>())
-        if (StessaDidascalia(pulsante->text(), didascalia) && (!trovato || !trovato->isVisible()))
-            trovato = pulsante;
-    return trovato;
-}
-
-bool ImpostaVista(QAbstractItemView* vista, const QString& valore)
-{
-    QAbstractItemModel* modello = vista->model();
-    const QString posto = valore.section('=', 0, 0);
-    const bool tabella = qobject_cast<QTableView*>(vista);
-    const QModelIndex cella =
-        tabella ? modello->index(posto.section(',', 0, 0).toInt(), posto.section(',', 1).toInt())
-                : modello->match(modello->index(0, 0), Qt::DisplayRole, valore, 1, Qt::MatchFixedString).value(0);
-    vista->setCurrentIndex(cella);
-    if (!tabella || !valore.contains('='))
-        return cella.isValid();
-    return cella.flags().testFlag(Qt::ItemIsEditable) && modello->setData(cella, valore.section('=', 1));
-}
-
-bool ImpostaScheda(QTabWidget* schede, const QString& titolo)
-{
-    for (int i = 0; i < schede->count(); ++i)
-        if (schede->isTabVisible(i) && schede->isTabEnabled(i) && StessaDidascalia(schede->tabText(i), titolo))
-            schede->setCurrentIndex(i);
-    return StessaDidascalia(schede->tabText(schede->currentIndex()), titolo);
-}
-
-} // namespace
-
 bool Operatore::Imposta(const QString& nome, const QString& valore) const
 {
     QWidget* controllo = Trova(nome);
-    if (!Raggiungi(controllo))
-        return false;
-    if (auto* riga = qobject_cast<QLineEdit*>(controllo))
-        return Digita(riga, valore);
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(controllo))
-        return Digita(memo, valore);
-    if (auto* pulsante = qobject_cast<QAbstractButton*>(controllo))
-        return pulsante->isChecked() == (valore != "0") || Clicca(pulsante);
-    if (auto* vista = qobject_cast<QAbstractItemView*>(controllo))
-        return ImpostaVista(vista, valore);
-    if (auto* schede = qobject_cast<QTabWidget*>(controllo))
-        return ImpostaScheda(schede, valore);
-    if (qobject_cast<QGroupBox*>(controllo))
-        return Clicca(PulsanteConDidascalia(controllo, valore));
-    if (auto* tendina = qobject_cast<QComboBox*>(controllo); tendina && !tendina->isEditable()) {
-        const int indice = tendina->findText(valore, Qt::MatchFixedString);
-        if (indice >= 0)
-            tendina->setCurrentIndex(indice);
-        return indice >= 0;
-    }
-    auto* interna = controllo->findChild<QLineEdit*>(); // of a spin box or an editable combo box
-    return interna && Digita(interna, valore);
+    return Raggiungi(controllo) && korvine::Imposta(*controllo, valore);
 }
 
 bool Operatore::Premi(const QString& pulsante) const
 {
     auto* perNome = Trova<QAbstractButton>(pulsante);
-    return Clicca(perNome ? perNome : PulsanteConDidascalia(m_finestra, pulsante));
+    return Clicca(perNome ? perNome : PulsanteConDidascalia(*m_finestra, pulsante));
 }
 
 void Operatore::Tasto(Qt::Key tasto) const
 {
-    InviaTasto(m_finestra->focusWidget() ? m_finestra->focusWidget() : m_finestra.get(), tasto);
+    InviaTasto(m_finestra->focusWidget() ? *m_finestra->focusWidget() : *m_finestra, tasto);
 }
 
 bool Operatore::ScegliPercorso(const QString& percorso) const
@@ -145,14 +42,20 @@ QString Operatore::Testi() const
 {
     QStringList testi{m_finestra->windowTitle()};
     for (const QWidget* controllo : m_finestra->findChildren<QWidget*>()) {
-        if (!controllo->isVisible())
+        if (!controllo->isVisible() || controllo->inherits("QHeaderView"))
             continue;
         for (const char* proprieta : {"text", "title", "plainText", "currentText"})
             testi << controllo->property(proprieta).toString();
+        const auto* schede = qobject_cast<const QTabBar*>(controllo);
+        for (int i = 0; schede && i < schede->count(); ++i)
+            testi << (schede->isTabVisible(i) ? schede->tabText(i) : QString());
         const auto* vista = qobject_cast<const QAbstractItemView*>(controllo);
         const QAbstractItemModel* modello = vista ? vista->model() : nullptr;
+        const int colonne = !modello ? 0 : modello->inherits("QAbstractListModel") ? 1 : modello->columnCount();
+        for (int colonna = 0; colonne > 1 && colonna < colonne; ++colonna)
+            testi << modello->headerData(colonna, Qt::Horizontal).toString();
         for (int riga = 0; modello && riga < modello->rowCount(); ++riga)
-            for (int colonna = 0; colonna < modello->columnCount(); ++colonna)
+            for (int colonna = 0; colonna < colonne; ++colonna)
                 testi << modello->index(riga, colonna).data().toString();
     }
     testi.removeAll(QString());

@@ -1,6 +1,8 @@
 // Works a real window as a user would, with real events.
 #pragma once
 
+#include "support/Controlli.h"
+
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -21,8 +23,7 @@ public:
         return m_finestra->findChild<Controllo*>(nome);
     }
 
-    /// Types a text, picks an item or a tab by its text, ticks ("1" or "0"), or sets a table's "ROW" or
-    /// "ROW,COLUMN=TEXT".
+    /// Takes the values of `Imposta` in Controlli.h.
     bool Imposta(const QString& nome, const QString& valore) const;
     /// Clicks a button, found by name or by caption.
     bool Premi(const QString& pulsante) const;

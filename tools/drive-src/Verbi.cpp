@@ -1,0 +1,133 @@
+#include "drive-src/Verbi.h"
+
+#include "cad/core/Messaggi.h"
+#include "platform/FileIni.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+
+#include <iostream>
+
+namespace korvine::guida {
+
+namespace {
+
+void EseguiProgramma(const QString& programma, const QStringList& argomenti)
+{
+    QProcess processo;
+    processo.setProcessChannelMode(QProcess::ForwardedChannels);
+    processo.setStandardInputFile(QProcess::nullDevice());
+    processo.start(programma, argomenti);
+    if (!processo.waitForFinished(-1) || processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0)
+        throw Fallimento{programma + " failed"};
+}
+
+void EseguiShell(Regia&, QString riga)
+{
+    EseguiProgramma("/bin/sh", {"-c", riga});
+}
+
+void EseguiGiudice(Regia& regia, QString riga)
+{
+    // The blank lines make Python's line numbers those of the script; the `if` lets a block be indented.
+    const Passo& passo = regia.PassoCorrente();
+    const QString testa = QString(passo.Riga - 1, '\n') + (passo.Blocco.startsWith(' ') ? "if True:" : "");
+    EseguiProgramma("/usr/bin/python3", {"-X", "utf8", "-c", testa + riga + '\n' + passo.Blocco});
+}
+
+void ScriviIni(Regia&, QString resto)
+{
+    FileIni ini(QDir(qEnvironmentVariable("KORVINE_HOME")).filePath(StaccaParola(resto)));
+    const QString sezione = StaccaParola(resto);
+    const QString chiave = StaccaParola(resto);
+    if (chiave.isEmpty() || !ini.ScriviTesto(sezione, chiave, SenzaVirgolette(resto)))
+        throw Fallimento{"cannot write that key in " + ini.Percorso()};
+}
+
+void Aspetta(Regia& regia, QString resto)
+{
+    const int millisecondi = qRound(Numeri(resto, 1)[0]);
+    const QDeadlineTimer fine(millisecondi, Qt::PreciseTimer);
+    regia.Attendi([fine] { return fine.hasExpired(); }, std::numeric_limits<int>::max(), {});
+}
+
+void Cronometra(Regia& regia, QString etichetta)
+{
+    std::cout << etichetta.toStdString() << ' ' << regia.Parziale() << std::endl;
+}
+
+struct Verbo {
+    const char* Nome;
+    const char* Argomenti;
+    const char* Aiuto;
+    Gesto* Esegui;
+    bool SenzaFinestre = false;
+};
+
+const Verbo Verbi[] = {
+    {"menu", "CAPTION", "an item of the open pop-up menu or of the menu bar; A > B picks among equals", ScegliMenu},
+    {"command", "ID", "the registered command", AvviaComando},
+    {"type", "TEXT", "a line and Enter on the command line", DigitaRiga},
+    {"key", "NAME", "one key (Esc, Space, Delete, F3, Ctrl+Z) in the window last opened or worked", PremiTasto},
+    {"move", "PLACE", "moves the mouse", MuoviMouse},
+    {"click", "PLACE [right]", "a click; also takes middle, shift and ctrl", Clicca},
+    {"dblclick", "PLACE", "a double click", CliccaDueVolte},
+    {"drag", "E1,N1 E2,N2 [middle]", "presses, moves and releases; or drag NAME X1,Y1 X2,Y2", Trascina},
+    {"wheel", "STEPS", "turns the wheel where the mouse is; positive is away from the user", GiraRotella},
+    {"view", "E1,N1 E2,N2", "frames that rectangle in the drawing view", InquadraVista},
+    {"set", "NAME VALUE", "a control of the front window (see below)", ImpostaControllo},
+    {"press", "CAPTION", "a button or a tab, by caption or name", PremiPulsante},
+    {"file", "PATH", "answers the file dialog in front", RispondiFile},
+    {"open", "PATH", "command 601 through its dialog; a question on saving is left to the script", ApriDisegno},
+    {"save", "PATH", "command 603: everything, in the profile for outside programs, overwriting", SalvaDisegno},
+    {"front", "NAME", "brings a window to the front, by name or title; main is the main window", ScegliFinestra},
+    {"close", "", "the close button of the front window", ChiudiFinestra},
+    {"resize", "WIDTH,HEIGHT", "resizes the front window; after a NAME, so that this control gets the size",
+     RidimensionaFinestra},
+    {"expect", "TEXT", "fails unless the message list or the front window shows it", EsigiTesto},
+    {"absent", "TEXT", "fails if they do", EsigiAssenza},
+    {"clear", "", "empties the message list", [](Regia&, QString) { SvuotaMessaggi(); }},
+    {"value", "NAME VALUE", "fails unless the control holds it; for a cell, ROW,COLUMN=TEXT", EsigiValore},
+    {"enabled", "NAME", "fails unless the control or menu item is enabled", EsigiAbilitato},
+    {"disabled", "NAME", "fails unless it is disabled", EsigiDisabilitato},
+    {"dump", "", "prints the controls of the front window and the message list", ElencaControlli},
+    {"shot", "PATH", "a PNG of the front window", Fotografa},
+    {"time", "LABEL", "lets painting finish, then prints LABEL MILLISECONDS since the last time", Cronometra},
+    {"wait", "MILLISECONDS", "lets the program run", Aspetta},
+    {"ini", "FILE SECTION KEY VALUE", "writes a key in a file of the program folder", ScriviIni, true},
+    {"python", "[CODE]", "runs CODE, or the lines up to `end`, with Debian's Python; fails if it does", EseguiGiudice,
+     true},
+    {"run", "COMMAND", "runs a shell command; fails if it does", EseguiShell, true},
+};
+
+const Verbo* CercaVerbo(const QString& nome)
+{
+    const auto trovato = std::ranges::find_if(Verbi, [&](const Verbo& verbo) { return nome == verbo.Nome; });
+    return trovato != std::end(Verbi) ? trovato : nullptr;
+}
+
+} // namespace
+
+void EseguiPasso(Regia& regia, const Passo& passo)
+{
+    const Verbo* verbo = CercaVerbo(passo.Verbo);
+    if (!verbo)
+        throw Fallimento{"no such step; tools/drive --help lists them"};
+    verbo->Esegui(regia, passo.Argomenti);
+}
+
+bool SenzaFinestre(const QString& verbo)
+{
+    const Verbo* trovato = CercaVerbo(verbo);
+    return trovato && trovato->SenzaFinestre;
+}
+
+QString AiutoPassi()
+{
+    QString aiuto;
+    for (const Verbo& verbo : Verbi)
+        aiuto += QString("  %1 %2").arg(verbo.Nome, verbo.Argomenti).leftJustified(30) + verbo.Aiuto + '\n';
+    return aiuto;
+}
+
+} // namespace korvine::guida
