@@ -2,6 +2,7 @@
 
 #include "cad/core/Comandi.h"
 #include "cad/drawingfiles/Prototipo.h"
+#include "cad/drawingfiles/Salvataggio.h"
 #include "platform/Traduttore.h"
 
 namespace korvine {
@@ -9,6 +10,7 @@ namespace korvine {
 void RegistraComandiDrawingFiles()
 {
     RegistraComando({Comando::Nuovo, Frase("Nuovo disegno"), ComandoNuovoDisegno});
+    RegistraComandiSalvataggio();
 }
 
 } // namespace korvine

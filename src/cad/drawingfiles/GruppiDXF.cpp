@@ -1,0 +1,123 @@
+#include "cad/drawingfiles/GruppiDXF.h"
+
+#include "platform/Codifica.h"
+#include "platform/Conversioni.h"
+
+#include <QIODevice>
+
+#include <charconv>
+
+namespace korvine {
+namespace {
+
+constexpr std::size_t DimensionePagina = 1 << 18;
+constexpr std::array PotenzeDi10 = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+/// Below this a scaled value still has the fraction that decides how it rounds.
+constexpr double MassimoScalato = 1e15;
+
+using Cifre = std::array<char, 24>;
+
+std::string_view InCifre(Cifre& cifre, std::int64_t valore, int base = 10)
+{
+    return {cifre.data(), std::to_chars(cifre.begin(), cifre.end(), valore, base).ptr};
+}
+
+/// `scalato` over ten to the `decimali`.
+std::string_view InVirgolaFissa(Cifre& cifre, std::int64_t scalato, int decimali)
+{
+    char* inizio = cifre.end();
+    auto resto = static_cast<std::uint64_t>(std::abs(scalato));
+    for (int scritte = 0; scritte <= decimali || resto != 0; ++scritte, resto /= 10) {
+        if (scritte == decimali && decimali > 0)
+            *--inizio = '.';
+        *--inizio = static_cast<char>('0' + resto % 10);
+    }
+    if (scalato < 0)
+        *--inizio = '-';
+    return {inizio, cifre.end()};
+}
+
+} // namespace
+
+std::string CodificaValoreDXF(QStringView testo)
+{
+    std::string valore;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar carattere = testo[i];
+        const std::optional<std::uint8_t> codice = CodiceAnsi(carattere);
+        const bool pareSequenza = carattere == u'\\' && testo.sliced(i + 1).startsWith(u"U+", Qt::CaseInsensitive);
+        if (carattere == u'\n' || carattere == u'\r' || carattere.isNull())
+            valore += ' ';
+        else if (codice && !pareSequenza)
+            valore += static_cast<char>(*codice);
+        else
+            valore += QString::asprintf("\\U+%04X", carattere.unicode()).toStdString();
+    }
+    return valore;
+}
+
+GruppiDXF::GruppiDXF(int decimali) : m_decimali(std::max(decimali, 0)) {}
+
+void GruppiDXF::Voce(int codice, std::string_view valore)
+{
+    Cifre cifre;
+    const std::string_view rigaCodice = InCifre(cifre, codice);
+    const std::size_t lunghezza = rigaCodice.size() + valore.size() + 4;
+    if (m_pagine.empty() || m_pagine.back().size() + lunghezza > DimensionePagina)
+        m_pagine.emplace_back().reserve(DimensionePagina);
+    std::string& pagina = m_pagine.back();
+    for (const std::string_view riga : {rigaCodice, valore}) {
+        pagina += riga;
+        pagina += '\r';
+        pagina += '\n';
+    }
+}
+
+void GruppiDXF::Intero(int codice, std::int64_t valore)
+{
+    Cifre cifre;
+    Voce(codice, InCifre(cifre, valore));
+}
+
+void GruppiDXF::Esadecimale(int codice, std::int64_t valore)
+{
+    Cifre cifre = {};
+    const std::string_view testo = InCifre(cifre, valore, 16);
+    for (char& cifra : cifre)
+        if (cifra >= 'a')
+            cifra -= 'a' - 'A';
+    Voce(codice, testo);
+}
+
+void GruppiDXF::Reale(int codice, double valore, int decimali)
+{
+    if (!std::isfinite(valore))
+        valore = 0;
+    if (decimali < std::ssize(PotenzeDi10) && std::abs(valore * PotenzeDi10[decimali]) < MassimoScalato) {
+        Cifre cifre;
+        Voce(codice, InVirgolaFissa(cifre, std::llround(valore * PotenzeDi10[decimali]), decimali));
+    } else {
+        Testo(codice, TestoDecimali(valore, decimali));
+    }
+}
+
+void GruppiDXF::Punto(int codice, const Punto3D& punto)
+{
+    Reale(codice, punto.X);
+    Reale(codice + 10, punto.Y);
+    Reale(codice + 20, punto.Z);
+}
+
+void GruppiDXF::ApriSezione(std::string_view nome)
+{
+    Voce(0, "SECTION");
+    Voce(2, nome);
+}
+
+void GruppiDXF::Riversa(QIODevice& file) const
+{
+    for (const std::string& pagina : m_pagine)
+        file.write(pagina.data(), std::ssize(pagina));
+}
+
+} // namespace korvine

@@ -1,0 +1,46 @@
+// The text of a DXF file under construction: groups of a code line and a value line.
+#pragma once
+
+#include "geometry/Punto.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QIODevice;
+
+namespace korvine {
+
+/// A text as a value line holds it: Windows-1252, \U+XXXX for any other character, and a blank for a line break.
+std::string CodificaValoreDXF(QStringView testo);
+
+/// Collects groups in memory, so that a header written last can still go first in the file.
+class GruppiDXF {
+public:
+    explicit GruppiDXF(int decimali);
+
+    /// A keyword, or a text that `CodificaValoreDXF` has been through.
+    void Voce(int codice, std::string_view valore);
+    void Testo(int codice, QStringView testo) { Voce(codice, CodificaValoreDXF(testo)); }
+    void Intero(int codice, std::int64_t valore);
+    void Esadecimale(int codice, std::int64_t valore);
+    /// Fixed point, halves away from zero. A value that is not finite, which no reader would take, is written as 0.
+    void Reale(int codice, double valore, int decimali);
+    void Reale(int codice, double valore) { Reale(codice, valore, m_decimali); }
+    /// The groups `codice`, `codice` + 10 and `codice` + 20.
+    void Punto(int codice, const Punto3D& punto);
+
+    void ApriSezione(std::string_view nome);
+    void ChiudiSezione() { Voce(0, "ENDSEC"); }
+
+    void Riversa(QIODevice& file) const;
+
+private:
+    int m_decimali;
+    std::vector<std::string> m_pagine; ///< Never reallocated, however large the file grows.
+};
+
+} // namespace korvine

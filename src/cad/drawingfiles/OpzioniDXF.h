@@ -1,0 +1,53 @@
+// How much of a drawing a DXF file holds, and in which flavour. CAD.INI stores the numbers of these codes.
+#pragma once
+
+#include <array>
+
+namespace korvine {
+
+enum class AmbitoDXF { Tutto = 0, Scongelate = 1, Selezionate = 2 };
+
+// "Esteso" is the form that loses nothing, and that only this program reads.
+enum class FormatoLayer { Esteso = 0, Numerico = 1, Normalizzato = 2 };
+enum class FormatoTipoLinea { Esteso = 0, Standard = 1, Nessuno = 2 };
+enum class FormatoPunto { Punto = 0, CroceDritta = 1, CroceObliqua = 2, Nessuno = 3 };
+enum class FormatoTratteggio { Esteso = 0, Nessuno = 1, Esploso = 2 };
+enum class FormatoArea { Esteso = 0, Nessuno = 1, Polilinea = 2, Linea = 3 };
+enum class FormatoColori { Rgb = 0, Indice = 1, Nero = 2, Nessuno = 3, BiancoRgb = 4, BiancoIndice = 5, Completo = 6 };
+enum class FormatoPolilinea { Spaziale = 0, Piana = 1, Automatico = 2, Linea = 3 };
+enum class FormatoChiusura { SoloAperte = 0, AperteChiuse = 1, Automatico = 2 };
+enum class FormatoFaccia { Esteso = 0, Standard = 1, Polilinea = 2, Linea = 3 };
+enum class FormatoAttributi { Nessuno = 0, Esteso = 1, Standard = 2 };
+
+/// The values of $ACADVER for `AcadVer` 1 to 12.
+inline constexpr std::array VersioniDXF = {"AC1006", "AC1009", "AC1012", "AC1014", "AC1015", "AC1017",
+                                           "AC1018", "AC1019", "AC1020", "AC1021", "AC1021", "AC1021"};
+
+/// A compatibility configuration. The initial values are those of Save.
+struct FormatoDXF {
+    FormatoLayer Layer = FormatoLayer::Esteso;
+    bool Fonti = true;
+    FormatoTipoLinea Tipolinea = FormatoTipoLinea::Esteso;
+    FormatoPunto Punti = FormatoPunto::Punto;
+    FormatoTratteggio Tratteggi = FormatoTratteggio::Esteso;
+    FormatoArea Area = FormatoArea::Esteso;
+    FormatoColori Colori = FormatoColori::Rgb;
+    FormatoPolilinea PolilineaTipo = FormatoPolilinea::Automatico;
+    FormatoChiusura PolilineaChiusa = FormatoChiusura::AperteChiuse;
+    int AcadVer = 0; ///< 0 declares no version. Nothing else in the file depends on it.
+    FormatoFaccia Faccia3D = FormatoFaccia::Esteso;
+    bool Blocchi = true;
+    bool Gestori = true;                                   ///< Handles.
+    FormatoAttributi Attributi = FormatoAttributi::Esteso; ///< Stored, but without effect on the file.
+
+    friend bool operator==(const FormatoDXF&, const FormatoDXF&) = default;
+};
+
+struct OpzioniScritturaDXF {
+    AmbitoDXF Ambito = AmbitoDXF::Tutto;
+    int Decimali = 3;
+    bool SoloEntita = false; ///< No header and no tables.
+    FormatoDXF Formato = {};
+};
+
+} // namespace korvine

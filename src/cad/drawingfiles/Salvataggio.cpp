@@ -1,0 +1,72 @@
+#include "cad/drawingfiles/Salvataggio.h"
+
+#include "cad/core/Comandi.h"
+#include "cad/core/Database.h"
+#include "cad/core/Impostazioni.h"
+#include "cad/core/Messaggi.h"
+#include "cad/core/Passi.h"
+#include "cad/core/Programma.h"
+#include "cad/drawingfiles/ScritturaDXF.h"
+#include "cad/drawingfiles/ui/FinSalva.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+namespace {
+
+void AnnotaErrore(const Esito& esito)
+{
+    ScriviMessaggio(TraduciStringa("Errore durante il salvataggio del file") + " (" + esito.Motivo() + ")");
+}
+
+void Salva(const RichiestaSalvataggio& richiesta)
+{
+    AnnullaComandoCorrente();
+    ScriviMessaggio(TraduciFormato("Salva %s ...", richiesta.File));
+    if (const Esito esito = ScriviDXF(richiesta.File, richiesta.Opzioni); !esito) {
+        MostraErrore(TraduciStringa("Si è verificato un errore durante il salvataggio del file DXF") + "\n(" +
+                     esito.Motivo() + ")");
+        return AnnotaErrore(esito);
+    }
+    Database.NomeDisegnoCorrente = richiesta.File;
+    if (richiesta.Opzioni.Ambito == AmbitoDXF::Tutto)
+        Database.DisegnoModificato = false;
+    CompletaMessaggio("OK");
+}
+
+} // namespace
+
+void SalvaDisegno()
+{
+    if (TagliaSpazi(Database.NomeDisegnoCorrente).isEmpty())
+        return SalvaDisegnoConNome();
+    Salva({Database.NomeDisegnoCorrente, {.Decimali = Impostazioni.DecimaliCoordinate}});
+}
+
+void SalvaDisegnoConNome()
+{
+    const AmbitoDXF ambito = Database.ContatoreSelezionati > 1 ? AmbitoDXF::Selezionate : AmbitoDXF::Tutto;
+    if (const auto richiesta = MostraFinSalva(TagliaSpazi(Database.NomeDisegnoCorrente), ambito))
+        Salva(*richiesta);
+}
+
+void SalvaAutomaticamente()
+{
+    static int progressivo = 0;
+    const QString file = Programma.CartellaProgramma + "CAD~" +
+                         (Impostazioni.SalvataggioProgressivo ? QString::number(progressivo++) : "AUTO") + ".SAV";
+    ScriviMessaggio(TraduciStringa("Autosalvataggio") + " " + file + " ...");
+    const Esito esito = ScriviDXF(file, {.Decimali = Impostazioni.DecimaliCoordinate, .Formato = {.Gestori = false}});
+    if (esito)
+        CompletaMessaggio("OK");
+    else
+        AnnotaErrore(esito);
+}
+
+void RegistraComandiSalvataggio()
+{
+    RegistraComando({.Id = Comando::Salva, .Nome = Frase("Salva disegno"), .Avvia = SalvaDisegno});
+    RegistraComando(
+        {.Id = Comando::SalvaConNome, .Nome = Frase("Salva disegno con nome..."), .Avvia = SalvaDisegnoConNome});
+}
+
+} // namespace korvine

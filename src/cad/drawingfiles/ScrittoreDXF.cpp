@@ -1,0 +1,101 @@
+#include "cad/drawingfiles/ScrittoreDXF.h"
+
+#include "cad/core/Colori.h"
+#include "cad/core/Tabelle.h"
+#include "geometry/Angoli.h"
+
+namespace korvine {
+namespace {
+
+constexpr int IndiceDaBlocco = 0;
+constexpr int IndiceBianco = 7;
+
+struct GruppiColore {
+    int Valore = 0;
+    bool ConRgb = false; ///< The true colour follows.
+};
+
+std::optional<GruppiColore> ScegliGruppiColore(Colore colore, FormatoColori formato)
+{
+    switch (formato) {
+    case FormatoColori::Nessuno: return std::nullopt;
+    case FormatoColori::Nero: return GruppiColore{Nero};
+    case FormatoColori::BiancoRgb: return GruppiColore{Bianco};
+    case FormatoColori::BiancoIndice: return GruppiColore{IndiceBianco};
+    default: break;
+    }
+    if (colore < 0)
+        return colore == DaBlocco ? std::optional(GruppiColore{IndiceDaBlocco}) : std::nullopt;
+    if (formato == FormatoColori::Rgb) // a reader takes the lowest values for indexes, pure red apart
+        return GruppiColore{colore, colore <= 256 && colore != ColoreRgb(255, 0, 0)};
+    if (formato == FormatoColori::Indice)
+        return GruppiColore{IndiceColoreDXF(colore)};
+    const std::optional<int> esatto = IndiceDaColore(colore);
+    return esatto ? GruppiColore{*esatto} : GruppiColore{IndiceColoreDXF(colore), true};
+}
+
+QString RiferimentoLayer(int layer, FormatoLayer formato)
+{
+    const QString& nome = Database.ListaLayer[layer].Nome;
+    if (formato == FormatoLayer::Numerico)
+        return QString::number(layer);
+    return formato == FormatoLayer::Normalizzato ? NormalizzaNome(nome) : nome;
+}
+
+} // namespace
+
+ScrittoreDXF::ScrittoreDXF(const OpzioniScritturaDXF& opzioni)
+    : GruppiDXF(opzioni.Decimali), Opzioni(opzioni),
+      m_prossimoHandle(Database.ProssimoHandle), m_tipiLinea{"DaLayer", "DaBlocco"}
+      // the list has these two in the user's language
+{
+    for (int i = 0; i < Database.ListaLayer.Conta(); ++i)
+        m_layer.push_back(CodificaValoreDXF(RiferimentoLayer(i, Formato.Layer)));
+    for (int i = IndiceTipoLineaContinua; i < Database.ListaTipiLinea.Conta(); ++i)
+        m_tipiLinea.push_back(CodificaValoreDXF(Database.ListaTipiLinea[i].Nome));
+}
+
+void ScrittoreDXF::Inizia(std::string_view tipo, std::int64_t handle)
+{
+    Voce(0, tipo);
+    if (Formato.Gestori && handle > 0)
+        Esadecimale(5, handle);
+}
+
+void ScrittoreDXF::Inizia(std::string_view tipo, std::int64_t handle, const AspettoDXF& aspetto)
+{
+    Inizia(tipo, handle);
+    ScriviLayer(aspetto.Layer);
+    ScriviTipoLineaEntitaDXF(aspetto.TipoLinea);
+    ScriviColoreDXF(aspetto.Tinta);
+}
+
+void ScrittoreDXF::ScriviLayer(int layer, int codice)
+{
+    Voce(codice, Database.ListaLayer.Valido(layer) ? std::string_view(m_layer[layer]) : "0");
+}
+
+void ScrittoreDXF::ScriviTipoLineaEntitaDXF(int valore)
+{
+    const int indice = TipoLineaAIndice(valore);
+    if (Formato.Tipolinea == FormatoTipoLinea::Esteso ||
+        (Formato.Tipolinea == FormatoTipoLinea::Standard && indice > 0))
+        Voce(6, m_tipiLinea[indice]);
+}
+
+void ScrittoreDXF::ScriviColoreDXF(Colore colore, RuoloColore ruolo)
+{
+    const std::optional<GruppiColore> gruppi = ScegliGruppiColore(colore, Formato.Colori);
+    if (!gruppi)
+        return;
+    Intero(62 + static_cast<int>(ruolo), gruppi->Valore);
+    if (gruppi->ConRgb)
+        Intero(420 + static_cast<int>(ruolo), AQRgb(colore) & RGB_MASK);
+}
+
+void ScrittoreDXF::ScriviGradi(int codice, double radianti)
+{
+    Reale(codice, radianti * 360 / AngoloGiro);
+}
+
+} // namespace korvine

@@ -1,0 +1,58 @@
+// What every part of the DXF writer shares: the options, the handles, and the groups whose form the options decide.
+#pragma once
+
+#include "cad/core/Entita.h"
+#include "cad/drawingfiles/GruppiDXF.h"
+#include "cad/drawingfiles/OpzioniDXF.h"
+
+namespace korvine {
+
+/// What an entity is written with, beside its shape.
+struct AspettoDXF {
+    int Layer = 0;
+    Colore Tinta = DaLayer;
+    int TipoLinea = DaLayer; ///< A linetype value, not an index.
+};
+
+inline AspettoDXF AspettoDi(const InfoEntita& record)
+{
+    return {record.IndiceLayer, record.ValoreColore, record.ValoreTipoLinea};
+}
+
+/// That of the border of an area or a 3D face.
+inline AspettoDXF AspettoBordoDi(const InfoEntita& testa)
+{
+    return {testa.IndiceLayer, testa.ValoreColore, testa.TipoLineaBordo()};
+}
+
+enum class RuoloColore { Entita = 0, Riempimento = 1 };
+
+class ScrittoreDXF : public GruppiDXF {
+public:
+    const OpzioniScritturaDXF Opzioni;
+    const FormatoDXF& Formato = Opzioni.Formato;
+
+    explicit ScrittoreDXF(const OpzioniScritturaDXF& opzioni);
+    ScrittoreDXF(const ScrittoreDXF&) = delete;
+
+    /// For an entity that has no record of its own. The drawing's own sequence is left where it is.
+    std::int64_t NuovoHandle() { return m_prossimoHandle++; }
+    std::int64_t ProssimoHandle() const { return m_prossimoHandle; }
+
+    /// The type of an entity and its handle.
+    void Inizia(std::string_view tipo, std::int64_t handle);
+    /// The same, then layer, linetype and colour.
+    void Inizia(std::string_view tipo, std::int64_t handle, const AspettoDXF& aspetto);
+
+    void ScriviLayer(int layer, int codice = 8);
+    void ScriviTipoLineaEntitaDXF(int valore);
+    void ScriviColoreDXF(Colore colore, RuoloColore ruolo = RuoloColore::Entita);
+    void ScriviGradi(int codice, double radianti);
+
+private:
+    std::int64_t m_prossimoHandle;
+    std::vector<std::string> m_layer;
+    std::vector<std::string> m_tipiLinea;
+};
+
+} // namespace korvine

@@ -1,0 +1,162 @@
+#include "cad/drawingfiles/ScritturaDXF.h"
+
+#include "cad/core/Database.h"
+#include "cad/core/Impostazioni.h"
+#include "cad/drawingfiles/ScritturaEntitaDXF.h"
+#include "platform/Conversioni.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+
+namespace korvine {
+namespace {
+
+int CodiceUnitaAngoli(double radianti)
+{
+    const auto vale = [&](double unita) { return ArrotondaDecimali(radianti, 7) == ArrotondaDecimali(unita, 7); };
+    return vale(1) ? 3 : vale(PiGreco / 200) ? 2 : 0;
+}
+
+void ScriviTestataDXF(GruppiDXF& dxf, const FormatoDXF& formato, std::int64_t prossimoHandle)
+{
+    const auto variabile = [&](std::string_view nome) -> GruppiDXF& {
+        dxf.Voce(9, nome);
+        return dxf;
+    };
+    const ConvenzioneAngoli& angoli = Impostazioni.Angoli;
+    const auto& [pianta, minZ, maxZ] = Database.EstensioniDisegno;
+
+    dxf.ApriSezione("HEADER");
+    if (formato.AcadVer >= 1 && formato.AcadVer <= std::ssize(VersioniDXF))
+        variabile("$ACADVER").Voce(1, VersioniDXF[formato.AcadVer - 1]);
+    const int quarti = angoli.DirezioneAngoli;
+    variabile("$ANGBASE").Intero(50, quarti >= 0 && quarti <= 3 ? quarti * 90 : 0);
+    variabile("$ANGDIR").Intero(70, angoli.SensoAngoli);
+    variabile("$AUNITS").Intero(70, CodiceUnitaAngoli(angoli.UnitaAngoli));
+    variabile("$AUPREC").Intero(70, Impostazioni.DecimaliAngoli);
+    variabile("$EXTMAX").Punto(10, {pianta.Max.X, pianta.Max.Y, maxZ});
+    variabile("$EXTMIN").Punto(10, {pianta.Min.X, pianta.Min.Y, minZ});
+    variabile("$LTSCALE").Reale(40, Impostazioni.ScalaTipoLinea);
+    variabile("$THICKNESS").Reale(40, Impostazioni.QuotaDefault);
+    if (formato.Gestori)
+        variabile("$HANDSEED").Esadecimale(5, prossimoHandle);
+    dxf.ChiudiSezione();
+}
+
+void ApriTabella(GruppiDXF& dxf, std::string_view nome, int voci)
+{
+    dxf.Voce(0, "TABLE");
+    dxf.Voce(2, nome);
+    dxf.Intero(70, voci);
+}
+
+void ScriviElementoTipoLinea(ScrittoreDXF& dxf, const InfoElementoTipoLinea& elemento)
+{
+    if (elemento.Tipo == TipoTratto::Punto)
+        dxf.Intero(49, 0);
+    else if (elemento.Tipo == TipoTratto::Croce && dxf.Formato.Tipolinea == FormatoTipoLinea::Esteso)
+        dxf.Testo(49, QString(u'x' + TestoDecimali(elemento.Lunghezza, dxf.Opzioni.Decimali)));
+    else
+        dxf.Reale(49, elemento.Tipo == TipoTratto::Spazio ? -elemento.Lunghezza : elemento.Lunghezza);
+}
+
+void ScriviTipoLinea(ScrittoreDXF& dxf, const InfoTipoLinea& tipo)
+{
+    std::vector<InfoElementoTipoLinea> elementi = tipo.Elementi;
+    std::erase_if(elementi, [](const InfoElementoTipoLinea& elemento) { return elemento.Tipo == TipoTratto::Gruppo; });
+    double lunghezza = 0;
+    for (const InfoElementoTipoLinea& elemento : elementi)
+        lunghezza += elemento.Lunghezza;
+
+    dxf.Voce(0, "LTYPE");
+    dxf.Testo(2, tipo.Nome);
+    dxf.Intero(70, 0);
+    dxf.Testo(3, tipo.Descrizione);
+    dxf.Intero(72, 'A');
+    dxf.Intero(73, std::ssize(elementi));
+    dxf.Reale(40, lunghezza);
+    for (const InfoElementoTipoLinea& elemento : elementi)
+        ScriviElementoTipoLinea(dxf, elemento);
+}
+
+void ScriviTabellaTipiLineaDXF(ScrittoreDXF& dxf)
+{
+    ApriTabella(dxf, "LTYPE", Database.ListaTipiLinea.Conta());
+    for (int i = IndiceTipoLineaContinua; i < Database.ListaTipiLinea.Conta(); ++i)
+        ScriviTipoLinea(dxf, Database.ListaTipiLinea[i]);
+    dxf.Voce(0, "ENDTAB");
+}
+
+void ScriviTabellaLayerDXF(ScrittoreDXF& dxf)
+{
+    ApriTabella(dxf, "LAYER", Database.ListaLayer.Conta());
+    for (int i = 0; i < Database.ListaLayer.Conta(); ++i) {
+        const InfoLayer& layer = Database.ListaLayer[i];
+        dxf.Voce(0, "LAYER");
+        dxf.ScriviLayer(i, 2);
+        dxf.ScriviColoreDXF(layer.ValoreColore);
+        if (dxf.Formato.Tipolinea != FormatoTipoLinea::Nessuno && Database.ListaTipiLinea.Valido(layer.IndiceTipoLinea))
+            dxf.Testo(6, Database.ListaTipiLinea[layer.IndiceTipoLinea].Nome);
+        dxf.Intero(70, layer.Stato);
+    }
+    dxf.Voce(0, "ENDTAB");
+}
+
+QString FileDellaFonte(int fonte)
+{
+    if (Database.ListaFonti.Valido(fonte - 1))
+        return CambiaEstensione(NomeDelFile(Database.ListaFonti[fonte - 1].Nome), ".SHX");
+    if (fonte < 0 && -fonte <= std::ssize(Database.ListaNomiFonti))
+        return NomeDelFile(Database.ListaNomiFonti[-1 - fonte].File);
+    return {};
+}
+
+void ScriviTabellaStiliDXF(ScrittoreDXF& dxf)
+{
+    ApriTabella(dxf, "STYLE", Database.ListaStiliTesto.Conta());
+    for (const InfoStile& stile : Database.ListaStiliTesto) {
+        dxf.Voce(0, "STYLE");
+        dxf.Testo(2, stile.Nome);
+        dxf.Intero(70, 0);
+        dxf.Reale(40, stile.Altezza);
+        dxf.Reale(41, stile.FattoreLarghezza);
+        for (const int codice : {50, 71, 42})
+            dxf.Intero(codice, 0);
+        dxf.Testo(3, FileDellaFonte(stile.Fonte));
+    }
+    dxf.Voce(0, "ENDTAB");
+}
+
+void ScriviTabelle(ScrittoreDXF& dxf)
+{
+    dxf.ApriSezione("TABLES");
+    if (dxf.Formato.Tipolinea != FormatoTipoLinea::Nessuno)
+        ScriviTabellaTipiLineaDXF(dxf);
+    ScriviTabellaLayerDXF(dxf);
+    if (dxf.Formato.Fonti)
+        ScriviTabellaStiliDXF(dxf);
+    dxf.ChiudiSezione();
+}
+
+} // namespace
+
+Esito ScriviDXF(const QString& nomeFile, const OpzioniScritturaDXF& opzioni)
+{
+    return ScriviFileCon(nomeFile, [&](QIODevice& file) {
+        ScrittoreDXF corpo(opzioni);
+        if (!opzioni.SoloEntita)
+            ScriviTabelle(corpo);
+        if (opzioni.Formato.Blocchi)
+            ScriviBlocchiDXF(corpo);
+        ScriviEntitaDXF(corpo);
+        corpo.Voce(0, "EOF");
+
+        // The header comes last, as it tells how many handles the rest has used.
+        GruppiDXF testata(opzioni.Decimali);
+        if (!opzioni.SoloEntita)
+            ScriviTestataDXF(testata, opzioni.Formato, corpo.ProssimoHandle());
+        testata.Riversa(file);
+        corpo.Riversa(file);
+    });
+}
+
+} // namespace korvine

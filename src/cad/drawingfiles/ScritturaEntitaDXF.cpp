@@ -1,0 +1,250 @@
+#include "cad/drawingfiles/ScritturaEntitaDXF.h"
+
+#include "cad/core/Database.h"
+#include "cad/core/Impostazioni.h"
+#include "cad/core/Messaggi.h"
+#include "cad/drawingfiles/ScritturaFigureDXF.h"
+#include "cad/drawingfiles/ScritturaPolilineeDXF.h"
+
+namespace korvine {
+namespace {
+
+/// For the kinds that have no linetype.
+void IniziaSenzaTipoLinea(ScrittoreDXF& dxf, std::string_view tipo, std::int64_t handle, const InfoEntita& record)
+{
+    dxf.Inizia(tipo, handle);
+    dxf.ScriviLayer(record.IndiceLayer);
+    dxf.ScriviColoreDXF(record.ValoreColore);
+}
+
+void ScriviCroce(ScrittoreDXF& dxf, const InfoEntita& punto, Punto2D primoBraccio, Punto2D secondoBraccio)
+{
+    const double scala = Impostazioni.DimensionePunto;
+    const double lunghezza = scala > 0 ? scala / 10 : -scala;
+    const Punto3D& centro = punto.P1;
+    for (const Punto2D braccio : {primoBraccio * lunghezza, secondoBraccio * lunghezza})
+        ScriviLineaDXF(dxf, dxf.NuovoHandle(), {punto.IndiceLayer, punto.ValoreColore},
+                       {centro.X - braccio.X, centro.Y - braccio.Y, centro.Z},
+                       {centro.X + braccio.X, centro.Y + braccio.Y, centro.Z});
+}
+
+void ScriviPuntoDXF(ScrittoreDXF& dxf, const InfoEntita& punto)
+{
+    switch (dxf.Formato.Punti) {
+    case FormatoPunto::Punto:
+        IniziaSenzaTipoLinea(dxf, "POINT", punto.Identificativo, punto);
+        return dxf.Punto(10, punto.P1);
+    case FormatoPunto::CroceDritta: return ScriviCroce(dxf, punto, {0, 1}, {1, 0});
+    case FormatoPunto::CroceObliqua: return ScriviCroce(dxf, punto, Versore(PiGreco / 4), Versore(-PiGreco / 4));
+    case FormatoPunto::Nessuno: return;
+    }
+}
+
+void ScriviCerchioDXF(ScrittoreDXF& dxf, const InfoEntita& cerchio, std::string_view tipo = "CIRCLE")
+{
+    dxf.Inizia(tipo, cerchio.Identificativo, AspettoDi(cerchio));
+    dxf.Punto(10, cerchio.P1);
+    dxf.Reale(40, cerchio.RaggioAltezza);
+}
+
+void ScriviArcoDXF(ScrittoreDXF& dxf, const InfoEntita& arco)
+{
+    ScriviCerchioDXF(dxf, arco, "ARC");
+    dxf.ScriviGradi(50, arco.Angolo1);
+    dxf.ScriviGradi(51, arco.Angolo2);
+}
+
+void ScriviEllisseDXF(ScrittoreDXF& dxf, const InfoEntita& ellisse)
+{
+    const int decimali = dxf.Opzioni.Decimali + 10;
+    dxf.Inizia("ELLIPSE", ellisse.Identificativo, AspettoDi(ellisse));
+    dxf.Punto(10, ellisse.P1);
+    dxf.Punto(11, ellisse.P2);
+    dxf.Reale(40, ellisse.RaggioAltezza, decimali);
+    dxf.Reale(41, ellisse.Angolo1, decimali);
+    dxf.Reale(42, ellisse.Angolo2, decimali);
+}
+
+const InfoStile& StileDi(const InfoEntita& testo)
+{
+    return Database.ListaStiliTesto[Database.ListaStiliTesto.Valido(testo.Stile()) ? testo.Stile() : 0];
+}
+
+/// From the start of one line of a text to that of the next.
+Punto2D Interlinea(const InfoEntita& testo)
+{
+    const InfoStile& stile = StileDi(testo);
+    Punto2D passo{0, -1};
+    if (Database.ListaFonti.Valido(stile.Fonte - 1)) {
+        const InfoFonte& fonte = Database.ListaFonti[stile.Fonte - 1];
+        passo = {};
+        for (const InfoTrattoGlifo& tratto : fonte.Caratteri['\n'])
+            passo = passo + tratto.Spostamento / fonte.UnitaAltezza;
+        passo.X *= stile.FattoreLarghezza * testo.FattoreLarghezza;
+    }
+    const Punto2D direzione = Versore(testo.Angolo1);
+    return (direzione * passo.X + Perpendicolare(direzione) * passo.Y) * testo.RaggioAltezza;
+}
+
+bool HaEtichetta(TipoTesto tipo)
+{
+    return tipo == TipoTesto::Attributo || tipo == TipoTesto::AttributoDiBlocco ||
+           tipo == TipoTesto::DefinizioneAttributo;
+}
+
+std::string_view NomeTipoTesto(TipoTesto tipo)
+{
+    if (HaEtichetta(tipo))
+        return tipo == TipoTesto::DefinizioneAttributo ? "ATTDEF" : "ATTRIB";
+    return tipo == TipoTesto::Multilinea ? "MTEXT" : "TEXT";
+}
+
+struct RigaDXF {
+    QStringView Testo;
+    Punto2D Inizio;
+    std::int64_t Handle = 0;
+};
+
+void ScriviRigaTesto(ScrittoreDXF& dxf, const InfoEntita& testo, TipoTesto tipo, const RigaDXF& riga)
+{
+    IniziaSenzaTipoLinea(dxf, NomeTipoTesto(tipo), riga.Handle, testo);
+    dxf.Punto(10, {riga.Inizio.X, riga.Inizio.Y, testo.P1.Z});
+    dxf.Reale(40, testo.RaggioAltezza);
+    if (dxf.Formato.Fonti)
+        dxf.Testo(7, StileDi(testo).Nome);
+    dxf.ScriviGradi(50, testo.Angolo1);
+    dxf.Reale(41, testo.FattoreLarghezza);
+    if (HaEtichetta(tipo)) {
+        dxf.Intero(70, testo.Opzioni);
+        if (tipo == TipoTesto::DefinizioneAttributo)
+            dxf.Testo(3, testo.Richiesta);
+        dxf.Testo(2, testo.Etichetta);
+    }
+    dxf.Testo(1, riga.Testo);
+}
+
+/// One entity for each line that is not empty. An attribute is written even without a value.
+void ScriviTestoDXF(ScrittoreDXF& dxf, const InfoEntita& testo, TipoTesto tipo)
+{
+    const Punto2D interlinea = testo.Contenuto.contains(u'\n') ? Interlinea(testo) : Punto2D{};
+    Punto2D inizio = testo.P1.XY();
+    bool prima = true;
+    for (const QStringView riga : testo.Contenuto.tokenize(u'\n')) {
+        if (!riga.isEmpty())
+            ScriviRigaTesto(dxf, testo, tipo,
+                            {riga, inizio, std::exchange(prima, false) ? testo.Identificativo : dxf.NuovoHandle()});
+        inizio = inizio + interlinea;
+    }
+    if (prima && HaEtichetta(tipo))
+        ScriviRigaTesto(dxf, testo, tipo, {{}, testo.P1.XY(), testo.Identificativo});
+}
+
+void ScriviInserimentoDXF(ScrittoreDXF& dxf, const Entita& inserimento)
+{
+    dxf.Inizia("INSERT", inserimento->Identificativo);
+    dxf.ScriviLayer(inserimento->IndiceLayer);
+    dxf.Testo(2, inserimento->Contenuto);
+    dxf.ScriviColoreDXF(inserimento->ValoreColore);
+    dxf.Punto(10, inserimento->P1);
+    dxf.Reale(41, inserimento->P2.X);
+    dxf.Reale(42, inserimento->P2.Y);
+    dxf.Reale(43, inserimento->P2.Z);
+    dxf.ScriviGradi(50, inserimento->Angolo1);
+    if (inserimento.Seguito().empty())
+        return;
+
+    dxf.Intero(66, 1);
+    for (const InfoEntita& attributo : inserimento.Seguito())
+        ScriviTestoDXF(dxf, attributo, TipoTesto::AttributoDiBlocco);
+    dxf.Voce(0, "SEQEND");
+    dxf.ScriviLayer(inserimento.Seguito().back().IndiceLayer);
+}
+
+void ScriviBloccoDXF(ScrittoreDXF& dxf, const InfoEntita& definizione)
+{
+    dxf.Voce(0, "BLOCK");
+    dxf.ScriviLayer(definizione.IndiceLayer);
+    dxf.Testo(2, definizione.Contenuto);
+    dxf.Intero(70, 0);
+    dxf.Punto(10, definizione.P1);
+    dxf.Testo(3, definizione.Contenuto);
+    dxf.Voce(1, "");
+    dxf.Testo(999, definizione.Commento);
+}
+
+void ChiudiBlocco(ScrittoreDXF& dxf, const InfoEntita* definizione)
+{
+    if (!definizione)
+        return;
+    dxf.Voce(0, "ENDBLK");
+    dxf.ScriviLayer(definizione->IndiceLayer);
+}
+
+void ScriviEntita(ScrittoreDXF& dxf, const Entita& entita)
+{
+    const InfoEntita& testa = entita.Testa();
+    switch (testa.TipoEntita) {
+    case Genere::Punto: return ScriviPuntoDXF(dxf, testa);
+    case Genere::Linea: return ScriviLineaDXF(dxf, testa.Identificativo, AspettoDi(testa), testa.P1, testa.P2);
+    case Genere::Cerchio: return ScriviCerchioDXF(dxf, testa);
+    case Genere::Arco: return ScriviArcoDXF(dxf, testa);
+    case Genere::Ellisse: return ScriviEllisseDXF(dxf, testa);
+    case Genere::Testo: return ScriviTestoDXF(dxf, testa, testa.SottoTipo);
+    case Genere::Polilinea: return ScriviPolilineaDXF(dxf, entita);
+    case Genere::Tratteggio: return ScriviTratteggioDXF(dxf, entita);
+    case Genere::Area: return ScriviAreaDXF(dxf, entita);
+    case Genere::Faccia3D: return ScriviFaccia3DDXF(dxf, entita);
+    case Genere::Blocco:
+        if (dxf.Formato.Blocchi)
+            ScriviInserimentoDXF(dxf, entita);
+        return;
+    case Genere::Isola: return;
+    }
+}
+
+bool NellAmbito(const InfoEntita& testa, AmbitoDXF ambito)
+{
+    return ambito == AmbitoDXF::Tutto || (ambito == AmbitoDXF::Scongelate ? !testa.Congelata() : testa.Selezionata());
+}
+
+} // namespace
+
+void ScriviLineaDXF(ScrittoreDXF& dxf, std::int64_t handle, const AspettoDXF& aspetto, const Punto3D& da,
+                    const Punto3D& a)
+{
+    dxf.Inizia("LINE", handle, aspetto);
+    dxf.Punto(10, da);
+    dxf.Punto(11, a);
+}
+
+void ScriviBlocchiDXF(ScrittoreDXF& dxf)
+{
+    // Definitions are never selected, but the references that are need them.
+    const AmbitoDXF ambito = dxf.Opzioni.Ambito == AmbitoDXF::Selezionate ? AmbitoDXF::Tutto : dxf.Opzioni.Ambito;
+    const InfoEntita* aperta = nullptr;
+    dxf.ApriSezione("BLOCKS");
+    for (const Entita entita : EntitaDi(Database.ListaBlocchi)) {
+        if (entita->TipoEntita == Genere::Blocco) {
+            ChiudiBlocco(dxf, std::exchange(aperta, &entita.Testa()));
+            ScriviBloccoDXF(dxf, entita.Testa());
+        } else if (NellAmbito(entita.Testa(), ambito)) {
+            ScriviEntita(dxf, entita);
+        }
+    }
+    ChiudiBlocco(dxf, aperta);
+    dxf.ChiudiSezione();
+}
+
+void ScriviEntitaDXF(ScrittoreDXF& dxf)
+{
+    Avanzamento avanzamento(Database.ListaEntita.Conta());
+    dxf.ApriSezione("ENTITIES");
+    for (const Entita entita : EntitaDi(Database.ListaEntita)) {
+        if (NellAmbito(entita.Testa(), dxf.Opzioni.Ambito))
+            ScriviEntita(dxf, entita);
+        avanzamento.Raggiunto(entita.Indice());
+    }
+    dxf.ChiudiSezione();
+}
+
+} // namespace korvine
