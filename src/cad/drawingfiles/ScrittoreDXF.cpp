@@ -45,10 +45,9 @@ QString RiferimentoLayer(int layer, FormatoLayer formato)
 } // namespace
 
 ScrittoreDXF::ScrittoreDXF(const OpzioniScritturaDXF& opzioni)
-    : GruppiDXF(opzioni.Decimali), Opzioni(opzioni),
-      m_prossimoHandle(Database.ProssimoHandle), m_tipiLinea{"DaLayer", "DaBlocco"}
-      // the list has these two in the user's language
+    : UscitaDXF(opzioni.Decimali), Opzioni(opzioni), m_prossimoHandle(Database.ProssimoHandle)
 {
+    m_tipiLinea = {"DaLayer", "DaBlocco"}; // the list has these two in the user's language
     for (int i = 0; i < Database.ListaLayer.Conta(); ++i)
         m_layer.push_back(CodificaValoreDXF(RiferimentoLayer(i, Formato.Layer)));
     for (int i = IndiceTipoLineaContinua; i < Database.ListaTipiLinea.Conta(); ++i)

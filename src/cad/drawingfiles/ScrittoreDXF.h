@@ -2,8 +2,8 @@
 #pragma once
 
 #include "cad/core/Entita.h"
-#include "cad/drawingfiles/GruppiDXF.h"
 #include "cad/drawingfiles/OpzioniDXF.h"
+#include "cad/drawingfiles/UscitaDXF.h"
 
 namespace korvine {
 
@@ -27,7 +27,7 @@ inline AspettoDXF AspettoBordoDi(const InfoEntita& testa)
 
 enum class RuoloColore { Entita = 0, Riempimento = 1 };
 
-class ScrittoreDXF : public GruppiDXF {
+class ScrittoreDXF : public UscitaDXF {
 public:
     const OpzioniScritturaDXF Opzioni;
     const FormatoDXF& Formato = Opzioni.Formato;

@@ -16,9 +16,9 @@ int CodiceUnitaAngoli(double radianti)
     return vale(1) ? 3 : vale(PiGreco / 200) ? 2 : 0;
 }
 
-void ScriviTestataDXF(GruppiDXF& dxf, const FormatoDXF& formato, std::int64_t prossimoHandle)
+void ScriviTestataDXF(UscitaDXF& dxf, const FormatoDXF& formato, std::int64_t prossimoHandle)
 {
-    const auto variabile = [&](std::string_view nome) -> GruppiDXF& {
+    const auto variabile = [&](std::string_view nome) -> UscitaDXF& {
         dxf.Voce(9, nome);
         return dxf;
     };
@@ -42,7 +42,7 @@ void ScriviTestataDXF(GruppiDXF& dxf, const FormatoDXF& formato, std::int64_t pr
     dxf.ChiudiSezione();
 }
 
-void ApriTabella(GruppiDXF& dxf, std::string_view nome, int voci)
+void ApriTabella(UscitaDXF& dxf, std::string_view nome, int voci)
 {
     dxf.Voce(0, "TABLE");
     dxf.Voce(2, nome);
@@ -151,7 +151,7 @@ Esito ScriviDXF(const QString& nomeFile, const OpzioniScritturaDXF& opzioni)
         corpo.Voce(0, "EOF");
 
         // The header comes last, as it tells how many handles the rest has used.
-        GruppiDXF testata(opzioni.Decimali);
+        UscitaDXF testata(opzioni.Decimali);
         if (!opzioni.SoloEntita)
             ScriviTestataDXF(testata, opzioni.Formato, corpo.ProssimoHandle());
         testata.Riversa(file);

@@ -18,9 +18,9 @@ namespace korvine {
 std::string CodificaValoreDXF(QStringView testo);
 
 /// Collects groups in memory, so that a header written last can still go first in the file.
-class GruppiDXF {
+class UscitaDXF {
 public:
-    explicit GruppiDXF(int decimali);
+    explicit UscitaDXF(int decimali);
 
     /// A keyword, or a text that `CodificaValoreDXF` has been through.
     void Voce(int codice, std::string_view valore);

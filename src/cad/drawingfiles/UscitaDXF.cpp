@@ -1,4 +1,4 @@
-#include "cad/drawingfiles/GruppiDXF.h"
+#include "cad/drawingfiles/UscitaDXF.h"
 
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
@@ -56,9 +56,9 @@ std::string CodificaValoreDXF(QStringView testo)
     return valore;
 }
 
-GruppiDXF::GruppiDXF(int decimali) : m_decimali(std::max(decimali, 0)) {}
+UscitaDXF::UscitaDXF(int decimali) : m_decimali(std::max(decimali, 0)) {}
 
-void GruppiDXF::Voce(int codice, std::string_view valore)
+void UscitaDXF::Voce(int codice, std::string_view valore)
 {
     Cifre cifre;
     const std::string_view rigaCodice = InCifre(cifre, codice);
@@ -73,13 +73,13 @@ void GruppiDXF::Voce(int codice, std::string_view valore)
     }
 }
 
-void GruppiDXF::Intero(int codice, std::int64_t valore)
+void UscitaDXF::Intero(int codice, std::int64_t valore)
 {
     Cifre cifre;
     Voce(codice, InCifre(cifre, valore));
 }
 
-void GruppiDXF::Esadecimale(int codice, std::int64_t valore)
+void UscitaDXF::Esadecimale(int codice, std::int64_t valore)
 {
     Cifre cifre = {};
     const std::string_view testo = InCifre(cifre, valore, 16);
@@ -89,7 +89,7 @@ void GruppiDXF::Esadecimale(int codice, std::int64_t valore)
     Voce(codice, testo);
 }
 
-void GruppiDXF::Reale(int codice, double valore, int decimali)
+void UscitaDXF::Reale(int codice, double valore, int decimali)
 {
     if (!std::isfinite(valore))
         valore = 0;
@@ -101,20 +101,20 @@ void GruppiDXF::Reale(int codice, double valore, int decimali)
     }
 }
 
-void GruppiDXF::Punto(int codice, const Punto3D& punto)
+void UscitaDXF::Punto(int codice, const Punto3D& punto)
 {
     Reale(codice, punto.X);
     Reale(codice + 10, punto.Y);
     Reale(codice + 20, punto.Z);
 }
 
-void GruppiDXF::ApriSezione(std::string_view nome)
+void UscitaDXF::ApriSezione(std::string_view nome)
 {
     Voce(0, "SECTION");
     Voce(2, nome);
 }
 
-void GruppiDXF::Riversa(QIODevice& file) const
+void UscitaDXF::Riversa(QIODevice& file) const
 {
     for (const std::string& pagina : m_pagine)
         file.write(pagina.data(), std::ssize(pagina));
