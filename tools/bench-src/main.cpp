@@ -3,10 +3,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 namespace korvine::banco {
 namespace {
