@@ -5,10 +5,12 @@
 #include "platform/Percorsi.h"
 #include "platform/Traduttore.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
 
 namespace korvine {
@@ -82,6 +84,29 @@ Risultato<int> EseguiProcesso(const Processo& processo, std::chrono::millisecond
     }
     if (figlio.exitStatus() == QProcess::CrashExit)
         return Errore(TraduciFormato("Il programma %s si è interrotto in modo anomalo", figlio.program()));
+    return figlio.exitCode();
+}
+
+Risultato<int> SorvegliaProcesso(const Processo& processo, std::chrono::milliseconds pausa,
+                                 const std::function<bool()>& interrompi)
+{
+    QProcess figlio;
+    Prepara(figlio, processo);
+    figlio.start();
+    if (!figlio.waitForStarted())
+        return ErroreDiAvvio(figlio);
+
+    const QDeadlineTimer finePausa(pausa);
+    bool interrotto = false;
+    while (!interrotto && (figlio.state() != QProcess::NotRunning || !finePausa.hasExpired())) {
+        QThread::msleep(25);
+        figlio.waitForFinished(0);
+        interrotto = interrompi();
+    }
+    figlio.kill();
+    figlio.waitForFinished();
+    if (interrotto || figlio.exitStatus() != QProcess::NormalExit)
+        return Errore(TraduciFormato("Il programma %s è stato interrotto", figlio.program()));
     return figlio.exitCode();
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 
 namespace korvine {
 
@@ -23,6 +24,11 @@ Risultato<qint64> AvviaProcesso(const Processo& processo);
 /// Runs a program to its end and gives its exit code. One that outlasts `attesa` is killed; that and a crash are
 /// failures. Windows keep painting meanwhile, but take no input.
 Risultato<int> EseguiProcesso(const Processo& processo, std::chrono::milliseconds attesa = std::chrono::minutes(10));
+
+/// Runs a program to its end, and for no less than `pausa` in case it leaves its work to another. `interrompi` is
+/// asked many times a second; when it answers true the program is killed, which like a crash is a failure.
+Risultato<int> SorvegliaProcesso(const Processo& processo, std::chrono::milliseconds pausa,
+                                 const std::function<bool()>& interrompi);
 
 /// Whether a running program or script has exactly this file name.
 bool VerificaProcesso(const QString& nome);

@@ -124,6 +124,19 @@ void RipristinaLayerDeiBlocchi(const std::vector<int>& originali)
             record.IndiceLayer = originali[record.IndiceLayer];
 }
 
+/// The blocks that an import brought outlive its undoing, unlike the layers and the styles that came with them.
+void SlegaBlocchiDalleTabellePerse()
+{
+    for (InfoEntita& record : Database.ListaBlocchi.ModificaTutto()) {
+        if (!Database.ListaLayer.Valido(record.IndiceLayer)) {
+            record.IndiceLayer = 0;
+            record.StatoLayer = 0;
+        }
+        if (record.TipoEntita == Genere::Testo && !Database.ListaStiliTesto.Valido(record.Stile()))
+            record.ValoreTipoLinea = 0;
+    }
+}
+
 void TogliTimbrati(int numero)
 {
     for (ElencoEntita* elenco : {&Database.ListaEntita, &Database.ListaBlocchi})
@@ -151,6 +164,8 @@ void RipristinaOperazione(InfoUndoOper salvata)
         Database.ListaStiliTesto.Sostituisci(std::move(salvata.StiliTesto));
     if (!salvata.LayerOriginali.empty())
         RipristinaLayerDeiBlocchi(salvata.LayerOriginali);
+    if (salvata.Operazione.Codice == Comando::Importazione)
+        SlegaBlocchiDalleTabellePerse();
     if (ripristino.Impostazioni) {
         RipristinaScelteCorrenti(salvata);
         RipristinaImpostazioni(salvata.Valori);

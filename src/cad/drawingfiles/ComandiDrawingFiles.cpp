@@ -1,6 +1,7 @@
 #include "cad/drawingfiles/ComandiDrawingFiles.h"
 
 #include "cad/core/Comandi.h"
+#include "cad/drawingfiles/Apertura.h"
 #include "cad/drawingfiles/Prototipo.h"
 #include "cad/drawingfiles/Salvataggio.h"
 #include "platform/Traduttore.h"
@@ -11,6 +12,8 @@ void RegistraComandiDrawingFiles()
 {
     RegistraComando({Comando::Nuovo, Frase("Nuovo disegno"), ComandoNuovoDisegno});
     RegistraComandiSalvataggio();
+    RegistraComando({Comando::Apri, Frase("Apri disegno DXF"), [] { ApriImportaDisegno({}, true); }});
+    RegistraComando({Comando::Importa, Frase("Importa (aggiungi) disegno"), [] { ApriImportaDisegno({}, false); }});
 }
 
 } // namespace korvine

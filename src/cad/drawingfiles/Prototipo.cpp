@@ -7,6 +7,9 @@
 #include "cad/core/Passi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Vista.h"
+#include "cad/drawingfiles/Apertura.h"
+#include "cad/drawingfiles/LetturaDXF.h"
+#include "cad/entities/Estensioni.h"
 #include "platform/Percorsi.h"
 
 namespace korvine {
@@ -42,6 +45,14 @@ void LeggiPrototipo(const QString& file)
         return;
     }
     ScriviMessaggio(TraduciFormato("Caricamento prototipo : %s", file));
+    if (const Esito esito = LeggiDXF(file); !esito) {
+        SegnalaErroreLettura(esito, TraduciStringa("Si e' verificato un errore durante il caricamento del prototipo"),
+                             TraduciStringa("Errore durante il caricamento: prototipo scartato"));
+        return;
+    }
+    ImpostaVistaEstensione();
+    Vista.ScalaVista = std::max(Vista.ScalaVista, Inquadratura().ScalaVista);
+    ScriviMessaggio("Prototipo caricato correttamente");
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+// Fits the tables and the records of a parsed DXF file to the open drawing. Nothing here can fail.
+#pragma once
+
+#include "cad/drawingfiles/ContenutoDXF.h"
+
+#include <QStringList>
+
+namespace korvine {
+
+void AdottaTestataDXF(const TestataDXF& testata);
+
+/// Adds the linetypes, layers and text styles that the drawing lacks. With `sostituisci` the file also has its way
+/// with layer "0" and with styles of the same name. Gives what there is to say about fonts that were not found.
+QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci);
+
+/// Turns the name indexes of a file's records into those of the drawing, looking each name up once.
+class RiferimentiDXF {
+public:
+    explicit RiferimentiDXF(const std::vector<QString>& nomi);
+
+    /// A layer that the drawing lacks is added with that colour.
+    int Layer(int nome, Colore tinta = Bianco);
+    /// Also gives the records their default heights, the state of their layers and the number of an undo operation.
+    void Risolvi(std::span<InfoEntita> record, int operazione = 0);
+
+private:
+    using Memoria = std::vector<std::optional<int>>;
+
+    int TipoLinea(int nome);
+    int Stile(int nome);
+    int Riempimento(int nome);
+    void RisolviAspetto(InfoEntita& record);
+
+    const std::vector<QString>& m_nomi;
+    Memoria m_layer;
+    Memoria m_tipiLinea;
+    Memoria m_stili;
+    Memoria m_riempimenti;
+    int m_stileStandard;
+};
+
+/// Makes records stand without any table: the layer by name, every other reference at its default, and
+/// `QuotaMancante` for the heights that the file lacks.
+void SlegaRecordDXF(std::span<InfoEntita> record, const std::vector<QString>& nomi);
+
+} // namespace korvine

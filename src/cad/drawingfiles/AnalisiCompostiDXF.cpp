@@ -1,0 +1,233 @@
+// The DXF entities that make a head and further records: polylines, hatches, areas and 3D faces. Their parts end with
+// the first entity of another name, so a missing SEQEND swallows nothing.
+#include "cad/drawingfiles/AnalisiEntitaDXF.h"
+
+#include "platform/Numeri.h"
+
+namespace korvine {
+namespace {
+
+// The bits of group 70 in a POLYLINE...
+constexpr int PolilineaChiusa = 1;
+constexpr int PolilineaCurva = 4;
+constexpr int PolilineaMaglia = 64;
+// ...and in a VERTEX.
+constexpr int VerticeCalcolato = 8;
+constexpr int VerticeConCoordinate = 64;
+constexpr int VerticeDiMaglia = 128;
+
+InfoEntita SeguitoDi(const InfoEntita& testa)
+{
+    return {.TipoRecord = Ruolo::Continuazione, .TipoEntita = testa.TipoEntita, .IndiceLayer = testa.IndiceLayer};
+}
+
+InfoEntita VerticeDi(const InfoEntita& testa, double quota)
+{
+    InfoEntita vertice = SeguitoDi(testa);
+    vertice.ValoreTipoLinea = testa.ValoreTipoLinea;
+    vertice.P1.Z = quota;
+    return vertice;
+}
+
+InfoEntita LatoDi(const InfoEntita& testa, double quota)
+{
+    InfoEntita lato = SeguitoDi(testa);
+    lato.Angolo2 = testa.Angolo2;
+    lato.P1.Z = lato.P2.Z = quota;
+    return lato;
+}
+
+InfoEntita ConCampituraPredefinita(InfoEntita testa)
+{
+    testa.RaggioAltezza = 1;
+    testa.Angolo2 = testa.FattoreLarghezza = DaLayer;
+    return testa;
+}
+
+} // namespace
+
+void LettoreEntita::LeggiPolilinea()
+{
+    InfoEntita testa = Nuovo(Genere::Polilinea);
+    while (m_gruppi.Campo()) {
+        if (!CampoLineare(testa) && m_gruppi.Codice() == 70) {
+            const int opzioni = m_gruppi.Intero();
+            testa.RaggioAltezza = (opzioni & (PolilineaChiusa | PolilineaMaglia)) != 0;
+            testa.FattoreLarghezza = (opzioni & PolilineaCurva) != 0;
+        }
+    }
+    const std::size_t indice = m_record.size();
+    m_record.push_back(testa);
+    bool verticiColorati = false;
+    while (m_gruppi.Vale("VERTEX"))
+        verticiColorati |= LeggiVertice(testa);
+
+    // Segments are drawn in the colours of their vertices.
+    if (!verticiColorati)
+        for (InfoEntita& vertice : std::span(m_record).subspan(indice))
+            vertice.ValoreColore = testa.ValoreColore;
+    ConcludiPolilinea(indice);
+}
+
+/// Tells whether a vertex was kept that has a colour of its own.
+bool LettoreEntita::LeggiVertice(const InfoEntita& testa)
+{
+    InfoEntita vertice = VerticeDi(testa, QuotaDaDefinire);
+    bool colorato = false;
+    int opzioni = 0;
+    while (m_gruppi.Campo()) {
+        colorato |= m_gruppi.Codice() == 62 || m_gruppi.Codice() == 420;
+        if (m_gruppi.Codice() == 42)
+            vertice.RaggioAltezza = m_gruppi.Reale();
+        else if (m_gruppi.Codice() == 70)
+            opzioni = Arrotonda(m_gruppi.RealeOZero());
+        else if (!CampoLineare(vertice))
+            LeggiPuntoDXF(m_gruppi, 10, vertice.P1);
+    }
+    const bool faccia = (opzioni & (VerticeDiMaglia | VerticeConCoordinate)) == VerticeDiMaglia;
+    if (faccia || (opzioni & VerticeCalcolato))
+        return false;
+    m_record.push_back(std::move(vertice));
+    return colorato;
+}
+
+void LettoreEntita::LeggiPolilineaLeggera()
+{
+    const std::size_t indice = m_record.size();
+    m_record.emplace_back();
+    InfoEntita testa = Nuovo(Genere::Polilinea);
+    double quota = m_opzioni.QuotaLati;
+    while (m_gruppi.Campo()) {
+        if (CampoLineare(testa))
+            continue;
+        // What comes before the first vertex falls on the head's place, and is overwritten.
+        switch (m_gruppi.Codice()) {
+        case 10: m_record.emplace_back().P1.X = m_gruppi.Reale(); break;
+        case 20: m_record.back().P1.Y = m_gruppi.Reale(); break;
+        case 42: m_record.back().RaggioAltezza = m_gruppi.Reale(); break;
+        case 38: quota = m_gruppi.RealeOZero(); break;
+        case 70: testa.RaggioAltezza = m_gruppi.Intero() & PolilineaChiusa; break;
+        }
+    }
+    for (InfoEntita& vertice : std::span(m_record).subspan(indice + 1)) {
+        vertice.TipoRecord = Ruolo::Continuazione;
+        vertice.TipoEntita = Genere::Polilinea;
+        vertice.IndiceLayer = testa.IndiceLayer;
+        vertice.ValoreTipoLinea = testa.ValoreTipoLinea;
+        vertice.ValoreColore = testa.ValoreColore;
+        vertice.P1.Z = quota;
+    }
+    m_record[indice] = std::move(testa);
+    ConcludiPolilinea(indice);
+}
+
+/// Drops a polyline without vertices, and repeats the first vertex of a closed one.
+void LettoreEntita::ConcludiPolilinea(std::size_t testa)
+{
+    if (m_record.size() == testa + 1) {
+        m_record.pop_back();
+    } else if (m_record[testa].Chiusa()) {
+        InfoEntita ultimo = VerticeDi(m_record[testa], 0);
+        ultimo.P1 = m_record[testa + 1].P1;
+        ultimo.ValoreColore = m_record[testa].ValoreColore;
+        m_record.push_back(std::move(ultimo));
+    }
+}
+
+/// Takes the group if it tells the pattern, whose name has the code `codiceNome`, or how the pattern is laid.
+bool LettoreEntita::CampoTrama(InfoEntita& testa, int codiceNome)
+{
+    if (m_gruppi.Codice() == codiceNome) {
+        testa.ValoreTipoLinea = m_gruppi.Vale("-2") ? RiempimentoSolido : m_nomi.Indice(m_gruppi);
+        return true;
+    }
+    switch (m_gruppi.Codice()) {
+    case 40: testa.RaggioAltezza = m_gruppi.Reale(); return true;
+    case 41: testa.P1.X = m_gruppi.Reale(); return true;
+    case 42: testa.P1.Y = m_gruppi.Reale(); return true;
+    case 50: testa.Angolo1 = m_gruppi.Reale(); return true;
+    default: return false;
+    }
+}
+
+/// Takes the group if it belongs to the head of an area or a 3D face.
+bool LettoreEntita::CampoCampitura(InfoEntita& testa)
+{
+    switch (m_gruppi.Codice()) {
+    case 6: testa.FattoreLarghezza = m_nomi.Indice(m_gruppi); return true;
+    case 62:
+    case 420: testa.Angolo2 = testa.ValoreColore = LeggiColoreDXF(m_gruppi); return true;
+    case 63:
+    case 421: testa.Angolo2 = LeggiColoreDXF(m_gruppi); return true;
+    default: return CampoComune(testa) || CampoTrama(testa, 7);
+    }
+}
+
+void LettoreEntita::LeggiBordi(const InfoEntita& modello, std::vector<InfoEntita>& record)
+{
+    while (m_gruppi.Vale("BORDO")) {
+        InfoEntita& lato = record.emplace_back(modello);
+        while (m_gruppi.Campo())
+            if (!CampoComune(lato) && !LeggiPuntoDXF(m_gruppi, 10, lato.P1))
+                LeggiPuntoDXF(m_gruppi, 11, lato.P2);
+        lato.IndiceLayer = modello.IndiceLayer;
+    }
+}
+
+void LettoreEntita::LeggiTratteggio()
+{
+    InfoEntita& testa = m_record.emplace_back(Nuovo(Genere::Tratteggio));
+    testa.RaggioAltezza = 1;
+    while (m_gruppi.Campo())
+        if (!CampoComune(testa))
+            CampoTrama(testa, 6);
+    InfoEntita lato = LatoDi(testa, m_opzioni.QuotaLati);
+    lato.ValoreColore = testa.ValoreColore;
+    LeggiBordi(lato, m_record);
+}
+
+void LettoreEntita::LeggiArea(Genere genere)
+{
+    InfoEntita testa = ConCampituraPredefinita(Nuovo(genere));
+    while (m_gruppi.Campo())
+        CampoCampitura(testa);
+
+    if (genere == Genere::Area)
+        m_ultimaArea = m_record.size();
+    else if (!m_ultimaArea || !m_opzioni.Isole)
+        return;
+    std::vector<InfoEntita>& record = genere == Genere::Area ? m_record : m_record[*m_ultimaArea].Figli;
+    record.push_back(testa);
+    LeggiBordi(LatoDi(testa, m_opzioni.QuotaLati), record);
+}
+
+void LettoreEntita::LeggiFaccia3D()
+{
+    InfoEntita testa = ConCampituraPredefinita(Nuovo(Genere::Faccia3D));
+    std::array<Punto3D, 4> angoli;
+    angoli.fill({0, 0, QuotaDaDefinire});
+    int letti = 0;
+    bool estesa = false;
+    while (m_gruppi.Campo()) {
+        const int codice = m_gruppi.Codice();
+        estesa |= codice == 40 || codice == 7;
+        const int angolo = codice % 10;
+        if (!CampoCampitura(testa) && angolo >= 0 && angolo < 4 && LeggiPuntoDXF(m_gruppi, 10 + angolo, angoli[angolo]))
+            letti += codice < 20;
+    }
+    if (letti < 3)
+        return;
+    if (!estesa)
+        testa.ValoreTipoLinea = RiempimentoSolido;
+
+    m_record.push_back(testa);
+    const int lati = letti == 3 || angoli[3] == angoli[2] ? 3 : 4;
+    for (int i = 0; i < lati; ++i) {
+        InfoEntita& lato = m_record.emplace_back(LatoDi(testa, 0));
+        lato.ValoreTipoLinea = RiempimentoSolido;
+        lato.P1 = angoli[i];
+        lato.P2 = angoli[(i + 1) % lati];
+    }
+}
+
+} // namespace korvine

@@ -1,0 +1,267 @@
+// The choice of an entity's reader, the groups that all kinds share, and the kinds that make a single record.
+#include "cad/drawingfiles/AnalisiEntitaDXF.h"
+
+#include "cad/core/Colori.h"
+#include "geometry/Angoli.h"
+
+#include <charconv>
+
+namespace korvine {
+namespace {
+
+constexpr Punto3D PuntoSenzaQuota{0, 0, QuotaDaDefinire};
+
+double LeggiGradi(const LettoreGruppi& gruppi)
+{
+    return gruppi.Reale() * AngoloGiro / 360;
+}
+
+/// Gives 0 for anything but one to seven hexadecimal digits.
+std::int64_t ConvertiHandleDXF(std::string_view testo)
+{
+    std::uint32_t handle = 0;
+    return testo.size() <= 7 && std::from_chars(testo.begin(), testo.end(), handle, 16).ptr == testo.end() ? handle : 0;
+}
+
+/// Leaves the end of the arc after its start, by at most a turn.
+void OrdinaAngoli(InfoEntita& arco)
+{
+    if (arco.Angolo2 <= arco.Angolo1)
+        arco.Angolo2 += AngoloGiro;
+    const double ampiezza = arco.Angolo2 - arco.Angolo1;
+    if (ampiezza > 0 && ampiezza <= AngoloGiro + TolleranzaGeometrica && std::abs(arco.Angolo1) <= 2 * AngoloGiro)
+        return;
+    const double resto = std::fmod(ampiezza, AngoloGiro);
+    arco.Angolo1 = std::fmod(arco.Angolo1, AngoloGiro);
+    arco.Angolo2 = arco.Angolo1 + (resto > TolleranzaGeometrica ? resto : resto + AngoloGiro);
+}
+
+} // namespace
+
+int NomiDXF::Indice(const LettoreGruppi& gruppi)
+{
+    if (gruppi.Valore().empty())
+        return NessunNome;
+    const auto [voce, nuova] = m_indici.try_emplace(gruppi.Valore(), static_cast<int>(m_nomi.size()));
+    if (nuova)
+        m_nomi.push_back(gruppi.Nome());
+    return voce->second;
+}
+
+Colore LeggiColoreDXF(const LettoreGruppi& gruppi, Colore daLayer, Colore daBlocco)
+{
+    if (gruppi.Codice() >= 420)
+        return DaQRgb(static_cast<QRgb>(gruppi.Intero()));
+    // The sign tells that a layer is switched off. Past the palette the number is the colour itself.
+    const auto numero = static_cast<int>(std::abs(std::int64_t{gruppi.Intero()}) & Bianco);
+    return numero == 0 ? daBlocco : numero == 256 ? daLayer : numero < 255 ? ColoreDaIndice(numero) : numero;
+}
+
+bool LeggiPuntoDXF(const LettoreGruppi& gruppi, int codiceX, Punto3D& punto)
+{
+    switch (gruppi.Codice() - codiceX) {
+    case 0: punto.X = gruppi.Reale(); return true;
+    case 10: punto.Y = gruppi.Reale(); return true;
+    case 20: punto.Z = gruppi.Reale(); return true;
+    default: return false;
+    }
+}
+
+LettoreEntita::LettoreEntita(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& opzioni,
+                             std::vector<InfoEntita>& record)
+    : m_gruppi(gruppi), m_nomi(nomi), m_opzioni(opzioni), m_record(record),
+      m_filtro(opzioni.Filtro.trimmed().toUpper().toStdString())
+{
+}
+
+void LettoreEntita::Leggi()
+{
+    struct Voce {
+        std::string_view Nome;
+        Genere Lettera;
+        void (*Leggi)(LettoreEntita&);
+    };
+    static constexpr Voce Voci[] = {
+        {"LINE", Genere::Linea, [](LettoreEntita& l) { l.LeggiLinea(); }},
+        {"POINT", Genere::Punto, [](LettoreEntita& l) { l.LeggiPunto(); }},
+        {"ARC", Genere::Arco, [](LettoreEntita& l) { l.LeggiArco(); }},
+        {"CIRCLE", Genere::Cerchio, [](LettoreEntita& l) { l.LeggiCerchio(); }},
+        {"ELLIPSE", Genere::Ellisse, [](LettoreEntita& l) { l.LeggiEllisse(); }},
+        {"TEXT", Genere::Testo, [](LettoreEntita& l) { l.LeggiTesto(TipoTesto::Testo); }},
+        {"MTEXT", Genere::Testo, [](LettoreEntita& l) { l.LeggiTesto(TipoTesto::Multilinea); }},
+        {"ATTRIB", Genere::Testo, [](LettoreEntita& l) { l.LeggiTesto(TipoTesto::Attributo); }},
+        {"ATTDEF", Genere::Testo, [](LettoreEntita& l) { l.LeggiTesto(TipoTesto::DefinizioneAttributo); }},
+        {"POLYLINE", Genere::Polilinea, [](LettoreEntita& l) { l.LeggiPolilinea(); }},
+        {"LWPOLYLINE", Genere::Polilinea, [](LettoreEntita& l) { l.LeggiPolilineaLeggera(); }},
+        {"TRATTEGGIO", Genere::Tratteggio, [](LettoreEntita& l) { l.LeggiTratteggio(); }},
+        {"AREA", Genere::Area, [](LettoreEntita& l) { l.LeggiArea(Genere::Area); }},
+        {"INTBORDER", Genere::Area, [](LettoreEntita& l) { l.LeggiArea(Genere::Isola); }},
+        {"3DFACE", Genere::Faccia3D, [](LettoreEntita& l) { l.LeggiFaccia3D(); }},
+        {"INSERT", Genere::Blocco, [](LettoreEntita& l) { l.LeggiInserimento(); }},
+    };
+    const Voce* voce = std::ranges::find_if(Voci, [&](const Voce& v) { return m_gruppi.Vale(v.Nome); });
+    if (voce != std::end(Voci) && Voluto(voce->Lettera))
+        voce->Leggi(*this);
+    else
+        m_gruppi.SaltaOggetto();
+}
+
+InfoEntita LettoreEntita::Nuovo(Genere genere, Ruolo ruolo)
+{
+    return {.TipoRecord = ruolo, .TipoEntita = genere, .IndiceLayer = NessunNome};
+}
+
+bool LettoreEntita::Voluto(Genere genere) const
+{
+    return m_filtro == "*" || m_filtro.find(static_cast<char>(genere)) != std::string::npos;
+}
+
+bool LettoreEntita::CampoComune(InfoEntita& record)
+{
+    const bool senzaDaBlocco = record.TipoEntita == Genere::Punto || record.TipoEntita == Genere::Linea;
+    switch (m_gruppi.Codice()) {
+    case 5: record.Identificativo = ConvertiHandleDXF(m_gruppi.Valore()); return true;
+    case 8: record.IndiceLayer = m_nomi.Indice(m_gruppi); return true;
+    case 62:
+    case 420: record.ValoreColore = LeggiColoreDXF(m_gruppi, DaLayer, senzaDaBlocco ? Nero : DaBlocco); return true;
+    default: return false;
+    }
+}
+
+bool LettoreEntita::CampoLineare(InfoEntita& record)
+{
+    if (m_gruppi.Codice() != 6)
+        return CampoComune(record);
+    record.ValoreTipoLinea = m_nomi.Indice(m_gruppi);
+    return true;
+}
+
+void LettoreEntita::LeggiPunto()
+{
+    InfoEntita& punto = m_record.emplace_back(Nuovo(Genere::Punto));
+    punto.P1 = PuntoSenzaQuota;
+    while (m_gruppi.Campo())
+        if (!CampoComune(punto))
+            LeggiPuntoDXF(m_gruppi, 10, punto.P1);
+}
+
+void LettoreEntita::LeggiLinea()
+{
+    InfoEntita& linea = m_record.emplace_back(Nuovo(Genere::Linea));
+    linea.P1 = linea.P2 = PuntoSenzaQuota;
+    while (m_gruppi.Campo())
+        if (!CampoLineare(linea) && !LeggiPuntoDXF(m_gruppi, 10, linea.P1))
+            LeggiPuntoDXF(m_gruppi, 11, linea.P2);
+}
+
+void LettoreEntita::LeggiArco()
+{
+    InfoEntita& arco = m_record.emplace_back(Nuovo(Genere::Arco));
+    arco.P1 = PuntoSenzaQuota;
+    while (m_gruppi.Campo()) {
+        if (CampoLineare(arco) || LeggiPuntoDXF(m_gruppi, 10, arco.P1))
+            continue;
+        switch (m_gruppi.Codice()) {
+        case 40: arco.RaggioAltezza = std::abs(m_gruppi.Reale()); break;
+        case 50: arco.Angolo1 = LeggiGradi(m_gruppi); break;
+        case 51: arco.Angolo2 = LeggiGradi(m_gruppi); break;
+        }
+    }
+    OrdinaAngoli(arco);
+}
+
+void LettoreEntita::LeggiCerchio()
+{
+    InfoEntita& cerchio = m_record.emplace_back(Nuovo(Genere::Cerchio));
+    cerchio.P1 = PuntoSenzaQuota;
+    while (m_gruppi.Campo()) {
+        if (m_gruppi.Codice() == 40)
+            cerchio.RaggioAltezza = std::abs(m_gruppi.Reale());
+        else if (!CampoLineare(cerchio))
+            LeggiPuntoDXF(m_gruppi, 10, cerchio.P1);
+    }
+    cerchio.P2 = cerchio.P1;
+    cerchio.P2.X += cerchio.RaggioAltezza;
+}
+
+void LettoreEntita::LeggiEllisse()
+{
+    InfoEntita& ellisse = m_record.emplace_back(Nuovo(Genere::Ellisse));
+    ellisse.P1 = ellisse.P2 = PuntoSenzaQuota;
+    while (m_gruppi.Campo()) {
+        if (CampoLineare(ellisse) || LeggiPuntoDXF(m_gruppi, 10, ellisse.P1) || LeggiPuntoDXF(m_gruppi, 11, ellisse.P2))
+            continue;
+        switch (m_gruppi.Codice()) {
+        case 40: ellisse.RaggioAltezza = m_gruppi.Reale(); break;
+        case 41: ellisse.Angolo1 = NormalizzaAngolo(m_gruppi.Reale()); break;
+        case 42: ellisse.Angolo2 = NormalizzaAngolo(m_gruppi.Reale()); break;
+        }
+    }
+    if (QuasiZero(ellisse.Angolo1) && QuasiZero(ellisse.Angolo2)) {
+        ellisse.Angolo1 = 0;
+        ellisse.Angolo2 = AngoloGiro;
+    }
+}
+
+void LettoreEntita::LeggiTesto(TipoTesto tipo)
+{
+    const bool multilinea = tipo == TipoTesto::Multilinea;
+    const bool attributo = tipo != TipoTesto::Testo && !multilinea;
+    InfoEntita& testo = m_record.emplace_back(
+        Nuovo(Genere::Testo, tipo == TipoTesto::AttributoDiBlocco ? Ruolo::Continuazione : Ruolo::Testa));
+    testo.SottoTipo = tipo;
+    testo.P1 = PuntoSenzaQuota;
+    testo.Angolo2 = testo.RaggioAltezza = testo.FattoreLarghezza = 1;
+
+    bool conRiquadro = false; // Other programs keep the width of an MTEXT's box in group 41.
+    while (m_gruppi.Campo()) {
+        if (CampoComune(testo) || LeggiPuntoDXF(m_gruppi, 10, testo.P1))
+            continue;
+        switch (m_gruppi.Codice()) {
+        case 1: testo.Contenuto = multilinea ? testo.Contenuto + m_gruppi.Testo() : m_gruppi.Testo(); break;
+        case 2: testo.Etichetta = attributo ? m_gruppi.Testo() : QString(); break;
+        case 3: (tipo == TipoTesto::DefinizioneAttributo ? testo.Richiesta : testo.Contenuto) += m_gruppi.Testo(); break;
+        case 7: testo.ValoreTipoLinea = m_nomi.Indice(m_gruppi); break;
+        case 40: testo.RaggioAltezza = m_gruppi.Reale(); break;
+        case 41: testo.FattoreLarghezza = m_gruppi.Reale(); break;
+        case 50: testo.Angolo1 = LeggiGradi(m_gruppi); break;
+        case 70: testo.Opzioni = attributo ? m_gruppi.Intero() : 0; break;
+        case 100: conRiquadro |= m_gruppi.Vale("ACDBMTEXT"); break;
+        }
+    }
+    if (conRiquadro)
+        testo.FattoreLarghezza = 1;
+    testo.P2 = testo.P1;
+    testo.P2.Y += testo.RaggioAltezza;
+}
+
+void LettoreEntita::LeggiInserimento()
+{
+    InfoEntita inserimento = Nuovo(Genere::Blocco);
+    inserimento.ValoreColore = DaBlocco;
+    inserimento.P2 = {1, 1, 1};
+    bool conAttributi = false;
+    while (m_gruppi.Campo()) {
+        if (CampoComune(inserimento) || LeggiPuntoDXF(m_gruppi, 10, inserimento.P1))
+            continue;
+        switch (m_gruppi.Codice()) {
+        case 2: inserimento.Contenuto = m_gruppi.Testo(); break;
+        case 41: inserimento.P2.X = m_gruppi.Reale(); break;
+        case 42: inserimento.P2.Y = m_gruppi.Reale(); break;
+        case 43: inserimento.P2.Z = m_gruppi.Reale(); break;
+        case 50: inserimento.Angolo1 = LeggiGradi(m_gruppi); break;
+        case 66: conAttributi = m_gruppi.Intero() == 1; break;
+        }
+    }
+    if (inserimento.ValoreColore == Nero)
+        inserimento.ValoreColore = DaBlocco;
+
+    const std::size_t testa = m_record.size();
+    m_record.push_back(std::move(inserimento));
+    while (conAttributi && m_gruppi.Vale("ATTRIB"))
+        LeggiTesto(TipoTesto::AttributoDiBlocco);
+    if (m_opzioni.ComeBlocco)
+        m_record.resize(testa);
+}
+
+} // namespace korvine

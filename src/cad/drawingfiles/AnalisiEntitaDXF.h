@@ -1,0 +1,75 @@
+// Turns the entities of a DXF file into the records of a `ContenutoDXF`.
+#pragma once
+
+#include "cad/drawingfiles/ContenutoDXF.h"
+#include "cad/drawingfiles/LettoreGruppi.h"
+
+#include <unordered_map>
+
+namespace korvine {
+
+/// Numbers the names that entities use, so that each is decoded and looked up once.
+class NomiDXF {
+public:
+    explicit NomiDXF(std::vector<QString>& nomi) : m_nomi(nomi) {}
+
+    /// The index of the name in the present group; `NessunNome` when it is empty.
+    int Indice(const LettoreGruppi& gruppi);
+
+private:
+    std::vector<QString>& m_nomi;
+    std::unordered_map<std::string_view, int> m_indici;
+};
+
+/// The colour in a group 62, 63, 420 or 421, given what the numbers for "by layer" and "by block" stand for.
+Colore LeggiColoreDXF(const LettoreGruppi& gruppi, Colore daLayer = DaLayer, Colore daBlocco = DaBlocco);
+
+/// Takes the group if it is a coordinate of the point whose x has the code `codiceX`.
+bool LeggiPuntoDXF(const LettoreGruppi& gruppi, int codiceX, Punto3D& punto);
+
+/// Reads the entities of one section or block. Every reader starts on the group 0 that names its entity, and ends on
+/// the group 0 after it.
+class LettoreEntita {
+public:
+    LettoreEntita(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& opzioni, std::vector<InfoEntita>& record);
+
+    /// Appends the records of one entity, or passes over it when its kind is unknown or not wanted.
+    void Leggi();
+
+private:
+    static InfoEntita Nuovo(Genere genere, Ruolo ruolo = Ruolo::Testa);
+    bool Voluto(Genere genere) const;
+    /// Takes the group if it is the handle, the layer or the colour.
+    bool CampoComune(InfoEntita& record);
+    /// The same, or the linetype.
+    bool CampoLineare(InfoEntita& record);
+
+    void LeggiPunto();
+    void LeggiLinea();
+    void LeggiArco();
+    void LeggiCerchio();
+    void LeggiEllisse();
+    void LeggiTesto(TipoTesto tipo);
+    void LeggiInserimento();
+
+    // In AnalisiCompostiDXF.cpp.
+    void LeggiPolilinea();
+    bool LeggiVertice(const InfoEntita& testa);
+    void LeggiPolilineaLeggera();
+    void ConcludiPolilinea(std::size_t testa);
+    void LeggiTratteggio();
+    void LeggiArea(Genere genere);
+    void LeggiFaccia3D();
+    bool CampoTrama(InfoEntita& testa, int codiceNome);
+    bool CampoCampitura(InfoEntita& testa);
+    void LeggiBordi(const InfoEntita& modello, std::vector<InfoEntita>& record);
+
+    LettoreGruppi& m_gruppi;
+    NomiDXF& m_nomi;
+    const OpzioniAnalisi& m_opzioni;
+    std::vector<InfoEntita>& m_record;
+    std::string m_filtro;
+    std::optional<std::size_t> m_ultimaArea;
+};
+
+} // namespace korvine

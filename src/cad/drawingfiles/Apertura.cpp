@@ -1,0 +1,98 @@
+#include "cad/drawingfiles/Apertura.h"
+
+#include "cad/core/Annulla.h"
+#include "cad/core/Database.h"
+#include "cad/core/FileRecenti.h"
+#include "cad/core/Messaggi.h"
+#include "cad/core/Passi.h"
+#include "cad/core/Programma.h"
+#include "cad/drawingfiles/ConversioneDwg.h"
+#include "cad/drawingfiles/LetturaDXF.h"
+#include "cad/drawingfiles/Prototipo.h"
+#include "cad/entities/Estensioni.h"
+#include "platform/Percorsi.h"
+
+#include <QFileInfo>
+
+namespace korvine {
+namespace {
+
+std::optional<QString> ScegliDisegno(const QString& titolo)
+{
+    const QString& corrente = Database.NomeDisegnoCorrente;
+    return ScegliFile({.Titolo = titolo,
+                       .Filtro = TraduciStringa("Files DXF|*.dxf|Files DWG|*.dwg"),
+                       .Percorso = corrente.isEmpty() ? Programma.CartellaDisegni : CartellaDelFile(corrente),
+                       .Estensione = "dxf"});
+}
+
+/// Reads the file and shows all of the drawing, or tells why not.
+bool Carica(const QString& file, const OpzioniLettura& opzioni)
+{
+    const Clessidra clessidra;
+    const Esito esito = LeggiDXF(file, opzioni);
+    if (esito)
+        ImpostaVistaEstensione();
+    else
+        SegnalaErroreLettura(esito, TraduciStringa("Si e' verificato un errore durante la lettura del file DXF"),
+                             TraduciStringa("Errore durante il caricamento: disegno scartato"));
+    return static_cast<bool>(esito);
+}
+
+void Apri(const QString& file)
+{
+    ScriviMessaggio(TraduciFormato("Apri %s ...", file));
+    const QString precedente = Database.NomeDisegnoCorrente;
+    const bool aperto = Carica(file, {.Modo = ModoLettura::Apri});
+    if (Database.NomeDisegnoCorrente != precedente)
+        AggiornaFileRecenti(precedente);
+    if (aperto) {
+        Database.NomeDisegnoCorrente = QFileInfo(RisolviPercorso(file)).absoluteFilePath();
+        ScriviMessaggio("DXF caricato correttamente");
+    }
+}
+
+void Importa(const QString& file)
+{
+    // A half-drawn polyline would go on after the imported records.
+    AnnullaComandoCorrente();
+    ScriviMessaggio(TraduciFormato("Importa %s ...", file));
+    if (Carica(file, {.Modo = ModoLettura::Importa, .Operazione = NuovaOperazione(Comando::Importazione)})) {
+        Database.DisegnoModificato = true;
+        ScriviMessaggio("DXF importato correttamente");
+    }
+}
+
+} // namespace
+
+void ApriImportaDisegno(QString file, bool sostituisci)
+{
+    if (file.isEmpty())
+        file = ScegliDisegno(sostituisci ? TraduciStringa("Apri") : TraduciStringa("Importa")).value_or(QString());
+    if (HaEstensione(file.trimmed(), ".dwg"))
+        file = ConvertiDwg(file.trimmed()).value_or(QString());
+    if (file.isEmpty())
+        return;
+    if (!sostituisci)
+        Importa(file);
+    else if (ConfermaAbbandonoDisegno())
+        Apri(file);
+}
+
+void ApriDisegno(const QString& file, bool avvisaSeManca)
+{
+    if (file.isEmpty())
+        return;
+    if (EsisteFile(file))
+        Apri(file);
+    else if (avvisaSeManca)
+        MostraMessaggio(TraduciFormato("Attenzione!! File %s non trovato", file));
+}
+
+void SegnalaErroreLettura(const Esito& esito, const QString& finestra, const QString& riga)
+{
+    MostraErrore(finestra + "\n(" + esito.Motivo() + ')');
+    ScriviMessaggio(riga + " (" + esito.Motivo() + ')');
+}
+
+} // namespace korvine

@@ -1,0 +1,80 @@
+// What a DXF file holds, as a plain value that owes nothing to the open drawing.
+#pragma once
+
+#include "cad/core/Entita.h"
+#include "cad/core/RecordLibrerie.h"
+#include "geometry/Rettangolo.h"
+
+#include <QByteArrayView>
+
+#include <functional>
+#include <optional>
+
+namespace korvine {
+
+/// A height that the file does not give, until the drawing supplies its default.
+inline constexpr double QuotaDaDefinire = std::numeric_limits<double>::infinity();
+/// In place of an index into `ContenutoDXF::Nomi`.
+inline constexpr int NessunNome = -1;
+
+struct TestataDXF {
+    std::optional<double> UnitaAngoli;
+    std::optional<int> DirezioneAngoli;
+    std::optional<int> SensoAngoli;
+    std::optional<int> DecimaliAngoli;
+    std::optional<double> ScalaTipoLinea;
+    std::optional<double> QuotaDefault;
+    std::optional<Punto3D> Minimo;
+    std::optional<Punto3D> Massimo;
+};
+
+struct LayerDXF {
+    QString Nome;
+    std::optional<Colore> Tinta;
+    std::optional<QString> TipoLinea;
+    bool Congelato = false;
+};
+
+struct StileDXF {
+    QString Nome;
+    QString Fonte;
+    double Altezza = 10;
+    double FattoreLarghezza = 1;
+};
+
+struct BloccoDXF {
+    QString Nome;
+    QString Descrizione;
+    Punto3D Base;
+    int Layer = NessunNome;
+    std::vector<InfoEntita> Membri;
+};
+
+/// Where a record of the drawing has the index of a layer, a linetype, a text style or a pattern, these have an index
+/// into `Nomi`; negative values keep their meaning. `Identificativo` is the file's handle, or 0.
+struct ContenutoDXF {
+    TestataDXF Testata;
+    std::vector<InfoTipoLinea> TipiLinea;
+    std::vector<LayerDXF> Layer;
+    std::vector<StileDXF> Stili;
+    std::vector<BloccoDXF> Blocchi;
+    std::vector<InfoEntita> Record;
+    std::vector<QString> Nomi; ///< Trimmed and in upper case.
+};
+
+/// What is not asked for is passed over, so a bad number in it does no harm.
+struct OpzioniAnalisi {
+    bool Testata = true;
+    bool Tabelle = true;
+    bool Blocchi = true;
+    QString Filtro = "*"; ///< The letters of the wanted kinds, or "*" for all. It does not apply to block members.
+    bool ComeBlocco = false; ///< The entities will be the members of a block, which cannot hold references.
+    bool Isole = true;
+    double QuotaLati = 0; ///< Of the sides and light-polyline vertices that have none.
+    std::function<void(qint64)> Avanzamento = {}; ///< Told the bytes passed, after each entity.
+};
+
+/// Throws `Errore` for a text that is cut short, garbled or no ASCII DXF at all. An empty text holds nothing.
+ContenutoDXF AnalizzaDXF(QByteArrayView testo, const OpzioniAnalisi& opzioni = {});
+
+} // namespace korvine

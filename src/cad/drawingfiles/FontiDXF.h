@@ -1,0 +1,11 @@
+// Finds the font that a text style of a DXF file names.
+#pragma once
+
+#include "platform/Esito.h"
+
+namespace korvine {
+
+/// The `InfoStile::Fonte` for a font file or a family, named in upper case. A stroke font is loaded when needed.
+Risultato<int> RisolviFonteDXF(const QString& nome);
+
+} // namespace korvine

@@ -1,0 +1,149 @@
+#include "cad/drawingfiles/LettoreGruppi.h"
+
+#include "platform/Codifica.h"
+#include "platform/Conversioni.h"
+#include "platform/Esito.h"
+#include "platform/Testo.h"
+
+#include <charconv>
+
+namespace korvine {
+namespace {
+
+/// Beyond any real drawing, and small enough for products of such numbers to stay finite.
+constexpr double MassimoReale = 1e60;
+/// The group that starts an object embedded in an entity, whose groups would be taken for the entity's own.
+constexpr int CodiceOggettoIncorporato = 101;
+
+std::string_view SenzaSpazi(std::string_view testo)
+{
+    const auto spazio = [](unsigned char c) { return c <= ' '; };
+    while (!testo.empty() && spazio(testo.front()))
+        testo.remove_prefix(1);
+    while (!testo.empty() && spazio(testo.back()))
+        testo.remove_suffix(1);
+    return testo;
+}
+
+/// Turns each \U+XXXX into its character.
+QString DecodificaUnicode(const QString& testo)
+{
+    static const QLatin1String prefisso("\\U+");
+    constexpr int Lunghezza = 7;
+
+    QString decodificato;
+    qsizetype copiati = 0;
+    for (qsizetype i = testo.indexOf(prefisso); i >= 0; i = testo.indexOf(prefisso, i + 1)) {
+        const QStringView cifre = QStringView(testo).mid(i + prefisso.size(), 4);
+        const bool esadecimale = std::ranges::all_of(
+            cifre, [](QChar c) { return c.unicode() < 128 && std::isxdigit(c.unicode()); });
+        if (cifre.size() < 4 || !esadecimale)
+            continue;
+        decodificato += QStringView(testo).mid(copiati, i - copiati);
+        decodificato += QChar(cifre.toUShort(nullptr, 16));
+        copiati = i + Lunghezza;
+    }
+    return copiati == 0 ? testo : decodificato + testo.mid(copiati);
+}
+
+} // namespace
+
+LettoreGruppi::LettoreGruppi(QByteArrayView testo) : m_testo(testo.data(), testo.size()), m_utf8(testo.isValidUtf8())
+{
+    if (m_testo.starts_with("\xEF\xBB\xBF"))
+        m_posizione = 3;
+    if (m_testo.find('\n') == std::string_view::npos)
+        m_fineRiga = '\r';
+}
+
+std::string_view LettoreGruppi::LeggiRiga()
+{
+    const std::size_t fine = std::min(m_testo.find(m_fineRiga, m_posizione), m_testo.size());
+    std::string_view riga = m_testo.substr(m_posizione, fine - m_posizione);
+    m_posizione = fine + 1;
+    ++m_riga;
+    while (riga.ends_with('\r'))
+        riga.remove_suffix(1);
+    return riga;
+}
+
+bool LettoreGruppi::Prova()
+{
+    std::string_view codice;
+    while (codice.empty()) {
+        if (m_posizione >= m_testo.size())
+            return false;
+        codice = SenzaSpazi(LeggiRiga());
+    }
+    const auto [fine, errore] = std::from_chars(codice.begin(), codice.end(), m_codice);
+    if (errore != std::errc() || fine != codice.end())
+        throw Errore(TraduciFormato("Riga %d: codice di gruppo DXF non valido", m_riga));
+    if (m_posizione >= m_testo.size())
+        throw Errore("Il file DXF è incompleto");
+    m_valore = LeggiRiga();
+    return true;
+}
+
+void LettoreGruppi::Avanza()
+{
+    if (!Prova())
+        throw Errore("Il file DXF è incompleto");
+}
+
+bool LettoreGruppi::Campo()
+{
+    Avanza();
+    if (m_codice == CodiceOggettoIncorporato)
+        SaltaOggetto();
+    return m_codice != 0;
+}
+
+void LettoreGruppi::SaltaOggetto()
+{
+    do
+        Avanza();
+    while (m_codice != 0);
+}
+
+bool LettoreGruppi::Vale(std::string_view parola) const
+{
+    return std::ranges::equal(Valore(), parola, {}, [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+}
+
+std::string_view LettoreGruppi::Valore() const
+{
+    return SenzaSpazi(m_valore);
+}
+
+double LettoreGruppi::Reale() const
+{
+    const std::optional<double> numero = LeggiRealeAscii(m_valore);
+    if (!numero || std::abs(*numero) > MassimoReale)
+        throw Errore(TraduciFormato("Riga %d: \"%s\" non è un numero valido", m_riga, Testo().trimmed().left(40)));
+    return *numero;
+}
+
+double LettoreGruppi::RealeOZero() const
+{
+    const double numero = LeggiRealeAscii(m_valore).value_or(0);
+    return std::abs(numero) > MassimoReale ? 0 : numero;
+}
+
+int LettoreGruppi::Intero() const
+{
+    // Some programs write flags as "1.0", and true colours as unsigned numbers.
+    return static_cast<int>(static_cast<std::int64_t>(std::clamp(Reale(), -1e18, 1e18)));
+}
+
+QString LettoreGruppi::Nome() const
+{
+    return ConvertiMaiuscolo(Decodifica(Valore()));
+}
+
+QString LettoreGruppi::Decodifica(std::string_view byte) const
+{
+    const QByteArrayView vista(byte.data(), std::ssize(byte));
+    return DecodificaUnicode(m_utf8 ? QString::fromUtf8(vista) : DaAnsi(vista));
+}
+
+} // namespace korvine

@@ -1,0 +1,57 @@
+// Walks the text of an ASCII DXF file as groups: a line with a code, then a line with a value.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <string_view>
+
+namespace korvine {
+
+/// Stands on one group of a text that outlives it, and copies nothing. A bad code or number throws `Errore`.
+class LettoreGruppi {
+public:
+    explicit LettoreGruppi(QByteArrayView testo);
+
+    /// Moves to the next group; false at the end of the text.
+    bool Prova();
+    /// The same where the text must go on.
+    void Avanza();
+    /// Moves to the next group of the present entity or entry; false on the group 0 that starts the next one.
+    bool Campo();
+    /// Moves to the next group 0.
+    void SaltaOggetto();
+
+    int Codice() const { return m_codice; }
+    /// Whether the trimmed value is that upper-case word, in any case.
+    bool Vale(std::string_view parola) const;
+    /// The trimmed bytes of the value.
+    std::string_view Valore() const;
+
+    double Reale() const;
+    /// Gives 0 for a bad number.
+    double RealeOZero() const;
+    /// The whole part, in 32 bits.
+    int Intero() const;
+    /// The value with its blanks, decoded.
+    QString Testo() const { return Decodifica(m_valore); }
+    /// The value trimmed and in upper case.
+    QString Nome() const;
+
+    /// The bytes passed so far.
+    qint64 Posizione() const { return static_cast<qint64>(m_posizione); }
+
+private:
+    std::string_view LeggiRiga();
+    QString Decodifica(std::string_view byte) const;
+
+    std::string_view m_testo;
+    std::size_t m_posizione = 0;
+    int m_riga = 0;
+    char m_fineRiga = '\n';
+    bool m_utf8;
+    int m_codice = -1;
+    std::string_view m_valore;
+};
+
+} // namespace korvine

@@ -1,0 +1,169 @@
+#include "cad/drawingfiles/LetturaDXF.h"
+
+#include "cad/core/Annulla.h"
+#include "cad/core/Database.h"
+#include "cad/core/Messaggi.h"
+#include "cad/core/OperazioniEntita.h"
+#include "cad/drawingfiles/AdozioneDXF.h"
+#include "cad/drawingfiles/Prototipo.h"
+#include "cad/entities/DefinizioniBlocchi.h"
+#include "cad/entities/Estensioni.h"
+#include "platform/File.h"
+
+namespace korvine {
+namespace {
+
+/// Takes the text, so that its memory is free before the records are drawn.
+Risultato<ContenutoDXF> Analizza(QByteArray testo, OpzioniAnalisi opzioni)
+{
+    Avanzamento avanzamento(testo.size());
+    opzioni.Avanzamento = [&](qint64 letti) { avanzamento.Raggiunto(letti); };
+    try {
+        return AnalizzaDXF(testo, opzioni);
+    } catch (const Errore& errore) {
+        return errore;
+    }
+}
+
+OpzioniAnalisi AnalisiPer(const OpzioniLettura& opzioni)
+{
+    const bool blocco = opzioni.Modo == ModoLettura::Blocco;
+    return {.Testata = opzioni.Modo == ModoLettura::Apri,
+            .Blocchi = !blocco,
+            .Filtro = opzioni.Filtro,
+            .ComeBlocco = blocco,
+            .Isole = !blocco};
+}
+
+template <class Azione>
+void PerOgniRecord(std::span<InfoEntita> record, const Azione& azione)
+{
+    for (InfoEntita& voce : record) {
+        azione(voce);
+        std::ranges::for_each(voce.Figli, azione);
+    }
+}
+
+void AssegnaHandleNuovi(std::span<InfoEntita> record)
+{
+    PerOgniRecord(record, [](InfoEntita& voce) { voce.Identificativo = AssegnaIdentificativo(); });
+}
+
+/// Keeps each of the file's handles once, and numbers the other records above them all.
+void ConservaHandle(std::span<InfoEntita> record)
+{
+    Database.ConservaHandleDXF = true;
+    PerOgniRecord(record, [](InfoEntita& voce) {
+        if (voce.Identificativo > 0)
+            AssegnaIdentificativo(voce.Identificativo);
+    });
+    Database.ConservaHandleDXF = false;
+
+    std::vector<bool> preso(Database.ProssimoHandle);
+    PerOgniRecord(record, [&](InfoEntita& voce) {
+        if (voce.Identificativo > 0 && !preso[voce.Identificativo])
+            preso[voce.Identificativo] = true;
+        else
+            voce.Identificativo = AssegnaIdentificativo();
+    });
+}
+
+void Accoda(std::vector<InfoEntita> record, ElencoEntita& elenco)
+{
+    // A large drawing is handed over whole, so that it is never in memory twice.
+    constexpr std::size_t MoltiRecord = 20'000;
+    if (elenco.Vuoto() && record.size() > MoltiRecord)
+        return elenco.Sostituisci(std::move(record));
+    for (InfoEntita& voce : record)
+        elenco.Aggiungi(std::move(voce));
+}
+
+/// The members bear no stamp: undoing an import leaves the definitions that it brought.
+void DefinisciBlocco(const DefinizioneBlocco& definizione, std::vector<InfoEntita> membri, RiferimentiDXF& riferimenti)
+{
+    if (!AggiungiDefinizioneBlocco(definizione))
+        return;
+    riferimenti.Risolvi(membri);
+    AssegnaHandleNuovi(membri);
+    Accoda(std::move(membri), Database.ListaBlocchi);
+}
+
+void AdottaDisegno(ContenutoDXF& contenuto, const OpzioniLettura& opzioni)
+{
+    RiferimentiDXF riferimenti(contenuto.Nomi);
+    if (opzioni.Modo == ModoLettura::Apri)
+        ConservaHandle(contenuto.Record);
+    else
+        AssegnaHandleNuovi(contenuto.Record);
+
+    if (!contenuto.Blocchi.empty())
+        ScriviMessaggio("Caricamento sezione blocchi ...");
+    const Colore tinta = Database.ColoreCorrente < 0 ? Bianco : Database.ColoreCorrente;
+    for (BloccoDXF& blocco : contenuto.Blocchi)
+        DefinisciBlocco({blocco.Nome, blocco.Descrizione, blocco.Base, riferimenti.Layer(blocco.Layer, tinta)},
+                        std::move(blocco.Membri), riferimenti);
+
+    ScriviMessaggio("Caricamento sezione entità ...");
+    riferimenti.Risolvi(contenuto.Record, opzioni.Operazione.Numero);
+    Accoda(std::move(contenuto.Record), Database.ListaEntita);
+    AggiornaStatoOggetti();
+    CalcolaEstensioneTotale();
+}
+
+/// One box for all, where a file from another program may name dozens of fonts.
+void AvvisaDelleFonti(QStringList avvisi)
+{
+    constexpr int MassimoAvvisi = 8;
+    if (avvisi.size() > MassimoAvvisi)
+        avvisi = avvisi.mid(0, MassimoAvvisi) << "...";
+    if (!avvisi.isEmpty())
+        MostraMessaggio(avvisi.join("\n\n"));
+}
+
+} // namespace
+
+Esito LeggiDXF(const QString& percorso, const OpzioniLettura& opzioni)
+{
+    Risultato<QByteArray> testo = LeggiFile(percorso);
+    if (!testo)
+        return testo;
+    Risultato<ContenutoDXF> contenuto = Analizza(std::move(*testo), AnalisiPer(opzioni));
+
+    const bool apertura = opzioni.Modo == ModoLettura::Apri;
+    if (apertura)
+        AzzeraDisegno();
+    if (!contenuto)
+        return contenuto;
+
+    RegistraOperazioneAnnulla(opzioni.Operazione, {.Layer = true, .StiliTesto = true});
+    AdottaTestataDXF(contenuto->Testata);
+    const QStringList avvisi = AdottaTabelleDXF(*contenuto, apertura);
+    if (opzioni.Modo == ModoLettura::Blocco) {
+        RiferimentiDXF riferimenti(contenuto->Nomi);
+        DefinisciBlocco({.Nome = opzioni.NomeBlocco, .Layer = Database.LayerAttivo}, std::move(contenuto->Record),
+                        riferimenti);
+    } else {
+        AdottaDisegno(*contenuto, opzioni);
+    }
+    AvvisaDelleFonti(avvisi);
+    return {};
+}
+
+Risultato<std::vector<InfoEntita>> LeggiEntitaDXF(const QString& percorso, const QString& filtro)
+{
+    Risultato<QByteArray> testo = LeggiFile(percorso);
+    if (!testo)
+        return Errore(testo.Motivo());
+    Risultato<ContenutoDXF> contenuto = Analizza(std::move(*testo), {.Testata = false,
+                                                                     .Tabelle = false,
+                                                                     .Blocchi = false,
+                                                                     .Filtro = filtro,
+                                                                     .Isole = false,
+                                                                     .QuotaLati = QuotaMancante});
+    if (!contenuto)
+        return Errore(contenuto.Motivo());
+    SlegaRecordDXF(contenuto->Record, contenuto->Nomi);
+    return std::move(contenuto->Record);
+}
+
+} // namespace korvine
