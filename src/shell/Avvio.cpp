@@ -6,6 +6,7 @@
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Traduzioni.h"
+#include "cad/drawingfiles/Apertura.h"
 #include "cad/drawingfiles/Prototipo.h"
 #include "cad/widgets/Tema.h"
 #include "platform/Conversioni.h"
@@ -55,6 +56,15 @@ void MostraVersioneSeRichiesta(const QStringList& argomenti)
         MostraMessaggio(Format("Version : %s\nBuild : %s", LeggiVersione(), NumeroBuild));
 }
 
+/// The last argument that is no switch; empty when there is none.
+QString DisegnoRichiesto(QStringList argomenti)
+{
+    argomenti.removeIf([](const QString& argomento) {
+        return UgualiSenzaCaso(argomento, "/SHOWVER") || UgualiSenzaCaso(argomento, "/JumpUnBlock");
+    });
+    return argomenti.value(argomenti.size() - 1);
+}
+
 std::unique_ptr<TFinPrincipale> CreaFinestraPrincipale(const OpzioniAvvio& opzioni)
 {
     auto finestra = std::make_unique<TFinPrincipale>();
@@ -94,6 +104,7 @@ std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
     LeggiImpostazioniStrumenti();
     auto finestra = CreaFinestraPrincipale(opzioni);
     CaricaPrototipo(ModoPrototipo::Avvio);
+    ApriDisegno(DisegnoRichiesto(opzioni.Argomenti));
     MostraTuttoIlDisegno(*finestra);
     return finestra;
 }

@@ -1,0 +1,207 @@
+#include "cad/drawingfiles/LetturaDXF.h"
+
+#include "cad/core/Annulla.h"
+#include "cad/core/Colori.h"
+#include "cad/core/FileRecenti.h"
+#include "cad/core/Impostazioni.h"
+#include "cad/core/Tabelle.h"
+#include "cad/drawingfiles/Apertura.h"
+#include "cad/entities/DefinizioniBlocchi.h"
+#include "support/ProvaDisegno.h"
+
+#include <set>
+
+namespace korvine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Groups are written on one line, with blanks for the line breaks.
+QByteArray Sezione(const QByteArray& nome, const QByteArray& gruppi)
+{
+    return ("0 SECTION 2 " + nome + ' ' + gruppi + " 0 ENDSEC ").replace(' ', "\r\n");
+}
+
+QByteArray Generi(std::span<const InfoEntita> record = Database.ListaEntita)
+{
+    QByteArray lettere;
+    for (const InfoEntita& voce : record)
+        lettere += static_cast<char>(static_cast<char>(voce.TipoEntita) + (voce.Testa() ? 0 : 'a' - 'A'));
+    return lettere;
+}
+
+class LetturaDXF : public ProvaDisegno {
+protected:
+    QString Scrivi(const QByteArray& testo) { return cartella.Scrivi("prova.dxf", testo); }
+    Esito ApriEntita(const QByteArray& gruppi) { return LeggiDXF(Scrivi(Sezione("ENTITIES", gruppi))); }
+
+    const ElencoEntita& letti = Database.ListaEntita;
+};
+
+TEST_F(LetturaDXF, ReadsAForeignFileAndRefusesItCutShort)
+{
+    EseguiPython(R"(
+import ezdxf, sys
+d = ezdxf.new('R2010'); m = d.modelspace()
+m.add_hatch(dxfattribs={'layer': 'TRATTEGGIO'}).paths.add_polyline_path([(0, 0), (1, 0), (1, 1)])
+m.add_line((500000, 5000000), (500030, 5000040))
+m.add_lwpolyline([(0, 0, 0, 10, 0.5), (10, 0, 10, 0, 0), (10, 10, 0, 0, 0)], close=True)
+d.blocks.new('Palo').add_circle((0, 0), 1)
+m.add_blockref('Palo', (5, 5)).add_attrib('NUMERO', 'città', (5, 6))
+m.add_mtext('x' * 300, dxfattribs={'width': 80})
+m.add_spline([(0, 0), (1, 1), (2, 0)])
+d.saveas(sys.argv[1]))",
+                 {cartella.Percorso("altro.dxf")});
+    ASSERT_TRUE(LeggiDXF(cartella.Percorso("altro.dxf")));
+    ASSERT_EQ(Generi(), "LOooooKtT");
+    EXPECT_EQ(Database.ContatoreEntita, 4);
+    EXPECT_EQ(letti[2].Bulge(), 0.5);
+    EXPECT_EQ(letti[5].P1, letti[2].P1);
+    EXPECT_EQ(letti[7].Contenuto, "città");
+    EXPECT_EQ(letti[8].Contenuto, QString(300, 'x'));
+    EXPECT_EQ(letti[8].FattoreLarghezza, 1);
+    EXPECT_EQ(Generi(MembriBlocco(CercaBlocco("PALO"))), "C");
+
+    const QByteArray intero = cartella.Leggi("altro.dxf");
+    EXPECT_FALSE(LeggiDXF(Scrivi(intero.left(intero.indexOf("\nLWPOLYLINE")))));
+}
+
+TEST_F(LetturaDXF, TellsGoodFramesFromBadOnes)
+{
+    const std::pair<QByteArray, bool> casi[] = {
+        {"", true},
+        {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n0\nEOF\nrubbish", true},
+        {"\xEF\xBB\xBF" + Sezione("ENTITIES", "0 POINT") + "\r\n\x1A", true},
+        {"some text\n", false},
+        {"0\nEOF\n", false},
+        {"0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n", false},
+        {Sezione("ENTITIES", "0 LINE 10 1,5"), false},
+        {Sezione("ENTITIES", "0 LINE 10 nan"), false},
+        {Sezione("ENTITIES", "0 CIRCLE 40 1e308"), false},
+        {Sezione("ENTITIES", "0 LINE ten 1"), false},
+    };
+    for (const auto& [testo, buono] : casi)
+        EXPECT_EQ(static_cast<bool>(LeggiDXF(Scrivi(testo))), buono) << testo.toStdString();
+}
+
+TEST_F(LetturaDXF, MakesTheRecordsOfCompoundEntities)
+{
+    const std::pair<QByteArray, QByteArray> casi[] = {
+        {"0 LWPOLYLINE 70 1 0 POINT", "P"},
+        {"0 POLYLINE 70 5 0 VERTEX 70 16 0 VERTEX 70 8 0 VERTEX 0 SEQEND", "Oooo"},
+        {"0 POLYLINE 70 64 0 VERTEX 70 192 0 VERTEX 70 128 0 VERTEX 70 128 0 SEQEND", "Ooo"},
+        {"0 POLYLINE 0 VERTEX 0 LINE", "OoL"},
+        {"0 3DFACE 10 0 11 1 12 2 13 2", "Ffff"},
+        {"0 3DFACE 10 0 11 1 12 2 13 3", "Fffff"},
+        {"0 3DFACE 10 0 11 1", ""},
+        {"0 INTBORDER 0 BORDO 0 SEQEND 0 TRATTEGGIO 0 BORDO 0 SEQEND", "Hh"},
+        {"0 SOLID 8 LINE 0 point", "P"},
+    };
+    for (const auto& [gruppi, attesi] : casi) {
+        ASSERT_TRUE(ApriEntita(gruppi));
+        EXPECT_EQ(Generi(), attesi) << gruppi.toStdString();
+    }
+}
+
+TEST_F(LetturaDXF, ReadsColoursFillsAndIslands)
+{
+    ASSERT_TRUE(ApriEntita("0 AREA 7 UNKNOWN 6 CONTINUOUS 62 1 63 3 0 SEQEND 0 INTBORDER 0 BORDO 0 SEQEND "
+                           "0 LINE 62 0 0 CIRCLE 62 0 0 POINT 62 5 420 8388608 0 POLYLINE 62 1 0 VERTEX 0 SEQEND "
+                           "0 3DFACE 40 1 10 0 11 1 12 2 0 3DFACE 10 0 11 1 12 2"));
+    ASSERT_EQ(Generi(), "RLCPOoFfffFfff");
+    EXPECT_EQ(Generi(letti[0].Figli), "Ii");
+    EXPECT_EQ(letti[0].Riempimento(), 0);
+    EXPECT_EQ(letti[0].TipoLineaBordo(), IndiceATipoLinea(IndiceTipoLineaContinua));
+    EXPECT_EQ(letti[0].ColoreRiempimento(), ColoreDaIndice(3));
+    EXPECT_EQ(letti[1].ValoreColore, Nero);
+    EXPECT_EQ(letti[2].ValoreColore, DaBlocco);
+    EXPECT_EQ(letti[3].ValoreColore, ColoreRgb(128, 0, 0));
+    EXPECT_EQ(letti[5].ValoreColore, ColoreDaIndice(1));
+    EXPECT_EQ(letti[6].Riempimento(), RiempimentoNessuno);
+    EXPECT_EQ(letti[10].Riempimento(), RiempimentoSolido);
+}
+
+TEST_F(LetturaDXF, TakesTheHeaderAndTheTables)
+{
+    ASSERT_TRUE(LeggiDXF(Scrivi(
+        Sezione("HEADER", "9 $THICKNESS 40 7 9 $LTSCALE 40 0 9 $ANGBASE 50 90") +
+        Sezione("TABLES", "0 TABLE 2 LTYPE 0 LTYPE 2 mia 49 2 49 -1 49 0 49 x3 0 ENDTAB 0 TABLE 2 VIEW 0 ENDTAB "
+                          "0 LAYER 2 0 62 1 6 MIA 0 LAYER 2 gelo 70 1 0 STYLE 2 A 3 arial.ttf 0 STYLE 2 B 3 ignota") +
+        Sezione("ENTITIES", "0 TEXT 8 Gelo 7 a 1 \xE8\\U+4E2D"))));
+    EXPECT_EQ(Impostazioni.ScalaTipoLinea, 1);
+    EXPECT_EQ(Impostazioni.Angoli.DirezioneAngoli, 1);
+    EXPECT_EQ(Database.ListaLayer[0].ValoreColore, ColoreDaIndice(1));
+    using enum TipoTratto;
+    EXPECT_EQ(Database.ListaTipiLinea[Database.ListaLayer[0].IndiceTipoLinea].Elementi,
+              (std::vector<InfoElementoTipoLinea>{{Linea, 2}, {Spazio, 1}, {Punto, 0}, {Croce, 3}}));
+    EXPECT_THAT(utente.Finestre, ElementsAre("Fonte non trovata: IGNOTA"));
+    EXPECT_TRUE(letti[0].Congelata());
+    EXPECT_EQ(letti[0].P1.Z, 7);
+    EXPECT_EQ(letti[0].Stile(), CercaStileTesto("A"));
+    EXPECT_EQ(letti[0].Contenuto, "è中");
+}
+
+TEST_F(LetturaDXF, KeepsTheHandlesOfTheFileAndRepeatsNone)
+{
+    ASSERT_TRUE(LeggiDXF(Scrivi(Sezione("BLOCKS", "0 BLOCK 2 B 0 LINE 5 2 0 ENDBLK") +
+                                Sezione("ENTITIES", "0 LWPOLYLINE 5 2 70 1 10 0 0 LINE 5 1 0 LINE 5 1 0 POINT 5 3"))));
+    EXPECT_EQ(letti[0].Identificativo, 2);
+    EXPECT_EQ(letti.Ultimo().Identificativo, 3);
+    std::set<std::int64_t> usati{AssegnaIdentificativo(), Database.ListaBlocchi.Ultimo().Identificativo};
+    for (const InfoEntita& record : letti)
+        EXPECT_TRUE(usati.insert(record.Identificativo).second);
+}
+
+TEST_F(LetturaDXF, ReadsAFileAsABlockOrAsAList)
+{
+    const QString file = Scrivi(Sezione("ENTITIES", "0 INSERT 2 B 66 1 0 ATTRIB 0 SEQEND 0 LINE 8 strade 0 POINT"));
+    const auto linee = LeggiEntitaDXF(file, "l");
+    ASSERT_EQ(Generi(*linee), "L");
+    EXPECT_EQ(linee->front().NomeLayer, "STRADE");
+    EXPECT_EQ(linee->front().P2.Z, QuotaMancante);
+    EXPECT_EQ(CercaLayer("STRADE"), -1);
+
+    ASSERT_TRUE(LeggiDXF(file, {.Modo = ModoLettura::Blocco, .NomeBlocco = "PORTA"}));
+    EXPECT_EQ(Generi(Database.ListaBlocchi), "KLP");
+    EXPECT_TRUE(letti.Vuoto());
+}
+
+TEST_F(LetturaDXF, AFailureNeverLeavesADrawingUnderTheWrongName)
+{
+    const QString buono = cartella.Scrivi("buono.dxf", Sezione("ENTITIES", "0 LINE"));
+    const QString guasto = Scrivi(Sezione("ENTITIES", "0 POINT 8 NUOVO 0 LINE 10 x"));
+    ApriImportaDisegno(buono, true);
+    ApriImportaDisegno(cartella.Percorso("assente.dxf"), true);
+    ApriImportaDisegno(guasto, false);
+    EXPECT_EQ(Generi(), "L");
+    EXPECT_EQ(Database.NomeDisegnoCorrente, buono);
+    EXPECT_EQ(Database.ListaLayer.Conta(), 1);
+    EXPECT_FALSE(Database.DisegnoModificato || NomeUltimaOperazione());
+
+    ApriImportaDisegno(guasto, true);
+    EXPECT_TRUE(letti.Vuoto());
+    EXPECT_EQ(Database.NomeDisegnoCorrente, "");
+    EXPECT_EQ(FileRecenti().value(0), buono);
+    ASSERT_EQ(utente.Finestre.size(), 3);
+    EXPECT_THAT(utente.Finestre.last().toStdString(), HasSubstr("\n(Riga 12"));
+}
+
+TEST_F(LetturaDXF, AnImportIsOneUndoableChange)
+{
+    ASSERT_TRUE(ApriEntita("0 LINE"));
+    const QString file = Scrivi(Sezione("BLOCKS", "0 BLOCK 2 B 0 LINE 8 NUOVO 0 ENDBLK") +
+                                Sezione("ENTITIES", "0 INSERT 2 B 66 1 0 ATTRIB 0 SEQEND"));
+    ApriImportaDisegno(file, false);
+    EXPECT_EQ(Generi(), "LKt");
+
+    utente.Risposte = {Risposta::Annulla};
+    ApriImportaDisegno(file, true);
+    AnnullaUltimaOperazione();
+    EXPECT_EQ(Generi(), "L");
+    EXPECT_EQ(Database.ListaLayer.Conta(), 1);
+    EXPECT_EQ(Database.ListaBlocchi.Ultimo().IndiceLayer, 0);
+}
+
+} // namespace
+} // namespace korvine
