@@ -1,7 +1,6 @@
 // The DXF entities that make a head and further records: polylines, hatches, areas and 3D faces. Their parts end with
 // the first entity of another name, so a missing SEQEND swallows nothing.
 #include "cad/drawingfiles/AnalisiEntitaDXF.h"
-
 #include "platform/Numeri.h"
 
 namespace korvine {

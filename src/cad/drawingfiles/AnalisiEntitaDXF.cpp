@@ -220,7 +220,9 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
         switch (m_gruppi.Codice()) {
         case 1: testo.Contenuto = multilinea ? testo.Contenuto + m_gruppi.Testo() : m_gruppi.Testo(); break;
         case 2: testo.Etichetta = attributo ? m_gruppi.Testo() : QString(); break;
-        case 3: (tipo == TipoTesto::DefinizioneAttributo ? testo.Richiesta : testo.Contenuto) += m_gruppi.Testo(); break;
+        case 3:
+            (tipo == TipoTesto::DefinizioneAttributo ? testo.Richiesta : testo.Contenuto) += m_gruppi.Testo();
+            break;
         case 7: testo.ValoreTipoLinea = m_nomi.Indice(m_gruppi); break;
         case 40: testo.RaggioAltezza = m_gruppi.Reale(); break;
         case 41: testo.FattoreLarghezza = m_gruppi.Reale(); break;

@@ -67,10 +67,10 @@ struct OpzioniAnalisi {
     bool Testata = true;
     bool Tabelle = true;
     bool Blocchi = true;
-    QString Filtro = "*"; ///< The letters of the wanted kinds, or "*" for all. It does not apply to block members.
+    QString Filtro = "*";    ///< The letters of the wanted kinds, or "*" for all. It does not apply to block members.
     bool ComeBlocco = false; ///< The entities will be the members of a block, which cannot hold references.
     bool Isole = true;
-    double QuotaLati = 0; ///< Of the sides and light-polyline vertices that have none.
+    double QuotaLati = 0;                         ///< Of the sides and light-polyline vertices that have none.
     std::function<void(qint64)> Avanzamento = {}; ///< Told the bytes passed, after each entity.
 };
 

@@ -94,11 +94,11 @@ bool ConfermaSovrascrittura(const QString& file)
 
 void SegnalaErrore(const QString& dxf, const QString& sorgente, const Esito& esito)
 {
-    MostraErrore(
-        TraduciFormato("Si e' verificato un errore durante il caricamento del file %s.", dxf) + '\n' +
-        TraduciFormato("Controllare che il file %s sia stato salvato in una versione di AutoCAD non superiore alla 2002.",
-                       sorgente) +
-        "\n(" + esito.Motivo() + ')');
+    MostraErrore(TraduciFormato("Si e' verificato un errore durante il caricamento del file %s.", dxf) + '\n' +
+                 TraduciFormato(
+                     "Controllare che il file %s sia stato salvato in una versione di AutoCAD non superiore alla 2002.",
+                     sorgente) +
+                 "\n(" + esito.Motivo() + ')');
     ScriviMessaggio(TraduciFormato("Errore durante il caricamento del file %s", dxf));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/Esito.h"
+#include "platform/Numeri.h"
 #include "platform/Testo.h"
 
 #include <charconv>
@@ -35,8 +36,8 @@ QString DecodificaUnicode(const QString& testo)
     qsizetype copiati = 0;
     for (qsizetype i = testo.indexOf(prefisso); i >= 0; i = testo.indexOf(prefisso, i + 1)) {
         const QStringView cifre = QStringView(testo).mid(i + prefisso.size(), 4);
-        const bool esadecimale = std::ranges::all_of(
-            cifre, [](QChar c) { return c.unicode() < 128 && std::isxdigit(c.unicode()); });
+        const bool esadecimale =
+            std::ranges::all_of(cifre, [](QChar c) { return c.unicode() < 128 && std::isxdigit(c.unicode()); });
         if (cifre.size() < 4 || !esadecimale)
             continue;
         decodificato += QStringView(testo).mid(copiati, i - copiati);
@@ -131,8 +132,12 @@ double LettoreGruppi::RealeOZero() const
 
 int LettoreGruppi::Intero() const
 {
-    // Some programs write flags as "1.0", and true colours as unsigned numbers.
-    return static_cast<int>(static_cast<std::int64_t>(std::clamp(Reale(), -1e18, 1e18)));
+    // Some programs write flags as "1.0", true colours as unsigned numbers, or stray letters after the digits.
+    const std::string_view valore = Valore();
+    std::int64_t numero = 0;
+    if (std::from_chars(valore.begin(), valore.end(), numero).ec != std::errc())
+        numero = Arrotonda(Reale());
+    return static_cast<int>(numero);
 }
 
 QString LettoreGruppi::Nome() const

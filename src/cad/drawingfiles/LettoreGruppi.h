@@ -31,7 +31,7 @@ public:
     double Reale() const;
     /// Gives 0 for a bad number.
     double RealeOZero() const;
-    /// The whole part, in 32 bits.
+    /// The digits that the value begins with, in 32 bits.
     int Intero() const;
     /// The value with its blanks, decoded.
     QString Testo() const { return Decodifica(m_valore); }

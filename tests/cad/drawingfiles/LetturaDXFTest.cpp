@@ -20,7 +20,7 @@ using testing::HasSubstr;
 /// Groups are written on one line, with blanks for the line breaks.
 QByteArray Sezione(const QByteArray& nome, const QByteArray& gruppi)
 {
-    return ("0 SECTION 2 " + nome + ' ' + gruppi + " 0 ENDSEC ").replace(' ', "\r\n");
+    return QByteArray("0 SECTION 2 " + nome + ' ' + gruppi + " 0 ENDSEC ").replace(' ', "\r\n");
 }
 
 QByteArray Generi(std::span<const InfoEntita> record = Database.ListaEntita)

@@ -40,13 +40,14 @@ bool ChiediOpzioniDwg(OpzioniDwg& opzioni)
                         f.Tendina("cbVerAcad", "versione", opzioni.VerAcad).VociDa(NomiVersioni),
                         f.Contatore("seAttConv", "attesa conversione (secondi)", opzioni.Attesa, 0, MaxAttesaDwg)}),
             f.GruppoOpzioni("rgTipoDxf", "Formato del file dxf", opzioni.TipoDxf, {"binario", "ASCII"}, 2),
-            f.Riquadro("gbOpzAscii", "Opzioni formato ASCII",
-                       {f.Spunta("cbAzzQuote", "azzera quote", opzioni.AzzQuote).AttivoSe(ascii),
-                        f.Spunta("cbAzzQuoteNeg", "trasforma quote in zero negativo", opzioni.AzzQuoteNeg).AttivoSe(ascii),
-                        f.Spunta("cbHeader", "crea header di AutoCAD R12", opzioni.Header).AttivoSe(ascii),
-                        f.Contatore("sePrecisione", "precisione decimali", opzioni.Precisione, 0, MaxPrecisioneDwg)
-                            .Suggerimento("Precisione nei decimali (per coordinate,distanze,angoli)")
-                            .AttivoSe(ascii)}),
+            f.Riquadro(
+                "gbOpzAscii", "Opzioni formato ASCII",
+                {f.Spunta("cbAzzQuote", "azzera quote", opzioni.AzzQuote).AttivoSe(ascii),
+                 f.Spunta("cbAzzQuoteNeg", "trasforma quote in zero negativo", opzioni.AzzQuoteNeg).AttivoSe(ascii),
+                 f.Spunta("cbHeader", "crea header di AutoCAD R12", opzioni.Header).AttivoSe(ascii),
+                 f.Contatore("sePrecisione", "precisione decimali", opzioni.Precisione, 0, MaxPrecisioneDwg)
+                     .Suggerimento("Precisione nei decimali (per coordinate,distanze,angoli)")
+                     .AttivoSe(ascii)}),
         },
         {f.PulsanteOk("btOk", "&Ok"), f.PulsanteAnnulla("btAnnulla", "&Annulla")});
     f.Attiva("btOk");
