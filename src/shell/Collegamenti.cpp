@@ -1,6 +1,7 @@
 #include "shell/Collegamenti.h"
 
 #include "cad/core/Comandi.h"
+#include "cad/drawcommands/ComandiDrawCommands.h"
 #include "cad/drawingfiles/ComandiDrawingFiles.h"
 #include "cad/entities/ComandiEntities.h"
 #include "platform/Traduttore.h"
@@ -12,6 +13,7 @@ void CreaElencoComandi()
 {
     RegistraComando({Comando::Nessuno, Frase("Nessun comando"), QApplication::beep, GruppoComandi::Nessuno});
     RegistraComandiEntities();
+    RegistraComandiDrawCommands();
     RegistraComandiDrawingFiles();
 }
 
