@@ -8,13 +8,13 @@ namespace korvine {
 
 namespace {
 
-void SegnalaEccezione(const std::exception& errore)
+void MostraEccezione(const QString& testo)
 {
     // The box runs an event loop of its own, in which the same fault may strike again and again.
     static bool inCorso = false;
     if (std::exchange(inCorso, true))
         return;
-    MostraErrore(QString::fromUtf8(errore.what()));
+    MostraErrore(testo);
     inCorso = false;
 }
 
@@ -34,18 +34,17 @@ Applicazione::~Applicazione()
 
 bool Applicazione::notify(QObject* destinatario, QEvent* evento)
 {
-    bool gestito = true;
-    EseguiProtetto([&] { gestito = QApplication::notify(destinatario, evento); });
-    return gestito;
-}
-
-void EseguiProtetto(const std::function<void()>& azione)
-{
     try {
-        azione();
+        return QApplication::notify(destinatario, evento);
     } catch (const std::exception& errore) {
         SegnalaEccezione(errore);
+        return true;
     }
+}
+
+void SegnalaEccezione(const std::exception& errore)
+{
+    QMetaObject::invokeMethod(qApp, [testo = QString::fromUtf8(errore.what())] { MostraEccezione(testo); });
 }
 
 } // namespace korvine

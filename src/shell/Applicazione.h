@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include <functional>
+#include <exception>
 
 namespace korvine {
 
@@ -20,7 +20,7 @@ private:
     DialoghiQt m_dialoghi;
 };
 
-/// Runs `azione`; an exception that escapes it becomes an error box.
-void EseguiProtetto(const std::function<void()>& azione);
+/// Shows an exception that nobody caught in an error box. Any thread may call it.
+void SegnalaEccezione(const std::exception& errore);
 
 } // namespace korvine

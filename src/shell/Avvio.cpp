@@ -8,10 +8,11 @@
 #include "cad/core/Traduzioni.h"
 #include "cad/drawingfiles/Apertura.h"
 #include "cad/drawingfiles/Prototipo.h"
+#include "cad/widgets/FinAvvio.h"
 #include "cad/widgets/Tema.h"
 #include "platform/Conversioni.h"
 #include "platform/Percorsi.h"
-#include "platform/Testo.h"
+#include "shell/AccessoRivenditore.h"
 #include "shell/Applicazione.h"
 #include "shell/Collegamenti.h"
 
@@ -48,6 +49,16 @@ QString LeggiVersione()
 void ImpostaTitolo()
 {
     Programma.TitoloProgramma = Format("Korvine PC %s (%s)", LeggiVersione(), NumeroBuild);
+}
+
+/// Asks how to start, and runs the modes that have a window of their own. True for the desktop program.
+bool ScegliModoAvvio()
+{
+    const ModoAvvio modo = MostraSceltaAvvio(ModoAvvio{IniProgramma().LeggiIntero("General", "AvvioMode")});
+    IniProgramma().ScriviIntero("General", "AvvioMode", static_cast<int>(modo));
+    if (modo == ModoAvvio::Rivenditore)
+        MostraAccessoRivenditore();
+    return modo == ModoAvvio::Desktop;
 }
 
 void MostraVersioneSeRichiesta(const QStringList& argomenti)
@@ -96,6 +107,8 @@ std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
     if (!VerificaIniProgramma())
         return nullptr;
     ImpostaTitolo();
+    if (opzioni.Interattivo && !ScegliModoAvvio())
+        return nullptr;
     MostraVersioneSeRichiesta(opzioni.Argomenti);
 
     const Clessidra clessidra;
@@ -111,12 +124,14 @@ std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
 
 int EseguiApplicazione()
 {
-    std::unique_ptr<TFinPrincipale> finestra;
-    EseguiProtetto([&] {
-        finestra = AvviaProgramma(
+    try {
+        const auto finestra = AvviaProgramma(
             {.Cartella = QApplication::applicationDirPath(), .Argomenti = QApplication::arguments().mid(1)});
-    });
-    return finestra ? QApplication::exec() : 0;
+        return finestra ? QApplication::exec() : EXIT_SUCCESS;
+    } catch (const std::exception& errore) {
+        SegnalaEccezione(errore);
+        return EXIT_FAILURE;
+    }
 }
 
 } // namespace korvine

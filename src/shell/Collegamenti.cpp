@@ -3,9 +3,11 @@
 #include "cad/core/Comandi.h"
 #include "cad/drawcommands/ComandiDrawCommands.h"
 #include "cad/drawingfiles/ComandiDrawingFiles.h"
+#include "cad/drawingfiles/Salvataggio.h"
 #include "cad/entities/ComandiEntities.h"
 #include "platform/Traduttore.h"
 #include "shell/FinPrincipale.h"
+#include "shell/SalvataggioAutomatico.h"
 
 namespace korvine {
 
@@ -19,7 +21,8 @@ void CreaElencoComandi()
 
 void CompletaFinestra(TFinPrincipale& finestra)
 {
-    finestra.setContextMenuPolicy(Qt::NoContextMenu);
+    auto* salvataggio = new SalvataggioAutomatico(&finestra, SalvaAutomaticamente);
+    finestra.AlSincronizza([salvataggio] { salvataggio->Sincronizza(); });
 }
 
 } // namespace korvine

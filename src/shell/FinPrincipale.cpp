@@ -28,6 +28,7 @@ TFinPrincipale::TFinPrincipale()
     setObjectName("FinPrincipale");
     setMinimumSize(640, 480);
     resize(1280, 800);
+    setContextMenuPolicy(Qt::NoContextMenu);
     setCentralWidget(CreaAreaDiLavoro());
     setStatusBar(m_stato);
 
@@ -71,7 +72,7 @@ void TFinPrincipale::Sincronizza()
     if (m_inSincronia)
         return;
     const QScopedValueRollback guardia(m_inSincronia, true);
-    EseguiProtetto([this] {
+    try {
         AggiornaTitolo();
         RiportaIlFuoco();
         for (const auto& parte : m_parti)
@@ -81,7 +82,12 @@ void TFinPrincipale::Sincronizza()
         m_scorrimento->Sincronizza();
         m_stato->Sincronizza(m_disegno->PuntoMostrato());
         m_disegno->Sincronizza();
-    });
+        m_guastoSegnalato = false;
+    } catch (const std::exception& errore) {
+        // A fault that lasts is told once: endless boxes would keep the user from saving.
+        if (!std::exchange(m_guastoSegnalato, true))
+            SegnalaEccezione(errore);
+    }
 }
 
 void TFinPrincipale::AggiornaTitolo()

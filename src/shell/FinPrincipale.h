@@ -48,6 +48,7 @@ private:
     Console* m_console;
     std::vector<std::function<void()>> m_parti;
     bool m_inSincronia = false;
+    bool m_guastoSegnalato = false;
 };
 
 } // namespace korvine

@@ -138,6 +138,7 @@ public:
                   QStyleHintReturn* risposta) const override
     {
         switch (domanda) {
+        case SH_ToolTip_WakeUpDelay: return 100;
         case SH_DialogButtonLayout: return QDialogButtonBox::WinLayout;
         case SH_DialogButtonBox_ButtonsHaveIcons:
         case SH_EtchDisabledText:

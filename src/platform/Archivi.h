@@ -1,0 +1,20 @@
+// Packed files: ZIP, RAR, 7z, tar and the like, or one file that is simply compressed.
+#pragma once
+
+#include "platform/Esito.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+namespace korvine {
+
+struct VoceArchivio {
+    QString Nome; ///< Without its folders, and safe to append to one.
+    QByteArray Contenuto;
+};
+
+/// The regular files of a package. One that is damaged, holds none, or unpacks to more than a gigabyte fails whole.
+Risultato<std::vector<VoceArchivio>> LeggiArchivio(const QString& percorso);
+
+} // namespace korvine

@@ -1,0 +1,80 @@
+#include "ProvaFinestra.h"
+#include "cad/core/Impostazioni.h"
+#include "cad/core/Programma.h"
+#include "platform/Percorsi.h"
+#include "shell/SalvataggioAutomatico.h"
+#include "support/Operatore.h"
+
+namespace korvine {
+namespace {
+
+using testing::ElementsAre;
+
+class Avvio : public ProvaFinestra {
+protected:
+    bool AvviaScegliendo(const QString& pulsante)
+    {
+        const RisposteModali risposte{[&](const Operatore& scelta) { EXPECT_TRUE(scelta.Premi(pulsante)); }};
+        finestra = AvviaProgramma({.Cartella = cartella.Percorso()});
+        return finestra != nullptr;
+    }
+};
+
+TEST_F(Avvio, EndsWithoutItsSettingsFile)
+{
+    QFile::remove(cartella.Percorso("Korvine.ini"));
+    EXPECT_FALSE(Avvia());
+    EXPECT_THAT(utente.Finestre, ElementsAre("File Korvine.ini non trovato in " + cartella.Percorso()));
+    EXPECT_FALSE(EsisteFile(cartella.Percorso("Korvine.ini")));
+}
+
+TEST_F(Avvio, TitleShowsTheInstalledVersion)
+{
+    IniProgramma().ScriviTesto("General", "Versione", "3,5");
+    ASSERT_TRUE(Avvia({"/showver"}));
+    EXPECT_EQ(finestra->windowTitle(), "Korvine PC 3.50 (77)");
+    EXPECT_EQ(IniProgramma().LeggiTesto("General", "Versione"), "3.5");
+    EXPECT_THAT(utente.Finestre, ElementsAre("Version : 3.50\nBuild : 77"));
+
+    IniProgramma().ScriviTesto("General", "Versione", "beta");
+    ASSERT_TRUE(AvviaScegliendo("KORVINE PC DESKTOP"));
+    EXPECT_EQ(finestra->windowTitle(), "Korvine PC 4.00 (77)");
+    EXPECT_EQ(IniProgramma().LeggiIntero("General", "AvvioMode"), 1);
+}
+
+TEST_F(Avvio, DealerAccessUnpacksTheTableForDorlithAlone)
+{
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("KORVINE_CODICERIVENDITORE", "123456789");
+    const QString dorlith = cartella.Scrivi("Dorlith/Dorlith", "#!/bin/sh\necho $1 $(cat Dorlith/*.dbf) > visto\n");
+    QFile::setPermissions(dorlith, QFile::ReadOwner | QFile::ExeOwner);
+    const QString pacchetto = cartella.Scrivi("Dorlith/KR14CLI.vxz", "not a package");
+
+    EXPECT_FALSE(AvviaScegliendo("Button3"));
+    EXPECT_EQ(utente.Finestre.size(), 1);
+    EXPECT_TRUE(EsisteFile(pacchetto));
+
+    for (const char* impacchetta : {"with zipfile.ZipFile(sys.argv[1], 'w') as z: z.writestr('../a.dbf', 'clienti')",
+                                    "with gzip.open(sys.argv[1], 'wt') as z: z.write('clienti')"}) {
+        EseguiPython(QString("import gzip, sys, zipfile\n") + impacchetta, {pacchetto});
+        EXPECT_FALSE(AvviaScegliendo("Button3"));
+        EXPECT_EQ(cartella.Leggi("visto"), "123456789 clienti\n");
+        EXPECT_EQ(ElencaFile(cartella.Percorso("Dorlith/*")).size(), 1);
+    }
+    EXPECT_EQ(utente.Finestre.size(), 1);
+}
+
+TEST_F(Avvio, AutomaticSaveFollowsTheSettings)
+{
+    SalvataggioAutomatico salvataggio(nullptr, [] {});
+    salvataggio.Sincronizza();
+    EXPECT_FALSE(salvataggio.isActive());
+    Impostazioni.SalvataggioAutomatico = true;
+    Impostazioni.IntervalloSalvataggio = 5;
+    salvataggio.Sincronizza();
+    EXPECT_TRUE(salvataggio.isActive());
+    EXPECT_EQ(salvataggio.interval(), 300000);
+}
+
+} // namespace
+} // namespace korvine

@@ -1,0 +1,192 @@
+#include "ProvaFinestra.h"
+#include "cad/core/Comandi.h"
+#include "cad/core/Database.h"
+#include "cad/core/Impostazioni.h"
+#include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
+#include "shell/console/RigaComando.h"
+#include "shell/view/VistaDisegno.h"
+
+#include <QProgressBar>
+#include <QScrollBar>
+
+namespace korvine {
+namespace {
+
+using testing::ElementsAre;
+
+class FinPrincipale : public ProvaFinestra {
+protected:
+    void SetUp() override { ASSERT_TRUE(Avvia()); }
+
+    /// Replaces a command with one that only notes its start.
+    void Osserva(Comando id)
+    {
+        RegistraComando({id, "", [this, id] { avviati.push_back(id); }});
+    }
+    QImage Foto() const { return finestra->Disegno().grab().toImage(); }
+    QString Etichetta(const char* nome) const { return finestra->findChild<QLabel*>(nome)->text(); }
+
+    std::vector<Comando> avviati;
+};
+
+TEST_F(FinPrincipale, InputReachesTheRunningCommand)
+{
+    std::vector<Punto2D> clic;
+    QStringList righe;
+    RegistraPassi(Comando::Linea, {.Clic = [&](Punto2D punto) { clic.push_back(punto); },
+                                   .Tastiera = [&](const QString& riga) { righe << riga; }});
+    Digita("left over");
+    IniziaComando(Comando::Linea);
+
+    DigitaRiga("zf");
+    DigitaRiga("1, 2 ");
+    Mouse(QEvent::MouseButtonPress, {20, Vista.AltezzaVista - 11}, Qt::LeftButton);
+    EXPECT_THAT(righe, ElementsAre("zf", "1, 2"));
+    EXPECT_THAT(clic, ElementsAre(Punto2D{500010, 5000005}));
+    EXPECT_EQ(Etichetta("Coordinate"), "500010.0000 , 5000005.0000");
+
+    Tasto(Qt::Key_Escape);
+    EXPECT_EQ(StatoComando.Codice, Comando::Nessuno);
+    EXPECT_TRUE(Messaggi().contains("- Annullato -"));
+}
+
+TEST_F(FinPrincipale, KeysAndAliasesStartCommands)
+{
+    for (const Comando id : {Comando::Punto, Comando::ZoomFinestra, Comando::Cancella, Comando::DeselezionaTutto})
+        Osserva(id);
+    EseguiComando(Comando::Punto);
+
+    Digita("zf");
+    Tasto(Qt::Key_Delete);
+    Digita(" ");
+    Tasto(Qt::Key_Escape);
+    Digita("zq ");
+    Tasto(Qt::Key_Delete);
+    EXPECT_EQ(finestra->RigaDiComando().text(), "zq ");
+    Tasto(Qt::Key_Return);
+
+    EXPECT_THAT(avviati, ElementsAre(Comando::Punto, Comando::ZoomFinestra, Comando::Cancella, Comando::Punto,
+                                     Comando::DeselezionaTutto));
+    EXPECT_EQ(Messaggi().last(), "Comando ZQ non definito!!");
+}
+
+TEST_F(FinPrincipale, KeywordsSwitchHiddenSettings)
+{
+    const std::pair<const char*, const char*> casi[] = {
+        {"selcolorenable 0", "SELCOLORENABLE status: OFF"},
+        {"now selcolorenable 1", "Comando NOW SELCOLORENABLE 1 non definito!!"},
+        {"SAVEDXFOPTHIDE 10", "SAVEDXFOPTHIDE SET TO ON"},
+        {"now savedxfopthide", "SAVEDXFOPTHIDE SET TO ON"},
+        {"PROTOTYPEHIDE", "PROTOTYPEHIDE SET TO OFF"},
+        {"PTFILTER", "PTFILTER SET TO 10"},
+        {"ptfilter 25", "PTFILTER SET TO 25"},
+        {"VGP_LOCAL 1", "VGP_LOCAL SET TO 1"},
+        {"VGP_RECOMPUTE yes", "VGP_RECOMPUTE SET TO 0"},
+    };
+    for (const auto& [riga, risposta] : casi) {
+        DigitaRiga(riga);
+        EXPECT_EQ(Messaggi().last(), risposta);
+    }
+    EXPECT_FALSE(IniCAD().LeggiBooleano("VARIE", "TraspSel", true));
+    EXPECT_EQ(IniProgramma().LeggiIntero("IMPORT", "PTrackFilter"), 25);
+    EXPECT_TRUE(IniProgramma().LeggiBooleano("IMPORTVGP", "ImportaLocali"));
+}
+
+TEST_F(FinPrincipale, WheelKeepsThePointUnderThePointerAndResumesTheCommand)
+{
+    RegistraPassi(Comando::Polilinea, {.Ripresa = "Ripreso comando POLILINEA"});
+    IniziaComando(Comando::Polilinea);
+    Impostazioni.FattoreZoom = 3;
+    const Pixel puntatore{300, 120};
+    const Punto2D sotto = SchermoAMondo(puntatore);
+
+    Rotella(puntatore, 60);
+    Rotella(puntatore, 60);
+    EXPECT_DOUBLE_EQ(Vista.ScalaVista, 0.5 / 3);
+    EXPECT_LT(CalcolaDistanza(SchermoAMondo(puntatore), sotto), 1e-8);
+    EXPECT_EQ(Messaggi().last(), "Ripreso comando POLILINEA");
+    Rotella(puntatore, -120);
+    EXPECT_LT(CalcolaDistanza(Vista.OrigineVista, {500000, 5000000}), 1e-8);
+
+    Vista.ScalaVista = 6e10;
+    Rotella(puntatore, -120);
+    EXPECT_EQ(Vista.ScalaVista, 6e10);
+    EXPECT_THAT(utente.Finestre, ElementsAre("Impossibile effettuare lo zoom"));
+    EXPECT_EQ(StatoComando.Codice, Comando::Polilinea);
+}
+
+TEST_F(FinPrincipale, DragsAndScrollBarsMoveTheView)
+{
+    Mouse(QEvent::MouseButtonPress, {100, 100}, Qt::MiddleButton);
+    Mouse(QEvent::MouseButtonRelease, {140, 120}, Qt::MiddleButton);
+    EXPECT_EQ(Vista.OrigineVista, (Punto2D{499980, 5000010}));
+
+    Tasto(Qt::Key_Control);
+    Mouse(QEvent::MouseMove, {100, 100});
+    Tasto(Qt::Key_Control, {}, QEvent::KeyRelease);
+    EXPECT_EQ(Vista.OrigineVista, (Punto2D{500000, 5000000}));
+
+    finestra->findChild<QScrollBar*>("ScrollBarVerticale")->triggerAction(QScrollBar::SliderSingleStepSub);
+    finestra->findChild<QScrollBar*>("ScrollBarOrizzontale")->triggerAction(QScrollBar::SliderPageStepAdd);
+    EXPECT_DOUBLE_EQ(Vista.OrigineVista.Y, 5000000 + (Vista.AltezzaVista - 1) * 0.5 / 10);
+    EXPECT_DOUBLE_EQ(Vista.OrigineVista.X, 500000 + (Vista.LarghezzaVista - 1) * 0.5 / 2.5);
+}
+
+TEST_F(FinPrincipale, FiguresThatFollowThePointerLeaveNothingBehind)
+{
+    finestra->Sincronizza();
+    const QImage pulita = Foto();
+    const auto elastico = [](Tela& tela, Punto2D punto) {
+        const Pixel p = MondoASchermo(punto);
+        tela.Linea({-1e15, 3}, QPointF(p.X, p.Y));
+        for (int raggio = 1; raggio < p.X / 4; ++raggio)
+            tela.Ellisse(QPointF(p.X, p.Y), raggio, raggio);
+    };
+    RegistraPassi(Comando::Selezione, {.Elastico = elastico, .Finestra = true});
+    Impostazioni.CursoreATuttoSchermo = true;
+    IniziaComando(Comando::Selezione);
+    StatoComando.Passo = 1;
+    StatoComando.PuntoAncora = ConQuota(SchermoAMondo({200, 200}), 0);
+
+    for (const Pixel dove : {Pixel{500, 400}, {205, 190}, {20, 10}}) {
+        Mouse(QEvent::MouseMove, dove);
+        EXPECT_NE(Foto(), pulita);
+    }
+    Impostazioni.CursoreATuttoSchermo = false;
+    Mouse(QEvent::MouseButtonPress, {20, 10}, Qt::RightButton);
+    EXPECT_EQ(Foto(), pulita);
+}
+
+TEST_F(FinPrincipale, QuickWorkShowsNoGauge)
+{
+    Avanzamento avanzamento(100);
+    avanzamento.Raggiunto(50);
+    EXPECT_FALSE(finestra->findChild<QProgressBar*>("Barra")->isVisible());
+}
+
+TEST_F(FinPrincipale, ALastingFaultIsToldOnce)
+{
+    finestra->AlSincronizza([] { throw std::runtime_error("guasto"); });
+    Digita("123");
+    EXPECT_THAT(utente.Finestre, ElementsAre("guasto"));
+}
+
+TEST_F(FinPrincipale, ClosesOnlyOnceTheDrawingIsSavedOrGivenUp)
+{
+    Database.NomeDisegnoCorrente = "/campi/vigna.dxf";
+    Database.DisegnoModificato = true;
+    finestra->Sincronizza();
+    EXPECT_EQ(finestra->windowTitle(), "Korvine PC 4.00 (77) - [/campi/vigna.dxf]");
+
+    Osserva(Comando::Salva);
+    utente.Risposte = {Risposta::Annulla, Risposta::Si, Risposta::Si};
+    EXPECT_FALSE(finestra->close());
+    EXPECT_FALSE(finestra->close()) << "the save did not happen";
+    RegistraComando({Comando::Salva, "", [] { Database.DisegnoModificato = false; }});
+    EXPECT_TRUE(finestra->close());
+    EXPECT_EQ(IniCAD().LeggiTesto("FILE", "R1"), "/campi/vigna.dxf");
+}
+
+} // namespace
+} // namespace korvine
