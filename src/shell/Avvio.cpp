@@ -12,6 +12,7 @@
 #include "cad/widgets/Tema.h"
 #include "platform/Conversioni.h"
 #include "platform/Percorsi.h"
+#include "platform/Testo.h"
 #include "shell/AccessoRivenditore.h"
 #include "shell/Applicazione.h"
 #include "shell/Collegamenti.h"
