@@ -4,6 +4,7 @@
 #include "cad/drawingfiles/AnalisiEntitaDXF.h"
 #include "platform/Conversioni.h"
 #include "platform/Esito.h"
+#include "platform/Memoria.h"
 
 namespace korvine {
 namespace {
@@ -234,6 +235,7 @@ ContenutoDXF AnalizzaDXF(QByteArrayView testo, const OpzioniAnalisi& opzioni)
 
     // More than most files need: it costs address space alone, whereas growing would hold the records twice.
     contenuto.Record.reserve(std::min<qsizetype>(testo.size() / 32, 4'000'000));
+    PreferisciPagineGrandi(contenuto.Record.data(), contenuto.Record.capacity() * sizeof(InfoEntita));
     NomiDXF nomi(contenuto.Nomi);
     do
         LeggiSezione(gruppi, nomi, opzioni, contenuto);

@@ -1,6 +1,8 @@
 #include "cad/drawingfiles/Apertura.h"
 
 #include "cad/core/Annulla.h"
+#include "cad/core/Azioni.h"
+#include "cad/core/Comandi.h"
 #include "cad/core/Database.h"
 #include "cad/core/FileRecenti.h"
 #include "cad/core/Messaggi.h"
@@ -17,11 +19,11 @@
 namespace korvine {
 namespace {
 
-std::optional<QString> ScegliDisegno(const QString& titolo)
+std::optional<QString> ScegliDisegno(const QString& titolo, const QString& filtro)
 {
     const QString& corrente = Database.NomeDisegnoCorrente;
     return ScegliFile({.Titolo = titolo,
-                       .Filtro = TraduciStringa("Files DXF|*.dxf|Files DWG|*.dwg"),
+                       .Filtro = filtro,
                        .Percorso = corrente.isEmpty() ? Programma.CartellaDisegni : CartellaDelFile(corrente),
                        .Estensione = "dxf"});
 }
@@ -63,12 +65,22 @@ void Importa(const QString& file)
     }
 }
 
+/// Automatic saves and prototypes are DXF files under other extensions.
+void ImportaQualsiasiFile()
+{
+    const QString filtro = TraduciStringa("Tutti i files|*.*|Files Autosalvataggio|*.sav|Prototipi|*.rif");
+    if (const std::optional<QString> file = ScegliDisegno(TraduciStringa("Importa"), filtro))
+        ApriImportaDisegno(*file, false);
+}
+
 } // namespace
 
 void ApriImportaDisegno(QString file, bool sostituisci)
 {
     if (file.isEmpty())
-        file = ScegliDisegno(sostituisci ? TraduciStringa("Apri") : TraduciStringa("Importa")).value_or(QString());
+        file = ScegliDisegno(sostituisci ? TraduciStringa("Apri") : TraduciStringa("Importa"),
+                             TraduciStringa("Files DXF|*.dxf|Files DWG|*.dwg"))
+                   .value_or(QString());
     if (HaEstensione(file.trimmed(), ".dwg"))
         file = ConvertiDwg(file.trimmed()).value_or(QString());
     if (file.isEmpty())
@@ -93,6 +105,14 @@ void SegnalaErroreLettura(const Esito& esito, const QString& finestra, const QSt
 {
     MostraErrore(finestra + "\n(" + esito.Motivo() + ')');
     ScriviMessaggio(riga + " (" + esito.Motivo() + ')');
+}
+
+void RegistraComandiApertura()
+{
+    RegistraComando({Comando::Apri, Frase("Apri disegno DXF"), [] { ApriImportaDisegno({}, true); }});
+    RegistraComando({Comando::Importa, Frase("Importa (aggiungi) disegno"), [] { ApriImportaDisegno({}, false); }});
+    RegistraAzione("FileImportaTIF", ImportaQualsiasiFile);
+    RegistraAzioneElenco("FileRiapriD", [](int i) { ApriImportaDisegno(FileRecenti().value(i), true); });
 }
 
 } // namespace korvine

@@ -15,4 +15,7 @@ void ApriDisegno(const QString& file, bool avvisaSeManca = true);
 /// Tells why a file was not loaded: `finestra` in a box and `riga` on the message list. Both come translated.
 void SegnalaErroreLettura(const Esito& esito, const QString& finestra, const QString& riga);
 
+/// The open and import commands, and the menu items of the recent files.
+void RegistraComandiApertura();
+
 } // namespace korvine

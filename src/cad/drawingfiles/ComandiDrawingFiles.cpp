@@ -12,8 +12,7 @@ void RegistraComandiDrawingFiles()
 {
     RegistraComando({Comando::Nuovo, Frase("Nuovo disegno"), ComandoNuovoDisegno});
     RegistraComandiSalvataggio();
-    RegistraComando({Comando::Apri, Frase("Apri disegno DXF"), [] { ApriImportaDisegno({}, true); }});
-    RegistraComando({Comando::Importa, Frase("Importa (aggiungi) disegno"), [] { ApriImportaDisegno({}, false); }});
+    RegistraComandiApertura();
 }
 
 } // namespace korvine
