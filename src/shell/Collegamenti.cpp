@@ -1,12 +1,16 @@
 #include "shell/Collegamenti.h"
 
+#include "cad/core/Agganci.h"
 #include "cad/core/Comandi.h"
 #include "cad/drawcommands/ComandiDrawCommands.h"
 #include "cad/drawingfiles/ComandiDrawingFiles.h"
 #include "cad/drawingfiles/Salvataggio.h"
 #include "cad/entities/ComandiEntities.h"
 #include "platform/Traduttore.h"
+#include "shell/AzioniShell.h"
+#include "shell/BarraStrumenti.h"
 #include "shell/FinPrincipale.h"
+#include "shell/MenuPrincipale.h"
 #include "shell/SalvataggioAutomatico.h"
 
 namespace korvine {
@@ -23,6 +27,15 @@ void CompletaFinestra(TFinPrincipale& finestra)
 {
     auto* salvataggio = new SalvataggioAutomatico(&finestra, SalvaAutomaticamente);
     finestra.AlSincronizza([salvataggio] { salvataggio->Sincronizza(); });
+
+    RegistraAzioniShell(finestra);
+    const auto menu = std::make_shared<MenuPrincipale>(finestra);
+    const auto barra = std::make_shared<BarraStrumenti>(finestra, *menu);
+    finestra.AlSincronizza([menu, barra] {
+        menu->Sincronizza();
+        barra->Sincronizza();
+    });
+    Agganci.MostraMenuRapido = [&menu = *menu] { menu.MostraMenuRapido(QCursor::pos()); };
 }
 
 } // namespace korvine

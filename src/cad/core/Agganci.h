@@ -18,6 +18,9 @@ struct AgganciProgramma {
 
     /// The box around the placed images, with or without the hidden ones; empty when there are none.
     std::function<Rettangolo(bool ancheNascoste)> IngombroImmagini;
+
+    /// Opens the quick menu at the pointer.
+    std::function<void()> MostraMenuRapido;
 };
 
 inline AgganciProgramma Agganci;

@@ -1,5 +1,6 @@
 #include "cad/core/Database.h"
 
+#include "cad/core/ProprietaCorrenti.h"
 #include "cad/core/Tabelle.h"
 #include "cad/core/Traduzioni.h"
 
@@ -30,6 +31,7 @@ void CreaDatabaseDisegno()
 
 void AzzeraDatabase()
 {
+    DimenticaProprietaSalvate();
     SvuotaElenco(Database.ListaEntita);
     SvuotaElenco(Database.ListaBlocchi);
     SvuotaElenco(Database.ListaModelliTratteggio);

@@ -1,0 +1,131 @@
+#include "shell/AzioniShell.h"
+
+#include "cad/core/Annulla.h"
+#include "cad/core/Azioni.h"
+#include "cad/core/Comandi.h"
+#include "cad/core/Database.h"
+#include "cad/core/FileRecenti.h"
+#include "cad/core/Impostazioni.h"
+#include "cad/core/Messaggi.h"
+#include "cad/core/OperazioniEntita.h"
+#include "cad/core/Passi.h"
+#include "cad/core/Programma.h"
+#include "cad/core/Traduzioni.h"
+#include "cad/core/Vista.h"
+#include "cad/drawingfiles/Apertura.h"
+#include "cad/entities/Estensioni.h"
+#include "cad/widgets/FinColore.h"
+#include "platform/Documenti.h"
+#include "platform/File.h"
+#include "platform/TelaImmagine.h"
+#include "shell/AccessoRivenditore.h"
+
+#include <QWidget>
+
+namespace korvine {
+
+namespace {
+
+void Rigenera()
+{
+    CalcolaEstensioneVisibile();
+    // A half-drawn area must stay at the end of the list, where its next sides go.
+    if (!ComandoInCorso(Comando::Area) && !ComandoInCorso(Comando::Faccia3D))
+        OrdinaAree();
+    RigeneraDisegno();
+}
+
+void CerchiInPunti()
+{
+    if (Impostazioni.TipoPunto == 0 || Impostazioni.TipoPunto == 1)
+        Impostazioni.TipoPunto = 3; // a style that shows
+    AnnullaComandoCorrente();
+    ConvertiCerchiInPunti();
+    Database.DisegnoModificato = true;
+    RigeneraDisegno();
+}
+
+void EsportaVista()
+{
+    const auto percorso = ScegliFile({.Modo = RichiestaFile::Scopo::Salva,
+                                      .Titolo = TraduciDizionario("Esporta"),
+                                      .Filtro = TraduciDizionario("Bitmap|*.bmp|Tutti i files|*.*"),
+                                      .Estensione = "bmp"});
+    if (!percorso)
+        return;
+    const QImage& immagine = dynamic_cast<TelaImmagine&>(Utente.Vista->TelaDisegno()).Immagine();
+    const Esito esito = ScriviFileCon(*percorso, [&](QIODevice& file) {
+        if (!immagine.save(&file, "BMP"))
+            throw Errore("Impossibile esportare l'immagine della vista");
+    });
+    if (!esito)
+        MostraErrore(esito.Motivo());
+}
+
+void ImportaQualsiasiFile()
+{
+    const auto file =
+        ScegliFile({.Titolo = TraduciStringa("Importa"),
+                    .Filtro = TraduciDizionario("Tutti i files|*.*|Files Autosalvataggio|*.sav|Prototipi|*.rif"),
+                    .Percorso = Programma.CartellaProgramma});
+    if (file)
+        ApriImportaDisegno(*file, false);
+}
+
+void ApriGuida()
+{
+    const QString guida = Programma.CartellaProgramma + "Help/Guida di Korvine.chm";
+    if (const EsitoApertura esito = ApriDocumento(guida); esito != EsitoApertura::Aperto)
+        MostraErrore(MotivoApertura(esito) + "\n" + guida);
+}
+
+QString DidascaliaAnnulla()
+{
+    // The phrase files know "Annulla" as the Cancel button.
+    const QString verbo =
+        LinguaCorrente() == LinguaItaliana ? QString("&Annulla") : TraduciDizionario("Annulla operazione");
+    const auto operazione = NomeUltimaOperazione();
+    return operazione ? verbo + " (" + *operazione + ")" : verbo;
+}
+
+Comando ComandoProprieta()
+{
+    return Database.ContatoreSelezionati == 1 ? Comando::Proprieta : Comando::ProprietaMultiplo;
+}
+
+void RegistraMenuRapido()
+{
+    RegistraAzione("Ripeticomando1", [] { EseguiComando(Comandi.UltimoComando); });
+    MostraVoceSe("Ripeticomando1",
+                 [] { return Comandi.UltimoComando != Comando::Nessuno && CercaComando(Comandi.UltimoComando); });
+    RegistraDidascalia("Ripeticomando1", [] {
+        const InfoOper* ultimo = CercaComando(Comandi.UltimoComando);
+        return ultimo ? Format(TraduciDizionario("Ripeti %s"), TraduciStringa(ultimo->Nome)) : QString();
+    });
+    RegistraAzione(
+        "MenuRapidoProprieta", [] { AvviaComando(ComandoProprieta()); },
+        [] { return Database.ContatoreSelezionati > 0 && CercaComando(ComandoProprieta()); });
+    RegistraAzione("MenuRapidoEsci", [] {}); // choosing it closes the menu
+}
+
+} // namespace
+
+void RegistraAzioniShell(QWidget& finestra)
+{
+    RegistraComando({Comando::Annulla, Frase("Annulla ultima operazione"), AnnullaUltimaOperazione});
+    RegistraComando({Comando::ImpostaColore, Frase("Imposta colore"), ImpostaColoreCorrente});
+    RegistraDidascalia("ModificaAnnulla", DidascaliaAnnulla);
+
+    for (const char* nome : {"FileEsportaDXF", "FileEsportaBMP", "FileEsportaTIF"})
+        RegistraAzione(nome, EsportaVista);
+    RegistraAzione("FileImportaTIF", ImportaQualsiasiFile);
+    RegistraAzioneElenco("FileRiapriD", [](int indice) { ApriImportaDisegno(FileRecenti().value(indice), true); });
+    RegistraAzione("BtnEsci", [&finestra] { finestra.close(); });
+    RegistraAzione("VistaRigenera", Rigenera);
+    RegistraAzione("CerchioToPunto", CerchiInPunti);
+    RegistraAzione("Manuale1", ApriGuida);
+    RegistraAzione("TELECONTROLLOGRUPPOMACCHINE1", AvviaDorlith);
+    RegistraMenuRapido();
+}
+
+} // namespace korvine

@@ -1,0 +1,119 @@
+#include "cad/core/Azioni.h"
+#include "cad/core/Comandi.h"
+#include "cad/core/Database.h"
+#include "cad/core/FileRecenti.h"
+#include "cad/core/Passi.h"
+#include "cad/core/Programma.h"
+#include "cad/core/Tabelle.h"
+#include "shell/Collegamenti.h"
+#include "shell/FinPrincipale.h"
+#include "support/Operatore.h"
+#include "support/ProvaDisegno.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace korvine {
+namespace {
+
+class MenuPrincipaleTest : public ProvaDisegno {
+protected:
+    MenuPrincipaleTest()
+    {
+        CreaElencoComandi();
+        CompletaFinestra(finestra);
+        finestra.show();
+    }
+
+    template <class T = QAction>
+    T& Trova(const QString& nome)
+    {
+        finestra.Sincronizza();
+        return *finestra.findChild<T*>(nome);
+    }
+
+    TFinPrincipale finestra;
+};
+
+TEST_F(MenuPrincipaleTest, EveryActionHasAnItemAndNoTwoItemsShareAName)
+{
+    for (const auto& [nome, azione] : Azioni)
+        EXPECT_TRUE(finestra.findChild<QAction*>(nome) || finestra.findChild<QAction*>(nome + "1"))
+            << nome.toStdString();
+    QStringList nomi;
+    for (const QAction* voce : finestra.findChildren<QAction*>())
+        if (!voce->objectName().isEmpty())
+            nomi.append(voce->objectName());
+    EXPECT_EQ(nomi.removeDuplicates(), 0);
+}
+
+TEST_F(MenuPrincipaleTest, ItemsComeAliveWithWhatIsRegistered)
+{
+    Azioni.erase("ImportaPuntiDXF");
+    EXPECT_FALSE(Trova<QMenu>("ImportaPuntiDXF").menuAction()->isEnabled());
+    int formato = -1;
+    RegistraAzioneElenco("ImportaPuntiDXF", [&](int indice) { formato = indice; });
+    EXPECT_TRUE(Trova<QMenu>("ImportaPuntiDXF").menuAction()->isEnabled());
+    Trova("ImportaPuntiDXF16").trigger();
+    EXPECT_EQ(formato, 15);
+
+    RegistraComando({.Id = Comando::Cerchio3Punti, .Nome = "Cerchio", .Avvia = [] {}, .SoloSenzaUcs = true});
+    EXPECT_FALSE(Trova("Ripeticomando1").isVisible());
+    Trova("DisegnaCerchio3P").trigger();
+    Trova("VistaRidisegna").trigger();
+    EXPECT_EQ(Trova("Ripeticomando1").text(), "Ripeti Cerchio");
+    Trova("VistaModalitaUcs").trigger();
+    EXPECT_FALSE(Trova("DisegnaCerchio3P").isEnabled());
+    EXPECT_TRUE(IniCAD().LeggiBooleano("UCS", "Attivata"));
+
+    AggiornaFileRecenti("/campi/A&B.dxf");
+    EXPECT_EQ(Trova("FileRiapriD1").text(), "&1 /campi/A&&B.dxf");
+    EXPECT_FALSE(Trova("FileRiapriD2").isVisible());
+}
+
+TEST_F(MenuPrincipaleTest, RegeneratingLeavesAHalfDrawnAreaLast)
+{
+    Database.ListaEntita.Aggiungi({.TipoEntita = Genere::Linea});
+    Database.ListaEntita.Aggiungi({.TipoEntita = Genere::Area});
+    StatoComando.Codice = Comando::Area;
+    Trova("VistaRigenera").trigger();
+    EXPECT_EQ(Database.ListaEntita.Ultimo().TipoEntita, Genere::Area);
+    ConcludiComando();
+    Trova("VistaRigenera").trigger();
+    EXPECT_EQ(Database.ListaEntita.Ultimo().TipoEntita, Genere::Linea);
+}
+
+TEST_F(MenuPrincipaleTest, CancellingTheColourDialogChangesNothing)
+{
+    Database.ListaEntita.Aggiungi({.StatoSelezione = Selezionato, .ValoreColore = ColoreRgb(1, 2, 3)});
+    auto& colori = Trova<QComboBox>("ElencoColori");
+    const RisposteModali risposte{[](const Operatore& dialogo) { dialogo.Premi("Bt_Annulla"); }};
+    EXPECT_TRUE(Operatore(finestra).Imposta("ElencoColori", "Seleziona colore..."));
+    EXPECT_EQ(colori.currentText(), "1,2,3");
+    EXPECT_FALSE(Trova("ModificaAnnulla").isEnabled());
+}
+
+TEST_F(MenuPrincipaleTest, TheLayerListFreezesByItsIconAndRefusesAFrozenName)
+{
+    AggiungiLayer({.Nome = "VIGNA"});
+    auto& elenco = Trova<QComboBox>("ElencoLayer");
+    elenco.showPopup();
+    const auto clic = [&](int x) {
+        const QPointF punto(x, elenco.view()->visualRect(elenco.model()->index(1, 0)).center().y());
+        for (const auto tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent evento(tipo, punto, punto, Qt::LeftButton, Qt::LeftButton, {});
+            QApplication::sendEvent(elenco.view()->viewport(), &evento);
+        }
+    };
+    clic(10);
+    clic(80);
+    EXPECT_TRUE(Database.ListaLayer[1].Congelato());
+    EXPECT_EQ(elenco.currentText(), "0");
+    EXPECT_TRUE(elenco.view()->isVisible());
+}
+
+} // namespace
+} // namespace korvine
