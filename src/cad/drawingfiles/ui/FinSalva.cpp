@@ -10,9 +10,9 @@
 namespace korvine {
 namespace {
 
-class FinSalva : public Dialogo {
+class TFinSalva : public Dialogo {
 public:
-    FinSalva(const QString& file, AmbitoDXF ambito)
+    TFinSalva(const QString& file, AmbitoDXF ambito)
         : Dialogo("FinSalva", "Salva"), m_file(file), m_opzioni{.Ambito = ambito}
     {
         const int ultima = UltimaConfigurazione();
@@ -159,7 +159,7 @@ private:
 
 std::optional<RichiestaSalvataggio> MostraFinSalva(const QString& file, AmbitoDXF ambito)
 {
-    FinSalva finestra(file, ambito);
+    TFinSalva finestra(file, ambito);
     return finestra.Esegui() ? std::optional(finestra.Richiesta()) : std::nullopt;
 }
 

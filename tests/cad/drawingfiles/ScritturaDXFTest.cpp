@@ -1,0 +1,227 @@
+#include "cad/drawingfiles/ScritturaDXF.h"
+
+#include "cad/core/Impostazioni.h"
+#include "cad/core/Programma.h"
+#include "cad/core/Tabelle.h"
+#include "cad/drawingfiles/Compatibilita.h"
+#include "cad/drawingfiles/LetturaDXF.h"
+#include "cad/drawingfiles/Salvataggio.h"
+#include "cad/entities/Blocchi.h"
+#include "cad/entities/Curve.h"
+#include "cad/entities/DefinizioniBlocchi.h"
+#include "cad/entities/Linee.h"
+#include "cad/entities/Polilinee.h"
+#include "cad/entities/Punti.h"
+#include "cad/entities/Riempimenti.h"
+#include "cad/entities/Testi.h"
+#include "support/ProvaDisegno.h"
+
+namespace korvine {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr Colore Marrone = 128;
+
+Punto3D Utm(double x, double y, double z = 0)
+{
+    return {500'000 + x, 5'000'000 + y, z};
+}
+
+std::vector<Punto3D> Quadrato(double da, double a)
+{
+    return {Utm(da, da), Utm(a, da), Utm(a, a), Utm(da, a), Utm(da, da)};
+}
+
+void DisegnaOgniGenere()
+{
+    Database.ListaLayer.Modifica(0).ValoreColore = ColoreRgb(10, 200, 30);
+    const Attributi vigna{.Layer = AggiungiLayer({.Nome = "VIGNA"}), .Tinta = Marrone};
+    CreaEntitaLinea({.Tinta = Nero}, Utm(0, 0), Utm(30.125, 40, -2.5));
+    CreaEntitaLinea(vigna, Utm(1, 0), Utm(2, 3));
+    CreaEntitaPunto({}, Utm(3, 4, 5));
+    CreaEntitaCerchioRaggio(vigna, Utm(5, 5), 2);
+    CreaEntitaArcoAngoli({}, {Utm(5, 5).XY(), 3, 0.5, 2});
+    CreaEntitaEllisse({}, {Utm(5, 5).XY(), {4, 3}, 0.5, 0, 2});
+    CreaEntitaTesto({}, {.Testo = "Città 田 \\U+0041", .Punto = Utm(1, 1)});
+    CreaPolilinea(vigna, std::vector<Vertice>{{Utm(0, 0), 0.5}, {Utm(9, 0)}, {Utm(9, 9)}, {Utm(0, 0)}});
+    CreaFaccia3D({}, {}, std::vector{Utm(0, 0, 1), Utm(4, 0, 2), Utm(4, 4, 3)});
+    CreaIsola(CreaArea(vigna, {.Modello = 0}, Quadrato(0, 10)), vigna, Quadrato(4, 6));
+    CreaTestaEntita(Genere::Tratteggio, vigna, {.Modello = RiempimentoSolido});
+    for (const std::vector<Punto3D> angoli = Quadrato(0, 3); const int i : {0, 1, 2, 3})
+        CreaVerticeEntita(Genere::Tratteggio, vigna, angoli[i], angoli[i + 1]);
+
+    AggiungiDefinizioneBlocco({.Nome = "PALO"});
+    Database.ListaBlocchi.Aggiungi(
+        {.TipoEntita = Genere::Linea, .Identificativo = AssegnaIdentificativo(), .P2 = {1, 1, 0}});
+    AggiungiInserimentoBlocco({.Tinta = DaBlocco}, "PALO", {.Punto = Utm(7, 7)});
+    CreaEntitaAttributo({}, {.Testo = "12", .Punto = Utm(7, 8)}, {TipoTesto::AttributoDiBlocco, "NUMERO"});
+}
+
+/// What must survive of each entity.
+QStringList Descrivi(std::span<const InfoEntita> record)
+{
+    QStringList righe;
+    for (const Entita entita : EntitaDi(record)) {
+        const Genere genere = entita->TipoEntita;
+        QString riga =
+            QString::asprintf("%c %d %d", static_cast<char>(genere), entita->IndiceLayer, entita->ValoreColore);
+        if (genere == Genere::Area || genere == Genere::Faccia3D)
+            riga += QString::asprintf(" fill %d %d", entita->Riempimento(), entita->ColoreRiempimento());
+        for (const InfoEntita& r : entita.Seguito().empty() ? entita.Record() : entita.Seguito())
+            riga +=
+                QString::asprintf(" %.3f,%.3f,%.3f %.3f %.3f ", r.P1.X, r.P1.Y, r.P1.Z, r.RaggioAltezza, r.Angolo1) +
+                r.Etichetta + r.Contenuto;
+        righe << riga << Descrivi(entita->Figli);
+    }
+    return righe;
+}
+
+class ScritturaDXF : public ProvaDisegno {
+protected:
+    /// The file that these options give, with "|" between its lines.
+    std::string Scritto(const OpzioniScritturaDXF& opzioni)
+    {
+        EXPECT_TRUE(ScriviDXF(file, opzioni));
+        return cartella.Leggi("disegno.dxf").replace("\r\n", "|").toStdString();
+    }
+
+    const QString file = cartella.Percorso("disegno.dxf");
+};
+
+TEST_F(ScritturaDXF, EveryKindSurvivesTwoRoundTripsWithUniqueHandles)
+{
+    DisegnaOgniGenere();
+    const QStringList prima = Descrivi(Database.ListaEntita);
+    for (int giro = 0; giro < 2; ++giro) {
+        ASSERT_TRUE(ScriviDXF(file, {}));
+        EseguiPython(R"(
+import sys
+righe = open(sys.argv[1], encoding='cp1252').read().splitlines()
+seme, *handle = [int(v, 16) for c, v in zip(righe[::2], righe[1::2]) if c == '5']
+assert len(set(handle)) == len(handle) and seme > max(handle), (seme, handle))",
+                     {file});
+        ASSERT_TRUE(LeggiDXF(file));
+        EXPECT_EQ(Descrivi(Database.ListaEntita), prima);
+        EXPECT_EQ(Database.ListaLayer[0].ValoreColore, ColoreRgb(10, 200, 30));
+    }
+}
+
+TEST_F(ScritturaDXF, OutsideProgramsReadTheirProfile)
+{
+    DisegnaOgniGenere();
+    const std::int64_t handle = Database.ProssimoHandle;
+    ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(1)}));
+    EXPECT_EQ(Database.ProssimoHandle, handle);
+    EXPECT_EQ(EseguiPython(R"(
+import ezdxf, subprocess, sys
+subprocess.run(['ogrinfo', '-al', '-so', sys.argv[1]], check=True, capture_output=True)
+doc = ezdxf.readfile(sys.argv[1])
+esame = doc.audit()
+assert not esame.errors and not esame.fixes, [e.message for e in esame.errors + esame.fixes]
+modello = doc.modelspace()
+assert modello[0].dxf.end == (500030.125, 5000040, -2.5)
+assert modello.query('INSERT')[0].get_attrib_text('NUMERO') == '12'
+print(*sorted({e.dxftype() for e in modello})))",
+                           {file}),
+              "3DFACE ARC CIRCLE ELLIPSE INSERT LINE POINT POLYLINE TEXT");
+}
+
+TEST_F(ScritturaDXF, AnExplodedHatchLeavesItsHoleEmpty)
+{
+    const int modello = Database.ListaModelliTratteggio.Aggiungi({"RIGHE", {{.Origine = {0, 0.5}, .DeltaY = 1}}});
+    CreaPolilinea({.Selezione = Selezionato}, Quadrato(0, 10));
+    CreaPolilinea({.Selezione = Selezionato}, Quadrato(4, 6));
+    CreaTratteggioDaSelezione({}, {.Modello = modello});
+    ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(1)}));
+    EXPECT_EQ(EseguiPython(R"(
+import ezdxf, sys
+from shapely.geometry import MultiLineString, box
+linee = MultiLineString([(l.dxf.start.xyz, l.dxf.end.xyz) for l in ezdxf.readfile(sys.argv[1]).query('LINE')])
+print(len(linee.geoms), linee.length, linee.intersection(box(500004, 5000004, 500006, 5000006)).length))",
+                           {file}),
+              "12 96.0 0.0");
+}
+
+TEST_F(ScritturaDXF, GdalPlacesABlockWhereItExplodes)
+{
+    AggiungiDefinizioneBlocco({.Nome = "ASTA", .Base = {1, 0, 0}});
+    Database.ListaBlocchi.Aggiungi({.TipoEntita = Genere::Linea, .P2 = {10, 0, 0}});
+    const PosaBlocco posa{{10, 20, 0}, {2, 1, 1}, PiGreco / 2};
+    AggiungiInserimentoBlocco({}, "ASTA", posa);
+    EsplodiBlocco(RecordInserimento({}, "ASTA", posa), {});
+    ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(1)}));
+    EXPECT_EQ(EseguiPython(R"(
+import subprocess, sys
+from shapely import wkt
+righe = subprocess.check_output(['ogrinfo', '-al', '-q', sys.argv[1]], text=True).splitlines()
+print(*[[round(v, 6) for v in wkt.loads(r).bounds] for r in righe if 'LINESTRING' in r]))",
+                           {file}),
+              "[10.0, 18.0, 10.0, 38.0] [10.0, 18.0, 10.0, 38.0]");
+}
+
+TEST_F(ScritturaDXF, OptionsChooseTheForm)
+{
+    Impostazioni.DimensionePunto = -2;
+    CreaEntitaPunto({.Tinta = ColoreRgb(1, 2, 3)}, {-0.5, 2.5, -0.1});
+    CreaEntitaTesto({}, {.Testo = "\nA\n\nB"});
+    CreaPolilinea({}, std::vector<Punto3D>{{0, 0, 5}, {1, 0, 5}, {0, 0, 5}});
+    const std::pair<FormatoDXF, const char*> casi[] = {
+        {{}, "|POINT|5|1|8|0|62|197121|10|-1|20|3|30|0|"},
+        {{}, "|1|B|"},
+        {{}, "|30|5|70|1|75|0|"},
+        {{.Punti = FormatoPunto::CroceDritta}, "|10|-3|20|3|30|0|11|2|21|3|"},
+        {{.Colori = FormatoColori::Completo}, "|420|66051|"},
+        {{.PolilineaTipo = FormatoPolilinea::Spaziale, .PolilineaChiusa = FormatoChiusura::SoloAperte}, "|30|0|70|8|"},
+        {{.PolilineaTipo = FormatoPolilinea::Linea, .Gestori = false}, "|LINE|8|0|6|DaLayer|10|1|20|0|30|5|11|0|"},
+        {{.AcadVer = 13}, "|HEADER|9|$ANGBASE|"},
+    };
+    for (const auto& [formato, atteso] : casi)
+        EXPECT_THAT(Scritto({.Decimali = 0, .Formato = formato}), HasSubstr(atteso));
+}
+
+TEST_F(ScritturaDXF, ASelectedReferenceTakesItsDefinitionAlong)
+{
+    DisegnaOgniGenere();
+    AggiungiInserimentoBlocco({.Selezione = Selezionato}, "PALO", {});
+    const std::string testo = Scritto({.Ambito = AmbitoDXF::Selezionate, .SoloEntita = true});
+    EXPECT_THAT(testo, testing::ContainsRegex("^0.SECTION.2.BLOCKS.*PALO.*LINE.*ENDBLK.*ENTITIES.0.INSERT"));
+}
+
+TEST_F(ScritturaDXF, AFailedSaveSaysSoAndLeavesTheDrawingModified)
+{
+    Database.NomeDisegnoCorrente = cartella.Percorso("manca/disegno.dxf");
+    Database.DisegnoModificato = true;
+    utente.Risposte = {Risposta::Ok};
+    SalvaDisegno();
+    EXPECT_TRUE(Database.DisegnoModificato);
+    EXPECT_EQ(utente.Finestre.size(), 1);
+
+    Database.NomeDisegnoCorrente = file;
+    SalvaDisegno();
+    EXPECT_FALSE(Database.DisegnoModificato);
+}
+
+TEST_F(ScritturaDXF, AnAutomaticSaveLeavesTheDrawingUnsaved)
+{
+    DisegnaOgniGenere();
+    const QStringList prima = Descrivi(Database.ListaEntita);
+    Database.DisegnoModificato = true;
+    SalvaAutomaticamente();
+    EXPECT_TRUE(Database.DisegnoModificato);
+    EXPECT_EQ(Database.NomeDisegnoCorrente, "");
+    ASSERT_TRUE(LeggiDXF(Programma.CartellaProgramma + "CAD~AUTO.SAV"));
+    EXPECT_EQ(Descrivi(Database.ListaEntita), prima);
+}
+
+TEST_F(ScritturaDXF, AConfigurationIsStoredOnceUnderItsName)
+{
+    const FormatoDXF formato{.Layer = FormatoLayer::Numerico, .AcadVer = 12};
+    EXPECT_EQ(LeggiConfigurazione(0), FormatoDXF{});
+    EXPECT_EQ(*RegistraConfigurazione("Ca§tasto", {}), 9);
+    EXPECT_EQ(*RegistraConfigurazione(" CATASTO ", formato), 9);
+    EXPECT_EQ(LeggiConfigurazione(UltimaConfigurazione()), formato);
+}
+
+} // namespace
+} // namespace korvine
