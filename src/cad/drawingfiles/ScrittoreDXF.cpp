@@ -9,6 +9,7 @@ namespace {
 
 constexpr int IndiceDaBlocco = 0;
 constexpr int IndiceBianco = 7;
+constexpr int IndiceDaLayer = 256;
 
 struct GruppiColore {
     int Valore = 0;
@@ -90,6 +91,17 @@ void ScrittoreDXF::ScriviColoreDXF(Colore colore, RuoloColore ruolo)
     Intero(62 + static_cast<int>(ruolo), gruppi->Valore);
     if (gruppi->ConRgb)
         Intero(420 + static_cast<int>(ruolo), AQRgb(colore) & RGB_MASK);
+}
+
+void ScrittoreDXF::ScriviColoreEsplicito(Colore colore, RuoloColore ruolo)
+{
+    const FormatoColori formato = Formato.Colori;
+    const bool fedele =
+        formato == FormatoColori::Rgb || formato == FormatoColori::Indice || formato == FormatoColori::Completo;
+    if (fedele && colore == DaLayer)
+        Intero(62 + static_cast<int>(ruolo), IndiceDaLayer);
+    else
+        ScriviColoreDXF(colore, ruolo);
 }
 
 void ScrittoreDXF::ScriviGradi(int codice, double radianti)

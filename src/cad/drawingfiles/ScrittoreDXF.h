@@ -47,6 +47,8 @@ public:
     void ScriviLayer(int layer, int codice = 8);
     void ScriviTipoLineaEntitaDXF(int valore);
     void ScriviColoreDXF(Colore colore, RuoloColore ruolo = RuoloColore::Entita);
+    /// Spells out "by layer" too, for where a missing group would be read as something else.
+    void ScriviColoreEsplicito(Colore colore, RuoloColore ruolo = RuoloColore::Entita);
     void ScriviGradi(int codice, double radianti);
 
 private:

@@ -144,7 +144,7 @@ void ScriviInserimentoDXF(ScrittoreDXF& dxf, const Entita& inserimento)
     dxf.Inizia("INSERT", inserimento->Identificativo);
     dxf.ScriviLayer(inserimento->IndiceLayer);
     dxf.Testo(2, inserimento->Contenuto);
-    dxf.ScriviColoreDXF(inserimento->ValoreColore);
+    dxf.ScriviColoreEsplicito(inserimento->ValoreColore); // without a group it comes back by block
     dxf.Punto(10, inserimento->P1);
     dxf.Reale(41, inserimento->P2.X);
     dxf.Reale(42, inserimento->P2.Y);

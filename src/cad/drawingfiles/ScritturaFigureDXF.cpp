@@ -11,7 +11,6 @@ namespace korvine {
 namespace {
 
 constexpr std::string_view NomeSolido = "-2";
-constexpr int IndiceDaLayer = 256;
 
 /// Writes the strokes of a pattern as LINEs. A pattern is made of nothing else.
 class PittoreTrama final : public Pittore {
@@ -65,12 +64,9 @@ void ScriviPosaModello(ScrittoreDXF& dxf, const InfoEntita& testa)
 
 void ScriviColoreRiempimento(ScrittoreDXF& dxf, const InfoEntita& testa)
 {
-    const FormatoColori formato = dxf.Formato.Colori;
-    const bool fedele =
-        formato == FormatoColori::Rgb || formato == FormatoColori::Indice || formato == FormatoColori::Completo;
     // Without a group of its own the fill would come back in the border's colour.
-    if (fedele && testa.ColoreRiempimento() == DaLayer && testa.ValoreColore != DaLayer)
-        dxf.Intero(63, IndiceDaLayer);
+    if (testa.ValoreColore != DaLayer)
+        dxf.ScriviColoreEsplicito(testa.ColoreRiempimento(), RuoloColore::Riempimento);
     else
         dxf.ScriviColoreDXF(testa.ColoreRiempimento(), RuoloColore::Riempimento);
 }

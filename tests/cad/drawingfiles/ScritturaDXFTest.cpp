@@ -54,7 +54,7 @@ void DisegnaOgniGenere()
     AggiungiDefinizioneBlocco({.Nome = "PALO"});
     Database.ListaBlocchi.Aggiungi(
         {.TipoEntita = Genere::Linea, .Identificativo = AssegnaIdentificativo(), .P2 = {1, 1, 0}});
-    AggiungiInserimentoBlocco({.Tinta = DaBlocco}, "PALO", {.Punto = Utm(7, 7)});
+    AggiungiInserimentoBlocco({}, "PALO", {.Punto = Utm(7, 7)});
     CreaEntitaAttributo({}, {.Testo = "12", .Punto = Utm(7, 8)}, {TipoTesto::AttributoDiBlocco, "NUMERO"});
 }
 
