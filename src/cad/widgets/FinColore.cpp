@@ -117,11 +117,11 @@ Elemento FinColore::Campioni(const QString& suffisso, QLabel*& nuovo)
     auto* precedente = new QLabel;
     nuovo = new QLabel;
     for (QLabel* campione : {precedente, nuovo}) {
-        campione->setFixedSize(DimensioneCampione);
+        campione->setFixedHeight(DimensioneCampione.height());
         MostraCampione(*campione, m_iniziale);
     }
-    return InLinea({Controllo("ColoreSelezionato" + suffisso, "Nuovo colore", nuovo),
-                    Controllo("ExColore" + suffisso, "Colore precedente", precedente)});
+    return Affiancati({Pila({Controllo("ColoreSelezionato" + suffisso, "Nuovo colore", nuovo)}),
+                       Pila({Controllo("ExColore" + suffisso, "Colore precedente", precedente)})});
 }
 
 std::optional<Colore> FinColore::ColoreDelCodice() const
