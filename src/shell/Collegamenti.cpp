@@ -5,7 +5,9 @@
 #include "cad/drawcommands/ComandiDrawCommands.h"
 #include "cad/drawingfiles/ComandiDrawingFiles.h"
 #include "cad/drawingfiles/Salvataggio.h"
+#include "cad/editing/ComandiEditing.h"
 #include "cad/entities/ComandiEntities.h"
+#include "cad/snapselect/ComandiSnapSelect.h"
 #include "platform/Traduttore.h"
 #include "shell/AzioniShell.h"
 #include "shell/BarraStrumenti.h"
@@ -20,6 +22,8 @@ void CreaElencoComandi()
     RegistraComando({Comando::Nessuno, Frase("Nessun comando"), QApplication::beep, GruppoComandi::Nessuno});
     RegistraComandiEntities();
     RegistraComandiDrawCommands();
+    RegistraComandiSnapSelect();
+    RegistraComandiEditing();
     RegistraComandiDrawingFiles();
 }
 

@@ -126,6 +126,8 @@ void InoltraRiga(const QString& riga)
 
 void InoltraEsc()
 {
+    if (const auto& esc = PassiCorrenti().Esc)
+        return esc();
     // A command that only takes clicks ignores the keyboard; one that takes nothing must still be able to end.
     if (PassiCorrenti().Tastiera || !PassiCorrenti().Clic)
         InoltraTastoDestro();

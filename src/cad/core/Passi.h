@@ -26,6 +26,8 @@ struct PassiComando {
     std::function<void(Tela&, Punto2D)> Elastico;
     /// The right button, and Esc for a command that has a typed step. The default is `AnnullaComandoCorrente`.
     std::function<void()> Destro;
+    /// Only where Esc differs from the right button.
+    std::function<void()> Esc;
     /// Completes or withdraws what is half made, whenever the command is cancelled or another one starts.
     std::function<void()> Termina;
     /// For a command that waits for a selection: what it does once that is confirmed.

@@ -37,7 +37,8 @@ Rettangolo Attorno(Punto2D centro, double semilato)
 bool Incrocia(const Mira& mira, auto comuni)
 {
     return mira.Modo == ModoSelezione::Incrocio &&
-           std::ranges::any_of(LatiDi(AngoliDi(mira.Zona)), [&](const Segmento& lato) { return !comuni(lato).empty(); });
+           std::ranges::any_of(LatiDi(AngoliDi(mira.Zona)),
+                               [&](const Segmento& lato) { return !comuni(lato).empty(); });
 }
 
 bool CampioniDentro(const Mira& mira, double inizio, double ampiezza, auto puntoA)
@@ -72,8 +73,8 @@ auto SegmentiDi(std::span<const InfoEntita> record)
 bool VerificaBracci(Punto2D centro, Punto2D braccio, const Mira& mira)
 {
     const Punto2D altro = Perpendicolare(braccio);
-    return VerificaLinee(std::array<Segmento, 2>{{{centro - braccio, centro + braccio}, {centro - altro, centro + altro}}},
-                         mira);
+    return VerificaLinee(
+        std::array<Segmento, 2>{{{centro - braccio, centro + braccio}, {centro - altro, centro + altro}}}, mira);
 }
 
 bool VerificaSimboloCroce(Punto2D punto, double misura, const Mira& mira)
@@ -220,8 +221,9 @@ bool VerificaSelezioneTratteggio(const Entita& figura, const Mira& mira)
     if (mira.Modo == ModoSelezione::Finestra)
         return VerificaLinee(lati, mira);
     if (mira.Modo == ModoSelezione::Incrocio)
-        return std::ranges::any_of(
-            lati, [&](const Segmento& lato) { return mira.Zona.Contiene(lato.Inizio) || mira.Zona.Contiene(lato.Fine); });
+        return std::ranges::any_of(lati, [&](const Segmento& lato) {
+            return mira.Zona.Contiene(lato.Inizio) || mira.Zona.Contiene(lato.Fine);
+        });
     if (!(Impostazioni.MascheraOsnap & OsnapTratteggio))
         return false;
     int passaggi = ContaPassaggi(lati, mira.Punto());
@@ -244,8 +246,8 @@ bool VerificaSelezioneBlocco(const InfoEntita& riferimento, const Mira& mira)
     bool colpito = false;
     ElaboraInserimentoBlocco(riferimento, [&](const Entita& membro) {
         const bool soloBordo = membro->TipoEntita == Genere::Area || membro->TipoEntita == Genere::Faccia3D;
-        colpito =
-            colpito || (soloBordo ? VerificaLinee(SegmentiDi(membro.Seguito()), mira) : VerificaSelezione(membro, mira));
+        colpito = colpito ||
+                  (soloBordo ? VerificaLinee(SegmentiDi(membro.Seguito()), mira) : VerificaSelezione(membro, mira));
     });
     return colpito;
 }

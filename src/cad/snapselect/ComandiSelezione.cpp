@@ -1,0 +1,141 @@
+#include "cad/snapselect/ComandiSelezione.h"
+
+#include "cad/core/Agganci.h"
+#include "cad/core/Comandi.h"
+#include "cad/core/Coordinate.h"
+#include "cad/core/Database.h"
+#include "cad/core/Impostazioni.h"
+#include "cad/core/Messaggi.h"
+#include "cad/core/ProprietaCorrenti.h"
+#include "cad/entities/Segni.h"
+#include "cad/snapselect/Evidenziazione.h"
+#include "cad/snapselect/Selezione.h"
+#include "platform/Traduttore.h"
+
+namespace korvine {
+namespace {
+
+void PrendiOApriFinestra(Punto2D punto)
+{
+    StatoComando.PuntoAncora = ConQuota(punto, 0);
+    if (SelezionaEntita(MiraDelClic(punto)) > 0) {
+        ++Database.ContatoreSelezionati;
+        ScriviMessaggio(TraduciFormato("Trovato: %s", 1));
+    } else {
+        StatoComando.Passo = 1;
+        ScriviMessaggio("Inserire il secondo punto");
+    }
+}
+
+void ChiudiFinestra(Punto2D punto)
+{
+    const int trovate = SelezionaEntita(Mira::DaAngoli(StatoComando.PuntoAncora.XY(), punto));
+    Database.ContatoreSelezionati += trovate;
+    StatoComando.Passo = 0;
+    ScriviMessaggio(TraduciFormato("Trovati: %s", trovate));
+}
+
+void AccettaPunto(Punto2D punto)
+{
+    if (StatoComando.Passo == 0)
+        PrendiOApriFinestra(punto);
+    else
+        ChiudiFinestra(punto);
+}
+
+void ElaboraClicSelezione(Punto2D punto)
+{
+    AccettaPunto(punto);
+    AggiornaElenchiDaSelezione();
+}
+
+void ElaboraTastieraSelezione(const QString& riga)
+{
+    if (const std::optional<Punto3D> punto = PuntoDigitato(riga))
+        AccettaPunto(punto->XY());
+}
+
+void ConfermaSelezione(bool ancheVuota)
+{
+    const std::function<void()>& dopo = PassiDi(StatoComando.Codice).DopoSelezione;
+    if (!dopo || (Database.ContatoreSelezionati <= 0 && !ancheVuota))
+        return AnnullaComandoCorrente();
+    ConcludiComando();
+    dopo();
+}
+
+void DestroARiposo()
+{
+    if (StatoComando.Passo > 0) {
+        ConcludiComando();
+        ScriviMessaggio("- Annullato -");
+    } else if (Agganci.MostraMenuRapido) {
+        Agganci.MostraMenuRapido();
+    }
+}
+
+void ComandoSelezionaFinestra()
+{
+    IniziaComando(Comando::Selezione);
+    const bool primaIlNord = Impostazioni.OrdineCoordinate == OrdineAssi::NordEst;
+    ScriviMessaggio(primaIlNord ? Frase("SELEZIONE FINESTRA: Inserire il primo punto (n,e)")
+                                : Frase("SELEZIONE FINESTRA: Inserire il primo punto (e,n)"));
+}
+
+void ComandoSelezionaTutto()
+{
+    AnnullaComandoCorrente();
+    ScriviMessaggio("Seleziona tutto:");
+    SelezionaTutto();
+    ScriviMessaggio(TraduciFormato("trovati %s", Database.ContatoreSelezionati));
+}
+
+void ComandoDeselezionaTutto()
+{
+    DeselezionaTutto(true);
+}
+
+} // namespace
+
+PassiComando PassiDiSelezione(std::function<void()> dopo, SelezioneVuota vuota)
+{
+    return {.Clic = ElaboraClicSelezione,
+            .Tastiera = ElaboraTastieraSelezione,
+            .Elastico = DisegnaElasticoSelezione,
+            .Destro = [vuota] { ConfermaSelezione(vuota != SelezioneVuota::Annulla); },
+            .Esc = [vuota] { ConfermaSelezione(vuota == SelezioneVuota::Accettata); },
+            .DopoSelezione = std::move(dopo),
+            .Cursore = Puntatore::Selezione,
+            .Finestra = true};
+}
+
+void SelezionaPoiAgisci(Comando attesa, const char* richiesta)
+{
+    IniziaComando(attesa);
+    if (Database.ContatoreSelezionati > 0)
+        ConfermaSelezione(false);
+    else
+        ScriviMessaggio(richiesta);
+}
+
+void DisegnaElasticoSelezione(Tela& tela, Punto2D puntatore)
+{
+    if (StatoComando.Passo == 1 && !Impostazioni.SelezioneTrasparente)
+        DisegnaRettangoloSelezione(tela, StatoComando.PuntoAncora.XY(), puntatore, ModoRettangolo::Selezione);
+}
+
+void RegistraComandiSelezione()
+{
+    RegistraComando({Comando::SelezionaFinestra, Frase("Seleziona finestra"), ComandoSelezionaFinestra});
+    RegistraComando({Comando::SelezionaTutto, Frase("Seleziona tutto"), ComandoSelezionaTutto});
+    RegistraComando({Comando::DeselezionaTutto, Frase("Deseleziona tutto"), ComandoDeselezionaTutto});
+    RegistraPassi(Comando::Selezione, PassiDiSelezione({}));
+    RegistraPassi(Comando::Nessuno, {.Clic = ElaboraClicSelezione,
+                                     .Elastico = DisegnaElasticoSelezione,
+                                     .Destro = DestroARiposo,
+                                     .Cursore = Puntatore::Croce,
+                                     .Finestra = true});
+    Agganci.EvidenziaSelezione = EvidenziaSelezione;
+}
+
+} // namespace korvine

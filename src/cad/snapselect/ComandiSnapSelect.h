@@ -1,0 +1,8 @@
+// The commands of this folder.
+#pragma once
+
+namespace korvine {
+
+void RegistraComandiSnapSelect();
+
+} // namespace korvine
