@@ -75,6 +75,7 @@ void TFinPrincipale::Sincronizza()
     try {
         AggiornaTitolo();
         RiportaIlFuoco();
+        m_disegno->AggiornaMirino();
         for (const auto& parte : m_parti)
             parte();
         RigaDiComando().Sincronizza();

@@ -54,10 +54,15 @@ QString TestoCoordinata(double valore)
     return TestoDecimali(valore, Impostazioni.DecimaliCoordinate);
 }
 
-void ScriviCoordinate(const Punto3D& punto)
+QString TestoPunto(const Punto3D& punto)
 {
     const Punto3D p = NellOrdineScelto(ConvertiUcs(VersoUcs::DaMondo, punto));
-    ScriviMessaggio('(' + TestoCoordinata(p.X) + ',' + TestoCoordinata(p.Y) + ',' + TestoCoordinata(p.Z) + ')');
+    return '(' + TestoCoordinata(p.X) + ',' + TestoCoordinata(p.Y) + ',' + TestoCoordinata(p.Z) + ')';
+}
+
+void ScriviCoordinate(const Punto3D& punto)
+{
+    ScriviMessaggio(TestoPunto(punto));
 }
 
 QString RichiestaPunto(const QString& richiesta)

@@ -21,7 +21,9 @@ Punto3D PuntoCliccato(Punto2D punto);
 /// A length or a coordinate with the chosen decimals.
 QString TestoCoordinata(double valore);
 
-/// Writes a world point on the message list, as "(x,y,z)" in the UCS.
+/// A world point as "(x,y,z)" in the UCS.
+QString TestoPunto(const Punto3D& punto);
+/// Writes that text on the message list.
 void ScriviCoordinate(const Punto3D& punto);
 
 /// A prompt for a point: the translated request followed by "(e,n,q)" or "(n,e,q)".

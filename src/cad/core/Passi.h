@@ -13,8 +13,9 @@ namespace korvine {
 
 class Tela;
 
-/// What the pointer looks like over the drawing.
-enum class Puntatore { Croce, Osnap, Selezione };
+/// What the pointer looks like over the drawing. With no snap mode on, `Osnap` is the cross and `OsnapOSelezione` the
+/// pick box.
+enum class Puntatore { Croce, Osnap, Selezione, OsnapOSelezione };
 
 /// How a command takes input while `StatoComando.Codice` is its code. A step that is left out ignores its input.
 struct PassiComando {

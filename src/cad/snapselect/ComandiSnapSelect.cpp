@@ -1,7 +1,11 @@
 #include "cad/snapselect/ComandiSnapSelect.h"
 
 #include "cad/snapselect/ComandiSelezione.h"
+#include "cad/snapselect/Griglia.h"
 #include "cad/snapselect/ImpostaUcs.h"
+#include "cad/snapselect/Interrogazioni.h"
+#include "cad/snapselect/Osnap.h"
+#include "cad/snapselect/Zoom.h"
 
 namespace korvine {
 
@@ -9,6 +13,10 @@ void RegistraComandiSnapSelect()
 {
     RegistraComandiSelezione();
     RegistraComandoImpostaUcs();
+    RegistraComandiOsnap();
+    RegistraComandiGriglia();
+    RegistraComandiZoom();
+    RegistraComandiInterrogazioni();
 }
 
 } // namespace korvine

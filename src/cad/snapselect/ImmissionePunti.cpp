@@ -4,12 +4,13 @@
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Ucs.h"
+#include "cad/snapselect/Osnap.h"
 
 namespace korvine {
 
-Punto3D PuntoDelClic(Punto2D clic, ConPerpendicolare)
+Punto3D PuntoDelClic(Punto2D clic, ConPerpendicolare perpendicolare)
 {
-    return PuntoCliccato(PuntoDellElastico(clic));
+    return ApplicaOsnap(perpendicolare == ConPerpendicolare::Si ? StatoComando.Passo : -1, PuntoDellElastico(clic));
 }
 
 Punto2D PuntoDellElastico(Punto2D puntatore)

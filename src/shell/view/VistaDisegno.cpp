@@ -20,9 +20,9 @@ QString FileCursore()
     const Puntatore tipo =
         StatoComando.Codice == Comando::Nessuno ? Puntatore::Croce : PassiDi(StatoComando.Codice).Cursore;
     int indice = 0;
-    if (tipo == Puntatore::Selezione)
+    if (tipo == Puntatore::Selezione || (tipo == Puntatore::OsnapOSelezione && Impostazioni.MascheraOsnap == 0))
         indice = 3;
-    else if (tipo == Puntatore::Osnap && Impostazioni.MascheraOsnap != 0)
+    else if (tipo != Puntatore::Croce && Impostazioni.MascheraOsnap != 0)
         indice = std::clamp(Impostazioni.ApertureOsnap, 0, 2);
     return (Impostazioni.CursoreATuttoSchermo ? ConCroce : Piccoli)[indice];
 }
@@ -54,8 +54,15 @@ void VistaDisegno::Sincronizza()
     AggiornaCursore();
 }
 
+void VistaDisegno::AggiornaMirino()
+{
+    m_mirino.Aggiorna(m_dentro ? m_puntatore : std::nullopt);
+}
+
 std::optional<Punto2D> VistaDisegno::PuntoMostrato() const
 {
+    if (const auto& osnap = m_mirino.Trovato().Osnap; osnap && Impostazioni.CoordinateContrassegno)
+        return osnap->Punto.XY();
     return m_puntatore ? std::optional(SchermoAMondo(*m_puntatore)) : std::nullopt;
 }
 
@@ -111,7 +118,7 @@ void VistaDisegno::mousePressEvent(QMouseEvent* evento)
 {
     SeguiPuntatore(*evento);
     if (evento->button() == Qt::LeftButton)
-        InoltraClic(SchermoAMondo(*m_puntatore));
+        InoltraClic(NodoSotto(*m_puntatore).value_or(SchermoAMondo(*m_puntatore)));
     else if (evento->button() == Qt::RightButton)
         InoltraTastoDestro();
     else if (evento->button() == Qt::MiddleButton)
@@ -172,7 +179,9 @@ void VistaDisegno::AggiornaImmagine()
 void VistaDisegno::AggiornaFotogramma()
 {
     const auto scena = [this] {
-        return Scena{m_puntatore, m_dentro, StatoComando, Impostazioni.ModoOrto, Impostazioni.CursoreATuttoSchermo};
+        return Scena{
+            m_puntatore,       m_dentro, StatoComando, Impostazioni.ModoOrto, Impostazioni.CursoreATuttoSchermo,
+            m_mirino.Trovato()};
     };
     if (!m_immagineCambiata && scena() == m_scena)
         return;
@@ -180,6 +189,7 @@ void VistaDisegno::AggiornaFotogramma()
     m_fotogramma.Ricomincia(m_immagine, std::exchange(m_immagineCambiata, false));
     if (m_puntatore)
         DisegnaSovrapposizioni(m_fotogramma, *m_puntatore, m_dentro);
+    m_mirino.Disegna(m_fotogramma);
     // A rubber band may keep its last point in the command's state.
     m_scena = scena();
     update(m_fotogramma.ZonaCambiata());

@@ -6,6 +6,7 @@
 #include "cad/core/Vista.h"
 #include "cad/entities/Rigeneratore.h"
 #include "shell/view/Fotogramma.h"
+#include "shell/view/Mirino.h"
 
 #include <QWidget>
 
@@ -21,6 +22,9 @@ public:
 
     /// Brings the picture, the figures over it and the cursor up to date.
     void Sincronizza();
+
+    /// Looks for what a click would snap to. It may write a message, so it comes before the list is brought up to date.
+    void AggiornaMirino();
 
     /// The world point for the status bar; nothing until the pointer has been over the view.
     std::optional<Punto2D> PuntoMostrato() const;
@@ -51,6 +55,7 @@ private:
         InfoStatoComando Stato;
         bool Orto = false;
         bool Croce = false;
+        Bersaglio Marcatori;
 
         friend bool operator==(const Scena&, const Scena&) = default;
     };
@@ -67,6 +72,7 @@ private:
     bool m_immagineCambiata = true;
     Fotogramma m_fotogramma;
     Scena m_scena;
+    Mirino m_mirino;
 
     std::optional<Pixel> m_puntatore;
     bool m_dentro = false;

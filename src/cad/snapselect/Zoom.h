@@ -1,0 +1,25 @@
+// Pan and zoom. They change the view alone, and the command that they interrupt goes on afterwards.
+#pragma once
+
+namespace korvine {
+
+struct OpzioniZoomEstensione {
+    bool Annullabile = true;
+    bool Tutto = false; ///< Frozen entities and hidden images count too.
+};
+
+/// Centres the drawing in the view, with a small margin.
+void EseguiZoomEstensione(const OpzioniZoomEstensione& opzioni);
+void ZoomEstensione();
+void ZoomTutto();
+
+void ZoomIn();
+void ZoomOut();
+void ZoomPrecedente();
+
+void AvviaComandoZoomFinestra();
+void AvviaComandoPan();
+
+void RegistraComandiZoom();
+
+} // namespace korvine

@@ -1,0 +1,143 @@
+#include "cad/core/Annulla.h"
+#include "cad/core/Comandi.h"
+#include "cad/core/Database.h"
+#include "cad/core/Impostazioni.h"
+#include "cad/core/Passi.h"
+#include "cad/core/Vista.h"
+#include "cad/entities/Linee.h"
+#include "cad/snapselect/ComandiSnapSelect.h"
+#include "cad/snapselect/Griglia.h"
+#include "platform/TelaImmagine.h"
+#include "support/ProvaDisegno.h"
+
+namespace korvine {
+namespace {
+
+using testing::Contains;
+
+class AiutiVista : public ProvaDisegno {
+protected:
+    AiutiVista() { RegistraComandiSnapSelect(); }
+
+    static void Esegui(Comando id, const QStringList& righe = {})
+    {
+        AvviaComando(id);
+        for (const QString& riga : righe)
+            InoltraRiga(riga);
+    }
+
+    static void AttendiVista(double scala, Punto2D origine)
+    {
+        EXPECT_NEAR(Vista.ScalaVista, scala, 1e-12);
+        EXPECT_NEAR(CalcolaDistanza(Vista.OrigineVista, origine), 0, 1e-9);
+    }
+
+    static int ContaPuntini()
+    {
+        TelaImmagine tela;
+        tela.Ridimensiona({800, 600}, 1);
+        tela.Cancella(Nero);
+        DisegnaGriglia(tela);
+        int puntini = 0;
+        for (int i = 0; i < 800 * 600; ++i)
+            puntini += tela.Immagine().pixelColor(i % 800, i / 800) == Qt::white;
+        return puntini;
+    }
+};
+
+TEST_F(AiutiVista, PanAndZoomInterruptACommandAndCanBeTakenBack)
+{
+    Vista.AltezzaVista = 400;
+    CreaEntitaLinea({}, {0, 0}, {100, 50});
+    CreaEntitaLinea({.StatoLayer = 1}, {0, 0}, {200, 100});
+    Esegui(Comando::ZoomTutto);
+    AttendiVista(0.26, {-4, -2});
+    Esegui(Comando::ZoomEstensione);
+    AttendiVista(0.13, {-2, -1});
+
+    Esegui(Comando::InterrogaDistanza, {"5,5"});
+    const InfoStatoComando sospeso = StatoComando;
+    Esegui(Comando::Pan, {"10,10", "no", "30,40"});
+    AttendiVista(0.13, {-22, -31});
+    Esegui(Comando::ZoomFinestra, {"100,10", "0,0"});
+    AttendiVista(0.125, {0, 0});
+    Esegui(Comando::ZoomOut);
+    AttendiVista(0.25, {-49.9375, -24.9375});
+    AnnullaUltimaOperazione();
+    AttendiVista(0.125, {0, 0});
+    Esegui(Comando::InterrogaDistanza, {"5,5"});
+    Esegui(Comando::ZoomPrecedente);
+    Esegui(Comando::ZoomPrecedente);
+    AttendiVista(0.13, {-2, -1});
+    Esegui(Comando::Pan, {"1,1"});
+    InoltraEsc();
+    EXPECT_EQ(StatoComando, sospeso);
+}
+
+TEST_F(AiutiVista, ZoomExtentsOfNothingOfAPointAndOfTooMuch)
+{
+    Esegui(Comando::ZoomEstensione);
+    EXPECT_EQ(utente.Righe.first(), "Nessuna entità nel disegno. Valori di default per lo Zoom estensione");
+    const Inquadratura prima = Vista;
+    EXPECT_NEAR(prima.OrigineVista.Y, -20, 1e-9);
+
+    AggiungiRecord({.P1 = {7, 7}}, {});
+    Esegui(Comando::ZoomTutto);
+    EXPECT_EQ(utente.UltimaRiga(), "Il disegno non ha estensione");
+    EXPECT_EQ(prima, Vista);
+
+    CreaEntitaLinea({}, {0, 0}, {1e15, 0});
+    Esegui(Comando::ZoomTutto);
+    EXPECT_EQ(utente.UltimaRiga(), "Zoom tutto : Disegno troppo esteso! Zoom massimo");
+    EXPECT_EQ(Vista.ScalaVista, ScalaVistaMassima);
+}
+
+TEST_F(AiutiVista, TheGridIsStoredDrawnAndSnappedTo)
+{
+    Esegui(Comando::ImpostaGriglia, {"0,0", "x", "100,50", "x", "10"});
+    EXPECT_EQ(utente.Righe.count("Valore non valido - Reinserirlo"), 2);
+    LeggiImpostazioniCAD();
+    Vista.Inquadra({0.13, {-2, -1}});
+    EXPECT_EQ(ContaPuntini(), 0);
+    Impostazioni.GrigliaAttiva = true;
+    EXPECT_EQ(ContaPuntini(), 11 * 6);
+    EXPECT_EQ(AgganciaAllaGriglia({25, 16}), Punto2D(20, 20));
+    EXPECT_FALSE(AgganciaAllaGriglia({101, 16}));
+    Vista.ScalaVista = 5;
+    EXPECT_FALSE(AgganciaAllaGriglia({25, 16}));
+
+    Vista.Inquadra({0.01, {-0.05, -0.05}});
+    Esegui(Comando::ImpostaGriglia, {"0,0", "0.3,0.3", "0.1"});
+    EXPECT_EQ(ContaPuntini(), 4 * 4);
+    Esegui(Comando::ImpostaGriglia, {"-1e9,-1e9", "1e9,1e9", "1"});
+    EXPECT_EQ(ContaPuntini(), 8 * 6);
+}
+
+TEST_F(AiutiVista, InquiriesReportInTheUcs)
+{
+    Impostazioni.UcsAttivo = true;
+    Impostazioni.UcsParametri = {.Rotazione = 37, .Origine = {500000, 5000000, 100}};
+    Impostazioni.DecimaliCoordinate = 4;
+    Impostazioni.DecimaliAngoli = 3;
+
+    Esegui(Comando::InterrogaDistanza, {"0,0,0", "30,40,12"});
+    EXPECT_THAT(utente.Righe, Contains("Direzione E/N (azimut)= 40.967  Inclinazione (zenith)= 85.005"));
+    EXPECT_EQ(utente.UltimaRiga(), "Distanza piana= 50.0000  Distanza inclinata= 51.4198");
+
+    Esegui(Comando::InterrogaAngolo, {"10,0", "0,0", "0,10"});
+    EXPECT_EQ(utente.UltimaRiga(), "Angolo al vertice= 300.000");
+
+    Esegui(Comando::InterrogaArea, {"0,0", "10,0", "10,10", "0,10,7.5"});
+    InoltraEsc();
+    EXPECT_EQ(utente.Righe.last(3),
+              QStringList({"Spezzata aperta a quota variabile con 4 vertici.",
+                           "Perimetro piano= m. 30.0000  Perimetro in quota= m. 32.5000", "Area= mq. 100.0000"}));
+    EXPECT_EQ(StatoComando.Codice, Comando::Nessuno);
+
+    Impostazioni.OrdineCoordinate = OrdineAssi::NordEst;
+    Esegui(Comando::InterrogaCoordinate, {"20,10,5"});
+    EXPECT_EQ(utente.UltimaRiga(), "Coordinate (n,e,q)= (20.0000,10.0000,5.0000)");
+}
+
+} // namespace
+} // namespace korvine
