@@ -28,6 +28,7 @@ public:
     QString UltimaRiga() const override { return Righe.value(Righe.size() - 1); }
     void SostituisciUltimaRiga(const QString& riga) override { Righe.last() = riga; }
     void SvuotaRighe() override { Righe.clear(); }
+    void ProponiRiga(const QString&) override {}
     void MostraAvanzamento(std::optional<int>) override {}
 
     Risposta Mostra(const RichiestaMessaggio& richiesta) override;

@@ -21,6 +21,9 @@ struct AgganciProgramma {
 
     /// Opens the quick menu at the pointer.
     std::function<void()> MostraMenuRapido;
+
+    /// The property editor, on the selected entities.
+    std::function<void()> EditaProprietaSelezione;
 };
 
 inline AgganciProgramma Agganci;

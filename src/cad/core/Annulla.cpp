@@ -242,6 +242,14 @@ std::optional<QString> NomeUltimaOperazione()
     return ListaUndoOperazioni.back().Nome;
 }
 
+void RinumeraRiempimentiAnnulla(const std::function<int(int)>& nuovo)
+{
+    for (InfoUndoOper& operazione : ListaUndoOperazioni)
+        operazione.TratteggioCorrente = nuovo(operazione.TratteggioCorrente);
+    for (InfoUndoEnt& copia : ListaUndoEntita)
+        RinumeraRiempimento(copia.Record, nuovo);
+}
+
 void SvuotaPilaAnnulla()
 {
     ListaUndoOperazioni.clear();

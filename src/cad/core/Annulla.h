@@ -5,6 +5,8 @@
 #include "cad/core/Comando.h"
 #include "cad/core/Entita.h"
 
+#include <functional>
+
 namespace korvine {
 
 /// What an operation saves beside the settings.
@@ -33,6 +35,9 @@ void AnnullaUltimaOperazione();
 
 /// The translated name of what the next undo takes back; nothing when the stack is empty.
 std::optional<QString> NomeUltimaOperazione();
+
+/// Gives each fill code that the stack holds its new value, when the list of patterns has been replaced.
+void RinumeraRiempimentiAnnulla(const std::function<int(int)>& nuovo);
 
 void SvuotaPilaAnnulla();
 

@@ -59,6 +59,7 @@ public:
     virtual QString UltimaRiga() const = 0;
     virtual void SostituisciUltimaRiga(const QString& riga) = 0;
     virtual void SvuotaRighe() = 0;
+    virtual void ProponiRiga(const QString& testo) = 0;
     /// Shows the gauge at a percentage, or with none the entity counts again.
     virtual void MostraAvanzamento(std::optional<int> percentuale) = 0;
 };

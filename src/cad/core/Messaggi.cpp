@@ -38,6 +38,12 @@ void SvuotaMessaggi()
         Utente.Console->SvuotaRighe();
 }
 
+void ProponiRiga(const QString& testo)
+{
+    if (Utente.Console)
+        Utente.Console->ProponiRiga(testo);
+}
+
 Risposta MostraErrore(const QString& testo, Pulsanti scelte)
 {
     return Utente.Dialoghi->Mostra(

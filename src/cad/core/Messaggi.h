@@ -10,6 +10,8 @@ void ScriviMessaggio(const QString& testo);
 /// Extends the last line, as with "Ok" after "Caricamento ...". The text is translated here.
 void CompletaMessaggio(const QString& testo);
 void SvuotaMessaggi();
+/// Puts a value on the command line, selected: Enter takes it and typing replaces it.
+void ProponiRiga(const QString& testo);
 
 // Message boxes. Their texts are shown as given: pass them translated.
 Risposta MostraErrore(const QString& testo, Pulsanti scelte = Pulsanti::Ok);

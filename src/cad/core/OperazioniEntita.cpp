@@ -87,6 +87,16 @@ void ConvertiCerchiInPunti()
     }
 }
 
+void RinumeraRiempimento(InfoEntita& record, const std::function<int(int)>& nuovo)
+{
+    using enum Genere;
+    const Genere genere = record.TipoEntita;
+    if (record.Testa() && (genere == Area || genere == Isola || genere == Tratteggio || genere == Faccia3D))
+        record.ValoreTipoLinea = nuovo(record.Riempimento());
+    for (InfoEntita& figlio : record.Figli)
+        RinumeraRiempimento(figlio, nuovo);
+}
+
 std::optional<Colore> LeggiColoreEntita(std::span<const InfoEntita> record, int indice)
 {
     if (indice < 0 || indice >= std::ssize(record))

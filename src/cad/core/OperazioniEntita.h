@@ -4,6 +4,8 @@
 #include "cad/core/Comando.h"
 #include "cad/core/Entita.h"
 
+#include <functional>
+
 namespace korvine {
 
 /// Counts the entities and the selected ones again.
@@ -19,6 +21,9 @@ void OrdinaAree();
 
 /// Turns every circle into a point at its centre.
 void ConvertiCerchiInPunti();
+
+/// Gives the fill code of the record, if it has one, and those of its islands their new values.
+void RinumeraRiempimento(InfoEntita& record, const std::function<int(int)>& nuovo);
 
 /// The colour of the entity whose head is at `indice`; nothing for any other position.
 std::optional<Colore> LeggiColoreEntita(std::span<const InfoEntita> record, int indice);

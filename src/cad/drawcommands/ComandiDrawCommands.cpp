@@ -5,12 +5,17 @@ namespace korvine {
 void RegistraComandiDrawCommands()
 {
     RegistraComandoLinea();
-    RegistraComandiPunto();
+    RegistraComandoPunto();
     RegistraComandoPolilinea();
     RegistraComandiCerchio();
     RegistraComandiArco();
     RegistraComandiArea();
     RegistraComandoEllisse();
+    RegistraComandiTesto();
+    RegistraComandoTestoPredefinito();
+    RegistraComandoTratteggio();
+    RegistraComandoStileTratteggio();
+    RegistraComandoPuntiVertici();
 }
 
 } // namespace korvine

@@ -48,6 +48,14 @@ void Console::SvuotaRighe()
     m_messaggi->Modifica().clear();
 }
 
+void Console::ProponiRiga(const QString& testo)
+{
+    // Catching up later with a command that has just started would wipe the text.
+    m_riga->Sincronizza();
+    m_riga->setText(testo);
+    m_riga->selectAll();
+}
+
 void Console::MostraAvanzamento(std::optional<int> percentuale)
 {
     if (!percentuale) {

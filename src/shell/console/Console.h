@@ -23,6 +23,7 @@ public:
     QString UltimaRiga() const override;
     void SostituisciUltimaRiga(const QString& riga) override;
     void SvuotaRighe() override;
+    void ProponiRiga(const QString& testo) override;
     void MostraAvanzamento(std::optional<int> percentuale) override;
 
 private:

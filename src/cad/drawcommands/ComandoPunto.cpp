@@ -24,7 +24,7 @@ void AccettaPunto(const Punto3D& punto)
 
 } // namespace
 
-void RegistraComandiPunto()
+void RegistraComandoPunto()
 {
     RegistraComando({Comando::Punto, Frase("Disegna punto"), AvviaComandoPunto});
     RegistraPassi(Comando::Punto, PassiConPunto(AccettaPunto, {.Ripresa = Frase("Ripreso comando PUNTO")}));

@@ -1,0 +1,37 @@
+// TRATTEGGIO: a hatch bounded by the selected lines and polylines.
+#include "cad/core/Comandi.h"
+#include "cad/core/Messaggi.h"
+#include "cad/drawcommands/CampituraCorrente.h"
+#include "cad/drawcommands/ComandiDrawCommands.h"
+#include "cad/entities/Riempimenti.h"
+#include "cad/snapselect/ComandiSelezione.h"
+#include "platform/Traduttore.h"
+
+namespace korvine {
+namespace {
+
+void AvviaComandoTratteggio()
+{
+    if (Database.TratteggioCorrente == RiempimentoNessuno)
+        ScriviMessaggio("Nessun tratteggio selezionato");
+    else
+        SelezionaPoiAgisci(Comando::Tratteggio, Frase("TRATTEGGIO: Selezionare le entità"));
+}
+
+void TratteggiaSelezione()
+{
+    ScriviMessaggio(TraduciFormato("TRATTEGGIO: %s entità selezionate", Database.ContatoreSelezionati));
+    CreaTratteggioDaSelezione(AttributiCorrenti(StatoComando.Operazione), CampituraCorrente());
+}
+
+} // namespace
+
+void RegistraComandoTratteggio()
+{
+    RegistraComando({Comando::Tratteggio, Frase("Disegna tratteggio"), AvviaComandoTratteggio});
+    PassiComando passi = PassiDiSelezione(TratteggiaSelezione);
+    passi.Ripresa = Frase("Ripreso comando TRATTEGGIO");
+    RegistraPassi(Comando::Tratteggio, std::move(passi));
+}
+
+} // namespace korvine
