@@ -148,9 +148,9 @@ void ElaboraTastieraTesto(const QString& riga)
 void RegistraComandiTesto()
 {
     RegistraComando({Comando::Testo, Frase("Disegna testo"), AvviaComandoTesto});
-    RegistraPassi(Comando::Testo, {.Clic = ElaboraClicTesto,
-                                   .Tastiera = ElaboraTastieraTesto,
-                                   .Ripresa = Frase("Ripreso comando TESTO")});
+    RegistraPassi(
+        Comando::Testo,
+        {.Clic = ElaboraClicTesto, .Tastiera = ElaboraTastieraTesto, .Ripresa = Frase("Ripreso comando TESTO")});
     RegistraComando(
         {Comando::DefinizioneAttributo, Frase("Disegna definizione di attributo"), AvviaComandoDefinizioneAttributo});
     RegistraPassi(Comando::DefinizioneAttributo, {.Clic = ElaboraClicTesto, .Tastiera = ElaboraTastieraTesto});

@@ -69,6 +69,20 @@ void DisegnaAggiunte(Tela& tela, int primo)
     Passata(Agganci.DisegnaGriglia, tela);
 }
 
+/// The head from which painting over the picture brings it up to date; nothing when it must start afresh.
+std::optional<int> PrimoDaDipingere(int dipinti)
+{
+    if (!UltimaEntitaAllungata(dipinti))
+        return dipinti;
+    const ElencoEntita& lista = Database.ListaEntita;
+    int testa = dipinti;
+    while (testa > 0 && !lista[testa].Testa())
+        --testa;
+    // Only a plain polyline keeps what it showed as it grows.
+    const bool semplice = lista[testa].TipoEntita == Genere::Polilinea && !lista[testa].Curva();
+    return semplice ? std::optional(testa) : std::nullopt;
+}
+
 } // namespace
 
 struct Rigeneratore::Stato {
@@ -87,10 +101,11 @@ bool Rigeneratore::Aggiorna(TelaImmagine& tela)
     const Scena scena = Scena::Attuale(tela);
     const bool stessaScena = std::exchange(m_stato->Dipinta, scena) == scena;
     const int dipinti = std::exchange(m_stato->RecordDipinti, Database.ListaEntita.Conta());
-    if (!stessaScena || UltimaEntitaAllungata(dipinti))
+    const std::optional<int> primo = stessaScena ? PrimoDaDipingere(dipinti) : std::nullopt;
+    if (!primo)
         DisegnaTutto(tela, m_stato->Lista);
     else if (dipinti < Database.ListaEntita.Conta())
-        DisegnaAggiunte(tela, dipinti);
+        DisegnaAggiunte(tela, *primo);
     else
         return false;
     return true;

@@ -50,7 +50,8 @@ private:
                           {.Decimali = Impostazioni.DecimaliCoordinate,
                            .Errore = Frase("Il fattore di ingrandimento non e' corretto")})
             .AttivoSe([this] { return !m_automatica; })
-            .Verifica([this] { return m_scala > 0; }, Frase("Il fattore di ingrandimento deve essere maggiore di zero"));
+            .Verifica([this] { return m_scala > 0; },
+                      Frase("Il fattore di ingrandimento deve essere maggiore di zero"));
     }
 
     QString NomeScelto() const

@@ -42,11 +42,16 @@ private:
         const auto inserisci = [this] { Inserisci(); };
         return {
             Affiancati({
-                Lista("ListaTesti", {}, m_scelto).VociDa([this] { return m_titoli; }).Altezza(8).AlDoppioClic(inserisci),
+                Lista("ListaTesti", {}, m_scelto)
+                    .VociDa([this] { return m_titoli; })
+                    .Altezza(8)
+                    .AlDoppioClic(inserisci),
                 Pulsantiera({
                     PulsanteIcona("SBInserisci", "Inserisce il testo", inserisci, "Testo"),
-                    PulsanteIcona("SpeedButton1", "Inserisci in lista", [this] { Aggiungi(); }, "Aggiungi"),
-                    PulsanteIcona("SpeedButton2", "Elimina da lista", [this] { Elimina(); }, "Rimuovi"),
+                    PulsanteIcona(
+                        "SpeedButton1", "Inserisci in lista", [this] { Aggiungi(); }, "Aggiungi"),
+                    PulsanteIcona(
+                        "SpeedButton2", "Elimina da lista", [this] { Elimina(); }, "Rimuovi"),
                 }),
             }),
             GruppoOpzioni("RGScala", "Scala 1:", m_parametri.Scala, NomiScale(), 3),
