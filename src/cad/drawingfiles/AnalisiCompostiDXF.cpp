@@ -1,19 +1,11 @@
 // The DXF entities that make a head and further records: polylines, hatches, areas and 3D faces. Their parts end with
 // the first entity of another name, so a missing SEQEND swallows nothing.
 #include "cad/drawingfiles/AnalisiEntitaDXF.h"
+#include "cad/drawingfiles/BitPolilineaDXF.h"
 #include "platform/Numeri.h"
 
 namespace korvine {
 namespace {
-
-// The bits of group 70 in a POLYLINE...
-constexpr int PolilineaChiusa = 1;
-constexpr int PolilineaCurva = 4;
-constexpr int PolilineaMaglia = 64;
-// ...and in a VERTEX.
-constexpr int VerticeCalcolato = 8;
-constexpr int VerticeConCoordinate = 64;
-constexpr int VerticeDiMaglia = 128;
 
 InfoEntita SeguitoDi(const InfoEntita& testa)
 {

@@ -1,18 +1,11 @@
 #include "cad/drawingfiles/ScritturaPolilineeDXF.h"
 
+#include "cad/drawingfiles/BitPolilineaDXF.h"
 #include "cad/drawingfiles/ScritturaEntitaDXF.h"
 #include "cad/entities/Polilinee.h"
 
 namespace korvine {
 namespace {
-
-// The bits of group 70.
-constexpr int PolilineaChiusa = 1;
-constexpr int PolilineaCurva = 4;
-constexpr int Polilinea3D = 8;
-constexpr int VerticeCalcolato = 8;
-constexpr int VerticeDiControllo = 16;
-constexpr int Vertice3D = 32;
 
 constexpr int CurvaQuadratica = 5;
 constexpr int DecimaliBulge = 10;
