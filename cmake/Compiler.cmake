@@ -14,8 +14,6 @@ set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1")
 # Designated initialisers that leave members to their defaults are this project's options idiom.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC -fno-semantic-interposition
                     -fno-math-errno)
-# Clang blames the caller of std::stable_sort for a deprecated call inside libstdc++ 12.
-add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
 add_compile_definitions(QT_NO_KEYWORDS)
 
 if(KORVINE_SANITIZE)
