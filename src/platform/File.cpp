@@ -2,6 +2,7 @@
 
 #include "platform/Codifica.h"
 #include "platform/Format.h"
+#include "platform/Memoria.h"
 #include "platform/Percorsi.h"
 
 #include <QDir>
@@ -71,8 +72,12 @@ Risultato<QByteArray> LeggiFile(const QString& percorso)
     QFile file(RisolviPercorso(percorso));
     if (!file.open(QIODevice::ReadOnly))
         return ErroreDiLettura(file);
-    QByteArray byte = file.readAll();
-    if (file.error() != QFile::NoError)
+    QByteArray byte(file.size(), Qt::Uninitialized);
+    PreferisciPagineGrandi(byte.constData(), byte.size());
+    const qint64 letti = file.read(byte.data(), byte.size());
+    byte.truncate(letti);
+    byte += file.readAll(); // some files are longer than they say
+    if (letti < 0 || file.error() != QFile::NoError)
         return ErroreDiLettura(file);
     return byte;
 }

@@ -19,7 +19,7 @@ VoceMenu VociFile()
         VoceDiMenu("FileImportaBMP", "Importa BMP", "ApriImmagine"),
         VoceDiMenu("FileImportaTIF", "Importa Tutti i files"),
         Separatore(),
-        VoceDiMenu("FileEsportaDXF", "E&sporta DXF/DWG"),
+        VoceDiMenu("FileEsportaDXF", "E&sporta DXF/DWG", SalvaConNome),
         VoceDiMenu("FileEsportaBMP", "Esporta BMP", "Esporta"),
         VoceDiMenu("FileEsportaTIF", "Esporta Tutti i files"),
         Separatore(),

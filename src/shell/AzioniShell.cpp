@@ -4,7 +4,6 @@
 #include "cad/core/Azioni.h"
 #include "cad/core/Comandi.h"
 #include "cad/core/Database.h"
-#include "cad/core/FileRecenti.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/OperazioniEntita.h"
@@ -62,6 +61,7 @@ void EsportaVista()
         MostraErrore(esito.Motivo());
 }
 
+/// Automatic saves and prototypes are DXF files under other extensions.
 void ImportaQualsiasiFile()
 {
     const auto file =
@@ -116,10 +116,9 @@ void RegistraAzioniShell(QWidget& finestra)
     RegistraComando({Comando::ImpostaColore, Frase("Imposta colore"), ImpostaColoreCorrente});
     RegistraDidascalia("ModificaAnnulla", DidascaliaAnnulla);
 
-    for (const char* nome : {"FileEsportaDXF", "FileEsportaBMP", "FileEsportaTIF"})
+    for (const char* nome : {"FileEsportaBMP", "FileEsportaTIF"})
         RegistraAzione(nome, EsportaVista);
     RegistraAzione("FileImportaTIF", ImportaQualsiasiFile);
-    RegistraAzioneElenco("FileRiapriD", [](int indice) { ApriImportaDisegno(FileRecenti().value(indice), true); });
     RegistraAzione("BtnEsci", [&finestra] { finestra.close(); });
     RegistraAzione("VistaRigenera", Rigenera);
     RegistraAzione("CerchioToPunto", CerchiInPunti);

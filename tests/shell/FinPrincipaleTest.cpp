@@ -133,6 +133,33 @@ TEST_F(FinPrincipale, DragsAndScrollBarsMoveTheView)
     EXPECT_DOUBLE_EQ(Vista.OrigineVista.X, 500000 + (Vista.LarghezzaVista - 1) * 0.5 / 2.5);
 }
 
+TEST_F(FinPrincipale, ALevelDragPansAndASlipDoesNot)
+{
+    Vista.StoriaZoom.clear();
+    for (const Pixel fine : {Pixel{101, 101}, {140, 100}}) {
+        Mouse(QEvent::MouseButtonPress, {100, 100}, Qt::MiddleButton);
+        Mouse(QEvent::MouseButtonRelease, fine, Qt::MiddleButton);
+    }
+    EXPECT_EQ(Vista.OrigineVista, (Punto2D{499980, 5000000}));
+    EXPECT_EQ(Vista.StoriaZoom.size(), 1u);
+}
+
+TEST_F(FinPrincipale, TheViewFollowsADraggedThumb)
+{
+    Database.EstensioniDisegno.Pianta = {{500000, 5000000}, {501000, 5001000}};
+    finestra->Sincronizza();
+    for (const char* nome : {"ScrollBarOrizzontale", "ScrollBarVerticale"}) {
+        auto* barra = finestra->findChild<QScrollBar*>(nome);
+        const int arrivo = barra->value() + 5;
+        barra->setSliderDown(true);
+        barra->setSliderPosition(arrivo);
+        barra->setSliderDown(false);
+        finestra->Sincronizza();
+        EXPECT_EQ(barra->value(), arrivo);
+    }
+    EXPECT_EQ(Vista.OrigineVista, (Punto2D{500100, 4999900}));
+}
+
 TEST_F(FinPrincipale, FiguresThatFollowThePointerLeaveNothingBehind)
 {
     finestra->Sincronizza();

@@ -12,6 +12,7 @@
 #include "cad/drawingfiles/LetturaDXF.h"
 #include "cad/drawingfiles/Prototipo.h"
 #include "cad/entities/Estensioni.h"
+#include "cad/snapselect/Zoom.h"
 #include "platform/Percorsi.h"
 
 #include <QFileInfo>
@@ -41,7 +42,7 @@ bool Carica(const QString& file, const OpzioniLettura& opzioni)
     return static_cast<bool>(esito);
 }
 
-void Apri(const QString& file)
+bool Apri(const QString& file)
 {
     ScriviMessaggio(TraduciFormato("Apri %s ...", file));
     const QString precedente = Database.NomeDisegnoCorrente;
@@ -52,6 +53,7 @@ void Apri(const QString& file)
         Database.NomeDisegnoCorrente = QFileInfo(RisolviPercorso(file)).absoluteFilePath();
         ScriviMessaggio("DXF caricato correttamente");
     }
+    return aperto;
 }
 
 void Importa(const QString& file)
@@ -63,14 +65,6 @@ void Importa(const QString& file)
         Database.DisegnoModificato = true;
         ScriviMessaggio("DXF importato correttamente");
     }
-}
-
-/// Automatic saves and prototypes are DXF files under other extensions.
-void ImportaQualsiasiFile()
-{
-    const QString filtro = TraduciStringa("Tutti i files|*.*|Files Autosalvataggio|*.sav|Prototipi|*.rif");
-    if (const std::optional<QString> file = ScegliDisegno(TraduciStringa("Importa"), filtro))
-        ApriImportaDisegno(*file, false);
 }
 
 } // namespace
@@ -87,8 +81,8 @@ void ApriImportaDisegno(QString file, bool sostituisci)
         return;
     if (!sostituisci)
         Importa(file);
-    else if (ConfermaAbbandonoDisegno())
-        Apri(file);
+    else if (ConfermaAbbandonoDisegno() && Apri(file))
+        EseguiZoomEstensione({.Annullabile = false, .Tutto = true});
 }
 
 void ApriDisegno(const QString& file, bool avvisaSeManca)
@@ -111,7 +105,6 @@ void RegistraComandiApertura()
 {
     RegistraComando({Comando::Apri, Frase("Apri disegno DXF"), [] { ApriImportaDisegno({}, true); }});
     RegistraComando({Comando::Importa, Frase("Importa (aggiungi) disegno"), [] { ApriImportaDisegno({}, false); }});
-    RegistraAzione("FileImportaTIF", ImportaQualsiasiFile);
     RegistraAzioneElenco("FileRiapriD", [](int i) { ApriImportaDisegno(FileRecenti().value(i), true); });
 }
 

@@ -45,8 +45,8 @@ QString RiferimentoLayer(int layer, FormatoLayer formato)
 
 } // namespace
 
-ScrittoreDXF::ScrittoreDXF(const OpzioniScritturaDXF& opzioni)
-    : UscitaDXF(opzioni.Decimali), Opzioni(opzioni), m_prossimoHandle(Database.ProssimoHandle)
+ScrittoreDXF::ScrittoreDXF(QIODevice& file, const OpzioniScritturaDXF& opzioni)
+    : UscitaDXF(file, opzioni.Decimali), Opzioni(opzioni), m_prossimoHandle(Database.ProssimoHandle)
 {
     m_tipiLinea = {"DaLayer", "DaBlocco"}; // the list has these two in the user's language
     for (int i = 0; i < Database.ListaLayer.Conta(); ++i)

@@ -32,7 +32,7 @@ public:
     const OpzioniScritturaDXF Opzioni;
     const FormatoDXF& Formato = Opzioni.Formato;
 
-    explicit ScrittoreDXF(const OpzioniScritturaDXF& opzioni);
+    ScrittoreDXF(QIODevice& file, const OpzioniScritturaDXF& opzioni);
     ScrittoreDXF(const ScrittoreDXF&) = delete;
 
     /// For an entity that has no record of its own. The drawing's own sequence is left where it is.

@@ -7,6 +7,8 @@
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 
+#include <QIODevice>
+
 namespace korvine {
 namespace {
 
@@ -137,25 +139,39 @@ void ScriviTabelle(ScrittoreDXF& dxf)
     dxf.ChiudiSezione();
 }
 
+/// Everything after the header. Gives the first handle that it has not used.
+std::int64_t ScriviCorpo(QIODevice& file, const OpzioniScritturaDXF& opzioni)
+{
+    ScrittoreDXF dxf(file, opzioni);
+    if (!opzioni.SoloEntita)
+        ScriviTabelle(dxf);
+    if (opzioni.Formato.Blocchi)
+        ScriviBlocchiDXF(dxf);
+    ScriviEntitaDXF(dxf);
+    dxf.Voce(0, "EOF");
+    dxf.Riversa();
+    return dxf.ProssimoHandle();
+}
+
 } // namespace
 
 Esito ScriviDXF(const QString& nomeFile, const OpzioniScritturaDXF& opzioni)
 {
     return ScriviFileCon(nomeFile, [&](QIODevice& file) {
-        ScrittoreDXF corpo(opzioni);
-        if (!opzioni.SoloEntita)
-            ScriviTabelle(corpo);
-        if (opzioni.Formato.Blocchi)
-            ScriviBlocchiDXF(corpo);
-        ScriviEntitaDXF(corpo);
-        corpo.Voce(0, "EOF");
-
-        // The header comes last, as it tells how many handles the rest has used.
-        UscitaDXF testata(opzioni.Decimali);
-        if (!opzioni.SoloEntita)
-            ScriviTestataDXF(testata, opzioni.Formato, corpo.ProssimoHandle());
-        testata.Riversa(file);
-        corpo.Riversa(file);
+        const auto scriviTestata = [&](std::int64_t prossimoHandle) {
+            if (!file.seek(0))
+                throw Errore(TraduciFormato("Impossibile scrivere il file %s: %s", nomeFile, file.errorString()));
+            UscitaDXF dxf(file, opzioni.Decimali);
+            if (!opzioni.SoloEntita)
+                ScriviTestataDXF(dxf, opzioni.Formato, prossimoHandle);
+            dxf.Riversa();
+            return file.pos();
+        };
+        // The header tells how many handles the body has used, so it is written again afterwards. When that makes it a
+        // digit longer, the body has to follow.
+        const qint64 inizioCorpo = scriviTestata(Database.ProssimoHandle);
+        if (scriviTestata(ScriviCorpo(file, opzioni)) != inizioCorpo)
+            ScriviCorpo(file, opzioni);
     });
 }
 

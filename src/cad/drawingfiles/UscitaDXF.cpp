@@ -56,21 +56,18 @@ std::string CodificaValoreDXF(QStringView testo)
     return valore;
 }
 
-UscitaDXF::UscitaDXF(int decimali) : m_decimali(std::max(decimali, 0)) {}
+UscitaDXF::UscitaDXF(QIODevice& file, int decimali) : m_file(file), m_decimali(std::max(decimali, 0)) {}
 
 void UscitaDXF::Voce(int codice, std::string_view valore)
 {
     Cifre cifre;
-    const std::string_view rigaCodice = InCifre(cifre, codice);
-    const std::size_t lunghezza = rigaCodice.size() + valore.size() + 4;
-    if (m_pagine.empty() || m_pagine.back().size() + lunghezza > DimensionePagina)
-        m_pagine.emplace_back().reserve(DimensionePagina);
-    std::string& pagina = m_pagine.back();
-    for (const std::string_view riga : {rigaCodice, valore}) {
-        pagina += riga;
-        pagina += '\r';
-        pagina += '\n';
+    for (const std::string_view riga : {InCifre(cifre, codice), valore}) {
+        m_pagina += riga;
+        m_pagina += '\r';
+        m_pagina += '\n';
     }
+    if (m_pagina.size() >= DimensionePagina)
+        Riversa();
 }
 
 void UscitaDXF::Intero(int codice, std::int64_t valore)
@@ -114,10 +111,10 @@ void UscitaDXF::ApriSezione(std::string_view nome)
     Voce(2, nome);
 }
 
-void UscitaDXF::Riversa(QIODevice& file) const
+void UscitaDXF::Riversa()
 {
-    for (const std::string& pagina : m_pagine)
-        file.write(pagina.data(), std::ssize(pagina));
+    m_file.write(m_pagina.data(), std::ssize(m_pagina));
+    m_pagina.clear();
 }
 
 } // namespace korvine

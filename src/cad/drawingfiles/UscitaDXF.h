@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class QIODevice;
 
@@ -17,10 +16,10 @@ namespace korvine {
 /// A text as a value line holds it: Windows-1252, \U+XXXX for any other character, and a blank for a line break.
 std::string CodificaValoreDXF(QStringView testo);
 
-/// Collects groups in memory, so that a header written last can still go first in the file.
+/// Passes groups on to a file a page at a time; `Riversa` writes the last one.
 class UscitaDXF {
 public:
-    explicit UscitaDXF(int decimali);
+    UscitaDXF(QIODevice& file, int decimali);
 
     /// A keyword, or a text that `CodificaValoreDXF` has been through.
     void Voce(int codice, std::string_view valore);
@@ -36,11 +35,12 @@ public:
     void ApriSezione(std::string_view nome);
     void ChiudiSezione() { Voce(0, "ENDSEC"); }
 
-    void Riversa(QIODevice& file) const;
+    void Riversa();
 
 private:
+    QIODevice& m_file;
     int m_decimali;
-    std::vector<std::string> m_pagine; ///< Never reallocated, however large the file grows.
+    std::string m_pagina;
 };
 
 } // namespace korvine

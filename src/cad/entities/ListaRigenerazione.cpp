@@ -3,6 +3,7 @@
 #include "cad/core/Tabelle.h"
 #include "cad/entities/Generi.h"
 #include "cad/entities/Tratti.h"
+#include "platform/Memoria.h"
 
 namespace korvine {
 namespace {
@@ -97,6 +98,7 @@ void ListaRigenerazione::Aggiorna()
         Riavvolgi({});
         // With room for what the user draws next.
         m_elementi.reserve(Database.ListaEntita.Conta() * std::size_t{5} / 4);
+        PreferisciPagineGrandi(m_elementi.data(), m_elementi.capacity() * sizeof(RFRigen));
     } else if (UltimaEntitaAllungata(m_registrati)) {
         Riavvolgi(m_ultimaEntita);
     }

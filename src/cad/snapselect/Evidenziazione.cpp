@@ -147,6 +147,20 @@ void DisegnaPuntiControllo(Tela& tela, std::span<const Punto2D> punti)
     }
 }
 
+/// The first selected record, or the count. Remembered, since every redraw asks and mostly nothing is selected.
+int PrimoSelezionato()
+{
+    static Revisione revisione = 0;
+    static int primo = 0;
+    const ElencoEntita& lista = Database.ListaEntita;
+    const Revisione attuale = std::max(lista.UltimaRiscrittura(), lista.UltimaSelezione());
+    if (std::exchange(revisione, attuale) != attuale)
+        primo = 0;
+    while (primo < lista.Conta() && !lista[primo].Selezionata())
+        ++primo;
+    return primo;
+}
+
 } // namespace
 
 void EvidenziaSelezione(Tela& tela)
@@ -161,7 +175,7 @@ void EvidenziaSelezione(Tela& tela)
             punti.push_back(punto);
     };
     const ElencoEntita& lista = Database.ListaEntita;
-    for (int i = 0; i < lista.Conta(); ++i) {
+    for (int i = PrimoSelezionato(); i < lista.Conta(); ++i) {
         const InfoEntita& record = lista[i];
         if (!record.Selezionata() || record.Congelata())
             continue;

@@ -13,6 +13,7 @@ namespace korvine {
 namespace {
 
 constexpr QRgb Accento = 0x1f7ae0;
+constexpr QRgb AccentoTenue = 0xd9e8fa;
 constexpr QRgb Inchiostro = 0x1f2730;
 constexpr QRgb Sbiadito = 0x98a1ad;
 constexpr QRgb Bordo = 0xc2c9d2;
@@ -60,7 +61,7 @@ void DisegnaPulsante(const QStyleOption& opzione, QPainter& pittore)
     const bool predefinito = PulsantePredefinito(&opzione);
     QColor fondo(predefinito ? Accento : attivo ? Carta : Sfondo);
     if (opzione.state & (QStyle::State_Sunken | QStyle::State_On))
-        fondo = predefinito ? fondo.darker(120) : QColor(0xd9e8fa);
+        fondo = predefinito ? fondo.darker(120) : QColor(AccentoTenue);
     else if (attivo && opzione.state.testFlag(QStyle::State_MouseOver))
         fondo = predefinito ? fondo.darker(108) : QColor(0xeef4fc);
     pittore.setPen(QColor(predefinito || HaIlFuoco(opzione) ? Accento : Bordo));
@@ -91,6 +92,19 @@ void DisegnaIndicatore(const QStyleOption& opzione, QPainter& pittore, bool tond
         pittore.drawPolyline(QPolygonF({punto(0.25, 0.52), punto(0.43, 0.7), punto(0.76, 0.32)}));
 }
 
+void DisegnaScorrimento(const QStyleOptionSlider& barra, QPainter& pittore, const QRect& guida, const QRect& cursore)
+{
+    pittore.fillRect(guida, QColor(Sfondo));
+    if (barra.minimum == barra.maximum)
+        return;
+    pittore.save();
+    pittore.setRenderHint(QPainter::Antialiasing);
+    pittore.setPen(Qt::NoPen);
+    pittore.setBrush(QColor(barra.activeSubControls.testFlag(QStyle::SC_ScrollBarSlider) ? Sbiadito : Bordo));
+    pittore.drawRoundedRect(cursore.adjusted(3, 3, -3, -3), 4, 4);
+    pittore.restore();
+}
+
 /// Fusion with flat buttons, accented marks and roomier fields.
 class Stile : public QProxyStyle {
 public:
@@ -114,11 +128,27 @@ public:
     void drawControl(ControlElement elemento, const QStyleOption* opzione, QPainter* pittore,
                      const QWidget* controllo) const override
     {
+        if (const auto* voce = qstyleoption_cast<const QStyleOptionMenuItem*>(opzione)) {
+            // The icons are slate and blue, and would vanish on the accent.
+            QStyleOptionMenuItem tenue = *voce;
+            tenue.palette.setColor(QPalette::Highlight, AccentoTenue);
+            tenue.palette.setColor(QPalette::HighlightedText, Inchiostro);
+            return QProxyStyle::drawControl(elemento, &tenue, pittore, controllo);
+        }
         if (elemento != CE_PushButtonLabel || !PulsantePredefinito(opzione))
             return QProxyStyle::drawControl(elemento, opzione, pittore, controllo);
         QStyleOptionButton chiara = *static_cast<const QStyleOptionButton*>(opzione);
         chiara.palette.setColor(QPalette::ButtonText, Qt::white);
         QProxyStyle::drawControl(elemento, &chiara, pittore, controllo);
+    }
+
+    void drawComplexControl(ComplexControl tipo, const QStyleOptionComplex* opzione, QPainter* pittore,
+                            const QWidget* controllo) const override
+    {
+        QProxyStyle::drawComplexControl(tipo, opzione, pittore, controllo);
+        if (const auto* barra = qstyleoption_cast<const QStyleOptionSlider*>(opzione); barra && tipo == CC_ScrollBar)
+            DisegnaScorrimento(*barra, *pittore, subControlRect(tipo, opzione, SC_ScrollBarGroove, controllo),
+                               subControlRect(tipo, opzione, SC_ScrollBarSlider, controllo));
     }
 
     QSize sizeFromContents(ContentsType tipo, const QStyleOption* opzione, const QSize& contenuto,

@@ -40,13 +40,29 @@ void Scorri(Qt::Orientation verso, double frazione)
     RiprendiComando();
 }
 
+/// Follows a thumb that has moved by `passi`: a whole bar spans twice the drawing, or twice the view if that is empty.
+void Trascina(Qt::Orientation verso, int passi)
+{
+    const Rettangolo& disegno = Database.EstensioniDisegno.Pianta;
+    const auto tratto = [passi](double lato, double vista) { return (lato > 0 ? lato : vista) * passi / 50; };
+    if (verso == Qt::Horizontal)
+        Vista.OrigineVista.X += tratto(disegno.Larghezza(), AmpiezzaVista().X);
+    else
+        Vista.OrigineVista.Y -= tratto(disegno.Altezza(), AmpiezzaVista().Y);
+}
+
 QScrollBar* CreaBarra(const char* nome, Qt::Orientation verso)
 {
     auto* barra = new QScrollBar(verso);
     barra->setObjectName(nome);
     barra->setRange(0, 100);
     barra->setContextMenuPolicy(Qt::NoContextMenu);
-    QObject::connect(barra, &QScrollBar::actionTriggered, [verso](int azione) { Scorri(verso, Frazione(azione)); });
+    QObject::connect(barra, &QScrollBar::actionTriggered, [barra, verso](int azione) {
+        if (azione == QAbstractSlider::SliderMove)
+            Trascina(verso, barra->sliderPosition() - barra->value());
+        else
+            Scorri(verso, Frazione(azione));
+    });
     return barra;
 }
 

@@ -12,6 +12,9 @@ namespace korvine {
 
 namespace {
 
+/// A slip of so many pixels, as when the wheel is pressed by chance, is no pan.
+constexpr int GiocoPan = 2;
+
 /// The cursor of the running command, in the support folder.
 QString FileCursore()
 {
@@ -112,6 +115,8 @@ void VistaDisegno::resizeEvent(QResizeEvent*)
 void VistaDisegno::mouseMoveEvent(QMouseEvent* evento)
 {
     SeguiPuntatore(*evento);
+    if (evento->buttons().testFlag(Qt::MiddleButton))
+        SeguiPan();
 }
 
 void VistaDisegno::mousePressEvent(QMouseEvent* evento)
@@ -135,6 +140,7 @@ void VistaDisegno::mouseReleaseEvent(QMouseEvent* evento)
 void VistaDisegno::leaveEvent(QEvent*)
 {
     m_dentro = false;
+    ConcludiPan(); // the release of Ctrl may go to another window
 }
 
 void VistaDisegno::wheelEvent(QWheelEvent* evento)
@@ -158,12 +164,25 @@ void VistaDisegno::IniziaPan()
         m_inizioPan = m_puntatore;
 }
 
+void VistaDisegno::SeguiPan()
+{
+    if (!m_inizioPan)
+        return;
+    if (!m_panAvviato) {
+        if (std::abs(m_puntatore->X - m_inizioPan->X) + std::abs(m_puntatore->Y - m_inizioPan->Y) <= GiocoPan)
+            return;
+        SalvaVista();
+        m_panAvviato = true;
+    }
+    Vista.OrigineVista = Vista.OrigineVista - (SchermoAMondo(*m_puntatore) - SchermoAMondo(*m_inizioPan));
+    m_inizioPan = m_puntatore;
+}
+
 void VistaDisegno::ConcludiPan()
 {
-    const std::optional<Pixel> inizio = std::exchange(m_inizioPan, std::nullopt);
-    // A slip along one axis, as when the wheel is pressed by chance, is no pan.
-    if (inizio && inizio->X != m_puntatore->X && inizio->Y != m_puntatore->Y)
-        SpostaVista(SchermoAMondo(*inizio), SchermoAMondo(*m_puntatore));
+    SeguiPan();
+    m_inizioPan.reset();
+    m_panAvviato = false;
 }
 
 void VistaDisegno::AggiornaImmagine()

@@ -62,6 +62,7 @@ private:
 
     void SeguiPuntatore(const QSinglePointEvent& evento);
     void IniziaPan();
+    void SeguiPan();
     void ConcludiPan();
     void AggiornaImmagine();
     void AggiornaFotogramma();
@@ -77,6 +78,7 @@ private:
     std::optional<Pixel> m_puntatore;
     bool m_dentro = false;
     std::optional<Pixel> m_inizioPan;
+    bool m_panAvviato = false; ///< The view has moved, and the one before is in the zoom history.
     int m_restoRotella = 0;
     std::optional<QString> m_fileCursore;
 };

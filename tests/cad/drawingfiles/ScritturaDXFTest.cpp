@@ -107,6 +107,15 @@ assert len(set(handle)) == len(handle) and seme > max(handle), (seme, handle))",
     }
 }
 
+TEST_F(ScritturaDXF, TheHandleSeedMayGainADigitWhileWriting)
+{
+    CreaPolilinea({}, Quadrato(0, 10));
+    Database.ProssimoHandle = 0xFF;
+    const std::string testo = Scritto({});
+    EXPECT_THAT(testo, HasSubstr("$HANDSEED|5|100|0|ENDSEC|0|SECTION|2|TABLES|"));
+    EXPECT_THAT(testo, testing::EndsWith("|0|ENDSEC|0|EOF|"));
+}
+
 TEST_F(ScritturaDXF, OutsideProgramsReadTheirProfile)
 {
     DisegnaOgniGenere();
