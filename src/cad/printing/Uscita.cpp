@@ -1,0 +1,49 @@
+#include "cad/printing/Uscita.h"
+
+#include "cad/core/Messaggi.h"
+#include "platform/Documenti.h"
+#include "platform/Segreti.h"
+
+namespace korvine {
+
+Risultato<bool> StampaPagine(const Pagine& pagine, const QString& stampante)
+{
+    Esito esito;
+    if (stampante == StampantePDF) {
+        const auto file = ScegliFile({.Modo = RichiestaFile::Scopo::Salva,
+                                      .Titolo = TraduciDizionario("Salva PDF"),
+                                      .Filtro = TraduciDizionario("File PDF|*.PDF|Tutti i file|*.*"),
+                                      .Estensione = "pdf"});
+        if (!file)
+            return false;
+        esito = CreaPDF(*file, pagine);
+    } else {
+        const Clessidra clessidra;
+        esito = InviaAllaStampante(pagine, stampante);
+    }
+    if (!esito)
+        return Errore(esito.Motivo());
+    return true;
+}
+
+Esito CreaPDF(const QString& percorso, const Pagine& pagine)
+{
+    const Clessidra clessidra;
+    return ScriviPDF(percorso, pagine, LeggiSegreto("PasswordProprietarioPDF").value_or(QString()));
+}
+
+void ApriPDF(const QString& percorso)
+{
+    const EsitoApertura esito = ApriDocumento(percorso);
+    if (esito == EsitoApertura::NessunProgramma)
+        MostraMessaggio(TraduciStringa("Adobe Acrobat Reader non e' installato."));
+    else if (esito != EsitoApertura::Aperto)
+        MostraErrore(MotivoApertura(esito));
+}
+
+void MostraErroreStampa(const QString& motivo)
+{
+    MostraErrore(TraduciFormato("Errore durante la stampa\n(%s)", motivo));
+}
+
+} // namespace korvine

@@ -1,0 +1,209 @@
+// The report file: a signature, a version, then the pages as a QDataStream.
+#include "platform/File.h"
+#include "platform/Pagine.h"
+
+#include <QDataStream>
+
+namespace korvine {
+namespace {
+
+constexpr QByteArrayView Firma = "Korvine report\n";
+constexpr qint32 Versione = 1;
+/// No sheet is longer than this many tenths of a millimetre.
+constexpr double LatoMassimo = 1e6;
+
+void Esigi(bool condizione)
+{
+    if (!condizione)
+        throw Errore("Il file e' incompleto o danneggiato");
+}
+
+// The fields of each record, in the order of the file, for either direction.
+
+template <class Record, class Tipo>
+concept Di = std::same_as<std::remove_const_t<Record>, Tipo>;
+
+void Campi(auto& archivio, Di<Pagine> auto& p)
+{
+    archivio(p.Titolo, p.Dimensioni, p.Fonti, p.Elenco);
+}
+
+void Campi(auto& archivio, Di<FontePagina> auto& f)
+{
+    archivio(f.Nome, f.Punti, f.Grassetto, f.Corsivo, f.Sottolineato, f.Barrato);
+}
+
+void Campi(auto& archivio, Di<SegnoTratto> auto& s)
+{
+    archivio(s.Percorso, s.Tinta, s.Stile, s.Spessore);
+}
+
+void Campi(auto& archivio, Di<SegnoPieno> auto& s)
+{
+    archivio(s.Percorso, s.Riempimento.Tinta, s.Riempimento.Stile, s.Riempimento.Alfa);
+}
+
+void Campi(auto& archivio, Di<SegnoTesto> auto& s)
+{
+    archivio(s.Testo, s.Fonte, s.Tinta, s.Posa, s.Ritaglio);
+}
+
+void Campi(auto& archivio, Di<SegnoFigura> auto& s)
+{
+    archivio(s.Figura, s.Posa, s.Levigata);
+}
+
+struct Scrittore {
+    QDataStream& Flusso;
+
+    void operator()(const auto&... valori) { (Scrivi(valori), ...); }
+
+    void Scrivi(const auto& valore)
+    {
+        if constexpr (requires { Campi(*this, valore); })
+            Campi(*this, valore);
+        else
+            Flusso << valore;
+    }
+
+    template <class T>
+    void Scrivi(const std::vector<T>& elenco)
+    {
+        Flusso << static_cast<quint32>(elenco.size());
+        for (const T& voce : elenco)
+            Scrivi(voce);
+    }
+
+    void Scrivi(const Segno& segno)
+    {
+        Flusso << static_cast<quint8>(segno.index());
+        std::visit(*this, segno);
+    }
+
+    void Scrivi(const QPainterPath& percorso)
+    {
+        Flusso << qint32{percorso.elementCount()};
+        for (int i = 0; i < percorso.elementCount(); ++i) {
+            const QPainterPath::Element elemento = percorso.elementAt(i);
+            Flusso << static_cast<quint8>(elemento.type) << QPointF(elemento).toPoint();
+        }
+    }
+
+    void Scrivi(const QImage& figura)
+    {
+        Flusso << figura.size() << qCompress(figura.constBits(), figura.sizeInBytes(), 1);
+    }
+};
+
+/// Takes no count on trust: a list grows only by what was really read.
+struct Lettore {
+    QDataStream& Flusso;
+
+    void operator()(auto&... valori) { (Leggi(valori), ...); }
+
+    template <class T>
+    T Prossimo()
+    {
+        T valore{};
+        Leggi(valore);
+        return valore;
+    }
+
+    void Leggi(auto& valore)
+    {
+        if constexpr (requires { Campi(*this, valore); })
+            Campi(*this, valore);
+        else
+            Flusso >> valore;
+        Esigi(Flusso.status() == QDataStream::Ok);
+    }
+
+    template <class T>
+    void Leggi(std::vector<T>& elenco)
+    {
+        for (auto restanti = Prossimo<quint32>(); restanti > 0; --restanti)
+            Leggi(elenco.emplace_back());
+    }
+
+    void Leggi(Segno& segno)
+    {
+        static const std::array<Segno, 4> generi{SegnoTratto(), SegnoPieno(), SegnoTesto(), SegnoFigura()};
+        const auto genere = Prossimo<quint8>();
+        Esigi(genere < generi.size());
+        segno = generi[genere];
+        std::visit(*this, segno);
+    }
+
+    void Leggi(QPainterPath& percorso)
+    {
+        std::array<QPointF, 2> controlli;
+        int letti = 0;
+        for (auto restanti = Prossimo<qint32>(); restanti > 0; --restanti) {
+            const auto tipo = Prossimo<quint8>();
+            const auto punto = Prossimo<QPoint>();
+            if (tipo == QPainterPath::MoveToElement) {
+                percorso.moveTo(punto);
+            } else if (tipo == QPainterPath::LineToElement) {
+                percorso.lineTo(punto);
+            } else if (letti < 2) {
+                controlli[letti++] = punto;
+            } else {
+                percorso.cubicTo(controlli[0], controlli[1], punto);
+                letti = 0;
+            }
+        }
+    }
+
+    void Leggi(QImage& figura)
+    {
+        const auto lati = Prossimo<QSize>();
+        const QByteArray byte = qUncompress(Prossimo<QByteArray>());
+        Esigi(!lati.isEmpty() && byte.size() % 4 == 0 && byte.size() / 4 == qint64{lati.width()} * lati.height());
+        const auto* pixel = reinterpret_cast<const uchar*>(byte.constData());
+        figura = QImage(pixel, lati.width(), lati.height(), QImage::Format_RGB32).copy();
+    }
+};
+
+void Verifica(const Pagine& pagine)
+{
+    for (const double lato : {pagine.Dimensioni.width(), pagine.Dimensioni.height()})
+        Esigi(lato >= 1 && lato <= LatoMassimo);
+    Esigi(!pagine.Elenco.empty());
+    for (const Segno& segno : std::views::join(pagine.Elenco)) {
+        if (const auto* testo = std::get_if<SegnoTesto>(&segno))
+            Esigi(testo->Fonte >= 0 && testo->Fonte < std::ssize(pagine.Fonti));
+        else if (const auto* tratto = std::get_if<SegnoTratto>(&segno))
+            Esigi(tratto->Spessore >= 1 && tratto->Spessore <= LatoMassimo);
+    }
+}
+
+} // namespace
+
+Esito ScriviFilePagine(const QString& percorso, const Pagine& pagine)
+{
+    QByteArray byte = Firma.toByteArray();
+    QDataStream flusso(&byte, QIODevice::Append);
+    flusso.setVersion(QDataStream::Qt_6_4);
+    Scrittore{flusso}(Versione, pagine);
+    return ScriviFile(percorso, byte);
+}
+
+Risultato<Pagine> LeggiFilePagine(const QString& percorso)
+try {
+    const Risultato<QByteArray> byte = LeggiFile(percorso);
+    if (!byte)
+        return Errore(byte.Motivo());
+    QDataStream flusso(*byte);
+    flusso.setVersion(QDataStream::Qt_6_4);
+    flusso.skipRawData(Firma.size());
+    Lettore lettore{flusso};
+    if (!byte->startsWith(Firma) || lettore.Prossimo<qint32>() != Versione)
+        return Errore("Non e' un file di stampa di questo programma");
+    auto pagine = lettore.Prossimo<Pagine>();
+    Verifica(pagine);
+    return pagine;
+} catch (const Errore& errore) {
+    return errore;
+}
+
+} // namespace korvine

@@ -1,0 +1,122 @@
+#include "platform/Pagine.h"
+
+#include "platform/FontiSistema.h"
+
+namespace korvine {
+namespace {
+
+/// Paints marks, changing the painter only where it must: each change costs a PDF a new graphics state.
+class Riproduttore {
+public:
+    Riproduttore(QPainter& pittore, const Pagine& pagine, double trattoMinimo)
+        : m_pittore(pittore), m_trattoMinimo(trattoMinimo * MicronPerDecimo)
+    {
+        pittore.scale(1 / MicronPerDecimo, 1 / MicronPerDecimo);
+        pittore.setBrush(Qt::NoBrush);
+        m_foglio = pittore.transform();
+        if (pittore.hasClipping())
+            m_visibile = pittore.clipBoundingRect();
+        std::ranges::transform(pagine.Fonti, std::back_inserter(m_fonti), FonteDiRiferimento);
+    }
+
+    void operator()(const SegnoTratto& tratto)
+    {
+        const double spessore = std::max(tratto.Spessore, m_trattoMinimo);
+        if (!Vede(tratto.Percorso, spessore))
+            return;
+        Trasforma({});
+        m_pittore.setPen(QPen(QColor(AQRgb(tratto.Tinta)), spessore,
+                              tratto.Stile == StilePenna::Continuo ? Qt::SolidLine : Qt::DotLine, Qt::RoundCap,
+                              Qt::RoundJoin));
+        m_pittore.drawPath(tratto.Percorso);
+    }
+
+    void operator()(const SegnoPieno& pieno)
+    {
+        if (!Vede(pieno.Percorso, 1))
+            return;
+        QColor colore(AQRgb(pieno.Riempimento.Tinta));
+        colore.setAlpha(std::clamp(pieno.Riempimento.Alfa, 0, 255));
+        const bool unito = pieno.Riempimento.Stile == StilePennello::Pieno;
+        Trasforma({});
+        m_pittore.fillPath(pieno.Percorso, QBrush(colore, unito ? Qt::SolidPattern : Qt::BDiagPattern));
+    }
+
+    void operator()(const SegnoTesto& testo)
+    {
+        // Texts of one size and direction share a transform, and differ in where they start.
+        const QTransform& posa = testo.Posa;
+        const QTransform forma(posa.m11(), posa.m12(), posa.m21(), posa.m22(), 0, 0);
+        const QPointF base = forma.inverted().map(QPointF(posa.dx(), posa.dy()));
+        const bool ritagliato = !testo.Ritaglio.isNull();
+        Trasforma(forma);
+        m_pittore.setPen(QColor(AQRgb(testo.Tinta)));
+        if (std::exchange(m_fonte, testo.Fonte) != testo.Fonte)
+            m_pittore.setFont(m_fonti[testo.Fonte]);
+        if (ritagliato) {
+            m_pittore.save();
+            QPainterPath ritaglio;
+            ritaglio.addRect(testo.Ritaglio);
+            m_pittore.setClipPath(forma.inverted().map(ritaglio), Qt::IntersectClip);
+        }
+        m_pittore.drawText(base, testo.Testo);
+        if (ritagliato)
+            m_pittore.restore();
+    }
+
+    void operator()(const SegnoFigura& figura)
+    {
+        Trasforma(figura.Posa);
+        m_pittore.setRenderHint(QPainter::SmoothPixmapTransform, figura.Levigata);
+        m_pittore.drawImage(QRectF(figura.Figura.rect()), figura.Figura);
+    }
+
+private:
+    bool Vede(const QPainterPath& percorso, double margine) const
+    {
+        return !m_visibile ||
+               m_visibile->intersects(percorso.controlPointRect().adjusted(-margine, -margine, margine, margine));
+    }
+
+    void Trasforma(const QTransform& posa)
+    {
+        if (std::exchange(m_posa, posa) != posa)
+            m_pittore.setTransform(posa * m_foglio);
+    }
+
+    QPainter& m_pittore;
+    double m_trattoMinimo;
+    QTransform m_foglio;
+    QTransform m_posa;
+    std::optional<QRectF> m_visibile;
+    std::vector<QFont> m_fonti;
+    int m_fonte = -1;
+};
+
+} // namespace
+
+QFont FonteDiRiferimento(const FontePagina& fonte)
+{
+    QFont risultato = FonteDaNome(fonte.Nome);
+    risultato.setPixelSize(CorpoDiRiferimento);
+    risultato.setBold(fonte.Grassetto);
+    risultato.setItalic(fonte.Corsivo);
+    risultato.setUnderline(fonte.Sottolineato);
+    risultato.setStrikeOut(fonte.Barrato);
+    risultato.setHintingPreference(QFont::PreferNoHinting);
+    // Without ligatures, each letter can be found and copied in a PDF.
+    risultato.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoSubpixelAntialias));
+    risultato.setKerning(false);
+    return risultato;
+}
+
+void RiproduciPagina(QPainter& pittore, const Pagine& pagine, int pagina, double trattoMinimo)
+{
+    pittore.save();
+    Riproduttore riproduttore(pittore, pagine, trattoMinimo);
+    for (const Segno& segno : pagine.Elenco[pagina])
+        std::visit(riproduttore, segno);
+    pittore.restore();
+}
+
+} // namespace korvine

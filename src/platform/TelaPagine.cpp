@@ -1,0 +1,256 @@
+#include "platform/TelaPagine.h"
+
+#include "platform/Ritaglio.h"
+
+namespace korvine {
+namespace {
+
+constexpr double MicronPerPollice = DecimiPerPollice * MicronPerDecimo;
+constexpr double MicronPerPunto = MicronPerPollice / 72;
+constexpr double MicronPerPenna = MicronPerPollice / 300;
+/// What a pen of no width draws with.
+constexpr double PennaSottile = 0.5;
+/// How far beyond the sheet figures are cut, in microns: more than half of any pen.
+constexpr double MargineFoglio = 10'000;
+/// Curves, texts and pictures that reach further than this many microns are left out.
+constexpr double Portata = 1e9;
+/// Strokes share a path up to this many elements, so that a zoomed preview can skip most paths.
+constexpr int ElementiPerTratto = 200;
+
+QPointF Intero(QPointF punto)
+{
+    return {std::round(punto.x()), std::round(punto.y())};
+}
+
+bool Raggiungibile(const QRectF& ingombro)
+{
+    return ingombro.topLeft().manhattanLength() < Portata && ingombro.bottomRight().manhattanLength() < Portata;
+}
+
+FontePagina FonteDi(const Carattere& carattere)
+{
+    return {.Nome = carattere.Famiglia, .Grassetto = carattere.Grassetto};
+}
+
+MisureTesto MisureDi(const QRectF& ingombro)
+{
+    return {.Larghezza = ingombro.width(), .Ascesa = -ingombro.top(), .Discesa = ingombro.bottom()};
+}
+
+QImage SuCartaBianca(const QImage& figura, const QRect& parte, const OpzioniImmagine& opzioni)
+{
+    QImage carta(parte.size(), QImage::Format_ARGB32_Premultiplied);
+    carta.fill(Qt::white);
+    QPainter pittore(&carta);
+    pittore.setOpacity(opzioni.Opacita);
+    pittore.setCompositionMode(opzioni.Fusione);
+    pittore.drawImage(carta.rect(), figura, parte);
+    // Some modes leave holes.
+    pittore.setOpacity(1);
+    pittore.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    pittore.fillRect(carta.rect(), Qt::white);
+    pittore.end();
+    carta.reinterpretAsFormat(QImage::Format_RGB32);
+    return carta;
+}
+
+} // namespace
+
+TelaPagine::TelaPagine(const Foglio& foglio, QSizeF unita)
+    : m_pagine{.Dimensioni = foglio.Dimensioni},
+      m_sulFoglio(QTransform::fromScale(unita.width() * MicronPerDecimo, unita.height() * MicronPerDecimo)),
+      m_limiti(QRectF({0, 0}, foglio.Dimensioni * MicronPerDecimo) + (QMarginsF() + MargineFoglio))
+{
+    NuovaPagina();
+}
+
+Pagine TelaPagine::Concludi(const QString& titolo)
+{
+    m_pagine.Titolo = titolo;
+    return std::move(m_pagine);
+}
+
+QSizeF TelaPagine::Dimensioni() const
+{
+    const QSizeF micron = m_pagine.Dimensioni * MicronPerDecimo;
+    return {micron.width() / m_sulFoglio.m11(), micron.height() / m_sulFoglio.m22()};
+}
+
+QPainterPath& TelaPagine::Percorso(Colore tinta)
+{
+    Pagina& pagina = m_pagine.Elenco.back();
+    const double spessore = std::round(std::max(Penna.Spessore, PennaSottile) * MicronPerPenna);
+    auto* tratto = pagina.empty() ? nullptr : std::get_if<SegnoTratto>(&pagina.back());
+    if (!tratto || tratto->Tinta != tinta || tratto->Stile != Penna.Stile || tratto->Spessore != spessore ||
+        tratto->Percorso.elementCount() >= ElementiPerTratto)
+        tratto = &std::get<SegnoTratto>(pagina.emplace_back(SegnoTratto{{}, tinta, Penna.Stile, spessore}));
+    return tratto->Percorso;
+}
+
+void TelaPagine::Segmento(QPointF da, QPointF a, Colore tinta)
+{
+    da = m_sulFoglio.map(da);
+    a = m_sulFoglio.map(a);
+    if (!RitagliaLinea(da, a, m_limiti))
+        return;
+    da = Intero(da);
+    a = Intero(a);
+    QPainterPath& percorso = Percorso(tinta);
+    if (percorso.elementCount() == 0 || percorso.currentPosition() != da)
+        percorso.moveTo(da);
+    percorso.lineTo(a == da ? a + QPointF(1, 0) : a); // a path drops a line without length
+}
+
+void TelaPagine::Linea(QPointF da, QPointF a)
+{
+    Segmento(da, a, Penna.Tinta);
+}
+
+void TelaPagine::Pixel(QPointF punto, Colore colore)
+{
+    Segmento(punto, punto, colore);
+}
+
+void TelaPagine::Riquadro(QPointF angolo, QPointF opposto)
+{
+    const std::array angoli{angolo, QPointF(opposto.x(), angolo.y()), opposto, QPointF(angolo.x(), opposto.y())};
+    for (std::size_t i = 0; i < angoli.size(); ++i)
+        Linea(angoli[i], angoli[(i + 1) % angoli.size()]);
+}
+
+void TelaPagine::Contorno(const QPainterPath& figura)
+{
+    QPainterPath contorno = m_sulFoglio.map(figura);
+    const QRectF ingombro = contorno.controlPointRect();
+    if (!Raggiungibile(ingombro) || !m_limiti.intersects(ingombro.adjusted(-1, -1, 1, 1)))
+        return;
+    for (int i = 0; i < contorno.elementCount(); ++i) {
+        const QPointF punto = Intero(contorno.elementAt(i));
+        contorno.setElementPositionAt(i, punto.x(), punto.y());
+    }
+    Percorso(Penna.Tinta).addPath(contorno);
+}
+
+void TelaPagine::RiquadroArrotondato(const QRectF& riquadro, double raggio)
+{
+    QPainterPath figura;
+    figura.addRoundedRect(riquadro, raggio, raggio);
+    Contorno(figura);
+}
+
+void TelaPagine::Arco(QPointF centro, double raggioX, double raggioY, double inizio, double fine)
+{
+    const QRectF riquadro(centro - QPointF(raggioX, raggioY), centro + QPointF(raggioX, raggioY));
+    if (!Raggiungibile(riquadro) || !std::isfinite(fine - inizio))
+        return;
+    // A path takes the angles of the circle that the ellipse is stretched from.
+    const auto gradi = [=](double direzione) {
+        return qRadiansToDegrees(std::atan2(raggioX * std::sin(direzione), raggioY * std::cos(direzione)));
+    };
+    const double ampiezza = gradi(fine) - gradi(inizio);
+    QPainterPath figura;
+    figura.arcMoveTo(riquadro, gradi(inizio));
+    figura.arcTo(riquadro, gradi(inizio), ampiezza > 0 ? ampiezza : ampiezza + 360);
+    Contorno(figura);
+}
+
+void TelaPagine::Riempi(std::span<const QPolygonF> anelli, const Pennello& pennello)
+{
+    QPainterPath sagoma;
+    for (const QPolygonF& anello : anelli) {
+        QPolygonF visibile = RitagliaAnello(m_sulFoglio.map(anello), m_limiti);
+        std::ranges::transform(visibile, visibile.begin(), Intero);
+        sagoma.addPolygon(visibile);
+        sagoma.closeSubpath();
+    }
+    if (!sagoma.isEmpty())
+        m_pagine.Elenco.back().emplace_back(SegnoPieno{sagoma, pennello});
+}
+
+int TelaPagine::IndiceFonte(const FontePagina& fonte)
+{
+    const auto indice = std::ranges::find(m_pagine.Fonti, fonte) - m_pagine.Fonti.begin();
+    if (indice == std::ssize(m_pagine.Fonti)) {
+        m_pagine.Fonti.push_back(fonte);
+        m_metriche.emplace_back(FonteDiRiferimento(fonte));
+    }
+    return static_cast<int>(indice);
+}
+
+QRectF TelaPagine::IngombroTesto(const QString& testo, int fonte) const
+{
+    const QFontMetricsF& misure = m_metriche[fonte];
+    return {0, -misure.ascent(), misure.horizontalAdvance(testo), misure.height()};
+}
+
+void TelaPagine::RegistraTesto(SegnoTesto segno)
+{
+    const QRectF ingombro = segno.Posa.mapRect(IngombroTesto(segno.Testo, segno.Fonte));
+    if (!Raggiungibile(ingombro) || !m_limiti.intersects(ingombro))
+        return;
+    if (segno.Ritaglio.contains(ingombro))
+        segno.Ritaglio = {};
+    m_pagine.Elenco.back().emplace_back(std::move(segno));
+}
+
+void TelaPagine::Scrivi(QPointF base, const QString& testo, const FontePagina& fonte, const QRectF& ritaglio)
+{
+    const double scala = fonte.Punti * MicronPerPunto / CorpoDiRiferimento;
+    const QPointF origine = m_sulFoglio.map(base);
+    RegistraTesto({.Testo = testo,
+                   .Fonte = IndiceFonte(fonte),
+                   .Tinta = ColoreTesto,
+                   .Posa = QTransform(scala, 0, 0, scala, origine.x(), origine.y()),
+                   .Ritaglio = m_sulFoglio.mapRect(ritaglio)});
+}
+
+MisureTesto TelaPagine::Misura(const QString& testo, const FontePagina& fonte)
+{
+    const double scala = fonte.Punti * MicronPerPunto / CorpoDiRiferimento;
+    const QTransform inUnita = QTransform::fromScale(scala / m_sulFoglio.m11(), scala / m_sulFoglio.m22());
+    return MisureDi(inUnita.mapRect(IngombroTesto(testo, IndiceFonte(fonte))));
+}
+
+void TelaPagine::Testo(QPointF base, const QString& testo, const Carattere& carattere, double rotazione)
+{
+    const double scala = carattere.Altezza / CorpoDiRiferimento;
+    if (!PuntoFinito(base) || !std::isfinite(rotazione + scala * carattere.FattoreLarghezza))
+        return;
+    QTransform posa = QTransform::fromTranslate(base.x(), base.y());
+    posa.rotateRadians(-rotazione).scale(scala * carattere.FattoreLarghezza, scala);
+    RegistraTesto(
+        {.Testo = testo, .Fonte = IndiceFonte(FonteDi(carattere)), .Tinta = ColoreTesto, .Posa = posa * m_sulFoglio});
+}
+
+MisureTesto TelaPagine::MisuraTesto(const QString& testo, const Carattere& carattere)
+{
+    const double scala = carattere.Altezza / CorpoDiRiferimento;
+    const QTransform inUnita = QTransform::fromScale(scala * carattere.FattoreLarghezza, scala);
+    return MisureDi(inUnita.mapRect(IngombroTesto(testo, IndiceFonte(FonteDi(carattere)))));
+}
+
+void TelaPagine::Figura(const QImage& figura, const QTransform& posa, const OpzioniImmagine& opzioni)
+{
+    const QTransform sulFoglio = posa * m_sulFoglio;
+    const QRectF intera = figura.rect();
+    if (!sulFoglio.isInvertible() || !Raggiungibile(sulFoglio.mapRect(intera)))
+        return;
+    // Only what falls on the sheet is kept: a plot may show one field of a large aerial photograph.
+    const QRect parte = (sulFoglio.inverted().mapRect(m_limiti) & intera).toAlignedRect();
+    if (!parte.isEmpty())
+        m_pagine.Elenco.back().emplace_back(
+            SegnoFigura{.Figura = SuCartaBianca(figura, parte, opzioni),
+                        .Posa = QTransform::fromTranslate(parte.x(), parte.y()) * sulFoglio,
+                        .Levigata = FigureLevigate.value_or(opzioni.Levigata)});
+}
+
+void TelaPagine::FiguraIn(const QImage& figura, const QRectF& riquadro)
+{
+    if (!figura.isNull())
+        Figura(
+            figura,
+            {riquadro.width() / figura.width(), 0, 0, riquadro.height() / figura.height(), riquadro.x(), riquadro.y()},
+            {.Levigata = true});
+}
+
+} // namespace korvine

@@ -1,0 +1,106 @@
+#include "cad/printing/Uscita.h"
+#include "platform/File.h"
+#include "platform/TelaPagine.h"
+#include "support/ProvaDisegno.h"
+
+#include <QProcess>
+
+namespace korvine {
+namespace {
+
+using testing::HasSubstr;
+using PagineStampate = ProvaDisegno;
+
+std::string Uscita(const QString& programma, const QStringList& argomenti)
+{
+    QProcess processo;
+    processo.start(programma, argomenti);
+    EXPECT_TRUE(processo.waitForFinished());
+    return processo.readAllStandardOutput().toStdString();
+}
+
+/// Two pages with a mark of every kind.
+Pagine Campione()
+{
+    TelaPagine tela({}, InMillimetri);
+    tela.Scrivi({20, 30}, "Località § più fine", {.Sottolineato = true});
+    tela.Scrivi({20, 40}, "WWWWWWWWWWWWWWWW", {.Punti = 20}, {20, 30, 10, 15});
+    tela.RiquadroArrotondato({20, 50, 60, 30}, 5);
+    tela.Ellisse({120, 60}, 20, 10);
+    tela.RiempiPoligono(QRectF(20, 100, 30, 30), {.Tinta = ColoreRgb(0, 0, 255)});
+    QImage figura(8, 8, QImage::Format_RGB32);
+    figura.fill(Qt::red);
+    tela.FiguraIn(figura, {100, 100, 30, 30});
+    tela.NuovaPagina();
+    tela.Testo({50, 50}, "Seconda", {.Altezza = 5}, 0);
+    return tela.Concludi("Campione");
+}
+
+/// At two pixels for each millimetre.
+QImage Immagine(const Pagine& pagine, int pagina = 0)
+{
+    QImage immagine((pagine.Dimensioni / 5).toSize(), QImage::Format_RGB32);
+    immagine.fill(Qt::white);
+    QPainter pittore(&immagine);
+    pittore.scale(0.2, 0.2);
+    RiproduciPagina(pittore, pagine, pagina, 5);
+    return immagine;
+}
+
+TEST_F(PagineStampate, TextStaysTextAndAnOwnerPasswordOnlyDeniesChanges)
+{
+    const QString file = cartella.Percorso("prova.pdf");
+    for (const auto& [password, protezione] :
+         {std::pair{"  ", " no\n"}, {"sègreto", "print:yes copy:yes change:no addNotes:no algorithm:AES"}}) {
+        qputenv("KORVINE_PASSWORDPROPRIETARIOPDF", password);
+        ASSERT_TRUE(CreaPDF(file, Campione()));
+        EXPECT_THAT(Uscita("pdfinfo", {file}), testing::ContainsRegex(std::string("Encrypted:[^\n]*") + protezione));
+        EXPECT_THAT(Uscita("pdftotext", {"-l", "1", file, "-"}), HasSubstr("Località § più fine"));
+        EXPECT_THAT(Uscita("pdftotext", {"-f", "2", file, "-"}), HasSubstr("Seconda"));
+    }
+    qunsetenv("KORVINE_PASSWORDPROPRIETARIOPDF");
+    EXPECT_FALSE(CreaPDF("/proc/prova.pdf", Campione()));
+}
+
+TEST_F(PagineStampate, TextIsCutToItsBox)
+{
+    const QImage pagina = Immagine(Campione());
+    QImage bianco(40, 20, QImage::Format_RGB32);
+    bianco.fill(Qt::white);
+    EXPECT_NE(pagina.copy(20, 66, 40, 20), bianco);
+    EXPECT_EQ(pagina.copy(62, 66, 40, 20), bianco);
+}
+
+TEST_F(PagineStampate, ReportFileGivesTheSamePagesAndRefusesACutOrForeignOne)
+{
+    const QString file = cartella.Percorso("prova.rpt");
+    ASSERT_TRUE(ScriviFilePagine(file, Campione()));
+    const Risultato<Pagine> lette = LeggiFilePagine(file);
+    ASSERT_TRUE(lette);
+    for (const int pagina : {0, 1})
+        EXPECT_EQ(Immagine(*lette, pagina), Immagine(Campione(), pagina));
+
+    const QByteArray intero = *LeggiFile(file);
+    for (qsizetype lunghezza = intero.size() - 1; lunghezza >= 0; lunghezza -= 37) {
+        ASSERT_TRUE(ScriviFile(file, intero.first(lunghezza)));
+        EXPECT_FALSE(LeggiFilePagine(file)) << lunghezza;
+    }
+    ASSERT_TRUE(ScriviFile(file, "%PDF" + intero.mid(4)));
+    EXPECT_FALSE(LeggiFilePagine(file));
+}
+
+TEST_F(PagineStampate, TurnedPictureLeavesItsCornersAlone)
+{
+    TelaPagine tela({}, InMillimetri);
+    QImage figura(40, 40, QImage::Format_RGB32);
+    figura.fill(Qt::red);
+    tela.FiguraIn(figura, {0, 0, 200, 200});
+    figura.fill(Qt::black);
+    tela.Figura(figura, QTransform::fromTranslate(100, 50).rotate(45), {.Opacita = 0.5});
+    const QImage pagina = Immagine(tela.Concludi({}));
+    EXPECT_EQ(pagina.pixel(150, 105), qRgb(255, 0, 0));
+    EXPECT_NEAR(qGreen(pagina.pixel(200, 155)), 128, 2);
+}
+
+} // namespace
+} // namespace korvine
