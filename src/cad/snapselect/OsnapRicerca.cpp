@@ -11,14 +11,14 @@ namespace {
 /// Asking whether to stop may cost a round trip to the display.
 constexpr unsigned PassiTraVerifiche = 512;
 
-double Apertura()
+} // namespace
+
+double AperturaOsnap()
 {
     constexpr double PixelApertura[] = {4, 6, 11};
     const int scelta = Impostazioni.ApertureOsnap;
     return scelta >= 0 && scelta < std::ssize(PixelApertura) ? PixelApertura[scelta] * Vista.ScalaVista : 0;
 }
-
-} // namespace
 
 Punto3D ElementoOsnap::InQuota(Punto2D punto) const
 {
@@ -33,7 +33,7 @@ Punto3D ElementoOsnap::InQuota(Punto2D punto) const
 RicercaOsnap::RicercaOsnap(Punto2D cursore, std::function<bool()> interrompi)
     : m_cursore(cursore), m_interrompi(std::move(interrompi))
 {
-    const Mira mira = Mira::SulPunto(cursore, Apertura());
+    const Mira mira = Mira::SulPunto(cursore, AperturaOsnap());
     for (const int testa : CercaCandidati(mira)) {
         if (VerificaInterruzioneOsnap())
             return;

@@ -11,6 +11,9 @@ namespace korvine {
 
 struct Mira;
 
+/// How far the object snap reaches, in world units at the present zoom.
+double AperturaOsnap();
+
 /// A simple entity, a piece of a polyline or a side of an area; of a text or a block, the insertion point.
 struct ElementoOsnap {
     int IndiceTesta = 0;

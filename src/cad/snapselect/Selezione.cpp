@@ -93,14 +93,27 @@ bool PrendiAttributi(const Entita& blocco, const Mira& mira, int stato)
     return colpito;
 }
 
+bool ColpisceCorpo(const Entita& blocco, const Mira& mira)
+{
+    // A crossing too must hold a whole member.
+    return mira.Puntuale()
+               ? VerificaSelezionePunto(blocco->P1.XY(), mira) || VerificaSelezioneBlocco(blocco.Testa(), mira)
+               : VerificaSelezioneBlocco(blocco.Testa(), {ModoSelezione::Finestra, mira.Zona});
+}
+
+bool Colpisce(const Entita& entita, const Mira& mira)
+{
+    if (entita->TipoEntita != Genere::Blocco)
+        return VerificaSelezione(entita, mira);
+    const auto colpito = [&](const InfoEntita& attributo) { return VerificaSelezioneTesto(attributo, mira); };
+    return ColpisceCorpo(entita, mira) || std::ranges::any_of(entita.Seguito(), colpito);
+}
+
 Presa PrendiBlocco(const Entita& blocco, const Mira& mira, const OpzioniSelezione& opzioni)
 {
     if (blocco->StatoSelezione < NonSelezionato)
         return Presa::Mancata;
-    // A crossing too must hold a whole member.
-    const bool corpo =
-        mira.Puntuale() ? VerificaSelezionePunto(blocco->P1.XY(), mira) || VerificaSelezioneBlocco(blocco.Testa(), mira)
-                        : VerificaSelezioneBlocco(blocco.Testa(), {ModoSelezione::Finestra, mira.Zona});
+    const bool corpo = ColpisceCorpo(blocco, mira);
     const bool attributi = PrendiAttributi(blocco, mira, opzioni.StatoFigli);
     if (!corpo && !attributi)
         return Presa::Mancata;
@@ -134,6 +147,17 @@ int SelezionaEntita(const Mira& mira, const OpzioniSelezione& opzioni)
             break;
     }
     return nuove;
+}
+
+std::optional<int> CercaEntitaAlPunto(Punto2D punto, bool (*ammessa)(const InfoEntita&))
+{
+    const Mira mira = MiraDelClic(punto);
+    for (const int indice : CercaCandidati(mira)) {
+        const Entita entita = Database.ListaEntita.EntitaIn(indice);
+        if (entita->StatoSelezione >= NonSelezionato && (!ammessa || ammessa(entita.Testa())) && Colpisce(entita, mira))
+            return indice;
+    }
+    return std::nullopt;
 }
 
 void SelezionaTutto()

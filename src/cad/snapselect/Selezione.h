@@ -21,6 +21,9 @@ Mira MiraDelClic(Punto2D punto);
 /// takes the first unmarked one in list order, but nothing below a marked block.
 int SelezionaEntita(const Mira& mira, const OpzioniSelezione& opzioni = {});
 
+/// The head of the first entity that a click there hits, among those that `ammessa` accepts. Nothing is marked.
+std::optional<int> CercaEntitaAlPunto(Punto2D punto, bool (*ammessa)(const InfoEntita&) = nullptr);
+
 /// Marks every record, frozen ones too.
 void SelezionaTutto();
 
