@@ -1,6 +1,7 @@
 #include "platform/TelaImmagine.h"
 
 #include "platform/FontiSistema.h"
+#include "platform/Memoria.h"
 #include "platform/Numeri.h"
 #include "platform/Ritaglio.h"
 
@@ -35,6 +36,7 @@ void TelaImmagine::Ridimensiona(QSize dimensioni, double scala)
     m_immagine.setDevicePixelRatio(m_scala);
     m_area = m_immagine.rect();
     m_pixel = reinterpret_cast<QRgb*>(m_immagine.bits());
+    PreferisciPagineGrandi(m_pixel, m_immagine.sizeInBytes());
     m_pittore.begin(&m_immagine);
     Cancella(Nero);
 }

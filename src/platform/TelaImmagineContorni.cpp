@@ -29,15 +29,20 @@ QPoint ArrotondaAPortata(QPointF punto)
 /// The directions that an arc sweeps.
 class Settore {
 public:
-    Settore(double inizio, double fine)
-        : m_inizio(std::cos(inizio), std::sin(inizio)), m_fine(std::cos(fine), std::sin(fine)),
-          m_ampiezza(std::remainder(fine - inizio, 2 * std::numbers::pi))
+    Settore(double inizio, double fine) : m_intero(inizio == fine)
     {
+        if (m_intero)
+            return;
+        m_inizio = {std::cos(inizio), std::sin(inizio)};
+        m_fine = {std::cos(fine), std::sin(fine)};
+        m_ampiezza = std::remainder(fine - inizio, 2 * std::numbers::pi);
     }
 
     /// `dy` grows downwards.
     bool Contiene(double dx, double dy) const
     {
+        if (m_intero)
+            return true;
         const bool dopoInizio = -m_inizio.x() * dy - m_inizio.y() * dx >= -Margine;
         const bool primaDiFine = m_fine.x() * dy + m_fine.y() * dx >= -Margine;
         return m_ampiezza > Margine ? dopoInizio && primaDiFine : dopoInizio || primaDiFine;
@@ -45,9 +50,10 @@ public:
 
 private:
     static constexpr double Margine = 1e-9;
+    bool m_intero;
     QPointF m_inizio;
     QPointF m_fine;
-    double m_ampiezza; ///< Negative beyond half a turn.
+    double m_ampiezza = 0; ///< Negative beyond half a turn.
 };
 
 } // namespace
@@ -105,9 +111,10 @@ public:
         const auto pendenza = static_cast<std::int64_t>(0x1p32 * (a.y() - da.y()) / (a.x() - da.x()));
         std::int64_t traverso = (std::int64_t{da.y()} << 32) + (std::int64_t{1} << 31) + pendenza * (primo - da.x());
         if (m_spessore == 1 && m_sbalzo == 0 && !m_puntino) {
+            const Inchiostro copia = *this; // stays in registers: for the compiler, a pixel might be one of our members
             for (int lungo = primo; lungo <= ultimo; ++lungo, traverso += pendenza) {
-                if (static_cast<std::uint64_t>(traverso >> 32) < static_cast<std::uint64_t>(m_larghezza))
-                    Tingi(lungo, static_cast<int>(traverso >> 32));
+                if (static_cast<std::uint64_t>(traverso >> 32) < static_cast<std::uint64_t>(copia.m_larghezza))
+                    copia.Tingi(lungo, static_cast<int>(traverso >> 32));
             }
         } else {
             for (int lungo = primo; lungo <= ultimo; ++lungo, traverso += pendenza)
@@ -185,6 +192,11 @@ void TelaImmagine::Pixel(QPointF punto, Colore colore)
     if (!APortata(punto * m_scala))
         return;
     const QPoint p = ArrotondaAPortata(punto * m_scala);
+    if (m_scala < 2) {
+        if (m_area.contains(p))
+            m_pixel[qsizetype{p.y()} * m_area.width() + p.x()] = AQRgb(colore) | ~RGB_MASK;
+        return;
+    }
     const Inchiostro inchiostro(*this, {.Tinta = colore}, false);
     inchiostro.Lato(p.x(), p.x() + inchiostro.Spessore() - 1, p.y());
 }

@@ -228,7 +228,7 @@ void AnnullaUltimaOperazione()
     const Clessidra clessidra;
     InfoUndoOper ultima = std::move(ListaUndoOperazioni.back());
     ListaUndoOperazioni.pop_back();
-    ScriviMessaggio(TraduciStringa("Annulla") + " (" + ultima.Nome + ")...");
+    ScriviMessaggio(TraduciFormato("Annulla (%s)...", ultima.Nome));
     RipristinaOperazione(std::move(ultima));
     AggiornaStatoOggetti();
     RigeneraDisegno();

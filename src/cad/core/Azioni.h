@@ -5,7 +5,7 @@
 #include <QString>
 
 #include <functional>
-#include <map>
+#include <unordered_map>
 
 namespace korvine {
 
@@ -19,7 +19,7 @@ struct InfoAzione {
     std::function<QString()> Didascalia;
 };
 
-inline std::map<QString, InfoAzione> Azioni;
+inline std::unordered_map<QString, InfoAzione> Azioni;
 
 inline void RegistraAzione(const QString& nome, std::function<void()> esegui, std::function<bool()> abilitata = {})
 {

@@ -31,6 +31,19 @@ void AggiornaStatoOggetti()
     }
 }
 
+int PrimoSelezionato()
+{
+    static Revisione revisione = 0;
+    static int primo = 0;
+    const ElencoEntita& lista = Database.ListaEntita;
+    const Revisione attuale = std::max(lista.UltimaRiscrittura(), lista.UltimaSelezione());
+    if (std::exchange(revisione, attuale) != attuale)
+        primo = 0;
+    while (primo < lista.Conta() && !lista[primo].Selezionata())
+        ++primo;
+    return primo;
+}
+
 void CancellaEntitaMarcate(int marca, Timbro timbro)
 {
     ElencoEntita& lista = Database.ListaEntita;

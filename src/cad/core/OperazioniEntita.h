@@ -11,6 +11,9 @@ namespace korvine {
 /// Counts the entities and the selected ones again.
 void AggiornaStatoOggetti();
 
+/// The first selected record, or else the count. Cheap to ask again, also after an append.
+int PrimoSelezionato();
+
 /// Removes every entity whose head has that selection state, with its continuation records, and any other record
 /// that has it. With a stamp they can be brought back by undo. The counters follow.
 void CancellaEntitaMarcate(int marca, Timbro timbro = {});

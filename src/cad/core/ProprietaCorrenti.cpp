@@ -1,6 +1,7 @@
 #include "cad/core/ProprietaCorrenti.h"
 
 #include "cad/core/Annulla.h"
+#include "cad/core/OperazioniEntita.h"
 #include "cad/core/Passi.h"
 #include "cad/core/Tabelle.h"
 
@@ -49,7 +50,7 @@ const SpoglioSelezione& Selezione()
         return spoglio;
 
     spoglio = {.Momento = momento};
-    for (const InfoEntita& record : lista) {
+    for (const InfoEntita& record : std::span(lista.Elementi()).subspan(PrimoSelezionato())) {
         if (!record.Testa() || !record.Selezionata())
             continue;
         spoglio.Layer.Conta(record.IndiceLayer);

@@ -1,6 +1,7 @@
 #include "cad/snapselect/Evidenziazione.h"
 
 #include "cad/core/Database.h"
+#include "cad/core/OperazioniEntita.h"
 #include "cad/entities/Blocchi.h"
 #include "cad/entities/Curve.h"
 #include "cad/entities/DefinizioniBlocchi.h"
@@ -145,20 +146,6 @@ void DisegnaPuntiControllo(Tela& tela, std::span<const Punto2D> punti)
             DisegnaPuntoControllo(tela, punto);
         occupati[cella] = true;
     }
-}
-
-/// The first selected record, or the count. Remembered, since every redraw asks and mostly nothing is selected.
-int PrimoSelezionato()
-{
-    static Revisione revisione = 0;
-    static int primo = 0;
-    const ElencoEntita& lista = Database.ListaEntita;
-    const Revisione attuale = std::max(lista.UltimaRiscrittura(), lista.UltimaSelezione());
-    if (std::exchange(revisione, attuale) != attuale)
-        primo = 0;
-    while (primo < lista.Conta() && !lista[primo].Selezionata())
-        ++primo;
-    return primo;
 }
 
 } // namespace

@@ -92,17 +92,27 @@ void DisegnaIndicatore(const QStyleOption& opzione, QPainter& pittore, bool tond
         pittore.drawPolyline(QPolygonF({punto(0.25, 0.52), punto(0.43, 0.7), punto(0.76, 0.32)}));
 }
 
-void DisegnaScorrimento(const QStyleOptionSlider& barra, QPainter& pittore, const QRect& guida, const QRect& cursore)
+/// Plain rectangles: Qt hands a long gradient or a smooth outline to other threads, which slows every pan and zoom.
+void DisegnaScorrimento(const QStyle& stile, const QStyleOptionSlider& barra, QPainter& pittore,
+                        const QWidget* controllo)
 {
-    pittore.fillRect(guida, QColor(Sfondo));
+    const auto parte = [&](QStyle::SubControl quale) {
+        return stile.subControlRect(QStyle::CC_ScrollBar, &barra, quale, controllo);
+    };
+    const auto freccia = [&](QStyle::SubControl quale, QStyle::PrimitiveElement verso) {
+        QStyleOption opzione = barra;
+        opzione.rect = parte(quale).adjusted(3, 3, -3, -3);
+        stile.drawPrimitive(verso, &opzione, &pittore, controllo);
+    };
+    const bool verticale = barra.orientation == Qt::Vertical;
+    pittore.fillRect(barra.rect, QColor(Sfondo));
+    freccia(QStyle::SC_ScrollBarSubLine, verticale ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowLeft);
+    freccia(QStyle::SC_ScrollBarAddLine, verticale ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowRight);
     if (barra.minimum == barra.maximum)
         return;
-    pittore.save();
-    pittore.setRenderHint(QPainter::Antialiasing);
-    pittore.setPen(Qt::NoPen);
-    pittore.setBrush(QColor(barra.activeSubControls.testFlag(QStyle::SC_ScrollBarSlider) ? Sbiadito : Bordo));
-    pittore.drawRoundedRect(cursore.adjusted(3, 3, -3, -3), 4, 4);
-    pittore.restore();
+    const QColor tinta(barra.activeSubControls.testFlag(QStyle::SC_ScrollBarSlider) ? Sbiadito : Bordo);
+    pittore.fillRect(parte(QStyle::SC_ScrollBarSlider).adjusted(3, 4, -3, -4), tinta);
+    pittore.fillRect(parte(QStyle::SC_ScrollBarSlider).adjusted(4, 3, -4, -3), tinta);
 }
 
 /// Fusion with flat buttons, accented marks and roomier fields.
@@ -145,10 +155,9 @@ public:
     void drawComplexControl(ComplexControl tipo, const QStyleOptionComplex* opzione, QPainter* pittore,
                             const QWidget* controllo) const override
     {
-        QProxyStyle::drawComplexControl(tipo, opzione, pittore, controllo);
         if (const auto* barra = qstyleoption_cast<const QStyleOptionSlider*>(opzione); barra && tipo == CC_ScrollBar)
-            DisegnaScorrimento(*barra, *pittore, subControlRect(tipo, opzione, SC_ScrollBarGroove, controllo),
-                               subControlRect(tipo, opzione, SC_ScrollBarSlider, controllo));
+            return DisegnaScorrimento(*this, *barra, *pittore, controllo);
+        QProxyStyle::drawComplexControl(tipo, opzione, pittore, controllo);
     }
 
     QSize sizeFromContents(ContentsType tipo, const QStyleOption* opzione, const QSize& contenuto,
