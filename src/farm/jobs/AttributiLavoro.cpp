@@ -1,0 +1,146 @@
+#include "farm/jobs/AttributiLavoro.h"
+
+#include "cad/core/Azioni.h"
+#include "cad/core/Programma.h"
+#include "farm/jobs/Schedario.h"
+#include "farm/jobs/Tabelle.h"
+#include "platform/Conversioni.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+
+namespace {
+
+SchedaLavoro SchedaOVuota(const QString& lavoro = Lavoro.LavoroCorrente)
+{
+    return LeggiSchedaLavoro(lavoro).value_or(SchedaLavoro());
+}
+
+SuperficiLavoro SuperficiDi(const SchedaLavoro& scheda)
+{
+    return {.Piana = ConvertiReale(scheda.SuperficiePiana),
+            .Inclinata = ConvertiReale(scheda.SuperficieInclinata),
+            .Perimetro = ConvertiReale(scheda.Perimetro)};
+}
+
+} // namespace
+
+Colore LeggiColoreLavoro()
+{
+    const auto scheda = LeggiSchedaLavoro();
+    if (scheda && scheda->ColorePlanimetria)
+        return *scheda->ColorePlanimetria;
+    if (scheda)
+        std::ignore = ModificaSchedaLavoro(Lavoro.LavoroCorrente,
+                                           [](SchedaLavoro& s) { s.ColorePlanimetria = ColoreLavoroPredefinito; });
+    return ColoreLavoroPredefinito;
+}
+
+void ScriviColoreLavoro(Colore colore)
+{
+    RiuscitoOAvvisa(
+        ModificaSchedaLavoro(Lavoro.LavoroCorrente, [&](SchedaLavoro& scheda) { scheda.ColorePlanimetria = colore; }));
+}
+
+QString NomeColore(Colore colore)
+{
+    static const std::map<Colore, const char*> nomi{
+        {0x000000, Frase("Nero")},         {0x0000FF, Frase("Rosso")},         {0x008000, Frase("Verde scuro")},
+        {0x00FF00, Frase("Verde chiaro")}, {0x00FFFF, Frase("Giallo")},        {0x424242, Frase("Grigio scuro")},
+        {0x808080, Frase("Grigio ")},      {0xC0C0C0, Frase("Grigio chiaro")}, {0xFF0000, Frase("Blu")},
+        {0xFF00FF, Frase("Viola")},        {0xFFFF00, Frase("Ciano")},         {0xFFFFFF, Frase("Bianco")}};
+    return nomi.contains(colore) ? TraduciStringa(nomi.at(colore)) : Format("$%.8x", quint32(colore));
+}
+
+Colore VariaColore(Colore colore)
+{
+    const auto varia = [](int canale) { return canale >= 177 ? canale - 48 : canale + 48; };
+    return ColoreRgb(varia(Rosso(colore)), varia(Verde(colore)), varia(Blu(colore)));
+}
+
+QString LeggiTipoImportLavoro()
+{
+    return SchedaOVuota().TipoImport;
+}
+
+QString ScriviTipoImportLavoro(const QString& codice)
+{
+    RiuscitoOAvvisa(
+        ModificaSchedaLavoro(Lavoro.LavoroCorrente, [&](SchedaLavoro& scheda) { scheda.TipoImport = codice; }));
+    return Lavoro.TipoImportLavoro = LeggiTipoImportLavoro();
+}
+
+bool TipoDaGuida(const QString& codice)
+{
+    return codice == u"PT" || codice == u"PTA" || codice == u"AUTO" || codice == u"MP";
+}
+
+bool LavoroDaGuida()
+{
+    return TipoDaGuida(LeggiTipoImportLavoro());
+}
+
+Colore ColoreTipoImport(const QString& codice)
+{
+    static const QHash<QString, Colore> colori{{"KCE", 0xC0FFFF}, {"VXG", 0xFFFFC0},  {"PT", 0xC0FFC0},
+                                               {"PTA", 0xC0FFD0}, {"AUTO", 0xC0FFD0}, {"MP", 0xFFC0C0},
+                                               {"GM", 0xC0C0FF},  {"GPS", 0xFFC0FF}};
+    return colori.value(ConvertiMaiuscolo(TagliaSpazi(codice)), Bianco);
+}
+
+void AggiornaMenuTipoLavoro()
+{
+    // The menus drop by themselves the separators that this leaves without items.
+    const bool visibili = !LavoroDaGuida();
+    for (const char* voce : {"IMPORTADAFILESHAPE1", "ESPORTAFILESHAPESHP1", "DisegnaArea1", "PUNTODAGRAFICA1",
+                             "PUNTISUPOLILINEA2", "CANCELLAPUNTODAGRAFICA1", "CANCELLAPUNTIDAGRAFICA1", "ZOOMPUNTO1",
+                             "CREACONTORNI1", "EDITCONTORNIEVINCOLI1", "ZOOMCONTORNO1"})
+        MostraVoceSe(voce, [visibili] { return visibili; });
+}
+
+SuperficiLavoro LeggiSuperficiLavoro(const QString& lavoro)
+{
+    return SuperficiDi(SchedaOVuota(lavoro));
+}
+
+DatiGeneraliLavoro LeggiDatiGeneraliLavoro()
+{
+    const SchedaLavoro scheda = SchedaOVuota();
+    return {scheda.Nome, scheda.Descrizione, scheda.Data, SuperficiDi(scheda)};
+}
+
+QString LeggiTitoloLavoro()
+{
+    const SchedaLavoro scheda = SchedaOVuota();
+    QStringList voci{scheda.Descrizione, scheda.Data};
+    voci.removeAll(QString());
+    return voci.isEmpty() ? QString() : scheda.Nome + "  " + voci.join("  ");
+}
+
+FileIni IniLavoro(const QString& lavoro)
+{
+    return FileIni(FileLavoro(FileDi::Info, lavoro));
+}
+
+void ScriviPosizioneLavoro(const PosizioneLavoro& posizione)
+{
+    IniProgramma().ScriviIntero("General", "DefaultUTMZone", posizione.Zona);
+    FileIni ini = IniLavoro();
+    RiuscitoOAvvisa(ini.Raggruppa([&] {
+        ini.ScriviIntero("POS", "UTMZone", posizione.Zona);
+        ini.ScriviTesto("POS", "CoordType", posizione.TipoCoordinate);
+        ini.ScriviIntero("POS", "BaseType", posizione.TipoBase);
+        for (std::size_t i = 0; i < posizione.Base.size(); ++i)
+            ini.ScriviTesto("POS", Format("BaseVal%d", i + 1), TestoDecimali(posizione.Base[i], 3));
+    }));
+}
+
+PosizioneLavoro LeggiPosizioneLavoro()
+{
+    const FileIni ini = IniLavoro();
+    const int zona = ini.LeggiIntero("POS", "UTMZone", -1);
+    return {.TipoCoordinate = ini.LeggiTesto("POS", "CoordType"),
+            .Zona = zona != -1 ? zona : IniProgramma().LeggiIntero("General", "DefaultUTMZone", -1)};
+}
+
+} // namespace korvine

@@ -1,0 +1,65 @@
+// Facts about the current job: colour, origin, general data and coordinate setting. A failed write is shown.
+#pragma once
+
+#include "farm/jobs/Lavoro.h"
+#include "platform/Colore.h"
+#include "platform/FileIni.h"
+
+namespace korvine {
+
+inline constexpr Colore ColoreLavoroPredefinito = 0x008000;
+
+/// A job without a colour gets the default one.
+Colore LeggiColoreLavoro();
+void ScriviColoreLavoro(Colore colore);
+/// Translated, or "$00003039" for a colour without a name.
+QString NomeColore(Colore colore);
+/// The lighter or darker shade in which a fill is drawn over a colour.
+Colore VariaColore(Colore colore);
+
+/// "PT", "GPS", "SHP"...; empty for a job made by hand.
+QString LeggiTipoImportLavoro();
+/// Gives the code as it was stored, which also becomes `Lavoro.TipoImportLavoro`.
+QString ScriviTipoImportLavoro(const QString& codice);
+/// Whether jobs of that type are recorded by the guidance system.
+bool TipoDaGuida(const QString& codice);
+bool LavoroDaGuida();
+/// The colour of a job's row in a list.
+Colore ColoreTipoImport(const QString& codice);
+/// Hides the point, contour and shapefile items of the menus for a guidance job, and shows them for any other.
+void AggiornaMenuTipoLavoro();
+
+struct SuperficiLavoro {
+    double Piana = 0;
+    double Inclinata = 0;
+    double Perimetro = 0;
+};
+
+struct DatiGeneraliLavoro {
+    QString Nome;
+    QString Descrizione;
+    QString Data;
+    SuperficiLavoro Superfici;
+};
+
+/// These give zeros and empty texts for a job that is not in the archive.
+SuperficiLavoro LeggiSuperficiLavoro(const QString& lavoro = Lavoro.LavoroCorrente);
+DatiGeneraliLavoro LeggiDatiGeneraliLavoro();
+/// Name, description and date; empty when there is only the name.
+QString LeggiTitoloLavoro();
+
+/// The job's .kri, which its first change creates. Section "POS" belongs to the two routines below.
+FileIni IniLavoro(const QString& lavoro = Lavoro.LavoroCorrente);
+
+struct PosizioneLavoro {
+    QString TipoCoordinate;
+    int Zona = -1; ///< The UTM zone; -1 when neither this job nor an earlier one has set it.
+    int TipoBase = 0;
+    std::array<double, 3> Base{};
+};
+
+void ScriviPosizioneLavoro(const PosizioneLavoro& posizione);
+/// Kind of coordinates and zone. They bind the job only once it has points: see `LavoroSenzaPunti`.
+PosizioneLavoro LeggiPosizioneLavoro();
+
+} // namespace korvine

@@ -1,0 +1,175 @@
+#include "farm/jobs/Lavoro.h"
+
+#include "cad/core/Programma.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "platform/Codifica.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+
+DatiLavoro Lavoro;
+
+namespace {
+
+QString CartellaOLavori(const QString& cartella)
+{
+    return cartella.isEmpty() ? Programma.CartellaLavori : BarraFinale(cartella);
+}
+
+/// What the archive cannot store is refused too: the job would never be found again.
+Esito VerificaCaratteri(const QString& nome)
+{
+    QString vietati = "/\\:*?\"<>|";
+    for (const QChar carattere : nome)
+        if (carattere < u' ' || !CodiceAnsi(carattere))
+            vietati += carattere;
+    for (const QChar carattere : vietati)
+        if (nome.contains(carattere))
+            return Errore(TraduciFormato("Carattere del nome lavoro non previsto: %s in %s", carattere, nome));
+    return {};
+}
+
+struct CopiaInMemoria {
+    QString File;
+    std::optional<QByteArray> Contenuto;
+
+    Esito Ripristina() const
+    {
+        if (!Contenuto)
+            return EliminaFile(File);
+        const auto attuale = LeggiFile(File);
+        return attuale && *attuale == *Contenuto ? Esito() : ScriviFile(File, *Contenuto);
+    }
+};
+
+/// The reasons of the failures, each on a new line.
+QString Ripristina(const std::vector<CopiaInMemoria>& copie)
+{
+    QString motivi;
+    for (const CopiaInMemoria& copia : copie)
+        if (const Esito esito = copia.Ripristina(); !esito)
+            motivi += u'\n' + esito.Motivo();
+    return motivi;
+}
+
+} // namespace
+
+void CaricaLavoroCorrente()
+{
+    const FileIni ini = IniProgramma();
+    const QString lavoro = NormalizzaNomeLavoro(ini.LeggiTesto("General", "Lavoro"));
+    Lavoro = {.LavoroCorrente = NomeFileSicuro(lavoro) ? lavoro : NessunLavoro,
+              .TipoImportLavoro = ini.LeggiTesto("General", "TipoImport", "?")};
+}
+
+Esito ImpostaLavoroCorrente(const QString& lavoro)
+{
+    const QString nome = NormalizzaNomeLavoro(lavoro);
+    if (!NomeFileSicuro(nome) && nome != NessunLavoro)
+        return Errore("Nome di file non valido");
+    if (std::exchange(Lavoro.LavoroCorrente, nome) != nome)
+        Lavoro.DisegnoLavoro.clear();
+    Lavoro.TipoImportLavoro = Lavoro.Impostato() ? LeggiTipoImportLavoro() : "?";
+
+    FileIni ini = IniProgramma();
+    return ini.Raggruppa([&] {
+        ini.ScriviTesto("General", "Lavoro", Lavoro.LavoroCorrente);
+        ini.ScriviTesto("General", "TipoImport", Lavoro.TipoImportLavoro);
+    });
+}
+
+QString DidascaliaLavoro()
+{
+    return TraduciFormato("Lavoro: %s", Lavoro.Impostato() ? Lavoro.LavoroCorrente : TraduciStringa("Non trovato"));
+}
+
+QString Estensione(FileDi tipo)
+{
+    constexpr std::array estensioni{".krw", ".krc", ".krl", ".krt", ".krf", ".krr", ".kri", ".MOS", ".krs"};
+    return estensioni.at(std::size_t(tipo));
+}
+
+QString FileLavoro(FileDi tipo, const QString& lavoro, const QString& cartella)
+{
+    // A name read from a tampered archive stays inside the folder.
+    return CartellaOLavori(cartella) + NormalizzaPercorso(lavoro).replace(u'/', u'_') + Estensione(tipo);
+}
+
+QString FileArchivioLavori(const QString& cartella)
+{
+    return CartellaOLavori(cartella) + NomeArchivioLavori;
+}
+
+QString NormalizzaNomeLavoro(const QString& nome)
+{
+    return ConvertiMaiuscolo(TagliaSpazi(nome));
+}
+
+Esito VerificaNomeLavoro(const QString& lavoro)
+{
+    if (const Esito caratteri = VerificaCaratteri(lavoro); !caratteri)
+        return caratteri;
+    if (!NomeFileSicuro(TagliaSpazi(lavoro)))
+        return Errore("Nome di file non valido");
+    if (lavoro.size() > LunghezzaNomeLavoro)
+        return Errore("Il nome del lavoro deve essere lungo massimo 40 caratteri");
+    return {};
+}
+
+Risultato<QString> VerificaNuovoLavoro(const QString& file)
+{
+    QString nomeFile = NormalizzaNomeLavoro(NomeDelFile(file));
+    if (const Esito caratteri = VerificaCaratteri(nomeFile); !caratteri)
+        return Errore(caratteri.Motivo());
+    if (!nomeFile.contains(u'.'))
+        nomeFile += ".KRW";
+    if (!nomeFile.contains(".KRW"))
+        return Errore("Estensione del nome lavoro non valida");
+
+    const QString lavoro = TagliaSpazi(nomeFile.left(nomeFile.lastIndexOf(u'.')));
+    if (const Esito nome = VerificaNomeLavoro(lavoro); !nome)
+        return Errore(nome.Motivo());
+    if (!UgualiSenzaCaso(CartellaOLavori(CartellaDelFile(file)), Programma.CartellaLavori))
+        return Errore("Il lavoro deve essere creato nella directory dei lavori");
+    if (EsisteFile(FileLavoro(FileDi::Punti, lavoro)))
+        return Errore(TraduciFormato("Esiste gia' un lavoro col nome %s", nomeFile) + u'\n' +
+                      TraduciStringa("Eliminarlo con la funzione apposita prima di ricrearlo"));
+    return lavoro;
+}
+
+Esito TuttoONiente(const QStringList& file, const std::function<Esito()>& modifica)
+{
+    std::vector<CopiaInMemoria> copie;
+    for (const QString& percorso : file) {
+        CopiaInMemoria& copia = copie.emplace_back(CopiaInMemoria{.File = percorso});
+        if (!EsisteFile(percorso))
+            continue;
+        const auto contenuto = LeggiFile(percorso);
+        if (!contenuto)
+            return contenuto;
+        copia.Contenuto = *contenuto;
+    }
+
+    Esito esito;
+    try {
+        esito = modifica();
+    } catch (const Errore& errore) {
+        esito = errore;
+    } catch (...) {
+        Ripristina(copie);
+        throw;
+    }
+    return esito ? esito : Errore(esito.Motivo() + Ripristina(copie));
+}
+
+Esito TuttoONiente(const std::function<Esito()>& modifica)
+{
+    QStringList file;
+    for (const FileDi tipo : FileDelLavoro)
+        file.append(FileLavoro(tipo));
+    return TuttoONiente(file, modifica);
+}
+
+} // namespace korvine

@@ -1,0 +1,74 @@
+// The current job, the files of a job, and the rules for its name.
+#pragma once
+
+#include "platform/Esito.h"
+
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+namespace korvine {
+
+inline constexpr const char* NessunLavoro = "?";
+inline constexpr const char* LavoroEsempio = "ESEMPIO1";
+inline constexpr const char* NomeArchivioLavori = "KRVWORK.DBW";
+inline constexpr int LunghezzaNomeLavoro = 40;
+
+struct DatiLavoro {
+    /// In upper case, without folder or extension.
+    QString LavoroCorrente = NessunLavoro;
+    QString TipoImportLavoro = "?";
+    /// The path of the job's drawing; empty when it has none.
+    QString DisegnoLavoro;
+    /// Whether an outline built from the points returns to the first.
+    bool ContornoChiuso = true;
+
+    bool Impostato() const { return LavoroCorrente != NessunLavoro; }
+};
+
+extern DatiLavoro Lavoro;
+
+/// Resets `Lavoro` to the job that `Korvine.ini` names.
+void CaricaLavoroCorrente();
+/// Makes a job, or `NessunLavoro`, the current one with the import type of its archive record, and remembers both.
+Esito ImpostaLavoroCorrente(const QString& lavoro);
+/// "Lavoro: VIGNA", as the main window shows it.
+QString DidascaliaLavoro();
+
+enum class FileDi {
+    Punti,     ///< .krw
+    Contorni,  ///< .krc
+    Linee,     ///< .krl, the limits of a planting layout; optional like all that follow
+    Triangoli, ///< .krt
+    InfoQuote, ///< .krf
+    Riserva,   ///< .krr, only ever deleted
+    Info,      ///< .kri, an ini file: coordinate setting and pivots
+    Mosaico,   ///< .MOS
+    Scheda     ///< .krs, the archive record of a job saved to a folder
+};
+
+/// The files that go when their job is deleted.
+inline constexpr std::array FileDelLavoro{FileDi::Punti,     FileDi::Contorni, FileDi::Linee, FileDi::Triangoli,
+                                          FileDi::InfoQuote, FileDi::Riserva,  FileDi::Info};
+
+/// With its point.
+QString Estensione(FileDi tipo);
+/// A file of a job, in the jobs folder unless `cartella` names another.
+QString FileLavoro(FileDi tipo, const QString& lavoro = Lavoro.LavoroCorrente, const QString& cartella = {});
+QString FileArchivioLavori(const QString& cartella = {});
+
+/// Trimmed and in upper case, as job names are stored and compared.
+QString NormalizzaNomeLavoro(const QString& nome);
+/// The rules on characters and length, for a bare name wherever it comes from.
+Esito VerificaNomeLavoro(const QString& lavoro);
+/// The name of the new job whose points table would be `file` ("prova", "prova.krw" or a path in the jobs folder), or
+/// the first rule that it breaks.
+Risultato<QString> VerificaNuovoLavoro(const QString& file);
+
+/// Runs a change of several files, none of them open; if it fails or throws they are put back as they were.
+Esito TuttoONiente(const QStringList& file, const std::function<Esito()>& modifica);
+/// The same for the tables and the .kri of the current job.
+Esito TuttoONiente(const std::function<Esito()>& modifica);
+
+} // namespace korvine

@@ -1,0 +1,111 @@
+#include "farm/jobs/ManutenzioneLavoro.h"
+
+#include "cad/core/Messaggi.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/Schedario.h"
+#include "farm/jobs/Tabelle.h"
+#include "platform/File.h"
+#include "platform/FileBloccato.h"
+#include "platform/Percorsi.h"
+#include "platform/Tentativi.h"
+
+#include <deque>
+
+namespace korvine {
+
+namespace {
+
+constexpr double MargineFinestra = 0.01;
+
+Esito SvuotaDatiLavoro()
+{
+    return Tenta([] {
+        for (const FileDi tipo : {FileDi::Punti, FileDi::Contorni, FileDi::Linee}) {
+            if (!EsisteFile(FileLavoro(tipo)))
+                continue;
+            Tabella tabella;
+            Esigi(tabella.Apri(FileLavoro(tipo)));
+            Esigi(tabella.Modifica([&] { tabella.Svuota(); }));
+        }
+        if (FileIni ini = IniLavoro(); ini.EsisteSezione("PIVOT") && !ini.EliminaSezione("PIVOT"))
+            Esigi(ini.Stato());
+    });
+}
+
+bool Compreso(double valore, double a, double b)
+{
+    return valore >= std::min(a, b) - MargineFinestra && valore <= std::max(a, b) + MargineFinestra;
+}
+
+} // namespace
+
+bool CancellaDatiLavoro(bool chiedi)
+{
+    if (chiedi && MostraMessaggioDomanda(TraduciStringa("Eliminare tutti i dati del lavoro?")) != Risposta::Si)
+        return false;
+    return RiuscitoOAvvisa(TuttoONiente(SvuotaDatiLavoro));
+}
+
+bool LavoroSenzaPunti()
+{
+    return TabellaVuota(FileLavoro(FileDi::Punti));
+}
+
+bool FiltroAmmette(const QString& filtro, const PuntoLavoro& punto)
+{
+    const bool manuale = punto.Gruppo == GruppoPunto::SestoManuale;
+    const bool automatico = punto.Gruppo == GruppoPunto::SestoAutomatico;
+    const bool normale = !punto.DiPivot() && !manuale && !automatico;
+    return filtro.isEmpty() || filtro == u"*" || (punto.DiPivot() && filtro.contains(u'P')) ||
+           (manuale && filtro.contains(u'M')) || (automatico && filtro.contains(u'A')) ||
+           (normale && filtro.contains(u'N'));
+}
+
+std::optional<QString> EliminaPuntoACoordinate(const QString& filtro, Punto2D posizione)
+{
+    bool incontrato = false;
+    std::optional<QString> nome;
+    const auto eliminati = PuntiDelLavoro().EliminaSe([&](const PuntoLavoro& punto) {
+        if (incontrato || CalcolaDistanza(punto.XY(), posizione) > TolleranzaStessoPunto)
+            return false;
+        incontrato = true;
+        if (FiltroAmmette(filtro, punto))
+            nome = punto.Nome;
+        return nome.has_value();
+    });
+    return RiuscitoOAvvisa(eliminati) ? nome : std::nullopt;
+}
+
+int EliminaPuntiInFinestra(const QString& filtro, Punto2D angolo, Punto2D opposto)
+{
+    const auto eliminati = PuntiDelLavoro().EliminaSe([&](const PuntoLavoro& punto) {
+        return Compreso(punto.Posizione.X, angolo.X, opposto.X) && Compreso(punto.Posizione.Y, angolo.Y, opposto.Y) &&
+               FiltroAmmette(filtro, punto);
+    });
+    return RiuscitoOAvvisa(eliminati) ? *eliminati : 0;
+}
+
+Esito EliminaFileLavoro(const QString& lavoro)
+{
+    return Tenta([&] {
+        std::deque<FileBloccato> blocchi;
+        for (const FileDi tipo : FileDelLavoro)
+            if (const QString file = FileLavoro(tipo, lavoro); EsisteFile(file))
+                blocchi.emplace_back(file);
+        for (const FileDi tipo : FileDelLavoro)
+            Esigi(EliminaFile(FileLavoro(tipo, lavoro)));
+    });
+}
+
+Esito CopiaDatiGeneraliLavoro(const QString& origine, const QString& destinazione)
+{
+    const auto modello = LeggiSchedaLavoro(origine);
+    if (!modello)
+        return {};
+    return ModificaSchedaLavoro(destinazione, [&](SchedaLavoro& scheda) {
+        scheda.Tecnico = modello->Tecnico;
+        scheda.Azienda = modello->Azienda;
+    });
+}
+
+} // namespace korvine

@@ -1,0 +1,238 @@
+#include "farm/jobs/Schedario.h"
+
+#include "farm/jobs/Tabelle.h"
+#include "farm/jobs/Tracciato.h"
+#include "platform/Percorsi.h"
+#include "platform/Tentativi.h"
+
+namespace korvine {
+
+namespace {
+
+template <class T>
+std::vector<T> LeggiTutti(const Tabella& tabella)
+{
+    const Tracciato<T> tracciato(tabella);
+    std::vector<T> letti;
+    letti.reserve(tabella.NumeroRecord());
+    for (int record = 0; record < tabella.NumeroRecord(); ++record)
+        letti.push_back(tracciato.Leggi(tabella, record));
+    return letti;
+}
+
+template <class T>
+void Accoda(Tabella& tabella, std::span<const T> nuovi)
+{
+    const Tracciato<T> tracciato(tabella);
+    int record = tabella.Aggiungi(int(nuovi.size()));
+    for (const T& nuovo : nuovi)
+        tracciato.Scrivi(tabella, record++, nuovo, true);
+}
+
+/// Makes record i a copy of the old record `origini[i]`, or a blank one where that is negative.
+void Ridisponi(Tabella& tabella, const std::vector<int>& origini)
+{
+    const int vecchi = tabella.NumeroRecord();
+    const int quanti = int(origini.size());
+    int alLoroPosto = 0;
+    while (alLoroPosto < quanti && origini[alLoroPosto] == (alLoroPosto < vecchi ? alLoroPosto : -1))
+        ++alLoroPosto;
+    if (alLoroPosto == quanti && quanti >= vecchi) {
+        tabella.Aggiungi(quanti - vecchi);
+        return;
+    }
+
+    std::vector<std::string> grezzi;
+    for (const int origine : origini)
+        grezzi.emplace_back(origine < 0 ? "" : tabella.Grezzo(origine));
+    tabella.Svuota();
+    for (const std::string& grezzo : grezzi)
+        if (const int record = tabella.Aggiungi(); !grezzo.empty())
+            tabella.ScriviGrezzo(record, grezzo);
+}
+
+std::optional<int> TrovaScheda(const Tabella& archivio, const QString& lavoro)
+{
+    const auto nome = archivio.TrovaCampo("NOME");
+    if (!nome)
+        return std::nullopt;
+    const QString cercato = NormalizzaNomeLavoro(lavoro);
+    return archivio.Trova([&](int record) { return NormalizzaNomeLavoro(archivio.Testo(record, *nome)) == cercato; });
+}
+
+} // namespace
+
+template <class T>
+Esito Schedario<T>::InLettura(const std::function<void(const Tabella&)>& leggi) const
+{
+    Tabella propria;
+    if (!m_aperta) {
+        if (m_sezione && !EsisteFile(m_file))
+            return {};
+        if (const Esito apertura = propria.Apri(m_file, Accesso::SolaLettura); !apertura)
+            return apertura;
+    }
+    return Tenta([&] { leggi(m_aperta ? *m_aperta : propria); });
+}
+
+template <class T>
+Esito Schedario<T>::InScrittura(const std::function<void(Tabella&)>& scrivi) const
+{
+    Tabella propria;
+    if (!m_aperta) {
+        if (m_sezione && !EsisteFile(m_file))
+            if (const Esito creazione = CreaTabellaDaStruttura(m_sezione, m_file); !creazione)
+                return creazione;
+        if (const Esito apertura = propria.Apri(m_file); !apertura)
+            return apertura;
+    }
+    Tabella& tabella = m_aperta ? *m_aperta : propria;
+    return tabella.Modifica([&] { scrivi(tabella); });
+}
+
+template <class T>
+Risultato<std::vector<T>> Schedario<T>::Leggi() const
+{
+    std::vector<T> letti;
+    if (const Esito esito = InLettura([&](const Tabella& tabella) { letti = LeggiTutti<T>(tabella); }); !esito)
+        return Errore(esito.Motivo());
+    return letti;
+}
+
+template <class T>
+std::vector<T> Schedario<T>::LeggiOAvvisa() const
+{
+    auto letti = Leggi();
+    return RiuscitoOAvvisa(letti) ? std::move(*letti) : std::vector<T>();
+}
+
+template <class T>
+std::optional<T> Schedario<T>::Leggi(int record) const
+{
+    std::optional<T> letto;
+    const Esito esito = InLettura([&](const Tabella& tabella) { letto = Tracciato<T>(tabella).Leggi(tabella, record); });
+    return esito ? letto : std::nullopt;
+}
+
+template <class T>
+int Schedario<T>::Conta() const
+{
+    int quanti = 0;
+    return InLettura([&](const Tabella& tabella) { quanti = tabella.NumeroRecord(); }) ? quanti : 0;
+}
+
+template <class T>
+Esito Schedario<T>::Aggiungi(std::span<const T> record) const
+{
+    return InScrittura([&](Tabella& tabella) { Accoda(tabella, record); });
+}
+
+template <class T>
+Esito Schedario<T>::Riscrivi(std::span<const T> record) const
+{
+    return InScrittura([&](Tabella& tabella) {
+        tabella.Svuota();
+        Accoda(tabella, record);
+    });
+}
+
+template <class T>
+Esito Schedario<T>::Modifica(const std::function<void(std::vector<T>&)>& modifica) const
+{
+    return InScrittura([&](Tabella& tabella) {
+        std::vector<T> elenco = LeggiTutti<T>(tabella);
+        modifica(elenco);
+
+        std::vector<int> origini;
+        for (const T& voce : elenco)
+            origini.push_back(voce.Record < tabella.NumeroRecord() ? voce.Record : -1);
+        Ridisponi(tabella, origini);
+        const Tracciato<T> tracciato(tabella);
+        for (int record = 0; record < std::ssize(elenco); ++record)
+            tracciato.Scrivi(tabella, record, elenco[record], origini[record] < 0);
+    });
+}
+
+template <class T>
+Risultato<int> Schedario<T>::EliminaSe(const std::function<bool(const T&)>& condizione) const
+{
+    int eliminati = 0;
+    const Esito esito = InScrittura([&](Tabella& tabella) {
+        for (const T& voce : LeggiTutti<T>(tabella)) {
+            if (condizione(voce)) {
+                tabella.Cancella(voce.Record);
+                ++eliminati;
+            }
+        }
+        tabella.Compatta();
+    });
+    if (!esito)
+        return Errore(esito.Motivo());
+    return eliminati;
+}
+
+template class Schedario<PuntoLavoro>;
+template class Schedario<SegmentoLavoro>;
+template class Schedario<TriangoloLavoro>;
+template class Schedario<InfoQuota>;
+template class Schedario<SchedaLavoro>;
+
+Schedario<PuntoLavoro> PuntiDelLavoro(const QString& lavoro)
+{
+    return Schedario<PuntoLavoro>(FileLavoro(FileDi::Punti, lavoro));
+}
+
+Schedario<SegmentoLavoro> ContorniDelLavoro(const QString& lavoro)
+{
+    return Schedario<SegmentoLavoro>(FileLavoro(FileDi::Contorni, lavoro));
+}
+
+Schedario<SegmentoLavoro> LineeDelLavoro(const QString& lavoro)
+{
+    return Schedario<SegmentoLavoro>(FileLavoro(FileDi::Linee, lavoro), Struttura::Contorni);
+}
+
+Schedario<TriangoloLavoro> TriangoliDelLavoro(const QString& lavoro)
+{
+    return Schedario<TriangoloLavoro>(FileLavoro(FileDi::Triangoli, lavoro), Struttura::Triangoli);
+}
+
+Schedario<InfoQuota> InfoQuoteDelLavoro(const QString& lavoro)
+{
+    return Schedario<InfoQuota>(FileLavoro(FileDi::InfoQuote, lavoro), Struttura::InfoQuote);
+}
+
+Schedario<SchedaLavoro> ArchivioLavori()
+{
+    return Schedario<SchedaLavoro>(FileArchivioLavori(), Struttura::Generale);
+}
+
+std::optional<SchedaLavoro> LeggiSchedaLavoro(const QString& lavoro)
+{
+    Tabella archivio;
+    const auto record = archivio.Apri(FileArchivioLavori(), Accesso::SolaLettura) ? TrovaScheda(archivio, lavoro)
+                                                                                  : std::nullopt;
+    return record ? Schedario<SchedaLavoro>(archivio).Leggi(*record) : std::nullopt;
+}
+
+Risultato<bool> ModificaSchedaLavoro(const QString& lavoro, const std::function<void(SchedaLavoro&)>& modifica)
+{
+    Tabella archivio;
+    if (const Esito apertura = archivio.Apri(FileArchivioLavori()); !apertura)
+        return Errore(apertura.Motivo());
+    const auto record = TrovaScheda(archivio, lavoro);
+    if (!record)
+        return false;
+
+    const Esito esito = archivio.Modifica([&] {
+        const Tracciato<SchedaLavoro> tracciato(archivio);
+        SchedaLavoro scheda = tracciato.Leggi(archivio, *record);
+        modifica(scheda);
+        tracciato.Scrivi(archivio, *record, scheda, false);
+    });
+    if (!esito)
+        return Errore(esito.Motivo());
+    return true;
+}
+
+} // namespace korvine

@@ -1,0 +1,189 @@
+#include "farm/jobs/Tabelle.h"
+
+#include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
+#include "farm/jobs/Lavoro.h"
+#include "platform/Conversioni.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+#include "platform/Tentativi.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+
+namespace {
+
+FileIni IniStrutture()
+{
+    return FileIni(Programma.CartellaProgramma + "struct.inf");
+}
+
+/// Name, type letter, width and decimals, as they are written.
+struct Definizione {
+    Definizione(const FileIni& ini, const QString& sezione, int chiave)
+        : Testo(ini.LeggiTesto(sezione, Format("C%d", chiave)))
+    {
+    }
+
+    QString Voce(int numero) const { return TagliaSpazi(CampoStringa(Testo, numero)); }
+    QString Tipo() const { return ConvertiMaiuscolo(Voce(2)); }
+
+    Risultato<Campo> Interpreta() const
+    {
+        const auto larghezza = LeggiIntero(Voce(3));
+        const auto decimali = LeggiIntero(Voce(4));
+        if (!larghezza || !decimali)
+            return Errore("Dimensione del campo non valida");
+        const Campo campo{Voce(1), Tipo().size() == 1 ? Tipo()[0].toLatin1() : '?', *larghezza, *decimali};
+        if (const Esito verifica = campo.Verifica(); !verifica)
+            return Errore(verifica.Motivo());
+        return campo;
+    }
+
+    QString Testo;
+};
+
+Errore ConCausa(const QString& testo, const Esito& causa)
+{
+    return Errore(Format("%s\n(%s)", testo, causa.Motivo()));
+}
+
+QString DescriviModifiche(const std::vector<Campo>& vecchi, const Tabella& nuova)
+{
+    int spariti = 0, tipi = 0, larghezze = 0, precisioni = 0;
+    for (const Campo& vecchio : vecchi) {
+        const auto indice = nuova.TrovaCampo(vecchio.Nome);
+        const Campo& nuovo = indice ? nuova.Campi()[*indice] : vecchio;
+        spariti += !indice;
+        tipi += nuovo.Tipo != vecchio.Tipo;
+        larghezze += nuovo.Larghezza != vecchio.Larghezza;
+        precisioni += nuovo.Decimali != vecchio.Decimali;
+    }
+    const int aggiunti = int(std::ssize(nuova.Campi()) - std::ssize(vecchi));
+
+    QString righe;
+    for (const auto& [testo, quanti] : {std::pair{Frase("- Aggiunti %s campi"), aggiunti},
+                                        {Frase("- Eliminati %s campi"), -aggiunti},
+                                        {Frase("- Rinominati/eliminati %s campi"), spariti},
+                                        {Frase("- Modificato il tipo dei dati a %s campi"), tipi},
+                                        {Frase("- Modificato la dimensione a %s campi"), larghezze},
+                                        {Frase("- Modificato la precisione a %s campi"), precisioni}})
+        if (quanti > 0)
+            righe += u'\n' + TraduciFormato(testo, quanti);
+    return righe.isEmpty() ? TraduciStringa("Nessuna modifica eseguita")
+                           : TraduciStringa("Modifiche eseguite:") + righe;
+}
+
+} // namespace
+
+bool RiuscitoOAvvisa(const Esito& esito)
+{
+    if (!esito)
+        MostraErrore(esito.Motivo());
+    return bool(esito);
+}
+
+bool ApriTabella(Tabella& tabella, const QString& file, Accesso accesso)
+{
+    return RiuscitoOAvvisa(tabella.Apri(file, accesso));
+}
+
+bool TabellaVuota(const QString& file)
+{
+    Tabella tabella;
+    return !tabella.Apri(file, Accesso::SolaLettura) || tabella.NumeroRecord() == 0;
+}
+
+int NumeroCampiStruttura(const QString& sezione)
+{
+    return std::max(IniStrutture().LeggiIntero(sezione, "Lenght"), 0);
+}
+
+std::optional<Campo> CampoStruttura(const QString& sezione, int chiave)
+{
+    const auto campo = Definizione(IniStrutture(), sezione, chiave).Interpreta();
+    return campo ? std::optional(*campo) : std::nullopt;
+}
+
+Risultato<std::vector<Campo>> LeggiStruttura(const QString& sezione, const QString& file)
+{
+    constexpr int MassimoCampi = 2046;
+    const int quanti = NumeroCampiStruttura(sezione);
+    if (quanti == 0)
+        return Errore(TraduciFormato("Mancano le informazioni sulla creazione del file %s", file));
+
+    const FileIni ini = IniStrutture();
+    std::vector<Campo> campi;
+    for (int chiave = 1; chiave <= std::min(quanti, MassimoCampi); ++chiave) {
+        const Definizione definizione(ini, sezione, chiave);
+        if (definizione.Testo.isEmpty())
+            continue;
+        const auto campo = definizione.Interpreta();
+        if (!campo)
+            return ConCausa(TraduciFormato("Errore nella creazione del file %s alla posizione %s (%s, %s, %s, %s)",
+                                           file, chiave, definizione.Voce(1), definizione.Tipo(), definizione.Voce(3),
+                                           definizione.Voce(4)),
+                            campo);
+        campi.push_back(*campo);
+    }
+    if (campi.empty() || quanti > MassimoCampi)
+        return Errore(TraduciFormato("Errore nella definizione del file %s", file));
+    return campi;
+}
+
+Esito CreaTabellaDaStruttura(const QString& sezione, const QString& file)
+{
+    const auto campi = LeggiStruttura(sezione, file);
+    if (!campi)
+        return campi;
+    const Esito creazione = Tabella::Crea(file, *campi);
+    return creazione ? creazione : ConCausa(TraduciFormato("Errore nella creazione del file %s", file), creazione);
+}
+
+Risultato<QString> RistrutturaTabella(const QString& file, const QString& sezione, const QString& titolo)
+{
+    if (NumeroCampiStruttura(sezione) == 0)
+        return Errore(TraduciFormato("Nessuna informazione trovata sulla struttura: %s", titolo));
+    if (!EsisteFile(file))
+        return Errore(TraduciFormato("Attenzione! File %s non trovato", titolo));
+    const auto campi = LeggiStruttura(sezione, file);
+    if (!campi)
+        return ConCausa(TraduciFormato("Errore durante la creazione della struttura: %s", titolo), campi);
+
+    Tabella tabella;
+    std::vector<Campo> vecchi;
+    const Esito copia = Tenta([&] {
+        Esigi(tabella.Apri(file));
+        vecchi = tabella.Campi();
+        Esigi(tabella.Modifica([&] {
+            tabella.Ristruttura(*campi);
+            Esigi(CopiaFile(file, CambiaEstensione(file, ".OLD")));
+        }));
+    });
+    if (!copia)
+        return ConCausa(TraduciFormato("Errore durante la copia dei dati: %s", titolo), copia);
+    return QString(TraduciFormato("%s : Ristrutturazione terminata", titolo) + u'\n' +
+                   DescriviModifiche(vecchi, tabella));
+}
+
+void VerificaArchivioLavori()
+{
+    Tabella archivio;
+    if (archivio.Apri(FileArchivioLavori(), Accesso::SolaLettura) && !archivio.HaCampo("DESCRI"))
+        std::ignore =
+            RistrutturaTabella(FileArchivioLavori(), Struttura::Generale, TraduciStringa("Archivio dei lavori"));
+}
+
+std::optional<TipiCoordinate> TipiCoordinatePresenti(const Tabella& tabella)
+{
+    const auto locali = tabella.TrovaCampo("EST_LOC");
+    const auto assolute = tabella.TrovaCampo("EST_ASS");
+    if (!locali || !assolute)
+        return std::nullopt;
+    const auto usato = [&](int campo) {
+        return tabella.Trova([&](int record) { return tabella.Reale(record, campo) != 0; }).has_value();
+    };
+    return TipiCoordinate{.Locali = usato(*locali), .Assolute = usato(*assolute)};
+}
+
+} // namespace korvine

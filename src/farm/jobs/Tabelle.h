@@ -1,0 +1,49 @@
+// Opening and creating tables on the user's behalf, and the structures that struct.inf describes.
+#pragma once
+
+#include "platform/Tabella.h"
+
+namespace korvine {
+
+/// The sections of struct.inf.
+namespace Struttura {
+inline constexpr const char* Generale = "GENERALE";
+inline constexpr const char* Punti = "PUNTI";
+inline constexpr const char* Contorni = "CONTORNI";
+inline constexpr const char* Triangoli = "TRIANGOLI";
+inline constexpr const char* InfoQuote = "INFOQUOTE";
+inline constexpr const char* Tematismi = "TEMATISMI";
+} // namespace Struttura
+
+/// Whether it went well; if not, the user is shown why.
+bool RiuscitoOAvvisa(const Esito& esito);
+
+/// True when the table is open; if not, the user is shown why.
+[[nodiscard]] bool ApriTabella(Tabella& tabella, const QString& file, Accesso accesso = Accesso::Esclusivo);
+/// A table that cannot be read counts as empty.
+bool TabellaVuota(const QString& file);
+
+/// The number of field keys that a section declares; 0 when there is no such section.
+int NumeroCampiStruttura(const QString& sezione);
+/// The field under key "C" + `chiave`, if it is well formed.
+std::optional<Campo> CampoStruttura(const QString& sezione, int chiave);
+/// The fields of a section. `file` is the table that they are for, which the reason of a failure names.
+Risultato<std::vector<Campo>> LeggiStruttura(const QString& sezione, const QString& file);
+/// Writes an empty table, replacing the file. Shows nothing: see `RiuscitoOAvvisa`.
+Esito CreaTabellaDaStruttura(const QString& sezione, const QString& file);
+
+/// Gives a table the structure of a section and keeps its records; the old table stays beside it as ".OLD". Both the
+/// value and the reason of a failure are a report for the user, in which `titolo` names the table.
+Risultato<QString> RistrutturaTabella(const QString& file, const QString& sezione, const QString& titolo);
+/// Rebuilds, silently, an archive so old that its jobs have no description.
+void VerificaArchivioLavori();
+
+struct TipiCoordinate {
+    bool Locali = false;
+    bool Assolute = false;
+};
+
+/// What the points of a surveying program's table have; nothing when it is no such table.
+std::optional<TipiCoordinate> TipiCoordinatePresenti(const Tabella& tabella);
+
+} // namespace korvine

@@ -1,0 +1,30 @@
+// Which field of a table holds which member of a typed record. `Schedario` is the way to use it.
+#pragma once
+
+#include "platform/Tabella.h"
+
+namespace korvine {
+
+/// The fields are looked up once, when the object is made; it throws `Errore` if an essential one is missing.
+template <class T>
+class Tracciato {
+public:
+    explicit Tracciato(const Tabella& tabella);
+
+    T Leggi(const Tabella& tabella, int record) const;
+    /// Unless the record is `nuovo`, a field that already reads as its value keeps its bytes.
+    void Scrivi(Tabella& tabella, int record, const T& valore, bool nuovo) const;
+
+private:
+    /// Fields such as "QUOTA2" and "NOTA2", of which a table has any number.
+    struct Numerato {
+        int Numero;
+        int Campo;
+    };
+
+    std::vector<std::optional<int>> m_campi;
+    std::vector<Numerato> m_quote;
+    std::vector<Numerato> m_note;
+};
+
+} // namespace korvine

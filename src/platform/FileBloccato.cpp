@@ -1,0 +1,112 @@
+#include "platform/FileBloccato.h"
+
+#include "platform/Esito.h"
+#include "platform/Percorsi.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace korvine {
+
+namespace {
+
+Errore ErroreDiLettura(const QString& percorso)
+{
+    const QString causa = qt_error_string(errno);
+    return Errore(TraduciFormato("Impossibile leggere il file %s: %s", percorso, causa));
+}
+
+Errore ErroreDiScrittura(const QString& percorso)
+{
+    const QString causa = qt_error_string(errno);
+    return Errore(TraduciFormato("Impossibile scrivere il file %s: %s", percorso, causa));
+}
+
+bool ScriviTutto(int descrittore, qint64 posizione, std::initializer_list<QByteArrayView> parti)
+{
+    for (QByteArrayView resto : parti) {
+        while (!resto.isEmpty()) {
+            const ssize_t scritti = pwrite(descrittore, resto.data(), resto.size(), posizione);
+            if (scritti < 0 && errno == EINTR)
+                continue;
+            if (scritti <= 0)
+                return false;
+            resto = resto.sliced(scritti);
+            posizione += scritti;
+        }
+    }
+    return fdatasync(descrittore) == 0;
+}
+
+} // namespace
+
+FileBloccato::FileBloccato(const QString& percorso) : m_percorso(RisolviPercorso(percorso))
+{
+    m_descrittore = open(QFile::encodeName(m_percorso).constData(), O_RDWR | O_CLOEXEC);
+    if (m_descrittore < 0)
+        throw ErroreDiScrittura(m_percorso);
+    // Some network disks have no locks at all: their tables are used without.
+    const bool occupato = flock(m_descrittore, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (occupato || Soppiantato()) {
+        close(m_descrittore);
+        throw Errore(TraduciFormato("Il file %s è in uso in un'altra finestra o in un altro programma", m_percorso));
+    }
+}
+
+FileBloccato::~FileBloccato()
+{
+    // A child between fork and exec shares the descriptor, and would keep the lock for a moment.
+    flock(m_descrittore, LOCK_UN);
+    close(m_descrittore);
+}
+
+bool FileBloccato::Soppiantato() const
+{
+    struct stat aperto, nominato;
+    return fstat(m_descrittore, &aperto) != 0 || stat(QFile::encodeName(m_percorso).constData(), &nominato) != 0 ||
+           aperto.st_dev != nominato.st_dev || aperto.st_ino != nominato.st_ino;
+}
+
+QByteArray FileBloccato::Leggi() const
+{
+    QFile file;
+    if (!file.open(m_descrittore, QIODevice::ReadOnly | QIODevice::Unbuffered) || !file.seek(0))
+        throw ErroreDiLettura(m_percorso);
+    QByteArray byte = file.readAll();
+    if (file.error() != QFile::NoError)
+        throw ErroreDiLettura(m_percorso);
+    return byte;
+}
+
+void FileBloccato::Scrivi(qint64 posizione, std::initializer_list<QByteArrayView> parti)
+{
+    if (!ScriviTutto(m_descrittore, posizione, parti))
+        throw ErroreDiScrittura(m_percorso);
+}
+
+void FileBloccato::Sostituisci(std::initializer_list<QByteArrayView> parti)
+{
+    const QByteArray destinazione = QFile::encodeName(QFileInfo(m_percorso).canonicalFilePath());
+    QByteArray provvisorio = destinazione + ".XXXXXX";
+    const int nuovo = mkostemp(provvisorio.data(), O_CLOEXEC);
+    if (nuovo < 0)
+        throw ErroreDiScrittura(m_percorso);
+    flock(nuovo, LOCK_EX | LOCK_NB);
+    if (struct stat vecchio; fstat(m_descrittore, &vecchio) == 0)
+        fchmod(nuovo, vecchio.st_mode);
+
+    if (!ScriviTutto(nuovo, 0, parti) || rename(provvisorio.constData(), destinazione.constData()) != 0) {
+        const Errore errore = ErroreDiScrittura(m_percorso);
+        close(nuovo);
+        unlink(provvisorio.constData());
+        throw errore;
+    }
+    close(std::exchange(m_descrittore, nuovo));
+}
+
+} // namespace korvine

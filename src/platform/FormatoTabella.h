@@ -1,0 +1,29 @@
+// The bytes of a dBASE file: its header, and the values in its cells. Only `Tabella` needs these.
+#pragma once
+
+#include "platform/Tabella.h"
+
+namespace korvine {
+
+struct IntestazioneTabella {
+    std::vector<Campo> Campi;
+    qint64 NumeroRecord = 0;
+    int Lunghezza = 0;
+    int LunghezzaRecord = 0;
+};
+
+/// Nothing when the bytes do not begin with a sound header.
+std::optional<IntestazioneTabella> LeggiIntestazione(QByteArrayView byte);
+/// Of an empty table. Throws `Errore` when the fields do not fit one table.
+QByteArray ComponiIntestazione(const std::vector<Campo>& campi);
+/// Sets the number of records and the date of the last change.
+void AggiornaIntestazione(QByteArray& intestazione, int numeroRecord);
+
+QString TestoDellaCella(const Campo& campo, std::string_view cella);
+double RealeDellaCella(const Campo& campo, std::string_view cella);
+
+/// These give false, and leave the cell alone, for a value that the field cannot hold.
+bool CodificaTesto(const Campo& campo, const QString& testo, std::span<char> cella);
+bool CodificaReale(const Campo& campo, double valore, std::span<char> cella);
+
+} // namespace korvine

@@ -1,0 +1,371 @@
+#include "platform/Tabella.h"
+
+#include "platform/Conversioni.h"
+#include "platform/File.h"
+#include "platform/FileBloccato.h"
+#include "platform/FormatoTabella.h"
+#include "platform/Percorsi.h"
+#include "platform/Tentativi.h"
+#include "platform/Testo.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvine {
+
+namespace {
+
+constexpr QByteArrayView FineFile = "\x1A";
+constexpr char MarcaCancellato = '*';
+
+bool StessoFormato(const Campo& a, const Campo& b)
+{
+    return a.Tipo == b.Tipo && a.Larghezza == b.Larghezza && a.Decimali == b.Decimali;
+}
+
+} // namespace
+
+Tabella::Tabella() = default;
+Tabella::Tabella(Tabella&&) noexcept = default;
+Tabella& Tabella::operator=(Tabella&&) noexcept = default;
+Tabella::~Tabella() = default;
+
+Esito Tabella::Crea(const QString& percorso, const std::vector<Campo>& campi)
+{
+    return Tenta([&] {
+        for (const Campo& campo : campi)
+            Esigi(campo.Verifica());
+        const QByteArray byte = ComponiIntestazione(campi).append(FineFile);
+        if (EsisteFile(percorso))
+            FileBloccato(percorso).Sostituisci({byte});
+        else
+            Esigi(ScriviFile(percorso, byte));
+    });
+}
+
+Esito Tabella::Apri(const QString& percorso, Accesso accesso)
+{
+    m_percorso = percorso;
+    Chiudi();
+    const Esito esito = Tenta([&] {
+        if (!EsisteFile(m_percorso))
+            throw Errore(TraduciFormato("File %s non trovato !", m_percorso));
+        if (accesso == Accesso::Esclusivo) {
+            m_file = std::make_unique<FileBloccato>(m_percorso);
+            Interpreta(m_file->Leggi());
+        } else {
+            auto byte = LeggiFile(m_percorso);
+            Esigi(byte);
+            Interpreta(std::move(*byte));
+        }
+    });
+    if (!esito)
+        Chiudi();
+    return esito;
+}
+
+void Tabella::Chiudi()
+{
+    m_file.reset();
+    m_intestazione.clear();
+    m_dati.clear();
+    m_campi.clear();
+    m_posizioni.clear();
+    m_lunghezza = 0;
+    m_pendenti.reset();
+    ++m_revisione;
+}
+
+void Tabella::Interpreta(QByteArray byte)
+{
+    const auto intestazione = LeggiIntestazione(byte);
+    if (!intestazione)
+        throw Errore(TraduciFormato("Il file %s è danneggiato o non è una tabella", m_percorso));
+    const qint64 presenti = (byte.size() - intestazione->Lunghezza) / intestazione->LunghezzaRecord;
+    if (presenti < intestazione->NumeroRecord)
+        throw Errore(TraduciFormato("Il file %s è incompleto: contiene %d record su %d", m_percorso, presenti,
+                                    intestazione->NumeroRecord));
+    AdottaIntestazione(byte.first(intestazione->Lunghezza));
+    m_dati = std::move(byte.remove(0, intestazione->Lunghezza));
+    m_dati.truncate(intestazione->NumeroRecord * m_lunghezza);
+    ++m_revisione;
+}
+
+void Tabella::AdottaIntestazione(QByteArray intestazione)
+{
+    IntestazioneTabella letta = LeggiIntestazione(intestazione).value();
+    m_intestazione = std::move(intestazione);
+    m_campi = std::move(letta.Campi);
+    m_lunghezza = letta.LunghezzaRecord;
+    m_posizioni.assign(1, 1);
+    for (const Campo& campo : m_campi)
+        m_posizioni.push_back(m_posizioni.back() + campo.Larghezza);
+}
+
+std::optional<int> Tabella::TrovaCampo(const QString& nome) const
+{
+    const QString cercato = TagliaSpazi(nome);
+    const auto campo = std::ranges::find_if(m_campi, [&](const Campo& c) { return UgualiSenzaCaso(c.Nome, cercato); });
+    return campo == m_campi.end() ? std::nullopt : std::optional<int>(campo - m_campi.begin());
+}
+
+int Tabella::Indice(const Colonna& campo) const
+{
+    if (campo.Indice >= 0 && campo.Indice < std::ssize(m_campi))
+        return campo.Indice;
+    if (const auto indice = TrovaCampo(campo.Nome))
+        return *indice;
+    throw Errore(TraduciFormato("Nel file %s manca il campo %s", m_percorso, campo.Nome));
+}
+
+std::string_view Tabella::Grezzo(int record) const
+{
+    const qsizetype inizio = qsizetype(record) * m_lunghezza;
+    if (record < 0 || inizio >= m_dati.size())
+        throw Errore(TraduciFormato("Nel file %s manca il record %d", m_percorso, record + 1));
+    return {m_dati.constData() + inizio, std::size_t(m_lunghezza)};
+}
+
+std::string_view Tabella::Cella(int record, int campo) const
+{
+    return Grezzo(record).substr(m_posizioni[campo], m_campi[campo].Larghezza);
+}
+
+QString Tabella::Testo(int record, const Colonna& campo) const
+{
+    const int indice = Indice(campo);
+    return TestoDellaCella(m_campi[indice], Cella(record, indice));
+}
+
+double Tabella::Reale(int record, const Colonna& campo) const
+{
+    const int indice = Indice(campo);
+    return RealeDellaCella(m_campi[indice], Cella(record, indice));
+}
+
+int Tabella::Intero(int record, const Colonna& campo) const
+{
+    using Limiti = std::numeric_limits<int>;
+    return int(std::clamp<double>(std::round(Reale(record, campo)), Limiti::min(), Limiti::max()));
+}
+
+bool Tabella::Cancellato(int record) const
+{
+    return Grezzo(record).front() == MarcaCancellato;
+}
+
+std::optional<int> Tabella::Trova(const std::function<bool(int)>& condizione, int da) const
+{
+    for (int record = da; record < NumeroRecord(); ++record)
+        if (condizione(record))
+            return record;
+    return std::nullopt;
+}
+
+Esito Tabella::Modifica(const std::function<void()>& modifiche)
+{
+    if (m_pendenti) {
+        modifiche();
+        return {};
+    }
+    if (!Scrivibile())
+        return Errore(TraduciFormato("Il file %s non è aperto in scrittura", m_percorso));
+    if (m_file->Soppiantato()) {
+        const Esito riapertura = Apri(m_percorso);
+        return riapertura ? Errore(TraduciFormato("Il file %s è stato sostituito mentre era aperto", m_percorso))
+                          : riapertura;
+    }
+
+    m_pendenti = Pendenti{.RecordSalvati = NumeroRecord()};
+    try {
+        modifiche();
+        Salva();
+        return {};
+    } catch (const Errore& errore) {
+        Ripristina();
+        return errore;
+    } catch (...) {
+        Ripristina();
+        throw;
+    }
+}
+
+void Tabella::Ripristina()
+{
+    m_pendenti.reset();
+    if (m_file && !Tenta([&] { Interpreta(m_file->Leggi()); }))
+        Chiudi();
+}
+
+void Tabella::Salva()
+{
+    const Pendenti fatto = InModifica();
+    m_pendenti.reset();
+    const bool accodati = NumeroRecord() > fatto.RecordSalvati;
+    if (!accodati && !fatto.Ritoccato && !fatto.Riscrivi)
+        return;
+
+    ++m_revisione;
+    AggiornaIntestazione(m_intestazione, NumeroRecord());
+    if (fatto.Riscrivi || (accodati && fatto.Ritoccato)) {
+        m_file->Sostituisci({m_intestazione, m_dati, FineFile});
+        return;
+    }
+    const qsizetype inizio = qsizetype(fatto.Ritoccato.value_or(fatto.RecordSalvati)) * m_lunghezza;
+    const qint64 posizione = m_intestazione.size() + inizio;
+    if (!accodati) {
+        m_file->Scrivi(posizione, {QByteArrayView(m_dati).sliced(inizio, m_lunghezza)});
+        return;
+    }
+    // New records count only once the header says so. Until then the end mark, which is all that some readers go by,
+    // stays in place of their first byte.
+    const QByteArrayView nuovi = QByteArrayView(m_dati).sliced(inizio);
+    m_file->Scrivi(posizione, {FineFile, nuovi.sliced(1), FineFile});
+    m_file->Scrivi(posizione, {nuovi.first(1)});
+    m_file->Scrivi(0, {m_intestazione});
+}
+
+Tabella::Pendenti& Tabella::InModifica()
+{
+    if (!m_pendenti)
+        throw std::logic_error("a table changes only inside Tabella::Modifica");
+    return *m_pendenti;
+}
+
+char* Tabella::DaScrivere(int record)
+{
+    Pendenti& pendenti = InModifica();
+    const qsizetype inizio = Grezzo(record).data() - m_dati.constData();
+    if (record < pendenti.RecordSalvati) {
+        pendenti.Riscrivi |= pendenti.Ritoccato.value_or(record) != record;
+        pendenti.Ritoccato = record;
+    }
+    return m_dati.data() + inizio;
+}
+
+std::span<char> Tabella::CellaDaScrivere(int record, int campo)
+{
+    return {DaScrivere(record) + m_posizioni[campo], std::size_t(m_campi[campo].Larghezza)};
+}
+
+int Tabella::Aggiungi(int quanti)
+{
+    InModifica();
+    const int primo = NumeroRecord();
+    m_dati.append(qsizetype(quanti) * m_lunghezza, ' ');
+    for (int campo = 0; campo < std::ssize(m_campi); ++campo)
+        if (m_campi[campo].Binario())
+            for (int record = primo; record < primo + quanti; ++record)
+                std::ranges::fill(CellaDaScrivere(record, campo), '\0');
+    return primo;
+}
+
+Errore Tabella::ValoreRifiutato(const QString& valore, int campo) const
+{
+    return Errore(TraduciFormato("Il valore %s non può essere scritto nel campo %s del file %s", valore,
+                                 m_campi[campo].Nome, m_percorso));
+}
+
+void Tabella::ScriviTesto(int record, const Colonna& campo, const QString& testo)
+{
+    const int indice = Indice(campo);
+    if (!CodificaTesto(m_campi[indice], testo, CellaDaScrivere(record, indice)))
+        throw ValoreRifiutato(testo, indice);
+}
+
+void Tabella::ScriviReale(int record, const Colonna& campo, double valore)
+{
+    const int indice = Indice(campo);
+    if (!CodificaReale(m_campi[indice], valore, CellaDaScrivere(record, indice)))
+        throw ValoreRifiutato(TestoReale(valore), indice);
+}
+
+void Tabella::ScriviGrezzo(int record, std::string_view byte)
+{
+    if (std::ssize(byte) != m_lunghezza)
+        throw std::logic_error("a raw record of another table");
+    std::memmove(DaScrivere(record), byte.data(), byte.size());
+}
+
+void Tabella::Cancella(int record, bool cancellato)
+{
+    *DaScrivere(record) = cancellato ? MarcaCancellato : ' ';
+}
+
+void Tabella::Compatta()
+{
+    Pendenti& pendenti = InModifica();
+    int tenuti = 0;
+    for (int record = 0; record < NumeroRecord(); ++record) {
+        if (Cancellato(record))
+            continue;
+        if (tenuti != record)
+            ScriviGrezzo(tenuti, Grezzo(record));
+        ++tenuti;
+    }
+    pendenti.Riscrivi |= tenuti != NumeroRecord();
+    m_dati.truncate(qsizetype(tenuti) * m_lunghezza);
+}
+
+void Tabella::Svuota()
+{
+    InModifica().Riscrivi = true;
+    m_dati.clear();
+}
+
+std::vector<Tabella::Abbinamento> Tabella::Abbina(const Tabella& origine) const
+{
+    std::vector<Abbinamento> coppie;
+    for (int campo = 0; campo < std::ssize(m_campi); ++campo)
+        if (const auto omonimo = origine.TrovaCampo(m_campi[campo].Nome); omonimo && m_campi[campo].Modificabile())
+            coppie.push_back({.Destinazione = campo, .Origine = *omonimo});
+    return coppie;
+}
+
+void Tabella::Copia(int record, const Tabella& origine, int recordOrigine, std::span<const Abbinamento> campi)
+{
+    for (const auto [a, da] : campi) {
+        if (StessoFormato(m_campi[a], origine.m_campi[da])) {
+            std::ranges::copy(origine.Cella(recordOrigine, da), CellaDaScrivere(record, a).begin());
+            continue;
+        }
+        // A text that is no number leaves a number field blank; a number too wide for it is an error.
+        const QString testo = origine.Testo(recordOrigine, da);
+        if (origine.m_campi[da].Numerico() && m_campi[a].Numerico() && !testo.isEmpty())
+            ScriviReale(record, a, origine.Reale(recordOrigine, da));
+        else
+            ScriviTesto(record, a, m_campi[a].Numerico() && !VerificaReale(testo) ? QString() : testo);
+    }
+}
+
+void Tabella::CopiaRecord(int record, const Tabella& origine, int recordOrigine)
+{
+    Copia(record, origine, recordOrigine, Abbina(origine));
+}
+
+void Tabella::AccodaDa(const Tabella& origine)
+{
+    const std::vector<Abbinamento> campi = Abbina(origine);
+    const int quanti = origine.NumeroRecord();
+    const int primo = Aggiungi(quanti);
+    for (int record = 0; record < quanti; ++record) {
+        Copia(primo + record, origine, record, campi);
+        Cancella(primo + record, origine.Cancellato(record));
+    }
+}
+
+void Tabella::Ristruttura(const std::vector<Campo>& campi)
+{
+    for (const Campo& campo : campi)
+        if (!campo.Modificabile() || std::ranges::find(m_campi, campo) == m_campi.end())
+            Esigi(campo.Verifica());
+
+    InModifica().Riscrivi = true;
+    Tabella vecchia;
+    vecchia.AdottaIntestazione(m_intestazione);
+    vecchia.m_dati = std::exchange(m_dati, {});
+    AdottaIntestazione(ComponiIntestazione(campi));
+    AccodaDa(vecchia);
+}
+
+} // namespace korvine

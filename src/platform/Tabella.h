@@ -1,0 +1,155 @@
+// A dBASE III table: fixed-width records in Windows-1252, under any extension.
+#pragma once
+
+#include "platform/Esito.h"
+
+#include <QByteArray>
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace korvine {
+
+class FileBloccato;
+
+struct Campo {
+    QString Nome;
+    /// C text or N number. Tables of other makers also have D, L, F and I; any further type is empty and read-only.
+    char Tipo = 'C';
+    int Larghezza = 0;
+    int Decimali = 0;
+
+    bool Numerico() const { return Tipo == 'N' || Tipo == 'F' || Tipo == 'I'; }
+    bool Modificabile() const { return Numerico() || Tipo == 'C' || Tipo == 'D' || Tipo == 'L'; }
+    /// Whether a blank value is made of zeros: integers, and the short references to a memo.
+    bool Binario() const { return Tipo == 'I' || (!Modificabile() && Larghezza < 10); }
+    /// Whether a table can be created with this field.
+    Esito Verifica() const;
+
+    friend bool operator==(const Campo&, const Campo&) = default;
+};
+
+enum class Accesso {
+    Esclusivo,  ///< Refused while anyone else, even this program, has the table open in this way.
+    SolaLettura ///< The table as it is now; takes no lock and waits for none.
+};
+
+/// Records and fields count from 0. Every change is made inside `Modifica`, so the file is whole at all times:
+///
+///     const Esito esito = tabella.Modifica([&] {
+///         const int record = tabella.Aggiungi();
+///         tabella.ScriviTesto(record, "TEMA", "Mais");
+///     });
+///
+/// A record or a field that does not exist, and a value that its field cannot hold, throw `Errore`.
+class Tabella {
+public:
+    /// A field by position or by name in any case. Loops over many records look the position up once.
+    struct Colonna {
+        Colonna(int indice) : Indice(indice) {}
+        Colonna(const char* nome) : Nome(nome) {}
+        Colonna(QString nome) : Nome(std::move(nome)) {}
+
+        int Indice = -1;
+        QString Nome;
+    };
+
+    Tabella();
+    Tabella(Tabella&&) noexcept;
+    Tabella& operator=(Tabella&&) noexcept;
+    ~Tabella();
+
+    /// Writes an empty table, replacing the file unless it is in use.
+    static Esito Crea(const QString& percorso, const std::vector<Campo>& campi);
+
+    /// Closes what was open. The reason of a failure names the file.
+    Esito Apri(const QString& percorso, Accesso accesso = Accesso::Esclusivo);
+    void Chiudi();
+    bool Aperta() const { return !m_intestazione.isEmpty(); }
+    bool Scrivibile() const { return m_file != nullptr; }
+    const QString& Percorso() const { return m_percorso; }
+
+    const std::vector<Campo>& Campi() const { return m_campi; }
+    std::optional<int> TrovaCampo(const QString& nome) const;
+    bool HaCampo(const QString& nome) const { return TrovaCampo(nome).has_value(); }
+    /// Those marked as deleted included.
+    int NumeroRecord() const { return m_lunghezza ? int(m_dati.size() / m_lunghezza) : 0; }
+
+    /// Without trailing blanks. A blank number is an empty text, a date is "31-12-2024", a logical "T" or "F".
+    QString Testo(int record, const Colonna& campo) const;
+    /// 0 for whatever is no number.
+    double Reale(int record, const Colonna& campo) const;
+    int Intero(int record, const Colonna& campo) const;
+    bool Cancellato(int record) const;
+    /// The record as the file holds it; valid until the next change.
+    std::string_view Grezzo(int record) const;
+
+    /// The first record from `da` onwards that passes the test.
+    std::optional<int> Trova(const std::function<bool(int)>& condizione, int da = 0) const;
+
+    /// Runs `modifiche` and stores all of its changes or, when it throws or the file cannot be written, none.
+    /// A call inside another one is part of it, and its failure fails the outer one.
+    Esito Modifica(const std::function<void()>& modifiche);
+
+    /// Appends blank records and gives the first.
+    int Aggiungi(int quanti = 1);
+    /// A text is cut to the width; for a field of another type it must be empty or spell a value of that type.
+    void ScriviTesto(int record, const Colonna& campo, const QString& testo);
+    void ScriviReale(int record, const Colonna& campo, double valore);
+    void ScriviGrezzo(int record, std::string_view byte);
+    /// Marks a record as deleted, or recalls it. It stays until `Compatta`.
+    void Cancella(int record, bool cancellato = true);
+    void Compatta();
+    void Svuota();
+    /// Copies the fields that have the same name, converting their values.
+    void CopiaRecord(int record, const Tabella& origine, int recordOrigine);
+    /// Appends every record of `origine` in the same way.
+    void AccodaDa(const Tabella& origine);
+    /// Gives the table these fields; those that keep their name keep their values.
+    void Ristruttura(const std::vector<Campo>& campi);
+
+    /// Advances whenever the content may have changed, opening and closing included.
+    quint64 Revisione() const { return m_revisione; }
+    /// A caller's own mark, such as "being rebuilt".
+    int Tag = 0;
+
+private:
+    /// What the running `Modifica` has done, which decides how little has to be written.
+    struct Pendenti {
+        int RecordSalvati = 0;
+        std::optional<int> Ritoccato;
+        bool Riscrivi = false;
+    };
+    struct Abbinamento {
+        int Destinazione;
+        int Origine;
+    };
+
+    void Interpreta(QByteArray byte);
+    void AdottaIntestazione(QByteArray intestazione);
+    void Ripristina();
+    void Salva();
+    int Indice(const Colonna& campo) const;
+    std::string_view Cella(int record, int campo) const;
+    Pendenti& InModifica();
+    char* DaScrivere(int record);
+    std::span<char> CellaDaScrivere(int record, int campo);
+    Errore ValoreRifiutato(const QString& valore, int campo) const;
+    std::vector<Abbinamento> Abbina(const Tabella& origine) const;
+    void Copia(int record, const Tabella& origine, int recordOrigine, std::span<const Abbinamento> campi);
+
+    QString m_percorso;
+    std::unique_ptr<FileBloccato> m_file;
+    QByteArray m_intestazione;
+    QByteArray m_dati;
+    std::vector<Campo> m_campi;
+    std::vector<int> m_posizioni;
+    int m_lunghezza = 0;
+    std::optional<Pendenti> m_pendenti;
+    quint64 m_revisione = 0;
+};
+
+} // namespace korvine
