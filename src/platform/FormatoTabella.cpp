@@ -194,19 +194,13 @@ void AggiornaIntestazione(QByteArray& intestazione, int numeroRecord)
 QString TestoDellaCella(const Campo& campo, std::string_view cella)
 {
     switch (campo.Tipo) {
-    case 'C':
-        return InTesto(SenzaCoda(cella));
+    case 'C': return InTesto(SenzaCoda(cella));
     case 'N':
-    case 'F':
-        return InTesto(SenzaBordi(cella));
-    case 'I':
-        return QString::number(qFromLittleEndian<qint32>(cella.data()));
-    case 'D':
-        return TestoData(QDate::fromString(InTesto(cella), u"yyyyMMdd"));
-    case 'L':
-        return ValoreLogico(InTesto(SenzaBordi(cella)));
-    default:
-        return {};
+    case 'F': return InTesto(SenzaBordi(cella));
+    case 'I': return QString::number(qFromLittleEndian<qint32>(cella.data()));
+    case 'D': return TestoData(QDate::fromString(InTesto(cella), u"yyyyMMdd"));
+    case 'L': return ValoreLogico(InTesto(SenzaBordi(cella)));
+    default: return {};
     }
 }
 

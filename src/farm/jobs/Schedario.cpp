@@ -110,7 +110,8 @@ template <class T>
 std::optional<T> Schedario<T>::Leggi(int record) const
 {
     std::optional<T> letto;
-    const Esito esito = InLettura([&](const Tabella& tabella) { letto = Tracciato<T>(tabella).Leggi(tabella, record); });
+    const Esito esito =
+        InLettura([&](const Tabella& tabella) { letto = Tracciato<T>(tabella).Leggi(tabella, record); });
     return esito ? letto : std::nullopt;
 }
 
@@ -210,8 +211,8 @@ Schedario<SchedaLavoro> ArchivioLavori()
 std::optional<SchedaLavoro> LeggiSchedaLavoro(const QString& lavoro)
 {
     Tabella archivio;
-    const auto record = archivio.Apri(FileArchivioLavori(), Accesso::SolaLettura) ? TrovaScheda(archivio, lavoro)
-                                                                                  : std::nullopt;
+    const auto record =
+        archivio.Apri(FileArchivioLavori(), Accesso::SolaLettura) ? TrovaScheda(archivio, lavoro) : std::nullopt;
     return record ? Schedario<SchedaLavoro>(archivio).Leggi(*record) : std::nullopt;
 }
 
