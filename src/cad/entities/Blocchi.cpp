@@ -6,6 +6,7 @@
 #include "cad/entities/Generi.h"
 #include "cad/entities/PittoreRecord.h"
 #include "cad/entities/Testi.h"
+#include "cad/entities/Trasformazione.h"
 
 namespace korvine {
 namespace {
@@ -17,15 +18,13 @@ void EspandiBlocco(const InfoEntita& riferimento, auto scegli, auto visita)
     const int definizione = CercaBlocco(riferimento.Contenuto);
     if (definizione < 0)
         return;
-    const Punto3D base = Database.ListaBlocchi[definizione].P1;
-    const PosaBlocco posa = PosaDi(riferimento);
+    const Trasformazione alMondo{Database.ListaBlocchi[definizione].P1, PosaDi(riferimento)};
     std::vector<InfoEntita> copia;
     for (const Entita membro : EntitaDi(MembriBlocco(definizione))) {
         if (!scegli(membro.Testa()))
             continue;
         copia.assign(membro.Record().begin(), membro.Record().end());
-        for (InfoEntita& record : copia)
-            TrasformaRecordBlocco(record, base, posa);
+        TrasformaEntita(copia, alMondo);
         visita(copia);
     }
 }
@@ -59,16 +58,10 @@ void Vesti(InfoEntita& record, const InfoEntita& riferimento)
 
 void AggiungiMembro(std::vector<InfoEntita>& membro, Timbro operazione)
 {
-    const int testa = Database.ListaEntita.Conta();
-    for (InfoEntita& record : membro) {
-        record.StatoSelezione = NonSelezionato;
-        record.Marca = ' ';
-        record.Gruppo = 0;
+    for (InfoEntita& record : membro)
         if (record.SottoTipo == TipoTesto::DefinizioneAttributo || record.SottoTipo == TipoTesto::AttributoDiBlocco)
             record.SottoTipo = TipoTesto::Attributo;
-        AggiungiRecord(std::move(record), operazione);
-    }
-    AggiornaEstensione(testa);
+    AggiungiCopia(membro, operazione);
 }
 
 } // namespace

@@ -16,11 +16,10 @@ inline PosaBlocco PosaDi(const InfoEntita& riferimento)
     return {riferimento.P1, riferimento.P2, riferimento.Angolo1};
 }
 
+/// Scales and turns a vector.
+Punto2D TrasformaVettore(Punto2D vettore, const PosaBlocco& posa);
+
 /// Scales, turns and moves a point that is given relative to the definition's base point.
 Punto3D TrasformaPuntoBlocco(const Punto3D& relativo, const PosaBlocco& posa);
-
-/// Turns a record of a definition into its image in the world. Unequal scales make an ellipse of an arc or a circle,
-/// but leave the arcs of a polyline circular. A mirrored text has a negative width factor.
-void TrasformaRecordBlocco(InfoEntita& record, const Punto3D& base, const PosaBlocco& posa);
 
 } // namespace korvine

@@ -15,10 +15,10 @@
 namespace korvine {
 namespace {
 
-void PrendiOApriFinestra(Punto2D punto)
+void PrendiOApriFinestra(Punto2D punto, std::string_view filtro)
 {
     StatoComando.PuntoAncora = ConQuota(punto, 0);
-    if (SelezionaEntita(MiraDelClic(punto)) > 0) {
+    if (SelezionaEntita(MiraDelClic(punto), {.Filtro = filtro}) > 0) {
         ++Database.ContatoreSelezionati;
         ScriviMessaggio(TraduciFormato("Trovato: %s", 1));
     } else {
@@ -27,32 +27,32 @@ void PrendiOApriFinestra(Punto2D punto)
     }
 }
 
-void ChiudiFinestra(Punto2D punto)
+void ChiudiFinestra(Punto2D punto, std::string_view filtro)
 {
-    const int trovate = SelezionaEntita(Mira::DaAngoli(StatoComando.PuntoAncora.XY(), punto));
+    const int trovate = SelezionaEntita(Mira::DaAngoli(StatoComando.PuntoAncora.XY(), punto), {.Filtro = filtro});
     Database.ContatoreSelezionati += trovate;
     StatoComando.Passo = 0;
     ScriviMessaggio(TraduciFormato("Trovati: %s", trovate));
 }
 
-void AccettaPunto(Punto2D punto)
+void AccettaPunto(Punto2D punto, std::string_view filtro)
 {
     if (StatoComando.Passo == 0)
-        PrendiOApriFinestra(punto);
+        PrendiOApriFinestra(punto, filtro);
     else
-        ChiudiFinestra(punto);
+        ChiudiFinestra(punto, filtro);
 }
 
-void ElaboraClicSelezione(Punto2D punto)
+void ElaboraClicSelezione(Punto2D punto, std::string_view filtro)
 {
-    AccettaPunto(punto);
+    AccettaPunto(punto, filtro);
     AggiornaElenchiDaSelezione();
 }
 
-void ElaboraTastieraSelezione(const QString& riga)
+void ElaboraTastieraSelezione(const QString& riga, std::string_view filtro)
 {
     if (const std::optional<Punto3D> punto = PuntoDigitato(riga))
-        AccettaPunto(punto->XY());
+        AccettaPunto(punto->XY(), filtro);
 }
 
 void ConfermaSelezione(bool ancheVuota)
@@ -97,10 +97,10 @@ void ComandoDeselezionaTutto()
 
 } // namespace
 
-PassiComando PassiDiSelezione(std::function<void()> dopo, SelezioneVuota vuota)
+PassiComando PassiDiSelezione(std::function<void()> dopo, SelezioneVuota vuota, std::string_view filtro)
 {
-    return {.Clic = ElaboraClicSelezione,
-            .Tastiera = ElaboraTastieraSelezione,
+    return {.Clic = [filtro](Punto2D punto) { ElaboraClicSelezione(punto, filtro); },
+            .Tastiera = [filtro](const QString& riga) { ElaboraTastieraSelezione(riga, filtro); },
             .Elastico = DisegnaElasticoSelezione,
             .Destro = [vuota] { ConfermaSelezione(vuota != SelezioneVuota::Annulla); },
             .Esc = [vuota] { ConfermaSelezione(vuota == SelezioneVuota::Accettata); },
@@ -130,7 +130,7 @@ void RegistraComandiSelezione()
     RegistraComando({Comando::SelezionaTutto, Frase("Seleziona tutto"), ComandoSelezionaTutto});
     RegistraComando({Comando::DeselezionaTutto, Frase("Deseleziona tutto"), ComandoDeselezionaTutto});
     RegistraPassi(Comando::Selezione, PassiDiSelezione({}));
-    RegistraPassi(Comando::Nessuno, {.Clic = ElaboraClicSelezione,
+    RegistraPassi(Comando::Nessuno, {.Clic = [](Punto2D punto) { ElaboraClicSelezione(punto, "*"); },
                                      .Elastico = DisegnaElasticoSelezione,
                                      .Destro = DestroARiposo,
                                      .Cursore = Puntatore::Croce,

@@ -13,7 +13,9 @@ enum class SelezioneVuota { Annulla, Accettata, AccettataColDestro };
 
 /// The steps of a code that waits for a selection, which the right button or Esc confirms. When `dopo` runs the wait
 /// has ended and `StatoComando.Operazione` is still the command's: it acts, or goes on with `ProseguiCome`.
-PassiComando PassiDiSelezione(std::function<void()> dopo, SelezioneVuota vuota = SelezioneVuota::Annulla);
+/// `filtro` is a literal, as for `OpzioniSelezione`.
+PassiComando PassiDiSelezione(std::function<void()> dopo, SelezioneVuota vuota = SelezioneVuota::Annulla,
+                              std::string_view filtro = "*");
 
 /// Starts the code that has those steps: acts at once if something is selected, or else writes the request and waits.
 void SelezionaPoiAgisci(Comando attesa, const char* richiesta);

@@ -1,4 +1,5 @@
 // The parts of a form that are clicked or only read: choices, lists, tables, buttons and texts.
+#include "cad/core/Entita.h"
 #include "cad/widgets/Modulo.h"
 #include "cad/widgets/Tema.h"
 
@@ -218,8 +219,12 @@ Elemento Modulo::CampoColore(const QString& nome, const Didascalia& etichetta, C
     pulsante->setIconSize({48, 16});
     NodoModulo& nodo = NuovoNodo(nome, etichetta, pulsante);
     nodo.Compatto = true;
-    Lega(nodo, Legame<Colore>::A(valore),
-         [pulsante](Colore colore) { pulsante->setIcon(IconaColore(colore, pulsante->iconSize())); });
+    Lega(nodo, Legame<Colore>::A(valore), [pulsante](Colore colore) {
+        pulsante->setIcon(colore < 0 ? QIcon() : IconaColore(colore, pulsante->iconSize()));
+        pulsante->setText(colore == DaLayer    ? TraduciDizionario("DaLayer")
+                          : colore == DaBlocco ? TraduciDizionario("DaBlocco")
+                                               : QString());
+    });
     QObject::connect(pulsante, &QPushButton::clicked, &m_contesto, [this, scegli] { Reagisci(scegli); });
     return Elemento(nodo);
 }

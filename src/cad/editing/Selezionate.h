@@ -1,0 +1,19 @@
+// What the commands that act on a selection share.
+#pragma once
+
+#include "cad/entities/Creazione.h"
+
+namespace korvine {
+
+enum class ConCongelate : bool { No, Si };
+
+/// The heads of the selected entities, in list order.
+std::vector<int> TesteSelezionate(ConCongelate congelate = ConCongelate::No);
+
+/// Removes the entities that new ones have replaced, and deselects all the others.
+void RimuoviSostituite(std::span<const int> teste, Timbro timbro);
+
+/// The layer, colour and linetype of a record, for what takes its place.
+Attributi AspettoDi(const InfoEntita& record, Timbro timbro);
+
+} // namespace korvine

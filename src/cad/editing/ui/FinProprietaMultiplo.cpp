@@ -1,0 +1,179 @@
+#include "cad/editing/ui/FinProprietaMultiplo.h"
+
+#include "cad/core/Tabelle.h"
+#include "cad/widgets/Dialogo.h"
+#include "cad/widgets/FinColore.h"
+
+#include <QCheckBox>
+
+namespace korvine {
+namespace {
+
+/// A value, and the check box that says whether to apply it.
+template <class T>
+struct Voce {
+    T Valore = {};
+    bool Attiva = false;
+
+    std::optional<T> Scelta() const { return Attiva ? std::optional(Valore) : std::nullopt; }
+};
+
+QStringList NomiDi(const auto& elenco)
+{
+    QStringList nomi;
+    for (const auto& voce : elenco)
+        nomi.append(voce.Nome);
+    return nomi;
+}
+
+QStringList NomiLayer()
+{
+    QStringList nomi;
+    for (const InfoLayer& layer : Database.ListaLayer)
+        nomi.append((layer.Congelato() ? "- " : "+ ") + layer.Nome);
+    return nomi;
+}
+
+QStringList NomiTipiLinea()
+{
+    return QStringList{TraduciDizionario("DaLayer"), TraduciDizionario("DaBlocco")} +
+           NomiDi(Database.ListaTipiLinea).mid(IndiceTipoLineaContinua);
+}
+
+QStringList NomiBlocchi()
+{
+    QStringList nomi;
+    for (const InfoEntita& record : Database.ListaBlocchi)
+        if (record.Testa() && record.TipoEntita == Genere::Blocco)
+            nomi.append(record.Contenuto);
+    return nomi;
+}
+
+class TFinProprietaMultiplo : public Dialogo {
+public:
+    TFinProprietaMultiplo() : Dialogo("FinProprietaMultiplo", "Proprietà")
+    {
+        Componi({Generali(), Testi(), Riempimenti(), Blocchi()});
+        AllineaSpunte();
+    }
+
+    ProprietaScelte Scelte() const
+    {
+        ProprietaScelte scelte{.Layer = m_layer.Scelta(),
+                               .Tinta = m_colore.Scelta(),
+                               .Stile = m_stile.Scelta(),
+                               .AltezzaTesto = m_altezza.Scelta(),
+                               .TintaRiempimento = m_coloreTratteggio.Scelta(),
+                               .Congelata = m_congelato.Scelta()};
+        if (m_tipoLinea.Attiva)
+            scelte.TipoLinea = IndiceATipoLinea(m_tipoLinea.Valore);
+        if (m_tratteggio.Attiva && (m_nessuno || m_pieno))
+            scelte.Riempimento = m_nessuno ? RiempimentoNessuno : RiempimentoSolido;
+        else if (Database.ListaModelliTratteggio.Valido(m_tratteggio.Valore))
+            scelte.Riempimento = m_tratteggio.Scelta();
+        if (const QString blocco = m_nomiBlocchi.value(m_blocco.Valore); m_blocco.Attiva && !blocco.trimmed().isEmpty())
+            scelte.Blocco = blocco;
+        return scelte;
+    }
+
+private:
+    Elemento Generali()
+    {
+        return Riquadro(
+            "Generali", "Entità",
+            {
+                Riga("ModificaLayer", "Layer", m_layer.Attiva,
+                     Tendina("ElencoLayer", {}, m_layer.Valore, NomiLayer()).Larghezza(LunghezzaNomeLayer + 4)),
+                Riga("ModificaColoreBordo", "Colore entità", m_colore.Attiva,
+                     Tinta("ColoreBordoButton", m_colore.Valore)),
+                Riga("ModificaTipolinea", "Tipolinea", m_tipoLinea.Attiva,
+                     Tendina("ElencoTipolinea", {}, m_tipoLinea.Valore, NomiTipiLinea())),
+                Riga("ModificaCongela", "Congela", m_congelato.Attiva,
+                     InLinea({Opzione("Congelato0", "Scongelato", m_congelato.Valore, false),
+                              Opzione("Congelato1", "Congelato", m_congelato.Valore, true)})),
+            });
+    }
+
+    Elemento Testi()
+    {
+        const OpzioniNumero altezza{.Decimali = -1,
+                                    .Minimo = std::numeric_limits<double>::min(),
+                                    .Errore = Frase("Attenzione: il dato inserito non e' un valore numerico!")};
+        return Riquadro("Testi", "Testi",
+                        {
+                            Riga("ModificaStile", "Stile testo", m_stile.Attiva,
+                                 Tendina("ElencoStili", {}, m_stile.Valore, NomiDi(Database.ListaStiliTesto))),
+                            Riga("ModificaHTesto", "Altezza testo", m_altezza.Attiva,
+                                 CampoReale("Htesto", {}, m_altezza.Valore, altezza)),
+                        });
+    }
+
+    Elemento Riempimenti()
+    {
+        const Elemento modelli = Pila({
+            Tendina("ElencoTratteggi", {}, m_tratteggio.Valore, NomiDi(Database.ListaModelliTratteggio))
+                .AttivoSe([this] { return !m_nessuno && !m_pieno; }),
+            InLinea({Spunta("TrattNessuno", "Nessuno", m_nessuno).AlCambio([this] { m_pieno = false; }),
+                     Spunta("TrattPieno", "Pieno", m_pieno).AlCambio([this] { m_nessuno = false; })}),
+        });
+        return Riquadro("Riempimenti", "Aree e tratteggi",
+                        {
+                            Riga("ModificaTratteggio", "Tratteggio", m_tratteggio.Attiva, modelli),
+                            Riga("ModificaColoreTratt", "Colore tratteggio", m_coloreTratteggio.Attiva,
+                                 Tinta("ColoreTrattButton", m_coloreTratteggio.Valore)),
+                        });
+    }
+
+    Elemento Blocchi()
+    {
+        return Riquadro("Blocchi", "Blocchi",
+                        {Riga("ModificaBlocco", "Blocco", m_blocco.Attiva,
+                              Tendina("ElencoBlocchi", {}, m_blocco.Valore, m_nomiBlocchi))});
+    }
+
+    Elemento Riga(const QString& nome, const Didascalia& didascalia, bool& attiva, Elemento controllo)
+    {
+        return InLinea({Spunta(nome, didascalia, attiva).In(m_spunte.emplace_back()), controllo.AttivoCon(attiva)});
+    }
+
+    Elemento Tinta(const QString& nome, Colore& colore)
+    {
+        return CampoColore(nome, {}, colore, [&colore] {
+            colore = ScegliColore(colore, {.ConDaLayer = true, .ConDaBlocco = true}).value_or(colore);
+        });
+    }
+
+    /// The check boxes serve as the column of labels.
+    void AllineaSpunte()
+    {
+        int larghezza = 0;
+        for (const QCheckBox* spunta : m_spunte)
+            larghezza = std::max(larghezza, spunta->sizeHint().width());
+        for (QCheckBox* spunta : m_spunte)
+            spunta->setFixedWidth(larghezza);
+    }
+
+    Voce<int> m_layer;
+    Voce<Colore> m_colore{DaLayer};
+    Voce<int> m_tipoLinea;
+    Voce<bool> m_congelato;
+    Voce<int> m_stile;
+    Voce<double> m_altezza{1};
+    Voce<int> m_tratteggio;
+    bool m_nessuno = false;
+    bool m_pieno = false;
+    Voce<Colore> m_coloreTratteggio{DaLayer};
+    Voce<int> m_blocco;
+    QStringList m_nomiBlocchi = NomiBlocchi();
+    std::vector<QCheckBox*> m_spunte;
+};
+
+} // namespace
+
+ProprietaScelte ChiediProprieta()
+{
+    TFinProprietaMultiplo finestra;
+    return finestra.Esegui() ? finestra.Scelte() : ProprietaScelte{};
+}
+
+} // namespace korvine
