@@ -2,6 +2,7 @@
 
 #include "cad/core/Comandi.h"
 #include "cad/core/Messaggi.h"
+#include "cad/editing/Porzioni.h"
 #include "cad/editing/Selezionate.h"
 #include "cad/entities/Blocchi.h"
 #include "cad/entities/Curve.h"

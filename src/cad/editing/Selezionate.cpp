@@ -23,12 +23,4 @@ void RimuoviSostituite(std::span<const int> teste, Timbro timbro)
     CancellaEntitaMarcate(Selezionato, timbro);
 }
 
-Attributi AspettoDi(const InfoEntita& record, Timbro timbro)
-{
-    Attributi aspetto = AttributiDi(record, timbro);
-    aspetto.Marca = ' ';
-    aspetto.StatoLayer = 0;
-    return aspetto;
-}
-
 } // namespace korvine

@@ -1,7 +1,10 @@
 // What the commands that act on a selection share.
 #pragma once
 
-#include "cad/entities/Creazione.h"
+#include "cad/core/Comando.h"
+
+#include <span>
+#include <vector>
 
 namespace korvine {
 
@@ -12,8 +15,5 @@ std::vector<int> TesteSelezionate(ConCongelate congelate = ConCongelate::No);
 
 /// Removes the entities that new ones have replaced, and deselects all the others.
 void RimuoviSostituite(std::span<const int> teste, Timbro timbro);
-
-/// The layer, colour and linetype of a record, for what takes its place.
-Attributi AspettoDi(const InfoEntita& record, Timbro timbro);
 
 } // namespace korvine

@@ -6,6 +6,7 @@
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/editing/Selezionate.h"
+#include "cad/entities/Creazione.h"
 #include "cad/entities/Trasformazione.h"
 #include "cad/snapselect/ComandiSelezione.h"
 #include "cad/snapselect/ImmissionePunti.h"

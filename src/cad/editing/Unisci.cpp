@@ -4,6 +4,7 @@
 #include "cad/core/Database.h"
 #include "cad/core/Messaggi.h"
 #include "cad/editing/Catene.h"
+#include "cad/editing/Porzioni.h"
 #include "cad/editing/Selezionate.h"
 #include "cad/entities/Curve.h"
 #include "cad/entities/Polilinee.h"
