@@ -1,0 +1,86 @@
+#include "farm/jobs/plan/ui/FinFoglio.h"
+
+#include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
+#include "cad/widgets/Dialogo.h"
+#include "farm/jobs/plan/Foglio.h"
+#include "platform/Conversioni.h"
+
+namespace korvine {
+namespace {
+
+/// The settings as they are typed.
+struct DatiFoglio {
+    explicit DatiFoglio(const FileIni& ini)
+        : DatTec(ini.LeggiBooleano(SezioneFoglio, "DatTec", true)), DatStat(ini.LeggiBooleano(SezioneFoglio, "DatStat")),
+          Squad(ini.LeggiBooleano(SezioneFoglio, "Squad", true)),
+          Grandezza(TestoReale(ini.LeggiReale(SezioneFoglio, "GrandezzaTestoTabella", 4))),
+          DistBordo(ini.LeggiTesto(SezioneFoglio, "DistBordo", "25")), HTxPar(ini.LeggiTesto(SezioneFoglio, "HTxPar", "0")),
+          EstPar(ini.LeggiTesto(SezioneFoglio, "EstPar", "0")), CrocePar(ini.LeggiTesto(SezioneFoglio, "CrocePar", "0")),
+          LineaPar(ini.LeggiTesto(SezioneFoglio, "LineaPar", "0"))
+    {
+    }
+
+    bool DatTec, DatStat, Squad;
+    QString Grandezza, DistBordo, HTxPar, EstPar, CrocePar, LineaPar;
+};
+
+/// The number of an item such as "0 (No)" or "50 m.".
+QString NumeroDellaVoce(const QString& voce)
+{
+    return voce.section('(', 0, 0).remove(" m.", Qt::CaseInsensitive);
+}
+
+/// A value that is no number leaves its key as it was.
+void Scrivi(FileIni& ini, const DatiFoglio& dati)
+{
+    const auto scriviNumero = [&](const char* chiave, const QString& testo) {
+        if (const std::optional<double> valore = LeggiReale(testo))
+            ini.ScriviReale(SezioneFoglio, chiave, *valore);
+    };
+    ini.ScriviBooleano(SezioneFoglio, "DatTec", dati.DatTec);
+    ini.ScriviBooleano(SezioneFoglio, "DatStat", dati.DatStat);
+    ini.ScriviBooleano(SezioneFoglio, "Squad", dati.Squad);
+    scriviNumero("GrandezzaTestoTabella", dati.Grandezza);
+    scriviNumero("DistBordo", dati.DistBordo);
+    scriviNumero("HTxPar", NumeroDellaVoce(dati.HTxPar));
+    scriviNumero("EstPar", NumeroDellaVoce(dati.EstPar));
+    scriviNumero("CrocePar", NumeroDellaVoce(dati.CrocePar));
+    scriviNumero("LineaPar", NumeroDellaVoce(dati.LineaPar));
+}
+
+} // namespace
+
+void MostraFoglio()
+{
+    FileIni ini = IniProgramma();
+    DatiFoglio dati(ini);
+    const QStringList altezze =
+        QStringList{TraduciDizionario("-1 (Automatica)"), TraduciDizionario("0  (Nessun testo)"), "1", "2", "5", "10"};
+    const QStringList passi{
+        TraduciDizionario("0 (No)"), "50 m.", "100 m.", "200 m.", "250 m.", "400 m.", "500 m.", "1000 m."};
+
+    Dialogo f("FinFoglio", "Impostazioni foglio");
+    f.Componi({
+        f.Riquadro("GroupBox1", "Tabella ",
+                   {f.Spunta("DatTec", "Inserire dati tecnico", dati.DatTec),
+                    f.CampoTesto("GrandezzaScritteTabella", "Dimensione del testo : ", dati.Grandezza)
+                        .Larghezza(8)
+                        .AttivoCon(dati.DatTec)}),
+        f.Riquadro(
+            "GroupBox2", "Squadratura",
+            {f.Spunta("Squad", "Usare Squadratura", dati.Squad),
+             f.CampoTesto("DistBordo", "Distanza dal bordo : m. ", dati.DistBordo).Larghezza(8).AttivoCon(dati.Squad)}),
+        f.Riquadro("GroupBox3", "Parametri",
+                   {f.TendinaLibera("HTxPar", "Altezza testi:", dati.HTxPar, altezze),
+                    f.TendinaLibera("EstPar", "Parametri esterni: m.", dati.EstPar, passi),
+                    f.TendinaLibera("CrocePar", "Parametri a croce: m.", dati.CrocePar, passi),
+                    f.TendinaLibera("LineaPar", "Parametri a linea: m.", dati.LineaPar, passi)}),
+    });
+    if (!f.Esegui())
+        return;
+    if (const Esito esito = ini.Raggruppa([&] { Scrivi(ini, dati); }); !esito)
+        MostraErrore(esito.Motivo());
+}
+
+} // namespace korvine
