@@ -35,7 +35,8 @@ DuePunti IntersecaSegmentiSovrapposti(const Segmento& a, const Segmento& b)
     std::array estremi{std::pair{a.Inizio, b}, std::pair{a.Fine, b}, std::pair{b.Inizio, a}, std::pair{b.Fine, a}};
     std::ranges::sort(estremi, Precede, &std::pair<Punto2D, Segmento>::first);
     for (const auto& [estremo, altro] : estremi)
-        if (QuasiZero(CalcolaDistanzaPuntoSegmento(estremo, altro)) && (comuni.empty() || !Coincidono(comuni[0], estremo)))
+        if (QuasiZero(CalcolaDistanzaPuntoSegmento(estremo, altro)) &&
+            (comuni.empty() || !Coincidono(comuni[0], estremo)))
             comuni.Aggiungi(estremo);
     if (comuni.empty())
         if (const std::optional<Punto2D> incrocio = IntersecaSegmenti(a, b))

@@ -24,6 +24,9 @@ struct AgganciProgramma {
 
     /// The property editor, on the selected entities.
     std::function<void()> EditaProprietaSelezione;
+
+    /// Adds the current job's centre pivots to its plan.
+    std::function<void()> DisegnaPivot;
 };
 
 inline AgganciProgramma Agganci;

@@ -85,7 +85,7 @@ QString DidascaliaLavoro()
     return TraduciFormato("Lavoro: %s", Lavoro.Impostato() ? Lavoro.LavoroCorrente : TraduciStringa("Non trovato"));
 }
 
-QString Estensione(FileDi tipo)
+QString EstensioneDi(FileDi tipo)
 {
     constexpr std::array estensioni{".krw", ".krc", ".krl", ".krt", ".krf", ".krr", ".kri", ".MOS", ".krs"};
     return estensioni.at(std::size_t(tipo));
@@ -94,7 +94,7 @@ QString Estensione(FileDi tipo)
 QString FileLavoro(FileDi tipo, const QString& lavoro, const QString& cartella)
 {
     // A name read from a tampered archive stays inside the folder.
-    return CartellaOLavori(cartella) + NormalizzaPercorso(lavoro).replace(u'/', u'_') + Estensione(tipo);
+    return CartellaOLavori(cartella) + NormalizzaPercorso(lavoro).replace(u'/', u'_') + EstensioneDi(tipo);
 }
 
 QString FileArchivioLavori(const QString& cartella)

@@ -53,7 +53,7 @@ inline constexpr std::array FileDelLavoro{FileDi::Punti,     FileDi::Contorni, F
                                           FileDi::InfoQuote, FileDi::Riserva,  FileDi::Info};
 
 /// With its point.
-QString Estensione(FileDi tipo);
+QString EstensioneDi(FileDi tipo);
 /// A file of a job, in the jobs folder unless `cartella` names another.
 QString FileLavoro(FileDi tipo, const QString& lavoro = Lavoro.LavoroCorrente, const QString& cartella = {});
 QString FileArchivioLavori(const QString& cartella = {});

@@ -109,7 +109,7 @@ V LeggiValore(const Tabella& tabella, int record, int campo)
     } else {
         QString testo = tabella.Testo(record, campo);
         if constexpr (std::is_enum_v<V>)
-            return V(testo.isEmpty() ? ' ' : testo[0].toLatin1());
+            return V(testo.isEmpty() ? ' ' : testo[0].toUpper().toLatin1());
         else if constexpr (std::is_same_v<V, std::optional<int>>)
             return testo.isEmpty() ? V() : tabella.Intero(record, campo);
         else

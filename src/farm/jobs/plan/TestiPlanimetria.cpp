@@ -41,9 +41,10 @@ void SalvaParametriTesto(FileIni& ini, TestoPlanimetria tipo, const ParametriTes
         ini.ScriviTesto(SezioneTestiPlanimetria, Chiave(tipo, suffisso), parametri.*campo);
 }
 
-MisureTesto::MisureTesto(const ParametriTesto& parametri, int scala)
-    : Abilita(parametri.Abilita), Altezza(Metri(parametri.HTesto, scala)),
-      Spostamento{Metri(parametri.SpostEst, scala), Metri(parametri.SpostNord, scala)},
+TestoInScala::TestoInScala(const ParametriTesto& parametri, int scala)
+    : Abilita(parametri.Abilita),
+      Altezza(Metri(parametri.HTesto, scala)), Spostamento{Metri(parametri.SpostEst, scala),
+                                                           Metri(parametri.SpostNord, scala)},
       Rotazione(ConvertiAngolo(ConversioneAngolo::DaUtente, ConvertiReale(parametri.Rotazione), Impostazioni.Angoli)),
       Distanza(Metri(parametri.Distanza, scala))
 {

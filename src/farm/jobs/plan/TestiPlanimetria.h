@@ -33,8 +33,8 @@ constexpr double MetriInScala(double millimetri, int scala)
 }
 
 /// One kind of text at a scale, in metres and radians. A setting that is no number counts as 0.
-struct MisureTesto {
-    MisureTesto(const ParametriTesto& parametri, int scala);
+struct TestoInScala {
+    TestoInScala(const ParametriTesto& parametri, int scala);
 
     bool Visibile() const { return Abilita && std::abs(Altezza) > TolleranzaGeometrica; }
 

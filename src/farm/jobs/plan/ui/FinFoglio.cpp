@@ -12,11 +12,12 @@ namespace {
 /// The settings as they are typed.
 struct DatiFoglio {
     explicit DatiFoglio(const FileIni& ini)
-        : DatTec(ini.LeggiBooleano(SezioneFoglio, "DatTec", true)), DatStat(ini.LeggiBooleano(SezioneFoglio, "DatStat")),
-          Squad(ini.LeggiBooleano(SezioneFoglio, "Squad", true)),
+        : DatTec(ini.LeggiBooleano(SezioneFoglio, "DatTec", true)),
+          DatStat(ini.LeggiBooleano(SezioneFoglio, "DatStat")), Squad(ini.LeggiBooleano(SezioneFoglio, "Squad", true)),
           Grandezza(TestoReale(ini.LeggiReale(SezioneFoglio, "GrandezzaTestoTabella", 4))),
-          DistBordo(ini.LeggiTesto(SezioneFoglio, "DistBordo", "25")), HTxPar(ini.LeggiTesto(SezioneFoglio, "HTxPar", "0")),
-          EstPar(ini.LeggiTesto(SezioneFoglio, "EstPar", "0")), CrocePar(ini.LeggiTesto(SezioneFoglio, "CrocePar", "0")),
+          DistBordo(ini.LeggiTesto(SezioneFoglio, "DistBordo", "25")),
+          HTxPar(ini.LeggiTesto(SezioneFoglio, "HTxPar", "0")), EstPar(ini.LeggiTesto(SezioneFoglio, "EstPar", "0")),
+          CrocePar(ini.LeggiTesto(SezioneFoglio, "CrocePar", "0")),
           LineaPar(ini.LeggiTesto(SezioneFoglio, "LineaPar", "0"))
     {
     }

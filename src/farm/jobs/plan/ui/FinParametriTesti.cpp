@@ -23,7 +23,8 @@ public:
                                     .Larghezza(16)
                                     .AlCambio([this] { CambiaTesto(); });
         const Elementi misure{
-            Misura("HTesto", "Altezza testo:", m_mostrati.HTesto, Frase("ATTENZIONE: L'altezza testo non e' corretta!")),
+            Misura("HTesto", "Altezza testo:", m_mostrati.HTesto,
+                   Frase("ATTENZIONE: L'altezza testo non e' corretta!")),
             Misura("SpostEst", "Spostamento in est:", m_mostrati.SpostEst,
                    Frase("ATTENZIONE: Lo spostamento in est non e' corretto!")),
             Misura("SpostNord", "Spostamento in nord:", m_mostrati.SpostNord,

@@ -1,0 +1,168 @@
+#include "farm/jobs/plan/Planimetria.h"
+
+#include "cad/core/Agganci.h"
+#include "cad/core/Azioni.h"
+#include "cad/core/Comandi.h"
+#include "cad/core/Messaggi.h"
+#include "cad/core/OperazioniEntita.h"
+#include "cad/core/Passi.h"
+#include "cad/core/Programma.h"
+#include "cad/core/Tabelle.h"
+#include "cad/drawingfiles/Prototipo.h"
+#include "cad/drawingfiles/Salvataggio.h"
+#include "cad/snapselect/Zoom.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/CampiQuota.h"
+#include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/plan/EntitaGenerate.h"
+#include "farm/jobs/plan/PuntiPlanimetria.h"
+#include "farm/jobs/plan/ui/FinDisegnaPlanimetria.h"
+
+namespace korvine {
+namespace {
+
+constexpr const char* Sezione = "DISEGNAPLANIMETRIA";
+
+bool ModificatoDallUtente = false;
+
+/// Nothing, after a message, when the one field that is asked for does not exist.
+std::optional<QStringList> CampiDaDisegnare(const ImpostazioniPlanimetria& impostazioni)
+{
+    if (!impostazioni.UnSoloRilievo)
+        return ElencaCampiQuota();
+    const QString campo = CampoQuotaDaDescrizione(Lavoro.LavoroCorrente, impostazioni.UltimoStrato);
+    if (!campo.isEmpty())
+        return QStringList{campo};
+    MostraMessaggio(TraduciFormato("ATTENZIONE: Impossibile trovare il rilievo %s!", impostazioni.UltimoStrato));
+    return std::nullopt;
+}
+
+bool ConfermaQuotaZero()
+{
+    return MostraMessaggioDomanda(TraduciStringa("Attenzione: si e' scelto di disegnare i punti a quota zero.\n"
+                                                 "Questo puo' creare problemi nei vari editor grafici.\n"
+                                                 "Non utilizzare la funzione AGGIORNA DA GRAFICA\n"
+                                                 "su questo disegno in quanto tutte le quote saranno perse!\n"
+                                                 "Continuare l'operazione?")) == Risposta::Si;
+}
+
+/// False when the user keeps their drawing.
+bool PreparaDisegno(DestinazionePlanimetria destinazione)
+{
+    if (destinazione == DestinazionePlanimetria::NuovoDisegno)
+        return CaricaPrototipo(ModoPrototipo::Prototipo1);
+    AnnullaComandoCorrente();
+    if (destinazione == DestinazionePlanimetria::Sovrapponi)
+        EliminaEntitaMarcate(MarcaPlanimetria);
+    return true;
+}
+
+void DisegnaESalva(const OpzioniPuntiPlanimetria& opzioni)
+{
+    const Clessidra clessidra;
+    Database.DisegnoModificato = true; // until it has really been saved
+    DisegnaPuntiPlanimetria(opzioni);
+    if (Agganci.DisegnaPivot)
+        Agganci.DisegnaPivot();
+    AggiornaVisibilitaEntita();
+    AggiornaStatoOggetti();
+    EseguiZoomEstensione({.Annullabile = false, .Tutto = true});
+
+    Database.NomeDisegnoCorrente = Programma.CartellaDisegni + "CT_" + Lavoro.LavoroCorrente + ".dxf";
+    SalvaDisegno();
+}
+
+void CreaContorni()
+{
+    if (CreaContornoDaPunti(true, ChiusuraContorno::ComePrima))
+        DisegnaPlanimetria();
+}
+
+} // namespace
+
+EsitoPlanimetria DisegnaPlanimetria(const RichiestaPlanimetria& richiesta)
+{
+    if (!Lavoro.Impostato()) {
+        MostraErrore(DidascaliaLavoro());
+        return EsitoPlanimetria::Fermata;
+    }
+    if (!LavoroDaGuida())
+        AggiornaSuperficiLavoro();
+
+    ImpostazioniPlanimetria impostazioni = LeggiImpostazioniPlanimetria();
+    if (!richiesta.ConDialogo)
+        impostazioni.UltimoStrato = NomeCampoQuota(1);
+    else if (!MostraFinDisegnaPlanimetria(impostazioni))
+        return EsitoPlanimetria::Annullata;
+
+    const std::optional<QStringList> campi = CampiDaDisegnare(impostazioni);
+    if (!campi || (impostazioni.DisPuntiQuotaZero && !ConfermaQuotaZero()) ||
+        !PreparaDisegno(impostazioni.Destinazione))
+        return EsitoPlanimetria::Fermata;
+    DisegnaESalva({.CampiQuota = *campi,
+                   .Scala = impostazioni.ScalaTesti,
+                   .ContorniVincoli = richiesta.Livello == LivelloPlanimetria::Segmenti,
+                   .ContornoLimiti = richiesta.Livello == LivelloPlanimetria::Anelli,
+                   .QuotaSconosciuta = impostazioni.DisQuotaScon,
+                   .QuotaZero = impostazioni.DisPuntiQuotaZero});
+    return EsitoPlanimetria::Disegnata;
+}
+
+void ChiediPlanimetriaNuoviPunti()
+{
+    if (MostraMessaggioDomanda(TraduciStringa("Visualizzare la planimetria con i nuovi punti?")) == Risposta::Si)
+        DisegnaPlanimetria({.ConDialogo = true});
+}
+
+void RicordaModificheUtente()
+{
+    ModificatoDallUtente = Database.DisegnoModificato;
+}
+
+EsitoPlanimetria DisegnaPlanimetriaDopoComando()
+{
+    Database.DisegnoModificato = ModificatoDallUtente;
+    return DisegnaPlanimetria();
+}
+
+ImpostazioniPlanimetria LeggiImpostazioniPlanimetria()
+{
+    const FileIni ini = IniProgramma();
+    const ImpostazioniPlanimetria predefinite;
+    return {.DisQuotaScon = ini.LeggiBooleano(Sezione, "DisQuotaScon"),
+            .DisPuntiQuotaZero = ini.LeggiBooleano(Sezione, "DisPuntiQuotaZero"),
+            .ScalaTesti = ini.LeggiIntero(Sezione, "ScalaTesti", predefinite.ScalaTesti),
+            .UnSoloRilievo = ini.LeggiIntero(Sezione, "TuttiStrati") == 1,
+            .UltimoStrato = ini.LeggiTesto(Sezione, "UltimoStrato"),
+            .Layer = ini.LeggiIntero(Sezione, "Layer", predefinite.Layer),
+            .Destinazione = DestinazionePlanimetria{ini.LeggiIntero(Sezione, "NuovoDisegno")}};
+}
+
+Esito SalvaImpostazioniPlanimetria(const ImpostazioniPlanimetria& impostazioni)
+{
+    FileIni ini = IniProgramma();
+    return ini.Raggruppa([&] {
+        ini.ScriviBooleano(Sezione, "DisQuotaScon", impostazioni.DisQuotaScon);
+        ini.ScriviBooleano(Sezione, "DisPuntiQuotaZero", impostazioni.DisPuntiQuotaZero);
+        ini.ScriviIntero(Sezione, "ScalaTesti", impostazioni.ScalaTesti);
+        ini.ScriviIntero(Sezione, "TuttiStrati", impostazioni.UnSoloRilievo ? 1 : 0);
+        ini.ScriviIntero(Sezione, "Layer", impostazioni.Layer);
+        ini.ScriviIntero(Sezione, "NuovoDisegno", static_cast<int>(impostazioni.Destinazione));
+        ini.ScriviTesto(Sezione, "UltimoStrato", impostazioni.UltimoStrato);
+    });
+}
+
+void RegistraComandiPlanimetria()
+{
+    const auto conDialogo = [](LivelloPlanimetria livello) {
+        return [livello] { DisegnaPlanimetria({.ConDialogo = true, .Livello = livello}); };
+    };
+    RegistraComando({Comando::DisegnaPlanimetria, Frase("Disegna singola"), conDialogo(LivelloPlanimetria::Punti),
+                     GruppoComandi::Planimetrie});
+    RegistraComando({Comando::DisegnaContorni, Frase("Disegna contorni e vincoli"),
+                     conDialogo(LivelloPlanimetria::Segmenti), GruppoComandi::Contorni});
+    RegistraAzione("DisegnaPuntiCont", conDialogo(LivelloPlanimetria::Segmenti));
+    RegistraAzione("CREACONTORNI1", CreaContorni);
+}
+
+} // namespace korvine

@@ -1,0 +1,53 @@
+// The plan of the current job: how every job command shows what it did.
+#pragma once
+
+#include "platform/Esito.h"
+
+#include <QString>
+
+namespace korvine {
+
+enum class LivelloPlanimetria {
+    Punti = 0,
+    Segmenti = 1, ///< With contours, constraints and layout limits.
+    Anelli = 2    ///< With the outline and the ring of the limits, as polylines.
+};
+
+struct RichiestaPlanimetria {
+    bool ConDialogo = false; ///< Otherwise it is drawn as the dialog last left the settings.
+    LivelloPlanimetria Livello = LivelloPlanimetria::Segmenti;
+};
+
+enum class EsitoPlanimetria { Disegnata = 0, Annullata = 1, Fermata = 2 };
+
+/// Draws the plan in a new drawing or over the present one, shows all of it, and saves it as "CT_" + job + ".dxf".
+EsitoPlanimetria DisegnaPlanimetria(const RichiestaPlanimetria& richiesta = {});
+
+/// Offers to draw the plan, with its dialog, after points were added.
+void ChiediPlanimetriaNuoviPunti();
+
+/// For a job command that changes the drawing on its way and ends with the plan: it calls the first as it begins and
+/// the second at its end, so that the user is asked to save their own changes, and only those.
+void RicordaModificheUtente();
+EsitoPlanimetria DisegnaPlanimetriaDopoComando();
+
+/// Any other stored value adds the plan and removes nothing.
+enum class DestinazionePlanimetria { NuovoDisegno = 0, Sovrapponi = 1 };
+
+/// The section DISEGNAPLANIMETRIA of Korvine.ini. Each member's initial value is the default of its key.
+struct ImpostazioniPlanimetria {
+    bool DisQuotaScon = false;
+    bool DisPuntiQuotaZero = false;
+    int ScalaTesti = 100;
+    bool UnSoloRilievo = false;
+    QString UltimoStrato; ///< The label of that one height field.
+    int Layer = 1;        ///< Kept in the file; the plan's layers do not depend on it.
+    DestinazionePlanimetria Destinazione = DestinazionePlanimetria::NuovoDisegno;
+};
+
+ImpostazioniPlanimetria LeggiImpostazioniPlanimetria();
+Esito SalvaImpostazioniPlanimetria(const ImpostazioniPlanimetria& impostazioni);
+
+void RegistraComandiPlanimetria();
+
+} // namespace korvine

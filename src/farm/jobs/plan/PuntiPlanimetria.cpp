@@ -1,0 +1,211 @@
+#include "farm/jobs/plan/PuntiPlanimetria.h"
+
+#include "cad/core/Coordinate.h"
+#include "cad/core/Database.h"
+#include "cad/core/Impostazioni.h"
+#include "cad/core/Programma.h"
+#include "cad/entities/Linee.h"
+#include "cad/entities/Polilinee.h"
+#include "cad/entities/Punti.h"
+#include "cad/entities/Testi.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/ImpostazioniLavori.h"
+#include "farm/jobs/Schedario.h"
+#include "farm/jobs/plan/EntitaGenerate.h"
+#include "farm/jobs/plan/Passate.h"
+#include "farm/jobs/plan/TestiPlanimetria.h"
+#include "platform/Conversioni.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+namespace {
+
+/// A layer that joins the drawing when the first entity is put on it.
+class LayerPlanimetria {
+public:
+    LayerPlanimetria(const char* nome, Colore colore) : m_nome(nome), m_colore(colore) {}
+
+    const Attributi& operator*()
+    {
+        if (!m_attributi)
+            m_attributi = AttributiPlanimetria(m_nome, m_colore);
+        return *m_attributi;
+    }
+
+private:
+    const char* m_nome;
+    Colore m_colore;
+    std::optional<Attributi> m_attributi;
+};
+
+/// The layer of a table's outline.
+LayerPlanimetria LayerDelContorno(FileDi tabella)
+{
+    if (tabella == FileDi::Linee)
+        return {"P_LIMITS", 0x0000FF};
+    return {"OUTLINE", ImpostazioniLavori.ColoreContorni};
+}
+
+struct TestoDelPunto {
+    TestoInScala Misure;
+    LayerPlanimetria Layer;
+};
+
+class DisegnatorePunti {
+public:
+    DisegnatorePunti(const OpzioniPuntiPlanimetria& opzioni, const std::vector<PuntoLavoro>& punti, const FileIni& ini)
+        : m_opzioni(opzioni), m_punti(punti), m_nominati(punti.size()),
+          m_compatti(ini.LeggiIntero(SezioneTestiPlanimetria, "Modo-Testi") != 0),
+          m_nome{{CaricaParametriTesto(ini, TestoPlanimetria::Punto), opzioni.Scala}, {"NAMES", 0x0000FF}},
+          m_quota{{CaricaParametriTesto(ini, TestoPlanimetria::Quota), opzioni.Scala}, {"ELEV", 0xFFFF00}},
+          m_nota{{CaricaParametriTesto(ini, TestoPlanimetria::Nota), opzioni.Scala}, {"DESCR", 0x808000}}
+    {
+    }
+
+    /// The points of height field `numero`, with their heights written on text row `riga`.
+    void Disegna(int numero, int riga, Punto2D spostamento)
+    {
+        for (std::size_t i = 0; i < m_punti.size(); ++i) {
+            const PuntoLavoro& punto = m_punti[i];
+            const double quota = punto.Quota(numero);
+            const bool nota = QuotaNota(quota);
+            if (!nota && !m_opzioni.QuotaSconosciuta)
+                continue;
+            const Punto3D posizione = ConQuota(punto.XY() + spostamento, nota && !m_opzioni.QuotaZero ? quota : 0);
+            CreaEntitaPunto(*LayerDi(punto), posizione);
+            Ingombro.Includi(posizione.XY());
+
+            if (m_opzioni.Affianca || !m_nominati[i])
+                ScriviNome(punto, posizione);
+            m_nominati[i] = true;
+            if (nota)
+                Scrivi(m_quota, TestoDecimali(quota, Impostazioni.DecimaliCoordinate),
+                       posizione + Punto3D{0, riga * m_quota.Misure.Distanza, 0});
+        }
+    }
+
+    Rettangolo Ingombro;
+
+private:
+    LayerPlanimetria& LayerDi(const PuntoLavoro& punto)
+    {
+        if (punto.Gruppo != GruppoPunto::SestoAutomatico && punto.Gruppo != GruppoPunto::SestoManuale)
+            return m_rilevati;
+        const QString descrizione = ConvertiMaiuscolo(TagliaSpazi(punto.Descrizione));
+        if (descrizione == u"POLE + TREE" || descrizione == m_paloEPianta)
+            return m_paliEPiante;
+        if (descrizione == u"TREE" || descrizione == m_pianta)
+            return m_piante;
+        if (descrizione == u"POLE" || descrizione == m_palo)
+            return m_pali;
+        return m_rilevati;
+    }
+
+    void ScriviNome(const PuntoLavoro& punto, const Punto3D& posizione)
+    {
+        const QString nome = TagliaSpazi(punto.Nome);
+        const QString descrizione = m_nota.Misure.Visibile() ? TagliaSpazi(punto.Descrizione) : QString();
+        Scrivi(m_nome, m_compatti && !descrizione.isEmpty() ? QString(nome + ", " + descrizione) : nome, posizione);
+        if (!m_compatti && !descrizione.isEmpty())
+            Scrivi(m_nota, descrizione, posizione);
+    }
+
+    void Scrivi(TestoDelPunto& tipo, const QString& testo, const Punto3D& posizione)
+    {
+        if (!tipo.Misure.Visibile())
+            return;
+        const double quota = m_opzioni.CampiQuota.size() == 1 ? posizione.Z : 0;
+        CreaEntitaTesto(*tipo.Layer, {.Testo = testo,
+                                      .Stile = Database.StileTestoCorrente,
+                                      .Punto = ConQuota(posizione.XY() + tipo.Misure.Spostamento, quota),
+                                      .Altezza = tipo.Misure.Altezza,
+                                      .Rotazione = tipo.Misure.Rotazione});
+    }
+
+    const OpzioniPuntiPlanimetria& m_opzioni;
+    const std::vector<PuntoLavoro>& m_punti;
+    std::vector<bool> m_nominati;
+    bool m_compatti;
+    TestoDelPunto m_nome, m_quota, m_nota;
+
+    LayerPlanimetria m_rilevati{"POINTS", 0xFF00FF};
+    LayerPlanimetria m_pali{"POLES", 0xFF00FF};
+    LayerPlanimetria m_piante{"TREE", 0x008000};
+    LayerPlanimetria m_paliEPiante{"POLESTREE", 0xFF0000};
+    QString m_palo = ConvertiMaiuscolo(TraduciStringa("PALO"));
+    QString m_pianta = ConvertiMaiuscolo(TraduciStringa("PIANTA"));
+    QString m_paloEPianta = m_palo + " + " + m_pianta;
+};
+
+/// Around the points that have a height in field `numero`.
+Rettangolo IngombroQuotati(const std::vector<PuntoLavoro>& punti, int numero)
+{
+    Rettangolo ingombro;
+    for (const PuntoLavoro& punto : punti)
+        if (QuotaNota(punto.Quota(numero)))
+            ingombro.Includi(punto.XY());
+    return ingombro;
+}
+
+void DisegnaLinee(const OpzioniPuntiPlanimetria& opzioni)
+{
+    if (opzioni.ContorniVincoli) {
+        DisegnaSegmentiLavoro(FileDi::Contorni);
+        DisegnaSegmentiLavoro(FileDi::Linee);
+    }
+    if (opzioni.ContornoLimiti) {
+        DisegnaContornoPolilinea(FileDi::Contorni);
+        DisegnaContornoPolilinea(FileDi::Linee);
+    }
+}
+
+} // namespace
+
+std::optional<Punto2D> DisegnaPuntiPlanimetria(const OpzioniPuntiPlanimetria& opzioni)
+{
+    if (LavoroDaGuida()) {
+        DisegnaPassateLavoro(Lavoro.LavoroCorrente);
+        return std::nullopt;
+    }
+
+    const std::vector<PuntoLavoro> punti = PuntiDelLavoro().LeggiOAvvisa();
+    DisegnatorePunti disegnatore(opzioni, punti, IniProgramma());
+    int riga = 0;
+    for (const QString& campo : opzioni.CampiQuota) {
+        const int numero = NumeroCampoQuota(campo);
+        const Rettangolo quotati = IngombroQuotati(punti, numero);
+        if (quotati.Vuoto())
+            continue;
+        const Punto2D angolo{quotati.Min.X, quotati.Max.Y};
+        if (opzioni.DisegnaPunti)
+            disegnatore.Disegna(numero, riga, opzioni.Affianca.value_or(angolo) - angolo);
+        if (riga++ == 0)
+            DisegnaLinee(opzioni);
+    }
+    if (disegnatore.Ingombro.Vuoto())
+        return std::nullopt;
+    return Punto2D{disegnatore.Ingombro.Max.X, disegnatore.Ingombro.Min.Y};
+}
+
+void DisegnaSegmentiLavoro(FileDi tabella)
+{
+    const bool limiti = tabella == FileDi::Linee;
+    LayerPlanimetria contorno = LayerDelContorno(tabella);
+    LayerPlanimetria vincoli("BROKENLINE", ImpostazioniLavori.ColoreVincoli);
+    for (const SegmentoLavoro& segmento : (limiti ? LineeDelLavoro() : ContorniDelLavoro()).LeggiOAvvisa())
+        CreaEntitaLinea(limiti || segmento.Tipo == TipoSegmento::Contorno ? *contorno : *vincoli, segmento.A.Posizione,
+                        segmento.B.Posizione);
+}
+
+void DisegnaContornoPolilinea(FileDi tabella)
+{
+    const ContornoLavoro contorno = LeggiContornoLavoro(Lavoro.LavoroCorrente, tabella);
+    std::vector<Punto3D> anello;
+    for (const RPVertex& vertice : contorno.Poligono.Vertici)
+        anello.push_back(vertice.Punto);
+    if (anello.size() >= 2)
+        CreaPolilinea(*LayerDelContorno(tabella), anello);
+}
+
+} // namespace korvine
