@@ -33,6 +33,11 @@ void Campi(auto& archivio, Di<FontePagina> auto& f)
     archivio(f.Nome, f.Punti, f.Grassetto, f.Corsivo, f.Sottolineato, f.Barrato);
 }
 
+void Campi(auto& archivio, Di<NodoTracciato> auto& n)
+{
+    archivio(n.Punto, n.Tipo);
+}
+
 void Campi(auto& archivio, Di<SegnoTratto> auto& s)
 {
     archivio(s.Percorso, s.Tinta, s.Stile, s.Spessore);
@@ -80,15 +85,6 @@ struct Scrittore {
         std::visit(*this, segno);
     }
 
-    void Scrivi(const QPainterPath& percorso)
-    {
-        Flusso << qint32{percorso.elementCount()};
-        for (int i = 0; i < percorso.elementCount(); ++i) {
-            const QPainterPath::Element elemento = percorso.elementAt(i);
-            Flusso << static_cast<quint8>(elemento.type) << QPointF(elemento).toPoint();
-        }
-    }
-
     void Scrivi(const QImage& figura)
     {
         Flusso << figura.size() << qCompress(figura.constBits(), figura.sizeInBytes(), 1);
@@ -132,26 +128,6 @@ struct Lettore {
         Esigi(genere < generi.size());
         segno = generi[genere];
         std::visit(*this, segno);
-    }
-
-    void Leggi(QPainterPath& percorso)
-    {
-        std::array<QPointF, 2> controlli;
-        int letti = 0;
-        for (auto restanti = Prossimo<qint32>(); restanti > 0; --restanti) {
-            const auto tipo = Prossimo<quint8>();
-            const auto punto = Prossimo<QPoint>();
-            if (tipo == QPainterPath::MoveToElement) {
-                percorso.moveTo(punto);
-            } else if (tipo == QPainterPath::LineToElement) {
-                percorso.lineTo(punto);
-            } else if (letti < 2) {
-                controlli[letti++] = punto;
-            } else {
-                percorso.cubicTo(controlli[0], controlli[1], punto);
-                letti = 0;
-            }
-        }
     }
 
     void Leggi(QImage& figura)

@@ -9,9 +9,9 @@ namespace {
 class Riproduttore {
 public:
     Riproduttore(QPainter& pittore, const Pagine& pagine, double trattoMinimo)
-        : m_pittore(pittore), m_trattoMinimo(trattoMinimo * MicronPerDecimo)
+        : m_pittore(pittore), m_trattoMinimo(trattoMinimo * CentesimiPerDecimo)
     {
-        pittore.scale(1 / MicronPerDecimo, 1 / MicronPerDecimo);
+        pittore.scale(1 / CentesimiPerDecimo, 1 / CentesimiPerDecimo);
         pittore.setBrush(Qt::NoBrush);
         m_foglio = pittore.transform();
         if (pittore.hasClipping())
@@ -28,7 +28,7 @@ public:
         m_pittore.setPen(QPen(QColor(AQRgb(tratto.Tinta)), spessore,
                               tratto.Stile == StilePenna::Continuo ? Qt::SolidLine : Qt::DotLine, Qt::RoundCap,
                               Qt::RoundJoin));
-        m_pittore.drawPath(tratto.Percorso);
+        m_pittore.drawPath(Percorso(tratto.Percorso));
     }
 
     void operator()(const SegnoPieno& pieno)
@@ -39,7 +39,7 @@ public:
         colore.setAlpha(std::clamp(pieno.Riempimento.Alfa, 0, 255));
         const bool unito = pieno.Riempimento.Stile == StilePennello::Pieno;
         Trasforma({});
-        m_pittore.fillPath(pieno.Percorso, QBrush(colore, unito ? Qt::SolidPattern : Qt::BDiagPattern));
+        m_pittore.fillPath(Percorso(pieno.Percorso), QBrush(colore, unito ? Qt::SolidPattern : Qt::BDiagPattern));
     }
 
     void operator()(const SegnoTesto& testo)
@@ -72,10 +72,29 @@ public:
     }
 
 private:
-    bool Vede(const QPainterPath& percorso, double margine) const
+    bool Vede(const Tracciato& tracciato, double margine) const
     {
-        return !m_visibile ||
-               m_visibile->intersects(percorso.controlPointRect().adjusted(-margine, -margine, margine, margine));
+        if (!m_visibile)
+            return true;
+        QRect ingombro;
+        for (const NodoTracciato& nodo : tracciato)
+            ingombro |= QRect(nodo.Punto, nodo.Punto);
+        return m_visibile->intersects(QRectF(ingombro) + (QMarginsF() + margine));
+    }
+
+    /// Valid until the next call.
+    const QPainterPath& Percorso(const Tracciato& nodi)
+    {
+        m_percorso.clear();
+        for (std::size_t i = 0; i < nodi.size(); ++i) {
+            if (nodi[i].Tipo == QPainterPath::MoveToElement)
+                m_percorso.moveTo(nodi[i].Punto);
+            else if (nodi[i].Tipo == QPainterPath::LineToElement)
+                m_percorso.lineTo(nodi[i].Punto);
+            else if (nodi[i].Tipo == QPainterPath::CurveToElement && i + 2 < nodi.size())
+                m_percorso.cubicTo(nodi[i].Punto, nodi[i + 1].Punto, nodi[i + 2].Punto);
+        }
+        return m_percorso;
     }
 
     void Trasforma(const QTransform& posa)
@@ -88,6 +107,7 @@ private:
     double m_trattoMinimo;
     QTransform m_foglio;
     QTransform m_posa;
+    QPainterPath m_percorso;
     std::optional<QRectF> m_visibile;
     std::vector<QFont> m_fonti;
     int m_fonte = -1;

@@ -13,8 +13,8 @@ namespace korvine {
 
 /// Sheets are measured in tenths of a millimetre.
 inline constexpr double DecimiPerPollice = 254;
-/// Marks are recorded in microns from the top left corner of the paper. Whole numbers keep a PDF small.
-inline constexpr double MicronPerDecimo = 100;
+/// Marks are recorded in hundredths of a millimetre from the paper's top left corner. Whole numbers keep a PDF small.
+inline constexpr double CentesimiPerDecimo = 10;
 
 /// A sheet as it is read, in tenths of a millimetre.
 struct Foglio {
@@ -33,15 +33,23 @@ struct FontePagina {
     friend bool operator==(const FontePagina&, const FontePagina&) = default;
 };
 
+/// An element of a path. A QPainterPath for each mark would hold kilobytes once it had been painted.
+struct NodoTracciato {
+    QPoint Punto;
+    QPainterPath::ElementType Tipo = QPainterPath::MoveToElement;
+};
+
+using Tracciato = std::vector<NodoTracciato>;
+
 struct SegnoTratto {
-    QPainterPath Percorso;
+    Tracciato Percorso;
     Colore Tinta = Nero;
     StilePenna Stile = StilePenna::Continuo;
     double Spessore = 0;
 };
 
 struct SegnoPieno {
-    QPainterPath Percorso;
+    Tracciato Percorso;
     Pennello Riempimento;
 };
 

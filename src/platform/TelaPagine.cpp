@@ -5,21 +5,22 @@
 namespace korvine {
 namespace {
 
-constexpr double MicronPerPollice = DecimiPerPollice * MicronPerDecimo;
-constexpr double MicronPerPunto = MicronPerPollice / 72;
-constexpr double MicronPerPenna = MicronPerPollice / 300;
+constexpr double CentesimiPerPollice = DecimiPerPollice * CentesimiPerDecimo;
+constexpr double CentesimiPerPunto = CentesimiPerPollice / 72;
+constexpr double CentesimiPerPenna = CentesimiPerPollice / 300;
 /// What a pen of no width draws with.
 constexpr double PennaSottile = 0.5;
-/// How far beyond the sheet figures are cut, in microns: more than half of any pen.
-constexpr double MargineFoglio = 10'000;
-/// Curves, texts and pictures that reach further than this many microns are left out.
+/// How far beyond the sheet figures are cut: more than half of any pen.
+constexpr double MargineFoglio = 1000;
+/// Curves, texts and pictures that reach further than this are left out.
 constexpr double Portata = 1e9;
-/// Strokes share a path up to this many elements, so that a zoomed preview can skip most paths.
-constexpr int ElementiPerTratto = 200;
 
-QPointF Intero(QPointF punto)
+void Accoda(Tracciato& tracciato, const QPainterPath& figura)
 {
-    return {std::round(punto.x()), std::round(punto.y())};
+    for (int i = 0; i < figura.elementCount(); ++i) {
+        const QPainterPath::Element elemento = figura.elementAt(i);
+        tracciato.push_back({QPointF(elemento).toPoint(), elemento.type});
+    }
 }
 
 bool Raggiungibile(const QRectF& ingombro)
@@ -58,10 +59,17 @@ QImage SuCartaBianca(const QImage& figura, const QRect& parte, const OpzioniImma
 
 TelaPagine::TelaPagine(const Foglio& foglio, QSizeF unita)
     : m_pagine{.Dimensioni = foglio.Dimensioni},
-      m_sulFoglio(QTransform::fromScale(unita.width() * MicronPerDecimo, unita.height() * MicronPerDecimo)),
-      m_limiti(QRectF({0, 0}, foglio.Dimensioni * MicronPerDecimo) + (QMarginsF() + MargineFoglio))
+      m_sulFoglio(QTransform::fromScale(unita.width() * CentesimiPerDecimo, unita.height() * CentesimiPerDecimo)),
+      m_limiti(QRectF({0, 0}, foglio.Dimensioni * CentesimiPerDecimo) + (QMarginsF() + MargineFoglio)),
+      m_lotti(m_limiti)
 {
     NuovaPagina();
+}
+
+void TelaPagine::NuovaPagina()
+{
+    m_pagine.Elenco.emplace_back();
+    m_lotti.Azzera();
 }
 
 Pagine TelaPagine::Concludi(const QString& titolo)
@@ -72,19 +80,14 @@ Pagine TelaPagine::Concludi(const QString& titolo)
 
 QSizeF TelaPagine::Dimensioni() const
 {
-    const QSizeF micron = m_pagine.Dimensioni * MicronPerDecimo;
-    return {micron.width() / m_sulFoglio.m11(), micron.height() / m_sulFoglio.m22()};
+    const QSizeF centesimi = m_pagine.Dimensioni * CentesimiPerDecimo;
+    return {centesimi.width() / m_sulFoglio.m11(), centesimi.height() / m_sulFoglio.m22()};
 }
 
-QPainterPath& TelaPagine::Percorso(Colore tinta)
+Tracciato& TelaPagine::Percorso(Colore tinta, const QRectF& ingombro)
 {
-    Pagina& pagina = m_pagine.Elenco.back();
-    const double spessore = std::round(std::max(Penna.Spessore, PennaSottile) * MicronPerPenna);
-    auto* tratto = pagina.empty() ? nullptr : std::get_if<SegnoTratto>(&pagina.back());
-    if (!tratto || tratto->Tinta != tinta || tratto->Stile != Penna.Stile || tratto->Spessore != spessore ||
-        tratto->Percorso.elementCount() >= ElementiPerTratto)
-        tratto = &std::get<SegnoTratto>(pagina.emplace_back(SegnoTratto{{}, tinta, Penna.Stile, spessore}));
-    return tratto->Percorso;
+    const double spessore = std::round(std::max(Penna.Spessore, PennaSottile) * CentesimiPerPenna);
+    return m_lotti.Percorso(m_pagine.Elenco.back(), {{}, tinta, Penna.Stile, spessore}, ingombro);
 }
 
 void TelaPagine::Segmento(QPointF da, QPointF a, Colore tinta)
@@ -93,12 +96,15 @@ void TelaPagine::Segmento(QPointF da, QPointF a, Colore tinta)
     a = m_sulFoglio.map(a);
     if (!RitagliaLinea(da, a, m_limiti))
         return;
-    da = Intero(da);
-    a = Intero(a);
-    QPainterPath& percorso = Percorso(tinta);
-    if (percorso.elementCount() == 0 || percorso.currentPosition() != da)
-        percorso.moveTo(da);
-    percorso.lineTo(a == da ? a + QPointF(1, 0) : a); // a path drops a line without length
+    const QPoint inizio = da.toPoint();
+    const QPoint fine = a.toPoint();
+    Tracciato& percorso = Percorso(tinta, QRectF(da, a).normalized());
+    if (percorso.empty() || percorso.back().Punto != inizio)
+        percorso.push_back({inizio});
+    else if (fine == inizio)
+        return;
+    // QPainter drops a line without length.
+    percorso.push_back({fine == inizio ? fine + QPoint(1, 0) : fine, QPainterPath::LineToElement});
 }
 
 void TelaPagine::Linea(QPointF da, QPointF a)
@@ -120,15 +126,10 @@ void TelaPagine::Riquadro(QPointF angolo, QPointF opposto)
 
 void TelaPagine::Contorno(const QPainterPath& figura)
 {
-    QPainterPath contorno = m_sulFoglio.map(figura);
+    const QPainterPath contorno = m_sulFoglio.map(figura);
     const QRectF ingombro = contorno.controlPointRect();
-    if (!Raggiungibile(ingombro) || !m_limiti.intersects(ingombro.adjusted(-1, -1, 1, 1)))
-        return;
-    for (int i = 0; i < contorno.elementCount(); ++i) {
-        const QPointF punto = Intero(contorno.elementAt(i));
-        contorno.setElementPositionAt(i, punto.x(), punto.y());
-    }
-    Percorso(Penna.Tinta).addPath(contorno);
+    if (Raggiungibile(ingombro) && m_limiti.intersects(ingombro.adjusted(-1, -1, 1, 1)))
+        Accoda(Percorso(Penna.Tinta, ingombro), contorno);
 }
 
 void TelaPagine::RiquadroArrotondato(const QRectF& riquadro, double raggio)
@@ -156,15 +157,15 @@ void TelaPagine::Arco(QPointF centro, double raggioX, double raggioY, double ini
 
 void TelaPagine::Riempi(std::span<const QPolygonF> anelli, const Pennello& pennello)
 {
-    QPainterPath sagoma;
+    SegnoPieno pieno{.Riempimento = pennello};
     for (const QPolygonF& anello : anelli) {
-        QPolygonF visibile = RitagliaAnello(m_sulFoglio.map(anello), m_limiti);
-        std::ranges::transform(visibile, visibile.begin(), Intero);
-        sagoma.addPolygon(visibile);
+        QPainterPath sagoma;
+        sagoma.addPolygon(RitagliaAnello(m_sulFoglio.map(anello), m_limiti));
         sagoma.closeSubpath();
+        Accoda(pieno.Percorso, sagoma);
     }
-    if (!sagoma.isEmpty())
-        m_pagine.Elenco.back().emplace_back(SegnoPieno{sagoma, pennello});
+    if (!pieno.Percorso.empty())
+        m_lotti.Aggiungi(m_pagine.Elenco.back(), std::move(pieno), m_limiti);
 }
 
 int TelaPagine::IndiceFonte(const FontePagina& fonte)
@@ -190,12 +191,12 @@ void TelaPagine::RegistraTesto(SegnoTesto segno)
         return;
     if (segno.Ritaglio.contains(ingombro))
         segno.Ritaglio = {};
-    m_pagine.Elenco.back().emplace_back(std::move(segno));
+    m_lotti.Aggiungi(m_pagine.Elenco.back(), std::move(segno), ingombro);
 }
 
 void TelaPagine::Scrivi(QPointF base, const QString& testo, const FontePagina& fonte, const QRectF& ritaglio)
 {
-    const double scala = fonte.Punti * MicronPerPunto / CorpoDiRiferimento;
+    const double scala = fonte.Punti * CentesimiPerPunto / CorpoDiRiferimento;
     const QPointF origine = m_sulFoglio.map(base);
     RegistraTesto({.Testo = testo,
                    .Fonte = IndiceFonte(fonte),
@@ -206,7 +207,7 @@ void TelaPagine::Scrivi(QPointF base, const QString& testo, const FontePagina& f
 
 MisureTesto TelaPagine::Misura(const QString& testo, const FontePagina& fonte)
 {
-    const double scala = fonte.Punti * MicronPerPunto / CorpoDiRiferimento;
+    const double scala = fonte.Punti * CentesimiPerPunto / CorpoDiRiferimento;
     const QTransform inUnita = QTransform::fromScale(scala / m_sulFoglio.m11(), scala / m_sulFoglio.m22());
     return MisureDi(inUnita.mapRect(IngombroTesto(testo, IndiceFonte(fonte))));
 }
@@ -238,10 +239,11 @@ void TelaPagine::Figura(const QImage& figura, const QTransform& posa, const Opzi
     // Only what falls on the sheet is kept: a plot may show one field of a large aerial photograph.
     const QRect parte = (sulFoglio.inverted().mapRect(m_limiti) & intera).toAlignedRect();
     if (!parte.isEmpty())
-        m_pagine.Elenco.back().emplace_back(
-            SegnoFigura{.Figura = SuCartaBianca(figura, parte, opzioni),
-                        .Posa = QTransform::fromTranslate(parte.x(), parte.y()) * sulFoglio,
-                        .Levigata = FigureLevigate.value_or(opzioni.Levigata)});
+        m_lotti.Aggiungi(m_pagine.Elenco.back(),
+                         SegnoFigura{.Figura = SuCartaBianca(figura, parte, opzioni),
+                                     .Posa = QTransform::fromTranslate(parte.x(), parte.y()) * sulFoglio,
+                                     .Levigata = FigureLevigate.value_or(opzioni.Levigata)},
+                         m_limiti);
 }
 
 void TelaPagine::FiguraIn(const QImage& figura, const QRectF& riquadro)

@@ -1,7 +1,7 @@
 // The canvas of everything that is printed: it records pages.
 #pragma once
 
-#include "platform/Pagine.h"
+#include "platform/LottiTratti.h"
 
 #include <QFontMetricsF>
 
@@ -21,7 +21,7 @@ public:
     /// Starts with one empty page.
     explicit TelaPagine(const Foglio& foglio, QSizeF unita = InDecimi);
 
-    void NuovaPagina() { m_pagine.Elenco.emplace_back(); }
+    void NuovaPagina();
     /// From 1.
     int PaginaCorrente() const { return static_cast<int>(m_pagine.Elenco.size()); }
     /// Hands over what was recorded; the canvas is then spent.
@@ -46,8 +46,8 @@ public:
     void Figura(const QImage& figura, const QTransform& posa, const OpzioniImmagine& opzioni) override;
 
 private:
-    /// The path that strokes of this colour with the present pen go on.
-    QPainterPath& Percorso(Colore tinta);
+    /// The path that takes a stroke of this colour, with the present pen, within that box.
+    Tracciato& Percorso(Colore tinta, const QRectF& ingombro);
     void Segmento(QPointF da, QPointF a, Colore tinta);
     void Contorno(const QPainterPath& figura);
     int IndiceFonte(const FontePagina& fonte);
@@ -57,7 +57,8 @@ private:
 
     Pagine m_pagine;
     QTransform m_sulFoglio;
-    QRectF m_limiti;                       ///< The sheet and a margin, where figures are cut.
+    QRectF m_limiti; ///< The sheet and a margin, where figures are cut.
+    LottiTratti m_lotti;
     std::vector<QFontMetricsF> m_metriche; ///< Of `m_pagine.Fonti`.
 };
 

@@ -7,6 +7,7 @@
 #include "cad/drawingfiles/Salvataggio.h"
 #include "cad/editing/ComandiEditing.h"
 #include "cad/entities/ComandiEntities.h"
+#include "cad/printing/ComandiPrinting.h"
 #include "cad/snapselect/ComandiSnapSelect.h"
 #include "platform/Traduttore.h"
 #include "shell/AzioniShell.h"
@@ -25,6 +26,7 @@ void CreaElencoComandi()
     RegistraComandiSnapSelect();
     RegistraComandiEditing();
     RegistraComandiDrawingFiles();
+    RegistraComandiPrinting();
 }
 
 void CompletaFinestra(TFinPrincipale& finestra)

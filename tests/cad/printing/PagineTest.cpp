@@ -89,6 +89,22 @@ TEST_F(PagineStampate, ReportFileGivesTheSamePagesAndRefusesACutOrForeignOne)
     EXPECT_FALSE(LeggiFilePagine(file));
 }
 
+TEST_F(PagineStampate, StrokesShareAMarkOnlyWhereThatHidesNothing)
+{
+    TelaPagine tela({}, InMillimetri);
+    tela.Penna.Spessore = 30;
+    const Colore rosso = ColoreRgb(255, 0, 0);
+    for (int i = 1; i <= 20; ++i)
+        tela.Pixel({i * 10.0, 10}, i % 2 ? rosso : Nero);
+    tela.Pixel({20, 10}, rosso);
+    tela.RiempiPoligono(QRectF(40, 40, 20, 20), {});
+    tela.Pixel({50, 50}, rosso);
+    const Pagine pagine = tela.Concludi({});
+    EXPECT_EQ(pagine.Elenco[0].size(), 5U);
+    EXPECT_EQ(Immagine(pagine).pixel(40, 20), AQRgb(rosso));
+    EXPECT_EQ(Immagine(pagine).pixel(100, 100), AQRgb(rosso));
+}
+
 TEST_F(PagineStampate, TurnedPictureLeavesItsCornersAlone)
 {
     TelaPagine tela({}, InMillimetri);

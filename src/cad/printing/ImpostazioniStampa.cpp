@@ -1,0 +1,75 @@
+#include "cad/printing/ImpostazioniStampa.h"
+
+#include "cad/core/Programma.h"
+#include "cad/core/Traduzioni.h"
+
+namespace korvine {
+namespace {
+
+constexpr const char* Sezione = "STAMPA";
+
+/// The key holds 0 for a fitted plot, the denominator of a preset, or minus that of a custom scale.
+void InterpretaScala(double valore, ImpostazioniStampa& stampa)
+{
+    stampa.ScalaAuto = valore == 0;
+    stampa.Scala = valore > 0 ? NessunaScala : ScalaPersonalizzata;
+    if (valore < 0)
+        stampa.Denominatore = -valore;
+    for (const ScalaPredefinita scala : ScalePredefinite())
+        if (scala.Denominatore == valore)
+            stampa.Scala = scala.Denominatore;
+}
+
+double ValoreScala(const ImpostazioniStampa& stampa)
+{
+    return stampa.ScalaAuto ? 0 : stampa.Scala == ScalaPersonalizzata ? -stampa.Denominatore : stampa.Scala;
+}
+
+} // namespace
+
+std::vector<ScalaPredefinita> ScalePredefinite()
+{
+    const bool catasto = LinguaCorrente() == LinguaItaliana || LinguaCorrente() == 2;
+    std::vector<ScalaPredefinita> scale;
+    for (const int n : {50, 100, 200, 250, 500, 1000, 1440, 1500, 2000, 2500, 2880, 4000, 5000, 10000})
+        scale.push_back({n, catasto ? n : n == 1440 ? 1250 : n == 2880 ? 3000 : n});
+    return scale;
+}
+
+ImpostazioniStampa LeggiImpostazioniStampa()
+{
+    const FileIni ini = IniCAD();
+    ImpostazioniStampa stampa{.Stampante = StampanteCorrente()};
+    SelezionaStampante(stampa.Stampante, ini.LeggiTesto(Sezione, "Stampante"));
+    const QString carta = ini.LeggiTesto(Sezione, "Paper");
+    for (const QPageSize& formato : DescriviStampante(stampa.Stampante.Nome).Formati)
+        if (formato.name() == carta)
+            stampa.Stampante.Formato = formato;
+    stampa.Stampante.Orizzontale = ini.LeggiBooleano(Sezione, "Orient", true);
+    InterpretaScala(ini.LeggiReale(Sezione, "Scala"), stampa);
+    stampa.Correzione = {ini.LeggiReale(Sezione, "CorrezioneX", stampa.Correzione.X),
+                         ini.LeggiReale(Sezione, "CorrezioneY", stampa.Correzione.Y)};
+    stampa.Origine = {ini.LeggiReale(Sezione, "OrigineX"), ini.LeggiReale(Sezione, "OrigineY")};
+    stampa.DimLinee = ini.LeggiIntero(Sezione, "DimLinee", stampa.DimLinee);
+    stampa.OttimizzaImmagini = ini.LeggiBooleano(Sezione, "ImageOptimizer", stampa.OttimizzaImmagini);
+    return stampa;
+}
+
+Esito SalvaImpostazioniStampa(const ImpostazioniStampa& stampa)
+{
+    FileIni ini = IniCAD();
+    return ini.Raggruppa([&] {
+        ini.ScriviTesto(Sezione, "Stampante", stampa.Stampante.Nome);
+        ini.ScriviTesto(Sezione, "Paper", stampa.Stampante.Formato.name());
+        ini.ScriviBooleano(Sezione, "Orient", stampa.Stampante.Orizzontale);
+        ini.ScriviReale(Sezione, "Scala", ValoreScala(stampa));
+        ini.ScriviReale(Sezione, "CorrezioneX", stampa.Correzione.X);
+        ini.ScriviReale(Sezione, "CorrezioneY", stampa.Correzione.Y);
+        ini.ScriviReale(Sezione, "OrigineX", stampa.Origine.X);
+        ini.ScriviReale(Sezione, "OrigineY", stampa.Origine.Y);
+        ini.ScriviIntero(Sezione, "DimLinee", stampa.DimLinee);
+        ini.ScriviBooleano(Sezione, "ImageOptimizer", stampa.OttimizzaImmagini);
+    });
+}
+
+} // namespace korvine
