@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QString;
+
 namespace korvine {
 
 class Tela;
@@ -18,6 +20,9 @@ struct AgganciProgramma {
 
     /// The box around the placed images, with or without the hidden ones; empty when there are none.
     std::function<Rettangolo(bool ancheNascoste)> IngombroImmagini;
+
+    /// The text editor, maximised, on a file.
+    std::function<void(const QString&)> EditaFileTesto;
 
     /// Opens the quick menu at the pointer.
     std::function<void()> MostraMenuRapido;
