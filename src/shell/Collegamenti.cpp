@@ -1,7 +1,10 @@
 #include "shell/Collegamenti.h"
 
 #include "cad/core/Agganci.h"
+#include "cad/core/Azioni.h"
 #include "cad/core/Comandi.h"
+#include "cad/dialogs/ComandiDialogs.h"
+#include "cad/dialogs/FinestraTesto.h"
 #include "cad/drawcommands/ComandiDrawCommands.h"
 #include "cad/drawingfiles/ComandiDrawingFiles.h"
 #include "cad/drawingfiles/Salvataggio.h"
@@ -15,6 +18,7 @@
 #include "shell/FinPrincipale.h"
 #include "shell/MenuPrincipale.h"
 #include "shell/SalvataggioAutomatico.h"
+#include "shell/console/ElencoMessaggi.h"
 
 namespace korvine {
 
@@ -22,6 +26,7 @@ void CreaElencoComandi()
 {
     RegistraComando({Comando::Nessuno, Frase("Nessun comando"), QApplication::beep, GruppoComandi::Nessuno});
     RegistraComandiEntities();
+    RegistraComandiDialogs();
     RegistraComandiDrawCommands();
     RegistraComandiSnapSelect();
     RegistraComandiEditing();
@@ -35,6 +40,9 @@ void CompletaFinestra(TFinPrincipale& finestra)
     finestra.AlSincronizza([salvataggio] { salvataggio->Sincronizza(); });
 
     RegistraAzioniShell(finestra);
+    RegistraAzione("VistaFinestraDiTesto", [&finestra] {
+        MostraFinestraTesto(Frase("Finestra di testo"), finestra.Messaggi().Righe(), {.NomeFile = "MESSAGES_LIST"});
+    });
     const auto menu = std::make_shared<MenuPrincipale>(finestra);
     const auto barra = std::make_shared<BarraStrumenti>(finestra, *menu);
     finestra.AlSincronizza([menu, barra] {

@@ -7,7 +7,7 @@ namespace korvine {
 
 struct OpzioniFinestraTesto {
     bool Massimizzata = false;
-    QString NomeFile;    ///< the name to propose for the PDF
+    QString NomeFile;     ///< the name to propose for the PDF
     bool InFondo = false; ///< shows the end of the text in place of its start
 };
 

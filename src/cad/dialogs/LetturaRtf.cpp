@@ -1,5 +1,4 @@
 #include "cad/dialogs/Rtf.h"
-
 #include "platform/Codifica.h"
 
 #include <QSet>
@@ -105,9 +104,10 @@ private:
     void Esegui(const QByteArray& parola, int valore)
     {
         static const QHash<QByteArray, QChar> speciali{
-            {"tab", u'\t'},   {"cell", u'\t'},  {"line", QChar::LineSeparator}, {"bullet", u'•'},
-            {"endash", u'–'}, {"emdash", u'—'}, {"lquote", u'‘'},               {"rquote", u'’'},
-            {"ldblquote", u'“'}, {"rdblquote", u'”'}};
+            {"tab", u'\t'},     {"cell", u'\t'},  {"line", QChar::LineSeparator},
+            {"bullet", u'•'},   {"endash", u'–'}, {"emdash", u'—'},
+            {"lquote", u'‘'},   {"rquote", u'’'}, {"ldblquote", u'“'},
+            {"rdblquote", u'”'}};
         if (speciali.contains(parola))
             return Aggiungi(speciali[parola]);
         if (parola == "u") {
@@ -146,8 +146,8 @@ private:
 
     void EseguiNelTesto(const QByteArray& parola, int valore)
     {
-        static const QSet<QByteArray> ignorate{"stylesheet", "info",    "pict",    "object",   "header",
-                                               "headerl",    "headerr", "headerf", "footer",   "footerl",
+        static const QSet<QByteArray> ignorate{"stylesheet", "info",    "pict",    "object",  "header",
+                                               "headerl",    "headerr", "headerf", "footer",  "footerl",
                                                "footerr",    "footerf", "pntext",  "footnote"};
         if (parola == "fonttbl")
             Attuale().Meta = Destinazione::Fonti;

@@ -1,8 +1,7 @@
 // The menus of the editor, and the tool buttons that repeat their items.
-#include "cad/dialogs/ui/FinEditor.h"
-
 #include "cad/core/Traduzioni.h"
 #include "cad/dialogs/ui/BarraFormato.h"
+#include "cad/dialogs/ui/FinEditor.h"
 #include "cad/widgets/Tema.h"
 #include "platform/Testo.h"
 

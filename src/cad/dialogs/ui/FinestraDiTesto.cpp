@@ -1,9 +1,8 @@
-#include "cad/dialogs/FinestraTesto.h"
-
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/dialogs/EditorTesto.h"
 #include "cad/dialogs/FileDocumento.h"
+#include "cad/dialogs/FinestraTesto.h"
 #include "cad/printing/ReportTesto.h"
 #include "cad/widgets/Dialogo.h"
 #include "platform/Codifica.h"
@@ -24,10 +23,15 @@ public:
             setWindowTitle(TraduciStringa(titolo));
         const OpzioniListaPDF pdf{.Titolo = windowTitle().toUpper(), .NomeFile = opzioni.NomeFile};
         Componi({Controllo("Testo", {}, CreaTesto(opzioni.InFondo)).Altezza(8)},
-                {Pulsante("EditaButton", "Edita", [this] { Edita(); }, "Modifica"),
-                 Pulsante("SalvaButton", "Salva...", [this] { Salva(); }, "Salva"),
-                 Pulsante("StampaButton", "Stampa...", [this] { StampaListaTesto(m_righe); }, "Stampa"), PulsanteOk()},
-                {Pulsante("PDFButton", "Crea PDF...", [this, pdf] { CreaPDFListaTesto(m_righe, pdf); }, "Pdf")});
+                {Pulsante(
+                     "EditaButton", "Edita", [this] { Edita(); }, "Modifica"),
+                 Pulsante(
+                     "SalvaButton", "Salva...", [this] { Salva(); }, "Salva"),
+                 Pulsante(
+                     "StampaButton", "Stampa...", [this] { StampaListaTesto(m_righe); }, "Stampa"),
+                 PulsanteOk()},
+                {Pulsante(
+                    "PDFButton", "Crea PDF...", [this, pdf] { CreaPDFListaTesto(m_righe, pdf); }, "Pdf")});
         setWindowFlag(Qt::WindowMaximizeButtonHint);
         resize(fontMetrics().height() * QSize(46, 26));
         if (opzioni.Massimizzata)

@@ -81,7 +81,8 @@ void RicercaTesto::SostituisciTutto()
     const Clessidra clessidra;
     QTextCursor cursore = m_testo.textCursor();
     cursore.beginEditBlock();
-    while (SostituisciProssimo(cursore)) {}
+    while (SostituisciProssimo(cursore)) {
+    }
     cursore.endEditBlock();
     m_testo.setTextCursor(cursore);
 }

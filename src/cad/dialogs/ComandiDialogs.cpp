@@ -1,0 +1,12 @@
+#include "cad/dialogs/ComandiDialogs.h"
+
+#include "cad/dialogs/EditorTesto.h"
+
+namespace korvine {
+
+void RegistraComandiDialogs()
+{
+    RegistraEditorTesto();
+}
+
+} // namespace korvine

@@ -1,0 +1,8 @@
+// Registers the commands and the menu items of this folder.
+#pragma once
+
+namespace korvine {
+
+void RegistraComandiDialogs();
+
+} // namespace korvine

@@ -1,0 +1,86 @@
+#include "cad/printing/EsportaReport.h"
+
+#include "cad/printing/LineeReport.h"
+#include "platform/Codifica.h"
+#include "platform/Conversioni.h"
+#include "platform/File.h"
+
+namespace korvine {
+
+namespace {
+
+constexpr int TitoloPiuLargo = 1000;
+
+struct ColonnaEsportata {
+    int Indice;
+    bool Numerica;
+};
+
+QString ConSeparatore(QString cella, const QString& separatore)
+{
+    if (!separatore.isEmpty() && cella.contains(separatore))
+        cella = '"' + cella.replace('"', "\"\"") + '"';
+    return cella + separatore;
+}
+
+QString RigaEsportata(const QString& linea, const std::vector<ColonnaEsportata>& colonne,
+                      const OpzioniEsportazioneLista& opzioni)
+{
+    const QStringList campi = linea.split(SeparatoreReport);
+    QString riga;
+    for (const auto [indice, numerica] : colonne) {
+        QString cella = campi.value(indice);
+        if (numerica)
+            cella.replace('.', opzioni.Decimale);
+        while (!numerica && opzioni.TagliaSpaziFinali && cella.endsWith(' '))
+            cella.chop(1);
+        riga += ConSeparatore(cella, opzioni.Separatore);
+    }
+    return riga;
+}
+
+QStringList TabellaEsportata(const QStringList& linee, const OpzioniEsportazioneLista& opzioni)
+{
+    std::vector<ColonnaEsportata> colonne;
+    QString titoli;
+    for (const QString& linea : DefinizioniColonne(linee)) {
+        const DefinizioneColonna definizione(linea);
+        colonne.push_back({definizione.Indice(), definizione.Allineamento().contains('R')});
+        const int larghezza = std::clamp(ConvertiIntero(definizione.Larghezza()), 0, TitoloPiuLargo);
+        titoli += ConSeparatore(definizione.Titolo().replace(';', ' ').leftJustified(larghezza), opzioni.Separatore);
+    }
+    QStringList righe;
+    if (opzioni.Titoli)
+        righe << titoli;
+    for (const QString& linea : linee.mid(std::ssize(colonne) + 1)) {
+        if (RigaDiValori(linea))
+            righe << RigaEsportata(linea, colonne, opzioni);
+        else if (opzioni.Testi)
+            righe << TestoDellaLinea(linea);
+    }
+    return righe;
+}
+
+} // namespace
+
+Esito EsportaListaTesto(const QStringList& linee, const QString& percorso, const OpzioniEsportazioneLista& opzioni)
+try {
+    return ScriviRighe(percorso, ColonneDichiarate(linee) > 0 ? TabellaEsportata(linee, opzioni) : linee);
+} catch (const Errore& errore) {
+    return errore;
+}
+
+Risultato<QString> DecodificaCodiciCarattere(const QString& testo)
+{
+    QString decodificato = testo;
+    for (qsizetype i = 0; (i = decodificato.indexOf('#', i)) >= 0; ++i) {
+        const QString cifre = decodificato.mid(i + 1, 3);
+        const auto codice = LeggiIntero(cifre);
+        if (!codice)
+            return Errore(TraduciFormato("'%s' non è un numero intero valido", cifre));
+        decodificato.replace(i, cifre.size() + 1, CarattereAnsi(static_cast<std::uint8_t>(*codice)));
+    }
+    return decodificato;
+}
+
+} // namespace korvine

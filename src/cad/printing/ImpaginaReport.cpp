@@ -1,0 +1,224 @@
+#include "cad/printing/ImpaginaReport.h"
+
+#include "cad/core/Programma.h"
+#include "cad/printing/FoglioReport.h"
+#include "cad/printing/LineeReport.h"
+
+namespace korvine {
+
+namespace {
+
+constexpr double MillimetriPerPunto = 25.4 / 72;
+constexpr double InterlineaRighe = 1.3;
+constexpr double InterlineaTesti = 1.2;
+constexpr double ScalaIntestazione = 1.2;
+constexpr double RientroCella = 1;
+constexpr int PassoTabulazioni = 8;
+constexpr int PennaGriglia = 2;
+constexpr int PennaFiletto = 4;
+constexpr int PennaBordo = 5;
+
+/// A style adds to those of the font and never takes one away.
+FonteReport ConStile(FonteReport carattere, const StileReport& stile, double scala = 1)
+{
+    carattere.Fonte.Grassetto |= stile.Grassetto;
+    carattere.Fonte.Corsivo |= stile.Corsivo;
+    carattere.Fonte.Sottolineato |= stile.Sottolineato;
+    carattere.Fonte.Barrato |= stile.Barrato;
+    carattere.Fonte.Punti *= scala;
+    return carattere;
+}
+
+double AltezzaFonte(const FonteReport& carattere)
+{
+    return carattere.Fonte.Punti * MillimetriPerPunto;
+}
+
+/// Turns each tab into the blanks that reach the next stop.
+QString AlleTabulazioni(QString linea)
+{
+    for (qsizetype i = 0; (i = linea.indexOf('\t', i)) >= 0;)
+        linea.replace(i, 1, QString(PassoTabulazioni - i % PassoTabulazioni, u' '));
+    return linea;
+}
+
+void StampaTestoSemplice(FoglioReport& foglio, const QStringList& linee, const FonteReport& corpo,
+                         const QString& titolo)
+{
+    const double passo = foglio.AltezzaRiga(corpo.Fonte);
+    const double alMezzo = foglio.Discesa(corpo.Fonte) - passo / 2;
+    double y = foglio.InizioCorpoPagina;
+    const auto scrivi = [&](const QString& testo, const FonteReport& carattere) {
+        foglio.Scrivi(testo, carattere, AllineamentoReport::Sinistra, foglio.Sinistra, foglio.Destra, y);
+    };
+    const auto filetto = [&](Colore tinta) {
+        foglio.Penna(PennaFiletto, tinta);
+        foglio.Filetto(y + alMezzo);
+    };
+    if (!titolo.isEmpty()) {
+        y += passo;
+        scrivi(titolo, ConStile(corpo, {.Grassetto = true}));
+        y += passo;
+        filetto(corpo.Tinta);
+    }
+    for (qsizetype i = 0; i < linee.size(); ++i) {
+        if (i > 0 && y >= foglio.FineCorpoPagina) {
+            foglio.NuovaPagina();
+            y = foglio.InizioCorpoPagina;
+        }
+        y += passo;
+        if (RigaDiFiletto(linee[i]))
+            filetto(Nero);
+        else
+            scrivi(AlleTabulazioni(linee[i]), corpo);
+    }
+}
+
+class StampaTabella {
+public:
+    StampaTabella(FoglioReport& foglio, const QStringList& linee, const ImpostazioniReport& impostazioni)
+        : m_foglio(foglio), m_linee(linee), m_corpo(impostazioni.Corpo), m_griglia(impostazioni.Griglia),
+          m_colonne(CostruisciColonne(linee, foglio.Sinistra, foglio.Destra - foglio.Sinistra)),
+          m_discesa(foglio.Discesa(m_corpo.Fonte))
+    {
+    }
+
+    void Esegui()
+    {
+        IniziaPagina();
+        const qsizetype prima = ColonneDichiarate(m_linee) + 1;
+        for (qsizetype i = prima; i < m_linee.size(); ++i) {
+            if (i > prima && m_y >= m_foglio.FineCorpoPagina) {
+                m_foglio.NuovaPagina();
+                IniziaPagina();
+            }
+            if (RigaDiValori(m_linee[i]))
+                StampaRiga(m_linee[i]);
+            else
+                StampaFuoriTabella(m_linee[i], m_linee.value(i + 1));
+            m_y += m_passo;
+        }
+        ChiudiRighe();
+    }
+
+private:
+    double Passo(double interlinea) const
+    {
+        return m_griglia.Distanza >= 0 ? m_griglia.Distanza : interlinea * AltezzaFonte(m_corpo);
+    }
+
+    double Fondo() const { return m_y + m_discesa; }
+    double Cima() const { return Fondo() - m_passo; }
+    void Verticale(double x, double cima, double fondo) { m_foglio.Tela.Linea({x, cima}, {x, fondo}); }
+    QRectF Fascia(double da, double a) const { return {da, 0, a - da, m_foglio.Tela.Dimensioni().height()}; }
+
+    void IniziaPagina()
+    {
+        m_passo = Passo(InterlineaRighe);
+        m_y = m_foglio.InizioCorpoPagina + m_passo;
+        m_intestata = m_dopoRiga = false;
+    }
+
+    void ScriviCella(const Colonna& colonna, const QString& testo, const FonteReport& carattere,
+                     AllineamentoReport allineamento)
+    {
+        const double aria = (m_passo - AltezzaFonte(carattere)) / 2;
+        const double scarto = aria >= 0 ? 0.1 * aria : 0.2 - aria;
+        m_foglio.Scrivi(testo, carattere, allineamento, colonna.Sinistra + RientroCella, colonna.Destra - RientroCella,
+                        m_y + scarto, Fascia(colonna.Sinistra, colonna.Destra));
+    }
+
+    void DividiColonne(double fondo)
+    {
+        m_foglio.Penna(PennaGriglia);
+        for (std::size_t j = 1; m_griglia.Verticale && j < m_colonne.size(); ++j)
+            Verticale(m_colonne[j].Sinistra, Cima(), fondo);
+    }
+
+    void StampaIntestazioneColonne()
+    {
+        const FonteReport carattere = ConStile(m_corpo, {.Grassetto = true}, ScalaIntestazione);
+        const double cima = Cima();
+        for (int riga = 0; riga < RigheIntestazione(m_colonne); ++riga) {
+            for (const Colonna& colonna : m_colonne)
+                ScriviCella(colonna, colonna.Titolo.value(riga), carattere, AllineamentoReport::Centro);
+            DividiColonne(Fondo() + 1);
+            m_y += m_passo;
+        }
+        if (m_griglia.LineeEsterne) {
+            m_foglio.Penna(PennaBordo);
+            m_foglio.Tela.Riquadro({m_foglio.Sinistra, cima}, {m_foglio.Destra, Cima()});
+        }
+        m_intestata = m_dopoRiga = true;
+    }
+
+    void StampaRiga(const QString& linea)
+    {
+        m_passo = Passo(InterlineaRighe);
+        if (!m_intestata)
+            StampaIntestazioneColonne();
+        const QStringList campi = linea.split(SeparatoreReport);
+        for (const Colonna& colonna : m_colonne)
+            ScriviCella(colonna, colonna.Cella(campi), ConStile(m_corpo, colonna.Stile), colonna.Allineamento);
+        DividiColonne(Fondo());
+        if (m_griglia.Orizzontale && m_dopoRiga)
+            m_foglio.Filetto(Cima());
+        if (m_griglia.LineeEsterne) {
+            m_foglio.Penna(PennaBordo);
+            if (!m_dopoRiga)
+                m_foglio.Filetto(Cima());
+            Verticale(m_foglio.Sinistra, Cima(), Fondo());
+            Verticale(m_foglio.Destra, Cima(), Fondo());
+        }
+        m_dopoRiga = true;
+    }
+
+    void ChiudiRighe()
+    {
+        m_foglio.Penna(PennaBordo);
+        if (std::exchange(m_dopoRiga, false) && m_griglia.LineeEsterne)
+            m_foglio.Filetto(Cima());
+    }
+
+    /// A rule or a text, which leaves room for the size of the text that follows it.
+    void StampaFuoriTabella(const QString& linea, const QString& prossima)
+    {
+        ChiudiRighe();
+        if (RigaDiFiletto(linea))
+            return m_foglio.Filetto(Fondo() - m_passo / 2);
+        const FormatoTestoReport formato = FormatoDellaLinea(linea);
+        const double da = m_foglio.Sinistra + RientroCella;
+        const double a = m_foglio.Destra - RientroCella;
+        m_foglio.Scrivi(TestoDellaLinea(linea), ConStile(m_corpo, formato.Stile, formato.Scala), formato.Allineamento,
+                        da, a, m_y - 1, Fascia(da, a));
+        m_passo = Passo(InterlineaTesti) * (RigaDiValori(prossima) ? 1 : FormatoDellaLinea(prossima).Scala);
+    }
+
+    FoglioReport& m_foglio;
+    const QStringList& m_linee;
+    const FonteReport& m_corpo;
+    const GrigliaReport& m_griglia;
+    const std::vector<Colonna> m_colonne;
+    const double m_discesa; ///< always the body font's, so that the lines of the grid meet
+    double m_y = 0;
+    double m_passo = 0;
+    bool m_intestata = false; ///< this page has its heading
+    bool m_dopoRiga = false;
+};
+
+} // namespace
+
+Risultato<Pagine> ImpaginaReport(const QStringList& linee, const ImpostazioniReport& impostazioni, const Foglio& foglio,
+                                 const QString& titolo)
+try {
+    FoglioReport pagine(foglio, impostazioni);
+    if (ColonneDichiarate(linee) > 0)
+        StampaTabella(pagine, linee, impostazioni).Esegui();
+    else
+        StampaTestoSemplice(pagine, linee, impostazioni.Corpo, titolo);
+    return pagine.Tela.Concludi(titolo.isEmpty() ? Programma.TitoloProgramma : titolo);
+} catch (const Errore& errore) {
+    return errore;
+}
+
+} // namespace korvine

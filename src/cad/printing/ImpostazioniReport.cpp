@@ -1,0 +1,251 @@
+#include "cad/printing/ImpostazioniReport.h"
+
+#include "cad/core/Programma.h"
+#include "platform/Conversioni.h"
+#include "platform/Percorsi.h"
+
+namespace korvine {
+
+namespace {
+
+constexpr int MassimoRigheIntestazione = 1000;
+
+constexpr std::pair<const char*, bool FontePagina::*> Stili[] = {{Frase("Grassetto"), &FontePagina::Grassetto},
+                                                                 {Frase("Corsivo"), &FontePagina::Corsivo},
+                                                                 {Frase("Sottolineato"), &FontePagina::Sottolineato},
+                                                                 {Frase("Barrato"), &FontePagina::Barrato}};
+
+constexpr std::pair<const char*, Colore> Colori[] = {
+    {Frase("Nero"), Nero},        {Frase("Blu"), 0xFF0000},     {Frase("Verde"), 0x00FF00},  {Frase("Rosso"), 0x0000FF},
+    {Frase("Azzurro"), 0xFFFF00}, {Frase("Magenta"), 0xFF00FF}, {Frase("Giallo"), 0x00FFFF}, {Frase("Bianco"), Bianco}};
+
+/// Each word is followed by a "+".
+QString ParoleStile(const FontePagina& fonte)
+{
+    QString parole;
+    for (const auto& [nome, stile] : Stili)
+        if (fonte.*stile)
+            parole += TraduciStringa(nome) + '+';
+    return parole;
+}
+
+void LeggiStile(const QString& testo, FontePagina& fonte)
+{
+    for (const auto& [nome, stile] : Stili)
+        fonte.*stile = testo.contains(nome) || testo.contains(TraduciStringa(nome));
+}
+
+Colore LeggiColore(const QString& testo)
+{
+    for (const auto& [nome, colore] : Colori)
+        if (testo == nome || testo == TraduciStringa(nome))
+            return colore;
+    return ConvertiIntero(testo);
+}
+
+FileIni IniStampa()
+{
+    return FileIni(Programma.CartellaProgramma + "STAMPA.INI");
+}
+
+/// Carries values between the file and their variables, either way, so that each key is named once. A variable's
+/// value is its default.
+struct Scambio {
+    FileIni& Ini;
+    bool Scrive;
+    QString Sezione = {};
+
+    Scambio In(const QString& sezione) const { return {Ini, Scrive, sezione}; }
+
+    const Scambio& Testo(const QString& chiave, QString& valore) const
+    {
+        if (Scrive)
+            Ini.ScriviTesto(Sezione, chiave, valore.trimmed());
+        else
+            valore = Ini.LeggiTesto(Sezione, chiave, valore);
+        return *this;
+    }
+
+    const Scambio& Reale(const QString& chiave, double& valore) const
+    {
+        if (Scrive)
+            Ini.ScriviReale(Sezione, chiave, valore);
+        else
+            valore = Ini.LeggiReale(Sezione, chiave, valore);
+        return *this;
+    }
+
+    template <class T>
+    const Scambio& Intero(const QString& chiave, T& valore, int minimo, int massimo) const
+    {
+        if (Scrive)
+            Ini.ScriviIntero(Sezione, chiave, static_cast<int>(valore));
+        else
+            valore =
+                static_cast<T>(std::clamp(Ini.LeggiIntero(Sezione, chiave, static_cast<int>(valore)), minimo, massimo));
+        return *this;
+    }
+
+    const Scambio& Spunta(const QString& chiave, bool& valore) const { return Intero(chiave, valore, -1, 1); }
+    /// One of three.
+    const Scambio& Scelta(const QString& chiave, auto& valore) const { return Intero(chiave, valore, 0, 2); }
+};
+
+void ScambiaCorpo(const Scambio& sezione, FonteReport& corpo)
+{
+    QString stile = TestoStileReport(corpo.Fonte);
+    QString colore = TestoColoreReport(corpo.Tinta);
+    sezione.Testo("Nome", corpo.Fonte.Nome).Intero("Dimensione", corpo.Fonte.Punti, 1, 999);
+    sezione.Testo("Stile", stile).Testo("Colore", colore);
+    LeggiStile(stile, corpo.Fonte);
+    corpo.Tinta = LeggiColore(colore);
+}
+
+void ScambiaFonte(const Scambio& sezione, FonteReport& carattere)
+{
+    QString stile = ParoleStile(carattere.Fonte);
+    sezione.Testo("NomeFonte", carattere.Fonte.Nome).Intero("DimensioneFonte", carattere.Fonte.Punti, 1, 999);
+    sezione.Testo("StileFonte", stile).Intero("ColoreFonte", carattere.Tinta, Nero, Bianco);
+    LeggiStile(stile, carattere.Fonte);
+}
+
+void ScambiaRighe(const Scambio& sezione, QString& testo)
+{
+    QStringList righe = testo.isEmpty() ? QStringList() : testo.split('\n');
+    int quante = static_cast<int>(righe.size());
+    sezione.Intero("NumRighe", quante, 0, MassimoRigheIntestazione);
+    righe.resize(quante);
+    for (int i = 0; i < quante; ++i)
+        sezione.Testo(Format("Riga%d", i), righe[i]);
+    testo = righe.join('\n');
+}
+
+void ScambiaIntestazione(const Scambio& file, IntestazioneReport& testa)
+{
+    const Scambio sezione = file.In("INTESTAZIONE");
+    sezione.Spunta("Abilita", testa.Abilita).Scelta("Allineamento", testa.Allineamento);
+    ScambiaRighe(sezione, testa.Testo);
+    sezione.Spunta("PrimaOTutte", testa.SuTutte);
+    ScambiaFonte(sezione, testa.Carattere);
+    file.In("BMP")
+        .Spunta("Abilita", testa.Bitmap.Abilita)
+        .Testo("NomeFile", testa.Bitmap.NomeFile)
+        .Scelta("Posizione", testa.Bitmap.Posizione)
+        .Reale("Larghezza", testa.Bitmap.Larghezza)
+        .Reale("Altezza", testa.Bitmap.Altezza);
+    file.In("CORNICE")
+        .Scelta("Tipo", testa.Cornice)
+        .Spunta("Arrotondata", testa.Arrotondata)
+        .Spunta("Ombra", testa.Ombra);
+    file.In("DATA/ORA")
+        .Spunta("Abilita", testa.DataOra.Abilita)
+        .Testo("Formato", testa.DataOra.Formato)
+        .Scelta("Posizione", testa.DataOra.Posizione)
+        .Intero("Dimensione", testa.DataOra.Dimensione, 1, 99);
+}
+
+void ScambiaPieDiPagina(const Scambio& file, PieDiPaginaReport& pie)
+{
+    const Scambio sezione = file.In("PIEDIPAGINA");
+    sezione.Spunta("Abilita", pie.Abilita).Testo("Testo", pie.Testo).Scelta("Allineamento", pie.Allineamento);
+    ScambiaFonte(sezione, pie.Carattere);
+    file.In("NUMEROPAGINA")
+        .Spunta("Abilita", pie.Numero.Abilita)
+        .Testo("Formato", pie.Numero.Formato)
+        .Scelta("Posizione", pie.Numero.Posizione)
+        .Intero("Inizio", pie.Numero.Inizio, 0, 9999);
+    file.In("SEPARATORE").Scelta("Tipo", pie.Separatore);
+    file.In("TUTTEONOPRIMA").Spunta("Tipo", pie.DallaSeconda);
+}
+
+void ScambiaImpaginazione(const Scambio& file, ImpostazioniReport& dati)
+{
+    bool verticale = !dati.Orizzontale;
+    file.In("PRINTER").Spunta("Orient", verticale);
+    dati.Orizzontale = !verticale;
+    ScambiaCorpo(file.In("FONTETESTO"), dati.Corpo);
+    file.In("MARGINI")
+        .Intero("Superiore", dati.Margini.Superiore, 0, 99)
+        .Intero("Inferiore", dati.Margini.Inferiore, 0, 99)
+        .Intero("Sinistro", dati.Margini.Sinistro, 0, 99)
+        .Intero("Destro", dati.Margini.Destro, 0, 99);
+    file.In("GRIGLIA")
+        .Spunta("Verticale", dati.Griglia.Verticale)
+        .Spunta("Orizzontale", dati.Griglia.Orizzontale)
+        .Spunta("LineeEsterne", dati.Griglia.LineeEsterne)
+        .Reale("Distanza", dati.Griglia.Distanza);
+    ScambiaIntestazione(file, dati.Intestazione);
+    ScambiaPieDiPagina(file, dati.PieDiPagina);
+}
+
+void ScambiaEsportazione(const Scambio& file, EsportazioneReport& dati)
+{
+    file.In("PRINTFILE")
+        .Testo("Separator", dati.Separatore)
+        .Testo("CarDec", dati.Decimale)
+        .Testo("LastFile", dati.UltimoFile)
+        .Spunta("ExpTitle", dati.Titoli)
+        .Spunta("ExpGenText", dati.Testi);
+}
+
+void ScambiaDestinazione(const Scambio& file, ImpostazioniReport& dati, bool modoPDF)
+{
+    if (modoPDF) {
+        file.In("STAMPA").Spunta("OpenPDF", dati.ApriPDF).Testo("DirPDF", dati.CartellaPDF);
+        return;
+    }
+    file.In("STAMPANTE").Testo("Stampante", dati.Stampante);
+    ScambiaEsportazione(file, dati.Esportazione);
+}
+
+} // namespace
+
+ImpostazioniReport LeggiImpostazioniReport()
+{
+    ImpostazioniReport dati{.CartellaPDF = Programma.CartellaOutTxt};
+    FileIni ini = IniStampa();
+    const Scambio lettura{ini, false};
+    ScambiaImpaginazione(lettura, dati);
+    ScambiaDestinazione(lettura, dati, false);
+    ScambiaDestinazione(lettura, dati, true);
+    if (dati.CartellaPDF.isEmpty())
+        dati.CartellaPDF = Programma.CartellaProgramma;
+    if (dati.Esportazione.Decimale != u'.')
+        dati.Esportazione.Decimale = ",";
+    if (BitmapReport& bitmap = dati.Intestazione.Bitmap; !EsisteFile(bitmap.NomeFile)) {
+        bitmap.Abilita = false;
+        bitmap.NomeFile.clear();
+    }
+    return dati;
+}
+
+Esito SalvaImpostazioniReport(ImpostazioniReport impostazioni, bool modoPDF)
+{
+    FileIni ini = IniStampa();
+    return ini.Raggruppa([&] {
+        ScambiaDestinazione({ini, true}, impostazioni, modoPDF);
+        ScambiaImpaginazione({ini, true}, impostazioni);
+    });
+}
+
+Esito SalvaEsportazioneReport(EsportazioneReport esportazione)
+{
+    FileIni ini = IniStampa();
+    return ini.Raggruppa([&] { ScambiaEsportazione({ini, true}, esportazione); });
+}
+
+QString TestoStileReport(const FontePagina& fonte)
+{
+    const QString parole = ParoleStile(fonte);
+    return parole.isEmpty() ? TraduciStringa("Normale") : parole.chopped(1);
+}
+
+QString TestoColoreReport(Colore colore)
+{
+    for (const auto& [nome, valore] : Colori)
+        if (valore == colore)
+            return TraduciStringa(nome);
+    return QString::number(colore);
+}
+
+} // namespace korvine
