@@ -280,7 +280,7 @@ bool TFinEditor::SalvaCome()
 void TFinEditor::Stampa()
 {
     QPrinter stampante(QPrinter::HighResolution);
-    stampante.setDocName(NomeDocumento());
+    stampante.setDocName(NomeDelFile(NomeDocumento()));
     QPrintDialog scelta(&stampante, this);
     if (EseguiModale(scelta) != Accepted)
         return;

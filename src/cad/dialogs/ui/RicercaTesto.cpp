@@ -3,6 +3,7 @@
 #include "cad/core/Messaggi.h"
 #include "cad/widgets/Dialogo.h"
 
+#include <QSpinBox>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -125,11 +126,14 @@ void RicercaTesto::VaiAllaRiga()
 {
     const int righe = m_testo.document()->blockCount();
     int riga = 1;
+    QSpinBox* campo = nullptr;
     Dialogo f("FinVaiAllaRiga", "Vai alla riga");
     f.Componi({f.Contatore("Riga", "Inserire il numero della riga:", riga, 1, 999'999'999)
                    .Larghezza(11)
+                   .In(campo)
                    .Unita(TraduciFormato("(da 1 a %s)", righe))});
-    if (f.Esegui())
+    campo->selectAll();
+    if (EseguiModale(f) == QDialog::Accepted)
         m_testo.setTextCursor(QTextCursor(m_testo.document()->findBlockByNumber(std::min(riga, righe) - 1)));
 }
 

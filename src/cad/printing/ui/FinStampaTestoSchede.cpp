@@ -16,9 +16,11 @@ constexpr int CifreMisura = 6;
 
 Elemento TFinStampaTesto::Orientamento()
 {
-    return InLinea({Scritta({}, "Orientamento:"), Opzione("OrVerticale", "Verticale", m_scelta.Orizzontale, false),
-                    Opzione("OrOrizzontale", "Orizzontale", m_scelta.Orizzontale, true),
-                    Calcolato("Formato", {}, [this] { return '(' + m_scelta.Formato.name() + ')'; })});
+    const Elemento scelte = InLinea({Opzione("OrVerticale", "Verticale", m_scelta.Orizzontale, false),
+                                     Opzione("OrOrizzontale", "Orizzontale", m_scelta.Orizzontale, true)});
+    const Elemento riga = Controllo({}, "Orientamento:", scelte.Nodo().Corpo);
+    riga.Nodo().Compatto = true;
+    return riga;
 }
 
 Elemento TFinStampaTesto::RiquadroStampante()
@@ -64,23 +66,21 @@ Elemento TFinStampaTesto::SchedaStampante()
     MarginiReport& margini = m_dati.Margini;
     GrigliaReport& griglia = m_dati.Griglia;
     const Elemento destinazione = m_modoPDF ? RiquadroPDF() : RiquadroStampante();
-    return Scheda(
-        {}, m_modoPDF ? TraduciDizionario("PDF") : TraduciDizionario("Stampante"),
-        {destinazione,
-         Affiancati({RiquadroFonte(), Riquadro({}, "Margini (mm):",
-                                               {Contatore("MargSup", "Superiore:", margini.Superiore, 0, 99),
-                                                Contatore("MargInf", "Inferiore:", margini.Inferiore, 0, 99),
-                                                Contatore("MargSx", "Sinistro:", margini.Sinistro, 0, 99),
-                                                Contatore("MargDx", "Destro:", margini.Destro, 0, 99)})}),
-         Riquadro({}, "Griglia delle tabelle:",
-                  {InLinea({Spunta("GrigliaVerticale", "Stampa griglia verticale", griglia.Verticale),
-                            Spunta("GrigliaOrizzontale", "Stampa griglia orizzontale", griglia.Orizzontale),
-                            Spunta("LineeEsterne", "Stampa linee esterne", griglia.LineeEsterne)}),
-                   InLinea({Scritta({}, "Distanza tra le righe:"),
-                            CampoReale("DistGriglia", {}, griglia.Distanza,
-                                       {.Decimali = -1, .Errore = Frase("La distanza tra le righe non e' corretta")})
-                                .Larghezza(CifreMisura)
-                                .Unita("mm (-1 = automatica)")})})});
+    return Scheda({}, m_modoPDF ? TraduciDizionario("PDF") : TraduciDizionario("Stampante"),
+                  {destinazione,
+                   Affiancati({RiquadroFonte(), Riquadro({}, "Margini (mm):",
+                                                         {Contatore("MargSup", "Superiore:", margini.Superiore, 0, 99),
+                                                          Contatore("MargInf", "Inferiore:", margini.Inferiore, 0, 99),
+                                                          Contatore("MargSx", "Sinistro:", margini.Sinistro, 0, 99),
+                                                          Contatore("MargDx", "Destro:", margini.Destro, 0, 99)})}),
+                   Riquadro({}, "Griglia delle tabelle:",
+                            {InLinea({Spunta("GrigliaVerticale", "Stampa griglia verticale", griglia.Verticale),
+                                      Spunta("GrigliaOrizzontale", "Stampa griglia orizzontale", griglia.Orizzontale),
+                                      Spunta("LineeEsterne", "Stampa linee esterne", griglia.LineeEsterne)}),
+                             CampoReale("DistGriglia", "Distanza tra le righe:", griglia.Distanza,
+                                        {.Decimali = -1, .Errore = Frase("La distanza tra le righe non e' corretta")})
+                                 .Larghezza(CifreMisura)
+                                 .Unita("mm (-1 = automatica)")})});
 }
 
 Elemento TFinStampaTesto::Posizioni(const QString& prefisso, AllineamentoReport& posizione)
@@ -132,7 +132,7 @@ Elemento TFinStampaTesto::RiquadroDataOra()
         {Spunta("InserireDataOra", "Inserire la data/ora", dataOra.Abilita),
          Pila({CampoTesto("FormatoDataOra", {}, dataOra.Formato).Larghezza(34), Posizioni("DataOra", dataOra.Posizione),
                Contatore("DimDataOra", "Dimensione:", dataOra.Dimensione, 1, 99),
-               Nota({}, "%g %G giorno, %m %M mese, %s%a anno, %o:%n:%c ora")})
+               Nota({}, "%g %G giorno, %m %M mese\n%s%a anno, %o:%n:%c ora")})
              .AttivoCon(dataOra.Abilita)});
 }
 

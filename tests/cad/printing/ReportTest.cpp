@@ -1,0 +1,161 @@
+#include "cad/core/Programma.h"
+#include "cad/printing/EsportaReport.h"
+#include "cad/printing/FoglioReport.h"
+#include "cad/printing/ImpaginaReport.h"
+#include "cad/printing/ReportTesto.h"
+#include "platform/File.h"
+#include "platform/Stampanti.h"
+#include "support/Operatore.h"
+#include "support/ProvaDisegno.h"
+
+#include <QListWidget>
+#include <QMouseEvent>
+
+namespace korvine {
+namespace {
+
+using testing::ElementsAre;
+using Report = ProvaDisegno;
+
+const QStringList DueColonne{"§S§2", "§C§1§NOME§8§S§000§", "§C§2§EST§15§R2§000§", "§P1§1234.5§"};
+
+/// The texts of a report that has no header.
+QStringList TestiDi(const QStringList& linee)
+{
+    QStringList testi;
+    const auto pagine = ImpaginaReport(linee, {.Intestazione = {.Abilita = false}}, {});
+    for (const Segno& segno : pagine->Elenco.at(0))
+        if (const auto* testo = std::get_if<SegnoTesto>(&segno))
+            testi << testo->Testo;
+    return testi;
+}
+
+void Trascina(QListWidget& lista, int da, int a)
+{
+    for (const auto& [tipo, riga] : {std::pair{QEvent::MouseButtonPress, da}, {QEvent::MouseButtonRelease, a}}) {
+        const QPointF posto = lista.visualItemRect(lista.item(riga)).center();
+        QMouseEvent evento(tipo, posto, posto, Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(lista.viewport(), &evento);
+    }
+}
+
+TEST_F(Report, ALongTableRepeatsItsHeadingAndNumbersItsPages)
+{
+    TabellaReport tabella({{.Nome = "NOME", .Larghezza = 8},
+                           {.Nome = "EST", .Larghezza = 15, .Decimali = 2},
+                           {.Nome = "NORD", .Larghezza = 15, .Decimali = 2},
+                           {.Nome = "QUOTA", .Larghezza = 10, .Decimali = 2},
+                           {.Nome = "DESCRIZIONE", .Larghezza = 25},
+                           {.Nome = "NOTE", .Larghezza = 20}});
+    for (int i = 0; i < 200; ++i)
+        tabella.Riga({Format("P%d", i), Format("%d.5", 500'000 + i), "5000000", i % 2 ? "" : "12.3", "Vigna"});
+    const ImpostazioniReport impostazioni{.PieDiPagina = {.Numero = {.Abilita = true, .Inizio = 5}}};
+    const QString file = cartella.Percorso("punti.pdf");
+    ASSERT_TRUE(ScriviPDF(file, *ImpaginaReport(tabella.Linee(), impostazioni, {})));
+    EseguiPython(R"py(
+import re, subprocess, sys
+pagine = subprocess.check_output(['pdftotext', '-bbox', sys.argv[1], '-'], text=True).split('<page ')[1:]
+nomi = []
+for n, pagina in enumerate(pagine):
+    parole = re.findall(r'xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<', pagina)
+    testi = [t for _, _, t in parole]
+    assert testi.count('DESCRIZIONE') == 1 and testi[testi.index('Pagina') + 1] == str(5 + n), testi
+    righe = sorted((float(y), t) for _, y, t in parole if re.fullmatch(r'P\d+', t))
+    est = [float(x) for x, _, t in parole if re.fullmatch(r'500\d{3}\.50', t)]
+    assert righe and len(est) == len(righe) and all(abs(x - 173.0) < 0.15 for x in est), est
+    nomi += [t for _, t in righe]
+assert nomi == [f'P{i}' for i in range(200)], nomi
+)py",
+                 {file});
+}
+
+TEST_F(Report, MarkupDecidesWhatIsPrinted)
+{
+    TabellaReport tabella({{.Nome = "NORD;IMMAGINE"}, {.Nome = "Via", .Nascosta = true}, {.Nome = "Q", .Decimali = 0}});
+    tabella.Testo("A", {.Scala = 2});
+    tabella.Filetto();
+    tabella.Riga({"a§b", "nascosto", "1234.4"});
+    EXPECT_THAT(TestiDi(tabella.Linee()), ElementsAre("A ", "NORD", "Q", "IMMAGINE", "a b", "1234"));
+    EXPECT_THAT(TestiDi(DueColonne), ElementsAre("NOME", "EST", "P1", "1234.50"));
+    EXPECT_THAT(TestiDi({"§S§0", "1§ rule", "art. § 3"}), ElementsAre("§S§0", "art. § 3"));
+    EXPECT_THAT(TestiDi({}), ElementsAre());
+}
+
+TEST_F(Report, BadMarkupIsAnError)
+{
+    EXPECT_FALSE(EsportaListaTesto(DueColonne.first(2), cartella.Percorso("corto.txt"), {}));
+    for (const QStringList& linee : {DueColonne.first(2),
+                                     DueColonne + QStringList{"§P2§abc§"},
+                                     {"§S§1", "§C§x§NOME§8§S§"},
+                                     {"§S§1", "§C§1§NOME§largo§S§"}})
+        EXPECT_FALSE(ImpaginaReport(linee, {}, {})) << linee.last().toStdString();
+}
+
+TEST_F(Report, TheBodyKeepsClearOfHeaderAndFooter)
+{
+    const ImpostazioniReport impostazioni{.Intestazione = {.DataOra = {.Abilita = false}},
+                                          .PieDiPagina = {.DallaSeconda = true}};
+    FoglioReport foglio({}, impostazioni);
+    EXPECT_DOUBLE_EQ(foglio.InizioCorpoPagina, 30);
+    EXPECT_DOUBLE_EQ(foglio.FineCorpoPagina, 277);
+    foglio.NuovaPagina();
+    EXPECT_DOUBLE_EQ(foglio.InizioCorpoPagina, 20);
+    EXPECT_LT(foglio.FineCorpoPagina, 270);
+    EXPECT_EQ(FormattaDataOraReport("%G %g/%m/%s%a %M, %o:%n:%c (%g)", {{2026, 12, 21}, {9, 5, 7}}),
+              "Lunedi' 21/12/2026 Dicembre, 09:05:07 (21)");
+}
+
+TEST_F(Report, TheExportQuotesOnlyCellsThatHoldTheSeparator)
+{
+    const QStringList linee = DueColonne + QStringList{"Totale§C§", "§a\"b.c  §7§", "§x,\"y\"§"};
+    ASSERT_TRUE(EsportaListaTesto(linee, cartella.Percorso("e.txt"),
+                                  {.Separatore = ",", .Titoli = false, .TagliaSpaziFinali = true}));
+    EXPECT_EQ(cartella.Leggi("e.txt"), "P1,\"1234,5\",\r\nTotale\r\na\"b.c,7,\r\n\"x,\"\"y\"\"\",,\r\n");
+    EXPECT_EQ(*DecodificaCodiciCarattere("#009|#035"), "\t|#");
+    EXPECT_FALSE(DecodificaCodiciCarattere("#a"));
+}
+
+TEST_F(Report, TheDialogExportsColumnsInTheOrderTheyWereDraggedInto)
+{
+    utente.Valori = {cartella.Percorso("prima.txt"), cartella.Percorso("dopo.txt")};
+    const RisposteModali risposte{[](const Operatore& o) {
+        EXPECT_TRUE(o.Premi("BtCreaFile"));
+        EXPECT_TRUE(o.Imposta("ListaColonne", "0,0=0"));
+        Trascina(*o.Trova<QListWidget>("ListaColonne"), 1, 0);
+        EXPECT_EQ(o.Trova<QListWidget>("ListaColonne")->item(1)->checkState(), Qt::Unchecked);
+        EXPECT_TRUE(o.Premi("BtCreaFile"));
+        o.Premi("AnnullaButton");
+    }};
+    StampaListaTesto(DueColonne);
+    EXPECT_EQ(cartella.Leggi("prima.txt"), "NOME    ;EST            ;\r\nP1;1234,5;\r\n");
+    EXPECT_EQ(cartella.Leggi("dopo.txt"), "EST            ;NOME    ;\r\n1234,5;P1;\r\n");
+}
+
+TEST_F(Report, APrintErrorKeepsTheOldPdf)
+{
+    const QString file = cartella.Scrivi("vecchio.PDF", "vecchio");
+    utente.Risposte = {Risposta::Si};
+    const RisposteModali risposte{[&](const Operatore& o) {
+        o.Imposta("CBFilePDF", file);
+        o.Premi("StampaButton");
+    }};
+    CreaPDFListaTesto(DueColonne.first(2));
+    EXPECT_TRUE(utente.Finestre.value(1).startsWith("Errore durante la stampa"));
+    EXPECT_EQ(cartella.Leggi("vecchio.PDF"), "vecchio");
+}
+
+TEST_F(Report, SettingsAreBroughtIntoRangeAndWrittenBack)
+{
+    const QString file = Programma.CartellaProgramma + "STAMPA.INI";
+    ASSERT_TRUE(ScriviFile(file, "[PRINTER]\nOrient=5\n[MARGINI]\nDestro=150\n[FONTETESTO]\nColore=255\n"
+                                 "[INTESTAZIONE]\nNumRighe=3\nRiga0=Vigna\nStileFonte=Barrato Grassetto\n"
+                                 "[BMP]\nAbilita=1\nNomeFile=sparito.bmp\n"));
+    ASSERT_TRUE(SalvaImpostazioniReport(LeggiImpostazioniReport(), true));
+    EXPECT_THAT(*LeggiRighe(file),
+                testing::IsSupersetOf({"Orient=1", "Destro=99", "Colore=Rosso", "NumRighe=3",
+                                       "Riga2=", "StileFonte=Grassetto+Barrato+", "NomeFile=", "Stile=Normale"}));
+    EXPECT_FALSE(FileIni(file).EsisteSezione("PRINTFILE"));
+}
+
+} // namespace
+} // namespace korvine
