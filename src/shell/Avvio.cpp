@@ -10,6 +10,9 @@
 #include "cad/drawingfiles/Prototipo.h"
 #include "cad/widgets/FinAvvio.h"
 #include "cad/widgets/Tema.h"
+#include "farm/jobs/ImpostazioniLavori.h"
+#include "farm/jobs/Lavoro.h"
+#include "farm/jobs/SceltaLavoro.h"
 #include "platform/Conversioni.h"
 #include "platform/Percorsi.h"
 #include "platform/Testo.h"
@@ -77,6 +80,15 @@ QString DisegnoRichiesto(QStringList argomenti)
     return argomenti.value(argomenti.size() - 1);
 }
 
+/// The drawing named on the command line, else that of the current job.
+void ApriDisegnoIniziale(const QStringList& argomenti)
+{
+    if (const QString richiesto = DisegnoRichiesto(argomenti); !richiesto.isEmpty())
+        ApriDisegno(richiesto);
+    else if (ImpostazioniLavori.AggiornaDisegnoLavoro)
+        ApriDisegno(Lavoro.DisegnoLavoro, false);
+}
+
 std::unique_ptr<TFinPrincipale> CreaFinestraPrincipale(const OpzioniAvvio& opzioni)
 {
     auto finestra = std::make_unique<TFinPrincipale>();
@@ -116,10 +128,12 @@ std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
     CreaDatabaseDisegno();
     CreaElencoComandi();
     LeggiImpostazioniStrumenti();
+    AvviaLavori();
     auto finestra = CreaFinestraPrincipale(opzioni);
     CaricaPrototipo(ModoPrototipo::Avvio);
-    ApriDisegno(DisegnoRichiesto(opzioni.Argomenti));
+    ApriDisegnoIniziale(opzioni.Argomenti);
     MostraTuttoIlDisegno(*finestra);
+    VerificaLavoriDopoInstallazione();
     return finestra;
 }
 

@@ -3,6 +3,7 @@
 #include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Ucs.h"
+#include "farm/jobs/Lavoro.h"
 #include "platform/Traduttore.h"
 
 #include <QProgressBar>
@@ -38,7 +39,8 @@ QString TestoPosizione(Punto2D punto)
 
 BarraStato::BarraStato()
     : m_coordinate(CreaCampo("Coordinate", "-0000000.00000000 , -0000000.00000000")),
-      m_oggetti(CreaCampo("Oggetti", "Ogg.:0000000/Sel.:0000000")), m_barra(new QProgressBar),
+      m_oggetti(CreaCampo("Oggetti", "Ogg.:0000000/Sel.:0000000")),
+      m_lavoro(CreaCampo("Lc", QString(LunghezzaNomeLavoro + 8, 'N'))), m_barra(new QProgressBar),
       m_oggettiOBarra(new QStackedWidget)
 {
     setObjectName("BarraStato");
@@ -49,6 +51,8 @@ BarraStato::BarraStato()
     m_oggettiOBarra->setFixedSize(m_oggetti->size());
     addPermanentWidget(m_coordinate);
     addPermanentWidget(m_oggettiOBarra);
+    m_lavoro->setMinimumWidth(1); // gives way in a narrow window
+    addPermanentWidget(m_lavoro, 100);
     // What others add goes to the right of this gap.
     addPermanentWidget(new QWidget, 1);
 }
@@ -57,6 +61,7 @@ void BarraStato::Sincronizza(std::optional<Punto2D> punto)
 {
     if (punto)
         m_coordinate->setText(TestoPosizione(*punto));
+    m_lavoro->setText(DidascaliaLavoro());
     m_oggetti->setText(TraduciFormato("Ogg.:%s/Sel.:%s", Database.ContatoreEntita, Database.ContatoreSelezionati));
 }
 

@@ -1,4 +1,4 @@
-// The status bar: the pointer's coordinates, and the entity counts or the gauge.
+// The status bar: the pointer's coordinates, the entity counts or the gauge, and the current job.
 #pragma once
 
 #include "geometry/Punto.h"
@@ -28,6 +28,7 @@ public:
 private:
     QLabel* m_coordinate;
     QLabel* m_oggetti;
+    QLabel* m_lavoro;
     QProgressBar* m_barra;
     QStackedWidget* m_oggettiOBarra;
     QElapsedTimer m_durata;

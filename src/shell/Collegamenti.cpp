@@ -12,6 +12,7 @@
 #include "cad/entities/ComandiEntities.h"
 #include "cad/printing/ComandiPrinting.h"
 #include "cad/snapselect/ComandiSnapSelect.h"
+#include "farm/jobs/ComandiJobs.h"
 #include "platform/Traduttore.h"
 #include "shell/AzioniShell.h"
 #include "shell/BarraStrumenti.h"
@@ -32,6 +33,7 @@ void CreaElencoComandi()
     RegistraComandiEditing();
     RegistraComandiDrawingFiles();
     RegistraComandiPrinting();
+    RegistraComandiJobs();
 }
 
 void CompletaFinestra(TFinPrincipale& finestra)

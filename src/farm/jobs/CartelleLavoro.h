@@ -1,0 +1,30 @@
+// Choosing and changing the folders that the program works in.
+#pragma once
+
+#include "platform/Esito.h"
+
+namespace korvine {
+
+struct CartelleLavoro {
+    QString Lavori;
+    QString Disegni;
+    QString Support;
+    QString Driver;
+    QString Testo;
+    QString Temp;
+};
+
+CartelleLavoro LeggiCartelleLavoro();
+
+/// Stores the folders and starts using them. In another jobs folder the example job becomes current.
+Esito ImpostaCartelleLavoro(const CartelleLavoro& cartelle);
+
+/// Gives a folder what it lacks of a jobs archive and of the example job, taken from the present jobs folder.
+void PreparaCartellaLavori(const QString& cartella);
+
+/// The folder that the user chooses, with a final slash. The title comes translated.
+std::optional<QString> SelezionaCartella(const QString& inizio, const QString& titolo);
+
+bool StessaCartella(const QString& prima, const QString& seconda);
+
+} // namespace korvine

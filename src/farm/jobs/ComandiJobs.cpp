@@ -1,0 +1,17 @@
+#include "farm/jobs/ComandiJobs.h"
+
+#include "cad/core/Azioni.h"
+#include "cad/core/Comandi.h"
+#include "farm/jobs/ProgrammiEsterni.h"
+#include "farm/jobs/ui/FinImpostaLavoro.h"
+#include "platform/Traduttore.h"
+
+namespace korvine {
+
+void RegistraComandiJobs()
+{
+    RegistraComando({Comando::ImpostaRilievi, Frase("Imposta rilievi"), MostraImpostaLavori, GruppoComandi::Rilievi});
+    RegistraAzione("EditaPuntiInExcel", EditaPuntiInExcel);
+}
+
+} // namespace korvine

@@ -1,0 +1,8 @@
+// The commands and menu items of this folder.
+#pragma once
+
+namespace korvine {
+
+void RegistraComandiJobs();
+
+} // namespace korvine

@@ -1,0 +1,226 @@
+#include "farm/jobs/OperazioniLavori.h"
+
+#include "cad/core/Programma.h"
+#include "farm/jobs/CartelleLavoro.h"
+#include "farm/jobs/ManutenzioneLavoro.h"
+#include "farm/jobs/Schedario.h"
+#include "farm/jobs/Tabelle.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+
+namespace korvine {
+namespace {
+
+using enum FileDi;
+
+/// What a duplicate or a loaded job is made of.
+const std::vector<FileDi> FileDiUnaCopia{Punti, Contorni, Linee, Info};
+
+Errore ConCausa(const QString& messaggio, const Esito& causa)
+{
+    return Errore(messaggio + "\n(" + causa.Motivo() + ')');
+}
+
+Errore NonCopiati(const QString& lavoro, const Esito& causa)
+{
+    return ConCausa(TraduciFormato("Alcuni file del lavoro %s non sono stati copiati", lavoro), causa);
+}
+
+Esito ControllaArchivio()
+{
+    const Esito aperto = Tabella().Apri(FileArchivioLavori());
+    return aperto ? aperto : Esito(ConCausa(TraduciStringa("Errore: Impossibile continuare"), aperto));
+}
+
+/// `base` is a job's path without extension.
+Esito ControllaTabelle(const QString& base)
+{
+    for (const FileDi tipo : {Punti, Contorni})
+        if (!EsisteFile(base + EstensioneDi(tipo)))
+            return Errore(TraduciFormato("File %s non trovato !", base + EstensioneDi(tipo)));
+    return {};
+}
+
+QStringList FileDiUnLavoro(const QString& lavoro)
+{
+    QStringList file;
+    for (const FileDi tipo : FileDelLavoro)
+        file << FileLavoro(tipo, lavoro);
+    return file;
+}
+
+/// Appends a record of one table of general data to another, field by field, under the name `lavoro`.
+Esito CopiaScheda(const QString& da, int record, const QString& a, const QString& lavoro)
+{
+    Tabella origine;
+    Tabella destinazione;
+    Esito esito = origine.Apri(da, Accesso::SolaLettura);
+    if (esito)
+        esito = destinazione.Apri(a);
+    if (!esito)
+        return esito;
+    return destinazione.Modifica([&] {
+        const int nuovo = destinazione.Aggiungi();
+        if (record < origine.NumeroRecord())
+            destinazione.CopiaRecord(nuovo, origine, record);
+        destinazione.ScriviTesto(nuovo, "NOME", lavoro);
+    });
+}
+
+Esito CreaTabelleEScheda(const QString& lavoro)
+{
+    Esito esito = CreaTabellaDaStruttura(Struttura::Punti, FileLavoro(Punti, lavoro));
+    if (esito)
+        esito = CreaTabellaDaStruttura(Struttura::Contorni, FileLavoro(Contorni, lavoro));
+    if (esito)
+        esito = ArchivioLavori().Aggiungi({.Nome = lavoro, .EtichetteQuote = {{1, TraduciStringa("QUOTA")}}});
+    return esito ? esito : Esito(ConCausa(TraduciFormato("Errore nella creazione del lavoro %s", lavoro), esito));
+}
+
+Esito CopiaTabelleEScheda(const QString& origine, const QString& lavoro)
+{
+    const std::optional<SchedaLavoro> scheda = LeggiSchedaLavoro(origine);
+    if (!scheda)
+        return Errore(TraduciFormato("Lavoro non trovato: %s", origine));
+    const QString& cartella = Programma.CartellaLavori;
+    Esito esito = ControllaTabelle(cartella + origine);
+    if (esito)
+        esito = CopiaFileLavoro(cartella + origine, cartella + lavoro, FileDiUnaCopia);
+    if (!esito)
+        return ConCausa(TraduciStringa("Errore durante la creazione dei files del nuovo lavoro"), esito);
+    esito = CopiaScheda(FileArchivioLavori(), scheda->Record, FileArchivioLavori(), lavoro);
+    if (!esito)
+        return ConCausa(TraduciStringa("Errore non previsto durante la duplicazione del lavoro"), esito);
+    return {};
+}
+
+/// Checks the name, then lets `crea` write the job's files and, last, its record.
+Risultato<QString> AggiungiLavoro(const QString& file, const std::function<Esito(const QString&)>& crea)
+{
+    if (const Esito archivio = ControllaArchivio(); !archivio)
+        return Errore(archivio.Motivo());
+    const Risultato<QString> lavoro = ControllaNomeLavoro(file);
+    if (!lavoro)
+        return lavoro;
+    if (const Esito creato = TuttoONiente(FileDiUnLavoro(*lavoro), [&] { return crea(*lavoro); }); !creato)
+        return Errore(creato.Motivo());
+    return lavoro;
+}
+
+} // namespace
+
+Risultato<QString> ControllaNomeLavoro(const QString& file)
+{
+    // The jobs folder may have been reached through a link.
+    const bool neiLavori = StessaCartella(CartellaDelFile(file), Programma.CartellaLavori);
+    const Risultato<QString> lavoro = VerificaNuovoLavoro(neiLavori ? NomeDelFile(file) : file);
+    if (lavoro && LeggiSchedaLavoro(*lavoro))
+        return Errore(TraduciFormato("Attenzione il lavoro %s esiste gia'!", *lavoro));
+    return lavoro;
+}
+
+Esito ControllaLavoroInArchivio(const QString& lavoro)
+{
+    if (!LeggiSchedaLavoro(lavoro))
+        return Errore(TraduciFormato("Lavoro %s non trovato nella tabella dei lavori!", lavoro));
+    return {};
+}
+
+Risultato<QString> CreaNuovoLavoro(const QString& file)
+{
+    return AggiungiLavoro(file, CreaTabelleEScheda);
+}
+
+Risultato<QString> DuplicaLavoro(const QString& origine, const QString& file)
+{
+    return AggiungiLavoro(file, [&](const QString& lavoro) { return CopiaTabelleEScheda(origine, lavoro); });
+}
+
+Esito ControllaEliminabile(const QString& lavoro)
+{
+    if (lavoro == Lavoro.LavoroCorrente)
+        return Errore(
+            TraduciFormato("%s e' impostato come lavoro corrente. Sceglierne un'altro prima di eliminarlo", lavoro));
+    if (lavoro == LavoroEsempio)
+        return Errore("Impossibile eliminare il lavoro ESEMPIO1");
+    return {};
+}
+
+Esito EliminaLavoro(const QString& lavoro)
+{
+    if (const Esito archivio = ControllaArchivio(); !archivio)
+        return archivio;
+    if (const Esito presente = ControllaLavoroInArchivio(lavoro); !presente)
+        return presente;
+    const auto suaScheda = [nome = NormalizzaNomeLavoro(lavoro)](const SchedaLavoro& scheda) {
+        return NormalizzaNomeLavoro(scheda.Nome) == nome;
+    };
+    return TuttoONiente({FileArchivioLavori()}, [&] {
+        const Esito tolta = ArchivioLavori().EliminaSe(suaScheda);
+        // A record whose name is no file name has no files in the jobs folder.
+        return tolta && NomeFileSicuro(lavoro) ? EliminaFileLavoro(lavoro) : tolta;
+    });
+}
+
+Esito SalvaLavoroInCartella(const QString& lavoro, const QString& cartella)
+{
+    const std::optional<SchedaLavoro> scheda = LeggiSchedaLavoro(lavoro);
+    if (!scheda)
+        return Errore(TraduciFormato("Lavoro non trovato: %s", lavoro));
+    const QString file = FileLavoro(Scheda, lavoro, cartella);
+    Esito esito = VerificaNomeLavoro(lavoro);
+    if (esito)
+        esito = TuttoONiente({file}, [&] {
+            const Esito creata = CreaTabellaDaStruttura(Struttura::Generale, file);
+            return creata ? CopiaScheda(FileArchivioLavori(), scheda->Record, file, lavoro) : creata;
+        });
+    if (!esito)
+        return ConCausa(TraduciFormato("Non e' possibile creare il lavoro %s in %s", lavoro, cartella), esito);
+    return CopiaFileLavoro(Programma.CartellaLavori + lavoro, BarraFinale(cartella) + lavoro,
+                           {Punti, Contorni, Linee, Triangoli, Info});
+}
+
+Risultato<QString> NomeLavoroDaCaricare(const QString& file)
+{
+    const QString nome = NormalizzaNomeLavoro(NomeDelFile(file));
+    if (!nome.endsWith(".KRS") && !nome.endsWith(".KRW"))
+        return Errore("Estensione del file non valida");
+    const QString lavoro = NormalizzaNomeLavoro(nome.section('.', 0, -2));
+    if (lavoro.isEmpty())
+        return Errore("Nome di file non valido");
+    if (const Esito valido = VerificaNomeLavoro(lavoro); !valido)
+        return Errore(valido.Motivo());
+    return lavoro;
+}
+
+Esito CaricaLavoroDaCartella(const QString& file, const QString& lavoro)
+{
+    if (const Esito archivio = ControllaArchivio(); !archivio)
+        return archivio;
+    const QString origine = CambiaEstensione(file, {});
+    const bool stessoNome = NormalizzaNomeLavoro(NomeDelFile(origine)) == lavoro;
+    if (const Esito tabelle = ControllaTabelle(origine); !tabelle && !stessoNome)
+        return NonCopiati(lavoro, tabelle);
+
+    const QString scheda = origine + EstensioneDi(Scheda);
+    const Esito registrato = EsisteFile(scheda) ? CopiaScheda(scheda, 0, FileArchivioLavori(), lavoro)
+                                                : ArchivioLavori().Aggiungi({.Nome = lavoro});
+    if (!registrato || (stessoNome && StessaCartella(CartellaDelFile(file), Programma.CartellaLavori)))
+        return registrato;
+    return CopiaFileLavoro(origine, Programma.CartellaLavori + lavoro, FileDiUnaCopia);
+}
+
+Esito CopiaFileLavoro(const QString& origine, const QString& destinazione, const std::vector<FileDi>& tipi)
+{
+    Esito esito;
+    for (const FileDi tipo : tipi) {
+        const QString file = origine + EstensioneDi(tipo);
+        if (!EsisteFile(file))
+            continue;
+        if (const Esito copiato = CopiaFile(file, destinazione + EstensioneDi(tipo)); !copiato)
+            esito = NonCopiati(NomeDelFile(destinazione), copiato);
+    }
+    return esito;
+}
+
+} // namespace korvine

@@ -1,0 +1,120 @@
+#include "farm/jobs/RichiesteLavori.h"
+
+#include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
+#include "farm/jobs/CartelleLavoro.h"
+#include "farm/jobs/ImpostazioniLavori.h"
+#include "farm/jobs/ManutenzioneLavoro.h"
+#include "farm/jobs/OperazioniLavori.h"
+#include "farm/jobs/SceltaLavoro.h"
+#include "farm/jobs/Schedario.h"
+#include "farm/jobs/Tabelle.h"
+#include "platform/Percorsi.h"
+
+namespace korvine {
+namespace {
+
+bool Conferma(const QString& domanda, const QString& titolo = Programma.TitoloProgramma)
+{
+    return Utente.Dialoghi->Mostra({titolo, domanda, IconaMessaggio::Domanda, Pulsanti::SiNo}) == Risposta::Si;
+}
+
+std::optional<QString> ChiediFileLavoro(const QString& titolo)
+{
+    return ScegliFile({.Modo = RichiestaFile::Scopo::Salva,
+                       .Titolo = titolo,
+                       .Filtro = TraduciStringa("Lavori Korvine|*.krw|Tutti i files|*.*"),
+                       .Percorso = Programma.CartellaLavori,
+                       .Estensione = "krw",
+                       .ConfermaSovrascrittura = false});
+}
+
+/// The job's own name if it is free, else the one that the user gives it.
+std::optional<QString> NomeLibero(const QString& lavoro)
+{
+    if (!LeggiSchedaLavoro(lavoro))
+        return lavoro;
+    if (!Conferma(TraduciFormato("Il lavoro %s esiste gia'! \nCaricarlo con un nome diverso?", lavoro),
+                  TraduciStringa("Attenzione")))
+        return {};
+    const std::optional<QString> file = ChiediFileLavoro(TraduciStringa("Cambia nome lavoro"));
+    if (!file)
+        return {};
+    const Risultato<QString> nuovo = ControllaNomeLavoro(*file);
+    if (!RiuscitoOAvvisa(nuovo))
+        return {};
+    return *nuovo;
+}
+
+} // namespace
+
+bool ChiediNuovoLavoro()
+{
+    const std::optional<QString> file = ChiediFileLavoro(TraduciStringa("Nuovo lavoro"));
+    if (!file)
+        return false;
+    const Risultato<QString> nuovo = CreaNuovoLavoro(*file);
+    if (!RiuscitoOAvvisa(nuovo))
+        return false;
+    if (ImpostazioniLavori.CopiaDatiGen)
+        RiuscitoOAvvisa(CopiaDatiGeneraliLavoro(Lavoro.LavoroCorrente, *nuovo));
+    ApriLavoro(*nuovo);
+    return true;
+}
+
+bool ChiediDuplicaLavoro(const QString& lavoro)
+{
+    if (lavoro.isEmpty())
+        return false;
+    const std::optional<QString> file = ChiediFileLavoro(TraduciFormato("Duplica lavoro: %s", lavoro));
+    const Clessidra clessidra;
+    return file && RiuscitoOAvvisa(DuplicaLavoro(lavoro, *file));
+}
+
+bool ChiediEliminaLavoro(const QString& lavoro)
+{
+    if (lavoro.isEmpty()) {
+        MostraMessaggio(TraduciStringa("Nessun lavoro selezionato!"));
+        return false;
+    }
+    return RiuscitoOAvvisa(ControllaEliminabile(lavoro)) &&
+           Conferma(TraduciFormato("Eliminare il lavoro %s?", lavoro)) && RiuscitoOAvvisa(EliminaLavoro(lavoro));
+}
+
+bool ChiediCaricaLavoro()
+{
+    const std::optional<QString> file =
+        ScegliFile({.Titolo = TraduciStringa("Carica lavoro"),
+                    .Filtro = TraduciStringa("Lavoro Korvine|*.krw|Info su lavoro Korvine|*.krs|Tutti i files|*.*"),
+                    .Percorso = Programma.CartellaLavori,
+                    .Estensione = "krw"});
+    if (!file)
+        return false;
+    const Risultato<QString> lavoro = NomeLavoroDaCaricare(*file);
+    if (!RiuscitoOAvvisa(lavoro))
+        return false;
+    const std::optional<QString> nome = NomeLibero(*lavoro);
+    if (!nome)
+        return false;
+    const Clessidra clessidra;
+    RiuscitoOAvvisa(CaricaLavoroDaCartella(*file, *nome));
+    return true;
+}
+
+void ChiediSalvaLavoro(const QString& lavoro)
+{
+    if (lavoro.isEmpty())
+        return;
+    const std::optional<QString> cartella =
+        SelezionaCartella(Programma.CartellaLavori, TraduciFormato("Salva lavoro %s in", lavoro));
+    if (!cartella || StessaCartella(*cartella, Programma.CartellaLavori))
+        return;
+    if (EsisteFile(FileLavoro(FileDi::Punti, lavoro, *cartella)) &&
+        !Conferma(
+            TraduciFormato("Attenzione il lavoro %s esiste gia' in %s! Continuare l'operazione?", lavoro, *cartella)))
+        return;
+    const Clessidra clessidra;
+    RiuscitoOAvvisa(SalvaLavoroInCartella(lavoro, *cartella));
+}
+
+} // namespace korvine

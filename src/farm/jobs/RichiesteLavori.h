@@ -1,0 +1,17 @@
+// The job manager's operations with the questions and the messages that go with them. Each tells whether the archive
+// may have changed. An empty `lavoro` means that none is selected.
+#pragma once
+
+#include <QString>
+
+namespace korvine {
+
+/// The new job becomes current.
+bool ChiediNuovoLavoro();
+bool ChiediDuplicaLavoro(const QString& lavoro);
+bool ChiediEliminaLavoro(const QString& lavoro);
+bool ChiediCaricaLavoro();
+
+void ChiediSalvaLavoro(const QString& lavoro);
+
+} // namespace korvine

@@ -1,0 +1,83 @@
+#include "farm/jobs/Tecnici.h"
+
+#include "cad/core/Programma.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+namespace {
+
+constexpr const char* Sezione = "TECNICI";
+constexpr QChar Separatore = u'§';
+
+FileIni IniPersonale()
+{
+    return FileIni(Programma.CartellaProgramma + "Personal.ini");
+}
+
+DatiTecnico Scomponi(const QString& voce)
+{
+    const QStringList campi = voce.split(Separatore);
+    DatiTecnico tecnico;
+    for (int i = 0; i < std::ssize(CampiTecnico); ++i)
+        tecnico.*CampiTecnico[i] = TagliaSpazi(campi.value(i));
+    return tecnico;
+}
+
+std::vector<DatiTecnico> LeggiTecnici(const FileIni& ini)
+{
+    std::vector<DatiTecnico> tecnici;
+    // A garbled count must not make the list endless.
+    const int quanti = std::min(ini.LeggiIntero(Sezione, "MaxNum"), 10000);
+    for (int i = 1; i <= quanti; ++i)
+        tecnici.push_back(Scomponi(ini.LeggiTesto(Sezione, Format("N%d", i))));
+    return tecnici;
+}
+
+/// Only what precedes a comma counts in the typed name, unless an entry bears the whole of it.
+auto Cerca(const std::vector<DatiTecnico>& tecnici, const QString& digitato)
+{
+    const auto chiamato = [&](const QString& nome) {
+        return std::ranges::find_if(tecnici,
+                                    [&](const DatiTecnico& voce) { return UgualiSenzaCaso(voce.Nominativo, nome); });
+    };
+    const auto intero = chiamato(TagliaSpazi(digitato));
+    return intero != tecnici.end() ? intero : chiamato(TagliaSpazi(digitato.section(',', 0, 0)));
+}
+
+} // namespace
+
+QStringList NomiTecnici()
+{
+    QStringList nomi;
+    for (const DatiTecnico& tecnico : LeggiTecnici(IniPersonale()))
+        nomi << tecnico.Nominativo;
+    return nomi;
+}
+
+std::optional<DatiTecnico> CompletaTecnico(const QString& testo)
+{
+    if (!testo.contains(','))
+        return {};
+    const std::vector<DatiTecnico> tecnici = LeggiTecnici(IniPersonale());
+    if (const auto trovato = Cerca(tecnici, testo); trovato != tecnici.end())
+        return *trovato;
+    return testo.contains(Separatore) ? std::optional(Scomponi(testo)) : std::nullopt;
+}
+
+Esito SalvaTecnico(const DatiTecnico& tecnico)
+{
+    QStringList campi;
+    for (const auto campo : CampiTecnico)
+        campi << TagliaSpazi(tecnico.*campo).replace(Separatore, ' ');
+
+    FileIni ini = IniPersonale();
+    return ini.Raggruppa([&] {
+        const std::vector<DatiTecnico> tecnici = LeggiTecnici(ini);
+        const auto numero = Cerca(tecnici, tecnico.Nominativo) - tecnici.begin() + 1;
+        ini.ScriviTesto(Sezione, Format("N%d", numero), campi.join(Separatore));
+        if (numero > std::ssize(tecnici))
+            ini.ScriviIntero(Sezione, "MaxNum", numero);
+    });
+}
+
+} // namespace korvine

@@ -1,0 +1,137 @@
+#include "cad/core/Programma.h"
+#include "farm/jobs/DatiGenerali.h"
+#include "farm/jobs/ElencoLavori.h"
+#include "farm/jobs/OperazioniLavori.h"
+#include "farm/jobs/SceltaLavoro.h"
+#include "farm/jobs/Schedario.h"
+#include "farm/jobs/Tabulazioni.h"
+#include "farm/jobs/Tecnici.h"
+#include "farm/jobs/VerificaLavori.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+#include "platform/Tabella.h"
+#include "support/ProvaDisegno.h"
+
+namespace korvine {
+namespace {
+
+using testing::ElementsAre;
+
+class GestioneLavori : public ProvaDisegno {
+protected:
+    GestioneLavori() { AvviaLavori(); }
+
+    static QStringList Lavori() { return NomiDeiLavori(LeggiElencoLavori()); }
+    static bool HaFile(const QString& lavoro) { return !ElencaFile(Programma.CartellaLavori + lavoro + ".*").empty(); }
+};
+
+TEST_F(GestioneLavori, AFailedCreationOrCopyLeavesNothingBehind)
+{
+    ASSERT_TRUE(EliminaFile(FileLavoro(FileDi::Contorni)));
+    EXPECT_TRUE(DuplicaLavoro(LavoroEsempio, "copia").Motivo().startsWith("Errore durante la creazione dei files"));
+
+    ASSERT_TRUE(FileIni(cartella.Percorso("struct.inf")).EliminaSezione("CONTORNI"));
+    EXPECT_TRUE(CreaNuovoLavoro("copia").Motivo().startsWith("Errore nella creazione del lavoro COPIA"));
+
+    EXPECT_FALSE(HaFile("COPIA"));
+    EXPECT_THAT(Lavori(), ElementsAre(LavoroEsempio));
+}
+
+TEST_F(GestioneLavori, AJobInUseIsNotDeleted)
+{
+    ASSERT_TRUE(DuplicaLavoro(LavoroEsempio, "campo.2.krw"));
+    {
+        Tabella inUso;
+        ASSERT_TRUE(inUso.Apri(FileLavoro(FileDi::Contorni, "CAMPO.2")));
+        EXPECT_FALSE(EliminaLavoro("CAMPO.2"));
+    }
+    EXPECT_THAT(Lavori(), ElementsAre(LavoroEsempio, "CAMPO.2"));
+    EXPECT_EQ(PuntiDelLavoro("CAMPO.2").Conta(), PuntiDelLavoro().Conta());
+
+    EXPECT_TRUE(EliminaLavoro("CAMPO.2"));
+    EXPECT_FALSE(HaFile("CAMPO.2"));
+}
+
+TEST_F(GestioneLavori, ALoadedJobTakesItsNameFromTheFileAndNotFromTheRecord)
+{
+    for (const QString& file : {QString("a|b.krw"), QString(".krs"), QString("a.txt"), QString(41, 'A') + ".krw"})
+        EXPECT_FALSE(NomeLavoroDaCaricare(file)) << file.toStdString();
+
+    const QString punti = cartella.Scrivi("fuori/prato.KRW", cartella.Leggi("Data/ESEMPIO1.krw"));
+    ASSERT_TRUE(Schedario<SchedaLavoro>(cartella.Percorso("fuori/prato.krs"), "GENERALE")
+                    .Aggiungi({.Nome = "../ALTROVE", .Azienda = "Rossi"}));
+    ASSERT_TRUE(CaricaLavoroDaCartella(punti, *NomeLavoroDaCaricare(punti)));
+
+    EXPECT_EQ(LeggiSchedaLavoro("PRATO").value().Azienda, "Rossi");
+    EXPECT_EQ(PuntiDelLavoro("PRATO").Conta(), PuntiDelLavoro().Conta());
+}
+
+TEST_F(GestioneLavori, VerificationKeepsADamagedTableAndCreatesAMissingOne)
+{
+    const QByteArray troncata = cartella.Leggi("Data/ESEMPIO1.krw").left(1000);
+    cartella.Scrivi("Data/ESEMPIO1.krw", troncata);
+    ASSERT_TRUE(EliminaFile(FileLavoro(FileDi::Contorni)));
+
+    EXPECT_TRUE(VerificaLavoro(LavoroEsempio).last().endsWith("NON e' stato aggiornato correttamente!"));
+    EXPECT_EQ(cartella.Leggi("Data/ESEMPIO1.krw"), troncata);
+    EXPECT_TRUE(ContorniDelLavoro().Leggi());
+}
+
+TEST_F(GestioneLavori, TheFirstJobStandsInForAMissingOne)
+{
+    Lavoro.LavoroCorrente = "SPARITO";
+    ControllaLavoroCorrente();
+    EXPECT_EQ(utente.Finestre.size(), 2);
+    EXPECT_EQ(Lavoro.LavoroCorrente, LavoroEsempio);
+}
+
+TEST_F(GestioneLavori, DatesSortByTheCalendarAndEachSortTurnsRound)
+{
+    const std::vector<SchedaLavoro> schede{{.Nome = "TARDI", .Data = "01-02-2025"}, {.Nome = "SENZA"}};
+    ASSERT_TRUE(ArchivioLavori().Aggiungi(schede));
+    RigheLavori righe = LeggiElencoLavori();
+
+    OrdinaElencoLavori(righe, ColonnaData);
+    EXPECT_THAT(NomiDeiLavori(righe), ElementsAre("SENZA", LavoroEsempio, "TARDI"));
+    OrdinaElencoLavori(righe, ColonnaNome);
+    EXPECT_THAT(NomiDeiLavori(righe), ElementsAre("TARDI", "SENZA", LavoroEsempio));
+}
+
+TEST_F(GestioneLavori, ATechnicianSavedTwiceIsListedOnce)
+{
+    for (const char* nome : {"Bianchi", "Rossi, Mario", "BIANCHI", "Rossi, Mario"})
+        ASSERT_TRUE(SalvaTecnico({.Nominativo = nome, .Comune = "Forlì"}));
+    EXPECT_THAT(NomiTecnici(), ElementsAre("BIANCHI", "Rossi, Mario"));
+    EXPECT_EQ(CompletaTecnico("bianchi, x").value().Comune, "Forlì");
+}
+
+TEST(DatiGenerali, DescribesAMachineJob)
+{
+    SchedaLavoro scheda{.TipoImport = "PT",
+                        .Perimetro = "812.4",
+                        .Modalita = "Mod3",
+                        .SuperficieLavorata = "12345.6",
+                        .PercentualeLavorata = "87%",
+                        .OraInizio = "23:00:00",
+                        .OraFine = "01:00:00",
+                        .Sinistra = "1.25",
+                        .Destra = "1.5"};
+    InfoSulLavoro info = DescriviLavoro(scheda);
+    EXPECT_THAT((QStringList{info.Perimetro, info.SuperficieTrattata, info.LarghezzaAttrezzo, info.Durata}),
+                ElementsAre("812", "12346 (87%)", "2.75", "02:00:00"));
+
+    scheda.TipoImport = "GPS";
+    scheda.OraFine = "24:10:00";
+    info = DescriviLavoro(scheda);
+    EXPECT_THAT((QStringList{info.Perimetro, info.SuperficieTrattata, info.Modalita, info.Durata}),
+                ElementsAre("Non definito", "12346", "Sconosciuta (modalita' Mod3)", ""));
+}
+
+TEST(Tabulazioni, RightAlignEachField)
+{
+    EXPECT_EQ(EspandiTabulazioni("AB\tCDE\tF", 4), "  AB CDE   F");
+    EXPECT_EQ(EspandiTabulazioni("ABCD\t\t", 4), "    ABCD    ");
+}
+
+} // namespace
+} // namespace korvine
