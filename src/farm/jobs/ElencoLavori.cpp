@@ -62,9 +62,9 @@ void Ordina(RigheLavori& righe, int colonna, bool decrescente)
 
 QStringList TitoliElencoLavori()
 {
-    QStringList titoli{{}, TraduciStringa("NOME"), TraduciStringa("TECNICO")};
+    QStringList titoli{{}, TraduciStringa("NOME").toUpper(), TraduciStringa("TECNICO").toUpper()};
     for (const ColonnaElenco& colonna : ColonneDati)
-        titoli << TraduciStringa(colonna.Titolo);
+        titoli << TraduciStringa(colonna.Titolo).toUpper();
     return titoli;
 }
 

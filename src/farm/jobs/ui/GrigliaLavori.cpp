@@ -83,6 +83,7 @@ GrigliaLavori::GrigliaLavori() : m_modello(new Modello(this))
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->viewport()->setObjectName("TitoliLavori");
     hideColumn(ColonnaAreaInclinata);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int colonna) { Ordina(colonna); });
 }
