@@ -4,8 +4,8 @@
 #include "cad/core/Comandi.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
+#include "cad/core/Traduzioni.h"
 #include "cad/widgets/Dialogo.h"
-#include "cad/widgets/Tema.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/ImpostazioniLavori.h"
 #include "farm/jobs/RichiesteLavori.h"
@@ -29,6 +29,12 @@ bool Registrata(const QString& azione)
 {
     const auto trovata = Azioni.find(azione);
     return trovata != Azioni.end() && trovata->second.Esegui;
+}
+
+/// In other languages the word itself would become the menu's "Settings".
+QString DidascaliaImposta()
+{
+    return LinguaCorrente() == LinguaItaliana ? QString("&Imposta") : TraduciDizionario("Rendi corrente");
 }
 
 class TFinImpostaLavoro : public Dialogo {
@@ -67,7 +73,7 @@ private:
     {
         return Pulsantiera({
             Pulsante(
-                "ImpostaButton", "&Imposta", [this] { ImpostaScelto(); }, "Lavoro"),
+                "ImpostaButton", DidascaliaImposta(), [this] { ImpostaScelto(); }, "Lavoro"),
             Pulsante(
                 "NuovoButton", "&Nuovo", [this] { Nuovo(); }, "Nuovo"),
             Pulsante(
