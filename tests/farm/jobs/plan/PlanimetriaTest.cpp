@@ -1,0 +1,182 @@
+#include "farm/jobs/plan/Planimetria.h"
+
+#include "cad/core/Database.h"
+#include "cad/core/Programma.h"
+#include "cad/entities/Linee.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/CampiQuota.h"
+#include "farm/jobs/plan/Foglio.h"
+#include "farm/jobs/plan/PuntiPlanimetria.h"
+#include "farm/jobs/plan/TestiPlanimetria.h"
+#include "support/ProvaLavoro.h"
+
+namespace korvine {
+namespace {
+
+using testing::ElementsAre;
+
+class Planimetria : public ProvaLavoro {
+protected:
+    Planimetria() { IniProgramma().EliminaSezione(SezioneTestiPlanimetria); }
+
+    static std::vector<InfoEntita> Su(const QString& layer)
+    {
+        std::vector<InfoEntita> teste;
+        for (const Entita entita : EntitaDi(Database.ListaEntita))
+            if (Database.ListaLayer[entita->IndiceLayer].Nome == layer)
+                teste.push_back(entita.Testa());
+        return teste;
+    }
+
+    static QStringList TestiSu(const QString& layer)
+    {
+        QStringList testi;
+        for (const InfoEntita& entita : Su(layer))
+            if (entita.TipoEntita == Genere::Testo)
+                testi << entita.Contenuto;
+        return testi;
+    }
+
+    static void Imposta(const char* sezione, std::initializer_list<std::pair<const char*, const char*>> chiavi)
+    {
+        for (const auto& [chiave, valore] : chiavi)
+            IniProgramma().ScriviTesto(sezione, chiave, valore);
+    }
+
+    static void DisegnaGuida(const QString& modalita, const std::vector<PuntoLavoro>& traccia)
+    {
+        AggiungiPunti(traccia);
+        Esigi(ModificaSchedaLavoro("PROVA", [&](SchedaLavoro& scheda) {
+            scheda.TipoImport = "PT";
+            scheda.Modalita = modalita;
+            scheda.Destra = scheda.Sinistra = "3";
+            scheda.DestraContorno = scheda.SinistraContorno = "1";
+        }));
+        ASSERT_EQ(DisegnaPlanimetria(), EsitoPlanimetria::Disegnata);
+    }
+
+    static PuntoLavoro Traccia(const QString& passata, double est, double nord, const QString& descrizione = {})
+    {
+        return {.Descrizione = descrizione, .Posizione = {500000 + est, 5000000 + nord, 0}, .Passata = passata};
+    }
+
+    /// The area and the box of the faces on a layer of the saved plan.
+    static QString Copertura(const QString& layer)
+    {
+        return EseguiPython(R"(
+import sys, ezdxf
+from shapely.geometry import Polygon
+from shapely.ops import unary_union
+faces = ezdxf.readfile(sys.argv[1]).modelspace().query(f'3DFACE[layer=="{sys.argv[2]}"]')
+union = unary_union([Polygon([(f[i].x - 500000, f[i].y - 5000000) for i in range(4)]).buffer(0) for f in faces])
+print(*(f'{round(v, 3):g}' for v in (union.area, *union.bounds))))",
+                            {Database.NomeDisegnoCorrente, layer});
+    }
+};
+
+TEST_F(Planimetria, TwoSurveysShareOneNameAndStackTheirHeights)
+{
+    {
+        Tabella punti;
+        Esigi(punti.Apri(FileLavoro(FileDi::Punti)));
+        Esigi(AggiungiCampoQuota(punti, "PROVA"));
+    }
+    AggiungiPunti({{.Nome = "1", .Descrizione = "pozzo", .Posizione = {10, 20, 5}, .AltreQuote = {{2, 6}}},
+                   {.Nome = "2", .Posizione = {30, 0, QuotaMancante}}});
+    Imposta(SezioneTestiPlanimetria, {{"0-SpostEst", "1"}});
+    DisegnaPuntiPlanimetria({.CampiQuota = {"QUOTA1", "QUOTA2"}, .Scala = 2000});
+
+    EXPECT_THAT(TestiSu("DESCR"), ElementsAre("pozzo"));
+    EXPECT_THAT(TestiSu("ELEV"), ElementsAre("5.0000", "6.0000"));
+    ASSERT_THAT(TestiSu("NAMES"), ElementsAre("1"));
+    EXPECT_EQ(Su("NAMES")[0].P1, (Punto3D{12, 20, 0}));
+    EXPECT_EQ(Su("NAMES")[0].RaggioAltezza, 3.6);
+    EXPECT_EQ(Su("ELEV")[1].P1, (Punto3D{10, 24, 0}));
+    EXPECT_EQ(Su("POINTS").at(1).P1.Z, 6);
+}
+
+TEST_F(Planimetria, PlacesCompactTextsAndPlantingPointsSideBySide)
+{
+    AggiungiPunti({{.Nome = "1", .Descrizione = "pole", .Posizione = {10, 20, 5}, .Gruppo = GruppoPunto::SestoManuale},
+                   {.Nome = "2", .Descrizione = "TREE", .Posizione = {30, 0, QuotaMancante}}});
+    Imposta(SezioneTestiPlanimetria, {{"Modo-Testi", "1"}});
+    EXPECT_EQ(DisegnaPuntiPlanimetria({.CampiQuota = {"QUOTA1"}, .QuotaSconosciuta = true, .Affianca = {{1000, 500}}}),
+              (Punto2D{1020, 480}));
+    EXPECT_THAT(TestiSu("NAMES"), ElementsAre("1, pole", "2, TREE"));
+    EXPECT_EQ(Su("POLES").at(0).P1, (Punto3D{1000, 500, 5}));
+    EXPECT_EQ(Su("POINTS").at(0).P1, (Punto3D{1020, 480, 0}));
+    EXPECT_EQ(Su("ELEV").size(), 1u);
+}
+
+TEST_F(Planimetria, ARefusalLeavesTheUsersDrawing)
+{
+    AggiungiPunti({{.Nome = "1", .Posizione = {10, 20, 5}}});
+    CreaEntitaLinea({}, {0, 0, 0}, {1, 1, 0});
+    Database.DisegnoModificato = true;
+    RicordaModificheUtente();
+    utente.Risposte = {Risposta::Annulla};
+    EXPECT_EQ(DisegnaPlanimetriaDopoComando(), EsitoPlanimetria::Fermata);
+
+    Imposta("DISEGNAPLANIMETRIA", {{"DisPuntiQuotaZero", "1"}});
+    utente.Risposte = {Risposta::No};
+    EXPECT_EQ(DisegnaPlanimetria(), EsitoPlanimetria::Fermata);
+    EXPECT_EQ(Database.ContatoreEntita, 1);
+    EXPECT_TRUE(Database.DisegnoModificato);
+}
+
+TEST_F(Planimetria, SwathsStayWithinTheirPassAndBalesLieOnTheirWarning)
+{
+    DisegnaGuida("Mod1", {Traccia("p1", 0, 0), Traccia("P1", 18, 0), Traccia("p1", 18, 0), Traccia("p1", 36, 0),
+                          Traccia("P2", 36, 50), Traccia("P3", 36, 12), Traccia("P3", 0, 12), Traccia("POLI0", 0, 30),
+                          Traccia("POLI0", 9, 30), Traccia("POLI1", 9, 40), Traccia("", 10, 70, "ROTOPRESSA_WARN"),
+                          Traccia("", 20, 70, "ROTOPRESSA_WARN")});
+    EXPECT_EQ(Copertura("P1"), "216 0 -3 36 3");
+    EXPECT_EQ(Copertura("BALLE"), "32 8 68 22 72");
+    EXPECT_EQ(Database.ContatoreEntita, 2 + 1 + 1 + 2);
+    EXPECT_EQ(Su("P3").at(0).ColoreRiempimento(), ColoreLavoroPredefinito);
+}
+
+TEST_F(Planimetria, TheBoundaryRunClosesBeforeThePasses)
+{
+    DisegnaGuida("Mod0", {Traccia("CONTORNO", 0, 0), Traccia("CONTORNO", 40, 0), Traccia("CONTORNO", 40, 40),
+                          Traccia("CONTORNO", 0, 40), Traccia("PASSATA1", 5, 5), Traccia("PASSATA1", 35, 5)});
+    EXPECT_EQ(Su("OUTLINE").size(), 4u + 8);
+    EXPECT_EQ(Copertura("OUTLINE"), "318 -1 -1 41 41");
+    EXPECT_EQ(Su("PASSATA1").at(0).ColoreRiempimento(), VariaColore(ColoreLavoroPredefinito));
+}
+
+TEST_F(Planimetria, TheSheetGoesRoundAndBeneathTheDrawing)
+{
+    Esigi(ModificaSchedaLavoro("PROVA", [](SchedaLavoro& scheda) {
+        scheda.Perimetro = "300.2";
+        scheda.Azienda = "ROSSI";
+    }));
+    CreaEntitaLinea({}, {1020, 5020, 0}, {1380, 5170, 0});
+    Imposta(SezioneFoglio, {{"Squad", "1"}, {"EstPar", "100"}, {"HTxPar", "2"}, {"CrocePar", "100"}, {"LineaPar", "200"}});
+    DisegnaSquadraturaFoglio(ModoFoglio::Planimetria, 2000, {{1020, 5020}, {1380, 5170}});
+
+    EXPECT_THAT(TestiSu("GRID_OUT"), ElementsAre("N=5100", "N=5000", "E=1400", "E=1300", "E=1200", "E=1100", "E=1000"));
+    EXPECT_EQ(Su("GRID_OUT").back().P1, (Punto3D{994, 4992, 0}));
+    EXPECT_THAT(TestiSu("TECH_DATA"), testing::IsSupersetOf({"Perimetro: 300 m", "Azienda: Rossi"}));
+    EXPECT_EQ(Su("BORDER").at(3).P1, (Punto3D{995, 4995 - 36, 0}));
+    EXPECT_DOUBLE_EQ(Su("BORDER").at(3).P2.Y, 5170 + 3.6 + 25);
+    EXPECT_EQ(Su("GRID_CROSS").size(), 5u * (2 * 2 + 1));
+    EXPECT_EQ(Su("GRID_LINE").size(), 3u + 1);
+    EXPECT_EQ(Database.ListaEntita.Ultimo().Marca, ' ');
+}
+
+TEST_F(Planimetria, TheGridHasAutomaticLabelsNoneOrTooFineAStep)
+{
+    const Rettangolo estensioni{{90, 90}, {110, 110}};
+    Imposta(SezioneFoglio, {{"EstPar", "100"}, {"HTxPar", "0"}, {"CrocePar", "0.001"}});
+    DisegnaSquadraturaFoglio(ModoFoglio::Cartografia, 2000, estensioni);
+    EXPECT_EQ(Su("GRID_OUT").size(), 4u);
+    EXPECT_EQ(Su("GRID_CROSS").size(), 0u);
+
+    Imposta(SezioneFoglio, {{"HTxPar", "-1"}});
+    DisegnaSquadraturaFoglio(ModoFoglio::Cartografia, 2000, estensioni);
+    EXPECT_EQ(Su("GRID_OUT").at(2).RaggioAltezza, 3.6);
+}
+
+} // namespace
+} // namespace korvine
