@@ -3,6 +3,9 @@
 #include "cad/core/Azioni.h"
 #include "cad/core/Comandi.h"
 #include "farm/jobs/ProgrammiEsterni.h"
+#include "farm/jobs/plan/Planimetria.h"
+#include "farm/jobs/survey/ComandiPunti.h"
+#include "farm/jobs/survey/ReportPunti.h"
 #include "farm/jobs/ui/FinImpostaLavoro.h"
 #include "platform/Traduttore.h"
 
@@ -12,6 +15,10 @@ void RegistraComandiJobs()
 {
     RegistraComando({Comando::ImpostaRilievi, Frase("Imposta rilievi"), MostraImpostaLavori, GruppoComandi::Rilievi});
     RegistraAzione("EditaPuntiInExcel", EditaPuntiInExcel);
+    RegistraAzione("StampaDatiPuntiLavoro", StampaDatiPuntiLavoro);
+    RegistraComandiPlanimetria();
+    RegistraComandiCreaPunti();
+    RegistraComandiCancellaPunti();
 }
 
 } // namespace korvine
