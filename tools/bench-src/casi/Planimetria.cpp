@@ -25,8 +25,9 @@ void RiempiLavoro()
     Esigi(ContorniDelLavoro().Svuota());
     Risultato<LottoPunti> lotto = LottoPunti::Apri();
     for (int i = 0; i < NumeroPunti; ++i)
-        lotto->AggiungiPunto({.Nome = lotto->NuovoNomePunto(),
-                              .Posizione = {500000 + i % 400 * 7.503, 5000000 + i / 400 * 8.007, 80 + i % 977 * 0.013}});
+        lotto->AggiungiPunto(
+            {.Nome = lotto->NuovoNomePunto(),
+             .Posizione = {500000 + i % 400 * 7.503, 5000000 + i / 400 * 8.007, 80 + i % 977 * 0.013}});
     Esigi(lotto->Salva());
 }
 

@@ -14,6 +14,7 @@
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/ManutenzioneLavoro.h"
 #include "farm/jobs/plan/EntitaGenerate.h"
 #include "farm/jobs/plan/PuntiPlanimetria.h"
 #include "farm/jobs/plan/ui/FinDisegnaPlanimetria.h"
@@ -75,6 +76,12 @@ void DisegnaESalva(const OpzioniPuntiPlanimetria& opzioni)
 void CreaContorni()
 {
     if (CreaContornoDaPunti(true, ChiusuraContorno::ComePrima))
+        DisegnaPlanimetria();
+}
+
+void EliminaTuttiIDati()
+{
+    if (CancellaDatiLavoro(true))
         DisegnaPlanimetria();
 }
 
@@ -163,6 +170,7 @@ void RegistraComandiPlanimetria()
                      conDialogo(LivelloPlanimetria::Segmenti), GruppoComandi::Contorni});
     RegistraAzione("DisegnaPuntiCont", conDialogo(LivelloPlanimetria::Segmenti));
     RegistraAzione("CREACONTORNI1", CreaContorni);
+    RegistraAzione("DELETEALLDATA1", EliminaTuttiIDati);
 }
 
 } // namespace korvine

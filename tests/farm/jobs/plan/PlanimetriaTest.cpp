@@ -130,7 +130,7 @@ TEST_F(Planimetria, SwathsStayWithinTheirPassAndBalesLieOnTheirWarning)
                           Traccia("P2", 36, 50), Traccia("P3", 36, 12), Traccia("P3", 0, 12), Traccia("POLI0", 0, 30),
                           Traccia("POLI0", 9, 30), Traccia("POLI1", 9, 40), Traccia("", 10, 70, "ROTOPRESSA_WARN"),
                           Traccia("", 20, 70, "ROTOPRESSA_WARN")});
-    EXPECT_EQ(Copertura("P1"), "216 0 -3 36 3");
+    EXPECT_EQ(Copertura("p1"), "216 0 -3 36 3");
     EXPECT_EQ(Copertura("BALLE"), "32 8 68 22 72");
     EXPECT_EQ(Database.ContatoreEntita, 2 + 1 + 1 + 2);
     EXPECT_EQ(Su("P3").at(0).ColoreRiempimento(), ColoreLavoroPredefinito);
@@ -152,7 +152,8 @@ TEST_F(Planimetria, TheSheetGoesRoundAndBeneathTheDrawing)
         scheda.Azienda = "ROSSI";
     }));
     CreaEntitaLinea({}, {1020, 5020, 0}, {1380, 5170, 0});
-    Imposta(SezioneFoglio, {{"Squad", "1"}, {"EstPar", "100"}, {"HTxPar", "2"}, {"CrocePar", "100"}, {"LineaPar", "200"}});
+    Imposta(SezioneFoglio,
+            {{"Squad", "1"}, {"EstPar", "100"}, {"HTxPar", "2"}, {"CrocePar", "100"}, {"LineaPar", "200"}});
     DisegnaSquadraturaFoglio(ModoFoglio::Planimetria, 2000, {{1020, 5020}, {1380, 5170}});
 
     EXPECT_THAT(TestiSu("GRID_OUT"), ElementsAre("N=5100", "N=5000", "E=1400", "E=1300", "E=1200", "E=1100", "E=1000"));
