@@ -260,6 +260,16 @@ int Tabella::Aggiungi(int quanti)
     return primo;
 }
 
+void Tabella::Inserisci(int record)
+{
+    const int ultimo = Aggiungi();
+    if (record == ultimo)
+        return;
+    char* posto = DaScrivere(record);
+    std::rotate(posto, DaScrivere(ultimo), m_dati.data() + m_dati.size());
+    InModifica().Riscrivi = true;
+}
+
 Errore Tabella::ValoreRifiutato(const QString& valore, int campo) const
 {
     return Errore(TraduciFormato("Il valore %s non può essere scritto nel campo %s del file %s", valore,

@@ -96,6 +96,8 @@ public:
 
     /// Appends blank records and gives the first.
     int Aggiungi(int quanti = 1);
+    /// Puts a blank record at that place; those from there on move down by one.
+    void Inserisci(int record);
     /// A text is cut to the width; for a field of another type it must be empty or spell a value of that type.
     void ScriviTesto(int record, const Colonna& campo, const QString& testo);
     void ScriviReale(int record, const Colonna& campo, double valore);

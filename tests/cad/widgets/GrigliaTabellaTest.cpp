@@ -1,0 +1,130 @@
+#include "cad/widgets/GrigliaTabella.h"
+
+#include "cad/widgets/NavigatoreTabella.h"
+#include "support/ProvaDisegno.h"
+
+#include <QToolButton>
+
+namespace korvine {
+namespace {
+
+class GrigliaTabellaTest : public ProvaDisegno {
+protected:
+    GrigliaTabellaTest()
+    {
+        EXPECT_TRUE(
+            Tabella::Crea(file, {{"NUM", 'C', 5}, {"QUOTA1", 'N', 10, 3}, {"NOTA1", 'C', 15}, {"TMP", 'C', 1}}));
+        EXPECT_TRUE(tabella.Apri(file));
+        modello.Modifica([&] {
+            for (const auto& [nome, quota] : {std::pair{"a", 10}, {"b", 9}, {"c", 10}}) {
+                const int record = tabella.Aggiungi();
+                tabella.ScriviTesto(record, 0, nome);
+                tabella.ScriviReale(record, 1, quota);
+            }
+        });
+    }
+
+    void Premi(const char* nome) { navigatore.findChild<QToolButton*>(nome)->click(); }
+
+    void Digita(int colonna, const QString& testo)
+    {
+        griglia.setCurrentIndex(modello.index(modello.RigaCorrente(), colonna));
+        Premi("NavModifica");
+        qobject_cast<QLineEdit*>(griglia.indexWidget(griglia.currentIndex()))->setText(testo);
+    }
+
+    /// The names as the file has them, in the order of the rows; the current one is in brackets.
+    QString Nomi() const
+    {
+        Tabella salvata;
+        EXPECT_TRUE(salvata.Apri(file, Accesso::SolaLettura));
+        EXPECT_EQ(griglia.currentIndex().row(), modello.RigaCorrente());
+        QString nomi;
+        for (const int record : modello.Righe())
+            nomi += Format(record == modello.RecordCorrente() ? "[%s]" : "%s", salvata.Testo(record, 0));
+        return nomi;
+    }
+
+    QString file = cartella.Percorso("punti.dbf");
+    Tabella tabella;
+    ModelloTabella modello{tabella};
+    GrigliaTabella griglia{modello};
+    NavigatoreTabella navigatore{griglia};
+};
+
+TEST_F(GrigliaTabellaTest, TheNavigatorInsertsEditsUndoesAndDeletes)
+{
+    modello.AllInserimento = [&](int record) { tabella.ScriviTesto(record, 0, "?"); };
+    Premi("NavSuccessivo");
+    Premi("NavInserisci");
+    EXPECT_EQ(Nomi(), "a[?]bc");
+    Premi("NavAnnulla");
+    EXPECT_EQ(Nomi(), "a[b]c");
+
+    Digita(0, "x");
+    griglia.ConcludiScrittura();
+    EXPECT_EQ(Nomi(), "a[x]c");
+    Premi("NavAnnulla");
+    Digita(1, "1,5");
+    Premi("NavUltimo");
+    EXPECT_EQ(Nomi(), "ab[c]");
+    EXPECT_EQ(tabella.Reale(1, 1), 1.5);
+
+    Digita(1, "alto");
+    griglia.ConcludiScrittura();
+    EXPECT_EQ(utente.Finestre.size(), 1);
+
+    modello.ConfermaCancellazione = [] { return false; };
+    Premi("NavCancella");
+    EXPECT_EQ(Nomi(), "ab[c]");
+    modello.ConfermaCancellazione = {};
+    for (const char* resto : {"a[b]", "[a]", ""}) {
+        Premi("NavCancella");
+        EXPECT_EQ(Nomi(), resto);
+    }
+    Premi("NavInserisci");
+    EXPECT_EQ(Nomi(), "[?]");
+}
+
+TEST_F(GrigliaTabellaTest, OrderAndFilterFollowTheEdits)
+{
+    modello.sort(1, Qt::DescendingOrder);
+    EXPECT_EQ(Nomi(), "[a]cb");
+    Digita(1, "2");
+    griglia.setCurrentIndex(modello.index(1, 1));
+    EXPECT_EQ(Nomi(), "[c]ba");
+
+    Premi("NavInserisci");
+    EXPECT_EQ(utente.Finestre.size(), 1);
+    modello.Filtra([&](int record) { return tabella.Reale(record, 1) < 10; });
+    EXPECT_EQ(Nomi(), "[b]a");
+    Premi("NavCancella");
+    EXPECT_EQ(Nomi(), "[a]");
+
+    modello.Filtra({});
+    modello.Modifica([&] { tabella.Ristruttura({{"NUM", 'C', 5}}); });
+    EXPECT_EQ(Nomi(), "[a]c");
+}
+
+TEST_F(GrigliaTabellaTest, ColumnsHideByNamePrefixAndTitle)
+{
+    const auto nascoste = [&] {
+        QString segni;
+        for (int colonna = 0; colonna < 4; ++colonna)
+            segni += griglia.isColumnHidden(colonna) ? '-' : 'v';
+        return segni;
+    };
+    griglia.NascondiColonne({"tmp "});
+    griglia.NascondiColonnePrefisso("nota");
+    modello.Accoda();
+    EXPECT_EQ(nascoste(), "vv--");
+
+    modello.ImpostaTitolo("QUOTA1", "Rilievo");
+    griglia.NascondiTutteLeColonne();
+    griglia.MostraColonneTitolo({" rilievo"});
+    EXPECT_EQ(nascoste(), "-v--");
+    EXPECT_EQ(griglia.currentIndex().column(), 1);
+}
+
+} // namespace
+} // namespace korvine

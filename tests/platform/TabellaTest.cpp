@@ -1,0 +1,158 @@
+#include "platform/Tabella.h"
+
+#include "platform/File.h"
+#include "support/Ambiente.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace korvine {
+namespace {
+
+class TabellaTest : public testing::Test {
+protected:
+    TabellaTest()
+    {
+        EXPECT_TRUE(Tabella::Crea(file, {{"NOME", 'C', 5}, {"VALORE", 'N', 7, 2}}));
+        EXPECT_TRUE(tabella.Apri(file));
+        EXPECT_TRUE(Accoda({"a", "b", "c"}));
+    }
+
+    Esito Accoda(const QStringList& nomi)
+    {
+        return tabella.Modifica([&] {
+            for (const QString& nome : nomi)
+                tabella.ScriviTesto(tabella.Aggiungi(), "nome", nome);
+        });
+    }
+
+    QString NomiPerDbfread() const
+    {
+        return EseguiPython("import sys, dbfread; print(*(r['NOME'] for r in dbfread.DBF(sys.argv[1])))", {file});
+    }
+
+    CartellaDiProva cartella;
+    QString file = cartella.Percorso("prova.tab");
+    Tabella tabella;
+};
+
+TEST_F(TabellaTest, ValuesAreCutRoundedOrRefused)
+{
+    ASSERT_TRUE(tabella.Modifica([&] {
+        tabella.ScriviTesto(0, "NOME", " città lunga");
+        tabella.ScriviReale(0, "VALORE", -0.001);
+        tabella.ScriviReale(1, "NOME", 1.25);
+        tabella.ScriviTesto(1, "VALORE", " 9999.994");
+    }));
+    EXPECT_EQ(tabella.Grezzo(0), "  citt   0.00");
+    EXPECT_EQ(tabella.Grezzo(1), " 1.25 9999.99");
+    EXPECT_EQ(tabella.Testo(2, "VALORE"), "");
+    EXPECT_EQ(tabella.Reale(2, "VALORE"), 0);
+
+    for (const char* valore : {"9999.999", "-1000", "abc", "nan"})
+        EXPECT_FALSE(tabella.Modifica([&] {
+            tabella.Svuota();
+            tabella.ScriviTesto(tabella.Aggiungi(), "VALORE", valore);
+        })) << valore;
+    EXPECT_EQ(tabella.NumeroRecord(), 3);
+}
+
+TEST_F(TabellaTest, TheLockOutlivesAPack)
+{
+    ASSERT_TRUE(tabella.Modifica([&] { tabella.Cancella(0); }));
+    EXPECT_EQ(tabella.NumeroRecord(), 3);
+    ASSERT_TRUE(tabella.Modifica([&] {
+        tabella.Compatta();
+        tabella.Inserisci(1);
+        tabella.ScriviTesto(1, "NOME", "x");
+    }));
+    EXPECT_EQ(NomiPerDbfread(), "b x c");
+
+    Tabella altra;
+    EXPECT_TRUE(altra.Apri(file).Motivo().contains("prova.tab è in uso"));
+    EXPECT_FALSE(Tabella::Crea(file, {{"NOME", 'C', 5}}));
+    EXPECT_TRUE(altra.Apri(file, Accesso::SolaLettura));
+    tabella.Chiudi();
+    EXPECT_TRUE(altra.Apri(file));
+}
+
+TEST_F(TabellaTest, AFileReplacedMeanwhileIsNotOverwritten)
+{
+    const QByteArray copia = cartella.Leggi("prova.tab");
+    ASSERT_TRUE(Accoda({"d"}));
+    ASSERT_TRUE(ScriviFile(file, copia));
+    EXPECT_FALSE(Accoda({"e"}));
+    EXPECT_TRUE(Accoda({"f"}));
+    EXPECT_EQ(NomiPerDbfread(), "a b c f");
+}
+
+TEST_F(TabellaTest, AFullDiskLeavesTheOldRecords)
+{
+    rlimit normale;
+    getrlimit(RLIMIT_FSIZE, &normale);
+    const rlimit stretto{200, normale.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &stretto);
+    const Esito accodamento = Accoda(QStringList(50, "z"));
+    const Esito riscrittura = tabella.Modifica([&] { tabella.Ristruttura({{"NOME", 'C', 200}}); });
+    setrlimit(RLIMIT_FSIZE, &normale);
+
+    EXPECT_FALSE(accodamento);
+    EXPECT_FALSE(riscrittura);
+    EXPECT_EQ(tabella.Campi().size(), 2u);
+    EXPECT_EQ(NomiPerDbfread(), "a b c");
+    EXPECT_EQ(QDir(cartella.Percorso()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(TabellaTest, CutOrGarbledFilesAreNamedAndNeverCrash)
+{
+    const QByteArray sano = cartella.Leggi("prova.tab");
+    Tabella rotta;
+    for (int i = 0; i < sano.size() - 1; ++i) {
+        EXPECT_TRUE(rotta.Apri(cartella.Scrivi("rotta.tab", sano.left(i))).Motivo().contains("rotta.tab")) << i;
+        for (const char byte : {'\0', 'I', '\xFF'}) {
+            if (!rotta.Apri(cartella.Scrivi("rotta.tab", QByteArray(sano).replace(i, 1, &byte, 1))))
+                continue;
+            for (int record = 0; record < rotta.NumeroRecord(); ++record)
+                for (int campo = 0; campo < std::ssize(rotta.Campi()); ++campo)
+                    rotta.Testo(record, campo);
+        }
+    }
+}
+
+TEST_F(TabellaTest, AForeignTableIsEditedAndKeepsItsMemoReferences)
+{
+    const QString estranea = cartella.Percorso("estranea.dbf");
+    EseguiPython(R"(
+import struct, sys
+fields = [(b'GIORNO', b'D', 8, 0), (b'FATTO', b'L', 1, 0), (b'N', b'I', 4, 0), (b'MEMO', b'M', 10, 0),
+          (b'LUNGO', b'C', 44, 1), (b'PESO', b'F', 6, 1)]
+row = lambda memo: b' 20240229y' + struct.pack('<i', -7) + memo.rjust(10) + b'x' * 300 + b'   1,5'
+head = struct.pack('<4BIHH20x', 0x83, 99, 1, 1, 2, 33 + 32 * len(fields), len(row(b'')))
+open(sys.argv[1], 'wb').write(head + b''.join(struct.pack('<11sc4xBB14x', *f) for f in fields) + b'\r' + row(b'1') + row(b'2'))
+)",
+                 {estranea});
+    ASSERT_TRUE(tabella.Apri(estranea));
+    QStringList testi;
+    for (int campo = 0; campo < 5; ++campo)
+        testi.append(tabella.Testo(1, campo));
+    EXPECT_THAT(testi, testing::ElementsAre("29-02-2024", "T", "-7", "", QString(300, 'x')));
+    EXPECT_EQ(tabella.Reale(1, "PESO"), 1.5);
+
+    EXPECT_FALSE(tabella.Modifica([&] { tabella.ScriviTesto(1, "MEMO", "no"); }));
+    ASSERT_TRUE(tabella.Modifica([&] {
+        tabella.ScriviTesto(1, "GIORNO", "31-12-2025");
+        tabella.ScriviTesto(1, "FATTO", "n");
+        tabella.ScriviReale(1, "N", 0x41414141);
+        tabella.Cancella(0);
+        tabella.Compatta();
+    }));
+    const QByteArray byte = cartella.Leggi("estranea.dbf");
+    EXPECT_EQ(byte[0], '\x83');
+    EXPECT_TRUE(byte.contains("\r 20251231FAAAA         2xxx"));
+}
+
+} // namespace
+} // namespace korvine
