@@ -55,7 +55,8 @@ TEST_F(Librerie, FindsABareNameInTheTypesFolderThenInTheProgramFolder)
 
 TEST_F(Librerie, TheShippedOnesAreComplete)
 {
-    EXPECT_GE(Database.ListaTipiLinea.Conta(), 14);
+    ASSERT_TRUE(CaricaFileTipiLinea("CROCI.LIN", Database.ListaLibreriaTipiLinea));
+    EXPECT_GE(Database.ListaTipiLinea.Conta() + Database.ListaLibreriaTipiLinea.Conta(), 14);
     EXPECT_GE(Database.ListaModelliTratteggio.Conta(), 12);
     ASSERT_EQ(CercaFonte(Programma.CartellaTipi + "TXT.FNT"), 0);
 
