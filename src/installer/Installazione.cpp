@@ -1,0 +1,181 @@
+#include "installer/Installazione.h"
+
+#include "installer/ImpostazioniIniziali.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+#include "platform/Scrivania.h"
+#include "platform/Tentativi.h"
+#include "platform/Traduttore.h"
+
+#include <filesystem>
+
+namespace korvine::kitbara {
+namespace {
+
+/// With links followed as far as the path exists, and a final slash.
+QString PercorsoVero(const QString& cartella)
+{
+    std::error_code errore;
+    const auto vero = std::filesystem::weakly_canonical(RisolviPercorso(cartella).toStdString(), errore);
+    return BarraFinale(errore ? cartella : QString::fromStdString(vero));
+}
+
+/// A new installation starts with no jobs: a data folder that is there is put aside, never emptied.
+void MettiDaParteDati(const Supporto& supporto, const Destinazione& destinazione)
+{
+    const QString dati = RisolviPercorso(destinazione.PercorsoDati);
+    for (const QString& protetta : {destinazione.PercorsoProgramma, supporto.FileProdotto({}), QDir::homePath()})
+        if (PercorsoVero(protetta).startsWith(PercorsoVero(dati)))
+            throw Errore(Format(supporto.Traduci("StrDataFolderNotAllowed"), dati));
+    if (!EsisteCartella(dati))
+        return;
+
+    int numero = 1;
+    const auto vecchia = [&] { return dati + "_old" + QString::number(numero); };
+    while (QFileInfo::exists(vecchia()))
+        ++numero;
+    if (!QDir().rename(dati, vecchia()))
+        throw Errore(TraduciFormato("Impossibile creare la cartella %s", vecchia()));
+}
+
+/// Leaves the destination writable even when the copy fails for that reason, so that the next run succeeds.
+Esito Copia(const QString& origine, const QString& arrivo)
+{
+    const Esito esito = CopiaFile(origine, arrivo);
+    const QString file = RisolviPercorso(arrivo);
+    QFile::setPermissions(file, QFile::permissions(file) | QFile::WriteOwner);
+    return esito;
+}
+
+/// Never replaces a file whose backup failed.
+Esito SalvaESostituisci(const FileDaCopiare& file)
+{
+    QString copia = RisolviPercorso(file.Arrivo) + ".OLD";
+    while (EsisteFile(copia))
+        copia += ".OLD";
+    const Esito salvata = Copia(file.Arrivo, copia);
+    return salvata ? Copia(file.Origine, file.Arrivo) : salvata;
+}
+
+Esito Esegui(const FileDaCopiare& file)
+{
+    using enum ModoCopia;
+    const bool presente = EsisteFile(file.Arrivo);
+    switch (file.Modo) {
+    case Elimina: return EliminaFile(file.Arrivo);
+    case Sostituisci:
+    case FacoltativoSostituisci: return Copia(file.Origine, file.Arrivo);
+    case SeAssente:
+    case FacoltativoSeAssente:
+    case Chiedi:
+    case FacoltativoChiedi: return presente ? Esito() : Copia(file.Origine, file.Arrivo);
+    case SostituisciConCopia: return presente ? SalvaESostituisci(file) : Copia(file.Origine, file.Arrivo);
+    }
+    return {};
+}
+
+class Installatore {
+public:
+    Installatore(const Supporto& supporto, const Destinazione& destinazione, const DialogoInstallazione& dialogo)
+        : m_supporto(supporto), m_destinazione(destinazione), m_dialogo(dialogo),
+          m_lista(LeggiListaCopia(supporto, destinazione))
+    {
+    }
+
+    QStringList Installa()
+    {
+        if (!Annota(Tenta([this] { PreparaCartelle(); })))
+            return m_errori;
+        ScartaMancanti();
+        RaccogliRisposte();
+        CopiaTutto();
+        if (m_supporto.CreaCollegamenti)
+            CreaCollegamenti();
+        Annota(ScriviIniProgramma(m_destinazione, m_lista.Built));
+        Annota(CompletaIniCAD(m_destinazione, m_lista, m_supporto.LinguaScelta()));
+        if (const QString barre = NelProgramma("TOOLSBAR.INI"); !EsisteFile(barre) && EsisteFile(m_lista.ModelloBarre))
+            Annota(Copia(m_lista.ModelloBarre, barre));
+        return m_errori;
+    }
+
+private:
+    bool Annota(const Esito& esito)
+    {
+        if (!esito)
+            m_errori.append(esito.Motivo());
+        return static_cast<bool>(esito);
+    }
+
+    QString NelProgramma(const QString& nome) const { return m_destinazione.PercorsoProgramma + '/' + nome; }
+
+    void PreparaCartelle()
+    {
+        if (!m_destinazione.ModoAggiorna)
+            MettiDaParteDati(m_supporto, m_destinazione);
+        Esigi(CreaCartella(m_destinazione.PercorsoProgramma));
+        Esigi(CreaCartella(m_destinazione.PercorsoDati));
+        for (const QString& cartella : m_lista.Cartelle)
+            Annota(CreaCartella(cartella));
+    }
+
+    void ScartaMancanti()
+    {
+        std::erase_if(m_lista.File, [this](const FileDaCopiare& file) {
+            if (file.Modo == ModoCopia::Elimina || EsisteFile(file.Origine))
+                return false;
+            if (!file.Facoltativo()) {
+                m_errori.append("File " + NomeDelFile(file.Origine) + " not found in " + CartellaDelFile(file.Origine));
+                m_dialogo.Avvisa(m_errori.back());
+            }
+            return true;
+        });
+    }
+
+    /// A question that is answered yes becomes a replacement with a backup; any other leaves the file alone.
+    void RaccogliRisposte()
+    {
+        auto inDubbio = m_lista.File | std::views::filter([](const FileDaCopiare& file) {
+                            return file.ConDomanda() && EsisteFile(file.Arrivo);
+                        });
+        const std::vector<FileDaCopiare> domande(inDubbio.begin(), inDubbio.end());
+        if (domande.empty())
+            return;
+        const std::vector<bool> risposte =
+            m_destinazione.ModoAggiorna ? m_dialogo.Chiedi(domande) : std::vector(domande.size(), true);
+        for (std::size_t i = 0; FileDaCopiare & file : inDubbio)
+            if (risposte.at(i++))
+                file.Modo = ModoCopia::SostituisciConCopia;
+    }
+
+    void CopiaTutto()
+    {
+        for (std::size_t fatti = 0; const FileDaCopiare& file : m_lista.File) {
+            m_dialogo.AggiornaProgresso(file, static_cast<int>(++fatti * 100 / m_lista.File.size()));
+            Annota(Esegui(file));
+        }
+    }
+
+    void CreaCollegamenti()
+    {
+        const QString nome = m_supporto.NomeEdizione();
+        const QString programma = RisolviPercorso(NelProgramma(Prodotto::FileExe));
+        const QString icona = NelProgramma(Format("ICO_%s.ico", Prodotto::Lettera));
+        Annota(CreaCollegamento(programma, nome, LuogoCollegamento::Scrivania, icona));
+        Annota(CreaCollegamento(programma, nome + '/' + nome, LuogoCollegamento::MenuProgrammi, icona));
+    }
+
+    const Supporto& m_supporto;
+    const Destinazione& m_destinazione;
+    const DialogoInstallazione& m_dialogo;
+    ListaCopia m_lista;
+    QStringList m_errori;
+};
+
+} // namespace
+
+QStringList Installa(const Supporto& supporto, const Destinazione& destinazione, const DialogoInstallazione& dialogo)
+{
+    return Installatore(supporto, destinazione, dialogo).Installa();
+}
+
+} // namespace korvine::kitbara
