@@ -23,6 +23,7 @@ VoceMenu VociFile()
         VoceDiMenu("FileEsportaBMP", "Esporta BMP", "Esporta"),
         VoceDiMenu("FileEsportaTIF", "Esporta Tutti i files"),
         Separatore(),
+        VoceDiMenu("FileCollega", "Col&lega..."),
         VoceDiMenu("FileAggancioUltimoCAD", "Collega a"),
         VoceDiMenu("InviaDXF1", "Invia e-mail disegno..."),
         VoceDiMenu("FileStampa", "Sta&mpa...", Stampa),

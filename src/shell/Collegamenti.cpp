@@ -8,6 +8,8 @@
 #include "cad/drawcommands/ComandiDrawCommands.h"
 #include "cad/drawingfiles/ComandiDrawingFiles.h"
 #include "cad/drawingfiles/Salvataggio.h"
+#include "cad/drawingfiles/blocks/ui/FinBlocchi.h"
+#include "cad/drawingfiles/blocks/ui/PannelloBlocchi.h"
 #include "cad/editing/ComandiEditing.h"
 #include "cad/entities/ComandiEntities.h"
 #include "cad/printing/ComandiPrinting.h"
@@ -41,6 +43,8 @@ void CompletaFinestra(TFinPrincipale& finestra)
     auto* salvataggio = new SalvataggioAutomatico(&finestra, SalvaAutomaticamente);
     finestra.AlSincronizza([salvataggio] { salvataggio->Sincronizza(); });
 
+    CreaGestoreBlocchi(finestra);
+    finestra.AlSincronizza(RegistraGestioneBlocchi(finestra));
     RegistraAzioniShell(finestra);
     RegistraAzione("VistaFinestraDiTesto", [&finestra] {
         MostraFinestraTesto(Frase("Finestra di testo"), finestra.Messaggi().Righe(), {.NomeFile = "MESSAGES_LIST"});
