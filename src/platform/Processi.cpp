@@ -3,6 +3,7 @@
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
+#include "platform/ProcessoFiglio.h"
 #include "platform/Traduttore.h"
 
 #include <QDeadlineTimer>
@@ -108,6 +109,19 @@ Risultato<int> SorvegliaProcesso(const Processo& processo, std::chrono::millisec
     if (interrotto || figlio.exitStatus() != QProcess::NormalExit)
         return Errore(TraduciFormato("Il programma %s è stato interrotto", figlio.program()));
     return figlio.exitCode();
+}
+
+Esito ProcessoFiglio::Avvia(const Processo& processo)
+{
+    Prepara(m_figlio, processo);
+    m_figlio.start();
+    return m_figlio.waitForStarted() ? Esito() : ErroreDiAvvio(m_figlio);
+}
+
+void ProcessoFiglio::Termina()
+{
+    m_figlio.kill();
+    m_figlio.waitForFinished();
 }
 
 bool VerificaProcesso(const QString& nome)

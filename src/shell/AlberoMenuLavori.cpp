@@ -85,6 +85,9 @@ VoceMenu VociLavori()
         Separatore(),
         VoceDiMenu("IMPORTADAFILESHAPE1", "IMPORTA DA FILE SHAPE (SHP)"),
         VoceDiMenu("ESPORTAFILESHAPESHP1", "ESPORTA FILE SHAPE (SHP)"),
+        VoceDiMenu("IMPORTAKML", "IMPORTA KML"),
+        VoceDiMenu("ESPORTAKMLGOOGLE", "ESPORTA KML GOOGLE"),
+        VoceDiMenu("IMPORTADALEICAZENOMOBILE1", "IMPORTA DA LEICA ZENO MOBILE"),
         Separatore(),
         VoceDiMenu("ImportaMappePrescrizione", "IMPORTA MAPPE DI PRESCRIZIONE"),
         VoceDiMenu("ParametriMappePrescrizione", "MAPPE PRESCRIZIONE - PARAMETRI"),
@@ -181,6 +184,8 @@ VoceMenu VociIrrigazione()
 VoceMenu VociMappe()
 {
     return Sottomenu("MenuMappe", "M&APPE", {
+        VoceDiMenu("GoogleMaps", "GOOGLE MAPS..."),
+        Separatore(),
         VoceDiMenu("MappaRasterCalibrazione", "CALIBRAZIONE MAPPA RASTER", ProprietaImmagine),
         VoceDiMenu("CalibrazioneMappaVettoriale", "CALIBRAZIONE MAPPA VETTORIALE"),
         Separatore(),

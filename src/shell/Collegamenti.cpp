@@ -15,6 +15,7 @@
 #include "cad/printing/ComandiPrinting.h"
 #include "cad/snapselect/ComandiSnapSelect.h"
 #include "farm/jobs/ComandiJobs.h"
+#include "farm/prescription/ComandiPrescription.h"
 #include "platform/Traduttore.h"
 #include "shell/AzioniShell.h"
 #include "shell/BarraStrumenti.h"
@@ -36,6 +37,7 @@ void CreaElencoComandi()
     RegistraComandiDrawingFiles();
     RegistraComandiPrinting();
     RegistraComandiJobs();
+    RegistraComandiPrescription([] { AvviaComando(Comando::EditaDati); });
 }
 
 void CompletaFinestra(TFinPrincipale& finestra)

@@ -3,7 +3,6 @@
 #include "cad/core/Messaggi.h"
 #include "cad/widgets/Dialogo.h"
 
-#include <QFontDatabase>
 #include <QListWidget>
 
 namespace korvine {
@@ -30,8 +29,9 @@ public:
                  PulsanteAnnulla("SBAnnulla").Suggerimento("Annulla l'operazione")});
         intestazione->setIndent(lista->frameWidth() + style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
         if (richiesta.PassoFisso) {
-            intestazione->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-            lista->setFont(intestazione->font());
+            // Under the theme's style sheet, a label ignores setFont.
+            setStyleSheet("#LbTitolo, #Lista { font: bold 12pt 'Courier New', monospace; }");
+            lista->setMinimumWidth(fontMetrics().averageCharWidth() * 120);
         }
         AllaConferma([this] {
             if (Scelta < 0)

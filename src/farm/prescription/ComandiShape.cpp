@@ -1,0 +1,168 @@
+#include "farm/prescription/ComandiShape.h"
+
+#include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
+#include "farm/jobs/Lavoro.h"
+#include "farm/jobs/ManutenzioneLavoro.h"
+#include "farm/jobs/Tabelle.h"
+#include "farm/jobs/plan/Planimetria.h"
+#include "farm/jobs/survey/ui/FinScelte.h"
+#include "farm/prescription/PoligoniShape.h"
+#include "farm/prescription/shape/GeoFileIO.h"
+#include "farm/prescription/ui/Finestre.h"
+#include "platform/Conversioni.h"
+#include "platform/Percorsi.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+namespace {
+
+constexpr const char* FiltroShape = Frase("Shape file|*.SHP");
+
+struct Caricamento {
+    QString File;
+    PoligoniShape Contenuto;
+};
+
+/// Whether the job is to be emptied; nothing when the user cancels.
+std::optional<bool> ChiediSeSvuotare()
+{
+    if (LavoroSenzaPunti())
+        return false;
+    const Risposta risposta =
+        MostraMessaggioDomanda(TraduciStringa("Prima di proseguire si consiglia di eliminare i dati esistenti") +
+                                   u'\n' + TraduciStringa("Eliminare i dati esistenti?"),
+                               Pulsanti::SiNoAnnulla);
+    if (risposta == Risposta::Annulla)
+        return std::nullopt;
+    return risposta == Risposta::Si &&
+           MostraMessaggioDomanda(TraduciStringa("Eliminare tutti i dati del lavoro?")) == Risposta::Si;
+}
+
+std::optional<QString> ScegliShapeDaLeggere()
+{
+    const auto file = ScegliFile({.Titolo = TraduciStringa("Apri Shape file"),
+                                  .Filtro = TraduciStringa(FiltroShape),
+                                  .Percorso = IniProgramma().LeggiTesto("Dir", "ImportSHP")});
+    if (!file || EsisteFile(*file))
+        return file;
+    MostraMessaggioDomanda(TagliaSpazi(*file).isEmpty() ? TraduciStringa("Selezionare un file valido")
+                                                        : TraduciFormato("File non trovato: %s", *file),
+                           Pulsanti::Ok);
+    return std::nullopt;
+}
+
+PoligoniShape LeggiPoligoni(const QString& file, int zona)
+{
+    TGeoShapeList lista;
+    TGeoFileIO lettore{.ShapeList = &lista, .ImportFileName = file};
+    if (lettore.Import() != 0) {
+        MostraMessaggio(lettore.Errors.join(u'\n'));
+        MostraErroriImportazione(lettore.Errors);
+    }
+    return EstraiPoligoni(lista, zona);
+}
+
+/// The job is emptied, if the user wants that, only once the file has proved to hold polygons.
+std::optional<Caricamento> CaricaPoligoniShape()
+{
+    const std::optional<bool> svuota = ChiediSeSvuotare();
+    if (!svuota)
+        return std::nullopt;
+    const auto file = ScegliShapeDaLeggere();
+    if (!file)
+        return std::nullopt;
+    PoligoniShape contenuto = LeggiPoligoni(*file, *svuota ? -1 : ZonaDeiPuntiDelLavoro());
+    if (contenuto.Poligoni.empty()) {
+        MostraMessaggioDomanda(TraduciStringa("Nessun poligono trovato nel file Shape"), Pulsanti::Ok);
+        return std::nullopt;
+    }
+    if (*svuota && !CancellaDatiLavoro(false))
+        return std::nullopt;
+    return Caricamento{*file, std::move(contenuto)};
+}
+
+void ConcludiImportazione(const QString& file)
+{
+    IniProgramma().ScriviTesto("Dir", "ImportSHP", CartellaDelFile(file));
+    DisegnaPlanimetria();
+}
+
+QString FormattaRigaPoligono(const std::array<QString, 6>& testi)
+{
+    return CentraStringa(testi[0], 10) + CentraStringa(testi[1], 10) + CentraStringa(testi[2], 8) +
+           CentraStringa(testi[3], 10) + CentraStringa(testi[4], 10) + testi[5];
+}
+
+std::optional<int> ScegliPoligono(const std::vector<CPolig>& poligoni)
+{
+    QStringList righe;
+    for (const CPolig& poligono : poligoni) {
+        const QString nome = QString::fromStdString(poligono.Nome);
+        righe += FormattaRigaPoligono(
+            {CampoStringa(nome, 1, "_"), CampoStringa(nome, 2, "_"), QString::number(poligono.Vertici.size()),
+             TestoDecimali(poligono.CalcolaArea() / 10000, 2), TestoDecimali(poligono.CalcolaPerimetro(), 1),
+             QString::fromStdString(poligono.Descrizione)});
+    }
+    return ScegliVoce(
+        {.Titolo = TraduciStringa("Poligono da caricare"),
+         .Invito = TraduciStringa("Selezionare una parte di poligono e confermare"),
+         .Intestazione = FormattaRigaPoligono({TraduciStringa("Poligono"), TraduciStringa("Parte"),
+                                               TraduciStringa("Punti"), TraduciStringa("Area"),
+                                               TraduciStringa("Perimetro"), "  " + TraduciStringa("Informazioni")}),
+         .Righe = righe,
+         .PassoFisso = true});
+}
+
+} // namespace
+
+void ImportaMappePrescrizioneShape()
+{
+    auto caricato = CaricaPoligoniShape();
+    if (!caricato)
+        return;
+    const bool riuscito =
+        MostraMessaggioDomanda(TraduciStringa("Salvare i poligoni come discontinuità?")) != Risposta::Si ||
+        RiuscitoOAvvisa(SalvaComeDiscontinuita(caricato->Contenuto));
+    ListaPoligoniPrescrizione = std::move(caricato->Contenuto.Poligoni);
+    if (riuscito)
+        ConcludiImportazione(caricato->File);
+}
+
+void ImportaPoligonoShape()
+{
+    const auto caricato = CaricaPoligoniShape();
+    if (!caricato)
+        return;
+    const auto& [poligoni, zona] = caricato->Contenuto;
+    if (const std::optional<int> scelto = ScegliPoligono(poligoni))
+        RiuscitoOAvvisa(SalvaComeContorno(poligoni[*scelto], zona));
+    ConcludiImportazione(caricato->File);
+}
+
+void EsportaPoligoniShape()
+{
+    if (!VerificaDatiDaEsportare())
+        return;
+    Risultato<TGeoShapeList> lista = ShapeDelContorno();
+    if (!RiuscitoOAvvisa(lista))
+        return;
+    const QString cartella = IniProgramma().LeggiTesto("Dir", "ExportSHP", Programma.CartellaOutTxt);
+    const auto file = ScegliFileDaScrivere({.Titolo = TraduciStringa("Salva Shape file"),
+                                            .Filtro = TraduciStringa(FiltroShape),
+                                            .Percorso = BarraFinale(cartella) + Lavoro.LavoroCorrente + ".SHP",
+                                            .Estensione = "SHP"});
+    if (!file)
+        return;
+    TGeoFileIO scrittore{.ShapeList = &*lista,
+                         .ExportFileName = *file,
+                         // The dialog has asked about a .shp that exists, but not about a table without one.
+                         .ConfirmReplace = !EsisteFile(*file) || !HaEstensione(*file, ".shp"),
+                         .Domanda = [](const RichiestaMessaggio& domanda) { return Utente.Dialoghi->Mostra(domanda); }};
+    if (scrittore.Export() == 0)
+        IniProgramma().ScriviTesto("Dir", "ExportSHP", CartellaDelFile(*file));
+    else if (!scrittore.Errors.isEmpty())
+        MostraAvviso("File Error", scrittore.Errors.join(u'\n'));
+}
+
+} // namespace korvine

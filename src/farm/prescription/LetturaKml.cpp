@@ -1,0 +1,118 @@
+#include "cad/core/Messaggi.h"
+#include "cad/snapselect/Zoom.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/ImpostazioniLavori.h"
+#include "farm/jobs/Tabelle.h"
+#include "farm/jobs/plan/EntitaGenerate.h"
+#include "farm/prescription/Kml.h"
+#include "farm/prescription/Scambio.h"
+#include "platform/Codifica.h"
+#include "platform/Conversioni.h"
+#include "platform/File.h"
+#include "platform/Tentativi.h"
+
+namespace korvine {
+namespace {
+
+using Tracciati = std::vector<std::vector<Punto3D>>;
+
+/// Whether the text after a "<" is that tag, with or without attributes.
+bool IniziaTag(QStringView testo, QStringView nome)
+{
+    return testo.size() > nome.size() && testo.startsWith(nome) &&
+           (testo[nome.size()] == u'>' || testo[nome.size()].isSpace());
+}
+
+/// Empty when there is no such mark.
+QStringView Dopo(QStringView testo, QStringView segno)
+{
+    const qsizetype posizione = testo.indexOf(segno);
+    return posizione < 0 ? QStringView() : testo.sliced(posizione + segno.size());
+}
+
+/// `troncato` tells that the file ends here, perhaps in the middle of a number.
+std::vector<Punto3D> LeggiTerne(QStringView testo, bool troncato)
+{
+    QStringList terne = testo.toString().simplified().replace(" ,", ",").replace(", ", ",").split(u' ');
+    if (troncato && !testo.isEmpty() && !testo.back().isSpace())
+        terne.removeLast();
+    std::vector<Punto3D> punti;
+    for (const QString& terna : terne) {
+        const QStringList campi = terna.split(u',');
+        const auto longitudine = LeggiReale(campi.value(0));
+        const auto latitudine = LeggiReale(campi.value(1));
+        if (longitudine && latitudine && GradiValidi({*longitudine, *latitudine}))
+            punti.push_back({*longitudine, *latitudine, ConvertiReale(campi.value(2))});
+    }
+    return punti;
+}
+
+/// Converts in place, to the millimetre as the job stores them, and gives all the vertices.
+std::vector<Punto3D> Proietta(Tracciati& tracciati, GrigliaUTM& griglia)
+{
+    std::vector<Punto3D> tutti;
+    for (std::vector<Punto3D>& tracciato : tracciati)
+        for (Punto3D& punto : tracciato) {
+            const Punto2D piano = ConvertiGradiInUTM(punto.XY(), griglia);
+            punto = {ArrotondaDecimali(piano.X, 3), ArrotondaDecimali(piano.Y, 3), ArrotondaDecimali(punto.Z, 3)};
+            tutti.push_back(punto);
+        }
+    return tutti;
+}
+
+Esito Importa(Tracciati& tracciati, bool sostituisci)
+{
+    const Clessidra clessidra;
+    GrigliaUTM griglia{.Zona = sostituisci ? -1 : ZonaDeiPuntiDelLavoro(), .Sud = false};
+    const std::vector<Punto3D> punti = Proietta(tracciati, griglia);
+    return TuttoONiente([&] {
+        Esigi(ImportaPunti(punti, sostituisci));
+        FileIni ini = IniLavoro();
+        ini.ScriviIntero("POS", "UTMZone", griglia.Zona);
+        return ini.Stato();
+    });
+}
+
+} // namespace
+
+Tracciati EstraiCoordinateKML(QStringView testo)
+{
+    Tracciati tracciati;
+    bool inSegnaposto = false;
+    while (!(testo = Dopo(testo, u"<")).isEmpty()) {
+        if (testo.startsWith(u"!--")) {
+            testo = Dopo(testo, u"-->");
+        } else if (testo.startsWith(u"![CDATA[")) {
+            testo = Dopo(testo, u"]]>");
+        } else if (IniziaTag(testo, u"Placemark") || IniziaTag(testo, u"/Placemark")) {
+            inSegnaposto = testo[0] != u'/';
+        } else if (inSegnaposto && IniziaTag(testo, u"coordinates")) {
+            testo = Dopo(testo, u">");
+            const qsizetype fine = testo.indexOf(u'<');
+            if (std::vector<Punto3D> punti = LeggiTerne(testo.left(fine), fine < 0); !punti.empty())
+                tracciati.push_back(std::move(punti));
+        }
+    }
+    return tracciati;
+}
+
+void ImportaFileKML(const QString& file)
+{
+    const auto byte = LeggiFile(file);
+    if (!RiuscitoOAvvisa(byte))
+        return;
+    Tracciati tracciati = EstraiCoordinateKML(DecodificaTesto(*byte));
+    if (tracciati.empty()) {
+        MostraErrore(TraduciFormato("Nessun punto trovato nel file %s", file));
+        return;
+    }
+    const std::optional<bool> sostituisci = ChiediSeSostituirePunti();
+    if (!sostituisci || !RiuscitoOAvvisa(Importa(tracciati, *sostituisci)))
+        return;
+    for (const std::vector<Punto3D>& tracciato : tracciati)
+        for (std::size_t i = 1; i < tracciato.size(); ++i)
+            AggiungiLineaEDisegna(ImpostazioniLavori.ColoreContorni, LineaContinua, tracciato[i - 1], tracciato[i]);
+    ZoomTutto();
+}
+
+} // namespace korvine

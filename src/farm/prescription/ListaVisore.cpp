@@ -1,0 +1,87 @@
+#include "farm/prescription/ListaVisore.h"
+
+#include "farm/prescription/Scambio.h"
+#include "platform/Conversioni.h"
+
+#include <QSet>
+
+#include <map>
+
+namespace korvine {
+namespace {
+
+constexpr double Millimetro = 0.001;
+
+using PuntiPerEst = std::multimap<double, const PuntoLavoro*>;
+
+QString ComponiRiga(int numero, Punto2D gradi, double quota)
+{
+    return Format("%d;%.9f;%.9f;%.3f", numero, gradi.Y, gradi.X, quota);
+}
+
+/// What the list does not carry comes from the first point that lay in the same place.
+void EreditaTesti(PuntoLavoro& punto, const PuntiPerEst& originali)
+{
+    const PuntoLavoro* primo = nullptr;
+    const auto fine = originali.lower_bound(punto.Posizione.X + Millimetro);
+    for (auto voce = originali.upper_bound(punto.Posizione.X - Millimetro); voce != fine && voce != originali.end();
+         ++voce)
+        if (std::abs(voce->second->Posizione.Y - punto.Posizione.Y) < Millimetro && (!primo || voce->second < primo))
+            primo = voce->second;
+    if (!primo)
+        return;
+    punto.Descrizione = primo->Descrizione;
+    punto.Nota = primo->Nota;
+    punto.Gruppo = primo->Gruppo;
+}
+
+} // namespace
+
+ListaVisore::ListaVisore(std::vector<PuntoLavoro> punti, int zona) : Punti(std::move(punti)), Zona(zona)
+{
+    QSet<int> usati;
+    for (const PuntoLavoro& punto : Punti)
+        usati += ConvertiIntero(punto.Nome);
+    int libero = 0;
+    for (const PuntoLavoro& punto : Punti) {
+        const std::optional<int> numero = LeggiIntero(punto.Nome);
+        while (!numero && usati.contains(++libero)) {
+        }
+        Righe += ComponiRiga(numero.value_or(libero), ConvertiUTMInGradi(punto.XY(), zona),
+                             QuotaNota(punto.Posizione.Z) ? punto.Posizione.Z : 0);
+    }
+}
+
+Risultato<std::vector<PuntoLavoro>> ListaVisore::Rileggi(const QStringList& righe) const
+{
+    std::multimap<QString, const PuntoLavoro*> perRiga;
+    PuntiPerEst perEst;
+    for (std::size_t i = 0; i < Punti.size(); ++i) {
+        perRiga.emplace(Righe[qsizetype(i)], &Punti[i]);
+        perEst.emplace(Punti[i].Posizione.X, &Punti[i]);
+    }
+
+    std::vector<PuntoLavoro> punti;
+    for (const QString& riga : righe) {
+        const QStringList campi = riga.split(u';');
+        const Punto2D gradi{LeggiReale(campi.value(2)).value_or(NAN), LeggiReale(campi.value(1)).value_or(NAN)};
+        if (!GradiValidi(gradi))
+            continue;
+        const int numero = ConvertiIntero(campi[0]);
+        const double quota = ConvertiReale(campi.value(3));
+        if (const auto [uguale, fine] = perRiga.equal_range(ComponiRiga(numero, gradi, quota)); uguale != fine) {
+            punti.push_back(*perRiga.extract(uguale).mapped());
+            continue;
+        }
+        // The job's points went out from the northern grid, so a new one must join them there.
+        GrigliaUTM griglia{.Zona = Zona, .Sud = Punti.empty() && gradi.Y <= 0};
+        punti.push_back(
+            {.Nome = QString::number(numero), .Posizione = ConQuota(ConvertiGradiInUTM(gradi, griglia), quota)});
+        EreditaTesti(punti.back(), perEst);
+    }
+    if (punti.empty() && !righe.join(QString()).trimmed().isEmpty())
+        return Errore("La lista dei punti restituita dalla mappa non è leggibile");
+    return punti;
+}
+
+} // namespace korvine

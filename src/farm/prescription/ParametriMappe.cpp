@@ -1,0 +1,93 @@
+#include "farm/prescription/ParametriMappe.h"
+
+#include "cad/core/Programma.h"
+#include "cad/core/Tabelle.h"
+#include "platform/Conversioni.h"
+#include "platform/File.h"
+#include "platform/JsonRighe.h"
+
+namespace korvine {
+namespace {
+
+constexpr int TipoLineaClassi = 7;
+/// More can only be a slip of the keyboard, and would bury the drawing in layers.
+constexpr int MassimoClassi = 5000;
+
+QString FileParametri(const GrandezzaMappa& grandezza)
+{
+    return Programma.CartellaProgramma + "ParamMappePrescr" + grandezza.Tipo + ".json";
+}
+
+} // namespace
+
+Risultato<QStringList> LeggiTipiMacchina()
+{
+    return LeggiRighe(Programma.CartellaProgramma + "listaTipoMacchina.txt");
+}
+
+std::optional<ParametriMappa> LeggiParametriMappa(const GrandezzaMappa& grandezza)
+{
+    const auto righe = LeggiRighe(FileParametri(grandezza));
+    if (!righe)
+        return std::nullopt;
+    return ParametriMappa{.TipoMacchina = TrovaValoreEsatto("TipoMacchina", *righe),
+                          .Step = TrovaValoreEsatto("Step", *righe),
+                          .Max = grandezza.ConMassimo ? TrovaValoreEsatto("Max", *righe) : QString(),
+                          .Tinta = ConvertiIntero(TrovaValoreEsatto("Colore", *righe)),
+                          .Intens = std::clamp(ConvertiIntero(TrovaValoreEsatto("Intens", *righe)), 0, 10)};
+}
+
+Esito SalvaParametriMappa(const GrandezzaMappa& grandezza, const ParametriMappa& parametri)
+{
+    const std::optional<int> passo = LeggiIntero(parametri.Step);
+    const std::optional<int> massimo = LeggiIntero(parametri.Max);
+    if (!passo || (grandezza.ConMassimo && !massimo))
+        return Errore(TraduciFormato("'%s' non è un numero intero valido", passo ? parametri.Max : parametri.Step));
+
+    QStringList membri{ElaboraStringa("Tipo", grandezza.Tipo), ElaboraStringa("TipoMacchina", parametri.TipoMacchina),
+                       ElaboraIntero("Step", *passo)};
+    if (grandezza.ConMassimo)
+        membri << ElaboraIntero("Max", *massimo);
+    membri << ElaboraIntero("Colore", parametri.Tinta) << ElaboraIntero("Intens", parametri.Intens);
+    return ScriviRighe(FileParametri(grandezza), ElaboraLista(membri));
+}
+
+QStringList TipiMacchinaSalvati()
+{
+    QStringList tipi;
+    for (const GrandezzaMappa& grandezza : GrandezzeMappa)
+        if (const auto parametri = LeggiParametriMappa(grandezza))
+            tipi += parametri->TipoMacchina;
+    return tipi;
+}
+
+Risultato<AssociazioneMacchina> CaricaParametriMacchina(const QString& tipoMacchina)
+{
+    for (const GrandezzaMappa& grandezza : GrandezzeMappa)
+        if (const auto parametri = LeggiParametriMappa(grandezza); parametri && parametri->TipoMacchina == tipoMacchina)
+            return AssociazioneMacchina{grandezza.Unita, ConvertiIntero(parametri->Step),
+                                        ConvertiIntero(parametri->Max)};
+    return Errore("Nessun parametro salvato per questo tipo di macchina");
+}
+
+Risultato<int> CreaLayerClassi(const AssociazioneMacchina& associazione)
+{
+    const auto& [unita, passo, massimo] = associazione;
+    if (passo <= 0 || massimo <= 0)
+        return Errore("Nessun layer creato: servono uno step e un massimo maggiori di zero");
+    const int classi = (massimo - 1) / passo + 1;
+    if (classi > MassimoClassi)
+        return Errore(TraduciFormato("Nessun layer creato: le classi sarebbero più di %d", MassimoClassi));
+
+    const int tipoLinea = Database.ListaTipiLinea.Valido(TipoLineaClassi) ? TipoLineaClassi : IndiceTipoLineaContinua;
+    const auto prima = std::ranges::size(Database.ListaLayer);
+    for (int classe = 1; classe <= classi; ++classe)
+        AggiungiLayer({.Nome = Format("%d %s ha", classe < classi ? classe * passo : massimo, unita),
+                       .IndiceTipoLinea = tipoLinea});
+    const int aggiunti = int(std::ranges::size(Database.ListaLayer) - prima);
+    if (aggiunti > 0)
+        Database.DisegnoModificato = true;
+    return aggiunti;
+}
+
+} // namespace korvine

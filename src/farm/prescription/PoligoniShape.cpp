@@ -1,0 +1,167 @@
+#include "farm/prescription/PoligoniShape.h"
+
+#include "cad/core/Messaggi.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Schedario.h"
+#include "farm/jobs/survey/ScritturaPunti.h"
+#include "platform/Conversioni.h"
+
+namespace korvine {
+namespace {
+
+/// The wait window hears of one polygon in so many.
+constexpr int PassoAttesa = 500;
+
+QString TestoValore(const ValoreGeo& valore)
+{
+    if (const auto* reale = std::get_if<double>(&valore))
+        return TestoDecimali(*reale, 3);
+    if (const auto* data = std::get_if<QDate>(&valore))
+        return TestoData(*data);
+    return TestoCella(valore);
+}
+
+std::string TestoAttributi(const TGeoShapeList& lista, int forma)
+{
+    QString testo;
+    int indice = 0;
+    for (const TGeoDataField& campo : lista.DataFields.Fields())
+        testo.append(u"  ").append(campo.Name).append(u'=').append(TestoValore(lista.GetValue(forma, indice++)));
+    return testo.toStdString();
+}
+
+bool InGradi(const TGeoShapeList& lista)
+{
+    for (const TGeoShapePointArray& parte : lista.Shapes(0).Parts())
+        if (!parte.Points.empty())
+            return std::abs(parte.Points[0].X) < 180 && std::abs(parte.Points[0].Y) < 180;
+    return false;
+}
+
+void RegistraOrigine(int zona)
+{
+    ScriviPosizioneLavoro({.TipoCoordinate = "UTM", .Zona = zona < 0 ? LeggiPosizioneLavoro().Zona : zona});
+    ScriviTipoImportLavoro("SHP");
+}
+
+void DefinisciCampi(TGeoDataFields& tabella)
+{
+    using enum TipoCampoGeo;
+    tabella.AddField("ID", Intero);
+    tabella.AddField("Name").SetSize(40);
+    tabella.AddField("Area", Reale).Decimals = 1;
+    tabella.AddField("Perimeter", Reale).Decimals = 1;
+    tabella.AddField("Datum").SetSize(10);
+    tabella.AddField("UTMZone", Intero);
+    tabella.AddField("Info").SetSize(50);
+}
+
+} // namespace
+
+PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, int zona)
+{
+    if (lista.Count() == 0 || !lista.Polygons(0))
+        return {};
+    const bool inGradi = InGradi(lista);
+    GrigliaUTM griglia{.Zona = zona};
+    std::vector<CPolig> poligoni;
+    Attesa attesa(TraduciStringa("Caricamento..."), lista.Count());
+    for (int i = 0; i < lista.Count(); ++i) {
+        if (i % PassoAttesa == 0) {
+            attesa.ImpostaTesto(Format("%s %d/%d", TraduciStringa("Caricamento..."), i + 1, lista.Count()));
+            attesa.Raggiunto(i + 1);
+        }
+        const std::string attributi = TestoAttributi(lista, i);
+        int numeroParte = 0;
+        for (const TGeoShapePointArray& parte : lista.Shapes(i).Parts()) {
+            CPolig poligono{.Nome = std::to_string(i + 1) + '_' + std::to_string(++numeroParte),
+                            .Descrizione = attributi};
+            poligono.Vertici.reserve(parte.Points.size());
+            for (const Punto3D& punto : parte.Points)
+                poligono.AggiungiVertice(inGradi ? ConQuota(ConvertiGradiInUTM(punto.XY(), griglia), 0) : punto);
+            if (std::ranges::all_of(poligono.Vertici, Finito, &RPVertex::XY))
+                poligoni.push_back(std::move(poligono));
+        }
+    }
+    return {std::move(poligoni), inGradi ? griglia.Zona : -1};
+}
+
+Esito SalvaComeDiscontinuita(const PoligoniShape& caricati)
+{
+    const int ultimo = int(caricati.Poligoni.size()) - 1;
+    Attesa attesa(TraduciStringa("Caricamento..."), ultimo);
+    std::vector<SegmentoLavoro> segmenti;
+    for (int i = 0; i <= ultimo; ++i) {
+        if (i % PassoAttesa == 0) {
+            attesa.ImpostaTesto(Format("%s %d / %d", TraduciStringa("Caricamento poligoni..."), i, ultimo));
+            attesa.Raggiunto(i + 1);
+        }
+        const std::vector<RPVertex>& vertici = caricati.Poligoni[i].Vertici;
+        const std::size_t lati = caricati.Poligoni[i].NumeroLati();
+        for (std::size_t lato = 0; lati >= 3 && lato < lati; ++lato)
+            segmenti.push_back({.A = {{}, vertici[lato].Punto},
+                                .B = {{}, vertici[(lato + 1) % lati].Punto},
+                                .Tipo = TipoSegmento::Vincolo});
+    }
+    const Esito esito = ContorniDelLavoro().Aggiungi(segmenti);
+    if (esito)
+        RegistraOrigine(caricati.Zona);
+    return esito;
+}
+
+Esito SalvaComeContorno(const CPolig& poligono, int zona)
+{
+    const std::size_t lati = poligono.NumeroLati();
+    if (lati < 3)
+        return Errore("Il poligono ha meno di tre vertici");
+    Risultato<LottoPunti> lotto = LottoPunti::Apri();
+    if (!lotto)
+        return lotto;
+
+    Attesa attesa(TraduciStringa("Caricamento..."), int(lati));
+    std::vector<VerticeLavoro> vertici;
+    for (const RPVertex& vertice : std::span(poligono.Vertici).first(lati)) {
+        const NuovoPunto punto{.Nome = lotto->NuovoNomePunto(), .Nota = "SHP", .Posizione = vertice.Punto};
+        vertici.push_back({lotto->AggiungiPunto(punto).Nome, vertice.Punto});
+        attesa.Avanza();
+    }
+    for (std::size_t i = 0; i < lati; ++i)
+        if (const VerticeLavoro& prossimo = vertici[(i + 1) % lati]; prossimo.Nome != vertici[i].Nome)
+            lotto->AggiungiSegmentoContorno({.A = vertici[i], .B = prossimo});
+    const Esito esito = lotto->Salva();
+    if (esito)
+        RegistraOrigine(zona);
+    return esito;
+}
+
+Risultato<TGeoShapeList> ShapeDelContorno()
+{
+    auto [contorno, chiuso] = LeggiContornoLavoro();
+    if (!chiuso || contorno.NumeroLati() < 3)
+        return Errore("Lavoro senza contorno o contorno non corretto");
+    // To the format, a ring that runs counter-clockwise is a hole.
+    if (!contorno.VerificaOrario())
+        contorno.InvertiVerso();
+    TGeoShapePointArray anello;
+    for (const RPVertex& vertice : contorno.Vertici)
+        anello.AddPoint(vertice.XY());
+    TGeoShapeObject poligono(TipoShape::Poligono);
+    poligono.AddPart(std::move(anello));
+
+    TGeoShapeList lista;
+    TGeoDataFields& tabella = lista.DataFields;
+    DefinisciCampi(tabella);
+    const int record = lista.AddShape(std::move(poligono));
+    const PosizioneLavoro posizione = LeggiPosizioneLavoro();
+    tabella.SetValue(record, "ID", qint64(1));
+    tabella.SetValue(record, "Name", Lavoro.LavoroCorrente);
+    tabella.SetValue(record, "Area", contorno.CalcolaArea());
+    tabella.SetValue(record, "Perimeter", contorno.CalcolaPerimetro());
+    tabella.SetValue(record, "Datum", posizione.TipoCoordinate);
+    tabella.SetValue(record, "UTMZone", qint64(posizione.Zona));
+    tabella.SetValue(record, "Info", QString("KORVINE PC"));
+    return lista;
+}
+
+} // namespace korvine

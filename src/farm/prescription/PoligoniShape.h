@@ -1,0 +1,31 @@
+// The polygons of a shapefile on the job's grid, and how they enter the job.
+#pragma once
+
+#include "farm/prescription/Scambio.h"
+#include "farm/prescription/shape/GeoShape.h"
+#include "geometry/Poligono.h"
+
+namespace korvine {
+
+/// The last prescription map that was imported. It outlives the job and the drawing, and is stored nowhere.
+inline std::vector<CPolig> ListaPoligoniPrescrizione;
+
+struct PoligoniShape {
+    /// One for each part, holes too, named "7_2" after shape and part and described as "  ID=1  RATE=2.500".
+    std::vector<CPolig> Poligoni;
+    /// The zone that a geographic file was converted into; -1 for a projected one.
+    int Zona = -1;
+};
+
+/// A file is geographic when its first point could be in degrees. It goes into `zona` or, for -1, that point's zone.
+PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, int zona);
+
+/// Each side becomes a constraint. Both calls also record the job's zone and origin.
+Esito SalvaComeDiscontinuita(const PoligoniShape& caricati);
+/// Each vertex becomes a point, and each side a contour segment.
+Esito SalvaComeContorno(const CPolig& poligono, int zona);
+
+/// The current job's outline as one clockwise polygon with its record.
+Risultato<TGeoShapeList> ShapeDelContorno();
+
+} // namespace korvine

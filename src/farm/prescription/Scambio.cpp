@@ -1,0 +1,123 @@
+#include "farm/prescription/Scambio.h"
+
+#include "cad/core/Messaggi.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/ManutenzioneLavoro.h"
+#include "farm/jobs/Schedario.h"
+#include "geometry/Datum.h"
+#include "platform/Conversioni.h"
+#include "platform/Percorsi.h"
+#include "platform/Testo.h"
+
+#include <QDir>
+
+namespace korvine {
+
+bool GradiValidi(Punto2D gradi)
+{
+    return std::abs(gradi.X) <= 180 && std::abs(gradi.Y) <= 90;
+}
+
+Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia)
+{
+    const Punto2D radianti = gradi / GradiPerRadiante;
+    if (griglia.Zona == -1)
+        griglia.Zona = std::min(ZonaUTMDaLongitudine(gradi.X * PiGreco / 180), 60);
+    if (!griglia.Sud)
+        griglia.Sud = gradi.Y < 0;
+    Datum datum{.Sistema = SistemaDatum::UTM,
+                .Zona = griglia.Zona,
+                .EmisferoSud = *griglia.Sud,
+                .Latitudine = radianti.Y,
+                .Longitudine = radianti.X};
+    datum.GeograficheAPiane();
+    return {datum.Est, datum.Nord};
+}
+
+Punto2D ConvertiUTMInGradi(Punto2D punto, int zona)
+{
+    const PosizioneGeografica posizione = UTMAGeografiche({.Zona = zona, .Punto = ConQuota(punto, 0)});
+    return Punto2D{posizione.Longitudine, posizione.Latitudine} * GradiPerRadiante;
+}
+
+int ZonaDelLavoro()
+{
+    return IniLavoro().LeggiIntero("POS", "UTMZone", -1);
+}
+
+int ZonaDeiPuntiDelLavoro()
+{
+    const int zona = ZonaDelLavoro();
+    return ZonaValida(zona) && !LavoroSenzaPunti() ? zona : -1;
+}
+
+int ChiediFuso(const QString& predefinito)
+{
+    return ConvertiIntero(
+        ChiediValore(TraduciStringa("Fuso"), TraduciStringa("Inserisci il valore del fuso"), predefinito));
+}
+
+bool VerificaFuso(int zona)
+{
+    if (!ZonaValida(zona))
+        MostraErrore(TraduciStringa("Il fuso deve essere compreso tra 1 e 60"));
+    return ZonaValida(zona);
+}
+
+std::optional<QString> ScegliFileDaScrivere(RichiestaFile richiesta)
+{
+    richiesta.Modo = RichiestaFile::Scopo::Salva;
+    while (const auto file = ScegliFile(richiesta)) {
+        if (TagliaSpazi(*file).isEmpty()) {
+            MostraMessaggioDomanda(TraduciStringa("Inserire un nome file valido"), Pulsanti::Ok);
+            break;
+        }
+        if (EsisteFile(*file) || MostraMessaggioDomanda(TraduciFormato("Il file %s non esiste. Crearlo?",
+                                                                       NomeDelFile(*file))) == Risposta::Si)
+            return file;
+        richiesta.Percorso = *file;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> ScegliFileDaImportare(const QString& filtro)
+{
+    const QString file = TagliaSpazi(
+        ScegliFile({.Titolo = TraduciStringa("Seleziona file"), .Filtro = filtro, .Percorso = QDir::currentPath()})
+            .value_or(QString()));
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
+}
+
+bool VerificaDatiDaEsportare()
+{
+    if (!LavoroSenzaPunti())
+        return true;
+    MostraMessaggioDomanda(TraduciStringa("Nessun dato trovato nel lavoro!"), Pulsanti::Ok);
+    return false;
+}
+
+std::optional<bool> ChiediSeSostituirePunti()
+{
+    const auto punti = PuntiDelLavoro().Leggi();
+    if (!punti) {
+        MostraErrore(TraduciStringa("Errore durante l'apertura del lavoro") + u'\n' + punti.Motivo());
+        return std::nullopt;
+    }
+    return !punti->empty() &&
+           MostraMessaggioDomanda(TraduciStringa("Eliminare tutti i dati del lavoro?")) == Risposta::Si;
+}
+
+Esito ImportaPunti(const std::vector<Punto3D>& posizioni, bool sostituisci)
+{
+    qint64 numero = sostituisci ? 0 : MassimoNumeroPunto();
+    std::vector<PuntoLavoro> punti;
+    punti.reserve(posizioni.size());
+    for (const Punto3D& posizione : posizioni)
+        punti.push_back({.Nome = QString::number(++numero), .Posizione = posizione});
+    return sostituisci ? PuntiDelLavoro().Riscrivi(punti) : PuntiDelLavoro().Aggiungi(punti);
+}
+
+} // namespace korvine

@@ -1,0 +1,55 @@
+// What the exchanges with other programs share: degrees and the job's zone, files to write, points to take in.
+#pragma once
+
+#include "cad/core/Interfacce.h"
+#include "farm/jobs/RecordLavoro.h"
+#include "geometry/Angoli.h"
+#include "platform/Esito.h"
+
+#include <functional>
+
+namespace korvine {
+
+inline constexpr double GradiPerRadiante = 180 / PiGreco;
+
+constexpr bool ZonaValida(int zona)
+{
+    return zona >= 1 && zona <= 60;
+}
+
+/// A point in degrees has its longitude in X and its latitude in Y.
+bool GradiValidi(Punto2D gradi);
+
+/// The grid of one import. What is not known yet is taken from the first point, and holds for all the others.
+struct GrigliaUTM {
+    int Zona = -1;
+    std::optional<bool> Sud = {};
+};
+
+Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia);
+/// From the northern grid.
+Punto2D ConvertiUTMInGradi(Punto2D punto, int zona);
+
+/// The zone that the current job itself records, or -1.
+int ZonaDelLavoro();
+/// The zone that new points must be converted into: the job's when it has points, otherwise -1.
+int ZonaDeiPuntiDelLavoro();
+/// The number that the user types; 0 for any other answer.
+int ChiediFuso(const QString& predefinito);
+/// Whether the zone is valid; if not, the user is told.
+bool VerificaFuso(int zona);
+
+/// The save dialog, which here also asks before it creates a file.
+std::optional<QString> ScegliFileDaScrivere(RichiestaFile richiesta);
+/// A file of the current folder.
+std::optional<QString> ScegliFileDaImportare(const QString& filtro);
+
+/// Whether the job has points; if not, the user is told.
+bool VerificaDatiDaEsportare();
+/// Whether imported points are to replace the job's own, which the user is asked only if there are some. Nothing, after
+/// a message, when the job cannot be opened.
+std::optional<bool> ChiediSeSostituirePunti();
+/// Stores new points, numbered after the highest numeric name.
+Esito ImportaPunti(const std::vector<Punto3D>& posizioni, bool sostituisci);
+
+} // namespace korvine

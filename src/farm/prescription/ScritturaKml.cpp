@@ -1,0 +1,119 @@
+#include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
+#include "farm/jobs/Schedario.h"
+#include "farm/jobs/Tabelle.h"
+#include "farm/prescription/Kml.h"
+#include "farm/prescription/Scambio.h"
+#include "platform/Conversioni.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+
+namespace korvine {
+namespace {
+
+constexpr const char* Apertura = R"(<?xml version="1.0" encoding="UTF-8"?>
+<kml xmlns="http://www.opengis.net/kml/2.2">
+ <Document>
+  <Folder>
+     <name>Placemarks</name>
+     <description>Lavoro</description>
+ <Style id="PointStyle7_descstyle">
+   <IconStyle>
+      <scale>0.5</scale>
+      <Icon>
+         <href>https://maps.google.com/mapfiles/kml/shapes/placemark_circle.png</href>
+      </Icon>
+      </IconStyle>
+      <LabelStyle>
+         <scale>0.75</scale>
+         <color>ffffffff</color>
+      </LabelStyle>
+      <BalloonStyle>
+         <textColor>ff000000</textColor>
+         <text>
+                       <![CDATA[<b>$[name]</b><br/><br/>$[description]<br/>]]>
+         </text>
+      </BalloonStyle>
+ </Style>
+)";
+
+constexpr const char* Segnaposto = R"(   <Placemark>
+       <name>%s</name>
+       <description>
+          <![CDATA[
+          ]]>
+          </description>
+       <styleUrl>
+           #PointStyle7_descstyle
+       </styleUrl>
+       <%s>
+         <coordinates>%s</coordinates>
+       </%s>
+   </Placemark>
+)";
+
+constexpr const char* Chiusura = R"(  </Folder>
+ </Document>
+</kml>
+)";
+
+QString ComponiSegnaposto(QString nome, const char* geometria, const QString& coordinate)
+{
+    nome.removeIf([](QChar carattere) { return carattere < u' '; }); // XML has no way to hold these.
+    return Format(Segnaposto, nome.toHtmlEscaped(), geometria, coordinate, geometria);
+}
+
+int ZonaDaEsportare()
+{
+    if (const int zona = ZonaDelLavoro(); zona != -1)
+        return zona;
+    const int zona = int(std::min(std::abs(qint64(ChiediFuso(IniProgramma().LeggiTesto("GoogleMap", "Fuso")))), 61LL));
+    if (ZonaValida(zona))
+        IniProgramma().ScriviIntero("GoogleMap", "Fuso", zona);
+    return zona;
+}
+
+} // namespace
+
+QByteArray ComponiKML(std::span<const PuntoLavoro> punti, int zona, const std::optional<QString>& linea)
+{
+    QString vertici = "\n";
+    QString segnaposti;
+    for (const PuntoLavoro& punto : punti) {
+        const Punto2D gradi = ConvertiUTMInGradi(punto.XY(), zona);
+        const QString terna = TestoReale(gradi.X) + u',' + TestoReale(gradi.Y) + u',' + TestoReale(punto.Posizione.Z);
+        vertici += QString(13, u' ') + terna + " \n";
+        segnaposti += ComponiSegnaposto(punto.Nome, "Point", terna);
+    }
+    if (linea)
+        segnaposti.prepend(ComponiSegnaposto(*linea, "LineString", vertici + QString(9, u' ')));
+    return QString(Apertura + segnaposti + Chiusura).toUtf8().replace("\n", "\r\n");
+}
+
+void EsportaKML()
+{
+    if (!VerificaDatiDaEsportare())
+        return;
+    const auto punti = PuntiDelLavoro().Leggi();
+    if (!punti) {
+        MostraErrore(TraduciStringa("Errore durante l'apertura del lavoro"));
+        return;
+    }
+    const QString cartella = IniProgramma().LeggiTesto("Dir", "ExportKML", Programma.CartellaOutTxt);
+    const auto file = ScegliFileDaScrivere({.Titolo = TraduciStringa("Salva KML file"),
+                                            .Filtro = TraduciStringa("KML file|*.KML"),
+                                            .Percorso = BarraFinale(cartella) + Lavoro.LavoroCorrente + ".KML",
+                                            .Estensione = "KML"});
+    if (!file)
+        return;
+    const int zona = ZonaDaEsportare();
+    if (!VerificaFuso(zona))
+        return;
+    std::optional<QString> linea;
+    if (MostraMessaggioDomanda(TraduciStringa("Vuoi esportare i punti come polilinea?")) == Risposta::Si)
+        linea = Lavoro.LavoroCorrente;
+    if (RiuscitoOAvvisa(ScriviFile(*file, ComponiKML(*punti, zona, linea))))
+        MostraMessaggio(TraduciStringa("Esportazione completata"));
+}
+
+} // namespace korvine

@@ -1,0 +1,157 @@
+#include "farm/prescription/VisoreMappe.h"
+
+#include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/ManutenzioneLavoro.h"
+#include "farm/jobs/Schedario.h"
+#include "farm/jobs/Tabelle.h"
+#include "farm/jobs/plan/Planimetria.h"
+#include "farm/prescription/ListaVisore.h"
+#include "farm/prescription/Scambio.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+#include "platform/ProcessoFiglio.h"
+#include "platform/Tentativi.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace korvine {
+namespace {
+
+using namespace std::chrono_literals;
+
+QString ProgrammaVisore()
+{
+    return Programma.CartellaProgramma + "Tundrel/Tundrel";
+}
+
+int ZonaPerIlVisore()
+{
+    int zona = ZonaDelLavoro();
+    if (zona < 1)
+        zona = ChiediFuso(IniProgramma().LeggiTesto("General", "DefaultUTMZone", "-1"));
+    zona = std::min(zona, 60);
+    if (zona > 0)
+        IniProgramma().ScriviIntero("General", "DefaultUTMZone", zona);
+    return zona;
+}
+
+ListaVisore ConvertiPunti(std::vector<PuntoLavoro> punti, int zona)
+{
+    const Attesa attesa(TraduciStringa("Conversione coordinate in corso..."));
+    return {std::move(punti), zona};
+}
+
+Esito SostituisciPunti(std::vector<PuntoLavoro> nuovi)
+{
+    const Attesa attesa(TraduciStringa("Conversione coordinate in corso..."));
+    return PuntiDelLavoro().Modifica([&](std::vector<PuntoLavoro>& punti) {
+        // The table may have been edited while the viewer was open, and then a record is no longer where it was.
+        for (PuntoLavoro& punto : nuovi)
+            if (std::size_t(punto.Record) >= punti.size() || punti[punto.Record] != punto)
+                punto.Record = -1;
+        punti = std::move(nuovi);
+    });
+}
+
+/// One run of the viewer. Destroying it closes the viewer and removes the two files that they share.
+class ScambioMappa : public QObject {
+public:
+    explicit ScambioMappa(ListaVisore lista) : QObject(QCoreApplication::instance()), m_lista(std::move(lista)) {}
+    ~ScambioMappa() override { Chiudi(); }
+
+    void Avvia()
+    {
+        const Esito esito = Tenta([this] {
+            Esigi(CreaCartella(Programma.CartellaTmp));
+            Esigi(EliminaFile(m_fileRisposte));
+            Esigi(ScriviRighe(m_fileLista, m_lista.Righe));
+            Esigi(m_visore.Avvia({.Programma = ProgrammaVisore(), .Argomenti = {RisolviPercorso(m_fileLista)}}));
+        });
+        if (!RiuscitoOAvvisa(esito))
+            return Chiudi();
+        m_controllo.callOnTimeout(this, [this] { Controlla(); });
+        m_controllo.start(100ms);
+    }
+
+private:
+    void Controlla()
+    {
+        // A dialog may be working on the job: the answers wait until it has closed.
+        if (m_visore.InEsecuzione() || QGuiApplication::modalWindow())
+            return;
+        m_controllo.stop();
+        ApplicaRisposte();
+        Chiudi();
+    }
+
+    void ApplicaRisposte() const
+    {
+        const FileIni risposte(m_fileRisposte);
+        const bool punti = risposte.LeggiTesto("Punti", "Salva") == u"true";
+        const bool immagine = risposte.LeggiTesto("Immagine", "Aggiungi") == u"true";
+        if ((punti || immagine) && FileLavoro(FileDi::Punti) != m_filePunti) {
+            MostraErrore(TraduciStringa("Il lavoro corrente è cambiato: i dati della mappa non sono stati caricati"));
+            return;
+        }
+        if (punti && CaricaPunti())
+            DisegnaPlanimetria();
+    }
+
+    bool CaricaPunti() const
+    {
+        const auto righe = LeggiRighe(m_fileLista);
+        if (!RiuscitoOAvvisa(righe))
+            return false;
+        auto punti = m_lista.Rileggi(*righe);
+        if (!RiuscitoOAvvisa(punti))
+            return false;
+        const QString domanda = TraduciStringa("Eliminare i dati presenti nel lavoro e caricare i punti della lista?");
+        if (!LavoroSenzaPunti() && MostraMessaggioDomanda(domanda) != Risposta::Si)
+            return false;
+        if (!RiuscitoOAvvisa(SostituisciPunti(std::move(*punti))))
+            return false;
+        if (LeggiTipoImportLavoro().isEmpty())
+            ScriviTipoImportLavoro("GM");
+        CreaContornoDaPunti(false, ChiusuraContorno::ComePrima);
+        return true;
+    }
+
+    void Chiudi()
+    {
+        m_visore.Termina();
+        for (const QString& file : {m_fileLista, m_fileRisposte})
+            QFile::remove(RisolviPercorso(file));
+    }
+
+    const ListaVisore m_lista;
+    const QString m_filePunti = FileLavoro(FileDi::Punti);
+    const QString m_fileLista = Programma.CartellaTmp + Lavoro.LavoroCorrente + ".csv";
+    const QString m_fileRisposte = Programma.CartellaTmp + "FIni.ini";
+    ProcessoFiglio m_visore;
+    QTimer m_controllo;
+};
+
+} // namespace
+
+void ApriVisoreMappe()
+{
+    if (!EsisteFile(ProgrammaVisore()))
+        return;
+    auto punti = PuntiDelLavoro().Leggi();
+    if (!RiuscitoOAvvisa(punti))
+        return;
+    const int zona = ZonaPerIlVisore();
+    if (!VerificaFuso(zona))
+        return;
+    static QPointer<ScambioMappa> scambio;
+    delete scambio;
+    scambio = new ScambioMappa(ConvertiPunti(std::move(*punti), zona));
+    scambio->Avvia();
+}
+
+} // namespace korvine

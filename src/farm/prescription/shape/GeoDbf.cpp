@@ -1,0 +1,191 @@
+#include "farm/prescription/shape/GeoDbf.h"
+
+#include "farm/prescription/shape/Binario.h"
+#include "farm/prescription/shape/Errori.h"
+#include "platform/Codifica.h"
+#include "platform/Conversioni.h"
+#include "platform/File.h"
+#include "platform/Tentativi.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+namespace {
+
+using enum TipoCampoGeo;
+
+/// The size of the header, and of each field descriptor after it.
+constexpr int Blocco = 32;
+constexpr int LunghezzaNome = 10;
+constexpr char FineDescrittori = 0x0D;
+constexpr char FineFile = 0x1A;
+
+TipoCampoGeo TipoDaLettera(char lettera, int decimali)
+{
+    switch (lettera) {
+    case 'C': return Testo;
+    case 'N':
+    case 'F': return decimali > 0 ? Reale : Intero;
+    case 'D': return DataOra;
+    case 'L': return Logico;
+    case 'M': return Memo;
+    default: return Sconosciuto;
+    }
+}
+
+char LetteraDi(const TGeoDataField& campo)
+{
+    if (campo.Intero() || campo.Reale())
+        return 'N';
+    if (campo.Data())
+        return 'D';
+    switch (campo.Type) {
+    case Testo: return 'C';
+    case Logico: return 'L';
+    case Binario:
+    case Memo: return 'M';
+    default: return 0;
+    }
+}
+
+bool Scrivibile(const TGeoDataField& campo)
+{
+    return LetteraDi(campo) != 'M' && LetteraDi(campo) != 0;
+}
+
+int LarghezzaScritta(const TGeoDataField& campo)
+{
+    return std::clamp(campo.Size, 1, 255);
+}
+
+int DecimaliScritti(const TGeoDataField& campo)
+{
+    return LetteraDi(campo) == 'N' ? std::clamp(campo.Decimals, 0, 10) : 0;
+}
+
+/// Gives the width of the field in the file.
+int AggiungiCampo(TGeoDataFields& tabella, const char* descrittore)
+{
+    const int larghezza = quint8(descrittore[16]);
+    const int decimali = quint8(descrittore[17]);
+    const QString nome = TagliaSpazi(DaAnsi({descrittore, qsizetype(qstrnlen(descrittore, LunghezzaNome + 1))}));
+    TGeoDataField& campo = tabella.AddField(tabella.IndexOf(nome) ? tabella.UniqueName(nome, LunghezzaNome) : nome,
+                                            TipoDaLettera(descrittore[11], decimali));
+    campo.SetSize(larghezza);
+    campo.Decimals = campo.Reale() ? decimali : 0;
+    return larghezza;
+}
+
+QByteArray Descrittore(const TGeoDataField& campo)
+{
+    QByteArray byte = InAnsi(campo.Name).left(LunghezzaNome).leftJustified(Blocco, 0);
+    byte[11] = LetteraDi(campo);
+    byte[16] = char(LarghezzaScritta(campo));
+    byte[17] = char(DecimaliScritti(campo));
+    return byte;
+}
+
+QByteArray Intestazione(const TGeoDataFields& tabella, int righe)
+{
+    QByteArray descrittori;
+    int lunghezzaRiga = 1;
+    for (const TGeoDataField& campo : tabella.Fields()) {
+        if (!campo.Export)
+            continue;
+        descrittori += Descrittore(campo);
+        lunghezzaRiga += LarghezzaScritta(campo);
+    }
+    const QDate oggi = QDate::currentDate();
+    QByteArray byte;
+    for (const int valore : {3, oggi.year() - 1900, oggi.month(), oggi.day()})
+        byte += char(valore);
+    AccodaLittleEndian<qint32>(byte, righe);
+    AccodaLittleEndian(byte, quint16(Blocco + descrittori.size() + 1));
+    AccodaLittleEndian(byte, quint16(lunghezzaRiga));
+    return byte.leftJustified(Blocco, 0) + descrittori + FineDescrittori;
+}
+
+/// A number that is too wide loses decimals and, failing that, becomes asterisks: cut short it would be another one.
+QByteArray NumeroInCella(const ValoreGeo& valore, int larghezza, int decimali)
+{
+    const auto* reale = std::get_if<double>(&valore);
+    for (; decimali >= 0; --decimali)
+        if (const QString testo = reale ? TestoDecimali(*reale, decimali) : TestoCella(valore);
+            testo.size() <= larghezza)
+            return testo.toLatin1().rightJustified(larghezza);
+    return QByteArray(larghezza, '*');
+}
+
+QByteArray Cella(const TGeoDataField& campo, const QString& testo)
+{
+    const ValoreGeo valore = Scrivibile(campo) ? campo.ValueOf(testo) : ValoreGeo();
+    if (LetteraDi(campo) == 'N')
+        return NumeroInCella(valore, LarghezzaScritta(campo), DecimaliScritti(campo));
+    return InAnsi(TestoCella(valore)).leftJustified(LarghezzaScritta(campo), ' ', true);
+}
+
+} // namespace
+
+void TGeoDbf::Open(const QString& file, TGeoDataFields& tabella)
+{
+    *this = {};
+    const auto letto = LeggiFile(file);
+    Esigi(letto);
+    const char* byte = letto->constData();
+    const int versione = letto->size() < Blocco ? 0 : byte[0] & 7;
+    const int inizioRighe = versione ? qFromLittleEndian<quint16>(byte + 8) : 0;
+    if ((versione != 3 && versione != 4) || inizioRighe < Blocco || inizioRighe > letto->size())
+        throw ErroreGeo("Requested file is not a Dbase 3 or 4 file format.");
+
+    tabella.ClearFields();
+    for (int i = Blocco; i + Blocco <= inizioRighe && byte[i] != FineDescrittori; i += Blocco)
+        m_larghezze.push_back(AggiungiCampo(tabella, byte + i));
+    m_byte = *letto;
+    m_inizioRighe = inizioRighe;
+    m_lunghezzaRiga = qFromLittleEndian<quint16>(byte + 10);
+    if (m_lunghezzaRiga > 0)
+        m_righe = int(
+            std::min<qint64>(qFromLittleEndian<quint32>(byte + 4), (m_byte.size() - inizioRighe) / m_lunghezzaRiga));
+}
+
+TGeoDataRecord TGeoDbf::ReadRow(int riga) const
+{
+    if (m_byte.isEmpty())
+        throw ErroreGeo("DBase file is not open.");
+    if (riga < 1 || riga > m_righe)
+        throw ErroreGeo("Record out of range.");
+    QByteArrayView resto =
+        QByteArrayView(m_byte).sliced(m_inizioRighe + qsizetype(riga - 1) * m_lunghezzaRiga, m_lunghezzaRiga);
+    TGeoDataRecord record{.Cells = {}, .Deleted = resto[0] == '*'};
+    record.Cells.reserve(qsizetype(m_larghezze.size()));
+    resto = resto.sliced(1);
+    for (const int larghezza : m_larghezze) {
+        const qsizetype presenti = std::min<qsizetype>(larghezza, resto.size());
+        record.Cells += DaAnsi(resto.first(presenti).trimmed());
+        resto = resto.sliced(presenti);
+    }
+    return record;
+}
+
+bool TGeoDbf::LosesData(const TGeoDataFields& tabella)
+{
+    return std::ranges::any_of(tabella.Fields(), [](const auto& campo) { return campo.Export && !Scrivibile(campo); });
+}
+
+void TGeoDbf::Write(const QString& file, const TGeoDataFields& tabella, const std::vector<int>& record)
+{
+    if (file.isEmpty())
+        throw ErroreGeo("File name not available.");
+    QByteArray byte = Intestazione(tabella, int(record.size()));
+    for (const int indice : record) {
+        const TGeoDataRecord& riga = tabella.Record(indice);
+        byte += riga.Deleted ? '*' : ' ';
+        for (int i = 0; i < riga.Cells.size(); ++i)
+            if (tabella.Field(i).Export)
+                byte += Cella(tabella.Field(i), riga.Cells[i]);
+    }
+    if (!record.empty())
+        byte += FineFile;
+    Esigi(ScriviFile(file, byte));
+}
+
+} // namespace korvine

@@ -1,0 +1,33 @@
+// The dBASE III table that carries a shapefile's attributes. Unlike a job's tables it comes from any program, so it is
+// read as far as it goes. Failures throw `Errore`.
+#pragma once
+
+#include "farm/prescription/shape/GeoDataFields.h"
+
+#include <QByteArray>
+
+namespace korvine {
+
+class TGeoDbf {
+public:
+    /// Replaces the fields of `tabella` with those of the file.
+    void Open(const QString& file, TGeoDataFields& tabella);
+    /// The rows that the file really holds, whatever its header claims.
+    int RowCount() const { return m_righe; }
+    /// Rows count from 1.
+    TGeoDataRecord ReadRow(int riga) const;
+
+    /// Whether an exported field is of a type that can only be written as blanks.
+    static bool LosesData(const TGeoDataFields& tabella);
+    /// Writes the exported fields of these records.
+    static void Write(const QString& file, const TGeoDataFields& tabella, const std::vector<int>& record);
+
+private:
+    QByteArray m_byte;
+    std::vector<int> m_larghezze;
+    int m_inizioRighe = 0;
+    int m_lunghezzaRiga = 0;
+    int m_righe = 0;
+};
+
+} // namespace korvine

@@ -1,0 +1,32 @@
+// Reads and writes a shapefile set: the .shp with its .shx and its .dbf. It opens no window, and its own messages are
+// English in every language.
+#pragma once
+
+#include "cad/core/Interfacce.h"
+#include "farm/prescription/shape/GeoShape.h"
+
+#include <functional>
+
+namespace korvine {
+
+struct TGeoFileIO {
+    TGeoShapeList* ShapeList = nullptr;
+    QString ImportFileName;
+    QString ExportFileName;
+    /// Fields that get, after a read, each polygon's area and each polygon's or line's length.
+    QString AreaVariable;
+    QString PerimeterVariable;
+    /// Whether `Export` asks before it replaces an existing table.
+    bool ConfirmReplace = true;
+    /// Gets the questions of `Export`; without it the answer is always to go on.
+    std::function<Risposta(const RichiestaMessaggio&)> Domanda;
+    /// Why the last call failed; empty when the user called it off.
+    QStringList Errors;
+
+    /// 0, or -1 on failure. A damaged record, or one without a row in the table, is skipped.
+    int Import();
+    /// 0, or -1 when nothing was written: an older set is then left whole.
+    int Export();
+};
+
+} // namespace korvine

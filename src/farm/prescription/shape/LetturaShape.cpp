@@ -1,0 +1,147 @@
+// The reading half of TGeoFileIO. No count or offset of a file is used before it is checked against the file's size.
+#include "farm/prescription/shape/Errori.h"
+#include "farm/prescription/shape/GeoDbf.h"
+#include "farm/prescription/shape/GeoFileIO.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+#include "platform/Tentativi.h"
+
+#include <QtEndian>
+
+namespace korvine {
+namespace {
+
+using enum TipoShape;
+
+constexpr qint64 Intestazione = 100;
+constexpr qint64 TestaRecord = 8; ///< Also the size of an index entry.
+constexpr qint64 TestaParti = 44;
+constexpr qint64 BytePunto = 16;
+
+qint64 InteroIn(QByteArrayView byte, qint64 posizione)
+{
+    return qFromLittleEndian<quint32>(byte.data() + posizione);
+}
+
+qint64 InteroBigEndianIn(QByteArrayView byte, qint64 posizione)
+{
+    return qFromBigEndian<quint32>(byte.data() + posizione);
+}
+
+Punto2D PuntoIn(QByteArrayView byte, qint64 posizione)
+{
+    return {qFromLittleEndian<double>(byte.data() + posizione), qFromLittleEndian<double>(byte.data() + posizione + 8)};
+}
+
+bool AggiungiParte(TGeoShapeObject& forma, QByteArrayView punti)
+{
+    TGeoShapePointArray parte;
+    parte.Points.reserve(punti.size() / BytePunto);
+    for (qint64 posizione = 0; posizione < punti.size(); posizione += BytePunto) {
+        const Punto2D punto = PuntoIn(punti, posizione);
+        if (!Finito(punto))
+            return false;
+        parte.AddPoint(punto);
+    }
+    forma.AddPart(std::move(parte));
+    return true;
+}
+
+bool LeggiParti(TGeoShapeObject& forma, QByteArrayView contenuto)
+{
+    if (contenuto.size() < TestaParti)
+        return false;
+    const bool multipunto = forma.ShapeType() == Multipunto;
+    const qint64 parti = multipunto ? 0 : InteroIn(contenuto, 36);
+    const qint64 punti = InteroIn(contenuto, 40);
+    const qint64 primoPunto = TestaParti + 4 * parti;
+    if (punti == 0 || primoPunto + punti * BytePunto > contenuto.size())
+        return false;
+    if (multipunto)
+        return AggiungiParte(forma, contenuto.sliced(primoPunto, punti * BytePunto));
+
+    for (qint64 i = 0; i < parti; ++i) {
+        const qint64 da = InteroIn(contenuto, TestaParti + 4 * i);
+        const qint64 a = i + 1 < parti ? InteroIn(contenuto, TestaParti + 4 * (i + 1)) : punti;
+        if (da > a || a > punti ||
+            !AggiungiParte(forma, contenuto.sliced(primoPunto + da * BytePunto, (a - da) * BytePunto)))
+            return false;
+    }
+    forma.SetShapeBounds({PuntoIn(contenuto, 4), PuntoIn(contenuto, 20)});
+    return parti > 0;
+}
+
+bool LeggiForma(TGeoShapeObject& forma, QByteArrayView contenuto)
+{
+    if (contenuto.size() < 4 + BytePunto || InteroIn(contenuto, 0) != qint64(forma.ShapeType()))
+        return false;
+    return forma.ShapeType() == Punto ? AggiungiParte(forma, contenuto.sliced(4, BytePunto))
+                                      : LeggiParti(forma, contenuto);
+}
+
+void LeggiRecord(TGeoShapeList& lista, QByteArrayView shp, QByteArrayView shx, const TGeoDbf& tabella)
+{
+    // Records do not overlap. An index that makes them do so must not multiply the file in memory.
+    qint64 nonLetti = shp.size();
+    for (qint64 voce = Intestazione; voce + TestaRecord <= shx.size(); voce += TestaRecord) {
+        const qint64 posizione = 2 * InteroBigEndianIn(shx, voce);
+        const qint64 inizio = posizione + TestaRecord;
+        if (posizione < Intestazione || inizio > shp.size())
+            continue;
+        const qint64 numero = InteroBigEndianIn(shp, posizione);
+        const qint64 lunghezza = std::min(2 * InteroBigEndianIn(shp, posizione + 4), qint64(shp.size() - inizio));
+        TGeoShapeObject forma(lista.ShapeType);
+        if (numero < 1 || numero > tabella.RowCount() || !LeggiForma(forma, shp.sliced(inizio, lunghezza)))
+            continue;
+        nonLetti -= forma.PointCount() * BytePunto + 4 * qint64(forma.Parts().size());
+        if (nonLetti < 0)
+            return;
+        lista.AddShape(std::move(forma), tabella.ReadRow(int(numero)));
+    }
+}
+
+void LeggiInsieme(TGeoShapeList& lista, const QString& file)
+{
+    if (!HaEstensione(file, ".shp"))
+        throw ErroreGeo("Not a shape file.  Import Terminated.");
+    const auto shp = LeggiFile(file);
+    Esigi(shp);
+    const auto shx = LeggiFile(CambiaEstensione(file, ".shx"));
+    Esigi(shx);
+    TGeoDbf tabella;
+    if (const QString dbf = CambiaEstensione(file, ".dbf"); EsisteFile(dbf))
+        tabella.Open(dbf, lista.DataFields);
+
+    if (shp->size() >= Intestazione)
+        lista.ShapeType = TipoShape(shp->at(32));
+    if (shp->size() <= Intestazione || lista.ShapeType == Nullo)
+        return;
+    if (lista.ShapeType == Matrice || lista.ShapeType > Poligono)
+        throw ErroreGeo("Shape type not supported.");
+    LeggiRecord(lista, *shp, *shx, tabella);
+}
+
+} // namespace
+
+int TGeoFileIO::Import()
+{
+    const Esito esito = Tenta([this] {
+        if (!ShapeList)
+            throw ErroreGeo("No shape list defined.");
+        if (ImportFileName.isEmpty())
+            throw ErroreGeo("No file defined.");
+        *ShapeList = {};
+        ShapeList->FileName = ImportFileName;
+        LeggiInsieme(*ShapeList, ImportFileName);
+
+        const TipoShape tipo = ShapeList->ShapeType;
+        if (!AreaVariable.isEmpty() && tipo == Poligono)
+            ShapeList->StoreMeasure(AreaVariable, &TGeoShapeObject::Area);
+        if (!PerimeterVariable.isEmpty() && (tipo == Poligono || tipo == Linea))
+            ShapeList->StoreMeasure(PerimeterVariable, &TGeoShapeObject::Length);
+    });
+    Errors = esito ? QStringList() : QStringList{esito.Motivo()};
+    return esito ? 0 : -1;
+}
+
+} // namespace korvine

@@ -1,0 +1,99 @@
+// Points exchanged through KML, the handheld collector's file and the map viewer's list.
+#include "cad/core/Database.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/prescription/Kml.h"
+#include "farm/prescription/ListaVisore.h"
+#include "farm/prescription/Palmare.h"
+#include "farm/prescription/Scambio.h"
+#include "support/ProvaLavoro.h"
+
+namespace korvine {
+namespace {
+
+using testing::ElementsAre;
+using ScambioPunti = ProvaLavoro;
+
+TEST(Kml, FindsCoordinatesHoweverTheyAreLaidOut)
+{
+    const std::vector<std::vector<Punto3D>> attesi{{{1, 2, 3}, {4, 5, 0}}};
+    for (const QString testo : {
+             "<Placemark id='a'><coordinates>1,2,3\t4,5</coordinates></Placemark>",
+             "<Placemark>\n<name>A&B<C</name><coordinates >1, 2 ,3\n\n x,y 9 0,91 4,5,z\n</coordinates>",
+             "<coordinates>7,7</coordinates><Placemark><!-- <coordinates>8,8< --><coordinates>1,2,3 4,5 6,4",
+         })
+        EXPECT_EQ(EstraiCoordinateKML(testo), attesi) << testo.toStdString();
+}
+
+TEST_F(ScambioPunti, KmlAcrossAZoneBorderStaysInOneZone)
+{
+    const QString file = cartella.Scrivi("a.kml", "<Placemark><coordinates>11.999,45 12.001,45</coordinates>");
+    ImportaFileKML(file);
+    const auto punti = PuntiDelLavoro().LeggiOAvvisa();
+    ASSERT_THAT(NomiDeiPunti(), ElementsAre("1", "2"));
+    EXPECT_NEAR(CalcolaDistanza(punti[0].XY(), punti[1].XY()), 157.7, 0.05);
+    EXPECT_EQ(ZonaDelLavoro(), 32);
+    EXPECT_EQ(std::ranges::size(Database.ListaEntita), 1);
+
+    ImportaFileKML(cartella.Scrivi("vuoto.kml", "<kml/>"));
+    utente.Risposte = {Risposta::No};
+    ImportaFileKML(cartella.Scrivi("b.kml", "<Placemark><coordinates>12.001,45</coordinates>"));
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().at(2).Posizione, punti[1].Posizione);
+}
+
+TEST_F(ScambioPunti, KmlIsReadByGdalAndTakesWhatGdalWrites)
+{
+    const std::vector<PuntoLavoro> punti{{.Nome = "<è>", .Posizione = {500000, 4982950.4, 7}},
+                                         {.Nome = "2", .Posizione = {500100, 4983000, 8}}};
+    cartella.Scrivi("a.kml", ComponiKML(punti, 32, "A&B"));
+    EseguiPython(R"(import json, os, subprocess, sys
+os.chdir(sys.argv[1])
+linea, punto, _ = json.loads(subprocess.check_output('ogr2ogr -f GeoJSON /vsistdout/ a.kml'.split()))['features']
+assert (linea['properties']['Name'], punto['properties']['Name']) == ('A&B', '<è>')
+x, y, z = punto['geometry']['coordinates']
+assert abs(x - 9) < 1e-8 and abs(y - 45) < 1e-8 and z == 7
+for formato in 'KML', 'LIBKML': subprocess.check_call(['ogr2ogr', '-f', formato, formato + '.kml', 'a.kml']))",
+                 {cartella.Percorso()});
+    utente.Risposte = {Risposta::Si};
+    for (const char* nome : {"KML.kml", "LIBKML.kml"}) {
+        ImportaFileKML(cartella.Percorso(nome));
+        const auto letti = PuntiDelLavoro().LeggiOAvvisa();
+        ASSERT_EQ(letti.size(), 4);
+        EXPECT_LT(CalcolaDistanza(letti[3].XY(), punti[1].XY()), 0.002);
+    }
+}
+
+TEST_F(ScambioPunti, KmlExportWithABadZoneKeepsTheOldFile)
+{
+    AggiungiPunti({{.Nome = "1"}});
+    utente.Valori = {cartella.Scrivi("a.kml", "vecchio"), "trenta"};
+    EsportaKML();
+    EXPECT_EQ(cartella.Leggi("a.kml"), "vecchio");
+}
+
+TEST_F(ScambioPunti, HandheldPointsFollowTheHighestNumber)
+{
+    AggiungiPunti({{.Nome = "7"}, {.Nome = "A"}});
+    utente.Risposte = {Risposta::No};
+    ImportaPuntiPalmareASCII(cartella.Scrivi("p.txt", "n;tipo\na;1;500000.5;5000000.25;\nb;01;1;2;3\nc;1\nd;1;x;2;3"));
+    ASSERT_THAT(NomiDeiPunti(), ElementsAre("7", "A", "8"));
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa()[2].Posizione, (Punto3D{500000.5, 5000000.25, 0}));
+}
+
+TEST(ListaVisore, AnUnchangedLineKeepsItsWholeRecord)
+{
+    const ListaVisore lista({{.Nome = "P1", .Posizione = {950000, 4982950.4, QuotaMancante}, .Tempo = "12:00"},
+                             {.Nome = "1", .Descrizione = "palo", .Posizione = {500000, 4982950.4, 5}}},
+                            32);
+    EXPECT_TRUE(lista.Righe[0].startsWith("2;") && lista.Righe[0].endsWith(";0.000"));
+
+    const auto punti = lista.Rileggi({lista.Righe[0] + "00", "", "1;45;9;6", "3;45.1;9;0"});
+    ASSERT_EQ(punti->size(), 3);
+    EXPECT_EQ(punti->at(0), lista.Punti[0]);
+    EXPECT_EQ(punti->at(1).Descrizione, "palo");
+    EXPECT_EQ(punti->at(1).Posizione.Z, 6);
+    EXPECT_EQ(punti->at(2).Descrizione, "");
+    EXPECT_FALSE(lista.Rileggi({"errore del servizio"}));
+}
+
+} // namespace
+} // namespace korvine

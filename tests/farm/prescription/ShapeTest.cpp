@@ -1,0 +1,165 @@
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/prescription/ComandiShape.h"
+#include "farm/prescription/PoligoniShape.h"
+#include "farm/prescription/shape/GeoFileIO.h"
+#include "support/ProvaLavoro.h"
+
+namespace korvine {
+namespace {
+
+using testing::ElementsAre;
+
+class Shape : public ProvaLavoro {
+protected:
+    /// Runs `corpo` on a pyshp writer `w`; `quadro` makes a clockwise square.
+    QString Scrivi(const QString& corpo, const QString& tipo = "POLYGON")
+    {
+        EseguiPython("import shapefile, sys, datetime\n"
+                     "def quadro(x, y, l): return [(x, y), (x, y + l), (x + l, y + l), (x + l, y), (x, y)]\n"
+                     "w = shapefile.Writer(sys.argv[1], shapefile." +
+                         tipo + ", encoding='cp1252')\n" + corpo + "\nw.close()",
+                     {cartella.Percorso("m")});
+        return cartella.Percorso("m.shp");
+    }
+
+    QString TreQuadri()
+    {
+        return Scrivi("w.field('ID', 'N', 5)\nfor i in range(3): w.poly([quadro(5e5 + i * 10, 5e6, 10)]); w.record(i)");
+    }
+
+    int Leggi(const QString& file)
+    {
+        io.ImportFileName = file;
+        return io.Import();
+    }
+
+    TGeoShapeList lista;
+    TGeoFileIO io{.ShapeList = &lista};
+};
+
+TEST_F(Shape, ReadsPartsAndAttributesPastANullRecord)
+{
+    io.AreaVariable = "SUP";
+    ASSERT_EQ(Leggi(Scrivi(R"(
+for campo in [('ID', 'N', 18), ('RATE', 'F', 9, 2), ('NOTE', 'C', 255), ('DAY', 'D'), ('OK', 'L')]: w.field(*campo)
+w.poly([quadro(5e5, 5e6, 100), quadro(500010, 5000010, 10)[::-1]])
+w.record(123456789012345678, 2.5, 'città', datetime.date(2024, 1, 31), True)
+w.null(); w.record(2, 0, '', None, None)
+w.poly([quadro(6e5, 5e6, 1)]); w.record(None, None, '', None, None))")),
+              0);
+    const auto [poligoni, zona] = EstraiPoligoni(lista, -1);
+    ASSERT_EQ(poligoni.size(), 3);
+    EXPECT_EQ(zona, -1);
+    EXPECT_EQ(poligoni[1].Nome, "1_2");
+    EXPECT_EQ(poligoni[1].Descrizione,
+              "  ID=123456789012345678  RATE=2.500  NOTE=città  DAY=31-01-2024  OK=T  SUP=9900.000");
+    EXPECT_EQ(poligoni[2].Descrizione, "  ID=  RATE=  NOTE=  DAY=  OK=  SUP=1.000");
+
+    const TGeoShapeObject& forma = lista.Shapes(0);
+    EXPECT_TRUE(forma.InsideOtherParts(forma.Parts(1)));
+    EXPECT_FALSE(forma.InsideOtherParts(forma.Parts(0)));
+    EXPECT_TRUE(Coincidono(forma.Parts(1).Label().Punto, {500015, 5000015}));
+    EXPECT_THROW(forma.Parts(2), Errore);
+}
+
+TEST_F(Shape, SkipsARecordThatCannotBeTrusted)
+{
+    const QString file = TreQuadri();
+    const QByteArray sano = cartella.Leggi("m.shp");
+    // In the first record: number, length, type, parts, points, start index, and the high half of an x.
+    for (const int posizione : {100, 104, 108, 144, 148, 152, 160}) {
+        const QByteArray guasto = posizione == 104 ? QByteArray(4, 0) : QByteArray(4, '\xFF');
+        cartella.Scrivi("m.shp", QByteArray(sano).replace(posizione, 4, guasto));
+        ASSERT_EQ(Leggi(file), 0);
+        ASSERT_EQ(lista.Count(), 2) << posizione;
+        EXPECT_EQ(lista.GetValue(0, 0), ValoreGeo(qint64(1)));
+    }
+}
+
+TEST_F(Shape, SurvivesAnyTruncationAndAnyBadByte)
+{
+    const QString file = TreQuadri();
+    for (const char* nome : {"m.shp", "m.shx", "m.dbf"}) {
+        const QByteArray sano = cartella.Leggi(nome);
+        for (int i = 0; i < sano.size(); ++i)
+            for (const QByteArray& guasto : {sano.left(i), QByteArray(sano).replace(i, 1, "\xFF")}) {
+                cartella.Scrivi(nome, guasto);
+                EXPECT_EQ(Leggi(file) == 0, io.Errors.isEmpty());
+                EXPECT_LE(EstraiPoligoni(lista, -1).Poligoni.size(), 3);
+            }
+        cartella.Scrivi(nome, sano);
+    }
+}
+
+TEST_F(Shape, FindsRowsAfterAPaddedHeader)
+{
+    const QString file = TreQuadri();
+    QByteArray tabella = cartella.Leggi("m.dbf").insert(65, QByteArray(100, 0));
+    tabella[8] = char(165);
+    cartella.Scrivi("m.dbf", tabella);
+    ASSERT_EQ(Leggi(file), 0);
+    EXPECT_EQ(lista.DataFields.FieldNames(), QStringList{"ID"});
+    EXPECT_EQ(lista.GetValue(2, 0), ValoreGeo(qint64(2)));
+}
+
+TEST_F(Shape, WritesNumbersThatStayTrueAndKeepsTheOldSetOnFailure)
+{
+    lista.DataFields.AddField("M", TipoCampoGeo::Memo);
+    lista.DataFields.AddField("V", TipoCampoGeo::Reale).SetSize(6);
+    lista.AddShape(TGeoShapeObject());
+    for (const double valore : {1234.567, 12345678.0}) {
+        TGeoShapeObject linea(TipoShape::Linea);
+        linea.AddPart({{{0, 0}, {3, 0}}});
+        linea.AddPart({{{0, 1}, {0, 2}, {0, 5}}});
+        lista.DataFields.SetValue(lista.AddShape(linea), "v", valore);
+    }
+    io.ExportFileName = cartella.Percorso("L.SHP");
+    ASSERT_EQ(io.Export(), 0);
+    EXPECT_EQ(EseguiPython("import shapefile, sys\nr = shapefile.Reader(sys.argv[1])\n"
+                           "print([v['V'] for v in r.records()], list(r.shape(1).parts), r.shape(1).points[-1])",
+                           {cartella.Percorso("L")}),
+              "[1234.6, None] [0, 2] (0.0, 5.0)");
+
+    const QByteArray vecchio = cartella.Leggi("L.SHP");
+    lista.RemoveShape(2);
+    io.Domanda = [](const RichiestaMessaggio&) { return Risposta::Annulla; };
+    EXPECT_EQ(io.Export(), -1);
+    io.Domanda = {};
+    QFile::remove(cartella.Percorso("L.DBF"));
+    cartella.Scrivi("L.DBF/ostacolo", "");
+    EXPECT_EQ(io.Export(), -1);
+    EXPECT_EQ(cartella.Leggi("L.SHP"), vecchio);
+}
+
+TEST_F(Shape, StoresAMapAsConstraintsInTheZoneOfTheJob)
+{
+    AggiungiPunti({{.Nome = "1", .Posizione = {736000, 4987000, 0}}});
+    ScriviPosizioneLavoro({.Zona = 32});
+    ASSERT_EQ(Leggi(Scrivi("w.field('ID', 'N', 5); w.poly([quadro(12.001, 45, 0.001)]); w.record(1)")), 0);
+    PoligoniShape caricati = EstraiPoligoni(lista, ZonaDeiPuntiDelLavoro());
+    caricati.Poligoni.push_back(caricati.Poligoni[0]);
+    caricati.Poligoni[1].Vertici.pop_back(); // A ring that was left open loses no corner.
+    ASSERT_TRUE(SalvaComeDiscontinuita(caricati));
+
+    const auto segmenti = ContorniDelLavoro().LeggiOAvvisa();
+    ASSERT_EQ(segmenti.size(), 8);
+    EXPECT_THAT(segmenti, testing::Each(testing::Field(&SegmentoLavoro::Tipo, TipoSegmento::Vincolo)));
+    EXPECT_NEAR(segmenti[0].A.Posizione.X, 736525, 5);
+    EXPECT_EQ(ZonaDelLavoro(), 32);
+}
+
+TEST_F(Shape, AFileWithoutPolygonsLeavesTheJobAsItWas)
+{
+    AggiungiPunti({{.Nome = "1"}});
+    utente.Risposte = {Risposta::Si, Risposta::Si};
+    utente.Valori = {Scrivi("w.field('ID', 'N', 5); w.point(9, 45); w.record(1)", "POINT")};
+    ImportaMappePrescrizioneShape();
+    EXPECT_EQ(utente.Finestre.last(), "Nessun poligono trovato nel file Shape");
+    EXPECT_THAT(NomiDeiPunti(), ElementsAre("1"));
+
+    EsportaPoligoniShape();
+    EXPECT_EQ(utente.Finestre.last(), "Lavoro senza contorno o contorno non corretto");
+}
+
+} // namespace
+} // namespace korvine
