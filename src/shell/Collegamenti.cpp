@@ -16,6 +16,7 @@
 #include "cad/snapselect/ComandiSnapSelect.h"
 #include "farm/jobs/ComandiJobs.h"
 #include "farm/prescription/ComandiPrescription.h"
+#include "farm/gps/ComandiGps.h"
 #include "platform/Traduttore.h"
 #include "shell/AzioniShell.h"
 #include "shell/BarraStrumenti.h"
@@ -37,6 +38,7 @@ void CreaElencoComandi()
     RegistraComandiDrawingFiles();
     RegistraComandiPrinting();
     RegistraComandiJobs();
+    RegistraComandiGps();
     RegistraComandiPrescription([] { AvviaComando(Comando::EditaDati); });
 }
 

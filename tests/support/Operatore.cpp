@@ -44,7 +44,7 @@ QString Operatore::Testi() const
     for (const QWidget* controllo : m_finestra->findChildren<QWidget*>()) {
         if (!controllo->isVisible() || controllo->inherits("QHeaderView"))
             continue;
-        for (const char* proprieta : {"text", "title", "plainText", "currentText"})
+        for (const char* proprieta : {"text", "title", "plainText", "currentText", "accessibleDescription"})
             testi << controllo->property(proprieta).toString();
         const auto* schede = qobject_cast<const QTabBar*>(controllo);
         for (int i = 0; schede && i < schede->count(); ++i)

@@ -122,12 +122,14 @@ FileIni IniLavoro(const QString& lavoro)
     return FileIni(FileLavoro(FileDi::Info, lavoro));
 }
 
-void ScriviPosizioneLavoro(const PosizioneLavoro& posizione)
+void ScriviPosizioneLavoro(const PosizioneLavoro& posizione, bool conZona)
 {
-    IniProgramma().ScriviIntero("General", "DefaultUTMZone", posizione.Zona);
+    if (conZona)
+        IniProgramma().ScriviIntero("General", "DefaultUTMZone", posizione.Zona);
     FileIni ini = IniLavoro();
     RiuscitoOAvvisa(ini.Raggruppa([&] {
-        ini.ScriviIntero("POS", "UTMZone", posizione.Zona);
+        if (conZona)
+            ini.ScriviIntero("POS", "UTMZone", posizione.Zona);
         ini.ScriviTesto("POS", "CoordType", posizione.TipoCoordinate);
         ini.ScriviIntero("POS", "BaseType", posizione.TipoBase);
         for (std::size_t i = 0; i < posizione.Base.size(); ++i)
@@ -135,11 +137,15 @@ void ScriviPosizioneLavoro(const PosizioneLavoro& posizione)
     }));
 }
 
+int LeggiZonaLavoro()
+{
+    return IniLavoro().LeggiIntero("POS", "UTMZone", -1);
+}
+
 PosizioneLavoro LeggiPosizioneLavoro()
 {
-    const FileIni ini = IniLavoro();
-    const int zona = ini.LeggiIntero("POS", "UTMZone", -1);
-    return {.TipoCoordinate = ini.LeggiTesto("POS", "CoordType"),
+    const int zona = LeggiZonaLavoro();
+    return {.TipoCoordinate = IniLavoro().LeggiTesto("POS", "CoordType"),
             .Zona = zona != -1 ? zona : IniProgramma().LeggiIntero("General", "DefaultUTMZone", -1)};
 }
 

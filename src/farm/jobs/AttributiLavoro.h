@@ -48,7 +48,7 @@ DatiGeneraliLavoro LeggiDatiGeneraliLavoro();
 /// Name, description and date; empty when there is only the name.
 QString LeggiTitoloLavoro();
 
-/// The job's .kri, which its first change creates. Section "POS" belongs to the two routines below.
+/// The job's .kri, which its first change creates. Section "POS" belongs to the routines below.
 FileIni IniLavoro(const QString& lavoro = Lavoro.LavoroCorrente);
 
 struct PosizioneLavoro {
@@ -58,7 +58,10 @@ struct PosizioneLavoro {
     std::array<double, 3> Base{};
 };
 
-void ScriviPosizioneLavoro(const PosizioneLavoro& posizione);
+/// Without `conZona` the job's zone and the default one stay as they are.
+void ScriviPosizioneLavoro(const PosizioneLavoro& posizione, bool conZona = true);
+/// The zone that the job itself has stored; -1 for none.
+int LeggiZonaLavoro();
 /// Kind of coordinates and zone. They bind the job only once it has points: see `LavoroSenzaPunti`.
 PosizioneLavoro LeggiPosizioneLavoro();
 

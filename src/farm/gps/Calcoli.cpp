@@ -1,0 +1,123 @@
+#include "farm/gps/Calcoli.h"
+
+namespace korvine {
+namespace {
+
+void ApriPaginaInfoGPS(StatoSezione& stato)
+{
+    stato.VistaGPS.Modo = PaginaGPS::Satelliti;
+    stato.VistaGPS.TempiMessaggio = {};
+    RichiediLogInfoGPS(stato.Coda);
+}
+
+void ChiudiPaginaInfoGPS(StatoSezione& stato)
+{
+    stato.VistaGPS.Modo = PaginaGPS::Mappa;
+    SospendiLogSatelliti(stato.Coda);
+}
+
+void EseguiPulsante(StatoSezione& stato, CodicePulsante codice)
+{
+    using enum CodicePulsante;
+    using enum InquadraturaGPS;
+    TViewPort& vista = stato.VistaGPS;
+    switch (codice) {
+    case RegistraPunto: stato.Modalita = ModoRegistrazione::UnPunto; break;
+    case RegistraOgni2: stato.Modalita = ModoRegistrazione::Ogni2Secondi; break;
+    case RegistraOgni5: stato.Modalita = ModoRegistrazione::Ogni5Secondi; break;
+    case RegistraOgni10: stato.Modalita = ModoRegistrazione::Ogni10Secondi; break;
+    case FermaRegistrazione: stato.Modalita = ModoRegistrazione::Spenta; break;
+    case ZoomIndietro: vista.Zoom(2); break;
+    case ZoomAvanti: vista.Zoom(0.5); break;
+    case CambiaInquadratura: vista.ModoInquadratura = vista.ModoInquadratura == Segui ? TuttoIlLavoro : Segui; break;
+    case ApriSatelliti: ApriPaginaInfoGPS(stato); break;
+    case ChiudiSatelliti: ChiudiPaginaInfoGPS(stato); break;
+    case ChiediUscita: vista.ChiedeUscita = true; break;
+    case Resta: vista.ChiedeUscita = false; break;
+    case Esci: break; // the window's own
+    }
+}
+
+} // namespace
+
+void TCalcoli::Turno(const std::stop_token& arresto)
+{
+    const ModoRegistrazione modalita = m_sezione.Usa([](const StatoSezione& stato) { return stato.Modalita; });
+    const Tick mancante = Scadenza(modalita).value_or(Mai) - TickAttuale();
+    // A point that is overdue waits for a fix, which is a change.
+    m_sezione.AttendiModifica(m_revisione, mancante > 0ms ? std::min<Tick>(mancante, 1s) : 1s, arresto);
+    Elabora(TickAttuale());
+}
+
+void TCalcoli::Elabora(Tick ora)
+{
+    if (m_sezione.Usa([](const StatoSezione& stato) { return !stato.Premuti.empty(); })) {
+        m_sezione.Modifica([](StatoSezione& stato) {
+            for (const CodicePulsante codice : std::exchange(stato.Premuti, {}))
+                EseguiPulsante(stato, codice);
+        });
+    }
+
+    const auto punto = m_sezione.Usa([&](const StatoSezione& stato) { return PuntoDaRegistrare(stato, ora); });
+    if (!punto)
+        return;
+    const Risultato<bool> aggiunto = AggiungiPuntoGPS(*punto);
+    if (!aggiunto) {
+        m_sezione.Modifica([&](StatoSezione& stato) {
+            stato.Modalita = ModoRegistrazione::Spenta;
+            stato.SegnalaGuasto(aggiunto.Motivo());
+        });
+    } else if (*aggiunto) {
+        m_sezione.Modifica([&](StatoSezione& stato) {
+            stato.Percorso.Aggiungi({.Nome = punto->Nome, .Posizione = punto->Posizione});
+            stato.SuonaAvviso(Avviso::PuntoRegistrato);
+            if (stato.Modalita == ModoRegistrazione::UnPunto)
+                stato.Modalita = ModoRegistrazione::Spenta;
+            else
+                m_ultimaRegistrazione = ora;
+        });
+    }
+}
+
+std::optional<Tick> TCalcoli::Scadenza(ModoRegistrazione modalita) const
+{
+    switch (modalita) {
+    case ModoRegistrazione::Spenta: return std::nullopt;
+    case ModoRegistrazione::UnPunto: return Mai;
+    default: return m_ultimaRegistrazione + std::chrono::seconds(int(modalita)) + 1ms;
+    }
+}
+
+std::optional<NuovoPunto> TCalcoli::PuntoDaRegistrare(const StatoSezione& stato, Tick ora) const
+{
+    const TStrumento& strumento = stato.StrumentoGPS;
+    const std::optional<Tick> scadenza = Scadenza(stato.Modalita);
+    if (!scadenza || ora < *scadenza || !strumento.Precisione.FixValido() || !strumento.DatoRecente(ora))
+        return std::nullopt;
+
+    const Punto3D punto = CalcolaPuntoAntenna(strumento);
+    const double distanzaMinima = strumento.Impostazioni.ModelloSecondaFamiglia() ? 0.1 : 1;
+    const QList<VerticeLavoro>& punti = stato.Percorso.Punti();
+    if (!punti.isEmpty() && CalcolaDistanza(punti.last().XY(), punto.XY()) < distanzaMinima)
+        return std::nullopt;
+    return NuovoPunto{.Nome = QString::number(stato.Percorso.Contatore() + 1), .Posizione = punto};
+}
+
+Risultato<bool> TCalcoli::AggiungiPuntoGPS(const NuovoPunto& punto)
+{
+    if (!m_lotto) {
+        Risultato<LottoPunti> lotto = LottoPunti::Apri();
+        if (!lotto)
+            return Errore(lotto.Motivo());
+        m_lotto = std::move(*lotto);
+    }
+    if (!m_lotto->AggiungiPunto(punto).Aggiunto)
+        return false;
+    if (const Esito esito = m_lotto->Salva(); !esito) {
+        m_lotto.reset(); // or the point would be stored with the next one
+        return Errore(esito.Motivo());
+    }
+    return true;
+}
+
+} // namespace korvine

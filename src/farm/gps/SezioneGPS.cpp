@@ -1,0 +1,89 @@
+#include "farm/gps/SezioneGPS.h"
+
+#include "cad/core/Impostazioni.h"
+#include "cad/core/Messaggi.h"
+#include "farm/gps/CollegamentoGPS.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/ManutenzioneLavoro.h"
+
+namespace korvine {
+namespace {
+
+constexpr const char* TipoCoordinateGPS = "UTM";
+constexpr const char* TipoImportGPS = "GPS";
+
+StatoSezione StatoIniziale(const ImpostazioniGPS& impostazioni)
+{
+    StatoSezione stato{.StrumentoGPS = {.Impostazioni = impostazioni},
+                       .Percorso = CaricaPuntiLavoroGPS(),
+                       .VistaGPS = {.Scuro = Impostazioni.ColoreSfondo == Nero}};
+    // A field on the edge of a zone must not get points of both.
+    if (const int zona = LeggiZonaLavoro(); zona >= 1 && zona <= 60 && !stato.Percorso.Punti().isEmpty())
+        stato.StrumentoGPS.Stato.DatumGPS.Zona = zona;
+    return stato;
+}
+
+bool Conferma(const QString& domanda)
+{
+    return MostraMessaggioDomanda(domanda) == Risposta::Si;
+}
+
+} // namespace
+
+SezioneGPS::SezioneGPS(const ImpostazioniGPS& impostazioni, CorredoSchermo corredo)
+    : m_stato(StatoIniziale(impostazioni)), m_calcoli(m_stato),
+      m_disegno(m_stato, std::move(corredo), m_thrDisegno, m_thrCalcoli),
+      m_thrCalcoli([this](const std::stop_token& arresto) { m_calcoli.Turno(arresto); }),
+      m_thrDisegno([this](const std::stop_token& arresto) { m_disegno.Turno(arresto); })
+{
+}
+
+void SezioneGPS::Avvia()
+{
+    m_thrCalcoli.Avvia();
+    m_thrDisegno.Avvia();
+    m_thrLettura = std::jthread([this](const std::stop_token& arresto) { EseguiCollegamentoGPS(m_stato, arresto); });
+}
+
+void SezioneGPS::Sorveglia()
+{
+    if (m_tickDiGrazia > 0) {
+        --m_tickDiGrazia;
+        return;
+    }
+    m_thrCalcoli.Sorveglia(TickAttuale());
+    m_thrDisegno.Sorveglia(TickAttuale());
+}
+
+void SezioneGPS::Chiudi()
+{
+    const Clessidra clessidra;
+    m_thrCalcoli.Ferma();
+    m_thrDisegno.Ferma();
+    m_thrLettura = {};
+
+    const TStrumento strumento = m_stato.Copia().StrumentoGPS;
+    PosizioneLavoro posizione{.TipoCoordinate = TipoCoordinateGPS, .Zona = strumento.Stato.DatumGPS.Zona};
+    if (strumento.Base) {
+        const Punto3D base = strumento.Base->Posizione.Punto;
+        posizione.TipoBase = 1;
+        posizione.Base = {base.X, base.Y, base.Z};
+    }
+    ScriviPosizioneLavoro(posizione, strumento.Stato.Localizzato());
+    ScriviTipoImportLavoro(TipoImportGPS);
+}
+
+bool ConfermaLavoroGPS()
+{
+    const bool daGPS =
+        LeggiPosizioneLavoro().TipoCoordinate == TipoCoordinateGPS && LeggiTipoImportLavoro() == TipoImportGPS;
+    if (!daGPS && !LavoroSenzaPunti() &&
+        !Conferma(TraduciStringa("Il lavoro contiene gia' dei dati che non sono stati creati da questa funzione.\n"
+                                 "Continuare?")))
+        return false;
+    return !EsistonoContorniLavoro() ||
+           Conferma(TraduciStringa("Il lavoro contiene gia' dei contorni.\nEliminare i contorni e continuare?"));
+}
+
+} // namespace korvine

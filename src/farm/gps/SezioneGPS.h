@@ -1,0 +1,39 @@
+// The running GPS section: the shared state and the three threads around it, on the current job.
+#pragma once
+
+#include "farm/gps/Calcoli.h"
+#include "farm/gps/screen/Disegno.h"
+
+namespace korvine {
+
+/// Made, run and closed by the user-interface thread.
+class SezioneGPS {
+public:
+    /// Loads the job's points. `impostazioni` name a real port.
+    SezioneGPS(const ImpostazioniGPS& impostazioni, CorredoSchermo corredo);
+
+    void Avvia();
+    /// The watchdog's tick, once a second.
+    void Sorveglia();
+    /// Stops the threads, then stores zone and base with the job and marks it as made by GPS.
+    void Chiudi();
+
+    SezioneCondivisa& Stato() { return m_stato; }
+    bool RitiraFotogramma(Fotogramma& fotogramma) { return m_disegno.Ritira(fotogramma); }
+
+private:
+    SezioneCondivisa m_stato;
+    TCalcoli m_calcoli;
+    TDraw m_disegno;
+    int m_tickDiGrazia = 20;
+
+    // Last, so that they are joined before what they use goes.
+    Lavoratore m_thrCalcoli;
+    Lavoratore m_thrDisegno;
+    std::jthread m_thrLettura;
+};
+
+/// Asks before GPS points join others in the current job, and before its contours are replaced.
+bool ConfermaLavoroGPS();
+
+} // namespace korvine

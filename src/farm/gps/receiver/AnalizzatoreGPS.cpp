@@ -1,0 +1,102 @@
+#include "farm/gps/receiver/AnalizzatoreGPS.h"
+
+#include "farm/gps/receiver/FrasiNMEA.h"
+
+namespace korvine {
+namespace {
+
+/// Shorter lines are prompts and acknowledgements.
+constexpr std::size_t RigaMinima = 10;
+constexpr std::size_t RigaMassima = 301;
+
+bool Contiene(std::string_view riga, std::string_view testo)
+{
+    return riga.find(testo) != riga.npos;
+}
+
+void PubblicaSatelliti(const TabellaSatelliti& ciclo, TSatelliti& satelliti)
+{
+    satelliti.Tabella = ciclo;
+    satelliti.Tracciati = int(std::ranges::count_if(ciclo, [](const SDatiSat& sat) { return sat.RapportoSN > 0; }));
+}
+
+} // namespace
+
+bool AnalizzatoreGPS::Elabora(std::string_view byte, TStrumento& strumento, CodaComandi& coda, Tick ora)
+{
+    bool integri = true;
+    for (const char carattere : byte) {
+        if (carattere == '\r' || carattere == '\n') {
+            if (m_riga.size() >= RigaMinima && !DecodificaRiga(m_riga, strumento, coda, ora))
+                integri = false;
+            m_riga.clear();
+        } else if (carattere == '$') {
+            m_riga = '$';
+        } else if (m_riga.size() < RigaMassima) {
+            m_riga += carattere;
+        } else {
+            m_riga.clear();
+        }
+    }
+    return integri;
+}
+
+bool AnalizzatoreGPS::DecodificaRiga(std::string_view riga, TStrumento& strumento, CodaComandi& coda, Tick ora)
+{
+    if (m_ultimaFrase == TipoFrase::GSV && !Contiene(riga, "GSV"))
+        PubblicaSatelliti(m_ciclo, strumento.Satelliti);
+    if (!riga.starts_with('$') && DecodificaLog(riga, strumento, coda))
+        return true;
+
+    const std::size_t asterisco = riga.find('*');
+    if (asterisco == riga.npos || riga.substr(asterisco + 1, 2) != CalcolaChecksumNMEA(riga))
+        return false;
+    DecodificaFrase(riga.substr(0, asterisco), strumento, ora);
+    return true;
+}
+
+bool AnalizzatoreGPS::DecodificaLog(std::string_view riga, TStrumento& strumento, CodaComandi& coda)
+{
+    if (const std::optional<RispostaGPS> attesa = std::exchange(m_rispostaAttesa, std::nullopt)) {
+        DecodificaRisposta(*attesa, riga, strumento, coda);
+    } else if (Contiene(riga, "#HEADING")) {
+        DecodificaDirezione(riga, strumento);
+    } else if (Contiene(riga, "#BSLNXYZ")) {
+        CalcolaBaseDaBaseline(riga, strumento);
+    } else {
+        m_rispostaAttesa = RispostaAnnunciata(riga);
+        return m_rispostaAttesa.has_value();
+    }
+    return true;
+}
+
+void AnalizzatoreGPS::DecodificaFrase(std::string_view frase, TStrumento& strumento, Tick ora)
+{
+    const Campi campi(frase);
+    const std::string_view nome = campi[1];
+    TipoFrase tipo = TipoFrase::Altra;
+    if (nome == "$GPGGA" || nome == "$GNGGA") {
+        DecodificaGGA(campi, strumento, ora);
+    } else if (nome == "$GPGSA") {
+        DecodificaGSA(campi, strumento, false);
+    } else if (nome == "$GNGSA") {
+        tipo = TipoFrase::GSAMultipla;
+        DecodificaGSA(campi, strumento, m_ultimaFrase == tipo);
+    } else if (nome == "$GPRMC" || nome == "$GNRMC") {
+        DecodificaRMC(campi, strumento.Stato);
+    } else if (nome == "$GPGSV" || nome == "$GLGSV") {
+        tipo = TipoFrase::GSV;
+        if (m_ultimaFrase != tipo)
+            m_ciclo = {};
+        DecodificaGSV(campi, m_ciclo);
+    } else if (nome == "$GPGST" || nome == "$GNGST") {
+        DecodificaGST(campi, strumento.Precisione);
+    } else if (nome == "$PMCAG") {
+        DecodificaPMCAG(campi, strumento);
+    } else {
+        return;
+    }
+    m_ultimaFrase = tipo;
+}
+
+} // namespace korvine

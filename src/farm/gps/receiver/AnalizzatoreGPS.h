@@ -1,0 +1,29 @@
+// Turns the receiver's bytes into lines, and the lines into its state.
+#pragma once
+
+#include "farm/gps/receiver/LogNovatel.h"
+
+namespace korvine {
+
+class AnalizzatoreGPS {
+public:
+    /// Takes any bytes, in pieces of any size. False when they ended a line that failed its checksum.
+    bool Elabora(std::string_view byte, TStrumento& strumento, CodaComandi& coda, Tick ora);
+    /// After a gap in the stream, lest the halves of two sentences pass for one.
+    void AbbandonaRiga() { m_riga.clear(); }
+
+private:
+    enum class TipoFrase { Altra, GSAMultipla, GSV };
+
+    bool DecodificaRiga(std::string_view riga, TStrumento& strumento, CodaComandi& coda, Tick ora);
+    /// False when the line is no log, no header of a reply and no awaited body.
+    bool DecodificaLog(std::string_view riga, TStrumento& strumento, CodaComandi& coda);
+    void DecodificaFrase(std::string_view frase, TStrumento& strumento, Tick ora);
+
+    std::string m_riga;
+    TipoFrase m_ultimaFrase = TipoFrase::Altra;
+    std::optional<RispostaGPS> m_rispostaAttesa;
+    TabellaSatelliti m_ciclo; ///< Filled by consecutive GSV sentences, and published after the last.
+};
+
+} // namespace korvine

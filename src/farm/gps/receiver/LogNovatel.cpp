@@ -1,0 +1,95 @@
+#include "farm/gps/receiver/LogNovatel.h"
+
+#include "farm/gps/receiver/Campi.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+namespace {
+
+constexpr double GradiPerGon = 0.9;
+/// The largest standard deviation, in metres, of a fix and of a baseline that may place the base.
+constexpr double SigmaMassimo = 0.2;
+
+Campi CorpoDelLog(std::string_view riga)
+{
+    return Campi(Campi(riga, ';')[2]);
+}
+
+IdentitaRicevitore LeggiIdentita(std::string_view riga)
+{
+    const Campi campi(riga, '"');
+    return {.NumeroSerie = campi.Testo(4),
+            .NomeModello = campi.Testo(6),
+            .OpzioniModello = campi.Testo(2),
+            .VersioneBoot = campi.Testo(10),
+            .VersioneFirmware = Format("%s - %s %s", campi.Testo(8), campi.Testo(12), campi.Testo(14))};
+}
+
+} // namespace
+
+void DecodificaDirezione(std::string_view riga, TStrumento& strumento)
+{
+    const Campi campi = CorpoDelLog(riga);
+    if (campi.Numero() < 8 || !campi.Valore(4)) // cut short or garbled
+        return;
+    const double direzione = std::fmod(campi.Reale(4) / GradiPerGon + strumento.Impostazioni.OffsetDirezione, 400);
+    strumento.Allineamento = {.LunghezzaBaseline = campi.Reale(3),
+                              .DirezioneAntenne = direzione < 0 ? direzione + 400 : direzione,
+                              .SigmaDirezione = campi.Reale(7) / GradiPerGon,
+                              .Beccheggio = campi.Reale(5) / GradiPerGon + strumento.Impostazioni.OffsetBeccheggio,
+                              .SigmaBeccheggio = campi.Reale(8) / GradiPerGon};
+}
+
+void CalcolaBaseDaBaseline(std::string_view riga, TStrumento& strumento)
+{
+    if (strumento.Base || !strumento.Impostazioni.ModelloSecondaFamiglia() ||
+        strumento.Precisione.Qualita != QualitaFix::RTKFixed || strumento.Precisione.RmsNav > SigmaMassimo)
+        return;
+    const Campi campi = CorpoDelLog(riga);
+    if (campi.Numero() < 8 || campi[1] != "SOL_COMPUTED" || (campi[2] != "NARROW_INT" && campi[2] != "L1_INT") ||
+        std::hypot(campi.Reale(6), campi.Reale(7), campi.Reale(8)) > SigmaMassimo)
+        return;
+
+    const Punto3D vettore{campi.Reale(3), campi.Reale(4), campi.Reale(5)};
+    const Datum& datum = strumento.Stato.DatumGPS;
+    const Punto3D antenna = UTMAGeocentriche({datum.Zona, strumento.Stato.Posizione, datum.EmisferoSud == 1});
+    strumento.Base = TBaseInfo{.Posizione = GeocentricheAUTM(antenna - vettore, datum.Zona),
+                               .VettoreBaseline = vettore,
+                               .TestoTempoBaseline = Campi(Campi(riga, ';')[1]).Testo(7)};
+}
+
+std::optional<RispostaGPS> RispostaAnnunciata(std::string_view riga)
+{
+    using enum RispostaGPS;
+    static constexpr std::pair<std::string_view, RispostaGPS> testate[]{
+        {"<VERSION", Versione},      {"<PDPFILTER", Filtro},   {"<PDPMODE", ModoFiltro}, {"<PSRDOP", Dop},
+        {"<SETIONOTYPE", Ionosfera}, {"<PASSTOPASS", Passate}, {"<CNOUPDATE", Frequenza}};
+    for (const auto& [testata, risposta] : testate)
+        if (riga.find(testata) != riga.npos)
+            return risposta;
+    return std::nullopt;
+}
+
+void DecodificaRisposta(RispostaGPS risposta, std::string_view riga, TStrumento& strumento, CodaComandi& coda)
+{
+    const QString corpo = TagliaSpazi(QString::fromLatin1(riga.data(), std::ssize(riga)).mid(1, 100));
+    switch (risposta) {
+    case RispostaGPS::Versione:
+        strumento.Identita = LeggiIdentita(riga);
+        coda.Accoda({ComandoPosizioni()});
+        break;
+    case RispostaGPS::Filtro: strumento.Stato.FiltroAvanzato = corpo; break;
+    case RispostaGPS::ModoFiltro: strumento.Stato.FiltroAvanzato += u' ' + corpo; break;
+    case RispostaGPS::Dop: strumento.Satelliti.AngoloCutOff = ConvertiReale(CampoStringa(corpo, 6, " ")); break;
+    case RispostaGPS::Ionosfera: strumento.Stato.CorrezioneIono = corpo; break;
+    case RispostaGPS::Passate: strumento.Stato.FiltroPassToPass = corpo; break;
+    case RispostaGPS::Frequenza:
+        if (corpo.contains(u"20HZ", Qt::CaseInsensitive))
+            strumento.FrequenzaHz = 20;
+        else if (corpo.contains(u"DEFAULT", Qt::CaseInsensitive))
+            strumento.FrequenzaHz = 4;
+        break;
+    }
+}
+
+} // namespace korvine

@@ -1,0 +1,107 @@
+// Everything that is known about the receiver and its fix.
+#pragma once
+
+#include "farm/gps/ImpostazioniGPS.h"
+#include "farm/gps/Tempo.h"
+#include "geometry/Datum.h"
+
+#include <array>
+
+namespace korvine {
+
+struct TStatoGPS {
+    QString OraFix;  ///< UTC, as received: "120000.00".
+    QString DataFix; ///< "20241231"
+    QString OraInizio;
+    double Latitudine = 0; ///< Degrees, south and west negative.
+    double Longitudine = 0;
+    Punto3D Posizione; ///< Of the antenna, in UTM.
+    /// The fix before this one, and the one from which the direction is measured.
+    std::optional<Punto2D> Precedente, Riferimento;
+    std::optional<double> Direzione; ///< Of travel: radians, counter-clockwise from east.
+    double Velocita = 0;             ///< km/h
+    QString CorrezioneIono, FiltroAvanzato, FiltroPassToPass;
+    int Latenza = -1; ///< The age of the corrections in seconds; -1 for none.
+    /// The first fix chooses zone and hemisphere for good.
+    Datum DatumGPS{.Sistema = SistemaDatum::UTM, .EmisferoSud = -1, .Ovest = -1};
+
+    bool Localizzato() const { return DatumGPS.EmisferoSud != -1; }
+};
+
+/// A receiver may send other codes too.
+enum class QualitaFix : std::uint8_t { Nessuna = 0, Fix = 1, DGPS = 2, RTKFixed = 4, RTKFloat = 5, SBAS = 9 };
+
+inline constexpr double DOPSconosciuto = 26;
+
+struct TPrecisione {
+    int ModoFix = 0; ///< 2 or 3 dimensions; 0 without a fix.
+    double PDOP = DOPSconosciuto, HDOP = DOPSconosciuto, VDOP = DOPSconosciuto;
+    double RmsLat = 10, RmsLon = 10, RmsQuota = 10, RmsNav = 10; ///< Standard deviations in metres.
+    QualitaFix Qualita = QualitaFix::Nessuna;
+
+    bool FixValido() const { return Qualita != QualitaFix::Nessuna; }
+    double RmsOrizzontale() const { return std::hypot(RmsLat, RmsLon); }
+};
+
+struct SDatiSat {
+    double Azimut = 0; ///< Degrees.
+    double Elevazione = 0;
+    double RapportoSN = 0; ///< dB-Hz
+    bool Visibile = false;
+};
+
+/// By satellite number, from 1.
+using TabellaSatelliti = std::array<SDatiSat, 201>;
+
+struct TSatelliti {
+    int Tracciati = 0;
+    int Usati = 0;
+    TabellaSatelliti Tabella; ///< Of the last complete cycle of sentences.
+    std::optional<double> AngoloCutOff;
+};
+
+/// The RTK base station, found from the receiver's baseline.
+struct TBaseInfo {
+    PosizioneUTM Posizione;
+    Punto3D VettoreBaseline; ///< Earth-centred, from the base to the antenna.
+    QString TestoTempoBaseline;
+};
+
+/// What a dual antenna measures. Angles are gon.
+struct TNovatelAlign {
+    double LunghezzaBaseline = 1;
+    std::optional<double> DirezioneAntenne; ///< Clockwise from north.
+    double SigmaDirezione = 200;
+    double Beccheggio = 0;
+    double SigmaBeccheggio = 200;
+};
+
+struct IdentitaRicevitore {
+    QString NumeroSerie, NomeModello, OpzioniModello, VersioneBoot, VersioneFirmware;
+};
+
+struct TStrumento {
+    ImpostazioniGPS Impostazioni;
+    TStatoGPS Stato;
+    TPrecisione Precisione;
+    TSatelliti Satelliti;
+    std::optional<TBaseInfo> Base;
+    TNovatelAlign Allineamento;
+    IdentitaRicevitore Identita;
+    std::optional<int> FrequenzaHz; ///< As the receiver reports it.
+    Tick TickUltimoDato = Mai;      ///< Of the last position sentence, with or without a fix.
+    Frequenzimetro Frasi;           ///< Counts those sentences.
+
+    bool DatoRecente(Tick ora) const { return ora - TickUltimoDato < 2s; }
+};
+
+/// Follows the direction of travel after a new fix.
+void AggiornaDirezioneMoto(TStrumento& strumento);
+/// Where the vehicle points, in radians counter-clockwise from east, once that is known.
+std::optional<double> AngoloDirezioneGPS(const TStrumento& strumento);
+/// The point to record: the antenna, moved sideways by the offset when the direction is known.
+Punto3D CalcolaPuntoAntenna(const TStrumento& strumento);
+
+QString TestoQualitaGPS(QualitaFix qualita, bool breve);
+
+} // namespace korvine

@@ -1,0 +1,68 @@
+#include "farm/gps/screen/Schermo.h"
+#include "farm/gps/screen/TestiGPS.h"
+
+namespace korvine {
+namespace {
+
+struct Lettura {
+    const char* Icona;
+    QString Testo;
+    QColor Tinta;
+};
+
+QString DistanzaDalPrimoPunto(const StatoSezione& stato)
+{
+    const TStatoGPS& fix = stato.StrumentoGPS.Stato;
+    if (stato.Percorso.Punti().isEmpty() || !fix.Localizzato())
+        return "-";
+    return Format("%.1f m", CalcolaDistanza(stato.Percorso.Punti().first().XY(), fix.Posizione.XY()));
+}
+
+QString TestoArea(double area, UnitaArea unita)
+{
+    return unita == UnitaArea::Ettari ? Format("%.1f ha", area / 10'000)
+                                      : Format("%.0f %s", area, TraduciStringa("mq"));
+}
+
+std::array<Lettura, TViewPort::RigheInfo> Letture(const Schermo& schermo)
+{
+    const TStrumento& strumento = schermo.Stato.StrumentoGPS;
+    const PercorsoGPS& percorso = schermo.Stato.Percorso;
+    const QColor normale = schermo.Tema.ColoreTesto;
+    const auto seRecente = [&](const QColor& tinta) { return strumento.DatoRecente(schermo.Ora) ? tinta : Qt::red; };
+    const std::optional<QColor> precisione = ColorePrecisioneGPS(strumento);
+    const int usati = strumento.Satelliti.Usati;
+    const QString& ora = strumento.Stato.OraFix;
+    return {{{"Satelliti", QString::number(usati), seRecente(usati > 5 ? normale : Qt::red)},
+             {"Precisione", precisione ? Format("%.2f", strumento.Precisione.RmsOrizzontale()) : QString(),
+              seRecente(precisione && *precisione != Qt::black ? *precisione : normale)},
+             {"Precisione", TestoQualitaGPS(strumento.Precisione.Qualita, false), seRecente(normale)},
+             {"Ora", ora.isEmpty() ? "-" : ora.left(6), seRecente(normale)},
+             {"Punti", Format("%d Pt", percorso.Punti().size()), normale},
+             {"Distanza", DistanzaDalPrimoPunto(schermo.Stato), normale},
+             {"Lunghezza", Format("%.1f m", percorso.LunghezzaPercorso()), normale},
+             {"Area", TestoArea(percorso.AreaPercorso(), strumento.Impostazioni.Unita), normale}}};
+}
+
+} // namespace
+
+void DisegnaColonnaInfo(Schermo& schermo)
+{
+    const TViewPort& vista = schermo.Stato.VistaGPS;
+    schermo.fillRect(vista.AreaInfo(), schermo.Tema.ColoreFondoInfo);
+    int indice = 0;
+    for (const Lettura& lettura : Letture(schermo)) {
+        const QRectF riga = vista.RigaInfo(indice++);
+        schermo.Icona(lettura.Icona, {riga.left() + 17, riga.center().y()});
+        schermo.Scrivi({riga.left() + 40, riga.center().y()}, lettura.Testo,
+                       {.Corpo = lettura.Testo.size() > 7 ? 20 : 35,
+                        .Tinta = lettura.Tinta,
+                        .Allineamento = Qt::AlignVCenter,
+                        .Larghezza = riga.width() - 40});
+    }
+    if (!schermo.Stato.Coda.InAttesa().isEmpty())
+        schermo.Scrivi(vista.AreaInfo().bottomLeft() + QPoint(3, -15), "Sending GPS data....",
+                       {.Corpo = 12, .Tinta = schermo.Tema.ColoreTesto});
+}
+
+} // namespace korvine

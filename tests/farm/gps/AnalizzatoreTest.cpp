@@ -1,0 +1,143 @@
+#include "farm/gps/FrasiDiProva.h"
+#include "farm/gps/receiver/AnalizzatoreGPS.h"
+#include "farm/gps/screen/TestiGPS.h"
+#include "support/Ambiente.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace korvine {
+namespace {
+
+const std::string Milano = "$GPGGA,120000.00,4530.0000,N,00915.0000,E,4,12,0.8,100.0,M,47.0,M,1.2,0001*40\r\n";
+
+struct Analizzatore : testing::Test {
+    bool Ricevi(const std::string& byte) { return m_analizzatore.Elabora(byte, Strumento, Coda, TickAttuale()); }
+
+    TStrumento Strumento;
+    TStatoGPS& Stato = Strumento.Stato;
+    CodaComandi Coda;
+
+private:
+    AnalizzatoreGPS m_analizzatore;
+};
+
+TEST_F(Analizzatore, ProjectsAFixThatArrivesInPiecesAndKeepsItThroughBadSentences)
+{
+    for (const char carattere : "\xB5\x62noise" + Milano)
+        Ricevi({carattere});
+    EXPECT_EQ(Stato.DatumGPS.Zona, 32);
+    EXPECT_EQ(Stato.Latenza, 1);
+    EXPECT_EQ(TestoQualitaGPS(Strumento.Precisione.Qualita, true), "RTK Fixed");
+
+    EXPECT_FALSE(Ricevi("$GPGGA,120000.00,4531.0000,N,00915.0000,E,4,12,0.8,100.0,M,47.0,M,1.2,0001*40\r\n"));
+    EXPECT_TRUE(Strumento.Precisione.FixValido());
+    for (const char* posizione : {",,,", "4530.0,N,,", "x,N,00915.0,E", "9930.0,N,00915.0,E"}) {
+        Ricevi(FraseGGA(posizione));
+        EXPECT_FALSE(Strumento.Precisione.FixValido()) << posizione;
+    }
+    EXPECT_NEAR(Stato.Posizione.X, 519531.699, 0.005);
+    EXPECT_NEAR(Stato.Posizione.Y, 5038526.897, 0.005);
+}
+
+TEST_F(Analizzatore, OnlyAMeasuredFixChoosesZoneAndHemisphere)
+{
+    Ricevi(FraseGGA(",,,", 0) + FraseGGA("0000.0,N,00000.0,E", 0) + FraseGGA("1000.0,N,17100.0,E", 6));
+    EXPECT_FALSE(Strumento.Precisione.FixValido());
+    Ricevi(FraseGGA("3354.0000,S,01824.0000,E", 1));
+    EXPECT_EQ(Stato.DatumGPS.Zona, 34);
+    EXPECT_NEAR(Stato.Posizione.X, 259583.222, 0.005);
+    EXPECT_NEAR(Stato.Posizione.Y, 6245888.045, 0.005);
+}
+
+TEST_F(Analizzatore, TheOffsetFollowsTheDirectionOfTravelOnceThatIsKnown)
+{
+    Strumento.Impostazioni.Offset = 1.5;
+    const auto scarto = [&] { return (CalcolaPuntoAntenna(Strumento) - Stato.Posizione).XY(); };
+    Ricevi(FixA(0, 0) + FixA(0, 0.6));
+    EXPECT_EQ(scarto(), Punto2D());
+    Ricevi(FixA(0, 1.2) + FraseGGA("0000.0,N,00000.0,E", 0) + FixA(0, 1.3));
+    EXPECT_LT(CalcolaDistanza(scarto(), {1.5, 0}), 0.01);
+    for (int passo = 1; passo <= 6; ++passo)
+        Ricevi(FixA(0.6 * passo, 1.3));
+    EXPECT_LT(CalcolaDistanza(scarto(), {0, -1.5}), 0.01);
+
+    Strumento.Impostazioni.Modello = "GA3";
+    Ricevi("#HEADINGA,COM1,0;SOL_COMPUTED,NARROW_INT,1.2\r\n");
+    EXPECT_EQ(scarto(), Punto2D());
+    Ricevi("#HEADINGA,COM1,0;SOL_COMPUTED,NARROW_INT,1.2,0.0,0.9,0.0,0.1,0.2,\"0\"*1a2b3c4d\r\n");
+    EXPECT_EQ(Strumento.Allineamento.DirezioneAntenne, 300);
+    EXPECT_LT(CalcolaDistanza(scarto(), {0, 1.5}), 0.01);
+}
+
+TEST_F(Analizzatore, PublishesSatellitesWhenTheirCycleEnds)
+{
+    Ricevi(FraseNMEA("GNGSA,A,3,1,2,3,4,5,6,7,8,,,,,99.9,1.0,1.5") + FraseNMEA("GNGSA,A,3,65,66,,,,,,,,,,,99.9,1.0,1.5"));
+    EXPECT_EQ(Strumento.Satelliti.Usati, 10);
+    EXPECT_EQ(Strumento.Precisione.PDOP, 26);
+
+    Ricevi(FraseNMEA("GPGSV,1,1,2,12,40,083,46,300,10,10,10,1") + FraseNMEA("GPGSV,1,1,1,12,40,083,30,6") +
+           FraseNMEA("GLGSV,1,1,1,70,05,200,"));
+    const TabellaSatelliti& tabella = Strumento.Satelliti.Tabella;
+    EXPECT_FALSE(tabella[12].Visibile);
+    Ricevi(Milano);
+    EXPECT_EQ(std::ranges::count_if(tabella, &SDatiSat::Visibile), 2);
+    EXPECT_EQ(tabella[12].Azimut, 83);
+    EXPECT_EQ(tabella[12].RapportoSN, 46);
+    EXPECT_EQ(Strumento.Satelliti.Tracciati, 1);
+}
+
+TEST_F(Analizzatore, RepliesAndSentencesFillTheSatellitePage)
+{
+    Ricevi("[COM1]<VERSION COM1 0 71.5\r\n<     1\r\n" + FraseGGA("0030.0000,S,00859.9999999,E") +
+           "<   GPSCARD \"L12\" \"SN7\" \"BOARD\" \"3.0\" \"2.0\" \"2020/Jan/1\" \"10:00\"\r\n"
+           "<PDPFILTER COM1 0\r\n<     ENABLE\r\n<PDPMODE COM1 0\r\n<     RELATIVE DYNAMIC\r\n"
+           "<PSRDOP COM1 0\r\n<     1.9 1.7 1.0 1.3 0.8 5.0 10\r\n<CNOUPDATE COM1\r\n<     DEFAULT 20HZ\r\n" +
+           FraseNMEA("GPRMC,1,A,,,,,10,0,010224,,") + FraseNMEA("GPRMC,1,A,,,,,10,0,011324,,") +
+           FraseNMEA("GPGST,1,,,,,3,4,12"));
+    EXPECT_EQ(Coda.InAttesa(), QStringList{"LOG GPGGALONG ONTIME 1.00"});
+    const QStringList righe = RigheInfoGPS(Strumento);
+    for (const char* riga :
+         {"Time: 120000.00 20240201", "Lat,Lon GPS: -0°30'0.0000\", 9°0'0.0000\"", "Speed: 18.520 Km/h",
+          "RMS nav (m): 13.000", "Satellite elevation cut-off angle: 5.0 g", "Advanced filter: ENABLE RELATIVE DYNAMIC",
+          "GPS frequency: 20 Hz", "Receiver model: BOARD (L12)", "Receiver firmware version: 3.0 - 2020/Jan/1 10:00"})
+        EXPECT_TRUE(righe.contains(riga)) << riga << '\n' << righe.join('\n').toStdString();
+
+    Ricevi(FraseNMEA("PMCAG,902,a,b,c,d,e,61"));
+    EXPECT_EQ(Strumento.Identita.OpzioniModello, "d-e-61 Flash,");
+}
+
+TEST_F(Analizzatore, APreciseBaselinePlacesTheBase)
+{
+    Strumento.Impostazioni.Modello = "GB1";
+    Ricevi(Milano + FraseNMEA("GPGST,1,,,,,0.01,0.01,0.02"));
+    const Punto3D base{519000, 5038000, 90};
+    const Punto3D v = UTMAGeocentriche({32, Stato.Posizione}) - UTMAGeocentriche({32, base});
+    const auto baseline = [&](const char* tipo, double sigma) {
+        Ricevi(Format("#BSLNXYZA,COM1;SOL_COMPUTED,%s,%.4f,%.4f,%.4f,%f,%f,%f,\"0\"*0\r\n", tipo, v.X, v.Y, v.Z, sigma,
+                      sigma, sigma).toStdString());
+    };
+    baseline("NARROW_FLOAT", 0.01);
+    baseline("NARROW_INT", 0.15);
+    EXPECT_FALSE(Strumento.Base);
+    baseline("NARROW_INT", 0.01);
+    ASSERT_TRUE(Strumento.Base);
+    EXPECT_LT(CalcolaDistanza(Strumento.Base->Posizione.Punto.XY(), base.XY()), 0.01);
+}
+
+TEST_F(Analizzatore, NoiseAndCutSentencesNeverMoveTheFix)
+{
+    Ricevi(Milano);
+    const Punto3D vera = Stato.Posizione;
+    std::mt19937 caso(1);
+    for (int i = 0; i < 5000; ++i) {
+        std::string rumore(caso() % 400, 0);
+        std::ranges::generate(rumore, [&] { return char(caso()); });
+        Ricevi(Milano.substr(0, caso() % Milano.size()) + rumore);
+        ASSERT_EQ(Stato.Posizione, vera);
+    }
+}
+
+} // namespace
+} // namespace korvine

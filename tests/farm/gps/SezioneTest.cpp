@@ -1,0 +1,184 @@
+#include "farm/gps/FrasiDiProva.h"
+#include "farm/gps/Pulsanti.h"
+#include "farm/gps/SezioneGPS.h"
+#include "farm/gps/receiver/AnalizzatoreGPS.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "platform/Tabella.h"
+#include "support/ProvaLavoro.h"
+
+#include <fcntl.h>
+#include <latch>
+#include <unistd.h>
+
+namespace korvine {
+namespace {
+
+bool Diventa(const std::function<bool()>& condizione)
+{
+    for (const Tick limite = TickAttuale() + 20s; TickAttuale() < limite; std::this_thread::sleep_for(5ms))
+        if (condizione())
+            return true;
+    return false;
+}
+
+/// The calculation thread's work, on a clock of the test's own.
+struct Registrazione : ProvaLavoro {
+    void Ricevi(const std::string& frase, Tick ora)
+    {
+        Sezione.Modifica([&](StatoSezione& s) { AnalizzatoreGPS().Elabora(frase, s.StrumentoGPS, s.Coda, ora); });
+        Calcoli.Elabora(ora);
+    }
+
+    void Premi(CodicePulsante codice, Tick ora)
+    {
+        Sezione.Modifica([&](StatoSezione& stato) { stato.Premuti.push_back(codice); });
+        Calcoli.Elabora(ora);
+    }
+
+    SezioneCondivisa Sezione{{}};
+    TCalcoli Calcoli{Sezione};
+};
+
+TEST_F(Registrazione, APressWaitsForAFreshFixAwayFromTheLastPoint)
+{
+    Ricevi(FixA(0, 0), 0s);
+    Premi(CodicePulsante::RegistraPunto, 2s);
+    Ricevi(FraseGGA(",,,", 0), 3s);
+    EXPECT_EQ(NomiDeiPunti(), QStringList());
+    Ricevi(FixA(0, 0), 4s);
+    Premi(CodicePulsante::RegistraPunto, 4s);
+    Ricevi(FixA(0, 0.9), 5s);
+    EXPECT_EQ(NomiDeiPunti(), QStringList{"1"});
+    Ricevi(FixA(0, 1.1), 6s);
+    Ricevi(FixA(0, 9), 7s);
+
+    Premi(CodicePulsante::RegistraOgni5, 7s);
+    Ricevi(FixA(0, 20), 12s);
+    EXPECT_EQ(NomiDeiPunti().size(), 3);
+    Calcoli.Elabora(12001ms);
+    EXPECT_EQ(NomiDeiPunti().join(' '), "1 2 3 4");
+
+    Ricevi(FixA(0, 0), 30s); // the job has a point there
+    EXPECT_EQ(Sezione.Copia().Percorso.Punti().size(), 4);
+}
+
+TEST_F(Registrazione, APointThatCannotBeStoredIsReportedAndForgotten)
+{
+    Ricevi(FixA(0, 0), 0s);
+    {
+        Tabella occupata;
+        Esigi(occupata.Apri(FileLavoro(FileDi::Punti)));
+        Premi(CodicePulsante::RegistraOgni2, 0s);
+    }
+    const StatoSezione stato = Sezione.Copia();
+    EXPECT_EQ(stato.Modalita, ModoRegistrazione::Spenta);
+    EXPECT_EQ(stato.DaSuonare, std::vector{Avviso::Errore});
+    EXPECT_TRUE(stato.Percorso.Punti().isEmpty());
+    Ricevi(FixA(0, 5), 1s);
+    Premi(CodicePulsante::RegistraPunto, 1s);
+    EXPECT_EQ(NomiDeiPunti(), QStringList{"1"});
+}
+
+TEST_F(Registrazione, ThePathPassesPlantingAndPivotPointsBy)
+{
+    AggiungiPunti({{.Nome = "1", .Posizione = {500000, 5000000}},
+                   {.Nome = "12", .Posizione = {500900, 5000900}, .Gruppo = GruppoPunto::SestoManuale},
+                   {.Nome = "A99", .Posizione = {500010, 5000000}},
+                   {.Nome = "3", .Descrizione = "Pivot 1", .Posizione = {500300, 5000000}},
+                   {.Nome = "4", .Posizione = {500010, 5000010}}});
+    const PercorsoGPS percorso = CaricaPuntiLavoroGPS();
+    EXPECT_EQ(percorso.LunghezzaPercorso(), 20);
+    EXPECT_EQ(percorso.AreaPercorso(), 50);
+    EXPECT_EQ(percorso.Contatore(), 12);
+}
+
+/// The whole section with its threads, and the receiver's end of a pseudo-terminal.
+struct Sezione : ProvaLavoro {
+    Sezione() { unlockpt(Ricevitore); }
+    ~Sezione() override { close(Ricevitore); }
+
+    void Avvia()
+    {
+        Gps.emplace(ImpostazioniGPS{.Porta = ptsname(Ricevitore), .Baud = VelocitaIniziale}, CorredoSchermo());
+        Gps->Avvia();
+        ASSERT_TRUE(Diventa([&] { return !Stato().Coda.InAttesa().isEmpty(); }));
+    }
+
+    void Invia(const std::string& byte) const { ASSERT_EQ(write(Ricevitore, byte.data(), byte.size()), std::ssize(byte)); }
+    StatoSezione Stato() { return Gps->Stato().Copia(); }
+
+    int Ricevitore = posix_openpt(O_RDWR | O_NOCTTY);
+    std::optional<SezioneGPS> Gps;
+};
+
+TEST_F(Sezione, RecordsInTheZoneOfTheJobAndOutlivesTheReceiver)
+{
+    AggiungiPunti({{.Nome = "7", .Posizione = {31000, 5056000}}});
+    ScriviPosizioneLavoro({.Zona = 33});
+    Avvia();
+    Gps->Stato().Modifica([](StatoSezione& stato) { PremiPulsante(stato, PulsantiBarra(stato).front().Area.center()); });
+    Invia(FixA(0, 0));
+    Fotogramma fotogramma;
+    ASSERT_TRUE(Diventa([&] { return Gps->RitiraFotogramma(fotogramma) && fotogramma.Testo.contains("2 Pt"); }));
+    EXPECT_EQ(NomiDeiPunti().join(' '), "7 8");
+    EXPECT_LT(PuntiDelLavoro().Leggi(1)->Posizione.X, 100'000);
+
+    close(std::exchange(Ricevitore, -1));
+    EXPECT_TRUE(Diventa([&] { return Stato().VistaGPS.Messaggio.startsWith("Nessun dato su porta /dev/pts/"); }));
+    std::this_thread::sleep_for(300ms);
+    Gps->Chiudi();
+    EXPECT_EQ(LeggiZonaLavoro(), 33);
+    EXPECT_EQ(LeggiTipoImportLavoro(), "GPS");
+}
+
+TEST_F(Sezione, LosesNoSentenceOfABurst)
+{
+    Avvia();
+    // Each reply leaves a command in the queue, behind those of the configuration.
+    for (int i = 0; i < 500; ++i)
+        Invia(FixA(0, i) + "<VERSION COM1 0\r\n<   GPSCARD \"L12\"\r\n");
+    EXPECT_TRUE(Diventa([&] { return Stato().Coda.InAttesa().count(ComandoPosizioni()) == 500; }));
+}
+
+TEST_F(Sezione, LeavingWithoutAFixKeepsTheZones)
+{
+    ScriviPosizioneLavoro({.Zona = 33});
+    IniProgramma().ScriviIntero("General", "DefaultUTMZone", 31);
+    Avvia();
+    Gps->Chiudi();
+    EXPECT_EQ(LeggiZonaLavoro(), 33);
+    EXPECT_EQ(IniProgramma().LeggiIntero("General", "DefaultUTMZone"), 31);
+}
+
+TEST(Lavoratore, AHungThreadIsReplacedOnceItEndsAndNeverAwaited)
+{
+    std::latch bloccato(1), libero(1);
+    bool primo = true;
+    Lavoratore lavoratore([&](const std::stop_token& arresto) {
+        if (std::exchange(primo, false)) {
+            bloccato.count_down();
+            libero.wait();
+        }
+        Pausa(1s, arresto);
+    });
+    lavoratore.Avvia();
+    bloccato.wait();
+    lavoratore.Sorveglia(TickAttuale() + 11s);
+    EXPECT_EQ(lavoratore.Riavvii(), 0);
+    libero.count_down();
+    EXPECT_TRUE(Diventa([&] {
+        lavoratore.Sorveglia(TickAttuale());
+        return lavoratore.Riavvii() == 1;
+    }));
+}
+
+TEST(VistaGPS, TheGridStepFollowsTheWindow)
+{
+    for (const auto& [larghezza, etichetta] : {std::pair{2000.0, "Griglia 200 m"}, {30.0, "Griglia 2 m"},
+                                               {15.0, "Griglia 80 cm"}, {0.17, "Griglia 1.000 cm"}, {3e4, "Griglia 2 km"}})
+        EXPECT_EQ(EtichettaGriglia(TParamGraf{.Area = {0, 0, 1000, 500}, .Scala = larghezza / 1000}.PassoGriglia()),
+                  etichetta);
+}
+
+} // namespace
+} // namespace korvine
