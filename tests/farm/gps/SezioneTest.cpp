@@ -1,3 +1,4 @@
+#include "cad/core/Programma.h"
 #include "farm/gps/FrasiDiProva.h"
 #include "farm/gps/Pulsanti.h"
 #include "farm/gps/SezioneGPS.h"
