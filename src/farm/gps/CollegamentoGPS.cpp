@@ -14,7 +14,8 @@ void InviaComandoPorta(PortaSeriale& porta, const QString& comando)
 void SegnalaPortaMuta(SezioneCondivisa& sezione)
 {
     sezione.Modifica([](StatoSezione& stato) {
-        stato.SegnalaGuasto(Format(TraduciDizionario("Nessun dato su porta %s"), stato.StrumentoGPS.Impostazioni.Porta));
+        stato.SegnalaGuasto(
+            Format(TraduciDizionario("Nessun dato su porta %s"), stato.StrumentoGPS.Impostazioni.Porta));
     });
 }
 
@@ -75,7 +76,8 @@ void CicloLetturaPorta(PortaSeriale& porta, SezioneCondivisa& sezione, const std
 
 void EseguiCollegamentoGPS(SezioneCondivisa& sezione, const std::stop_token& arresto)
 {
-    const ImpostazioniGPS impostazioni = sezione.Copia().StrumentoGPS.Impostazioni;
+    const ImpostazioniGPS impostazioni =
+        sezione.Usa([](const StatoSezione& stato) { return stato.StrumentoGPS.Impostazioni; });
     PortaSeriale porta;
     if (!ApriPortaGPS(porta, impostazioni, arresto))
         return SegnalaPortaMuta(sezione);

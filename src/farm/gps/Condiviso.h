@@ -10,16 +10,11 @@
 namespace korvine {
 
 /// The value is reached only under its lock, so keep the functions short and copy out what takes long to use.
+/// Qt's containers share their data with their copies: drop such a copy under the lock too.
 template <class T>
 class Condiviso {
 public:
     explicit Condiviso(T valore) : m_valore(std::move(valore)) {}
-
-    T Copia() const
-    {
-        const std::lock_guard guardia(m_serratura);
-        return m_valore;
-    }
 
     /// Wakes nobody: for reading, and for changes that no thread waits for.
     auto Usa(const auto& funzione)
@@ -46,7 +41,7 @@ public:
     }
 
 private:
-    mutable std::mutex m_serratura;
+    std::mutex m_serratura;
     std::condition_variable_any m_cambiato;
     std::uint64_t m_revisione = 1;
     T m_valore;

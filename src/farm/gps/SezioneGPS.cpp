@@ -63,7 +63,7 @@ void SezioneGPS::Chiudi()
     m_thrDisegno.Ferma();
     m_thrLettura = {};
 
-    const TStrumento strumento = m_stato.Copia().StrumentoGPS;
+    const TStrumento strumento = m_stato.Usa([](const StatoSezione& stato) { return stato.StrumentoGPS; });
     PosizioneLavoro posizione{.TipoCoordinate = TipoCoordinateGPS, .Zona = strumento.Stato.DatumGPS.Zona};
     if (strumento.Base) {
         const Punto3D base = strumento.Base->Posizione.Punto;

@@ -73,7 +73,8 @@ TEST_F(Analizzatore, TheOffsetFollowsTheDirectionOfTravelOnceThatIsKnown)
 
 TEST_F(Analizzatore, PublishesSatellitesWhenTheirCycleEnds)
 {
-    Ricevi(FraseNMEA("GNGSA,A,3,1,2,3,4,5,6,7,8,,,,,99.9,1.0,1.5") + FraseNMEA("GNGSA,A,3,65,66,,,,,,,,,,,99.9,1.0,1.5"));
+    Ricevi(FraseNMEA("GNGSA,A,3,1,2,3,4,5,6,7,8,,,,,99.9,1.0,1.5") +
+           FraseNMEA("GNGSA,A,3,65,66,,,,,,,,,,,99.9,1.0,1.5"));
     EXPECT_EQ(Strumento.Satelliti.Usati, 10);
     EXPECT_EQ(Strumento.Precisione.PDOP, 26);
 
@@ -116,7 +117,8 @@ TEST_F(Analizzatore, APreciseBaselinePlacesTheBase)
     const Punto3D v = UTMAGeocentriche({32, Stato.Posizione}) - UTMAGeocentriche({32, base});
     const auto baseline = [&](const char* tipo, double sigma) {
         Ricevi(Format("#BSLNXYZA,COM1;SOL_COMPUTED,%s,%.4f,%.4f,%.4f,%f,%f,%f,\"0\"*0\r\n", tipo, v.X, v.Y, v.Z, sigma,
-                      sigma, sigma).toStdString());
+                      sigma, sigma)
+                   .toStdString());
     };
     baseline("NARROW_FLOAT", 0.01);
     baseline("NARROW_INT", 0.15);

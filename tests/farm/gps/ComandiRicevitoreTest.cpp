@@ -1,4 +1,5 @@
 #include "farm/gps/receiver/ComandiRicevitore.h"
+
 #include "support/Ambiente.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,9 @@ TEST(ComandiRicevitore, EachModelGetsItsOwnSet)
     for (const Caso& caso : std::vector<Caso>{
              {{.Modello = "GA5", .TipoFiltroAvanzato = 0}, 15, "RELATIVE AUTO|ECUTOFF 10|GLOECUTOFF 10|LOG GPGSA"},
              {{.TipoFiltroAvanzato = 7}, 11, "0 NONE|LOG GPGSA"},
-             {{.Modello = "GA3"}, 17, "SEND COM1 \"ALIGNAUTOMATION ENABLE COM1 230400\"|LOG HEADINGA ONNEW|LOG VERSION"},
+             {{.Modello = "GA3"},
+              17,
+              "SEND COM1 \"ALIGNAUTOMATION ENABLE COM1 230400\"|LOG HEADINGA ONNEW|LOG VERSION"},
              {{.TipoRicevitore = "PUBX"}, 7, "$PUBX,40,RMC,1,1,1,1|$PUBX,40,VTG,1,1,1,1"},
              {{.Modello = "GB1", .UsaGSM = true}, 22, "LOG VERSION|RTKTIMEOUT 60"},
              {{.Modello = "GB2", .VelocitaRadio = "19200", .ConfiguraBase = true},

@@ -8,8 +8,9 @@
 #include "support/ProvaLavoro.h"
 
 #include <fcntl.h>
-#include <latch>
 #include <unistd.h>
+
+#include <latch>
 
 namespace korvine {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(Registrazione, APressWaitsForAFreshFixAwayFromTheLastPoint)
     EXPECT_EQ(NomiDeiPunti().join(' '), "1 2 3 4");
 
     Ricevi(FixA(0, 0), 30s); // the job has a point there
-    EXPECT_EQ(Sezione.Copia().Percorso.Punti().size(), 4);
+    EXPECT_EQ(Sezione.Usa(std::identity()).Percorso.Punti().size(), 4);
 }
 
 TEST_F(Registrazione, APointThatCannotBeStoredIsReportedAndForgotten)
@@ -71,7 +72,7 @@ TEST_F(Registrazione, APointThatCannotBeStoredIsReportedAndForgotten)
         Esigi(occupata.Apri(FileLavoro(FileDi::Punti)));
         Premi(CodicePulsante::RegistraOgni2, 0s);
     }
-    const StatoSezione stato = Sezione.Copia();
+    const StatoSezione stato = Sezione.Usa(std::identity());
     EXPECT_EQ(stato.Modalita, ModoRegistrazione::Spenta);
     EXPECT_EQ(stato.DaSuonare, std::vector{Avviso::Errore});
     EXPECT_TRUE(stato.Percorso.Punti().isEmpty());
@@ -102,11 +103,18 @@ struct Sezione : ProvaLavoro {
     {
         Gps.emplace(ImpostazioniGPS{.Porta = ptsname(Ricevitore), .Baud = VelocitaIniziale}, CorredoSchermo());
         Gps->Avvia();
-        ASSERT_TRUE(Diventa([&] { return !Stato().Coda.InAttesa().isEmpty(); }));
+        ASSERT_TRUE(Arriva([](const StatoSezione& stato) { return !stato.Coda.InAttesa().isEmpty(); }));
     }
 
-    void Invia(const std::string& byte) const { ASSERT_EQ(write(Ricevitore, byte.data(), byte.size()), std::ssize(byte)); }
-    StatoSezione Stato() { return Gps->Stato().Copia(); }
+    void Invia(const std::string& byte) const
+    {
+        ASSERT_EQ(write(Ricevitore, byte.data(), byte.size()), std::ssize(byte));
+    }
+
+    bool Arriva(const std::function<bool(const StatoSezione&)>& condizione)
+    {
+        return Diventa([&] { return Gps->Stato().Usa(condizione); });
+    }
 
     int Ricevitore = posix_openpt(O_RDWR | O_NOCTTY);
     std::optional<SezioneGPS> Gps;
@@ -117,7 +125,8 @@ TEST_F(Sezione, RecordsInTheZoneOfTheJobAndOutlivesTheReceiver)
     AggiungiPunti({{.Nome = "7", .Posizione = {31000, 5056000}}});
     ScriviPosizioneLavoro({.Zona = 33});
     Avvia();
-    Gps->Stato().Modifica([](StatoSezione& stato) { PremiPulsante(stato, PulsantiBarra(stato).front().Area.center()); });
+    Gps->Stato().Modifica(
+        [](StatoSezione& stato) { PremiPulsante(stato, PulsantiBarra(stato).front().Area.center()); });
     Invia(FixA(0, 0));
     Fotogramma fotogramma;
     ASSERT_TRUE(Diventa([&] { return Gps->RitiraFotogramma(fotogramma) && fotogramma.Testo.contains("2 Pt"); }));
@@ -125,7 +134,9 @@ TEST_F(Sezione, RecordsInTheZoneOfTheJobAndOutlivesTheReceiver)
     EXPECT_LT(PuntiDelLavoro().Leggi(1)->Posizione.X, 100'000);
 
     close(std::exchange(Ricevitore, -1));
-    EXPECT_TRUE(Diventa([&] { return Stato().VistaGPS.Messaggio.startsWith("Nessun dato su porta /dev/pts/"); }));
+    EXPECT_TRUE(Arriva([](const StatoSezione& stato) {
+        return stato.VistaGPS.Messaggio.startsWith("Nessun dato su porta /dev/pts/");
+    }));
     std::this_thread::sleep_for(300ms);
     Gps->Chiudi();
     EXPECT_EQ(LeggiZonaLavoro(), 33);
@@ -138,7 +149,8 @@ TEST_F(Sezione, LosesNoSentenceOfABurst)
     // Each reply leaves a command in the queue, behind those of the configuration.
     for (int i = 0; i < 500; ++i)
         Invia(FixA(0, i) + "<VERSION COM1 0\r\n<   GPSCARD \"L12\"\r\n");
-    EXPECT_TRUE(Diventa([&] { return Stato().Coda.InAttesa().count(ComandoPosizioni()) == 500; }));
+    EXPECT_TRUE(
+        Arriva([](const StatoSezione& stato) { return stato.Coda.InAttesa().count(ComandoPosizioni()) == 500; }));
 }
 
 TEST_F(Sezione, LeavingWithoutAFixKeepsTheZones)
@@ -175,8 +187,11 @@ TEST(Lavoratore, AHungThreadIsReplacedOnceItEndsAndNeverAwaited)
 
 TEST(VistaGPS, TheGridStepFollowsTheWindow)
 {
-    for (const auto& [larghezza, etichetta] : {std::pair{2000.0, "Griglia 200 m"}, {30.0, "Griglia 2 m"},
-                                               {15.0, "Griglia 80 cm"}, {0.17, "Griglia 1.000 cm"}, {3e4, "Griglia 2 km"}})
+    for (const auto& [larghezza, etichetta] : {std::pair{2000.0, "Griglia 200 m"},
+                                               {30.0, "Griglia 2 m"},
+                                               {15.0, "Griglia 80 cm"},
+                                               {0.17, "Griglia 1.000 cm"},
+                                               {3e4, "Griglia 2 km"}})
         EXPECT_EQ(EtichettaGriglia(TParamGraf{.Area = {0, 0, 1000, 500}, .Scala = larghezza / 1000}.PassoGriglia()),
                   etichetta);
 }

@@ -74,9 +74,9 @@ QStringList ConfiguraBaseRTK(const ImpostazioniGPS& impostazioni)
         comandi += {portaRadio, "INTERFACEMODE COM2 RTCA NOVATEL OFF"};
     if (impostazioni.ConfiguraBase)
         comandi += ComandiBase(portaRadio);
-    comandi += {"RTKTIMEOUT 60", "RTKDYNAMICS AUTO",        "UNLOGALL USB1", "UNLOGALL USB2",
-                "UNLOGALL USB3", "SBASCONTROL ENABLE AUTO", "UNASSIGNALL",   "SETIONOTYPE AUTO",
-                "PDPFILTER DISABLE", "NMEATALKER AUTO"};
+    comandi +=
+        {"RTKTIMEOUT 60",           "RTKDYNAMICS AUTO", "UNLOGALL USB1",    "UNLOGALL USB2",     "UNLOGALL USB3",
+         "SBASCONTROL ENABLE AUTO", "UNASSIGNALL",      "SETIONOTYPE AUTO", "PDPFILTER DISABLE", "NMEATALKER AUTO"};
     comandi += LogPeriodici + LogImpostazioni + ComandiAllineamento();
     return comandi + QStringList{"LOG BSLNXYZA ONCHANGED", "LOG VERSION"};
 }

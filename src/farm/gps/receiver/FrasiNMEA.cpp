@@ -55,7 +55,8 @@ QualitaFix RegistraPosizione(const Campi& campi, TStatoGPS& stato)
     stato.Posizione.Z = quota > 10'000 ? 0 : quota;
 
     const auto qualita = static_cast<QualitaFix>(campi.Intero(7));
-    const bool misurata = qualita == Fix || qualita == DGPS || qualita == RTKFixed || qualita == RTKFloat || qualita == SBAS;
+    const bool misurata =
+        qualita == Fix || qualita == DGPS || qualita == RTKFixed || qualita == RTKFloat || qualita == SBAS;
     if (misurata && !stato.Localizzato())
         ScegliZona(stato);
     return Proietta(stato) ? qualita : Nessuna;
@@ -82,8 +83,9 @@ QString ProveFallite(const Campi& campi, int campo)
 
 QString NomeDinamica(const QString& codice)
 {
-    static const QHash<QString, QString> nomi{{"0", "User defined"}, {"1", "Man"}, {"2", "Tractor"}, {"3", "Marine"},
-                                              {"4", "Car"}, {"5", "Plane"}, {"6", "Rocket"}, {"15", "Unlimited"}};
+    static const QHash<QString, QString> nomi{{"0", "User defined"}, {"1", "Man"},       {"2", "Tractor"},
+                                              {"3", "Marine"},       {"4", "Car"},       {"5", "Plane"},
+                                              {"6", "Rocket"},       {"15", "Unlimited"}};
     return nomi.value(codice, codice);
 }
 
@@ -175,7 +177,8 @@ void DecodificaPMCAG(const Campi& campi, TStrumento& strumento)
         strumento.Stato.CorrezioneIono = ConvertiMaiuscolo(t(6));
         strumento.Satelliti.AngoloCutOff = campi.Reale(7);
     } else if (campi[2] == "912") {
-        strumento.Stato.FiltroAvanzato = Format("%s,Ant:%s,MaxSpeed:%s,MaxAcc:%s", NomeDinamica(t(3)), t(4), t(7), t(8));
+        strumento.Stato.FiltroAvanzato =
+            Format("%s,Ant:%s,MaxSpeed:%s,MaxAcc:%s", NomeDinamica(t(3)), t(4), t(7), t(8));
         strumento.Stato.FiltroPassToPass = Format("SST:%s,DRT:%s,FPSM:%s,FPDM:%s", t(9), t(10), t(11), t(12));
     }
 }

@@ -26,8 +26,9 @@ void DisegnaRiquadro(Schermo& schermo, const QRectF& area, const QColor& fondo, 
 {
     schermo.Usa(ConAlfa(fondo, 180), Qt::black, 2);
     schermo.drawRoundedRect(area, 10, 10);
+    const QColor tinta = fondo == Argento ? Qt::black : Qt::white;
     schermo.Scrivi(area.center(), testo,
-                   {.Corpo = 50, .Tinta = Qt::black, .Allineamento = Qt::AlignCenter, .Larghezza = area.width() - 20});
+                   {.Corpo = 50, .Tinta = tinta, .Allineamento = Qt::AlignCenter, .Larghezza = area.width() - 20});
 }
 
 } // namespace

@@ -53,6 +53,10 @@ void DisegnaColonnaInfo(Schermo& schermo)
     int indice = 0;
     for (const Lettura& lettura : Letture(schermo)) {
         const QRectF riga = vista.RigaInfo(indice++);
+        if (vista.Scuro && lettura.Tinta != schermo.Tema.ColoreTesto) { // red and maroon are lost on the dark column
+            schermo.Usa(Qt::white, {});
+            schermo.drawRoundedRect(riga.adjusted(0, 4, 0, -4), 5, 5);
+        }
         schermo.Icona(lettura.Icona, {riga.left() + 17, riga.center().y()});
         schermo.Scrivi({riga.left() + 40, riga.center().y()}, lettura.Testo,
                        {.Corpo = lettura.Testo.size() > 7 ? 20 : 35,

@@ -39,11 +39,11 @@ void DisegnaLampeggianti(Schermo& schermo)
 void TDraw::Turno(const std::stop_token& arresto)
 {
     m_sezione.AttendiModifica(m_revisione, IntervalloMassimo, arresto);
-    const StatoSezione stato = m_sezione.Copia();
+    m_sezione.Usa([this](const StatoSezione& stato) { m_copia = stato; });
     const Tick ora = TickAttuale();
-    AvvisaSeManca(stato.StrumentoGPS, ora);
-    Inquadra(stato, ora);
-    Dipingi(stato, ora);
+    AvvisaSeManca(m_copia.StrumentoGPS, ora);
+    Inquadra(m_copia, ora);
+    Dipingi(m_copia, ora);
     m_consegna.Usa([&](Consegna& consegna) {
         std::swap(consegna.Ultimo, m_inCorso);
         consegna.Nuovo = true;

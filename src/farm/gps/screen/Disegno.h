@@ -40,6 +40,7 @@ private:
     const Lavoratore& m_disegno;
     const Lavoratore& m_calcoli;
 
+    StatoSezione m_copia;
     std::uint64_t m_revisione = 0;
     Tick m_avvisoSegnale = Mai;
     TParamGraf m_finestra;

@@ -1,5 +1,4 @@
 #include "farm/gps/screen/Schermo.h"
-
 #include "geometry/Angoli.h"
 #include "geometry/Intersezioni.h"
 
@@ -86,9 +85,9 @@ void DisegnaVeicolo(Schermo& schermo, QPointF antenna, double direzione)
 {
     const QColor verdeScuro(0, 100, 0);
     schermo.Usa(ConAlfa(verdeScuro, 180), Qt::blue, 2);
-    schermo.drawPolygon(QPolygonF{{Verso(antenna, direzione, RaggioVeicolo),
-                                   Verso(antenna, direzione + 0.75 * PiGreco, RaggioVeicolo),
-                                   Verso(antenna, direzione - 0.75 * PiGreco, RaggioVeicolo)}});
+    schermo.drawPolygon(
+        QPolygonF{{Verso(antenna, direzione, RaggioVeicolo), Verso(antenna, direzione + 0.75 * PiGreco, RaggioVeicolo),
+                   Verso(antenna, direzione - 0.75 * PiGreco, RaggioVeicolo)}});
     schermo.Usa({}, ConAlfa(verdeScuro, 150), 3);
     schermo.drawEllipse(antenna, RaggioVeicolo, RaggioVeicolo);
 }

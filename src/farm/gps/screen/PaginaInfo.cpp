@@ -60,7 +60,8 @@ void DisegnaSatelliteMappa(Schermo& schermo, const Cielo& cielo, int numero)
     } else {
         etichetta = 0;
     }
-    schermo.Etichetta(centro, QString::number(etichetta), {.Corpo = 15, .Tinta = testo, .Allineamento = Qt::AlignCenter});
+    schermo.Etichetta(centro, QString::number(etichetta),
+                      {.Corpo = 15, .Tinta = testo, .Allineamento = Qt::AlignCenter});
 }
 
 void DisegnaReticolo(Schermo& schermo, const Cielo& cielo)

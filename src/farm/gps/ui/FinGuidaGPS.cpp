@@ -62,7 +62,8 @@ private:
             setAccessibleDescription(m_fotogramma.Testo);
             update();
         }
-        const auto avvisi = m_sezione.Stato().Usa([](StatoSezione& stato) { return std::exchange(stato.DaSuonare, {}); });
+        const auto avvisi =
+            m_sezione.Stato().Usa([](StatoSezione& stato) { return std::exchange(stato.DaSuonare, {}); });
         for (const Avviso avviso : avvisi)
             m_altoparlante.Suona(FileAvviso(avviso));
     }

@@ -27,14 +27,22 @@ public:
             dati.Porta = Scorri(porte, dati.Porta, verso);
         };
         Componi({Riga(Calcolato("LbGName", "Modello GPS", [&dati] { return dati.Modello; }),
-                      PulsanteIcona("SBGNameLeft", "Voce precedente", [=] { modello(-1); }, "Precedente"),
-                      PulsanteIcona("SBGNameRight", "Voce successiva", [=] { modello(1); }, "Successivo")),
+                      PulsanteIcona(
+                          "SBGNameLeft", "Voce precedente", [=] { modello(-1); }, "Precedente"),
+                      PulsanteIcona(
+                          "SBGNameRight", "Voce successiva", [=] { modello(1); }, "Successivo")),
                  Riga(Calcolato("LbGPort", "Porta GPS", [&dati] { return dati.Porta; }),
-                      PulsanteIcona("SBGPortLeft", "Voce precedente", [=] { porta(-1); }, "Precedente"),
-                      PulsanteIcona("SBGPortRight", "Voce successiva", [=] { porta(1); }, "Successivo")),
+                      PulsanteIcona(
+                          "SBGPortLeft", "Voce precedente", [=] { porta(-1); }, "Precedente"),
+                      PulsanteIcona(
+                          "SBGPortRight", "Voce successiva", [=] { porta(1); }, "Successivo")),
                  Riga(Calcolato("LbOffset", "Offset (m.)", [this] { return TestoDecimali(m_offset, 2); }),
-                      ConRipetizione(PulsanteIcona("SbOffsetLeft", "Verso sinistra", [] {}, "Precedente"), -1),
-                      ConRipetizione(PulsanteIcona("SbOffsetRight", "Verso destra", [] {}, "Successivo"), 1))},
+                      ConRipetizione(PulsanteIcona(
+                                         "SbOffsetLeft", "Verso sinistra", [] {}, "Precedente"),
+                                     -1),
+                      ConRipetizione(PulsanteIcona(
+                                         "SbOffsetRight", "Verso destra", [] {}, "Successivo"),
+                                     1))},
                 {PulsanteOk("SbOK").Suggerimento("Conferma dati ed esegui."),
                  PulsanteAnnulla("SbAnnulla").Suggerimento("Annulla l'operazione")});
 
