@@ -1,0 +1,113 @@
+#include "farm/points/import/FilePunti.h"
+
+#include "farm/points/import/RigaPunto.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+
+namespace {
+
+/// A point whose code is its description, and may put it on the border.
+PuntoLetto ConCodice(int numero, Punto2D posizione, double quota, const QString& codice, QStringView codiceBordo)
+{
+    PuntoLetto letto{{.Nome = QString::number(numero), .Posizione = posizione, .Quota = quota, .Descrizione = codice}};
+    if (codice == codiceBordo)
+        letto.Tratto = TipoSegmento::Contorno;
+    return letto;
+}
+
+/// A header, then a point a line with commas between its fields. `leggi` also gets the number of the line.
+std::vector<PuntoLetto> DopoIntestazione(const QStringList& righe, const auto& leggi)
+{
+    EsigiSeparatore(righe.value(0), ",");
+    std::vector<PuntoLetto> punti;
+    for (int i = 1; i < righe.size(); ++i)
+        if (!RigaVuota(righe[i]))
+            punti.push_back(leggi(RigaPunto(righe[i].split(u','), i), i));
+    return punti;
+}
+
+std::vector<PuntoLetto> AnalizzaGeografiche(const QStringList& righe, bool dueQuote)
+{
+    int zona = -1;
+    return DopoIntestazione(righe, [&](const RigaPunto& riga, int numero) {
+        const Punto2D posizione = riga.InUTM(riga.Numero(1), riga.Numero(2), zona);
+        PuntoLetto letto = ConCodice(numero, posizione, riga.NumeroOZero(3), riga.Testo(dueQuote ? 6 : 4), u"2PER");
+        letto.SecondaQuota = dueQuote ? riga.NumeroOZero(4) : 0;
+        return letto;
+    });
+}
+
+/// Between blanks, the last of the `quanti` fields takes the rest of the line.
+QStringList DividiAgliSpazi(const QString& riga, qsizetype quanti)
+{
+    QStringList campi = riga.simplified().split(u' ');
+    if (campi.size() > quanti)
+        campi[quanti - 1] = campi.sliced(quanti - 1).join(u' ');
+    return campi;
+}
+
+} // namespace
+
+std::vector<PuntoLetto> AnalizzaKRD(const QStringList& righe)
+{
+    return AnalizzaGeografiche(righe, true);
+}
+
+std::vector<PuntoLetto> AnalizzaKRS(const QStringList& righe)
+{
+    return AnalizzaGeografiche(righe, false);
+}
+
+std::vector<PuntoLetto> AnalizzaTXT(const QStringList& righe)
+{
+    return DopoIntestazione(righe, [](const RigaPunto& riga, int numero) {
+        return ConCodice(numero, {riga.Numero(2), riga.Numero(3)}, riga.NumeroOZero(4), riga.Testo(5), u"B");
+    });
+}
+
+std::vector<PuntoLetto> AnalizzaDVW(const QStringList& righe)
+{
+    const QString separatore = "§";
+    const auto dopoSezione = righe.begin() + righe.indexOf(u"[POINTS]") + 1;
+    const auto prima = dopoSezione == righe.begin() ? righe.end() : std::find_if_not(dopoSezione, righe.end(), RigaVuota);
+    EsigiSeparatore(prima == righe.end() ? QString() : *prima, separatore);
+
+    std::vector<PuntoLetto> punti;
+    for (int i = int(prima - righe.begin()); i < righe.size() && !righe[i].startsWith(u'['); ++i) {
+        if (RigaVuota(righe[i]))
+            continue;
+        const RigaPunto riga(EstraiCampo(righe[i], "=", 2).split(separatore), i);
+        const int numero = int(punti.size()) + 1;
+        punti.push_back(ConCodice(numero, {riga.Numero(1), riga.Numero(2)}, riga.NumeroOZero(3), riga.Testo(5), u"B"));
+    }
+    return punti;
+}
+
+std::vector<PuntoLetto> AnalizzaASCII(const QStringList& righe, const QString& colonne)
+{
+    const bool virgole = colonne.contains(u',');
+    const QStringList nomi = colonne.split(virgole ? u',' : u' ');
+    const auto campo = [&](QStringView nome) { return int(nomi.indexOf(nome)) + 1; };
+    const int num = campo(u"Num"), est = campo(u"Est"), nord = campo(u"Nord"), lat = campo(u"Lat"), lon = campo(u"Lon");
+    const int quota = campo(u"Quota"), nota = campo(u"Nota");
+
+    const auto prima = std::ranges::find_if_not(righe, RigaVuota);
+    EsigiSeparatore(prima == righe.end() ? QString() : prima->simplified(), virgole ? "," : " ");
+
+    int zona = -1;
+    std::vector<PuntoLetto> punti;
+    for (int i = 0; i < righe.size(); ++i) {
+        if (RigaVuota(righe[i]))
+            continue;
+        const RigaPunto riga(virgole ? righe[i].split(u',') : DividiAgliSpazi(righe[i], nomi.size()), i);
+        punti.push_back({{.Nome = riga.Testo(num),
+                          .Posizione = lat ? riga.InUTM(riga.Numero(lat), riga.Numero(lon), zona)
+                                           : Punto2D{riga.Numero(est), riga.Numero(nord)},
+                          .Quota = riga.Testo(quota).isEmpty() ? QuotaMancante : riga.Numero(quota),
+                          .Nota = riga.Testo(nota)}});
+    }
+    return punti;
+}
+
+} // namespace korvine

@@ -1,0 +1,124 @@
+#include "farm/points/import/FilePunti.h"
+
+#include "farm/points/import/RigaPunto.h"
+#include "platform/Conversioni.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+
+namespace {
+
+enum CampoVgp { TipoRecord = 1, Nome, Est, Nord, Quota, Nota = 7, Info };
+constexpr int RecordBase = 1;
+
+/// The index of the first line from `da` that holds the text; their number when none does.
+int CercaRiga(const QStringList& righe, QStringView testo, int da = 0)
+{
+    const auto contiene = [&](const QString& riga) { return riga.contains(testo, Qt::CaseInsensitive); };
+    return int(std::find_if(righe.begin() + da, righe.end(), contiene) - righe.begin());
+}
+
+int LeggiFuso(const QStringList& righe, int da)
+{
+    const int fuso = ConvertiIntero(EstraiCampo(righe.value(CercaRiga(righe, u"SysFuse", da)), "=", 2));
+    if (fuso < 1 || fuso > 60)
+        throw Errore("ATTENZIONE: Fuso non trovato");
+    return fuso;
+}
+
+/// The value of the item that begins with the key: "T:" must not be found at the end of "NSAT:".
+QString EstraiValoreChiave(const QStringList& voci, QStringView chiave, const QString& predefinito = {})
+{
+    for (const QString& voce : voci)
+        if (const QStringView netta = VistaSenzaSpazi(voce); netta.startsWith(chiave))
+            return netta.sliced(chiave.size()).toString();
+    return predefinito;
+}
+
+QString DescriviQualita(const QStringList& voci)
+{
+    const QString rnav = EstraiValoreChiave(voci, u"RNAV:", "0.00");
+    const int tipo = ConvertiIntero(EstraiValoreChiave(voci, u"NAVTYPE:"));
+    const int classe = voci.filter(u"STATXYZ:").isEmpty() ? ClasseQualitaGps(tipo, ConvertiReale(rnav)) : 1;
+    return Format("%d;%s;%s;%s", classe, EstraiValoreChiave(voci, u"NSAT:", "0"), rnav,
+                  EstraiValoreChiave(voci, u"GDOP:", "0.00"));
+}
+
+std::optional<TipoSegmento> LeggiTratto(const QStringList& voci)
+{
+    const QString tipo = ConvertiMaiuscolo(EstraiValoreChiave(voci, u"T:").left(1));
+    if (tipo == u"C")
+        return TipoSegmento::Contorno;
+    return tipo == u"D" ? std::optional(TipoSegmento::Vincolo) : std::nullopt;
+}
+
+/// Each angle follows a colon, and runs up to the separator and the key of the next item.
+Punto2D Proietta(const QString& testo, const RigaPunto& riga, int fuso)
+{
+    const auto angolo = [&](int parte, int coda) {
+        QString gradi = EstraiCampo(testo, ":", parte);
+        gradi.chop(coda);
+        return riga.NumeroDa(gradi);
+    };
+    return riga.InUTM(angolo(2, 5), angolo(3, 6), fuso);
+}
+
+} // namespace
+
+int ClasseQualitaGps(int tipoPosizione, double rnav)
+{
+    switch (tipoPosizione) {
+    case 48:
+    case 50:
+    case 51: return rnav < 0.05 ? 1 : 2;
+    case 32:
+    case 34:
+    case 49: return rnav < 0.5 ? 3 : 4;
+    case 16:
+    case 17:
+    case 18: return 5;
+    default: return 0;
+    }
+}
+
+std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, const OpzioniVxGps& opzioni)
+{
+    const auto caposaldo = LeggiReale(opzioni.Caposaldo);
+    if (!caposaldo)
+        throw Errore(TraduciFormato("La quota del caposaldo, '%s', non è un numero valido", opzioni.Caposaldo));
+
+    const int apertura = CercaRiga(righe, u"[#<POINT]");
+    const int fine = CercaRiga(righe, u"[#POINT>]");
+    int inizio = apertura < righe.size() ? apertura + 1 : 0;
+    while (inizio < fine && RigaVuota(righe[inizio]))
+        ++inizio;
+    EsigiSeparatore(inizio < fine ? righe[inizio] : QString(), opzioni.Separatore);
+    const int fuso = geografiche ? LeggiFuso(righe, fine - 1) : -1;
+
+    std::vector<PuntoLetto> punti;
+    Punto3D origine;
+    QString zonaPrecedente;
+    for (int i = inizio; i < fine; ++i) {
+        if (RigaVuota(righe[i]))
+            continue;
+        const RigaPunto riga(righe[i].split(opzioni.Separatore), i);
+        const Punto2D piano = geografiche ? Proietta(righe[i], riga, fuso) : Punto2D{riga.Numero(Est), riga.Numero(Nord)};
+        if (opzioni.ImportaLocali && ConvertiIntero(riga.Testo(TipoRecord)) == RecordBase)
+            origine = {piano.X, piano.Y, riga.Numero(Quota)};
+        const double quota = riga.Numero(Quota) - origine.Z;
+
+        const QStringList voci = riga.Testo(Info).remove(u'Â').split(u'§');
+        const QString zona = EstraiValoreChiave(voci, u"Zone:");
+        if (std::exchange(zonaPrecedente, zona) != zona && i > inizio)
+            continue;
+        punti.push_back({.Punto = {.Nome = riga.Testo(Nome),
+                                   .Posizione = piano - origine.XY(),
+                                   .Quota = opzioni.ConCaposaldo ? *caposaldo - quota : quota,
+                                   .Descrizione = DescriviQualita(voci),
+                                   .Nota = riga.Testo(Nota)},
+                         .Tratto = LeggiTratto(voci)});
+    }
+    return punti;
+}
+
+} // namespace korvine

@@ -1,0 +1,141 @@
+#include "farm/points/import/Importatori.h"
+
+#include "farm/jobs/CampiQuota.h"
+#include "farm/points/import/FilePunti.h"
+#include "platform/Codifica.h"
+#include "platform/File.h"
+#include "platform/Tabella.h"
+#include "platform/Tentativi.h"
+
+namespace korvine {
+
+namespace {
+
+const DestinazionePunti AlPostoDiTutti{.CancellaDati = true};
+
+/// Names the file, of that kind, in the wait window and as the origin of the heights.
+QByteArray Carica(Importazione& importazione, const QString& tipo, const QString& codice)
+{
+    const QString file = importazione.Opzioni().File();
+    importazione.Progresso().ImpostaTesto(TraduciFormato("Caricamento file di %s...", tipo));
+    importazione.Descrizione = TraduciFormato("Input dal file %s di %s", file, tipo);
+    importazione.Origine = codice;
+    Risultato<QByteArray> byte = LeggiFile(file);
+    Esigi(byte);
+    return *byte;
+}
+
+QStringList CaricaRighe(Importazione& importazione, const QString& tipo, const QString& codice)
+{
+    return DividiRighe(DecodificaTesto(Carica(importazione, tipo, codice)));
+}
+
+/// Gives the record of each point.
+std::vector<int> SalvaTutti(Importazione& importazione, const std::vector<PuntoLetto>& letti)
+{
+    std::vector<int> record;
+    for (const PuntoLetto& letto : letti) {
+        record.push_back(importazione.Salva(letto.Punto));
+        importazione.Progresso().Avanza();
+    }
+    return record;
+}
+
+/// Joins the points of the border, whatever lies between them in the file. Their names must be final.
+void CollegaBordo(Importazione& importazione, const std::vector<PuntoLetto>& letti, const std::vector<int>& record)
+{
+    if (!importazione.Opzioni().BordiAutomatici)
+        return;
+    std::optional<int> precedente;
+    for (std::size_t i = 0; i < letti.size(); ++i) {
+        if (!letti[i].Tratto)
+            continue;
+        if (precedente)
+            importazione.Collega(*precedente, record[i], TipoSegmento::Contorno);
+        precedente = record[i];
+    }
+}
+
+void ImportaKRD(Importazione& importazione)
+{
+    const auto letti = importazione.Opzioni().Modo == ModoImporta::Krd
+                           ? AnalizzaKRD(CaricaRighe(importazione, "KRD", "KD"))
+                           : AnalizzaKRS(CaricaRighe(importazione, "KRS", "KS"));
+    Tabella& punti = importazione.Punti();
+    punti.Svuota();
+    Esigi(AggiungiCampoQuota(punti, Lavoro.LavoroCorrente, {.ConNota = false}));
+    importazione.Inizia(int(letti.size()), AlPostoDiTutti);
+
+    const std::vector<int> record = SalvaTutti(importazione, letti);
+    if (const auto seconda = punti.TrovaCampo(NomeCampoQuota(2)))
+        for (std::size_t i = 0; i < letti.size(); ++i)
+            punti.ScriviReale(record[i], *seconda, *letti[i].SecondaQuota);
+    CollegaBordo(importazione, letti, record);
+}
+
+void ImportaTXT(Importazione& importazione)
+{
+    const auto letti = AnalizzaTXT(CaricaRighe(importazione, "TXT", "TX"));
+    importazione.Inizia(int(letti.size()), AlPostoDiTutti);
+    CollegaBordo(importazione, letti, SalvaTutti(importazione, letti));
+}
+
+void ImportaDVW(Importazione& importazione)
+{
+    const auto letti = AnalizzaDVW(CaricaRighe(importazione, "DVW", "DV"));
+    importazione.Inizia(int(letti.size()), AlPostoDiTutti);
+    const std::vector<int> record = SalvaTutti(importazione, letti);
+
+    // A point that comes twice takes the later number.
+    const Tabella::Colonna num = *importazione.Punti().TrovaCampo("NUM");
+    for (std::size_t i = 0; i < letti.size(); ++i)
+        importazione.Punti().ScriviTesto(record[i], num, letti[i].Punto.Nome);
+    CollegaBordo(importazione, letti, record);
+}
+
+void ImportaVGP(Importazione& importazione)
+{
+    const OpzioniImportazione& opzioni = importazione.Opzioni();
+    const QStringList righe = DividiRighe(DaAnsi(Carica(importazione, "VxGps", "VG")));
+    const auto letti = AnalizzaVGP(righe, opzioni.Modo == ModoImporta::VgpWgs84, opzioni.VxGps);
+    importazione.Inizia(int(letti.size()));
+
+    const std::vector<int> record = SalvaTutti(importazione, letti);
+    for (std::size_t i = 1; opzioni.VxGps.ImportaCD && i < letti.size(); ++i)
+        if (letti[i - 1].Tratto && letti[i].Tratto)
+            importazione.Collega(record[i - 1], record[i], *letti[i].Tratto);
+}
+
+void ImportaASCII(Importazione& importazione)
+{
+    const QString colonne = FormatoDelModo(importazione.Opzioni().Modo).Colonne;
+    const auto letti = AnalizzaASCII(CaricaRighe(importazione, "ASCII", "AS"), colonne);
+    importazione.Inizia(int(letti.size()));
+    SalvaTutti(importazione, letti);
+}
+
+/// Empty for a format whose layout is not known.
+Importatore ImportatoreDi(const FormatoImportazione& formato)
+{
+    switch (formato.Tipo) {
+    case Sorgente::Vexil: return ImportaLibretto;
+    case Sorgente::Ascii: return *formato.Colonne ? ImportaASCII : nullptr;
+    case Sorgente::VxGps: return ImportaVGP;
+    case Sorgente::Krd: return ImportaKRD;
+    case Sorgente::Txt: return ImportaTXT;
+    case Sorgente::Dvw: return ImportaDVW;
+    default: return {};
+    }
+}
+
+} // namespace
+
+bool ImportaPunti(Tabella& punti, const OpzioniImportazione& opzioni)
+{
+    if (const Importatore importatore = ImportatoreDi(FormatoDelModo(opzioni.Modo)))
+        return EseguiImportazione(punti, opzioni, importatore);
+    MostraErrore(TraduciStringa("ATTENZIONE: Questo formato non è supportato"));
+    return false;
+}
+
+} // namespace korvine

@@ -1,0 +1,217 @@
+#include "farm/points/import/Importazione.h"
+
+#include "farm/jobs/CampiQuota.h"
+#include "farm/jobs/Schedario.h"
+#include "farm/jobs/Tabelle.h"
+#include "platform/Conversioni.h"
+#include "platform/Percorsi.h"
+#include "platform/Tentativi.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+
+namespace {
+
+std::pair<QString, QString> Estremi(const SegmentoLavoro& segmento)
+{
+    return std::minmax(segmento.A.Nome, segmento.B.Nome);
+}
+
+int EsigiCampo(const Tabella& tabella, const QString& nome)
+{
+    const auto campo = tabella.TrovaCampo(nome);
+    if (!campo)
+        throw Errore(TraduciFormato("Il lavoro non ha il campo %s", nome));
+    return *campo;
+}
+
+Esito VerificaFile(const OpzioniImportazione& opzioni)
+{
+    if (!EsisteCartella(opzioni.Cartella))
+        return Errore("ATTENZIONE: La directory specificata non esiste");
+    if (!EsisteFile(opzioni.File()))
+        return Errore("ATTENZIONE: Il lavoro specificato non esiste");
+    return {};
+}
+
+bool ConfermaStrato(const Tabella& punti, const DestinazionePunti& destinazione)
+{
+    return destinazione.CancellaDati || destinazione.CampoQuota.isEmpty() ||
+           EsistonoQuoteSconosciute(punti, destinazione.CampoQuota) ||
+           MostraMessaggioDomanda(TraduciStringa("ATTENZIONE: Lo strato indicato contiene dei dati che potrebbero "
+                                                 "essere sovrascritti! Continuare?")) == Risposta::Si;
+}
+
+/// Leaves one record for each height field, and in that of `origine` where its values came from.
+Esito AggiornaInfoCampiQuota(const Tabella& punti, const InfoQuota& origine)
+{
+    const QStringList campi = ElencaCampiQuota(punti);
+    return InfoQuoteDelLavoro().Modifica([&](std::vector<InfoQuota>& elenco) {
+        std::erase_if(elenco, [&](const InfoQuota& info) { return !campi.contains(info.CampoQuota); });
+        for (const QString& campo : campi) {
+            auto info = std::ranges::find(elenco, campo, &InfoQuota::CampoQuota);
+            if (info == elenco.end())
+                info = elenco.insert(info, {.CampoQuota = campo});
+            info->Nome = DescrizioneCampoLavoro(Lavoro.LavoroCorrente, campo);
+            if (campo != origine.CampoQuota)
+                continue;
+            info->Data = origine.Data;
+            if (!origine.Origine.isEmpty()) {
+                info->Descrizione = origine.Descrizione;
+                info->Origine = origine.Origine;
+            }
+        }
+    });
+}
+
+} // namespace
+
+Importazione::Importazione(Tabella& punti, const OpzioniImportazione& opzioni)
+    : m_punti(punti), m_opzioni(opzioni), m_attesa(TraduciStringa("Caricamento archivi..."), 100)
+{
+}
+
+Importazione::Chiave Importazione::InMillimetri(Punto2D posizione)
+{
+    return {std::round(posizione.X * 1000), std::round(posizione.Y * 1000)};
+}
+
+void Importazione::Inizia(int quanti, const DestinazionePunti& destinazione)
+{
+    if (destinazione.CancellaDati)
+        m_punti.Svuota();
+    m_punti.Compatta();
+    m_campoQuota = destinazione.CampoQuota;
+    if (m_campoQuota.isEmpty()) {
+        const Risultato<int> numero = AggiungiCampoQuota(m_punti, Lavoro.LavoroCorrente);
+        Esigi(numero);
+        m_campoQuota = NomeCampoQuota(*numero);
+    }
+
+    m_num = EsigiCampo(m_punti, "NUM");
+    m_est = EsigiCampo(m_punti, "EST");
+    m_nord = EsigiCampo(m_punti, "NORD");
+    m_quota = EsigiCampo(m_punti, m_campoQuota);
+    m_descrizione = m_punti.TrovaCampo("DESCRIZION");
+    m_nota = m_punti.TrovaCampo(NomeCampoNota(NumeroCampoQuota(m_campoQuota)));
+    for (const QString& campo : ElencaCampiQuota(m_punti))
+        m_quote.push_back(EsigiCampo(m_punti, campo));
+
+    // Backwards, so that the first of several records at one place is the one that stays.
+    m_eliminaDoppi = destinazione.EliminaDoppi;
+    for (int record = m_punti.NumeroRecord() - 1; m_eliminaDoppi && record >= 0; --record)
+        m_record.insert(InMillimetri({m_punti.Reale(record, m_est), m_punti.Reale(record, m_nord)}), record);
+
+    m_attesa.Ricomincia(quanti);
+    m_attesa.ImpostaTesto(TraduciStringa("Input punti..."));
+}
+
+std::optional<int> Importazione::Trova(Punto2D posizione) const
+{
+    const auto trovato = m_record.constFind(InMillimetri(posizione));
+    return trovato == m_record.constEnd() ? std::nullopt : std::optional(*trovato);
+}
+
+int Importazione::NuovoRecord(const QString& nome)
+{
+    const int record = m_punti.Aggiungi();
+    const auto numero = [&] { return QString(m_opzioni.PuntoSenzaNum ? "X" : "") + QString::number(record + 1); };
+    m_punti.ScriviTesto(record, m_num, nome.isEmpty() ? numero() : nome);
+    for (const int campo : m_quote)
+        m_punti.ScriviReale(record, campo, QuotaMancante);
+    return record;
+}
+
+int Importazione::Salva(const PuntoImportato& punto)
+{
+    const std::optional<int> trovato = Trova(punto.Posizione);
+    const int record = trovato ? *trovato : NuovoRecord(punto.Nome);
+    const Chiave chiave = InMillimetri(punto.Posizione);
+    if (m_eliminaDoppi && !trovato)
+        m_record.insert(chiave, record);
+
+    m_punti.ScriviReale(record, m_est, chiave.first / 1000);
+    m_punti.ScriviReale(record, m_nord, chiave.second / 1000);
+    if (punto.Quota)
+        m_punti.ScriviReale(record, m_quota, *punto.Quota);
+    if (punto.Descrizione && m_descrizione)
+        m_punti.ScriviTesto(record, *m_descrizione, *punto.Descrizione);
+    if (punto.Nota && m_nota)
+        m_punti.ScriviTesto(record, *m_nota, *punto.Nota);
+    return record;
+}
+
+VerticeLavoro Importazione::Vertice(int record) const
+{
+    return {TagliaSpazi(m_punti.Testo(record, m_num)),
+            {m_punti.Reale(record, m_est), m_punti.Reale(record, m_nord), m_punti.Reale(record, m_quota)}};
+}
+
+std::vector<SegmentoLavoro>& Importazione::Segmenti()
+{
+    m_indiceSegmenti.reset();
+    if (!m_segmenti) {
+        auto letti = ContorniDelLavoro().Leggi();
+        Esigi(letti);
+        m_segmenti = std::move(*letti);
+    }
+    return *m_segmenti;
+}
+
+void Importazione::Collega(int da, int a, TipoSegmento tipo)
+{
+    SegmentoLavoro segmento{.A = Vertice(da), .B = Vertice(a), .Tipo = tipo, .CampoQuota = m_campoQuota};
+    if (segmento.A.Nome == segmento.B.Nome || segmento.A.Nome.isEmpty() || segmento.B.Nome.isEmpty())
+        return;
+    if (!m_indiceSegmenti) {
+        const std::vector<SegmentoLavoro>& presenti = Segmenti();
+        m_indiceSegmenti.emplace();
+        for (int i = int(presenti.size()) - 1; i >= 0; --i)
+            if (presenti[i].CampoQuota == m_campoQuota)
+                m_indiceSegmenti->insert(Estremi(presenti[i]), i);
+    }
+
+    if (const int presente = m_indiceSegmenti->value(Estremi(segmento), -1); presente >= 0) {
+        segmento.Record = (*m_segmenti)[presente].Record;
+        (*m_segmenti)[presente] = segmento;
+    } else {
+        m_indiceSegmenti->insert(Estremi(segmento), int(m_segmenti->size()));
+        m_segmenti->push_back(segmento);
+    }
+}
+
+void Importazione::Concludi()
+{
+    if (m_segmenti)
+        Esigi(ContorniDelLavoro().Modifica([&](std::vector<SegmentoLavoro>& tutti) { tutti = *m_segmenti; }));
+}
+
+bool EseguiImportazione(Tabella& punti, const OpzioniImportazione& opzioni, const Importatore& importatore)
+{
+    if (!RiuscitoOAvvisa(VerificaFile(opzioni)) || !ConfermaStrato(punti, opzioni.Destinazione))
+        return false;
+    RiuscitoOAvvisa(SalvaOpzioniImportazione(opzioni));
+
+    InfoQuota origine{.Data = TestoData(QDate::currentDate())};
+    QString resoconto;
+    const auto importa = [&] {
+        Importazione importazione(punti, opzioni);
+        importatore(importazione);
+        importazione.Concludi();
+        origine.CampoQuota = importazione.CampoQuota();
+        origine.Descrizione = importazione.Descrizione;
+        origine.Origine = importazione.Origine;
+        resoconto = importazione.Resoconto;
+    };
+    const QStringList altriFile{FileLavoro(FileDi::Contorni), FileLavoro(FileDi::Triangoli), FileArchivioLavori()};
+    if (!RiuscitoOAvvisa(TuttoONiente(altriFile, [&] { return punti.Modifica(importa); })))
+        return false;
+
+    if (!resoconto.isEmpty())
+        MostraMessaggio(resoconto);
+    if (opzioni.AggDBInfo && !AggiornaInfoCampiQuota(punti, origine))
+        MostraErrore(TraduciStringa("Attenzione: impossibile aprire il lavoro"));
+    return true;
+}
+
+} // namespace korvine

@@ -1,0 +1,86 @@
+// What every import into the current job shares: the checks, the target height field, the match of coordinates.
+#pragma once
+
+#include "cad/core/Messaggi.h"
+#include "farm/jobs/RecordLavoro.h"
+#include "farm/points/import/OpzioniImportazione.h"
+
+#include <QHash>
+
+#include <functional>
+
+namespace korvine {
+
+class Tabella;
+
+/// What is absent is left as the record has it.
+struct PuntoImportato {
+    QString Nome; ///< Of a new record; when empty, its number in the table.
+    Punto2D Posizione;
+    std::optional<double> Quota = {};
+    std::optional<QString> Descrizione = {};
+    std::optional<QString> Nota = {};
+};
+
+/// One import under way. An importer reads its file, calls `Inizia`, stores points and segments, and throws `Errore`
+/// to stop: the job then stays as it was.
+class Importazione {
+public:
+    Importazione(Tabella& punti, const OpzioniImportazione& opzioni);
+
+    const OpzioniImportazione& Opzioni() const { return m_opzioni; }
+    Tabella& Punti() const { return m_punti; }
+    Attesa& Progresso() { return m_attesa; }
+
+    /// Empties the table and adds a height field as `destinazione` asks, and sets the gauge to `quanti` items.
+    void Inizia(int quanti, const DestinazionePunti& destinazione);
+    void Inizia(int quanti) { Inizia(quanti, m_opzioni.Destinazione); }
+    const QString& CampoQuota() const { return m_campoQuota; }
+
+    /// The record that `Salva` would use again; nothing when it would add one.
+    std::optional<int> Trova(Punto2D posizione) const;
+    /// Gives the record. A matched one keeps its name; a new one has no height in the other height fields.
+    int Salva(const PuntoImportato& punto);
+    /// The name and the position that a record now has, with its height in the target field.
+    VerticeLavoro Vertice(int record) const;
+
+    /// The job's contours and constraints, read at the first call and stored at the end.
+    std::vector<SegmentoLavoro>& Segmenti();
+    /// Joins two records, unless they have one name. A segment already between them in the target field is rewritten.
+    void Collega(int da, int a, TipoSegmento tipo);
+    /// Stores the segments.
+    void Concludi();
+
+    // What the importer reports: the origin of the heights in words and as a code of two characters, and a message.
+    QString Descrizione;
+    QString Origine;
+    QString Resoconto;
+
+private:
+    using Chiave = std::pair<double, double>;
+    static Chiave InMillimetri(Punto2D posizione);
+    int NuovoRecord(const QString& nome);
+
+    Tabella& m_punti;
+    const OpzioniImportazione& m_opzioni;
+    Attesa m_attesa;
+
+    QString m_campoQuota;
+    int m_num = -1, m_est = -1, m_nord = -1, m_quota = -1;
+    std::optional<int> m_descrizione, m_nota;
+    std::vector<int> m_quote;
+    bool m_eliminaDoppi = false;
+    QHash<Chiave, int> m_record;
+
+    std::optional<std::vector<SegmentoLavoro>> m_segmenti;
+    /// By the names of their ends, in order. Made anew once a caller has had the list.
+    std::optional<QHash<std::pair<QString, QString>, int>> m_indiceSegmenti;
+};
+
+using Importatore = std::function<void(Importazione&)>;
+
+/// Checks the options, remembers them, and runs the importer on the job's open points table: all of it is stored, or
+/// nothing. Every stop is shown to the user, and gives false.
+bool EseguiImportazione(Tabella& punti, const OpzioniImportazione& opzioni, const Importatore& importatore);
+
+} // namespace korvine

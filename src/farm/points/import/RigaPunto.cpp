@@ -1,0 +1,49 @@
+#include "farm/points/import/RigaPunto.h"
+
+#include "geometry/Angoli.h"
+#include "geometry/Datum.h"
+#include "platform/Conversioni.h"
+#include "platform/Esito.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+
+void EsigiSeparatore(const QString& riga, const QString& separatore)
+{
+    if (separatore.isEmpty() || !riga.contains(separatore))
+        throw Errore("ATTENZIONE: Separatore non valido");
+}
+
+bool RigaVuota(const QString& riga)
+{
+    return VistaSenzaSpazi(riga).isEmpty();
+}
+
+QString RigaPunto::Testo(int campo) const
+{
+    return TagliaSpazi(m_campi.value(campo - 1));
+}
+
+double RigaPunto::NumeroOZero(int campo) const
+{
+    return ConvertiReale(Testo(campo));
+}
+
+double RigaPunto::NumeroDa(const QString& testo) const
+{
+    const auto numero = LeggiReale(testo);
+    if (!numero)
+        throw Errore(TraduciFormato("Riga %d: '%.40s' non è un numero valido", m_indice + 1, testo));
+    return *numero;
+}
+
+Punto2D RigaPunto::InUTM(double latitudine, double longitudine, int& zona) const
+{
+    if (std::abs(latitudine) > 90 || std::abs(longitudine) > 360)
+        throw Errore(TraduciFormato("Riga %d: latitudine o longitudine non valida", m_indice + 1));
+    const PosizioneUTM utm = GeograficheAUTM({latitudine * PiGreco / 180, longitudine * PiGreco / 180}, zona);
+    zona = utm.Zona;
+    return utm.Punto.XY();
+}
+
+} // namespace korvine
