@@ -17,6 +17,8 @@
 #include "farm/gps/ComandiGps.h"
 #include "farm/jobs/ComandiJobs.h"
 #include "farm/prescription/ComandiPrescription.h"
+#include "farm/points/ComandiPoints.h"
+#include "farm/points/ui/FinEditaInputPunti.h"
 #include "platform/Traduttore.h"
 #include "shell/AzioniShell.h"
 #include "shell/BarraStrumenti.h"
@@ -39,7 +41,8 @@ void CreaElencoComandi()
     RegistraComandiPrinting();
     RegistraComandiJobs();
     RegistraComandiGps();
-    RegistraComandiPrescription([] { AvviaComando(Comando::EditaDati); });
+    RegistraComandiPrescription(EditaPuntiLavoro);
+    RegistraComandiPoints();
 }
 
 void CompletaFinestra(TFinPrincipale& finestra)

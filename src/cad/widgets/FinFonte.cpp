@@ -12,7 +12,7 @@ namespace {
 
 class TFinImpostaFonte : public Dialogo {
 public:
-    explicit TFinImpostaFonte(const FonteColorata& iniziale)
+    TFinImpostaFonte(const FonteColorata& iniziale, bool conEffetti)
         : Dialogo("FinImpostaFonte", "Fonte"), m_famiglie(QFontDatabase::families()),
           m_punti(iniziale.Fonte.pointSize()), m_grassetto(iniziale.Fonte.bold()), m_corsivo(iniziale.Fonte.italic()),
           m_sottolineato(iniziale.Fonte.underline()), m_barrato(iniziale.Fonte.strikeOut()), m_tinta(iniziale.Tinta)
@@ -21,14 +21,15 @@ public:
         if (!m_famiglie.contains(iniziale.Fonte.family()))
             m_famiglie.prepend(iniziale.Fonte.family());
         m_famiglia = static_cast<int>(m_famiglie.indexOf(iniziale.Fonte.family()));
+        const Condizione effetti = [conEffetti] { return conEffetti; };
         Componi({
             Affiancati({Lista("Famiglia", "Nome:", m_famiglia, m_famiglie).Larghezza(30).Altezza(9),
                         Pila({Contatore("Punti", "Dimensione:", m_punti, 1, 999),
                               CampoColore("Tinta", "Colore:", m_tinta,
-                                          [this] { m_tinta = ScegliColore(m_tinta).value_or(m_tinta); }),
+                                          [this] { m_tinta = ScegliColore(m_tinta).value_or(m_tinta); }).VisibileSe(effetti),
                               Spunta("Grassetto", "Grassetto", m_grassetto), Spunta("Corsivo", "Corsivo", m_corsivo),
-                              Spunta("Sottolineato", "Sottolineato", m_sottolineato),
-                              Spunta("Barrato", "Barrato", m_barrato)})}),
+                              Spunta("Sottolineato", "Sottolineato", m_sottolineato).VisibileSe(effetti),
+                              Spunta("Barrato", "Barrato", m_barrato).VisibileSe(effetti)})}),
             Riquadro({}, "Esempio", {Esempio()}),
         });
     }
@@ -72,8 +73,14 @@ private:
 
 std::optional<FonteColorata> ScegliFonteColorata(const FonteColorata& iniziale)
 {
-    TFinImpostaFonte finestra(iniziale);
+    TFinImpostaFonte finestra(iniziale, true);
     return finestra.Esegui() ? std::optional(finestra.Scelta()) : std::nullopt;
+}
+
+std::optional<QFont> ScegliFonteSemplice(const QFont& iniziale)
+{
+    TFinImpostaFonte finestra({iniziale}, false);
+    return finestra.Esegui() ? std::optional(finestra.Scelta().Fonte) : std::nullopt;
 }
 
 } // namespace korvine

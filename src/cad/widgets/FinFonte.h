@@ -16,5 +16,7 @@ struct FonteColorata {
 
 /// Nothing when the user cancels.
 std::optional<FonteColorata> ScegliFonteColorata(const FonteColorata& iniziale);
+/// The same dialog with only a name, a size, bold and italic.
+std::optional<QFont> ScegliFonteSemplice(const QFont& iniziale);
 
 } // namespace korvine

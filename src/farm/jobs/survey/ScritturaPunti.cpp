@@ -3,6 +3,7 @@
 #include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
+#include "farm/jobs/survey/Rinumerazione.h"
 #include "platform/Conversioni.h"
 #include "platform/Testo.h"
 
@@ -31,61 +32,6 @@ Punto2D AlMillimetro(Punto2D posizione)
 std::pair<QString, QString> Estremi(const SegmentoLavoro& segmento)
 {
     return std::minmax(segmento.A.Nome, segmento.B.Nome);
-}
-
-/// The new name of each old one, for references that were made before the points were numbered afresh.
-class Rinumerazione {
-public:
-    void Numera(std::vector<PuntoLavoro>& punti)
-    {
-        for (PuntoLavoro& punto : punti) {
-            std::vector<VerticeLavoro>& omonimi = m_nuovi[Chiave(punto.Nome)];
-            punto.Nome = QString::number(++m_ultimo);
-            omonimi.push_back({punto.Nome, punto.Posizione});
-        }
-    }
-
-    void Rinomina(VerticeLavoro& vertice) const
-    {
-        const auto omonimi = m_nuovi.constFind(Chiave(vertice.Nome));
-        if (omonimi != m_nuovi.constEnd()) {
-            const auto distanza = [&](const VerticeLavoro& punto) { return CalcolaDistanza(punto.XY(), vertice.XY()); };
-            vertice.Nome = std::ranges::min(*omonimi, {}, distanza).Nome;
-        } else if (const int numero = ConvertiIntero(vertice.Nome); numero >= 1 && numero <= m_ultimo) {
-            vertice.Nome.prepend('?'); // its point is gone, and it must not pass to the one that now has its number
-        }
-    }
-
-private:
-    static QString Chiave(const QString& nome) { return ConvertiMaiuscolo(TagliaSpazi(nome)); }
-
-    QHash<QString, std::vector<VerticeLavoro>> m_nuovi;
-    int m_ultimo = 0;
-};
-
-Esito Rinumera()
-{
-    Rinumerazione nomi;
-    if (Esito esito = PuntiDelLavoro().Modifica([&](std::vector<PuntoLavoro>& punti) { nomi.Numera(punti); }); !esito)
-        return esito;
-
-    const auto rinominaEstremi = [&](std::vector<SegmentoLavoro>& segmenti) {
-        for (SegmentoLavoro& segmento : segmenti) {
-            nomi.Rinomina(segmento.A);
-            nomi.Rinomina(segmento.B);
-        }
-    };
-    for (const Schedario<SegmentoLavoro>& tabella : {ContorniDelLavoro(), LineeDelLavoro()})
-        if (Esito esito = tabella.Conta() > 0 ? tabella.Modifica(rinominaEstremi) : Esito(); !esito)
-            return esito;
-
-    if (TriangoliDelLavoro().Conta() == 0)
-        return {};
-    return TriangoliDelLavoro().Modifica([&](std::vector<TriangoloLavoro>& triangoli) {
-        for (TriangoloLavoro& triangolo : triangoli)
-            for (VerticeLavoro& vertice : triangolo.Vertici)
-                nomi.Rinomina(vertice);
-    });
 }
 
 } // namespace
@@ -236,7 +182,11 @@ QString NuovoNomePunto(const QString& prefisso, const QString& suffisso)
 
 void RinumeraPuntiLavoro()
 {
-    RiuscitoOAvvisa(TuttoONiente(Rinumera));
+    const auto numera = [](std::vector<PuntoLavoro>& punti) {
+        for (int numero = 0; PuntoLavoro& punto : punti)
+            punto.Nome = QString::number(++numero);
+    };
+    RiuscitoOAvvisa(TuttoONiente([&] { return RinominaPunti(PuntiDelLavoro(), numera); }));
 }
 
 } // namespace korvine

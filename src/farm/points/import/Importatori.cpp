@@ -1,6 +1,8 @@
 #include "farm/points/import/Importatori.h"
 
+#include "cad/drawingfiles/LetturaDXF.h"
 #include "farm/jobs/CampiQuota.h"
+#include "farm/points/import/TriangoliDaLinee.h"
 #include "farm/points/import/FilePunti.h"
 #include "platform/Codifica.h"
 #include "platform/File.h"
@@ -114,6 +116,15 @@ void ImportaASCII(Importazione& importazione)
     SalvaTutti(importazione, letti);
 }
 
+void ImportaLinee3D(Importazione& importazione)
+{
+    importazione.Progresso().ImpostaTesto(TraduciStringa("Caricamento dxf..."));
+    const auto linee = LeggiEntitaDXF(importazione.Opzioni().File(), "L");
+    if (!linee)
+        throw Errore(TraduciStringa("Attenzione: errore durante l'import del dxf") + "\n(" + linee.Motivo() + ")");
+    SalvaTriangolazione(importazione, CercaTriangoliDaLinee(*linee));
+}
+
 /// Empty for a format whose layout is not known.
 Importatore ImportatoreDi(const FormatoImportazione& formato)
 {
@@ -124,11 +135,17 @@ Importatore ImportatoreDi(const FormatoImportazione& formato)
     case Sorgente::Krd: return ImportaKRD;
     case Sorgente::Txt: return ImportaTXT;
     case Sorgente::Dvw: return ImportaDVW;
-    default: return {};
+    case Sorgente::Dxf: return formato.Modo == ModoImporta::DxfLinee3D ? ImportaLinee3D : nullptr;
     }
+    return {};
 }
 
 } // namespace
+
+bool FormatoSupportato(const FormatoImportazione& formato)
+{
+    return bool(ImportatoreDi(formato));
+}
 
 bool ImportaPunti(Tabella& punti, const OpzioniImportazione& opzioni)
 {

@@ -5,6 +5,8 @@
 
 namespace korvine {
 
+/// Whether files of that kind can be read.
+bool FormatoSupportato(const FormatoImportazione& formato);
 /// `EseguiImportazione` with the importer of the mode that the options name.
 bool ImportaPunti(Tabella& punti, const OpzioniImportazione& opzioni);
 

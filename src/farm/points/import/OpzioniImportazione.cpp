@@ -32,7 +32,6 @@ const FormatoImportazione Formati[] = {
     {51, Ascii, Frase("Input da file ASCII - Num,X,Y,Z,Nota"), "Num,Est,Nord,Quota,Nota"},
     {52, Ascii, Frase("Input da file ASCII - Num,Lat,Lon,Quota,Nota"), "Num,Lat,Lon,Quota,Nota"},
     {53, Ascii, Frase("Input da file ASCII - Num,Lon,Lat,Quota,Nota"), "Num,Lon,Lat,Quota,Nota"},
-    {54, Ascii, Frase("Input da file ASCII - Leica Zeno Mobile")},
     {60, Dxf, Frase("Input da file DXF con Punti")},
     {61, Dxf, Frase("Input da file DXF con Linee")},
     {62, Dxf, Frase("Input da file DXF con Polilinee")},

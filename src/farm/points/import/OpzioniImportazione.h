@@ -12,7 +12,7 @@ enum class Sorgente { Vexil, Ascii, Dxf, VxGps, Krd, Txt, Dvw };
 /// The numbers of the import modes that the code tells apart. The DXF modes are `Dxf` plus their variant.
 namespace ModoImporta {
 inline constexpr int FerrundDos = 10, Ferrund = 11, Lumbro = 15;
-inline constexpr int Dxf = 60, DxfFacce = 75;
+inline constexpr int Dxf = 60, DxfFacce = 75, DxfLinee3D = 76;
 inline constexpr int VgpUtm = 150, VgpWgs84 = 151;
 inline constexpr int Krd = 170, Krs = 171, Txt = 180, Dvw = 190;
 } // namespace ModoImporta

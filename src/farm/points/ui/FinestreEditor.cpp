@@ -1,0 +1,145 @@
+#include "farm/points/ui/FinestreEditor.h"
+
+#include "cad/widgets/Dialogo.h"
+#include "cad/widgets/FinColore.h"
+#include "cad/widgets/FinFonte.h"
+#include "cad/widgets/GrigliaTabella.h"
+#include "farm/jobs/Tabelle.h"
+#include "farm/points/TabellaPunti.h"
+
+#include <QComboBox>
+#include <QListView>
+
+namespace korvine {
+
+namespace {
+
+/// Leaves room for the number in a point's name.
+constexpr int LunghezzaPrefisso = 30;
+
+class TFinColora : public Dialogo {
+public:
+    explicit TFinColora(ColoriPunti& colori) : Dialogo("FinColora", "Colorazione celle")
+    {
+        Componi({Gruppo("Nord", "NORD", "Seleziona il colore per la colonna NORD", colori.Nord),
+                 Gruppo("Est", "EST", "Seleziona il colore per la colonna EST", colori.Est),
+                 Gruppo("Quota", "QUOTA", "Seleziona il colore per la colonna QUOTA", colori.Quota)});
+    }
+
+private:
+    Elemento Limite(const QString& nome, const Didascalia& etichetta, double& valore)
+    {
+        const char* errore = Frase("Attenzione: il dato inserito non e' un valore numerico!");
+        return CampoReale(nome, etichetta, valore, {.Decimali = -1, .Errore = errore})
+            .Larghezza(13)
+            .AllUscita([this, nome] { Convalida(nome); });
+    }
+
+    Elemento Gruppo(const QString& nome, const Didascalia& titolo, const Didascalia& suggerimento,
+                    IntervalloColorato& intervallo)
+    {
+        Colore& campione = m_campioni.emplace_back(intervallo.TintaEffettiva());
+        const auto scegli = [&] {
+            if (const auto scelto = ScegliColore(campione))
+                intervallo.Tinta = campione = *scelto;
+        };
+        const bool& attivo = intervallo.Attivo;
+        return Riquadro({}, {},
+                        {Spunta("Check" + nome, titolo, intervallo.Attivo),
+                         InLinea({Limite("Da" + nome, "da", intervallo.Da).AttivoCon(attivo),
+                                  Limite("A" + nome, "a", intervallo.A).AttivoCon(attivo),
+                                  CampoColore("Colore" + nome, {}, campione, scegli)
+                                      .Suggerimento(suggerimento)
+                                      .AttivoCon(attivo)})});
+    }
+
+    std::deque<Colore> m_campioni;
+};
+
+} // namespace
+
+bool MostraImpostaEditor(ImpostazioniEditor& impostazioni, bool conColonne)
+{
+    Dialogo f("FinImpostaEditaInputPunti", "Imposta");
+    const Elemento fonte = f.Calcolato("NomeFont", "Font attualmente impostato:",
+                                       [&] { return Format("%s, %d", impostazioni.NomeFont, impostazioni.DimFont); });
+    const auto mostraStile = [&] {
+        QFont stile = f.font();
+        stile.setBold(impostazioni.Fonte().bold());
+        stile.setItalic(impostazioni.Fonte().italic());
+        fonte.Nodo().Controllo->setFont(stile);
+    };
+    const auto scegli = [&] {
+        impostazioni.ImpostaFonte(ScegliFonteSemplice(impostazioni.Fonte()).value_or(impostazioni.Fonte()));
+        mostraStile();
+    };
+
+    Elementi righe{f.Riquadro({}, "Font:", {fonte, f.Pulsante("ImpostaFontButton", "Imposta nuovo font", scegli)})};
+    if (conColonne) {
+        righe.push_back(f.Spunta("NascondiDescr", "Nascondi colonna Nota", impostazioni.NascDesc)
+                            .Unita("(descrizione del punto)"));
+        righe.push_back(
+            f.Spunta("NascondiNote", "Nascondi colonna Nota", impostazioni.NascNote).Unita("(note delle quote)"));
+    }
+    f.Componi(righe);
+    mostraStile();
+    return EseguiModale(f) == QDialog::Accepted;
+}
+
+void MostraColora()
+{
+    ColoriPunti colori = CaricaColoriPunti();
+    if (TFinColora(colori).Esegui())
+        RiuscitoOAvvisa(SalvaColoriPunti(colori));
+}
+
+void MostraRicercaPunto(Tabella& punti)
+{
+    int colonna = 0;
+    QString valore;
+    QStringList valori;
+    const auto campo = [&] { return colonna == 1 ? "DESCRIZION" : "NUM"; };
+    const auto elenca = [&] {
+        valori = ValoriDelCampo(punti, campo());
+        valore = valori.value(0);
+    };
+    elenca();
+
+    Dialogo f("FinRicercaPunto", "Ricerca");
+    QComboBox* tendina = nullptr;
+    const Elementi righe{
+        f.Tendina("ComboCampi", "Ricerca nella colonna", colonna, {"NOME", "NOTA"}).AlCambio(elenca),
+        f.TendinaLibera("ComboValori", "il valore", valore).VociDa([&] { return valori; }).In(tendina)};
+    // There may be a hundred thousand values: none of them is measured.
+    tendina->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    tendina->setMinimumContentsLength(24);
+    static_cast<QListView*>(tendina->view())->setUniformItemSizes(true);
+    f.Componi(righe, {f.PulsanteOk("OkButton", "&Ok"), f.PulsanteAnnulla("AnnullaButton", "&Annulla")});
+
+    const bool cerca = f.Esegui();
+    RiuscitoOAvvisa(MarcaPuntiTrovati(punti, campo(), cerca ? std::optional(valore) : std::nullopt));
+}
+
+void MostraRinumeraPunti(Tabella& punti, ModelloTabella& modello)
+{
+    QString prefisso;
+    const auto rinumera = [&] {
+        RiuscitoOAvvisa(RinumeraPunti(punti, prefisso));
+        modello.Rigenera();
+    };
+    Dialogo f("FinRinumeraPunti", "Rinumera Punti");
+    f.Componi(
+        {f.CampoTesto("EditPrefisso", "Prefisso per il nome del punto :", prefisso, {.Lunghezza = LunghezzaPrefisso})},
+        {Dialogo::Predefinito(f.Pulsante("Rinumera", "Rinumera", rinumera)), f.PulsanteAnnulla("Annulla")});
+    f.Esegui();
+}
+
+void AppendiRigaVuota(Tabella& punti, GrigliaTabella& griglia)
+{
+    ModelloTabella& modello = griglia.Modello();
+    griglia.ConcludiScrittura();
+    if (modello.Modifica([&] { punti.Aggiungi(); }))
+        modello.VaiARiga(modello.rowCount() - 1);
+}
+
+} // namespace korvine

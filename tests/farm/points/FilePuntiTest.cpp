@@ -1,0 +1,89 @@
+#include "farm/points/import/FilePunti.h"
+
+#include "farm/points/import/TriangoliDaLinee.h"
+#include "platform/Tentativi.h"
+
+#include <gtest/gtest.h>
+
+namespace korvine {
+namespace {
+
+QString Rifiuto(const auto& analizza)
+{
+    return Tenta(analizza).Motivo();
+}
+
+TEST(FilePunti, RefusesWhatIsNoPointAndNamesTheLine)
+{
+    const QString separatore = "ATTENZIONE: Separatore non valido";
+    EXPECT_EQ(Rifiuto([] { AnalizzaTXT({"a;b", "1,2,3"}); }), separatore);
+    EXPECT_EQ(Rifiuto([] { AnalizzaKRD({}); }), separatore);
+    EXPECT_EQ(Rifiuto([] { AnalizzaDVW({"PT=1§2§3"}); }), separatore);
+    EXPECT_EQ(Rifiuto([] { AnalizzaDVW({"[POINTS]", "[PTFIX]", "PT=1§2§3"}); }), separatore);
+    EXPECT_EQ(Rifiuto([] { AnalizzaVGP({"[#<POINT]", "[#POINT>]"}, false, {}); }), separatore);
+    EXPECT_EQ(Rifiuto([] { AnalizzaKRS({"a,b", "", "45,x,1"}); }), "Riga 3: 'x' non è un numero valido");
+    EXPECT_EQ(Rifiuto([] { AnalizzaKRS({"a,b", "5040850,11,1"}); }), "Riga 2: latitudine o longitudine non valida");
+    EXPECT_EQ(Rifiuto([] { AnalizzaVGP({"SysFuse=32", "[#<POINT]", "2|A"}, true, {}); }), "ATTENZIONE: Fuso non trovato");
+}
+
+TEST(FilePunti, TheGuidanceBlockEndsAtASectionOrWithTheFile)
+{
+    EXPECT_EQ(AnalizzaDVW({"A=1", "[POINTS]", "PT=1§2§3§§B", "", "PT=4§5§x"}).size(), 2u);
+    EXPECT_EQ(AnalizzaDVW({"[POINTS]", "PT=1§2§3", "[DRAW_DXF]", "PT=4§5§6"}).size(), 1u);
+}
+
+TEST(FilePunti, AsciiColumnsFollowTheirNames)
+{
+    const std::pair<QString, QString> casi[] = {{"X,Num,Nord,Est,Quota,X,Nota", "z, P1,20,10,3,z,palo alto"},
+                                                {"Est,Nord,Quota,X,Num,Nota", "10,20,3,,P1,palo alto"},
+                                                {"Num Est Nord Quota Nota", " P1  10\t20 3 palo alto"}};
+    for (const auto& [colonne, riga] : casi) {
+        const PuntoImportato punto = AnalizzaASCII({"", riga}, colonne).at(0).Punto;
+        EXPECT_EQ(Format("%s %f %f %f %s", punto.Nome, punto.Posizione.X, punto.Posizione.Y, *punto.Quota, *punto.Nota),
+                  "P1 10.00 20.00 3.00 palo alto");
+    }
+    const PuntoImportato punto = AnalizzaASCII({"A,11.2,45.5"}, "Num,Lon,Lat,Quota,Nota").at(0).Punto;
+    EXPECT_NEAR(punto.Posizione.X, 671878.283, 0.01);
+    EXPECT_EQ(punto.Quota, QuotaMancante);
+}
+
+TEST(FilePunti, ReadsAHandheldJobRelativeToItsBaseAndBenchmark)
+{
+    const auto punti = AnalizzaVGP({"[#<POINT]", "1|B|100|200|10|||STATXYZ:1",
+                                    "2|P|103|204|11.25||n|NAVTYPE:50Â§NSAT:9Â§RNAV:0.08Â§T:d", "2|X|1|1|1|||Zone:2",
+                                    "2|Q|100|201|10|||Zone:2Â§NSAT:C", "[#POINT>]", "coda"},
+                                   false, {.ImportaLocali = true, .ConCaposaldo = true, .Caposaldo = "100"});
+    ASSERT_EQ(punti.size(), 3u);
+    EXPECT_EQ(punti[0].Punto.Descrizione, "1;0;0.00;0.00");
+    EXPECT_EQ(punti[1].Punto.Descrizione, "2;9;0.08;0.00");
+    EXPECT_EQ(punti[1].Punto.Posizione, (Punto2D{3, 4}));
+    EXPECT_EQ(punti[1].Punto.Quota, 98.75);
+    EXPECT_EQ(punti[1].Tratto, TipoSegmento::Vincolo);
+    EXPECT_EQ(punti[2].Punto.Nome, "Q");
+    EXPECT_FALSE(punti[2].Tratto);
+}
+
+TEST(FilePunti, ProjectsAHandheldJobIntoTheZoneThatItNames)
+{
+    const auto punti = AnalizzaVGP({"[#<POINT]", "2|A|||5|||LAT:45.5Â§LON:12.1Â§ELEV:5", "[#POINT>]", "SysFuse=32"}, true, {});
+    EXPECT_NEAR(punti.at(0).Punto.Posizione.X, 742191.158, 0.01);
+    EXPECT_NEAR(punti.at(0).Punto.Posizione.Y, 5043171.925, 0.01);
+}
+
+TEST(TriangoliDaLinee, FindsEachClosedTriangleOnce)
+{
+    const Punto3D a{0, 0, 1}, b{1, 0, 2}, c{1, 1, 3}, d{0, 1, 4};
+    std::vector<InfoEntita> linee;
+    const auto conLinea = [&](Punto3D da, Punto3D fino) {
+        linee.push_back({.TipoEntita = Genere::Linea, .P1 = da, .P2 = fino});
+        return CercaTriangoliDaLinee(linee).Triangoli.size();
+    };
+    for (const auto& [da, fino] : {std::pair(a, b), {b, c}, {d, c}, {d, a}, {b, b}, {b, a}})
+        EXPECT_EQ(conLinea(da, fino), 0u);
+    EXPECT_EQ(conLinea(a, c), 2u);
+    EXPECT_EQ(conLinea(b, d), 4u);
+    EXPECT_EQ(CercaTriangoliDaLinee(linee).Vertici, (std::vector{a, b, d, c}));
+}
+
+} // namespace
+} // namespace korvine

@@ -1,0 +1,200 @@
+#include "farm/points/import/Importatori.h"
+
+#include "cad/core/Programma.h"
+#include "farm/jobs/CampiQuota.h"
+#include "farm/points/RiservaLavoro.h"
+#include "farm/points/TabellaPunti.h"
+#include "farm/points/import/TriangoliDaLinee.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+#include "support/ProvaLavoro.h"
+
+namespace korvine {
+namespace {
+
+class PuntiAperti : public ProvaLavoro {
+protected:
+    PuntiAperti()
+    {
+        Esigi(CreaCartella(Programma.CartellaTmp));
+        Esigi(m_punti.Apri(FileLavoro(FileDi::Punti)));
+    }
+
+    static OpzioniImportazione Opzioni(int modo, const QStringList& righe)
+    {
+        OpzioniImportazione opzioni{.Modo = modo, .Cartella = Programma.CartellaTmp, .NomeFile = "rilievo.txt"};
+        opzioni.Destinazione.CancellaDati = true;
+        opzioni.BordiAutomatici = opzioni.VxGps.ImportaCD = true;
+        Esigi(ScriviRighe(opzioni.File(), righe));
+        return opzioni;
+    }
+
+    bool Importa(int modo, const QStringList& righe) { return ImportaPunti(m_punti, Opzioni(modo, righe)); }
+
+    static QString Segmenti()
+    {
+        QStringList testi;
+        for (const SegmentoLavoro& s : ContorniDelLavoro().LeggiOAvvisa())
+            testi.append(s.A.Nome + char(s.Tipo) + s.B.Nome);
+        return testi.join(u' ');
+    }
+
+    /// The first text of each row is the field's name; a field is numeric if its first value is.
+    static void ScriviTabella(const QString& file, const std::vector<QStringList>& colonne)
+    {
+        std::vector<Campo> campi;
+        for (const QStringList& colonna : colonne)
+            campi.push_back(colonna[1].contains(u'.') ? Campo{colonna[0], 'N', 14, 3} : Campo{colonna[0], 'C', 10});
+        Tabella tabella;
+        Esigi(Tabella::Crea(file, campi));
+        Esigi(tabella.Apri(file));
+        Esigi(tabella.Modifica([&] {
+            tabella.Aggiungi(int(colonne[0].size()) - 1);
+            for (const QStringList& colonna : colonne)
+                for (int i = 1; i < colonna.size(); ++i)
+                    tabella.ScriviTesto(i - 1, colonna[0], colonna[i]);
+        }));
+    }
+
+    Tabella m_punti;
+};
+
+TEST_F(PuntiAperti, ARingClosesOnItsFirstPointAndIsNotDoubledByASecondImport)
+{
+    const QStringList anello{"n,e,n", "a,0,0,1,B", "b,9,0,2,B", "x,5,2,0,", "c,9,9,3,B", "c,9,9,3,B", "a,0.0004,0,7,B"};
+    for (int volta = 0; volta < 2; ++volta) {
+        ASSERT_TRUE(Importa(ModoImporta::Txt, anello));
+        EXPECT_EQ(NomiDeiPunti().join(u' '), "1 2 3 4");
+        EXPECT_EQ(Segmenti(), "1C2 2C4 4C1");
+    }
+    EXPECT_EQ(m_punti.Reale(0, "QUOTA1"), 7);
+    EXPECT_EQ(InfoQuoteDelLavoro().LeggiOAvvisa().at(0).Origine, "TX");
+}
+
+TEST_F(PuntiAperti, AGuidancePointThatComesTwiceIsRenamedInItsSegments)
+{
+    ASSERT_TRUE(Importa(ModoImporta::Dvw, {"[POINTS]", "PT=0§0§1§§B", "PT=9§0§1§§B", "PT=9§9§1§§B", "PT=0§0§1§§B"}));
+    EXPECT_EQ(NomiDeiPunti().join(u' '), "4 2 3");
+    EXPECT_EQ(Segmenti(), "4C2 2C3 3C4");
+}
+
+TEST_F(PuntiAperti, HandheldChainsStopAtAnUntaggedPoint)
+{
+    ASSERT_TRUE(Importa(ModoImporta::VgpUtm, {"2|A\"|0|0|1|||T:C", "2|B|1|0|1|||T:C", "2|E|2|0|1|||T:D", "2|F|3|0|1|||",
+                                              "2|G|4|0|1|||T:C"}));
+    EXPECT_EQ(Segmenti(), "A\"CB BDE");
+}
+
+TEST_F(PuntiAperti, ANewLayerMatchesOldPointsAndAFullOneIsAskedAbout)
+{
+    ASSERT_TRUE(Importa(32, {"A,1,1,10"}));
+    OpzioniImportazione opzioni = Opzioni(30, {"1,1,11,nota", "2,2,12"});
+    opzioni.Destinazione = {.CampoQuota = {}};
+    opzioni.PuntoSenzaNum = true;
+    ASSERT_TRUE(ImportaPunti(m_punti, opzioni));
+    const auto punti = PuntiDelLavoro().LeggiOAvvisa();
+    EXPECT_EQ(NomiDeiPunti().join(u' '), "A X2");
+    EXPECT_EQ(std::tuple(punti[0].Quota(1), punti[0].Quota(2), punti[0].NotaDi(2)), std::tuple(10, 11, "nota"));
+    EXPECT_EQ(punti[1].Quota(1), QuotaMancante);
+
+    opzioni.Destinazione.CampoQuota = "QUOTA2";
+    utente.Risposte = {Risposta::No};
+    EXPECT_FALSE(ImportaPunti(m_punti, opzioni));
+}
+
+TEST_F(PuntiAperti, AStopHalfWayChangesNothing)
+{
+    ASSERT_TRUE(Importa(32, {"A,1,1,10"}));
+    const auto contenuto = [] { return *LeggiFile(FileLavoro(FileDi::Punti)) + *LeggiFile(FileArchivioLavori()); };
+    const QByteArray prima = contenuto();
+    EXPECT_FALSE(Importa(ModoImporta::Krd, {"a,b", "45,11,1", "45,12,1e30"}));
+    EXPECT_FALSE(Importa(40, {"1,1,1"}));
+    EXPECT_EQ(utente.Finestre.size(), 2);
+    EXPECT_FALSE(utente.FinestraAttesa);
+    EXPECT_EQ(contenuto(), prima);
+    EXPECT_EQ(ElencaCampiQuota(m_punti).size(), 1);
+}
+
+TEST_F(PuntiAperti, ImportsAFieldBookAndReplacesOnlyTheBreakLines)
+{
+    Esigi(ContorniDelLavoro().Aggiungi(std::vector<SegmentoLavoro>{{{"a"}, {"b"}}, {{"b"}, {"c"}, TipoSegmento::Vincolo}}));
+    OpzioniImportazione opzioni = Opzioni(ModoImporta::Ferrund, {});
+    ScriviTabella(opzioni.File(), {{"RIGA", "1.", "2", "2", "3", "2"},
+                                   {"NUM", "S", "P", "no", "no", "Q"},
+                                   {"SI", "", "", "*"},
+                                   {"SA", ""},
+                                   {"NOTA", "", "12.5", "", "", "palo"},
+                                   {"EST_LOC", "1.", "2", "3", "4", "5"},
+                                   {"NORD_LOC", "1."},
+                                   {"EST_ASS", "0."},
+                                   {"ESTLOC_ST", "70."},
+                                   {"NORDLOC_ST", "80."},
+                                   {"QUOTA_ASS", "100.", "101"}});
+    ScriviTabella(CambiaEstensione(opzioni.File(), ".vx7"),
+                  {{"PUNTO", "1", "2", "3", "4", "5"}, {"X", "1."}, {"Y", "1."}, {"Z", "1."}, {"CODICE", "3.", "3", "3", "5", "5"}});
+    opzioni.Vexil.Linee7 = opzioni.SovrascriviContorni = true;
+    ASSERT_TRUE(ImportaPunti(m_punti, opzioni));
+    EXPECT_EQ(NomiDeiPunti().join(u' '), "S P Q");
+    EXPECT_EQ(m_punti.Reale(1, "QUOTA1"), 101);
+    EXPECT_EQ(Segmenti(), "aCb 1D2 2D3 4D5");
+
+    opzioni.Modo = ModoImporta::Lumbro;
+    ASSERT_TRUE(ImportaPunti(m_punti, opzioni));
+    EXPECT_EQ(m_punti.Reale(0, "EST"), 70);
+    EXPECT_EQ(m_punti.Reale(1, "QUOTA1"), 12.5);
+    EXPECT_EQ(m_punti.Reale(2, "QUOTA1"), QuotaMancante);
+
+    opzioni.Vexil.Assolute = true;
+    EXPECT_FALSE(ImportaPunti(m_punti, opzioni));
+    EXPECT_EQ(utente.Finestre, QStringList{"ATTENZIONE: Impossibile importare le coordinate locali"});
+}
+
+TEST_F(PuntiAperti, RenumberingPassesOverANameThatIsKept)
+{
+    ASSERT_TRUE(Importa(32, {"B,0,0,1", "p2,1,0,", "P1,2,0,1"}));
+    Esigi(ContorniDelLavoro().Aggiungi(std::vector<SegmentoLavoro>{{{"B"}, {"p2"}}, {{"p2"}, {"P1"}}}));
+    ASSERT_TRUE(RinumeraPunti(m_punti, "P"));
+    EXPECT_EQ(NomiDeiPunti().join(u' '), "P1 p2 P3");
+    EXPECT_EQ(Segmenti(), "P1Cp2 p2CP3");
+}
+
+TEST_F(PuntiAperti, ARangeColoursItsCellAndTheSearchTheRestOfTheRow)
+{
+    ASSERT_TRUE(Importa(32, {"Palo,5,7,1", "altro,6,8,"}));
+    ASSERT_TRUE(MarcaPuntiTrovati(m_punti, "NUM", " pALO "));
+    const ColoriPunti colori{.Nord = {true, 0x123456, 0, 7}};
+    EXPECT_EQ(ColoreCella(m_punti, 0, 3, colori), 0x123456);
+    EXPECT_EQ(ColoreCella(m_punti, 0, 2, colori), 0xC080FF);
+    EXPECT_FALSE(ColoreCella(m_punti, 1, 3, colori));
+    EXPECT_TRUE(CellaSconosciuta(m_punti, 1, 5));
+
+    ASSERT_TRUE(MarcaPuntiTrovati(m_punti, "NUM", std::nullopt));
+    EXPECT_FALSE(ColoreCella(m_punti, 0, 2, colori));
+}
+
+TEST_F(PuntiAperti, TheCopiesBringBackTheJobAndNeverAStaleTable)
+{
+    Esigi(ScriviFile(Programma.CartellaTmp + "PROVA.olt", "stale"));
+    const auto riserva = RiservaLavoro::Crea({FileDi::Punti, FileDi::Triangoli});
+    ASSERT_TRUE(Importa(ModoImporta::Krs, {"a,b", "45,11,1"}));
+    ASSERT_TRUE(EseguiImportazione(m_punti, Opzioni(ModoImporta::Txt, {}), [](Importazione& importazione) {
+        SalvaTriangolazione(importazione, {{{0, 0, 1}, {1, 0, 1}, {0, 1, 1}}, {{0, 1, 2}}});
+    }));
+    EXPECT_EQ(utente.Finestre, QStringList{"1 TRIANGOLI TROVATI"});
+    EXPECT_EQ(TriangoliDelLavoro().LeggiOAvvisa().at(0).Vertici[2].Nome, "3");
+    m_punti.Chiudi();
+
+    // A folder in the table's place stands for a disk that refuses the copy.
+    const QString file = FileLavoro(FileDi::Punti);
+    Esigi(EliminaFile(file));
+    Esigi(CreaCartella(file));
+    EXPECT_FALSE(riserva->Ripristina());
+    QDir().rmdir(file);
+    EXPECT_TRUE(riserva->Ripristina());
+    EXPECT_TRUE(NomiDeiPunti().isEmpty());
+    EXPECT_FALSE(EsisteFile(FileLavoro(FileDi::Triangoli)));
+    EXPECT_EQ(LeggiSchedaLavoro()->EtichetteQuote.size(), 1u);
+}
+
+} // namespace
+} // namespace korvine
