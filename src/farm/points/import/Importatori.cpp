@@ -116,12 +116,21 @@ void ImportaASCII(Importazione& importazione)
     SalvaTutti(importazione, letti);
 }
 
+/// Truncated, unless it is whole millimetres already: in binary 1.005 is a little less than that.
+double AlMillimetro(double metri)
+{
+    return std::round(metri * 1000) / 1000 == metri ? metri : std::trunc(metri * 1000) / 1000;
+}
+
 void ImportaLinee3D(Importazione& importazione)
 {
     importazione.Progresso().ImpostaTesto(TraduciStringa("Caricamento dxf..."));
-    const auto linee = LeggiEntitaDXF(importazione.Opzioni().File(), "L");
+    auto linee = LeggiEntitaDXF(importazione.Opzioni().File(), "L");
     if (!linee)
         throw Errore(TraduciStringa("Attenzione: errore durante l'import del dxf") + "\n(" + linee.Motivo() + ")");
+    for (InfoEntita& linea : *linee)
+        for (Punto3D* estremo : {&linea.P1, &linea.P2})
+            *estremo = {AlMillimetro(estremo->X), AlMillimetro(estremo->Y), AlMillimetro(estremo->Z)};
     SalvaTriangolazione(importazione, CercaTriangoliDaLinee(*linee));
 }
 

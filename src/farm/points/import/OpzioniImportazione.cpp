@@ -123,7 +123,7 @@ const FormatoImportazione& FormatoDelModo(int modo)
 OpzioniImportazione LeggiOpzioniImportazione(int modo)
 {
     OpzioniImportazione opzioni{.Modo = modo};
-    opzioni.Destinazione.CancellaDati = !FormatoDelModo(modo).ConStrato();
+    opzioni.Destinazione.CancellaDati = FormatoDelModo(modo).SostituisceTutto();
     if (modo == ModoImporta::DxfFacce)
         opzioni.Dxf.MaxDistCont = "0.01";
 

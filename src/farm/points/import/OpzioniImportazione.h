@@ -27,6 +27,7 @@ struct FormatoImportazione {
 
     /// Whether the user chooses the height field, and whether to keep the job's points.
     bool ConStrato() const { return Tipo != Sorgente::Krd && Tipo != Sorgente::Txt && Tipo != Sorgente::Dvw; }
+    bool SostituisceTutto() const { return !ConStrato() || Modo == ModoImporta::DxfLinee3D; }
 };
 
 std::span<const FormatoImportazione> FormatiImportazione();

@@ -82,7 +82,7 @@ public:
         MostraRecord();
 
         const QSize massima = screen()->availableSize() - QSize(MargineSchermo, MargineSchermo);
-        const QSize richiesta = scheda->sizeHint() + QSize(m_righe->spacing() * 8, sizeHint().height());
+        const QSize richiesta = scheda->sizeHint() + QSize(3, 6) * fontMetrics().height();
         resize(richiesta.expandedTo(sizeHint()).boundedTo(massima));
     }
 

@@ -50,6 +50,7 @@ void GrigliaPunti::Intitola(int colonna, const QString& titolo)
 
 void GrigliaPunti::ImpostaColonneGriglia(const ImpostazioniEditor& impostazioni)
 {
+    ensurePolished(); // or the theme would take the font back when the grid first shows
     setFont(impostazioni.Fonte());
     horizontalHeader()->setFont(font());
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
@@ -84,6 +85,7 @@ void GrigliaPunti::AggiornaTitoliGriglia()
 
 void GrigliaPunti::ImpostaSfondo(Colore colore)
 {
+    horizontalHeader()->setStretchLastSection(true);
     setStyleSheet("QTableView { background: " + QColor(AQRgb(colore)).name() + "; }");
 }
 

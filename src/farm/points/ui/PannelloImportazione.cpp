@@ -85,7 +85,8 @@ Elemento PannelloImportazione::GruppoDestinazione()
                       {"Aggiungi i nuovi dati", "Cancella dati esistenti"})
             .AttivoSe([this] { return m_punti.NumeroRecord() > 0; });
     const Elemento strato = Tendina(prefisso + "NomeStrato", {}, m_strato).VociDa([this] { return m_strati; });
-    return Pila({mantieni, Riquadro(prefisso + "Importa", "Importa come strato/modello:", {strato})});
+    return Pila({mantieni, Riquadro(prefisso + "Importa", "Importa come strato/modello:", {strato})})
+        .AttivoSe([this] { return !m_formato.SostituisceTutto(); });
 }
 
 Elementi PannelloImportazione::GruppiDelFormato()
