@@ -26,7 +26,8 @@ public:
             Affiancati({Lista("Famiglia", "Nome:", m_famiglia, m_famiglie).Larghezza(30).Altezza(9),
                         Pila({Contatore("Punti", "Dimensione:", m_punti, 1, 999),
                               CampoColore("Tinta", "Colore:", m_tinta,
-                                          [this] { m_tinta = ScegliColore(m_tinta).value_or(m_tinta); }).VisibileSe(effetti),
+                                          [this] { m_tinta = ScegliColore(m_tinta).value_or(m_tinta); })
+                                  .VisibileSe(effetti),
                               Spunta("Grassetto", "Grassetto", m_grassetto), Spunta("Corsivo", "Corsivo", m_corsivo),
                               Spunta("Sottolineato", "Sottolineato", m_sottolineato).VisibileSe(effetti),
                               Spunta("Barrato", "Barrato", m_barrato).VisibileSe(effetti)})}),

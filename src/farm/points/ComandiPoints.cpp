@@ -36,7 +36,8 @@ void RegistraImportazioni()
         RegistraAzione(voce.first, [modo = voce.second] { MostraImportazione(modo); });
     RegistraAzioneElenco("ImportaPuntiASCII", ImportaPuntiASCII);
     if (FormatoSupportato(FormatoDelModo(ModoImporta::Dxf)))
-        RegistraAzioneElenco("ImportaPuntiDXF", [](int voce) { MostraImportazione(ModoImporta::Dxf + VariantiDxf.at(voce)); });
+        RegistraAzioneElenco("ImportaPuntiDXF",
+                             [](int voce) { MostraImportazione(ModoImporta::Dxf + VariantiDxf.at(voce)); });
     RegistraAzione("ImportaPuntiDaDisegno", ImportaPuntiDaDisegno);
 }
 

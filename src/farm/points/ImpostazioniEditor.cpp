@@ -28,7 +28,8 @@ const std::pair<QString, IntervalloColorato ColoriPunti::*> Intervalli[] = {
 QFont ImpostazioniEditor::Fonte() const
 {
     const int stile = StileFont >= 0 && StileFont <= Grassetto + Corsivo ? StileFont : 0;
-    return {NomeFont, std::clamp(DimFont, 4, 72), stile & Grassetto ? QFont::Bold : QFont::Normal, bool(stile & Corsivo)};
+    return {NomeFont, std::clamp(DimFont, 4, 72), stile & Grassetto ? QFont::Bold : QFont::Normal,
+            bool(stile & Corsivo)};
 }
 
 void ImpostazioniEditor::ImpostaFonte(const QFont& fonte)

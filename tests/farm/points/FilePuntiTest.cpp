@@ -23,7 +23,10 @@ TEST(FilePunti, RefusesWhatIsNoPointAndNamesTheLine)
     EXPECT_EQ(Rifiuto([] { AnalizzaVGP({"[#<POINT]", "[#POINT>]"}, false, {}); }), separatore);
     EXPECT_EQ(Rifiuto([] { AnalizzaKRS({"a,b", "", "45,x,1"}); }), "Riga 3: 'x' non è un numero valido");
     EXPECT_EQ(Rifiuto([] { AnalizzaKRS({"a,b", "5040850,11,1"}); }), "Riga 2: latitudine o longitudine non valida");
-    EXPECT_EQ(Rifiuto([] { AnalizzaVGP({"SysFuse=32", "[#<POINT]", "2|A"}, true, {}); }), "ATTENZIONE: Fuso non trovato");
+    EXPECT_EQ(Rifiuto([] {
+                  AnalizzaVGP({"SysFuse=32", "[#<POINT]", "2|A"}, true, {});
+              }),
+              "ATTENZIONE: Fuso non trovato");
 }
 
 TEST(FilePunti, TheGuidanceBlockEndsAtASectionOrWithTheFile)
@@ -65,7 +68,8 @@ TEST(FilePunti, ReadsAHandheldJobRelativeToItsBaseAndBenchmark)
 
 TEST(FilePunti, ProjectsAHandheldJobIntoTheZoneThatItNames)
 {
-    const auto punti = AnalizzaVGP({"[#<POINT]", "2|A|||5|||LAT:45.5Â§LON:12.1Â§ELEV:5", "[#POINT>]", "SysFuse=32"}, true, {});
+    const auto punti =
+        AnalizzaVGP({"[#<POINT]", "2|A|||5|||LAT:45.5Â§LON:12.1Â§ELEV:5", "[#POINT>]", "SysFuse=32"}, true, {});
     EXPECT_NEAR(punti.at(0).Punto.Posizione.X, 742191.158, 0.01);
     EXPECT_NEAR(punti.at(0).Punto.Posizione.Y, 5043171.925, 0.01);
 }

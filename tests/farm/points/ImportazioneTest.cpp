@@ -1,9 +1,8 @@
-#include "farm/points/import/Importatori.h"
-
 #include "cad/core/Programma.h"
 #include "farm/jobs/CampiQuota.h"
 #include "farm/points/RiservaLavoro.h"
 #include "farm/points/TabellaPunti.h"
+#include "farm/points/import/Importatori.h"
 #include "farm/points/import/TriangoliDaLinee.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
@@ -117,7 +116,8 @@ TEST_F(PuntiAperti, AStopHalfWayChangesNothing)
 
 TEST_F(PuntiAperti, ImportsAFieldBookAndReplacesOnlyTheBreakLines)
 {
-    Esigi(ContorniDelLavoro().Aggiungi(std::vector<SegmentoLavoro>{{{"a"}, {"b"}}, {{"b"}, {"c"}, TipoSegmento::Vincolo}}));
+    Esigi(ContorniDelLavoro().Aggiungi(
+        std::vector<SegmentoLavoro>{{{"a"}, {"b"}}, {{"b"}, {"c"}, TipoSegmento::Vincolo}}));
     OpzioniImportazione opzioni = Opzioni(ModoImporta::Ferrund, {});
     ScriviTabella(opzioni.File(), {{"RIGA", "1.", "2", "2", "3", "2"},
                                    {"NUM", "S", "P", "no", "no", "Q"},
@@ -130,8 +130,11 @@ TEST_F(PuntiAperti, ImportsAFieldBookAndReplacesOnlyTheBreakLines)
                                    {"ESTLOC_ST", "70."},
                                    {"NORDLOC_ST", "80."},
                                    {"QUOTA_ASS", "100.", "101"}});
-    ScriviTabella(CambiaEstensione(opzioni.File(), ".vx7"),
-                  {{"PUNTO", "1", "2", "3", "4", "5"}, {"X", "1."}, {"Y", "1."}, {"Z", "1."}, {"CODICE", "3.", "3", "3", "5", "5"}});
+    ScriviTabella(CambiaEstensione(opzioni.File(), ".vx7"), {{"PUNTO", "1", "2", "3", "4", "5"},
+                                                             {"X", "1."},
+                                                             {"Y", "1."},
+                                                             {"Z", "1."},
+                                                             {"CODICE", "3.", "3", "3", "5", "5"}});
     opzioni.Vexil.Linee7 = opzioni.SovrascriviContorni = true;
     ASSERT_TRUE(ImportaPunti(m_punti, opzioni));
     EXPECT_EQ(NomiDeiPunti().join(u' '), "S P Q");

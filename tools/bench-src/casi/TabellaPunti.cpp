@@ -33,8 +33,8 @@ void Apri()
 
 void Scorri()
 {
-    Recita(Importato() + "command 10001\n" + QString(Misurato("press NavUltimo") + Misurato("press NavPrimo")).repeated(3) +
-           "press Ok\n");
+    Recita(Importato() + "command 10001\n" +
+           QString(Misurato("press NavUltimo") + Misurato("press NavPrimo")).repeated(3) + "press Ok\n");
 }
 
 void Rinumera()

@@ -9,6 +9,7 @@ namespace korvine {
 QString ChiaveNomePunto(const QString& nome);
 
 /// `rinomina` changes names and nothing else. Several tables are written: run this inside `TuttoONiente`.
-Esito RinominaPunti(const Schedario<PuntoLavoro>& punti, const std::function<void(std::vector<PuntoLavoro>&)>& rinomina);
+Esito RinominaPunti(const Schedario<PuntoLavoro>& punti,
+                    const std::function<void(std::vector<PuntoLavoro>&)>& rinomina);
 
 } // namespace korvine

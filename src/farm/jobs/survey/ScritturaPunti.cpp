@@ -183,7 +183,7 @@ QString NuovoNomePunto(const QString& prefisso, const QString& suffisso)
 void RinumeraPuntiLavoro()
 {
     const auto numera = [](std::vector<PuntoLavoro>& punti) {
-        for (int numero = 0; PuntoLavoro& punto : punti)
+        for (int numero = 0; PuntoLavoro & punto : punti)
             punto.Nome = QString::number(++numero);
     };
     RiuscitoOAvvisa(TuttoONiente([&] { return RinominaPunti(PuntiDelLavoro(), numera); }));

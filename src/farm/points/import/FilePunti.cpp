@@ -70,7 +70,8 @@ std::vector<PuntoLetto> AnalizzaDVW(const QStringList& righe)
 {
     const QString separatore = "§";
     const auto dopoSezione = righe.begin() + righe.indexOf(u"[POINTS]") + 1;
-    const auto prima = dopoSezione == righe.begin() ? righe.end() : std::find_if_not(dopoSezione, righe.end(), RigaVuota);
+    const auto prima =
+        dopoSezione == righe.begin() ? righe.end() : std::find_if_not(dopoSezione, righe.end(), RigaVuota);
     EsigiSeparatore(prima == righe.end() ? QString() : *prima, separatore);
 
     std::vector<PuntoLetto> punti;

@@ -1,5 +1,4 @@
 #include "farm/points/import/FilePunti.h"
-
 #include "farm/points/import/RigaPunto.h"
 #include "platform/Conversioni.h"
 #include "platform/Testo.h"
@@ -102,7 +101,8 @@ std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, 
         if (RigaVuota(righe[i]))
             continue;
         const RigaPunto riga(righe[i].split(opzioni.Separatore), i);
-        const Punto2D piano = geografiche ? Proietta(righe[i], riga, fuso) : Punto2D{riga.Numero(Est), riga.Numero(Nord)};
+        const Punto2D piano =
+            geografiche ? Proietta(righe[i], riga, fuso) : Punto2D{riga.Numero(Est), riga.Numero(Nord)};
         if (opzioni.ImportaLocali && ConvertiIntero(riga.Testo(TipoRecord)) == RecordBase)
             origine = {piano.X, piano.Y, riga.Numero(Quota)};
         const double quota = riga.Numero(Quota) - origine.Z;

@@ -2,8 +2,8 @@
 
 #include "cad/drawingfiles/LetturaDXF.h"
 #include "farm/jobs/CampiQuota.h"
-#include "farm/points/import/TriangoliDaLinee.h"
 #include "farm/points/import/FilePunti.h"
+#include "farm/points/import/TriangoliDaLinee.h"
 #include "platform/Codifica.h"
 #include "platform/File.h"
 #include "platform/Tabella.h"

@@ -1,6 +1,5 @@
-#include "farm/points/import/Importatori.h"
-
 #include "farm/jobs/Tabelle.h"
+#include "farm/points/import/Importatori.h"
 #include "platform/Conversioni.h"
 #include "platform/Percorsi.h"
 #include "platform/Tentativi.h"

@@ -2,8 +2,8 @@
 
 #include "cad/core/Database.h"
 #include "cad/core/Messaggi.h"
-#include "farm/jobs/ManutenzioneLavoro.h"
 #include "farm/jobs/Lavoro.h"
+#include "farm/jobs/ManutenzioneLavoro.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/Planimetria.h"
 #include "farm/jobs/survey/ScritturaPunti.h"

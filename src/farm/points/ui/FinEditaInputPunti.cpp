@@ -11,6 +11,8 @@
 #include "farm/points/ui/FinestreEditor.h"
 #include "farm/points/ui/PannelloImportazione.h"
 
+#include <QHeaderView>
+
 namespace korvine {
 
 namespace {
@@ -35,11 +37,13 @@ private:
         if (!LavoroDaGuida())
             Controlla();
         m_griglia->ImpostaColori(ColoriInUso);
+        m_griglia->horizontalHeader()->setStretchLastSection(true);
         m_griglia->ImpostaSfondo(m_modo ? SfondoImportazione : SfondoManuale);
         m_modello.ImpostaSolaLettura(m_modo.has_value());
         if (!m_modo)
             return PannelloInputManuale();
-        auto* pannello = new PannelloImportazione(*m_modo, m_punti, std::bind_front(&TFinEditaInputPunti::Importa, this));
+        auto* pannello =
+            new PannelloImportazione(*m_modo, m_punti, std::bind_front(&TFinEditaInputPunti::Importa, this));
         return Controllo(pannello->objectName(), {}, pannello);
     }
 
@@ -72,7 +76,8 @@ private:
              Pulsante("CheckManualeButton", "Check", SullaTabella(controlla)),
              Pulsante("ColoraButton", "Evidenzia", SullaTabella(colora)),
              Pulsante("RicercaButton", "Trova", SullaTabella([this] { Cerca(); }), "Cerca").Suggerimento("Ricerca"),
-             Pulsante("ButtonRinumera", "Rinumera ...", SullaTabella([this] { MostraRinumeraPunti(m_punti, m_modello); })),
+             Pulsante("ButtonRinumera", "Rinumera ...",
+                      SullaTabella([this] { MostraRinumeraPunti(m_punti, m_modello); })),
              Controllo({}, {}, new QWidget)});
     }
 
@@ -164,7 +169,8 @@ void ImportaDatiPunti()
 
     int modo = modi.front();
     Dialogo f("FinImportaDati", "Importa dati");
-    f.Componi({f.Lista("Formati", {}, {modo, modi}, titoli).Larghezza(60).Altezza(20).AlDoppioClic([&] { f.accept(); })});
+    f.Componi(
+        {f.Lista("Formati", {}, {modo, modi}, titoli).Larghezza(60).Altezza(20).AlDoppioClic([&] { f.accept(); })});
     if (f.Esegui())
         MostraImportazione(modo);
 }

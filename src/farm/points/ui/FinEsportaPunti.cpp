@@ -18,10 +18,10 @@ constexpr const char* Sezione = "GENERAASCII";
 class TFinIndicizzaGeneraAsciiPunti : public FinTabellaPunti {
 public:
     TFinIndicizzaGeneraAsciiPunti(PuntiDaEsportare punti, bool palmare)
-        : FinTabellaPunti("FinIndicizzaGeneraAsciiPunti", "Esporta dati"), m_palmare(palmare),
-          m_opzioni{.Generici = punti == PuntiDaEsportare::Generici,
-                    .Pivot = punti == PuntiDaEsportare::Pivot,
-                    .Sesto = punti == PuntiDaEsportare::Sesto}
+        : FinTabellaPunti("FinIndicizzaGeneraAsciiPunti", "Esporta dati"),
+          m_palmare(palmare), m_opzioni{.Generici = punti == PuntiDaEsportare::Generici,
+                                        .Pivot = punti == PuntiDaEsportare::Pivot,
+                                        .Sesto = punti == PuntiDaEsportare::Sesto}
     {
         const FileIni ini = IniProgramma();
         m_cartella = BarraFinale(ini.LeggiTesto(Sezione, "DirAscii", Programma.CartellaOutTxt));
@@ -32,14 +32,14 @@ private:
     Elemento Prepara() override
     {
         m_modello.ImpostaSolaLettura(true);
-        const Elemento file =
-            Riquadro("FileDaGenerare", "File da generare:",
-                     {RigaPercorso(*this, "NomeDirectory", "Directory dei file Ascii:", m_cartella),
-                      InLinea({RigaPercorso(*this, "NomeLavoro", "Nome file:", m_nomeFile),
-                               Pulsante("SfogliaButton", "Sfoglia...", [this] { Sfoglia(); }, "Apri")})});
-        const Elemento genera = Pulsante("GeneraButton", "Genera", [this] { Genera(); }, "Esporta").AttivoSe([this] {
-            return !m_nomeFile.isEmpty();
-        });
+        const Elemento file = Riquadro("FileDaGenerare", "File da generare:",
+                                       {RigaPercorso(*this, "NomeDirectory", "Directory dei file Ascii:", m_cartella),
+                                        InLinea({RigaPercorso(*this, "NomeLavoro", "Nome file:", m_nomeFile),
+                                                 Pulsante(
+                                                     "SfogliaButton", "Sfoglia...", [this] { Sfoglia(); }, "Apri")})});
+        const Elemento genera = Pulsante(
+                                    "GeneraButton", "Genera", [this] { Genera(); }, "Esporta")
+                                    .AttivoSe([this] { return !m_nomeFile.isEmpty(); });
         const Elemento formato = GruppoOpzioni("FormatoFile", "Scegliere il formato del file:", m_formato,
                                                {"Est, Nord, Quota", "Num, Est, Nord, Quota"}, 2)
                                      .VisibileSe([this] { return !m_palmare; });

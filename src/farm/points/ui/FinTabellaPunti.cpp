@@ -93,7 +93,8 @@ void FinTabellaPunti::done(int risultato)
     {
         const Clessidra clessidra;
         m_punti.Chiudi();
-        if (const std::optional<RiservaLavoro> riserva = std::exchange(m_riserva, {}); riserva && risultato == Accepted) {
+        if (const std::optional<RiservaLavoro> riserva = std::exchange(m_riserva, {});
+            riserva && risultato == Accepted) {
             riserva->Conferma();
             RiuscitoOAvvisa(SalvaImpostazioniEditor(m_impostazioni));
         } else if (riserva) {

@@ -1,10 +1,9 @@
-#include "farm/points/ui/FinestreEditor.h"
-
 #include "cad/core/Programma.h"
 #include "cad/widgets/Dialogo.h"
 #include "cad/widgets/GrigliaTabella.h"
 #include "cad/widgets/NavigatoreTabella.h"
 #include "farm/jobs/CampiQuota.h"
+#include "farm/points/ui/FinestreEditor.h"
 #include "platform/Conversioni.h"
 
 #include <QAbstractButton>

@@ -44,13 +44,13 @@ private:
                 intervallo.Tinta = campione = *scelto;
         };
         const bool& attivo = intervallo.Attivo;
-        return Riquadro({}, {},
-                        {Spunta("Check" + nome, titolo, intervallo.Attivo),
-                         InLinea({Limite("Da" + nome, "da", intervallo.Da).AttivoCon(attivo),
-                                  Limite("A" + nome, "a", intervallo.A).AttivoCon(attivo),
-                                  CampoColore("Colore" + nome, {}, campione, scegli)
-                                      .Suggerimento(suggerimento)
-                                      .AttivoCon(attivo)})});
+        return Riquadro(
+            {}, {},
+            {Spunta("Check" + nome, titolo, intervallo.Attivo),
+             InLinea(
+                 {Limite("Da" + nome, "da", intervallo.Da).AttivoCon(attivo),
+                  Limite("A" + nome, "a", intervallo.A).AttivoCon(attivo),
+                  CampoColore("Colore" + nome, {}, campione, scegli).Suggerimento(suggerimento).AttivoCon(attivo)})});
     }
 
     std::deque<Colore> m_campioni;
@@ -61,8 +61,9 @@ private:
 bool MostraImpostaEditor(ImpostazioniEditor& impostazioni, bool conColonne)
 {
     Dialogo f("FinImpostaEditaInputPunti", "Imposta");
-    const Elemento fonte = f.Calcolato("NomeFont", "Font attualmente impostato:",
-                                       [&] { return Format("%s, %d", impostazioni.NomeFont, impostazioni.DimFont); });
+    const Elemento fonte = f.Calcolato("NomeFont", "Font attualmente impostato:", [&] {
+        return Format("%s, %d", impostazioni.NomeFont, impostazioni.DimFont);
+    });
     const auto mostraStile = [&] {
         QFont stile = f.font();
         stile.setBold(impostazioni.Fonte().bold());
@@ -76,8 +77,8 @@ bool MostraImpostaEditor(ImpostazioniEditor& impostazioni, bool conColonne)
 
     Elementi righe{f.Riquadro({}, "Font:", {fonte, f.Pulsante("ImpostaFontButton", "Imposta nuovo font", scegli)})};
     if (conColonne) {
-        righe.push_back(f.Spunta("NascondiDescr", "Nascondi colonna Nota", impostazioni.NascDesc)
-                            .Unita("(descrizione del punto)"));
+        righe.push_back(
+            f.Spunta("NascondiDescr", "Nascondi colonna Nota", impostazioni.NascDesc).Unita("(descrizione del punto)"));
         righe.push_back(
             f.Spunta("NascondiNote", "Nascondi colonna Nota", impostazioni.NascNote).Unita("(note delle quote)"));
     }

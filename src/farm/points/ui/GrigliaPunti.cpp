@@ -26,6 +26,7 @@ GrigliaPunti::GrigliaPunti(ModelloTabella& modello) : GrigliaTabella(modello)
 {
     setObjectName("GrigliaPunti");
     setAlternatingRowColors(false);
+    ImpostaSfondo(Bianco); // without a style sheet of its own, the grid loses its font to the theme
     setEditTriggers(AnyKeyPressed | EditKeyPressed);
     modello.Aspetto = [this](int record, int campo, int ruolo) { return Aspetto(record, campo, ruolo); };
 }
@@ -50,12 +51,11 @@ void GrigliaPunti::Intitola(int colonna, const QString& titolo)
 
 void GrigliaPunti::ImpostaColonneGriglia(const ImpostazioniEditor& impostazioni)
 {
-    ensurePolished(); // or the theme would take the font back when the grid first shows
     setFont(impostazioni.Fonte());
     horizontalHeader()->setFont(font());
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     for (int colonna = 0; const char* titolo :
-         {Frase("PUNTO"), Frase("NOTA"), Frase("EST"), Frase("NORD"), Frase("QUOTA"), Frase("NOTA")})
+                          {Frase("PUNTO"), Frase("NOTA"), Frase("EST"), Frase("NORD"), Frase("QUOTA"), Frase("NOTA")})
         Intitola(colonna++, TraduciStringa(titolo));
 
     MostraTutteLeColonne();
@@ -85,7 +85,6 @@ void GrigliaPunti::AggiornaTitoliGriglia()
 
 void GrigliaPunti::ImpostaSfondo(Colore colore)
 {
-    horizontalHeader()->setStretchLastSection(true);
     setStyleSheet("QTableView { background: " + QColor(AQRgb(colore)).name() + "; }");
 }
 

@@ -18,14 +18,19 @@ struct TestiFile {
 TestiFile TestiDi(const FormatoImportazione& formato)
 {
     // The field books of one program may bear the extension of another.
-    const auto oQualsiasi = [](const Didascalia& filtro) { return QString(filtro + "|" + TraduciStringa("Tutti i files") + "|*.*"); };
+    const auto oQualsiasi = [](const Didascalia& filtro) {
+        return QString(filtro + "|" + TraduciStringa("Tutti i files") + "|*.*");
+    };
     switch (formato.Modo) {
     case ModoImporta::FerrundDos:
-        return {.Etichetta = "Directory di Vexil FERRUND DOS:", .Filtro = oQualsiasi(TraduciStringa("Lavori di Vexil FERRUND 7.1x|VX*.dbf"))};
+        return {.Etichetta = "Directory di Vexil FERRUND DOS:",
+                .Filtro = oQualsiasi(TraduciStringa("Lavori di Vexil FERRUND 7.1x|VX*.dbf"))};
     case ModoImporta::Ferrund:
-        return {.Etichetta = "Directory di Vexil FERRUND:", .Filtro = oQualsiasi(TraduciStringa("Lavori di Vexil FERRUND 8.x|*.vxw"))};
+        return {.Etichetta = "Directory di Vexil FERRUND:",
+                .Filtro = oQualsiasi(TraduciStringa("Lavori di Vexil FERRUND 8.x|*.vxw"))};
     case ModoImporta::Lumbro:
-        return {.Etichetta = "Directory di Vexil Lumbro 1.x Win:", .Filtro = oQualsiasi(TraduciStringa("Lavori di Vexil Lumbro 1.x Win|VX000.dbf"))};
+        return {.Etichetta = "Directory di Vexil Lumbro 1.x Win:",
+                .Filtro = oQualsiasi(TraduciStringa("Lavori di Vexil Lumbro 1.x Win|VX000.dbf"))};
     case ModoImporta::VgpUtm:
     case ModoImporta::VgpWgs84: return {.Etichetta = "Directory di VxGps:", .Filtro = "Files di VxGps|*.txt;*.vgp"};
     case ModoImporta::Krd: return {.Etichetta = "Directory di KRD:", .Filtro = "Files KRD|*.krd"};
@@ -49,7 +54,8 @@ PannelloImportazione::PannelloImportazione(int modo, const Tabella& punti,
     ElencaStrati(punti.NumeroRecord() > 0);
     Elementi gruppi = GruppiDelFormato();
     gruppi.insert(gruppi.begin(), m_formato.ConStrato() ? GruppoDestinazione() : GruppoControlloPunti());
-    const Elemento pulsante = Pulsante(Nome("ImportaButton"), "Importa", [this] { Importa(); }, "ImportaDati")
+    const Elemento pulsante = Pulsante(
+                                  Nome("ImportaButton"), "Importa", [this] { Importa(); }, "ImportaDati")
                                   .AttivoSe([this] { return FileScelto(); });
     Componi({Affiancati({GruppoFile(), ColonnaInBasso(*this, pulsante)}), Affiancati(gruppi)});
     layout()->setContentsMargins({});
@@ -66,27 +72,31 @@ Elemento PannelloImportazione::GruppoFile()
     return Riquadro(Nome("FileDaImportare"), "File da importare:",
                     {RigaPercorso(*this, Nome("NomeDirectory"), TestiDi(m_formato).Etichetta, m_opzioni.Cartella),
                      InLinea({RigaPercorso(*this, Nome("NomeLavoro"), "Nome file:", m_opzioni.NomeFile),
-                              Pulsante("Sfoglia" + Nome(""), "Sfoglia...", [this] { Sfoglia(); }, "Apri")})});
+                              Pulsante(
+                                  "Sfoglia" + Nome(""), "Sfoglia...", [this] { Sfoglia(); }, "Apri")})});
 }
 
 Elemento PannelloImportazione::GruppoControlloPunti()
 {
     // The formats that replace the job's points always merge those at one place.
-    return Riquadro(Nome("ControlloPunti"), "Controllo punti:",
-                    {Spunta(Nome("EliminaDoppi"), "Elimina punti doppi", m_opzioni.Destinazione.EliminaDoppi)
-                         .AttivoSe([this] { return m_formato.ConStrato(); })});
+    return Riquadro(
+        Nome("ControlloPunti"), "Controllo punti:",
+        {Spunta(Nome("EliminaDoppi"), "Elimina punti doppi", m_opzioni.Destinazione.EliminaDoppi).AttivoSe([this] {
+            return m_formato.ConStrato();
+        })});
 }
 
 Elemento PannelloImportazione::GruppoDestinazione()
 {
     const QString prefisso = m_formato.Tipo == Sorgente::Dxf ? "Dxf" : Nome("");
-    const Elemento mantieni =
-        GruppoOpzioni(prefisso + "MantieniDati", "Il lavoro contiene già dei dati:", m_opzioni.Destinazione.CancellaDati,
-                      {"Aggiungi i nuovi dati", "Cancella dati esistenti"})
-            .AttivoSe([this] { return m_punti.NumeroRecord() > 0; });
+    const Elemento mantieni = GruppoOpzioni(prefisso + "MantieniDati",
+                                            "Il lavoro contiene già dei dati:", m_opzioni.Destinazione.CancellaDati,
+                                            {"Aggiungi i nuovi dati", "Cancella dati esistenti"})
+                                  .AttivoSe([this] { return m_punti.NumeroRecord() > 0; });
     const Elemento strato = Tendina(prefisso + "NomeStrato", {}, m_strato).VociDa([this] { return m_strati; });
-    return Pila({mantieni, Riquadro(prefisso + "Importa", "Importa come strato/modello:", {strato})})
-        .AttivoSe([this] { return !m_formato.SostituisceTutto(); });
+    return Pila({mantieni, Riquadro(prefisso + "Importa", "Importa come strato/modello:", {strato})}).AttivoSe([this] {
+        return !m_formato.SostituisceTutto();
+    });
 }
 
 Elementi PannelloImportazione::GruppiDelFormato()
@@ -109,16 +119,17 @@ Elementi PannelloImportazione::GruppiVexil()
 {
     OpzioniVexil& vexil = m_opzioni.Vexil;
     const auto conLinee7 = [this] { return FileScelto() && m_formato.Modo == ModoImporta::Ferrund; };
-    return {Pila({GruppoControlloPunti(),
-                  GruppoOpzioni("VexilCoordinate", "Coordinate:", vexil.Assolute, {"Locali", "Assolute"}, 2)
-                      .AttivoSe([this] { return FileScelto(); })}),
-            Pila({Spunta("VexilImportarePuntiStazione", "Imp. punti stazione", vexil.PuntiStazione),
-                  Spunta("VexilImportareNotaInQuota", "Imp. nota nella quota", vexil.NotaInQuota).AttivoSe([this] {
-                      return m_formato.Modo == ModoImporta::Lumbro;
-                  }),
-                  Spunta("VexilImportareLinee7", "Importa linee 7 come discontinuità:", vexil.Linee7).AttivoSe(conLinee7),
-                  GruppoOpzioni("VexilContorni", {}, m_opzioni.SovrascriviContorni,
-                                {"Aggiungere alle discontinuità esistenti", "Sovrascrivere le discontinuità esistenti"})})};
+    return {
+        Pila({GruppoControlloPunti(),
+              GruppoOpzioni("VexilCoordinate", "Coordinate:", vexil.Assolute, {"Locali", "Assolute"}, 2)
+                  .AttivoSe([this] { return FileScelto(); })}),
+        Pila({Spunta("VexilImportarePuntiStazione", "Imp. punti stazione", vexil.PuntiStazione),
+              Spunta("VexilImportareNotaInQuota", "Imp. nota nella quota", vexil.NotaInQuota).AttivoSe([this] {
+                  return m_formato.Modo == ModoImporta::Lumbro;
+              }),
+              Spunta("VexilImportareLinee7", "Importa linee 7 come discontinuità:", vexil.Linee7).AttivoSe(conLinee7),
+              GruppoOpzioni("VexilContorni", {}, m_opzioni.SovrascriviContorni,
+                            {"Aggiungere alle discontinuità esistenti", "Sovrascrivere le discontinuità esistenti"})})};
 }
 
 Elementi PannelloImportazione::GruppiDxf()
@@ -130,30 +141,31 @@ Elementi PannelloImportazione::GruppiDxf()
     const Didascalie testi = facce ? Didascalie{"Triangoli:", "Massima distanza tra i punti:"}
                                    : Didascalie{"Contorni/Discontinuità:", "Max distanza PUNTO-DISC..:"};
     OpzioniPuntiDxf& dxf = m_opzioni.Dxf;
-    return {Pila({GruppoControlloPunti(),
-                  GruppoOpzioni("DXFContorni", testi[0], m_opzioni.SovrascriviContorni, {"Aggiungi", "Sovrascrivi"}, 2)
-                      .AttivoSe(neiModi({65, 67, 68, 75}))}),
-            Riquadro("DXFParametri", "Parametri vari:",
-                     {Spunta("DxfImportaLayer", "Importa layer in descrizione", dxf.ImportaLayer),
-                      Spunta("DxfPuntoSenzaNum", "Contrassegna punti senza numero", m_opzioni.PuntoSenzaNum),
-                      CampoTesto("DxfMaxDistTxt", "Max distanza TESTO-PUNTO:", dxf.MaxDistTesto)
-                          .Larghezza(8)
-                          .AttivoSe(neiModi({66, 67, 68, 70, 74})),
-                      CampoTesto("DxfMaxDistCont", testi[1], dxf.MaxDistCont)
-                          .Larghezza(8)
-                          .AttivoSe(neiModi({67, 68, 75}))})};
+    return {
+        Pila({GruppoControlloPunti(),
+              GruppoOpzioni("DXFContorni", testi[0], m_opzioni.SovrascriviContorni, {"Aggiungi", "Sovrascrivi"}, 2)
+                  .AttivoSe(neiModi({65, 67, 68, 75}))}),
+        Riquadro(
+            "DXFParametri", "Parametri vari:",
+            {Spunta("DxfImportaLayer", "Importa layer in descrizione", dxf.ImportaLayer),
+             Spunta("DxfPuntoSenzaNum", "Contrassegna punti senza numero", m_opzioni.PuntoSenzaNum),
+             CampoTesto("DxfMaxDistTxt", "Max distanza TESTO-PUNTO:", dxf.MaxDistTesto)
+                 .Larghezza(8)
+                 .AttivoSe(neiModi({66, 67, 68, 70, 74})),
+             CampoTesto("DxfMaxDistCont", testi[1], dxf.MaxDistCont).Larghezza(8).AttivoSe(neiModi({67, 68, 75}))})};
 }
 
 Elementi PannelloImportazione::GruppiVxGps()
 {
     OpzioniVxGps& gps = m_opzioni.VxGps;
-    return {Pila({GruppoControlloPunti(),
-                  TendinaLibera("VxGpsSeparatore", "Separatore:", gps.Separatore, QStringList{gps.Separatore})}),
-            Riquadro({}, "Parametri vari:",
-                     {Spunta("VxGpsImportaCD", "Importa contorni e discontinuità", gps.ImportaCD),
-                      Spunta("VxGpsImportaLocali", "Importa in locale riferito alla base", gps.ImportaLocali),
-                      InLinea({Spunta("CBCaposaldo", "Riferire al caposaldo:", gps.ConCaposaldo),
-                               CampoTesto("Caposaldo", {}, gps.Caposaldo).Larghezza(10).AttivoCon(gps.ConCaposaldo)})})};
+    return {
+        Pila({GruppoControlloPunti(),
+              TendinaLibera("VxGpsSeparatore", "Separatore:", gps.Separatore, QStringList{gps.Separatore})}),
+        Riquadro({}, "Parametri vari:",
+                 {Spunta("VxGpsImportaCD", "Importa contorni e discontinuità", gps.ImportaCD),
+                  Spunta("VxGpsImportaLocali", "Importa in locale riferito alla base", gps.ImportaLocali),
+                  InLinea({Spunta("CBCaposaldo", "Riferire al caposaldo:", gps.ConCaposaldo),
+                           CampoTesto("Caposaldo", {}, gps.Caposaldo).Larghezza(10).AttivoCon(gps.ConCaposaldo)})})};
 }
 
 void PannelloImportazione::ElencaStrati(bool primoEsistente)
