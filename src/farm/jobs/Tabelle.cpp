@@ -88,6 +88,14 @@ bool ApriTabella(Tabella& tabella, const QString& file, Accesso accesso)
     return RiuscitoOAvvisa(tabella.Apri(file, accesso));
 }
 
+int EsigiCampo(const Tabella& tabella, const QString& nome)
+{
+    const auto campo = tabella.TrovaCampo(nome);
+    if (!campo)
+        throw Errore(TraduciFormato("Nel file %s manca il campo %s", tabella.Percorso(), nome));
+    return *campo;
+}
+
 bool TabellaVuota(const QString& file)
 {
     Tabella tabella;

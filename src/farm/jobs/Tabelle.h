@@ -20,6 +20,8 @@ bool RiuscitoOAvvisa(const Esito& esito);
 
 /// True when the table is open; if not, the user is shown why.
 [[nodiscard]] bool ApriTabella(Tabella& tabella, const QString& file, Accesso accesso = Accesso::Esclusivo);
+/// The position of a field. Throws `Errore` when the table lacks it.
+int EsigiCampo(const Tabella& tabella, const QString& nome);
 /// A table that cannot be read counts as empty.
 bool TabellaVuota(const QString& file);
 

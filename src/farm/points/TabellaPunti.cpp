@@ -1,8 +1,8 @@
 #include "farm/points/TabellaPunti.h"
 
 #include "cad/core/Messaggi.h"
+#include "farm/jobs/Tabelle.h"
 #include "farm/jobs/survey/Rinumerazione.h"
-#include "platform/Tabella.h"
 #include "platform/Tentativi.h"
 #include "platform/Testo.h"
 
@@ -69,14 +69,10 @@ QStringList ValoriDelCampo(const Tabella& punti, const QString& campo)
 Esito MarcaPuntiTrovati(Tabella& punti, const QString& campo, const std::optional<QString>& valore)
 {
     const Clessidra clessidra;
-    const auto colonna = [&](const QString& nome) {
-        const auto indice = punti.TrovaCampo(nome);
-        return indice ? Tabella::Colonna(*indice) : Tabella::Colonna(nome);
-    };
-    const Tabella::Colonna cercata = colonna(campo);
-    const Tabella::Colonna marche = colonna("TMP");
     const QString cercato = TagliaSpazi(valore.value_or(QString()));
     return punti.Modifica([&] {
+        const int cercata = EsigiCampo(punti, campo);
+        const int marche = EsigiCampo(punti, "TMP");
         for (int record = 0; record < punti.NumeroRecord(); ++record) {
             const bool trovato =
                 valore && TagliaSpazi(punti.Testo(record, cercata)).compare(cercato, Qt::CaseInsensitive) == 0;

@@ -1,9 +1,11 @@
 // The checks of names and positions in a points table.
 #include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/Schedario.h"
+#include "farm/jobs/Tabelle.h"
 #include "farm/jobs/survey/Controlli.h"
+#include "farm/jobs/survey/Rinumerazione.h"
 #include "farm/jobs/survey/Verbale.h"
-#include "platform/Tabella.h"
+#include "platform/Tentativi.h"
 #include "platform/Testo.h"
 
 #include <QScopedValueRollback>
@@ -35,11 +37,13 @@ bool PerOgniGruppo(const std::vector<Chiave>& chiavi, const std::function<bool(G
     return true;
 }
 
-std::vector<std::pair<double, double>> Posti(const std::vector<PuntoLavoro>& punti)
+std::vector<std::pair<double, double>> Posti(const Tabella& tabella)
 {
-    std::vector<std::pair<double, double>> posti;
-    for (const PuntoLavoro& punto : punti)
-        posti.emplace_back(punto.Posizione.X, punto.Posizione.Y);
+    const int est = EsigiCampo(tabella, "EST");
+    const int nord = EsigiCampo(tabella, "NORD");
+    std::vector<std::pair<double, double>> posti(tabella.NumeroRecord());
+    for (int record = 0; record < std::ssize(posti); ++record)
+        posti[record] = {tabella.Reale(record, est), tabella.Reale(record, nord)};
     return posti;
 }
 
@@ -51,19 +55,21 @@ std::vector<int> NumeriQuote(const Tabella& tabella)
     return numeri;
 }
 
+/// Reads only the fields that it needs: the editor runs it each time that it opens.
 class ControlloPunti {
 public:
-    ControlloPunti(const std::vector<PuntoLavoro>& punti, VerbaleControllo& verbale)
-        : m_punti(punti), m_verbale(verbale), m_marche(punti.size())
+    ControlloPunti(const Tabella& punti, VerbaleControllo& verbale)
+        : m_punti(punti), m_verbale(verbale), m_marche(punti.NumeroRecord())
     {
     }
 
     bool ControllaNomi()
     {
-        m_verbale.Fase(TraduciStringa("Controllo nome punti..."), static_cast<int>(m_punti.size()));
-        std::vector<QString> nomi;
-        for (const PuntoLavoro& punto : m_punti)
-            nomi.push_back(ConvertiMaiuscolo(TagliaSpazi(punto.Nome)));
+        m_verbale.Fase(TraduciStringa("Controllo nome punti..."), m_punti.NumeroRecord());
+        const int num = EsigiCampo(m_punti, "NUM");
+        std::vector<QString> nomi(m_punti.NumeroRecord());
+        for (int record = 0; record < std::ssize(nomi); ++record)
+            nomi[record] = ChiaveNomePunto(m_punti.Testo(record, num));
         return PerOgniGruppo(nomi, [&](Gruppo gruppo, int fatti) {
             if (nomi[gruppo.front()].isEmpty())
                 return std::ranges::all_of(gruppo, [&](int record) {
@@ -77,14 +83,15 @@ public:
         });
     }
 
-    void ControllaPosti(const std::vector<int>& quote)
+    void ControllaPosti()
     {
-        m_verbale.Fase(TraduciStringa("Controllo coordinate punti..."), static_cast<int>(m_punti.size()));
+        const QStringList quote = ElencaCampiQuota(m_punti);
+        m_verbale.Fase(TraduciStringa("Controllo coordinate punti..."), m_punti.NumeroRecord());
         PerOgniGruppo(Posti(m_punti), [&](Gruppo gruppo, int fatti) {
             ControllaGruppo(gruppo, [&](int record) {
-                const auto inComune = [&](int numero) {
-                    const double quota = m_punti[record].Quota(numero);
-                    return QuotaNota(quota) && quota == m_punti[gruppo.front()].Quota(numero);
+                const auto inComune = [&](const QString& campo) {
+                    const double quota = m_punti.Reale(record, campo);
+                    return QuotaNota(quota) && quota == m_punti.Reale(gruppo.front(), campo);
                 };
                 return std::ranges::any_of(quote, inComune) ? PuntiUguali : StessoPosto;
             });
@@ -96,11 +103,12 @@ public:
     Esito ScriviMarche(Tabella& tabella) const
     {
         return tabella.Modifica([&] {
+            const int marche = EsigiCampo(tabella, "TMP");
             for (int record = 0; record < std::ssize(m_marche); ++record) {
                 if (m_marche[record].isNull())
                     continue;
-                if (const QString marca = TagliaSpazi(m_marche[record]); marca != m_punti[record].Marca)
-                    tabella.ScriviTesto(record, "TMP", marca);
+                if (const QString marca = TagliaSpazi(m_marche[record]); marca != tabella.Testo(record, marche))
+                    tabella.ScriviTesto(record, marche, marca);
                 if (tabella.Cancellato(record))
                     tabella.Cancella(record, false);
             }
@@ -140,7 +148,7 @@ private:
         }
     }
 
-    const std::vector<PuntoLavoro>& m_punti;
+    const Tabella& m_punti;
     VerbaleControllo& m_verbale;
     std::vector<QChar> m_marche;
     int m_trovati = 0;
@@ -155,15 +163,14 @@ int ControllaPunti(Tabella& tabella, QStringList& messaggi, const std::function<
     const QScopedValueRollback occupata(tabella.Tag, InControllo);
     VerbaleControllo verbale(messaggi, TraduciFormato("Punti controllati: %s", tabella.NumeroRecord()),
                              TraduciStringa("Controllo punti..."), escPremuto);
-    const Risultato<std::vector<PuntoLavoro>> punti = Schedario<PuntoLavoro>(tabella).Leggi();
-    Esito esito = punti;
-    if (punti) {
-        ControlloPunti controllo(*punti, verbale);
+    ControlloPunti controllo(tabella, verbale);
+    const Esito esito = Tenta([&] {
         if (controllo.ControllaNomi())
-            controllo.ControllaPosti(NumeriQuote(tabella));
-        if ((esito = controllo.ScriviMarche(tabella)))
-            return verbale.Interrotto() ? ControlloInterrotto : controllo.Trovati();
-    }
+            controllo.ControllaPosti();
+        Esigi(controllo.ScriviMarche(tabella));
+    });
+    if (esito)
+        return verbale.Interrotto() ? ControlloInterrotto : controllo.Trovati();
     messaggi << esito.Motivo();
     return ControlloFallito;
 }
@@ -179,7 +186,7 @@ Esito EliminaPuntiCoincidenti(Tabella& tabella)
     const std::vector<PuntoLavoro>& punti = *letti;
     const std::vector<int> quote = NumeriQuote(tabella);
     std::vector<std::pair<int, int>> ripetizioni; // a record, and the one that it repeats
-    PerOgniGruppo(Posti(punti), [&](Gruppo gruppo, int fatti) {
+    PerOgniGruppo(Posti(tabella), [&](Gruppo gruppo, int fatti) {
         const PuntoLavoro& primo = punti[gruppo.front()];
         for (const int record : gruppo.subspan(1))
             if (std::ranges::all_of(quote, [&](int n) { return punti[record].Quota(n) == primo.Quota(n); }))

@@ -2,11 +2,11 @@
 
 #include "cad/drawingfiles/LetturaDXF.h"
 #include "farm/jobs/CampiQuota.h"
+#include "farm/jobs/Tabelle.h"
 #include "farm/points/import/FilePunti.h"
 #include "farm/points/import/TriangoliDaLinee.h"
 #include "platform/Codifica.h"
 #include "platform/File.h"
-#include "platform/Tabella.h"
 #include "platform/Tentativi.h"
 
 namespace korvine {
@@ -89,7 +89,7 @@ void ImportaDVW(Importazione& importazione)
     const std::vector<int> record = SalvaTutti(importazione, letti);
 
     // A point that comes twice takes the later number.
-    const Tabella::Colonna num = *importazione.Punti().TrovaCampo("NUM");
+    const int num = EsigiCampo(importazione.Punti(), "NUM");
     for (std::size_t i = 0; i < letti.size(); ++i)
         importazione.Punti().ScriviTesto(record[i], num, letti[i].Punto.Nome);
     CollegaBordo(importazione, letti, record);

@@ -17,14 +17,6 @@ std::pair<QString, QString> Estremi(const SegmentoLavoro& segmento)
     return std::minmax(segmento.A.Nome, segmento.B.Nome);
 }
 
-int EsigiCampo(const Tabella& tabella, const QString& nome)
-{
-    const auto campo = tabella.TrovaCampo(nome);
-    if (!campo)
-        throw Errore(TraduciFormato("Il lavoro non ha il campo %s", nome));
-    return *campo;
-}
-
 Esito VerificaFile(const OpzioniImportazione& opzioni)
 {
     if (!EsisteCartella(opzioni.Cartella))
