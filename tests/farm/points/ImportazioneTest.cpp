@@ -152,6 +152,15 @@ TEST_F(PuntiAperti, ImportsAFieldBookAndReplacesOnlyTheBreakLines)
     EXPECT_EQ(utente.Finestre, QStringList{"ATTENZIONE: Impossibile importare le coordinate locali"});
 }
 
+TEST_F(PuntiAperti, RenumberingSwapsTheNamesInAContourToo)
+{
+    ASSERT_TRUE(Importa(32, {"2,0,0,1", "1,5,0,1"}));
+    Esigi(ContorniDelLavoro().Aggiungi(SegmentoLavoro{{"2"}, {"1"}}));
+    ASSERT_TRUE(RinumeraPunti(m_punti, ""));
+    EXPECT_EQ(NomiDeiPunti().join(u' '), "1 2");
+    EXPECT_EQ(Segmenti(), "1C2");
+}
+
 TEST_F(PuntiAperti, RenumberingPassesOverANameThatIsKept)
 {
     ASSERT_TRUE(Importa(32, {"B,0,0,1", "p2,1,0,", "P1,2,0,1"}));
