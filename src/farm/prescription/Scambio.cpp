@@ -41,14 +41,9 @@ Punto2D ConvertiUTMInGradi(Punto2D punto, int zona)
     return Punto2D{posizione.Longitudine, posizione.Latitudine} * GradiPerRadiante;
 }
 
-int ZonaDelLavoro()
-{
-    return IniLavoro().LeggiIntero("POS", "UTMZone", -1);
-}
-
 int ZonaDeiPuntiDelLavoro()
 {
-    const int zona = ZonaDelLavoro();
+    const int zona = LeggiZonaLavoro();
     return ZonaValida(zona) && !LavoroSenzaPunti() ? zona : -1;
 }
 

@@ -30,8 +30,6 @@ Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia);
 /// From the northern grid.
 Punto2D ConvertiUTMInGradi(Punto2D punto, int zona);
 
-/// The zone that the current job itself records, or -1.
-int ZonaDelLavoro();
 /// The zone that new points must be converted into: the job's when it has points, otherwise -1.
 int ZonaDeiPuntiDelLavoro();
 /// The number that the user types; 0 for any other answer.

@@ -1,5 +1,6 @@
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
+#include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/prescription/Kml.h"
@@ -65,7 +66,7 @@ QString ComponiSegnaposto(QString nome, const char* geometria, const QString& co
 
 int ZonaDaEsportare()
 {
-    if (const int zona = ZonaDelLavoro(); zona != -1)
+    if (const int zona = LeggiZonaLavoro(); zona != -1)
         return zona;
     const int zona = int(std::min(std::abs(qint64(ChiediFuso(IniProgramma().LeggiTesto("GoogleMap", "Fuso")))), 61LL));
     if (ZonaValida(zona))

@@ -31,7 +31,7 @@ QString ProgrammaVisore()
 
 int ZonaPerIlVisore()
 {
-    int zona = ZonaDelLavoro();
+    int zona = LeggiZonaLavoro();
     if (zona < 1)
         zona = ChiediFuso(IniProgramma().LeggiTesto("General", "DefaultUTMZone", "-1"));
     zona = std::min(zona, 60);

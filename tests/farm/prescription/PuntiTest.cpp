@@ -31,7 +31,7 @@ TEST_F(ScambioPunti, KmlAcrossAZoneBorderStaysInOneZone)
     const auto punti = PuntiDelLavoro().LeggiOAvvisa();
     ASSERT_THAT(NomiDeiPunti(), ElementsAre("1", "2"));
     EXPECT_NEAR(CalcolaDistanza(punti[0].XY(), punti[1].XY()), 157.7, 0.05);
-    EXPECT_EQ(ZonaDelLavoro(), 32);
+    EXPECT_EQ(LeggiZonaLavoro(), 32);
     EXPECT_EQ(std::ranges::size(Database.ListaEntita), 1);
 
     ImportaFileKML(cartella.Scrivi("vuoto.kml", "<kml/>"));

@@ -145,7 +145,7 @@ TEST_F(Shape, StoresAMapAsConstraintsInTheZoneOfTheJob)
     ASSERT_EQ(segmenti.size(), 8);
     EXPECT_THAT(segmenti, testing::Each(testing::Field(&SegmentoLavoro::Tipo, TipoSegmento::Vincolo)));
     EXPECT_NEAR(segmenti[0].A.Posizione.X, 736525, 5);
-    EXPECT_EQ(ZonaDelLavoro(), 32);
+    EXPECT_EQ(LeggiZonaLavoro(), 32);
 }
 
 TEST_F(Shape, AFileWithoutPolygonsLeavesTheJobAsItWas)
