@@ -2,7 +2,7 @@
 
 #include "cad/widgets/Dialogo.h"
 #include "cad/widgets/FinColore.h"
-#include "cad/widgets/FinFonte.h"
+#include "cad/widgets/FinFonteGriglia.h"
 #include "cad/widgets/GrigliaTabella.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/points/TabellaPunti.h"
@@ -60,31 +60,17 @@ private:
 
 bool MostraImpostaEditor(ImpostazioniEditor& impostazioni, bool conColonne)
 {
-    Dialogo f("FinImpostaEditaInputPunti", "Imposta");
-    const Elemento fonte = f.Calcolato("NomeFont", "Font attualmente impostato:", [&] {
-        return Format("%s, %d", impostazioni.NomeFont, impostazioni.DimFont);
-    });
-    const auto mostraStile = [&] {
-        QFont stile = f.font();
-        stile.setBold(impostazioni.Fonte().bold());
-        stile.setItalic(impostazioni.Fonte().italic());
-        fonte.Nodo().Controllo->setFont(stile);
+    const auto colonne = [&](Modulo& f) -> Elementi {
+        if (!conColonne)
+            return {};
+        return {
+            f.Spunta("NascondiDescr", "Nascondi colonna Nota", impostazioni.NascDesc).Unita("(descrizione del punto)"),
+            f.Spunta("NascondiNote", "Nascondi colonna Nota", impostazioni.NascNote).Unita("(note delle quote)")};
     };
-    const auto scegli = [&] {
-        impostazioni.ImpostaFonte(ScegliFonteSemplice(impostazioni.Fonte()).value_or(impostazioni.Fonte()));
-        mostraStile();
-    };
-
-    Elementi righe{f.Riquadro({}, "Font:", {fonte, f.Pulsante("ImpostaFontButton", "Imposta nuovo font", scegli)})};
-    if (conColonne) {
-        righe.push_back(
-            f.Spunta("NascondiDescr", "Nascondi colonna Nota", impostazioni.NascDesc).Unita("(descrizione del punto)"));
-        righe.push_back(
-            f.Spunta("NascondiNote", "Nascondi colonna Nota", impostazioni.NascNote).Unita("(note delle quote)"));
-    }
-    f.Componi(righe);
-    mostraStile();
-    return EseguiModale(f) == QDialog::Accepted;
+    QFont fonte = impostazioni.Fonte();
+    const bool confermata = MostraFonteGriglia(fonte, colonne);
+    impostazioni.ImpostaFonte(fonte);
+    return confermata;
 }
 
 void MostraColora()

@@ -1,0 +1,143 @@
+#include "farm/jobs/archive/EsportaArchivio.h"
+
+#include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
+#include "cad/dialogs/EditorTesto.h"
+#include "cad/printing/ReportTesto.h"
+#include "cad/printing/TabellaReport.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/DatiGenerali.h"
+#include "farm/jobs/ProgrammiEsterni.h"
+#include "farm/jobs/Tabelle.h"
+#include "platform/Conversioni.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+#include "platform/Processi.h"
+#include "platform/Tentativi.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+namespace {
+
+constexpr int LarghezzaTitolo = 60;
+constexpr double MetriQuadriPerEttaro = 10'000;
+constexpr int SecondiPerOra = 3600;
+
+QStringList DettagliLavoro(const SchedaLavoro& scheda)
+{
+    const DatiTecnico& tecnico = scheda.Tecnico;
+    const InfoSulLavoro info = DescriviLavoro(scheda);
+    QStringList righe{TraduciFormato("Tecnico: %s", tecnico.Nominativo),
+                      TraduciFormato("Azienda: %s", scheda.Azienda),
+                      TraduciFormato("Indirizzo: %s", tecnico.Indirizzo),
+                      TraduciFormato("C.A.P.: %s", tecnico.Cap),
+                      TraduciFormato("Comune: %s", tecnico.Comune),
+                      TraduciFormato("Provincia: %s", tecnico.Provincia),
+                      TraduciFormato("Stato: %s", tecnico.Stato),
+                      TraduciFormato("Telefono: %s", tecnico.Telefono),
+                      TraduciFormato("Fax: %s", tecnico.Fax),
+                      TraduciFormato("E-mail: %s", tecnico.Email),
+                      TraduciFormato("Descrizione: %s", scheda.Descrizione),
+                      TraduciFormato("Attrezzo: %s", scheda.Attrezzo),
+                      TraduciFormato("Lavorazione: %s", scheda.Lavorazione),
+                      TraduciFormato("Coltura: %s", scheda.Coltura),
+                      TraduciFormato("Data creazione file: %s", scheda.Data),
+                      TraduciFormato("Superficie totale: mq. %s", info.SuperficiePiana),
+                      TraduciFormato("Perimetro: m. %s", info.Perimetro)};
+    if (TipoDaGuida(scheda.TipoImport))
+        righe += {TraduciFormato("Superficie trattata: mq. %s", info.SuperficieTrattata),
+                  TraduciFormato("Passate eseguite: %s", info.Passate),
+                  TraduciFormato("Larghezza attrezzo: m. %s", info.LarghezzaAttrezzo),
+                  TraduciFormato("Data esecuzione: %s", info.Data),
+                  TraduciFormato("Durata lavoro: %s", info.Durata),
+                  TraduciFormato("Ora GPS inizio lavoro: %s", info.OraInizio),
+                  TraduciFormato("Ora GPS fine lavoro: %s", info.OraFine),
+                  TraduciFormato("Modalita' lavorazione: %s", info.Modalita)};
+    return righe;
+}
+
+QStringList RapportoLavori(const std::vector<SchedaLavoro>& lavori, bool perPdf)
+{
+    QStringList righe;
+    for (const SchedaLavoro& scheda : lavori) {
+        const QString titolo =
+            CentraStringa(TraduciFormato(perPdf ? Frase("LAVORO %s") : Frase("LAVORO: %s"),
+                                         NormalizzaNomeLavoro(scheda.Nome)),
+                          LarghezzaTitolo);
+        righe += perPdf ? QStringList{FilettoReport, titolo, FilettoReport} : QStringList{titolo};
+        for (const QString& dettaglio : DettagliLavoro(scheda))
+            righe << "  " + dettaglio;
+        righe += QStringList(3, QString());
+    }
+    return righe;
+}
+
+QString FileEsportazione()
+{
+    return Programma.CartellaTmp + "OutExcel.txt";
+}
+
+int OreIntere(const SchedaLavoro& scheda)
+{
+    if (scheda.OraInizio.isEmpty() && scheda.OraFine.isEmpty())
+        return 0;
+    for (const QString& ora : {scheda.OraInizio, scheda.OraFine})
+        if (!QTime::fromString(ora, "HH:mm:ss").isValid())
+            throw Errore(TraduciFormato("Lavoro %s: '%s' non è un orario valido", scheda.Nome, ora));
+    return SecondiDiLavoro(scheda.OraInizio, scheda.OraFine).value_or(0) / SecondiPerOra;
+}
+
+QString RigaIndustria40(const SchedaLavoro& scheda)
+{
+    const double area = ConvertiReale(scheda.SuperficieLavorata);
+    return Format("%s\t%s\t%s\t%d", QString(scheda.Nome).replace(u' ', "__"), TestoReale(area / MetriQuadriPerEttaro),
+                  TestoReale(area), OreIntere(scheda));
+}
+
+} // namespace
+
+void StampaLavori(const std::vector<SchedaLavoro>& lavori)
+{
+    const QString file = Programma.CartellaOutTxt + TraduciStringa("Stampa Lavori.txt");
+    if (RiuscitoOAvvisa(ScriviRighe(file, RapportoLavori(lavori, false))))
+        ApriEditorTesto(file, {.Fonte = "Courier New", .Massimizzato = true});
+}
+
+void CreaPDFLavori(const std::vector<SchedaLavoro>& lavori)
+{
+    CreaPDFListaTesto(RapportoLavori(lavori, true),
+                      {.Titolo = TraduciStringa("Informazioni sui lavori"), .NomeFile = "DATAJOBS_REPORT.PDF"});
+}
+
+void EsportaLavoriInExcel(const Tabella& archivio, const std::vector<SchedaLavoro>& lavori)
+{
+    QStringList righe(2, QString());
+    for (const Campo& campo : archivio.Campi())
+        righe.first() += campo.Nome + u'\t';
+    for (const SchedaLavoro& scheda : lavori) {
+        QString& riga = righe.emplace_back();
+        for (int campo = 0; campo < std::ssize(archivio.Campi()); ++campo)
+            riga += archivio.Testo(scheda.Record, campo).replace(u'\t', u' ') + u'\t';
+    }
+    if (RiuscitoOAvvisa(ScriviRighe(FileEsportazione(), righe)))
+        EseguiShell(FileEsportazione(), ApriFoglioDiCalcolo);
+}
+
+void EsportaIndustria40(const std::vector<SchedaLavoro>& lavori)
+{
+    RiuscitoOAvvisa(Tenta([&] {
+        QStringList righe;
+        std::ranges::transform(lavori, std::back_inserter(righe), RigaIndustria40);
+        Esigi(ScriviRighe(FileEsportazione(), righe));
+
+        Processo visore{.Programma = Programma.CartellaProgramma + "Yarrowin/Yarrowin",
+                        .Argomenti = {QString::number(lavori.size())}};
+        if (!lavori.empty())
+            visore.Argomenti << "start";
+        if (!EsisteFile(visore.Programma))
+            throw Errore(MotivoApertura(EsitoApertura::FileMancante) + u'\n' + visore.Programma);
+        Esigi(AvviaProcesso(visore));
+    }));
+}
+
+} // namespace korvine

@@ -1,0 +1,32 @@
+#include "farm/jobs/archive/ui/FinFileDiTesto.h"
+
+#include "cad/widgets/Dialogo.h"
+#include "farm/jobs/Tabelle.h"
+#include "platform/Codifica.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+
+namespace korvine {
+
+bool ModificaFileDiTesto(const QString& file)
+{
+    if (!EsisteFile(file))
+        return false;
+    const Risultato<QStringList> righe = LeggiRighe(file);
+    if (!RiuscitoOAvvisa(righe))
+        return false;
+    QString testo = righe->join(u'\n');
+
+    Dialogo f("FinFileDiTesto", NomeDelFile(file));
+    const Elemento memo = f.Memo("MFileDiTesto", {}, testo);
+    QFont grande = f.font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 2);
+    memo.Nodo().Controllo->setFont(grande);
+    f.Componi({memo.Larghezza(34).Altezza(10)}, {f.PulsanteOk("ImgSalva", "Salva"), f.PulsanteAnnulla("ImgAnnulla")});
+    const auto salva = VerificaFileUnicode(file) ? SalvaTestoUnicode : ScriviRighe;
+    f.AllaConferma([&] { return RiuscitoOAvvisa(salva(file, DividiRighe(testo))); });
+    return f.Esegui();
+}
+
+} // namespace korvine

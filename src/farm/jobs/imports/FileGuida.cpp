@@ -1,0 +1,281 @@
+#include "farm/jobs/imports/FileGuida.h"
+
+#include "platform/Codifica.h"
+#include "platform/Conversioni.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+namespace {
+
+constexpr QChar Paragrafo = u'§';
+/// The two bytes of the section sign in the Chinese code page, as they read in ours.
+const QString ParagrafoCinese = "¡ì";
+
+enum CampoTraccia { EstTraccia = 1, NordTraccia, QuotaTraccia, OraTraccia = 7, PassataTraccia = 10 };
+
+/// A line cut into fields, which count from 1.
+class Campi {
+public:
+    Campi(const QString& testo, QChar separatore, int riga) : m_campi(testo.split(separatore)), m_riga(riga) {}
+
+    QString Testo(int campo) const { return m_campi.value(campo - 1); }
+    double Reale(int campo) const { return Esigito(LeggiReale(Testo(campo)), campo); }
+    int Intero(int campo) const { return Esigito(LeggiIntero(Testo(campo)), campo); }
+    Punto3D Punto(int est) const { return {Reale(est), Reale(est + 1), Reale(est + 2)}; }
+
+private:
+    template <class T>
+    T Esigito(std::optional<T> valore, int campo) const
+    {
+        if (!valore)
+            throw Errore(TraduciFormato("Riga %d: '%.40s' non è un numero valido", m_riga + 1, Testo(campo)));
+        return *valore;
+    }
+
+    QStringList m_campi;
+    int m_riga;
+};
+
+QStringView Chiave(const QString& riga)
+{
+    return QStringView(riga).first(std::max<qsizetype>(0, riga.indexOf(u'=')));
+}
+
+/// The KEY=value lines of the whole file; of two with one key, the last counts.
+class Intestazione {
+public:
+    explicit Intestazione(const QStringList& righe) : m_righe(righe)
+    {
+        for (int i = 0; i < righe.size(); ++i)
+            if (const QStringView chiave = Chiave(righe[i]); chiave != u"PT")
+                m_posizioni[ConvertiMaiuscolo(chiave.toString())] = i;
+    }
+
+    bool Ha(const char* chiave) const { return m_posizioni.contains(chiave); }
+    int Riga(const char* chiave) const { return m_posizioni.value(chiave, -1); }
+    QString Testo(const char* chiave) const { return TagliaSpazi(m_righe.value(Riga(chiave)).section(u'=', 1, 1)); }
+    double Reale(const char* chiave) const { return ConvertiReale(Testo(chiave)); }
+    int Intero(const char* chiave) const { return ConvertiIntero(Testo(chiave)); }
+
+private:
+    const QStringList& m_righe;
+    QHash<QString, int> m_posizioni;
+};
+
+/// A list of sections such as "3#3" describes one side only.
+double MezzaLarghezza(const Intestazione& intestazione)
+{
+    if (!intestazione.Ha("WIDTHTOT"))
+        return 0;
+    const QString testo = ConvertiMaiuscolo(intestazione.Testo("WIDTHTOT")).remove(u'F').remove(u'T');
+    if (!testo.contains(u'#'))
+        return Campi(testo, u'#', intestazione.Riga("WIDTHTOT")).Reale(1) / 2;
+    double lato = 0;
+    for (const QString& sezione : testo.split(u'#'))
+        lato += ConvertiReale(sezione);
+    return ArrotondaDecimali(2 * lato, 3) / 2;
+}
+
+SchedaLavoro LeggiScheda(const Intestazione& intestazione)
+{
+    const double totale = intestazione.Reale("AREATOT");
+    const double lavorata = intestazione.Reale("AREADONE");
+    SchedaLavoro scheda{.Tecnico = {.Nominativo = intestazione.Testo("OPERATOR")},
+                        .Azienda = intestazione.Testo("CLIENT"),
+                        .Attrezzo = intestazione.Testo("TTOOL1"),
+                        .Lavorazione = intestazione.Testo("WORKTYPE"),
+                        .Coltura = intestazione.Testo("TILLING"),
+                        .Campo = intestazione.Testo("FIELDTYPE"),
+                        .Descrizione = intestazione.Testo("DESCRIPT"),
+                        .Perimetro = TestoReale(intestazione.Reale("PERIM")),
+                        .SuperficiePiana = TestoReale(totale),
+                        .SuperficieTotale = TestoReale(totale),
+                        .SuperficieLavorata = TestoReale(lavorata),
+                        .NumeroPassate = intestazione.Intero("PASSDONE"),
+                        .Strumento = intestazione.Testo("TTOOL2"),
+                        .Materiale = intestazione.Testo("MATETYPE")};
+    scheda.Sinistra = scheda.Destra = scheda.SinistraContorno = scheda.DestraContorno =
+        TestoReale(MezzaLarghezza(intestazione));
+    if (totale != 0)
+        scheda.PercentualeLavorata = TestoDecimali(lavorata * 100 / totale, 0) + u'%';
+    if (const QString data = intestazione.Testo("DATECREA"); !data.isEmpty())
+        scheda.DataInizio = Format("%s-%s-%s", data.mid(6, 2), data.mid(4, 2), data.left(4));
+    if (intestazione.Ha("WORKMOD"))
+        scheda.Modalita =
+            Format("Mod%d", Campi(intestazione.Testo("WORKMOD"), u'=', intestazione.Riga("WORKMOD")).Intero(1));
+    return scheda;
+}
+
+/// The positions of the lines that are records.
+std::vector<int> TrovaRecord(const QStringList& righe)
+{
+    std::vector<int> record;
+    bool aperta = false;
+    for (int i = 0; i < righe.size(); ++i) {
+        const QString& riga = righe[i];
+        const QStringView tipo = Chiave(riga);
+        if (riga == u"[POINTS]" || riga == u"[DRAW_DXF]")
+            aperta = true;
+        else if (tipo != u"TEXT" && riga.contains(u'[') && riga.contains(u']'))
+            aperta = false;
+        else if (aperta &&
+                 (tipo == u"PT" || tipo == u"LINE" || tipo == u"POLYLINE" || tipo == u"POINT" || tipo == u"TEXT"))
+            record.push_back(i);
+    }
+    return record;
+}
+
+/// Turns records into numbered points.
+class LettoreRecord {
+public:
+    LettoreRecord(const QStringList& righe, int passo, Punto3D base, ContenutoGuida& contenuto)
+        : m_righe(righe), m_passo(std::max(passo, 1)), m_base(base), m_contenuto(contenuto)
+    {
+    }
+
+    void Leggi()
+    {
+        const std::vector<int> record = TrovaRecord(m_righe);
+        std::optional<Campi> seguente = record.empty() ? std::nullopt : Traccia(record.front());
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            const std::optional<Campi> traccia =
+                std::exchange(seguente, i + 1 < record.size() ? Traccia(record[i + 1]) : std::nullopt);
+            if (traccia)
+                AnnotaOra(*traccia);
+            if (record.size() < 2)
+                return;
+            ++m_numero;
+            if (traccia)
+                LeggiTraccia(*traccia, seguente ? seguente->Testo(PassataTraccia) : QString());
+            else
+                LeggiDisegno(record[i]);
+        }
+        if (!record.empty())
+            LeggiAvvisi();
+    }
+
+private:
+    /// Nothing for a drawing record. The first track record decides the separator of all.
+    std::optional<Campi> Traccia(int riga)
+    {
+        if (Chiave(m_righe[riga]) != u"PT")
+            return std::nullopt;
+        QString testo = m_righe[riga].mid(3);
+        if (m_separatore.isNull())
+            m_separatore = testo.contains(Paragrafo) ? Paragrafo : QChar(u'$');
+        if (m_separatore != Paragrafo)
+            testo.replace(ParagrafoCinese, m_separatore);
+        return Campi(testo, m_separatore, riga);
+    }
+
+    void AnnotaOra(const Campi& traccia)
+    {
+        SchedaLavoro& scheda = m_contenuto.Scheda;
+        const QString ora = traccia.Testo(OraTraccia);
+        scheda.OraFine = ora.isEmpty() ? ora : ora.left(2) + u':' + ora.mid(2, 2) + u':' + ora.mid(4, 2);
+        if (scheda.OraInizio.isEmpty())
+            scheda.OraInizio = scheda.OraFine;
+    }
+
+    void LeggiTraccia(const Campi& campi, const QString& passataSeguente)
+    {
+        const Punto3D posizione = campi.Punto(EstTraccia);
+        const bool contorno = campi.Intero(PassataTraccia) == -1;
+        const QString passata = campi.Testo(PassataTraccia);
+        m_posto = std::exchange(m_passata, passata) == passata ? m_posto + 1 : 0;
+        if (m_posto % m_passo == 0 || m_posto == m_passo / 2 || passata != passataSeguente)
+            Aggiungi(posizione, contorno ? QString("CONTORNO") : "PASSATA" + passata).Tempo =
+                m_contenuto.Scheda.OraFine;
+    }
+
+    void LeggiDisegno(int riga)
+    {
+        const QStringView tipo = Chiave(m_righe[riga]);
+        const Campi campi(m_righe[riga], u'|', riga);
+        if (tipo == u"LINE") {
+            Aggiungi(campi.Punto(3), "LINE0");
+            ++m_numero;
+            Aggiungi(campi.Punto(6), "LINE1");
+        } else if (tipo == u"POLYLINE") {
+            Aggiungi(campi.Punto(3), Format("POLI%d", campi.Intero(6) % 2));
+        } else {
+            Aggiungi(campi.Punto(3), tipo == u"POINT" ? QString("PNT0") : "TEXT" + campi.Testo(6));
+        }
+    }
+
+    void LeggiAvvisi()
+    {
+        for (int riga = 0; riga < m_righe.size(); ++riga) {
+            if (!m_righe[riga].contains(u"ROTOPRESSA_WARNING", Qt::CaseInsensitive))
+                continue;
+            const Campi campi(m_righe[riga], Paragrafo, riga);
+            ++m_numero;
+            Aggiungi({campi.Reale(2), campi.Reale(3), campi.Reale(8)}, {}).Descrizione = "ROTOPRESSA_WARN";
+        }
+    }
+
+    PuntoLavoro& Aggiungi(const Punto3D& posizione, const QString& passata)
+    {
+        return m_contenuto.Punti.emplace_back(
+            PuntoLavoro{.Nome = QString::number(m_numero), .Posizione = posizione + m_base, .Passata = passata});
+    }
+
+    const QStringList& m_righe;
+    int m_passo;
+    Punto3D m_base;
+    ContenutoGuida& m_contenuto;
+    QChar m_separatore;
+    int m_numero = 0;
+    QString m_passata;
+    int m_posto = 0; ///< In the pass, from 0.
+};
+
+/// A track that returns to its start would hold that point twice.
+void TogliRipetizione(std::vector<PuntoLavoro>& punti)
+{
+    if (punti.empty())
+        return;
+    const auto comeScritto = [](const PuntoLavoro& punto) {
+        return std::pair(ArrotondaDecimali(punto.Posizione.X, 3), ArrotondaDecimali(punto.Posizione.Y, 3));
+    };
+    const auto ripetuto = std::ranges::find(punti.begin() + 1, punti.end(), comeScritto(punti.front()), comeScritto);
+    if (ripetuto != punti.end())
+        punti.erase(ripetuto);
+}
+
+} // namespace
+
+ContenutoGuida AnalizzaFileGuida(const QStringList& righe, int passo)
+{
+    const Intestazione intestazione(righe);
+    ContenutoGuida contenuto{.Scheda = LeggiScheda(intestazione), .Zona = intestazione.Intero("UTMZONE")};
+    const int rtk = intestazione.Intero("RTK_ENABLE");
+    Punto3D base;
+    if (rtk != 0)
+        base = {intestazione.Reale("RTK_EBASE"), intestazione.Reale("RTK_NBASE"), intestazione.Reale("RTK_HBASE")};
+    if (rtk == 1)
+        contenuto.Base = base;
+    LettoreRecord(righe, passo, base, contenuto).Leggi();
+    TogliRipetizione(contenuto.Punti);
+    return contenuto;
+}
+
+Risultato<ContenutoGuida> LeggiFileGuida(const QString& file, int passo)
+{
+    const Risultato<QByteArray> byte = LeggiFile(file);
+    if (!byte)
+        return Errore(byte.Motivo());
+    try {
+        // Never UTF-8: the separators are single bytes.
+        const QString testo = HaMarcaUtf16(*byte) ? DaUtf16(*byte) : DaAnsi(*byte);
+        if (!testo.contains(u'=') || testo.section(u'\n', 0, 0).contains(QChar()))
+            throw Errore("Il file non contiene un lavoro");
+        return AnalizzaFileGuida(DividiRighe(testo), passo);
+    } catch (const Errore& errore) {
+        return Errore(NomeDelFile(file) + u'\n' + errore.Motivo());
+    }
+}
+
+} // namespace korvine

@@ -1,0 +1,141 @@
+#include "farm/jobs/imports/ImportaVgp.h"
+
+#include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/SceltaLavoro.h"
+#include "farm/jobs/Tabelle.h"
+#include "farm/jobs/imports/LavoroImportato.h"
+#include "geometry/Datum.h"
+#include "platform/Codifica.h"
+#include "platform/Conversioni.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+
+#include <QtMath>
+
+namespace korvine {
+namespace {
+
+enum CampoRecord { Tipo, Nome, Est, Nord, Quota, Descrizione = 6, Geografiche };
+
+constexpr int RecordBase = 1;
+constexpr int SistemaUtmNord = 4;
+constexpr int SistemaUtmSud = 5;
+
+struct RilievoVgp {
+    bool DaVxGps = false;
+    int Sistema = -1;
+    int Zona = -1;
+    std::vector<QStringList> Record;
+};
+
+RilievoVgp AnalizzaRilievo(const QStringList& righe)
+{
+    const auto contiene = [](QStringView testo) {
+        return [testo](const QString& riga) { return riga.contains(testo, Qt::CaseInsensitive); };
+    };
+    RilievoVgp rilievo;
+    for (const QString& riga : righe) {
+        if (contiene(u"SYSCARTOGRAFY=")(riga))
+            rilievo.Sistema = ConvertiIntero(riga.section(u'=', 1, 1));
+        if (contiene(u"SYSFUSE=")(riga))
+            rilievo.Zona = ConvertiIntero(riga.section(u'=', 1, 1));
+    }
+    const auto apertura = std::ranges::find_if(righe, contiene(u"[#<POINT]"));
+    const bool aperto = apertura != righe.end();
+    rilievo.DaVxGps = std::any_of(righe.begin(), aperto ? apertura + 1 : apertura, contiene(u"VXGPS"));
+    const auto fine = std::ranges::find_if(righe, contiene(u"[#POINT>]"));
+    for (auto riga = aperto ? apertura + 1 : righe.begin(); riga < fine; ++riga)
+        if (riga->contains(u'|'))
+            rilievo.Record.push_back(riga->split(u'|'));
+    return rilievo;
+}
+
+std::optional<PosizioneGeografica> LeggiGeografiche(const QStringList& campi)
+{
+    // The first byte of a section sign in UTF-8.
+    const QStringList voci = campi.value(Geografiche).split(u'Â');
+    const std::optional<double> latitudine = LeggiReale(voci.value(1).section(u':', 1, 1));
+    const std::optional<double> longitudine = LeggiReale(voci.value(2).section(u':', 1, 1));
+    if (!latitudine || !longitudine)
+        return std::nullopt;
+    return PosizioneGeografica{qDegreesToRadians(*latitudine), qDegreesToRadians(*longitudine)};
+}
+
+/// One zone for the whole survey, which may lie across a border.
+int ZonaDelPrimoPunto(const RilievoVgp& rilievo)
+{
+    for (const QStringList& campi : rilievo.Record)
+        if (const std::optional<PosizioneGeografica> posizione = LeggiGeografiche(campi))
+            return ZonaUTMDaLongitudine(posizione->Longitudine);
+    return -1;
+}
+
+std::vector<PuntoLavoro> PuntiDi(const RilievoVgp& rilievo, bool calcola, bool locali)
+{
+    std::vector<PuntoLavoro> punti;
+    Punto3D origine;
+    for (const QStringList& campi : rilievo.Record) {
+        const Punto2D piano =
+            calcola ? GeograficheAUTM(LeggiGeografiche(campi).value_or(PosizioneGeografica{}), rilievo.Zona).Punto.XY()
+                    : Punto2D{ConvertiReale(campi.value(Est)), ConvertiReale(campi.value(Nord))};
+        const Punto3D posizione = ConQuota(piano, ConvertiReale(campi.value(Quota)));
+        const QString descrizione = campi.value(Descrizione);
+        const bool diSesto = descrizione.startsWith(u"GRID", Qt::CaseInsensitive);
+        if (ConvertiIntero(campi.value(Tipo)) != RecordBase)
+            punti.push_back({.Nome = campi.value(Nome),
+                             .Descrizione = descrizione,
+                             .Posizione = posizione - origine,
+                             .Gruppo = diSesto ? GruppoPunto::SestoAutomatico : GruppoPunto::Rilevato});
+        else if (locali)
+            origine = posizione;
+    }
+    return punti;
+}
+
+} // namespace
+
+Risultato<int> ImportaLavoroVGP(const QString& file, ModoVgp modo)
+{
+    const Clessidra clessidra;
+    const Risultato<QByteArray> byte = LeggiFile(file);
+    if (!byte)
+        return Errore(byte.Motivo());
+    RilievoVgp rilievo = AnalizzaRilievo(DividiRighe(DaAnsi(*byte)));
+
+    const FileIni ini = IniProgramma();
+    const bool calcola = modo == ModoVgp::LatLong || ini.LeggiBooleano("IMPORTVGP", "CoordRecomp");
+    if (calcola)
+        rilievo.Zona = ZonaDelPrimoPunto(rilievo);
+    const std::vector<PuntoLavoro> punti = PuntiDi(rilievo, calcola, ini.LeggiBooleano("IMPORTVGP", "ImportaLocali"));
+
+    const SchedaLavoro scheda{.Nome = NomeSenzaEstensione(file), .TipoImport = rilievo.DaVxGps ? "VXG" : "KCE"};
+    if (const Esito creato = CreaLavoroImportato(scheda, punti); !creato)
+        return Errore(creato.Motivo());
+    CreaContornoDaPunti(false, modo == ModoVgp::Strada ? ChiusuraContorno::Aperto : ChiusuraContorno::Chiuso);
+    const bool utm = rilievo.Zona >= 0 && (rilievo.Sistema == SistemaUtmNord || rilievo.Sistema == SistemaUtmSud);
+    ScriviPosizioneLavoro({.TipoCoordinate = utm ? "UTM" : "LOC", .Zona = utm ? rilievo.Zona : 0});
+    return int(punti.size());
+}
+
+bool ChiediImportaVGP(ModoVgp modo)
+{
+    const std::optional<QString> file = ScegliFile(
+        {.Titolo = TraduciDizionario("Import lavori"), .Filtro = TraduciDizionario("Lavori di Korvine CE|*.VGP")});
+    if (!file)
+        return false;
+    if (!EsisteFile(*file)) {
+        MostraMessaggio(TraduciStringa("ATTENZIONE: Il percorso del lavoro selezionato non esiste"));
+        return false;
+    }
+    const Risultato<int> punti = ImportaLavoroVGP(*file, modo);
+    if (!RiuscitoOAvvisa(punti))
+        return false;
+    ApriLavoro(Lavoro.LavoroCorrente);
+    MostraMessaggio(Format("N punti aggiunti: %d", *punti));
+    return true;
+}
+
+} // namespace korvine

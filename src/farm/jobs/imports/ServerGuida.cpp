@@ -1,0 +1,186 @@
+#include "farm/jobs/imports/ServerGuida.h"
+
+#include "cad/core/Assistenza.h"
+#include "cad/core/Messaggi.h"
+#include "farm/jobs/AggiornamentoServer.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/Tabelle.h"
+#include "farm/jobs/imports/ImportaGuida.h"
+#include "platform/File.h"
+#include "platform/NumeroComputer.h"
+#include "platform/Percorsi.h"
+#include "platform/Segreti.h"
+
+namespace korvine {
+namespace {
+
+constexpr const char* FileElenco = "DraveltList.INI";
+constexpr qsizetype ErroriMostrati = 5;
+
+/// The values, cut into fields, of a group's keys M_1, M_2... or T_1, T_2...
+std::vector<QStringList> VociDelGruppo(const FileIni& elenco, const QString& gruppo, QStringView tipo)
+{
+    std::vector<QStringList> voci;
+    for (const QString& chiave : elenco.Chiavi(gruppo))
+        if (const QString valore = elenco.LeggiTesto(gruppo, chiave);
+            chiave.section(u'_', 0, 0) == tipo && !valore.isEmpty())
+            voci.push_back(valore.split(u';'));
+    return voci;
+}
+
+QStringList CartelleDiQuestoPC(const FileIni& elenco)
+{
+    const QString pc = IdentificativoPC();
+    const QString utente = IniProgramma().LeggiTesto("General", "CodiceUtente");
+    const auto questoPC = [&](const QStringList& voce) {
+        return voce.value(1) == pc && (utente.isEmpty() || voce.value(2).isEmpty() || voce.value(2) == utente);
+    };
+    QStringList gruppi = elenco.Sezioni();
+    gruppi.removeIf(
+        [&](const QString& gruppo) { return std::ranges::none_of(VociDelGruppo(elenco, gruppo, u"M"), questoPC); });
+    QStringList cartelle;
+    if (gruppi.size() == 1)
+        for (const QStringList& voce : VociDelGruppo(elenco, gruppi.front(), u"T"))
+            cartelle << CartellaGuidaServer() + voce.value(1) + u'/';
+    return cartelle;
+}
+
+/// A walk through the track folders that counts what went well and remembers what did not.
+class GiroCartelle {
+public:
+    using Visita = std::function<void(const QString& cartella, const QString& nome, const QStringList& tutti)>;
+
+    TConnServer Server{ServerSoftware()};
+
+    /// False when there are no folders. Uploaded drawings are passed over.
+    bool Percorri(const Visita& visita)
+    {
+        const Clessidra clessidra;
+        const Risultato<QStringList> cartelle = ElencaCartelleGuidaServer(Server);
+        if (!RiuscitoOAvvisa(cartelle))
+            return false;
+        for (const QString& cartella : *cartelle) {
+            const Risultato<QStringList> nomi = Server.ElencaCartella(cartella);
+            if (!nomi) {
+                m_errori << cartella + u'\n' + nomi.Motivo();
+                continue;
+            }
+            for (const QString& nome : *nomi)
+                if (!HaEstensione(nome, ".DXF"))
+                    visita(cartella, nome, *nomi);
+        }
+        return !cartelle->isEmpty();
+    }
+
+    void Annota(const QString& nome, const Esito& esito)
+    {
+        if (esito)
+            ++m_riusciti;
+        else
+            m_errori << (esito.Motivo().startsWith(nome) ? esito.Motivo() : nome + u'\n' + esito.Motivo());
+    }
+
+    void Riferisci(const char* formatoConteggio) const
+    {
+        if (!m_errori.isEmpty())
+            MostraErrore(m_errori.mid(0, ErroriMostrati).join("\n\n") +
+                         (m_errori.size() > ErroriMostrati ? "\n\n..." : ""));
+        QString testo = TraduciStringa("Operazione completata.");
+        if (m_riusciti != 1)
+            testo += u'\n' + TraduciFormato(formatoConteggio, m_riusciti);
+        MostraMessaggio(testo);
+    }
+
+private:
+    int m_riusciti = 0;
+    QStringList m_errori;
+};
+
+} // namespace
+
+ProfiloServer ServerSoftware()
+{
+    const FileIni ini = IniProgramma();
+    ProfiloServer profilo{.Host = ini.LeggiTesto("Server", "Host"), .Utente = ini.LeggiTesto("Server", "Utente")};
+    profilo.Porta = ini.LeggiIntero("Server", "Porta", profilo.Porta);
+    if (!profilo.Utente.isEmpty())
+        profilo.Password = LeggiSegreto("PasswordServer").value_or(QString());
+    return profilo;
+}
+
+QString CartellaGuidaServer()
+{
+    return CartellaRadiceServer() + "SW/Dravelt/";
+}
+
+Risultato<QStringList> ElencaCartelleGuidaServer(TConnServer& server)
+{
+    const QString locale = Programma.CartellaTmp + FileElenco;
+    if (const Esito scaricato = server.ScaricaFile(CartellaGuidaServer() + FileElenco, locale); !scaricato)
+        return Errore(scaricato.Motivo());
+    const FileIni elenco(locale);
+    std::ignore = EliminaFile(locale);
+    return CartelleDiQuestoPC(elenco);
+}
+
+void ImportaLavoriDaServer()
+{
+    const QString corrente = Lavoro.LavoroCorrente;
+    GiroCartelle giro;
+    const bool percorse = giro.Percorri([&](const QString& cartella, const QString& nome, const QStringList&) {
+        if (nome.endsWith(u".BCK"))
+            return;
+        const QString locale = Programma.CartellaTmp + nome;
+        const Esito scaricato = giro.Server.ScaricaFile(cartella + nome, locale);
+        giro.Annota(nome, scaricato ? ImportaLavoroGuida(locale, {.Sostituisci = true}) : scaricato);
+    });
+    if (!percorse)
+        return;
+    RiuscitoOAvvisa(ImpostaLavoroCorrente(corrente));
+    AggiornaMenuTipoLavoro();
+    giro.Riferisci(Frase("Solo stati scaricati %d lavori."));
+}
+
+void RecuperaLavoriDaBackup()
+{
+    GiroCartelle giro;
+    QStringList recuperati;
+    const bool percorse = giro.Percorri([&](const QString& cartella, const QString& nome, const QStringList& tutti) {
+        const QString nuovo = CambiaEstensione(nome, ".DVW");
+        const auto occupa = [&](const QString& altro) {
+            return altro != nome && altro.compare(nuovo, Qt::CaseInsensitive) == 0;
+        };
+        if (nome == nuovo || std::ranges::any_of(tutti, occupa) ||
+            recuperati.contains(cartella + nuovo, Qt::CaseInsensitive))
+            return;
+        recuperati << cartella + nuovo;
+        giro.Annota(nome, giro.Server.RinominaFile(cartella + nome, cartella + nuovo));
+    });
+    if (percorse)
+        giro.Riferisci(Frase("Solo stati recuperati %d lavori."));
+}
+
+void CaricaDisegnoSulServer()
+{
+    const std::optional<QString> disegno = DisegnoDaSpedire();
+    if (!disegno)
+        return;
+    const Clessidra clessidra;
+    TConnServer server(ServerSoftware());
+    const Risultato<QStringList> cartelle = ElencaCartelleGuidaServer(server);
+    if (RiuscitoOAvvisa(cartelle) && !cartelle->isEmpty())
+        AggiornaFileSulServer(server, *disegno, cartelle->back(), Lavoro.LavoroCorrente + ".DXF");
+}
+
+void AggiornaFileSulServer(TConnServer& server, const QString& locale, const QString& cartella, const QString& nome)
+{
+    const Clessidra clessidra;
+    std::ignore = server.CreaCartella(cartella); // refused when it is there already
+    if (const Esito inviato = server.InviaFile(locale, cartella + nome))
+        MostraMessaggio(TraduciFormato("File %s aggiornato sul server!", nome));
+    else
+        MostraErrore(TraduciFormato("Errore durante l'aggiornamento del File %s sul server, riprovare!", nome) + u'\n' +
+                     inviato.Motivo());
+}
+
+} // namespace korvine

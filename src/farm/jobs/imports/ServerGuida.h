@@ -1,0 +1,28 @@
+// The guidance system's folders on the maker's software server, and the jobs and drawings that pass through them.
+#pragma once
+
+#include "platform/ConnessioneFtp.h"
+
+namespace korvine {
+
+/// From the section "Server" of Korvine.ini, and the secret "PasswordServer".
+ProfiloServer ServerSoftware();
+/// With a final slash.
+QString CartellaGuidaServer();
+
+/// The track folders that the server's list gives to this computer, each with a final slash. None when the list does
+/// not name it, or names it in more than one group.
+Risultato<QStringList> ElencaCartelleGuidaServer(TConnServer& server);
+
+// These tell the user how it went.
+
+/// Every job file of the track folders becomes a job, in place of one of that name. The current job stays current.
+void ImportaLavoriDaServer();
+/// Gives the files that were set aside their job extension back.
+void RecuperaLavoriDaBackup();
+/// Puts the saved drawing, under the current job's name, in the last track folder.
+void CaricaDisegnoSulServer();
+/// Makes the folder if need be, and replaces the file.
+void AggiornaFileSulServer(TConnServer& server, const QString& locale, const QString& cartella, const QString& nome);
+
+} // namespace korvine

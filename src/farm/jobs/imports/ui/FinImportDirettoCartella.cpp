@@ -1,0 +1,65 @@
+#include "farm/jobs/imports/ui/FinImportDirettoCartella.h"
+
+#include "cad/core/Programma.h"
+#include "cad/widgets/Dialogo.h"
+#include "cad/widgets/Tema.h"
+#include "farm/jobs/CartelleLavoro.h"
+#include "farm/jobs/Tabelle.h"
+#include "farm/jobs/imports/ImportaGuida.h"
+#include "platform/Percorsi.h"
+
+#include <QDir>
+#include <QLayout>
+#include <QListWidget>
+
+namespace korvine {
+namespace {
+
+/// Job files are green, and all else red.
+void ElencoFileCorretti(QListWidget& elenco, const QString& cartella)
+{
+    elenco.clear();
+    if (cartella.isEmpty())
+        return;
+    for (const VoceCartella& voce : ElencaFile(BarraFinale(cartella) + "*.*", "T")) {
+        const QString nome = NomeDelFile(voce.Percorso);
+        if (!NomeFileSicuro(nome))
+            continue;
+        const bool lavoro = HaEstensione(nome, ".DVW");
+        auto* riga = new QListWidgetItem(Icona(lavoro ? "Conferma" : "Rimuovi"), nome, &elenco);
+        riga->setForeground(lavoro ? Qt::darkGreen : Qt::red);
+    }
+}
+
+} // namespace
+
+void MostraImportDirettoCartella()
+{
+    FileIni ini = IniProgramma();
+    QString cartella = ini.LeggiTesto(SezioneImportCartella, "Percorso");
+    int stato = ini.LeggiIntero(SezioneImportCartella, "Status") == 1 ? 1 : 0;
+
+    Dialogo f("FinImportDirettoCartella", "Import diretto da cartella");
+    auto* contenuto = new QListWidget;
+    const auto sfoglia = [&] {
+        if (const std::optional<QString> scelta = SelezionaCartella(cartella, TraduciStringa("Seleziona directory")))
+            ElencoFileCorretti(*contenuto, cartella = QDir::cleanPath(*scelta));
+    };
+    ElencoFileCorretti(*contenuto, cartella);
+    const Elemento percorso =
+        f.InLinea({f.CampoTesto("EdPercorso", "Percorso cartella dei lavori:", cartella).SolaLettura().Larghezza(40),
+                   f.Pulsante("BtSfoglia", "Sfoglia...", sfoglia, "Cartella")});
+    f.Componi({f.GruppoOpzioni("RgAttiva", "Importa lavori da cartella", stato, {"Disattiva", "Attiva"}, 2),
+               f.Riquadro("PnlImportDirettoCartella", "Cartella",
+                          {percorso, f.Controllo("LstContenuto", "File contenuti nella cartella:", contenuto)})
+                   .VisibileSe([&] { return stato == 1; })},
+              {f.PulsanteOk("BtOK"), f.PulsanteAnnulla("BtAnnulla")});
+    f.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (f.Esegui())
+        RiuscitoOAvvisa(ini.Raggruppa([&] {
+            ini.ScriviTesto(SezioneImportCartella, "Percorso", cartella);
+            ini.ScriviIntero(SezioneImportCartella, "Status", stato);
+        }));
+}
+
+} // namespace korvine

@@ -1,0 +1,15 @@
+// Filled areas of the cartography.
+#pragma once
+
+#include "geometry/Poligono.h"
+#include "platform/Colore.h"
+
+namespace korvine {
+
+/// Puts the ring on the layer "AREA", unless it has fewer than three vertices.
+void DisegnaAreaColorata(const CPolig& poligono, Colore colore);
+
+/// The same for the outline of the current job.
+void DisegnaAreaLavoro(Colore colore);
+
+} // namespace korvine

@@ -1,0 +1,257 @@
+#include "platform/ConnessioneFtp.h"
+
+#include "platform/Codifica.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+#include "platform/Tentativi.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+namespace korvine {
+namespace {
+
+/// A line break would end the command, and let the rest of the name be another.
+void EsigiUnaRiga(const QString& testo)
+{
+    if (std::ranges::any_of(testo, [](QChar c) { return c == u'\r' || c == u'\n' || c.isNull(); }))
+        throw Errore("Nome di file non valido");
+}
+
+std::size_t Ricevi(char* dati, std::size_t, std::size_t quanti, void* destinazione)
+{
+    return std::max<qint64>(0, static_cast<QIODevice*>(destinazione)->write(dati, qint64(quanti)));
+}
+
+std::size_t Fornisci(char* dati, std::size_t, std::size_t quanti, void* origine)
+{
+    const qint64 letti = static_cast<QIODevice*>(origine)->read(dati, qint64(quanti));
+    return letti < 0 ? CURL_READFUNC_ABORT : std::size_t(letti);
+}
+
+std::size_t RicordaRisposta(char* riga, std::size_t, std::size_t quanti, void* ultima)
+{
+    *static_cast<QString*>(ultima) = QString::fromUtf8(riga, qsizetype(quanti)).trimmed();
+    return quanti;
+}
+
+int TieniVive(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    if (qApp && QThread::currentThread() == qApp->thread())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return 0;
+}
+
+/// Some servers refuse to list a folder that is empty.
+bool DiceNessunFile(const QString& risposta)
+{
+    static const QRegularExpression nessuno("^[45]50.*(no files|no such file|not found|empty)",
+                                            QRegularExpression::CaseInsensitiveOption);
+    return risposta.contains(nessuno);
+}
+
+} // namespace
+
+/// One exchange with the server. It throws its failures, and leaves the client with no options set.
+class TConnServer::Richiesta {
+public:
+    Richiesta(TConnServer& connessione, const QString& percorso) : m_profilo(connessione.m_profilo)
+    {
+        EsigiUnaRiga(percorso);
+        if (m_profilo.Host.isEmpty())
+            throw Errore("Il server non è impostato");
+        [[maybe_unused]] static const CURLcode avviata = curl_global_init(CURL_GLOBAL_DEFAULT);
+        if (!connessione.m_client)
+            connessione.m_client.reset(curl_easy_init());
+        m_client = connessione.m_client.get();
+
+        const QByteArray indirizzo =
+            Format("ftp://%s:%d/", m_profilo.Host, m_profilo.Porta).toUtf8() + QUrl::toPercentEncoding(percorso, "/");
+        Imposta(CURLOPT_URL, indirizzo.constData());
+        Imposta(CURLOPT_PATH_AS_IS, 1L);
+        if (!m_profilo.Utente.isEmpty()) {
+            Imposta(CURLOPT_USERNAME, m_profilo.Utente.toUtf8().constData());
+            Imposta(CURLOPT_PASSWORD, m_profilo.Password.toUtf8().constData());
+        }
+        for (const CURLoption limite : {CURLOPT_CONNECTTIMEOUT, CURLOPT_SERVER_RESPONSE_TIMEOUT, CURLOPT_LOW_SPEED_TIME})
+            Imposta(limite, long(m_profilo.Pazienza.count()));
+        Imposta(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Imposta(CURLOPT_NOSIGNAL, 1L);
+        Imposta(CURLOPT_NOPROGRESS, 0L);
+        Imposta(CURLOPT_XFERINFOFUNCTION, TieniVive);
+        Imposta(CURLOPT_HEADERFUNCTION, RicordaRisposta);
+        Imposta(CURLOPT_HEADERDATA, &m_risposta);
+    }
+    Richiesta(const Richiesta&) = delete;
+    ~Richiesta() { curl_easy_reset(m_client); }
+
+    void Imposta(CURLoption opzione, auto valore) { curl_easy_setopt(m_client, opzione, valore); }
+
+    void RiceviIn(QIODevice& destinazione)
+    {
+        Imposta(CURLOPT_WRITEFUNCTION, Ricevi);
+        Imposta(CURLOPT_WRITEDATA, &destinazione);
+    }
+
+    void Esegui()
+    {
+        if (const CURLcode codice = curl_easy_perform(m_client); codice != CURLE_OK)
+            throw Fallita(curl_easy_strerror(codice));
+    }
+
+    /// A refusal to list is an empty folder only when the server says so.
+    void EseguiElenco()
+    {
+        const CURLcode codice = curl_easy_perform(m_client);
+        if ((codice == CURLE_OK || codice == CURLE_FTP_COULDNT_RETR_FILE) && DiceNessunFile(m_risposta))
+            return;
+        if (codice != CURLE_OK || m_risposta.startsWith(u'4'))
+            throw Fallita(codice == CURLE_OK ? m_risposta : QString(curl_easy_strerror(codice)));
+    }
+
+private:
+    Errore Fallita(const QString& causa) const
+    {
+        return Errore(TraduciFormato("Operazione non riuscita sul server %s (%s)", m_profilo.Host, causa));
+    }
+
+    const ProfiloServer& m_profilo;
+    CURL* m_client = nullptr;
+    QString m_risposta;
+};
+
+void TConnServer::Chiusura::operator()(void* client) const
+{
+    curl_easy_cleanup(client);
+}
+
+TConnServer::TConnServer(ProfiloServer profilo) : m_profilo(std::move(profilo)) {}
+
+TConnServer::~TConnServer() = default;
+
+Esito TConnServer::Connetti()
+{
+    return Comanda({});
+}
+
+void TConnServer::Disconnetti()
+{
+    m_client.reset();
+}
+
+Esito TConnServer::Comanda(const QStringList& comandi)
+{
+    return Tenta([&] {
+        std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> elenco(nullptr, curl_slist_free_all);
+        for (const QString& comando : comandi) {
+            EsigiUnaRiga(comando);
+            elenco.reset(curl_slist_append(elenco.release(), comando.toUtf8().constData()));
+        }
+        Richiesta richiesta(*this, {});
+        richiesta.Imposta(CURLOPT_NOBODY, 1L);
+        // Sent once the client is back in the login folder, from which relative names start.
+        richiesta.Imposta(CURLOPT_POSTQUOTE, elenco.get());
+        richiesta.Esegui();
+    });
+}
+
+Risultato<QStringList> TConnServer::ElencaCartella(const QString& cartella, int livelliSopra)
+{
+    QBuffer elenco;
+    elenco.open(QIODevice::WriteOnly);
+    const Esito esito = Tenta([&] {
+        const QString barra = cartella.isEmpty() || cartella.endsWith(u'/') ? "" : "/";
+        Richiesta richiesta(*this, cartella + barra + QString("../").repeated(livelliSopra));
+        richiesta.Imposta(CURLOPT_DIRLISTONLY, 1L);
+        richiesta.Imposta(CURLOPT_TIMEOUT, long(m_profilo.Pazienza.count()));
+        richiesta.RiceviIn(elenco);
+        richiesta.EseguiElenco();
+    });
+    if (!esito)
+        return Errore(esito.Motivo());
+    QStringList nomi = DividiRighe(QString::fromUtf8(elenco.data()));
+    nomi.removeIf([](const QString& nome) { return !NomeFileSicuro(nome); });
+    return nomi;
+}
+
+Risultato<bool> TConnServer::CercaFile(const QString& remoto)
+{
+    const qsizetype inizioNome = remoto.lastIndexOf(u'/') + 1;
+    const Risultato<QStringList> nomi = ElencaCartella(remoto.left(inizioNome));
+    if (!nomi)
+        return Errore(nomi.Motivo());
+    return nomi->contains(remoto.mid(inizioNome), Qt::CaseInsensitive);
+}
+
+bool TConnServer::EsisteFile(const QString& remoto)
+{
+    const Risultato<bool> trovato = CercaFile(remoto);
+    return trovato && *trovato;
+}
+
+Esito TConnServer::CreaCartella(const QString& cartella)
+{
+    return Comanda({"MKD " + cartella});
+}
+
+Esito TConnServer::EliminaCartella(const QString& cartella)
+{
+    return Comanda({"RMD " + cartella});
+}
+
+Esito TConnServer::EliminaFile(const QString& remoto)
+{
+    return Comanda({"DELE " + remoto});
+}
+
+Esito TConnServer::RinominaFile(const QString& vecchio, const QString& nuovo)
+{
+    return Comanda({"RNFR " + vecchio, "RNTO " + nuovo});
+}
+
+Esito TConnServer::ScaricaFile(const QString& remoto, const QString& locale, bool sovrascrivi)
+{
+    return Tenta([&] {
+        // The client would fetch the listing of a folder.
+        if (remoto.section(u'/', -1).isEmpty())
+            throw Errore("Nome di file non valido");
+        if (!sovrascrivi && korvine::EsisteFile(locale))
+            throw Errore(TraduciFormato("Il file %s esiste già", locale));
+        Richiesta richiesta(*this, remoto);
+        if (const QString cartella = CartellaDelFile(locale); !cartella.isEmpty())
+            Esigi(korvine::CreaCartella(cartella));
+        Esigi(ScriviFileCon(locale, [&](QIODevice& file) {
+            richiesta.RiceviIn(file);
+            richiesta.Esegui();
+        }));
+    });
+}
+
+Esito TConnServer::InviaFile(const QString& locale, const QString& remoto, bool sovrascrivi)
+{
+    return Tenta([&] {
+        if (!sovrascrivi) {
+            const Risultato<bool> presente = CercaFile(remoto);
+            Esigi(presente);
+            if (*presente)
+                throw Errore(TraduciFormato("Il file %s esiste già", remoto));
+        }
+        QFile file(RisolviPercorso(locale));
+        if (!file.open(QIODevice::ReadOnly))
+            throw Errore(TraduciFormato("File %s non trovato !", locale));
+        Richiesta richiesta(*this, remoto);
+        richiesta.Imposta(CURLOPT_UPLOAD, 1L);
+        richiesta.Imposta(CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
+        richiesta.Imposta(CURLOPT_READFUNCTION, Fornisci);
+        richiesta.Imposta(CURLOPT_READDATA, static_cast<QIODevice*>(&file));
+        richiesta.Esegui();
+    });
+}
+
+} // namespace korvine

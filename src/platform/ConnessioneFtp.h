@@ -1,0 +1,60 @@
+// A connection to an FTP server: passive, binary, and made again whenever it has dropped.
+#pragma once
+
+#include "platform/Esito.h"
+
+#include <QStringList>
+
+#include <chrono>
+#include <memory>
+
+namespace korvine {
+
+struct ProfiloServer {
+    QString Host;
+    int Porta = 21;
+    QString Utente;
+    QString Password;
+    /// The longest that a listing may take, and that any other operation may go without progress.
+    std::chrono::seconds Pazienza{20};
+};
+
+/// Remote paths use "/". An object serves one thread at a time; on the main thread, windows keep painting while it
+/// waits, but take no input.
+class TConnServer {
+public:
+    explicit TConnServer(ProfiloServer profilo);
+    ~TConnServer();
+
+    /// Every operation does this by itself.
+    Esito Connetti();
+    void Disconnetti();
+
+    /// The names in the folder `livelliSopra` levels above this one. Each can safely be appended to a local folder.
+    Risultato<QStringList> ElencaCartella(const QString& cartella, int livelliSopra = 0);
+    /// Ignores case. False as well when the folder cannot be listed.
+    bool EsisteFile(const QString& remoto);
+
+    Esito CreaCartella(const QString& cartella);
+    Esito EliminaCartella(const QString& cartella);
+    Esito EliminaFile(const QString& remoto);
+    Esito RinominaFile(const QString& vecchio, const QString& nuovo);
+
+    /// Makes the local folder. An old file stays until the new one is complete.
+    Esito ScaricaFile(const QString& remoto, const QString& locale, bool sovrascrivi = true);
+    Esito InviaFile(const QString& locale, const QString& remoto, bool sovrascrivi = true);
+
+private:
+    class Richiesta;
+    struct Chiusura {
+        void operator()(void* client) const;
+    };
+
+    Risultato<bool> CercaFile(const QString& remoto);
+    Esito Comanda(const QStringList& comandi);
+
+    ProfiloServer m_profilo;
+    std::unique_ptr<void, Chiusura> m_client;
+};
+
+} // namespace korvine

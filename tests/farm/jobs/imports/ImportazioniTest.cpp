@@ -1,0 +1,208 @@
+#include "cad/core/Database.h"
+#include "cad/core/Programma.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/archive/ListeServer.h"
+#include "farm/jobs/imports/FileGuida.h"
+#include "farm/jobs/imports/ImportaGuida.h"
+#include "farm/jobs/imports/ImportaVgp.h"
+#include "farm/jobs/imports/ServerGuida.h"
+#include "platform/Codifica.h"
+#include "platform/NumeroComputer.h"
+#include "platform/Percorsi.h"
+#include "support/Operatore.h"
+#include "support/ProvaLavoro.h"
+#include "support/ServerFtp.h"
+
+namespace korvine {
+namespace {
+
+QString Traccia(int punti, int passata)
+{
+    QString testo;
+    for (int i = 0; i < punti; ++i)
+        testo += Format("PT=%d§%d§35.5§§§§0830%.2d.00§§§%d\r\n", 500'000 + i, 5'000'000 + 6 * passata, i, passata);
+    return testo;
+}
+
+const QByteArray Buono = InAnsi("UTMZONE=32\r\n[POINTS]\r\n" + Traccia(2, 1));
+const QByteArray Guasto = Buono + InAnsi("PT=1§2§§§§§§§§1\r\n");
+
+QStringList Descrivi(const std::vector<PuntoLavoro>& punti)
+{
+    QStringList righe;
+    for (const PuntoLavoro& p : punti)
+        righe << Format("%s %.0f,%.0f,%.0f %s", p.Nome, p.Posizione.X, p.Posizione.Y, p.Posizione.Z,
+                        QString(p.Passata + p.Descrizione));
+    return righe;
+}
+
+TEST(FileGuida, ReadsEveryKindOfRecordFromTheBase)
+{
+    const ContenutoGuida letto = AnalizzaFileGuida(
+        {"rotopressa_warning§7§8§§§§§9", "rtk_enable=1", "RTK_EBASE=100", "RTK_NBASE=200", "RTK_HBASE=10",
+         "WIDTHTOT=3#3t", "PT=9$9$9$$$$$$$1", "[POINTS]", "PT=1¡ì2¡ì3$$$$235959$$$-1", "[DRAW_DXF]",
+         "LINE=0|x|1|2|0|4|5|6", "TEXT=0|x|5|5|0|[a]", "POLYLINE=0|x|1|2|0|3", "[ALTRO]", "POINT=0|x|8|8|0"},
+        0);
+    EXPECT_EQ(Descrivi(letto.Punti),
+              QStringList({"1 101,202,13 CONTORNO", "3 104,205,16 LINE1", "4 105,205,10 TEXT[a]", "5 101,202,10 POLI1",
+                           "6 107,208,19 ROTOPRESSA_WARN"}));
+    EXPECT_EQ(letto.Scheda.Destra, "6");
+    EXPECT_EQ(letto.Scheda.OraInizio, "23:59:59");
+    EXPECT_TRUE(letto.Base);
+}
+
+struct Importazioni : ProvaLavoro {
+    CartellaDiProva File;
+
+    static QStringList Lavori()
+    {
+        QStringList nomi;
+        for (const SchedaLavoro& scheda : ArchivioLavori().LeggiOAvvisa())
+            nomi << scheda.Nome;
+        nomi.sort();
+        return nomi;
+    }
+};
+
+TEST_F(Importazioni, ThinsTheTrackAndFillsTheRecord)
+{
+    const QString testo = "AREATOT=200\r\nAREADONE=174\r\nDATECREA=20240315\r\nUTMZONE=32\r\n[POINTS]\r\n";
+    ASSERT_TRUE(ImportaLavoroGuida(File.Scrivi("vigna.dvw", InUtf16(testo + Traccia(37, 1) + Traccia(37, 2)))));
+    EXPECT_EQ(EseguiPython(R"(
+import sys, dbfread
+print(*(p["NUM"] for p in dbfread.DBF(sys.argv[1])))
+job = list(dbfread.DBF(sys.argv[2]))[-1]
+print(*(job[f] for f in "NOME RAPP_ST_SP DAT_IN_LAV TEM_FI_LAV TIPOIMPORT COLORE QUOTA1".split()))
+)",
+                           {FileLavoro(FileDi::Punti), FileArchivioLavori()}),
+              "1 6 11 21 31 37 38 43 48 58 68 74\nVIGNA 87% 15-03-2024 08:30:36 PT 32768 QUOTA");
+    EXPECT_EQ(IniLavoro().LeggiIntero("POS", "UTMZone"), 32);
+}
+
+TEST_F(Importazioni, ABadFileLeavesNoJobAndReplacesNone)
+{
+    const QByteArray troppoAlto = Buono + InAnsi("PT=1§2§1E15§§§§§§§2\r\n");
+    EXPECT_TRUE(ImportaLavoroGuida(File.Scrivi("A.DVW", Guasto)).Motivo().contains("Riga 5"));
+    EXPECT_EQ(Lavori(), QStringList{"PROVA"});
+    ASSERT_TRUE(ImportaLavoroGuida(File.Scrivi("A.DVW", Buono)));
+    EXPECT_FALSE(ImportaLavoroGuida(File.Percorso("A.DVW")));
+    for (const QByteArray& cattivo : {Guasto, troppoAlto, QByteArray()}) {
+        EXPECT_FALSE(ImportaLavoroGuida(File.Scrivi("A.DVW", cattivo), {.Sostituisci = true}));
+        EXPECT_EQ(PuntiDelLavoro("A").Conta(), 2);
+        EXPECT_EQ(Lavori(), QStringList({"A", "PROVA"}));
+    }
+}
+
+TEST_F(Importazioni, TakesTheNewFilesOfTheWatchedFolderAndTheWaitingMap)
+{
+    UsaNuovoLavoro("CAMPO_1");
+    for (const QString nome : {"prova.dvw", "B.DVW", "UN NOME CHE E DAVVERO TROPPO LUNGO.DVW", "campo"})
+        File.Scrivi(nome, Buono);
+    FileIni ini = IniProgramma();
+    ini.ScriviIntero(SezioneImportCartella, "Status", 1);
+    ini.ScriviTesto(SezioneImportCartella, "Percorso", File.Percorso());
+    ini.ScriviTesto(SezioneImportCartella, "PercServer", File.Percorso("campo"));
+    EseguiImportazioniAutomatiche();
+    EseguiImportazioniAutomatiche();
+    EXPECT_EQ(Lavori(), QStringList({"B", "CAMPO_1", "CAMPO_2", "PROVA"}));
+    EXPECT_EQ(LeggiSchedaLavoro("B")->TipoImport, "PTA");
+    EXPECT_EQ(LeggiSchedaLavoro("CAMPO_2")->Modalita, "7");
+    EXPECT_FALSE(EsisteFile(File.Percorso("campo")));
+}
+
+TEST_F(Importazioni, ProjectsASurveyInTheZoneOfItsFirstPoint)
+{
+    const QString file = File.Scrivi("orto.vgp", "VxGps\nSysCartografy=4\nSysFuse=33\n[#<POINT]\n1|B|0|0|0||base|\n"
+                                                 "2|P1|0|0|5||a|N:1§LAT:45§LON:9§X:1\n\nsenza campi\n"
+                                                 "2|P2|0|0|5||b|N:1§LAT:45§LON:12.001\n"
+                                                 "2|P3|0|0|5||c|N:1§LAT:45.01§LON:9\n"
+                                                 "2|P4|0|0|5||grid 1|N:1§LAT:45.005§LON:9.1\n[#POINT>]\n");
+    EXPECT_EQ(*ImportaLavoroVGP(file, ModoVgp::LatLong), 4);
+    EseguiPython(R"(
+import math, sys, dbfread, pyproj
+utm = pyproj.Transformer.from_crs(4326, 32632).transform
+for p, place in zip(dbfread.DBF(sys.argv[1]), [(45, 9), (45, 12.001), (45.01, 9), (45.005, 9.1)], strict=True):
+    assert math.dist((p["EST"], p["NORD"]), utm(*place)) < 0.01, (p, utm(*place))
+assert [(s["PA"], s["PB"]) for s in dbfread.DBF(sys.argv[2])] == [("P1", "P2"), ("P2", "P3"), ("P3", "P1")]
+)",
+                 {FileLavoro(FileDi::Punti), FileLavoro(FileDi::Contorni)});
+    EXPECT_EQ(LeggiPosizioneLavoro().Zona, 32);
+    EXPECT_EQ(Lavoro.TipoImportLavoro, "VXG");
+}
+
+TEST_F(Importazioni, ARoadStaysOpenAndMayBeRelativeToItsBase)
+{
+    IniProgramma().ScriviBooleano("IMPORTVGP", "ImportaLocali", true);
+    ASSERT_TRUE(ImportaLavoroVGP(File.Scrivi("via.vgp", "2|A|5|5|1\n1|B|10|20|3\n2|C|11|22|4\n"), ModoVgp::Strada));
+    EXPECT_EQ(Descrivi(PuntiDelLavoro().LeggiOAvvisa()), QStringList({"A 5,5,1 ", "C 1,2,1 "}));
+    EXPECT_EQ(ContorniDelLavoro().Conta(), 1);
+    EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "LOC");
+}
+
+struct LavoriDalServer : Importazioni {
+    LavoriDalServer()
+    {
+        const ProfiloServer profilo = Server.Profilo();
+        FileIni ini = IniProgramma();
+        ini.ScriviTesto("Server", "Host", profilo.Host);
+        ini.ScriviIntero("Server", "Porta", profilo.Porta);
+        ini.ScriviTesto("Server", "Utente", profilo.Utente);
+        qputenv("KORVINE_PASSWORDSERVER", profilo.Password.toUtf8());
+        Metti("DraveltList.INI",
+              Format("[Altri]\nM_1=x;1;\nT_1=x;LORO\n[Noi]\nM_1=x;%s;\nT_1=x;M1\n", IdentificativoPC()).toUtf8());
+    }
+
+    static QString Remoto(const QString& nome) { return CartellaGuidaServer().mid(1) + nome; }
+    void Metti(const QString& nome, const QByteArray& contenuto) const { Server.Scrivi(Remoto(nome), contenuto); }
+
+    ServerFtp Server;
+};
+
+TEST_F(LavoriDalServer, ImportsAndRecoversAndLeavesDrawingsAlone)
+{
+    Metti("M1/VIGNA1.DVW", Buono);
+    Metti("M1/VIGNA1.BCK", "vecchio");
+    Metti("M1/VIGNA2.BCK", Buono);
+    Metti("M1/VIGNA1.dxf", "disegno");
+    ImportaLavoriDaServer();
+    EXPECT_EQ(Lavori(), QStringList({"PROVA", "VIGNA1"}));
+    RecuperaLavoriDaBackup();
+    ImportaLavoriDaServer();
+    EXPECT_EQ(Lavori(), QStringList({"PROVA", "VIGNA1", "VIGNA2"}));
+    EXPECT_EQ(Lavoro.LavoroCorrente, "PROVA");
+    EXPECT_EQ(Server.Leggi(Remoto("M1/VIGNA1.dxf")), "disegno");
+    EXPECT_EQ(utente.Finestre, QStringList({"Operazione completata.", "Operazione completata.",
+                                            "Operazione completata.\nSolo stati scaricati 2 lavori."}));
+}
+
+TEST_F(LavoriDalServer, ReportsACutTransferAndABadFileAndGoesOn)
+{
+    UsaNuovoLavoro("TRONCO");
+    Metti("M1/PROVA.DVW", Guasto);
+    Metti("M1/TRONCO.DVW", Buono);
+    Metti("M1/Z.DVW", Buono);
+    ImportaLavoriDaServer();
+    EXPECT_EQ(PuntiDelLavoro("PROVA").Conta() + PuntiDelLavoro("TRONCO").Conta(), 0);
+    EXPECT_EQ(Lavori(), QStringList({"PROVA", "TRONCO", "Z"}));
+    EXPECT_TRUE(utente.Finestre.value(0).contains("PROVA.DVW") && utente.Finestre.value(0).contains("TRONCO.DVW"));
+}
+
+TEST_F(LavoriDalServer, UploadsTheDrawingAndAnEditedList)
+{
+    Database.NomeDisegnoCorrente = File.Scrivi("pianta.dxf", "disegno");
+    CaricaDisegnoSulServer();
+    EXPECT_EQ(Server.Leggi(Remoto("M1/PROVA.DXF")), "disegno");
+
+    Metti("INF/TOOLS.INF", "Aratro\r\n");
+    const RisposteModali risposte{[](const Operatore& editor) {
+        EXPECT_TRUE(editor.Testi().contains("Aratro"));
+        editor.Imposta("MFileDiTesto", "Erpice");
+        editor.Premi("ImgSalva");
+    }};
+    AggiornaListaServer("TOOLS.INF");
+    EXPECT_EQ(Server.Leggi(Remoto("INF/" + IdentificativoPC() + "/TOOLS.INF")), "Erpice\r\n");
+    EXPECT_EQ(Server.Leggi(Remoto("INF/TOOLS.INF")), "Aratro\r\n");
+}
+
+} // namespace
+} // namespace korvine

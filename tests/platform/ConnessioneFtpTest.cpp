@@ -1,0 +1,88 @@
+#include "platform/ConnessioneFtp.h"
+
+#include "support/ServerFtp.h"
+
+#include <gtest/gtest.h>
+
+namespace korvine {
+namespace {
+
+struct ConnessioneFtp : testing::Test {
+    ServerFtp Remoto;
+    CartellaDiProva Locale;
+    TConnServer Server{Remoto.Profilo()};
+};
+
+TEST_F(ConnessioneFtp, CarriesABinaryFileThereAndBack)
+{
+    QByteArray byte;
+    for (int i = 0; i < 300'000; ++i)
+        byte += char(i * 7);
+    ASSERT_TRUE(Server.CreaCartella("/a b"));
+    ASSERT_TRUE(Server.CreaCartella("/a b/c#1"));
+    ASSERT_TRUE(Server.InviaFile(Locale.Scrivi("dati", byte), "/a b/c#1/100%;type=A"));
+    EXPECT_EQ(*Server.ElencaCartella("/a b/c#1"), QStringList{"100%;type=A"});
+    EXPECT_EQ(*Server.ElencaCartella("/a b/c#1/", 2), QStringList{"a b"});
+    EXPECT_TRUE(Server.EsisteFile("/a b/c#1/100%;TYPE=a"));
+    EXPECT_FALSE(Server.EsisteFile("/manca/x"));
+
+    ASSERT_TRUE(Server.RinominaFile("a b/c#1/100%;type=A", "a b/però.bin"));
+    ASSERT_TRUE(Server.ScaricaFile("/a b/però.bin", Locale.Percorso("nuova/copia")));
+    EXPECT_TRUE(Locale.Leggi("nuova/copia") == byte);
+
+    Server.Disconnetti();
+    EXPECT_TRUE(Server.EliminaFile("/a b/però.bin"));
+    EXPECT_TRUE(Server.EliminaCartella("/a b/c#1"));
+    EXPECT_EQ(*Server.ElencaCartella("/a b"), QStringList{});
+}
+
+TEST_F(ConnessioneFtp, AFailedFetchLeavesTheOldFile)
+{
+    Remoto.Scrivi("TRONCO", QByteArray(100'000, 'x'));
+    Remoto.Scrivi("intero", "nuovo");
+    const QString file = Locale.Scrivi("file", "vecchio");
+    EXPECT_FALSE(Server.ScaricaFile("/TRONCO", file));
+    EXPECT_FALSE(Server.ScaricaFile("/manca", file));
+    EXPECT_FALSE(Server.ScaricaFile("/intero", file, false));
+    EXPECT_EQ(Locale.Leggi("file"), "vecchio");
+    EXPECT_TRUE(Server.ScaricaFile("/intero", file));
+    EXPECT_EQ(Locale.Leggi("file"), "nuovo");
+}
+
+TEST_F(ConnessioneFtp, SendsWithoutOverwritingOnlyWhatIsKnownToBeAbsent)
+{
+    const QString file = Locale.Scrivi("file", "nuovo");
+    for (const QString nome : {"x", "VIETATA/x"}) {
+        Remoto.Scrivi(nome, "vecchio");
+        EXPECT_FALSE(Server.InviaFile(file, u'/' + nome, false));
+        EXPECT_EQ(Remoto.Leggi(nome), "vecchio");
+    }
+    ASSERT_TRUE(Server.CreaCartella("/VUOTA"));
+    EXPECT_TRUE(Server.InviaFile(file, "/VUOTA/x", false));
+}
+
+TEST_F(ConnessioneFtp, GivesUpOnAHungListingAndConnectsAgain)
+{
+    Remoto.Scrivi("APPESA/x", {});
+    ProfiloServer profilo = Remoto.Profilo();
+    profilo.Pazienza = std::chrono::seconds(2);
+    TConnServer impaziente(profilo);
+    EXPECT_FALSE(impaziente.ElencaCartella("/APPESA"));
+    EXPECT_TRUE(impaziente.EsisteFile("/APPESA"));
+}
+
+TEST_F(ConnessioneFtp, RefusesUnsafeNamesAndWrongPasswords)
+{
+    Remoto.Scrivi("buono", {});
+    Remoto.Scrivi("..\\fuori", {});
+    EXPECT_FALSE(Server.CreaCartella("/a\r\nDELE /buono"));
+    EXPECT_EQ(*Server.ElencaCartella("/"), QStringList{"buono"});
+
+    ProfiloServer profilo = Remoto.Profilo();
+    profilo.Password = "altra";
+    EXPECT_FALSE(TConnServer(profilo).Connetti());
+    EXPECT_TRUE(Server.Connetti());
+}
+
+} // namespace
+} // namespace korvine

@@ -1,0 +1,62 @@
+#include "support/ServerFtp.h"
+
+#include <gtest/gtest.h>
+
+namespace korvine {
+namespace {
+
+constexpr const char* Script = R"(
+import logging, os, sys, threading
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+
+class Handler(FTPHandler):
+    authorizer = DummyAuthorizer()
+    auth_failed_timeout = 0
+
+    def ftp_NLST(self, path):
+        name = os.path.basename(path)
+        if name == "VIETATA":
+            self.respond("550 Permission denied.")
+        elif name == "VUOTA":
+            self.respond("550 No files found.")
+        elif name != "APPESA":
+            super().ftp_NLST(path)
+
+    def ftp_RETR(self, path):
+        if "TRONCO" not in path:
+            return super().ftp_RETR(path)
+        data = open(path, "rb").read()
+        self.push_dtp_data(data[:len(data) // 2], cmd="RETR")
+
+logging.basicConfig(level=logging.CRITICAL)
+Handler.authorizer.add_user("prova", "p@ss:word", sys.argv[1], perm="elradfmw")
+server = FTPServer(("127.0.0.1", 0), Handler)
+print(server.address[1], flush=True)
+threading.Thread(target=lambda: (sys.stdin.read(), os._exit(0))).start()
+server.serve_forever()
+)";
+
+} // namespace
+
+ServerFtp::ServerFtp()
+{
+    m_processo.start("/usr/bin/python3", {"-c", Script, Percorso()});
+    while (!m_processo.canReadLine() && m_processo.waitForReadyRead()) {}
+    m_porta = m_processo.readLine().trimmed().toInt();
+    EXPECT_GT(m_porta, 0) << m_processo.readAllStandardError().constData();
+}
+
+ServerFtp::~ServerFtp()
+{
+    m_processo.closeWriteChannel();
+    m_processo.waitForFinished();
+}
+
+ProfiloServer ServerFtp::Profilo() const
+{
+    return {.Host = "127.0.0.1", .Porta = m_porta, .Utente = "prova", .Password = "p@ss:word"};
+}
+
+} // namespace korvine
