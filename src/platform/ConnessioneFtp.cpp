@@ -79,7 +79,8 @@ public:
             Imposta(CURLOPT_USERNAME, m_profilo.Utente.toUtf8().constData());
             Imposta(CURLOPT_PASSWORD, m_profilo.Password.toUtf8().constData());
         }
-        for (const CURLoption limite : {CURLOPT_CONNECTTIMEOUT, CURLOPT_SERVER_RESPONSE_TIMEOUT, CURLOPT_LOW_SPEED_TIME})
+        for (const CURLoption limite :
+             {CURLOPT_CONNECTTIMEOUT, CURLOPT_SERVER_RESPONSE_TIMEOUT, CURLOPT_LOW_SPEED_TIME})
             Imposta(limite, long(m_profilo.Pazienza.count()));
         Imposta(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Imposta(CURLOPT_NOSIGNAL, 1L);

@@ -43,7 +43,8 @@ server.serve_forever()
 ServerFtp::ServerFtp()
 {
     m_processo.start("/usr/bin/python3", {"-c", Script, Percorso()});
-    while (!m_processo.canReadLine() && m_processo.waitForReadyRead()) {}
+    while (!m_processo.canReadLine() && m_processo.waitForReadyRead()) {
+    }
     m_porta = m_processo.readLine().trimmed().toInt();
     EXPECT_GT(m_porta, 0) << m_processo.readAllStandardError().constData();
 }

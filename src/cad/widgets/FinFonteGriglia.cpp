@@ -8,8 +8,8 @@ namespace korvine {
 bool MostraFonteGriglia(QFont& fonte, const std::function<Elementi(Modulo&)>& altreRighe)
 {
     Dialogo f("FinImpostaEditaInputPunti", "Imposta");
-    const Elemento nome = f.Calcolato("NomeFont", "Font attualmente impostato:",
-                                      [&] { return Format("%s, %d", fonte.family(), fonte.pointSize()); });
+    const Elemento nome = f.Calcolato(
+        "NomeFont", "Font attualmente impostato:", [&] { return Format("%s, %d", fonte.family(), fonte.pointSize()); });
     const auto mostraStile = [&] {
         QFont stile = f.font();
         stile.setBold(fonte.bold());

@@ -48,6 +48,7 @@ GrigliaTabella::GrigliaTabella(ModelloTabella& modello) : m_modello(modello)
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setHorizontalScrollMode(ScrollPerPixel);
+    horizontalHeader()->viewport()->setObjectName("Titoli");
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setResizeContentsPrecision(RigheMisurate);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

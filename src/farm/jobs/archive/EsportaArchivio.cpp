@@ -60,10 +60,9 @@ QStringList RapportoLavori(const std::vector<SchedaLavoro>& lavori, bool perPdf)
 {
     QStringList righe;
     for (const SchedaLavoro& scheda : lavori) {
-        const QString titolo =
-            CentraStringa(TraduciFormato(perPdf ? Frase("LAVORO %s") : Frase("LAVORO: %s"),
-                                         NormalizzaNomeLavoro(scheda.Nome)),
-                          LarghezzaTitolo);
+        const QString titolo = CentraStringa(
+            TraduciFormato(perPdf ? Frase("LAVORO %s") : Frase("LAVORO: %s"), NormalizzaNomeLavoro(scheda.Nome)),
+            LarghezzaTitolo);
         righe += perPdf ? QStringList{FilettoReport, titolo, FilettoReport} : QStringList{titolo};
         for (const QString& dettaglio : DettagliLavoro(scheda))
             righe << "  " + dettaglio;

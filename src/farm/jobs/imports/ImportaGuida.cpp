@@ -32,7 +32,8 @@ PosizioneLavoro PosizioneDi(const ContenutoGuida& contenuto, bool chiediZona)
     if (zona <= 0)
         return {.TipoCoordinate = "LOC"};
     const Punto3D base = contenuto.Base.value_or(Punto3D{});
-    return {.TipoCoordinate = "UTM", .Zona = zona, .TipoBase = contenuto.Base ? 1 : 0, .Base = {base.X, base.Y, base.Z}};
+    return {
+        .TipoCoordinate = "UTM", .Zona = zona, .TipoBase = contenuto.Base ? 1 : 0, .Base = {base.X, base.Y, base.Z}};
 }
 
 QSet<QString> LavoriInArchivio()
@@ -101,9 +102,8 @@ Esito ImportaLavoroGuida(const QString& file, const OpzioniImportaGuida& opzioni
 
 bool ChiediImportaGuida()
 {
-    const std::optional<QString> file =
-        ScegliFile({.Titolo = TraduciDizionario("Importa Dravelt"),
-                    .Filtro = TraduciDizionario("Lavori di Dravelt Xp|*.DVW")});
+    const std::optional<QString> file = ScegliFile(
+        {.Titolo = TraduciDizionario("Importa Dravelt"), .Filtro = TraduciDizionario("Lavori di Dravelt Xp|*.DVW")});
     if (!file)
         return false;
     if (!EsisteFile(*file)) {

@@ -31,8 +31,10 @@ public:
           m_modello(*new ModelloTabella(tabella, this)), m_griglia(new GrigliaTabella(m_modello))
     {
         Componi({Controllo("GrigliaDBF", {}, m_griglia), Calcolato("StatusBar1", {}, [this] { return Stato(); })},
-                {Pulsante("BtPDF", "PDF", [this] { CreaPdf(); }, "Pdf"),
-                 Pulsante("StampaButton", "Stampa", [this] { StampaListaTesto(Rapporto()); }, "Stampa"),
+                {Pulsante(
+                     "BtPDF", "PDF", [this] { CreaPdf(); }, "Pdf"),
+                 Pulsante(
+                     "StampaButton", "Stampa", [this] { StampaListaTesto(Rapporto()); }, "Stampa"),
                  PulsanteAnnulla("ChiudiButton", "Chiudi")},
                 {Controllo("Navigatore", {}, new NavigatoreTabella(*m_griglia))});
         m_modello.AlCambio(this, [this] { Aggiorna(); });
@@ -41,7 +43,8 @@ public:
                                    IconaMessaggio::Domanda) == Risposta::Ok;
         };
 
-        m_griglia->setEditTriggers(QTableView::EditKeyPressed | QTableView::AnyKeyPressed | QTableView::SelectedClicked);
+        m_griglia->setEditTriggers(QTableView::EditKeyPressed | QTableView::AnyKeyPressed |
+                                   QTableView::SelectedClicked);
         connect(m_griglia, &QTableView::doubleClicked, this,
                 [this] { Ordina(0, Ordine{(static_cast<int>(m_ordine) + 1) % 3}); });
         connect(m_griglia->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -89,7 +92,8 @@ private:
         const auto ordina = [this, campo](Ordine ordine) { return [this, campo, ordine] { Ordina(campo, ordine); }; };
         menu->addAction(TraduciDizionario("Nascondi colonna selezionata"), [this, campo] { Nascondi(campo); })
             ->setEnabled(CampiVisibili().size() > 1);
-        menu->addAction(TraduciDizionario("Visualizza tutte le colonne"), [this] { m_griglia->MostraTutteLeColonne(); });
+        menu->addAction(TraduciDizionario("Visualizza tutte le colonne"),
+                        [this] { m_griglia->MostraTutteLeColonne(); });
         menu->addSeparator();
         menu->addAction(TraduciDizionario("Ordine naturale (non ordinato)"), ordina(Ordine::Naturale));
         menu->addAction(TraduciDizionario("Ordine crescente colonna selezionata"), ordina(Ordine::Crescente));
@@ -170,9 +174,10 @@ private:
 
 void ApriDatabase()
 {
-    const std::optional<QString> file = ScegliFile({.Titolo = TraduciDizionario("Apri DBF"),
-                                                    .Filtro = TraduciDizionario("Databases *.dbf|*.dbf|Tutti i file|*.*"),
-                                                    .Percorso = Programma.CartellaProgramma});
+    const std::optional<QString> file =
+        ScegliFile({.Titolo = TraduciDizionario("Apri DBF"),
+                    .Filtro = TraduciDizionario("Databases *.dbf|*.dbf|Tutti i file|*.*"),
+                    .Percorso = Programma.CartellaProgramma});
     if (!file || !EsisteFile(*file))
         return;
     Tabella tabella;

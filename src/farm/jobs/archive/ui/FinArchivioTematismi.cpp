@@ -24,13 +24,15 @@ public:
     {
         Componi({Controllo("GrigliaTema", {}, m_griglia).Suggerimento("Doppio click per scegliere il colore")},
                 {Pulsante("ImpostaButton", "Imposta", [this] { ScegliFonte(); }), PulsanteOk(), PulsanteAnnulla()},
-                {PulsanteIcona("btnAppend", "Appende una riga alla fine", [this] { Accoda(); }, "Aggiungi"),
+                {PulsanteIcona(
+                     "btnAppend", "Appende una riga alla fine", [this] { Accoda(); }, "Aggiungi"),
                  Controllo("NavigatoreTema", {}, new NavigatoreTabella(*m_griglia))});
         ImpostaColonneTemi();
         m_modello.AllInserimento = [this](int record) {
             m_temi.ScriviReale(record, m_colore, QRandomGenerator::global()->bounded(Bianco + 1));
         };
-        m_griglia->setEditTriggers(QTableView::EditKeyPressed | QTableView::AnyKeyPressed | QTableView::SelectedClicked);
+        m_griglia->setEditTriggers(QTableView::EditKeyPressed | QTableView::AnyKeyPressed |
+                                   QTableView::SelectedClicked);
         connect(m_griglia, &QTableView::doubleClicked, this, [this] { ScegliColoreTema(); });
         AllaConferma([this] {
             m_griglia->ConcludiScrittura();

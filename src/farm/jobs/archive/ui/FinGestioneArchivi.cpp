@@ -51,8 +51,9 @@ private:
         const Elemento riga = Affiancati(
             {Calcolato("LabelLavTotali", {},
                        [this] { return TraduciFormato("Lavori totali: %s", m_archivio.NumeroRecord()); }),
-             Calcolato("LabelLavSelezionati", {},
-                       [this] { return TraduciFormato("Lavori Selezionati: %s", m_griglia->NumeroLavoriSelezionati()); }),
+             Calcolato(
+                 "LabelLavSelezionati", {},
+                 [this] { return TraduciFormato("Lavori Selezionati: %s", m_griglia->NumeroLavoriSelezionati()); }),
              Calcolato("LabelIndex", {}, [this] { return m_griglia->DescriviOrdine(); }).In(ordine)});
         ordine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return riga;
@@ -125,7 +126,8 @@ private:
 
     Elemento PulsanteLista(const QString& nome, const Didascalia& didascalia, const QString& file)
     {
-        return Pulsante(nome, didascalia, [file] { AggiornaListaServer(file); }, "Server");
+        return Pulsante(
+            nome, didascalia, [file] { AggiornaListaServer(file); }, "Server");
     }
 
     void Colora(Colore colore, bool soloSenzaColore)
@@ -150,8 +152,9 @@ private:
 
     void Elimina(std::vector<SchedaLavoro> lavori)
     {
-        std::erase_if(lavori,
-                      [](const SchedaLavoro& scheda) { return !ControllaEliminabile(NormalizzaNomeLavoro(scheda.Nome)); });
+        std::erase_if(lavori, [](const SchedaLavoro& scheda) {
+            return !ControllaEliminabile(NormalizzaNomeLavoro(scheda.Nome));
+        });
         if (lavori.empty() || MostraMessaggioDomanda(TraduciStringa("Eliminare i lavori selezionati?")) != Risposta::Si)
             return;
         const Clessidra clessidra;

@@ -160,7 +160,8 @@ void GrigliaArchivio::Ordina()
     const int campo = m_ordine == Ordine::Naturale ? -1 : *m_archivio.TrovaCampo(m_campoOrdine);
     const Qt::SortOrder verso = m_ordine == Ordine::Decrescente ? Qt::DescendingOrder : Qt::AscendingOrder;
     if (campo >= 0 && Misura(m_campoOrdine))
-        Modello().OrdinaPer([this, campo](int record) { return ConvertiReale(m_archivio.Testo(record, campo)); }, verso);
+        Modello().OrdinaPer([this, campo](int record) { return ConvertiReale(m_archivio.Testo(record, campo)); },
+                            verso);
     else if (campo >= 0 && m_campoOrdine == u"DATA")
         Modello().OrdinaPer([this, campo](int record) { return LeggiData(m_archivio.Testo(record, campo)); }, verso);
     else
