@@ -25,7 +25,7 @@ public:
         Componi({Controllo("GrigliaTema", {}, m_griglia).Suggerimento("Doppio click per scegliere il colore")},
                 {Pulsante("ImpostaButton", "Imposta", [this] { ScegliFonte(); }), PulsanteOk(), PulsanteAnnulla()},
                 {PulsanteIcona(
-                     "btnAppend", "Appende una riga alla fine", [this] { Accoda(); }, "Aggiungi"),
+                     "btnAppend", "Appende una riga alla fine", [this] { Accoda(); }, "Giu"),
                  Controllo("NavigatoreTema", {}, new NavigatoreTabella(*m_griglia))});
         ImpostaColonneTemi();
         m_modello.AllInserimento = [this](int record) {

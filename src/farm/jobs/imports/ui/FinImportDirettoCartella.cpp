@@ -26,7 +26,7 @@ void ElencoFileCorretti(QListWidget& elenco, const QString& cartella)
         if (!NomeFileSicuro(nome))
             continue;
         const bool lavoro = HaEstensione(nome, ".DVW");
-        auto* riga = new QListWidgetItem(Icona(lavoro ? "Conferma" : "Rimuovi"), nome, &elenco);
+        auto* riga = new QListWidgetItem(Icona(lavoro ? "Conferma" : "Avviso"), nome, &elenco);
         riga->setForeground(lavoro ? Qt::darkGreen : Qt::red);
     }
 }
@@ -49,11 +49,12 @@ void MostraImportDirettoCartella()
     const Elemento percorso =
         f.InLinea({f.CampoTesto("EdPercorso", "Percorso cartella dei lavori:", cartella).SolaLettura().Larghezza(40),
                    f.Pulsante("BtSfoglia", "Sfoglia...", sfoglia, "Cartella")});
-    f.Componi({f.GruppoOpzioni("RgAttiva", "Importa lavori da cartella", stato, {"Disattiva", "Attiva"}, 2),
-               f.Riquadro("PnlImportDirettoCartella", "Cartella",
-                          {percorso, f.Controllo("LstContenuto", "File contenuti nella cartella:", contenuto)})
-                   .VisibileSe([&] { return stato == 1; })},
-              {f.PulsanteOk("BtOK"), f.PulsanteAnnulla("BtAnnulla")});
+    f.Componi(
+        {f.GruppoOpzioni("RgAttiva", "Importa lavori da cartella", stato, {"Disattiva", "Attiva"}, 2),
+         f.Riquadro("PnlImportDirettoCartella", "Cartella",
+                    {percorso, f.Controllo("LstContenuto", "File contenuti nella cartella:", contenuto).Altezza(10)})
+             .VisibileSe([&] { return stato == 1; })},
+        {f.PulsanteOk("BtOK"), f.PulsanteAnnulla("BtAnnulla")});
     f.layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (f.Esegui())
         RiuscitoOAvvisa(ini.Raggruppa([&] {
