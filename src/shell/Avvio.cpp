@@ -19,6 +19,8 @@
 #include "shell/AccessoRivenditore.h"
 #include "shell/Applicazione.h"
 #include "shell/Collegamenti.h"
+#include "shell/about/FinPresentazione.h"
+#include "shell/about/Prodotto.h"
 
 #include <QTimer>
 
@@ -52,7 +54,7 @@ QString LeggiVersione()
 
 void ImpostaTitolo()
 {
-    Programma.TitoloProgramma = Format("Korvine PC %s (%s)", LeggiVersione(), NumeroBuild);
+    Programma.TitoloProgramma = Format("%s %s (%s)", NomeProdotto, LeggiVersione(), NumeroBuild);
 }
 
 /// Asks how to start, and runs the modes that have a window of their own. True for the desktop program.
@@ -120,8 +122,11 @@ std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
     if (!VerificaIniProgramma())
         return nullptr;
     ImpostaTitolo();
+    if (opzioni.Interattivo)
+        MostraPresentazione();
     if (opzioni.Interattivo && !ScegliModoAvvio())
         return nullptr;
+    ScriviImpostazioniPresentazione();
     MostraVersioneSeRichiesta(opzioni.Argomenti);
 
     const Clessidra clessidra;

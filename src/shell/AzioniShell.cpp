@@ -1,6 +1,7 @@
 #include "shell/AzioniShell.h"
 
 #include "cad/core/Annulla.h"
+#include "cad/core/Assistenza.h"
 #include "cad/core/Azioni.h"
 #include "cad/core/Comandi.h"
 #include "cad/core/Database.h"
@@ -16,8 +17,13 @@
 #include "cad/widgets/FinColore.h"
 #include "platform/Documenti.h"
 #include "platform/File.h"
+#include "platform/Posta.h"
 #include "platform/TelaImmagine.h"
 #include "shell/AccessoRivenditore.h"
+#include "shell/FinSetCaratteri.h"
+#include "shell/about/FinPresentazione.h"
+#include "shell/about/InfoSistema.h"
+#include "shell/preferences/FinPreferenze.h"
 
 #include <QWidget>
 
@@ -79,6 +85,23 @@ void ApriGuida()
         MostraErrore(MotivoApertura(esito) + "\n" + guida);
 }
 
+void InviaDisegnoAssistenza()
+{
+    const auto disegno = DisegnoDaSpedire();
+    if (!disegno)
+        return;
+    const QString& programma = Programma.TitoloProgramma;
+    const QString testo =
+        TraduciFormato("Alla c.a. Servizio Assistenza B.R.N., allego il file %s del programma %s.", *disegno, programma) +
+        '\n' + IniProgramma().LeggiTesto("Assistenza", "Cliente") + "\n \n" + TraduciStringa("Distinti saluti.") + "\n\n\n\n";
+    const Esito esito = InviaPostaOutlook({.Indirizzo = IndirizzoAssistenza(),
+                                           .Oggetto = TraduciFormato("E-Mail da %s", programma),
+                                           .Testo = testo,
+                                           .Allegati = {*disegno}});
+    if (!esito)
+        MostraErrore(esito.Motivo());
+}
+
 QString DidascaliaAnnulla()
 {
     // The phrase files know "Annulla" as the Cancel button.
@@ -114,6 +137,7 @@ void RegistraAzioniShell(QWidget& finestra)
 {
     RegistraComando({Comando::Annulla, Frase("Annulla ultima operazione"), AnnullaUltimaOperazione});
     RegistraComando({Comando::ImpostaColore, Frase("Imposta colore"), ImpostaColoreCorrente});
+    RegistraComando({Comando::Preferenze, Frase("Imposta preferenze CAD"), AvviaComandoPreferenze});
     RegistraDidascalia("ModificaAnnulla", DidascaliaAnnulla);
 
     for (const char* nome : {"FileEsportaBMP", "FileEsportaTIF"})
@@ -122,6 +146,11 @@ void RegistraAzioniShell(QWidget& finestra)
     RegistraAzione("BtnEsci", [&finestra] { finestra.close(); });
     RegistraAzione("VistaRigenera", Rigenera);
     RegistraAzione("CerchioToPunto", CerchiInPunti);
+    RegistraAzione("InviaDXF1", InviaDisegnoAssistenza);
+    RegistraAzione("ImpostaPreferenze", AvviaComandoPreferenze);
+    RegistraAzione("OpzioniSetDiCaratteri", MostraSetCaratteri);
+    RegistraAzione("UtilityCheckupSistema", MostraInfoSistema);
+    RegistraAzione("HelpInfo", MostraInformazioniProgramma);
     RegistraAzione("Manuale1", ApriGuida);
     RegistraAzione("TELECONTROLLOGRUPPOMACCHINE1", AvviaDorlith);
     RegistraMenuRapido();

@@ -1,5 +1,6 @@
 #include "shell/BarraStrumenti.h"
 
+#include "cad/core/Programma.h"
 #include "cad/widgets/Tema.h"
 #include "shell/MenuPrincipale.h"
 
@@ -68,13 +69,22 @@ void AggiungiModalita(QMainWindow& finestra, QAction& voce, const QString& nome,
 
 } // namespace
 
-BarraStrumenti::BarraStrumenti(QMainWindow& finestra, const MenuPrincipale& menu) : m_elenchi(CreaBarra(finestra, menu))
+BarraStrumenti::BarraStrumenti(QMainWindow& finestra, const MenuPrincipale& menu) : m_barra(CreaBarra(finestra, menu)), m_elenchi(m_barra)
 {
+    BarraPrincipaleVisibile = IniCAD().LeggiIntero("STRUMENTI", "Barra", 1) == 1;
+    m_barra.setVisible(BarraPrincipaleVisibile);
     AggiungiModalita(finestra, menu["VistaModalitaBozza"], "Bozza", "Bozza");
     AggiungiModalita(finestra, menu["VistaModalitaOrto"], "Orto", "Orto");
     AggiungiModalita(finestra, menu["VistaModalitaGriglia"], "Griglia", "Griglia");
     AggiungiModalita(finestra, menu["VistaModalitaSnap"], "Snap", "Snap");
     AggiungiModalita(finestra, menu["VistaModalitaUcs"], "Ucs", "UCS");
+}
+
+void BarraStrumenti::Sincronizza()
+{
+    if (m_barra.isHidden() == BarraPrincipaleVisibile)
+        m_barra.setVisible(BarraPrincipaleVisibile);
+    m_elenchi.Sincronizza();
 }
 
 } // namespace korvine

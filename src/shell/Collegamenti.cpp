@@ -26,6 +26,7 @@
 #include "shell/MenuPrincipale.h"
 #include "shell/SalvataggioAutomatico.h"
 #include "shell/console/ElencoMessaggi.h"
+#include "shell/toolbars/BarreUtente.h"
 
 namespace korvine {
 
@@ -63,6 +64,11 @@ void CompletaFinestra(TFinPrincipale& finestra)
         barra->Sincronizza();
     });
     Agganci.MostraMenuRapido = [&menu = *menu] { menu.MostraMenuRapido(QCursor::pos()); };
+
+    // Last, when every command is registered.
+    auto* barre = new BarreUtente(finestra);
+    finestra.AlSincronizza([barre] { barre->Sincronizza(); });
+    RegistraAzione("Barrestrumenti1", [barre, &finestra] { barre->MostraMenu(finestra.mapToGlobal(QPoint(100, 100))); });
 }
 
 } // namespace korvine

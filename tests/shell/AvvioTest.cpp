@@ -14,7 +14,8 @@ class Avvio : public ProvaFinestra {
 protected:
     bool AvviaScegliendo(const QString& pulsante)
     {
-        const RisposteModali risposte{[&](const Operatore& scelta) { EXPECT_TRUE(scelta.Premi(pulsante)); }};
+        const RisposteModali risposte{[](const Operatore& presentazione) { presentazione.Tasto(Qt::Key_Escape); },
+[&](const Operatore& scelta) { EXPECT_TRUE(scelta.Premi(pulsante)); }};
         finestra = AvviaProgramma({.Cartella = cartella.Percorso()});
         return finestra != nullptr;
     }

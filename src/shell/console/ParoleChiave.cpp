@@ -5,6 +5,7 @@
 #include "cad/core/Programma.h"
 #include "platform/Conversioni.h"
 #include "platform/Testo.h"
+#include "shell/about/InfoSistema.h"
 
 namespace korvine {
 
@@ -75,6 +76,11 @@ bool EseguiParolaChiave(const QString& riga)
     const QString testo = ConvertiMaiuscolo(TagliaSpazi(riga));
     if (const QString parola = "SELCOLORENABLE"; testo.startsWith(parola)) {
         ImpostaSelezioneTrasparente(testo.mid(parola.size() + 1, 1));
+        return true;
+    }
+    if (const QString parola = "INFOSYS"; testo.contains(parola)) {
+        MostraInfoSistema();
+        ScriviMessaggio(parola);
         return true;
     }
     for (const ParolaChiave& parola : Interruttori) {

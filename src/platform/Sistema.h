@@ -1,0 +1,55 @@
+// What the host tells about itself. A text that it cannot tell is empty.
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+namespace korvine {
+
+struct DatiProcessore {
+    QString Nome;
+    QString Modello;
+    QString Revisione;
+    long Numero = 0;
+    long Pagina = 0; ///< Bytes.
+};
+
+struct DatiSistemaOperativo {
+    QString Nome;
+    QString Maggiore;
+    QString Minore;
+    QString Build;
+    QString Descrizione;
+    QString Cartella;
+    QString CartellaLibrerie;
+};
+
+/// In bytes. The heap is this program's.
+struct DatiMemoria {
+    std::optional<qint64> Fisica;
+    std::optional<qint64> FisicaLibera;
+    std::optional<qint64> Paginazione;
+    std::optional<qint64> PaginazioneLibera;
+    std::optional<qint64> Virtuale;
+    std::optional<qint64> VirtualeLibera;
+    qint64 HeapUsato = 0;
+    qint64 HeapLibero = 0;
+    qint64 HeapBlocchiPiccoli = 0; ///< A share of the free bytes.
+    qint64 HeapInCima = 0;         ///< Another share: past the last block in use.
+};
+
+struct DatiPeriferiche {
+    QString Tastiera;
+    bool Mouse = false;
+};
+
+DatiProcessore LeggiProcessore();
+DatiSistemaOperativo LeggiSistemaOperativo();
+DatiMemoria LeggiMemoria();
+DatiPeriferiche LeggiPeriferiche();
+
+/// The paths of the shared libraries in the folder, then of the others that this program has loaded.
+QStringList ElencaLibrerie(const QString& cartella);
+
+} // namespace korvine

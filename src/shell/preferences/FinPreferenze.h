@@ -1,0 +1,8 @@
+// The preferences dialog.
+#pragma once
+
+namespace korvine {
+
+void AvviaComandoPreferenze();
+
+} // namespace korvine
