@@ -30,7 +30,7 @@ struct FonteMostrata {
 FonteMostrata FonteCorrente()
 {
     const int fonte = Database.ListaStiliTesto[Database.StileTestoCorrente].Fonte;
-    if (fonte >= 1 && fonte <= std::ssize(Database.ListaFonti)) {
+    if (fonte >= 1 && fonte <= Database.ListaFonti.Conta()) {
         const InfoFonte& tratti = Database.ListaFonti[fonte - 1];
         return {.Nome = NomeDelFile(tratti.Nome), .Tratti = &tratti};
     }

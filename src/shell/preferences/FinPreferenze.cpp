@@ -126,8 +126,8 @@ private:
         };
         return Scheda("PaginaEditor", "Editor",
                       {GruppoOpzioni("TipoEdit", "Editor di default:", m_dati.EditorEsterno,
-                                     {QString("Vexil Editor"), "altro:"}),
-                       InLinea({TendinaLibera("CBEdit", {}, m_dati.ProgrammaEditor, QStringList{"Word", "WordPad"}),
+                                     {"Vexil Editor", "altro:"}),
+                       InLinea({TendinaLibera("CBEdit", {}, m_dati.ProgrammaEditor, {"Word", "WordPad"}),
                                 PulsanteIcona("Sfoglia", "Sfoglia...", sfoglia, "Cartella")})
                            .AttivoCon(m_dati.EditorEsterno)});
     }
