@@ -91,9 +91,10 @@ void InviaDisegnoAssistenza()
     if (!disegno)
         return;
     const QString& programma = Programma.TitoloProgramma;
-    const QString testo =
-        TraduciFormato("Alla c.a. Servizio Assistenza B.R.N., allego il file %s del programma %s.", *disegno, programma) +
-        '\n' + IniProgramma().LeggiTesto("Assistenza", "Cliente") + "\n \n" + TraduciStringa("Distinti saluti.") + "\n\n\n\n";
+    const QString testo = TraduciFormato("Alla c.a. Servizio Assistenza B.R.N., allego il file %s del programma %s.",
+                                         *disegno, programma) +
+                          '\n' + IniProgramma().LeggiTesto("Assistenza", "Cliente") + "\n \n" +
+                          TraduciStringa("Distinti saluti.") + "\n\n\n\n";
     const Esito esito = InviaPostaOutlook({.Indirizzo = IndirizzoAssistenza(),
                                            .Oggetto = TraduciFormato("E-Mail da %s", programma),
                                            .Testo = testo,

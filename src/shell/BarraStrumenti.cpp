@@ -69,7 +69,8 @@ void AggiungiModalita(QMainWindow& finestra, QAction& voce, const QString& nome,
 
 } // namespace
 
-BarraStrumenti::BarraStrumenti(QMainWindow& finestra, const MenuPrincipale& menu) : m_barra(CreaBarra(finestra, menu)), m_elenchi(m_barra)
+BarraStrumenti::BarraStrumenti(QMainWindow& finestra, const MenuPrincipale& menu)
+    : m_barra(CreaBarra(finestra, menu)), m_elenchi(m_barra)
 {
     BarraPrincipaleVisibile = IniCAD().LeggiIntero("STRUMENTI", "Barra", 1) == 1;
     m_barra.setVisible(BarraPrincipaleVisibile);

@@ -68,7 +68,8 @@ void CompletaFinestra(TFinPrincipale& finestra)
     // Last, when every command is registered.
     auto* barre = new BarreUtente(finestra);
     finestra.AlSincronizza([barre] { barre->Sincronizza(); });
-    RegistraAzione("Barrestrumenti1", [barre, &finestra] { barre->MostraMenu(finestra.mapToGlobal(QPoint(100, 100))); });
+    RegistraAzione("Barrestrumenti1",
+                   [barre, &finestra] { barre->MostraMenu(finestra.mapToGlobal(QPoint(100, 100))); });
 }
 
 } // namespace korvine

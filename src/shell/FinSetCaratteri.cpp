@@ -95,9 +95,11 @@ public:
         : Dialogo("FinSetCaratteri", TraduciFormato("Set Caratteri: %s", fonte.Nome))
     {
         Componi({Controllo("Caratteri", {}, CreaCelle(fonte))},
-                {Pulsante("PrecedenteButton", "Prec.", [this] { Sfoglia(-CellePerPagina); }, "Precedente")
+                {Pulsante(
+                     "PrecedenteButton", "Prec.", [this] { Sfoglia(-CellePerPagina); }, "Precedente")
                      .AttivoSe([this] { return m_primo > PrimoCodice; }),
-                 Pulsante("SuccessivoButton", "Succ.", [this] { Sfoglia(CellePerPagina); }, "Successivo")
+                 Pulsante(
+                     "SuccessivoButton", "Succ.", [this] { Sfoglia(CellePerPagina); }, "Successivo")
                      .AttivoSe([this] { return m_primo + CellePerPagina <= UltimoCodice; }),
                  PulsanteAnnulla("ChiudiButton", "Chiudi")});
     }

@@ -15,7 +15,7 @@ protected:
     bool AvviaScegliendo(const QString& pulsante)
     {
         const RisposteModali risposte{[](const Operatore& presentazione) { presentazione.Tasto(Qt::Key_Escape); },
-[&](const Operatore& scelta) { EXPECT_TRUE(scelta.Premi(pulsante)); }};
+                                      [&](const Operatore& scelta) { EXPECT_TRUE(scelta.Premi(pulsante)); }};
         finestra = AvviaProgramma({.Cartella = cartella.Percorso()});
         return finestra != nullptr;
     }

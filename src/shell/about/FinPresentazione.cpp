@@ -79,10 +79,11 @@ QLabel* CreaNoteLegali()
 
 class TFinPresent2 : public QDialog {
 public:
-    explicit TFinPresent2(Scopo scopo) : m_figura(RisolviPercorso(Programma.CartellaProgramma + "Icons/Presentazione.svg"))
+    explicit TFinPresent2(Scopo scopo)
+        : m_figura(RisolviPercorso(Programma.CartellaProgramma + "Icons/Presentazione.svg"))
     {
         setObjectName("FinPresent2");
-        setWindowTitle(NomeProdotto);
+        setWindowTitle("Korvine");
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         setWindowFlag(Qt::WindowStaysOnTopHint, scopo == Scopo::Presentazione);
         setFixedSize(DimensioniFigura);

@@ -55,12 +55,12 @@ QStringList Processore()
 QStringList SistemaOperativo()
 {
     const DatiSistemaOperativo sistema = LeggiSistemaOperativo();
-    return {TraduciStringa("Sistema operativo") + " : " + sistema.Nome,
-            TraduciFormato("Versione: %s.%s (build number: %s)", sistema.Maggiore, sistema.Minore,
-                           SeNoto(sistema.Build)),
-            TraduciFormato("Descrizione: %s", SeNoto(sistema.Descrizione)),
-            TraduciFormato("Directory del sistema operativo: %s", sistema.Cartella),
-            TraduciFormato("Directory system del sistema operativo: %s", sistema.CartellaLibrerie)};
+    return {
+        TraduciStringa("Sistema operativo") + " : " + sistema.Nome,
+        TraduciFormato("Versione: %s.%s (build number: %s)", sistema.Maggiore, sistema.Minore, SeNoto(sistema.Build)),
+        TraduciFormato("Descrizione: %s", SeNoto(sistema.Descrizione)),
+        TraduciFormato("Directory del sistema operativo: %s", sistema.Cartella),
+        TraduciFormato("Directory system del sistema operativo: %s", sistema.CartellaLibrerie)};
 }
 
 QStringList Memoria()

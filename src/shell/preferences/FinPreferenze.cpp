@@ -31,8 +31,8 @@ private:
              Spunta("CurACAD", "Visualizza Cursore A Tutto Schermo", m_cad.CursoreATuttoSchermo),
              Tendina("ColoriSfondo", "Scegliere il colore per lo sfondo:", {m_cad.ColoreSfondo, {Nero, Bianco}},
                      {"Nero", "Bianco"}),
-             Tendina("ColoriPControllo", "Scegliere il colore del punto di controllo:",
-                     {m_cad.ColorePuntoControllo, ColoriPuntoControllo},
+             Tendina("ColoriPControllo",
+                     "Scegliere il colore del punto di controllo:", {m_cad.ColorePuntoControllo, ColoriPuntoControllo},
                      {"Nero", "Rosso", "Verde", "Blu", "Giallo", "Azzurro", "Magenta", "Bianco"})});
     }
 
@@ -40,15 +40,15 @@ private:
     {
         auto& [prima, fra, dopo] = m_dati.TestiCoordinate;
         const auto esempio = [this] { return Format(m_dati.FormatoCoordinate(), 33.333333, 33.333333); };
-        return Scheda("PaginaFormati", "Formati",
-                      {Riquadro("Formato", "Inserire la stringa di formattazione delle coordinate:",
-                                {InLinea({CampoTesto("Str1", {}, prima), CampoTesto("Str2", QString("X"), fra),
-                                          CampoTesto("Str3", QString("Y"), dopo)}),
-                                 Calcolato("Esempio", {}, esempio)}),
-                       GruppoOpzioni("Ordinamento", "Ordinamento:", m_cad.OrdineCoordinate,
-                                     {"(Est,Nord)", "(Nord,Est)"}, 2),
-                       Contatore("Precisione", "Precisione coordinate e distanze:", m_cad.DecimaliCoordinate, 0, 6),
-                       Contatore("PrecisAngoli", "Precisione per gli angoli:", m_cad.DecimaliAngoli, 0, 6)});
+        return Scheda(
+            "PaginaFormati", "Formati",
+            {Riquadro("Formato", "Inserire la stringa di formattazione delle coordinate:",
+                      {InLinea({CampoTesto("Str1", {}, prima), CampoTesto("Str2", QString("X"), fra),
+                                CampoTesto("Str3", QString("Y"), dopo)}),
+                       Calcolato("Esempio", {}, esempio)}),
+             GruppoOpzioni("Ordinamento", "Ordinamento:", m_cad.OrdineCoordinate, {"(Est,Nord)", "(Nord,Est)"}, 2),
+             Contatore("Precisione", "Precisione coordinate e distanze:", m_cad.DecimaliCoordinate, 0, 6),
+             Contatore("PrecisAngoli", "Precisione per gli angoli:", m_cad.DecimaliAngoli, 0, 6)});
     }
 
     Elemento Prototipi()
@@ -98,22 +98,21 @@ private:
     {
         double& cerchi = m_cad.PrecisioneCerchi;
         double& arrotondamento = m_cad.ArrotondamentoPolilinee;
-        return Scheda(
-            "PaginaVarie2", "Varie2",
-            {Reale("Quota", "Inserire il valore di default per la quota:", m_cad.QuotaDefault,
-                   Frase("La quota non e' corretta")),
-             Reale("PrecisCerchi", "Inserire la precisione per i cerchi/archi:", cerchi,
-                   Frase("La precisione non e' corretta"))
-                 .Verifica([&] { return cerchi > 0 && cerchi <= 100; },
-                           "La precisione deve essere compresa tra 1 e 100"),
-             Riquadro("PolilineeCurve", "Polilinee curve",
-                      {Contatore("PrecisPolilinee", "Precisione:", m_cad.PrecisionePolilineeCurve, 2, 9),
-                       Reale("ArrotondPolilinee", "Tipo arrotondamento:", arrotondamento,
-                             Frase("L'arrotondamento non e' corretto"), {"0.5", "0.6", "0.7", "0.8"})
-                           .Verifica([&] { return arrotondamento > 0 && arrotondamento < 1; },
-                                     "L'arrotondamento deve essere compreso tra 0 e 1")}),
-             Spunta("PuntoTesti", "Disegnare il punto di inserimento dei testi", m_cad.PuntoInserimentoTesti),
-             Spunta("CbFastRigen", "Utilizza rigenerazione veloce", m_dati.RigenerazioneVeloce)});
+        return Scheda("PaginaVarie2", "Varie2",
+                      {Reale("Quota", "Inserire il valore di default per la quota:", m_cad.QuotaDefault,
+                             Frase("La quota non e' corretta")),
+                       Reale("PrecisCerchi", "Inserire la precisione per i cerchi/archi:", cerchi,
+                             Frase("La precisione non e' corretta"))
+                           .Verifica([&] { return cerchi > 0 && cerchi <= 100; },
+                                     "La precisione deve essere compresa tra 1 e 100"),
+                       Riquadro("PolilineeCurve", "Polilinee curve",
+                                {Contatore("PrecisPolilinee", "Precisione:", m_cad.PrecisionePolilineeCurve, 2, 9),
+                                 Reale("ArrotondPolilinee", "Tipo arrotondamento:", arrotondamento,
+                                       Frase("L'arrotondamento non e' corretto"), {"0.5", "0.6", "0.7", "0.8"})
+                                     .Verifica([&] { return arrotondamento > 0 && arrotondamento < 1; },
+                                               "L'arrotondamento deve essere compreso tra 0 e 1")}),
+                       Spunta("PuntoTesti", "Disegnare il punto di inserimento dei testi", m_cad.PuntoInserimentoTesti),
+                       Spunta("CbFastRigen", "Utilizza rigenerazione veloce", m_dati.RigenerazioneVeloce)});
     }
 
     Elemento Editor()
@@ -124,12 +123,12 @@ private:
                                                  .Percorso = m_dati.ProgrammaEditor})
                                          .value_or(m_dati.ProgrammaEditor);
         };
-        return Scheda("PaginaEditor", "Editor",
-                      {GruppoOpzioni("TipoEdit", "Editor di default:", m_dati.EditorEsterno,
-                                     {"Vexil Editor", "altro:"}),
-                       InLinea({TendinaLibera("CBEdit", {}, m_dati.ProgrammaEditor, {"Word", "WordPad"}),
-                                PulsanteIcona("Sfoglia", "Sfoglia...", sfoglia, "Cartella")})
-                           .AttivoCon(m_dati.EditorEsterno)});
+        return Scheda(
+            "PaginaEditor", "Editor",
+            {GruppoOpzioni("TipoEdit", "Editor di default:", m_dati.EditorEsterno, {"Vexil Editor", "altro:"}),
+             InLinea({TendinaLibera("CBEdit", {}, m_dati.ProgrammaEditor, {"Word", "WordPad"}),
+                      PulsanteIcona("Sfoglia", "Sfoglia...", sfoglia, "Cartella")})
+                 .AttivoCon(m_dati.EditorEsterno)});
     }
 
     Elemento Reale(const QString& nome, const Didascalia& etichetta, double& valore, const char* errore,
