@@ -1,10 +1,12 @@
 #include "cad/core/Annulla.h"
 
+#include "cad/core/AnnullaTabelle.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/OperazioniEntita.h"
 #include "cad/core/Passi.h"
 #include "cad/core/Programma.h"
+#include "cad/core/Rinumerazione.h"
 #include "cad/core/Tabelle.h"
 #include "cad/core/Traduzioni.h"
 #include "cad/core/Vista.h"
@@ -117,13 +119,6 @@ void RipristinaVista(const InfoUndoOper& salvata)
         Vista.StoriaZoom.pop_back();
 }
 
-void RipristinaLayerDeiBlocchi(const std::vector<int>& originali)
-{
-    for (InfoEntita& record : Database.ListaBlocchi.ModificaTutto())
-        if (record.IndiceLayer >= 0 && record.IndiceLayer < std::ssize(originali))
-            record.IndiceLayer = originali[record.IndiceLayer];
-}
-
 /// The blocks that an import brought outlive its undoing, unlike the layers and the styles that came with them.
 void SlegaBlocchiDalleTabellePerse()
 {
@@ -163,7 +158,7 @@ void RipristinaOperazione(InfoUndoOper salvata)
     if (ripristino.StiliTesto && !salvata.StiliTesto.empty())
         Database.ListaStiliTesto.Sostituisci(std::move(salvata.StiliTesto));
     if (!salvata.LayerOriginali.empty())
-        RipristinaLayerDeiBlocchi(salvata.LayerOriginali);
+        RinumeraLayerDeiRecord(salvata.LayerOriginali);
     if (salvata.Operazione.Codice == Comando::Importazione)
         SlegaBlocchiDalleTabellePerse();
     if (ripristino.Impostazioni) {
@@ -248,6 +243,33 @@ void RinumeraRiempimentiAnnulla(const std::function<int(int)>& nuovo)
         operazione.TratteggioCorrente = nuovo(operazione.TratteggioCorrente);
     for (InfoUndoEnt& copia : ListaUndoEntita)
         RinumeraRiempimento(copia.Record, nuovo);
+}
+
+void AnnotaLayerOriginali(Timbro timbro, std::vector<int> origini)
+{
+    const auto operazione = std::ranges::find(ListaUndoOperazioni, timbro, &InfoUndoOper::Operazione);
+    if (operazione == ListaUndoOperazioni.end())
+        return;
+    const std::vector<int>& precedenti = operazione->LayerOriginali;
+    for (int& origine : origini)
+        if (origine >= 0 && origine < std::ssize(precedenti))
+            origine = precedenti[origine];
+    operazione->LayerOriginali = std::move(origini);
+}
+
+void RinumeraTipiLineaAnnulla(std::span<const int> nuovi)
+{
+    for (InfoUndoOper& operazione : ListaUndoOperazioni) {
+        operazione.TipoLineaCorrente = ValoreTipoLineaRinumerato(operazione.TipoLineaCorrente, nuovi);
+        RinumeraTipiLinea(operazione.Layer, nuovi);
+    }
+    ModificaCopieAnnulla([&](InfoEntita& record) { RinumeraTipoLinea(record, nuovi); });
+}
+
+void ModificaCopieAnnulla(const std::function<void(InfoEntita&)>& modifica)
+{
+    for (InfoUndoEnt& copia : ListaUndoEntita)
+        modifica(copia.Record);
 }
 
 void SvuotaPilaAnnulla()

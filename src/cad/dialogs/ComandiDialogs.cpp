@@ -1,11 +1,13 @@
 #include "cad/dialogs/ComandiDialogs.h"
 
+#include "cad/dialogs/ComandiImposta.h"
 #include "cad/dialogs/EditorTesto.h"
 
 namespace korvine {
 
 void RegistraComandiDialogs()
 {
+    RegistraComandiImposta();
     RegistraEditorTesto();
 }
 

@@ -3,6 +3,8 @@
 #include "cad/core/Comandi.h"
 #include "cad/core/Coordinate.h"
 #include "cad/core/Impostazioni.h"
+#include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
 #include "cad/core/Traduzioni.h"
 #include "cad/snapselect/OsnapCercatori.h"
 
@@ -61,10 +63,26 @@ std::optional<PuntoOsnap> CercaOsnapCursore(Punto2D punto, const std::function<b
     return Cerca(punto, Impostazioni.MascheraOsnap, interrompi);
 }
 
+Esito ImpostaModiOsnap(int modi)
+{
+    Impostazioni.MascheraOsnap = modi;
+    QStringList campi;
+    for (int modo = OsnapNodo; modo <= OsnapTratteggio; modo *= 2)
+        campi += modi & modo ? "1" : "0";
+    FileIni ini = IniCAD();
+    ini.ScriviTesto("OSNAP", "LastOsnap", campi.join(','));
+    return ini.Stato();
+}
+
 void RegistraComandiOsnap()
 {
     const auto registra = [](Comando id, const char* nome, int modi) {
-        RegistraComando({id, nome, [modi] { Impostazioni.MascheraOsnap = modi; }, GruppoComandi::Osnap});
+        RegistraComando({id, nome,
+                         [modi] {
+                             if (const Esito esito = ImpostaModiOsnap(modi); !esito)
+                                 MostraErrore(esito.Motivo());
+                         },
+                         GruppoComandi::Osnap});
     };
     registra(Comando::OsnapNessuno, Frase("Imposta Osnap nessuno"), 0);
     registra(Comando::OsnapNodo, Frase("Imposta Osnap punto (nodo)"), OsnapNodo);

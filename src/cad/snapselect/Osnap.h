@@ -2,6 +2,7 @@
 #pragma once
 
 #include "geometry/Punto.h"
+#include "platform/Esito.h"
 
 #include <functional>
 #include <optional>
@@ -33,6 +34,9 @@ Punto3D ApplicaOsnap(int puntiDati, Punto2D punto);
 /// The same search for the marker under the pointer. A long one asks `interrompi` now and then, and on true answers
 /// with what it has.
 std::optional<PuntoOsnap> CercaOsnapCursore(Punto2D punto, const std::function<bool()>& interrompi = {});
+
+/// Sets `MascheraOsnap` and stores it for the next run.
+Esito ImpostaModiOsnap(int modi);
 
 /// The commands that set the modes in one click.
 void RegistraComandiOsnap();

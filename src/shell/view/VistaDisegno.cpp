@@ -217,7 +217,7 @@ void VistaDisegno::AggiornaFotogramma()
 void VistaDisegno::AggiornaCursore()
 {
     const QString file = m_inizioPan ? QString() : FileCursore();
-    if (file == m_fileCursore)
+    if (std::exchange(m_revisioneCursori, RevisioneCursori) == RevisioneCursori && file == m_fileCursore)
         return;
     m_fileCursore = file;
     setCursor(m_inizioPan ? QCursor(Qt::SizeAllCursor) : CaricaCursore(Programma.CartellaSupport + file));

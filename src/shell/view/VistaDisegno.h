@@ -81,6 +81,7 @@ private:
     bool m_panAvviato = false; ///< The view has moved, and the one before is in the zoom history.
     int m_restoRotella = 0;
     std::optional<QString> m_fileCursore;
+    int m_revisioneCursori = 0;
 };
 
 } // namespace korvine

@@ -1,0 +1,86 @@
+#include "cad/core/Annulla.h"
+#include "cad/core/OperazioniEntita.h"
+#include "cad/core/Tabelle.h"
+#include "cad/dialogs/ControlloDisegno.h"
+#include "cad/dialogs/GestioneLayer.h"
+#include "cad/dialogs/GestioneTipiLinea.h"
+#include "support/ProvaDisegno.h"
+
+namespace korvine {
+namespace {
+
+using TabelleDisegno = ProvaDisegno;
+
+void Aggiungi(InfoEntita record)
+{
+    record.Identificativo = AssegnaIdentificativo();
+    Database.ListaEntita.Aggiungi(record);
+}
+
+TEST_F(TabelleDisegno, DeletingALinetypeReachesVerticesBordersBlocksLayersAndUndo)
+{
+    for (const char* nome : {"LIBERO", "VERTICE", "BORDO", "MEMBRO", "LAYER", "CANCELLATA"})
+        Database.ListaTipiLinea.Aggiungi({.Nome = nome, .Elementi = {{TipoTratto::Linea, 1}}});
+    const auto valore = [](const char* nome) { return IndiceATipoLinea(CercaTipoLinea(nome)); };
+    Aggiungi({.TipoEntita = Genere::Polilinea});
+    Aggiungi(
+        {.TipoRecord = Ruolo::Continuazione, .TipoEntita = Genere::Polilinea, .ValoreTipoLinea = valore("VERTICE")});
+    const int riempimento = valore("BORDO");
+    Aggiungi({.TipoEntita = Genere::Area, .ValoreTipoLinea = riempimento, .FattoreLarghezza = 1.0 * valore("BORDO")});
+    Aggiungi({.TipoEntita = Genere::Linea, .StatoSelezione = Selezionato, .ValoreTipoLinea = valore("CANCELLATA")});
+    Database.ListaBlocchi.Aggiungi({.TipoEntita = Genere::Linea, .ValoreTipoLinea = valore("MEMBRO")});
+    Database.ListaLayer.Modifica(0).IndiceTipoLinea = CercaTipoLinea("LAYER");
+    CancellaEntitaMarcate(Selezionato, NuovaOperazione(Comando::Cancella));
+
+    GestioneTipiLinea gestione(0);
+    const int primo = CercaTipoLinea("LIBERO");
+    EXPECT_EQ(gestione.Elimina({2, primo, primo + 1, primo + 2, primo + 3, primo + 4}), 5);
+    ASSERT_TRUE(gestione.Applica(1));
+    AnnullaUltimaOperazione();
+    AnnullaUltimaOperazione();
+
+    EXPECT_EQ(CercaTipoLinea("LIBERO"), -1);
+    EXPECT_EQ(Database.ListaEntita[1].ValoreTipoLinea, valore("VERTICE"));
+    EXPECT_EQ(Database.ListaEntita[2].TipoLineaBordo(), valore("BORDO"));
+    EXPECT_EQ(Database.ListaEntita[2].Riempimento(), riempimento);
+    EXPECT_EQ(Database.ListaEntita[3].ValoreTipoLinea, valore("CANCELLATA"));
+    EXPECT_EQ(Database.ListaBlocchi[0].ValoreTipoLinea, valore("MEMBRO"));
+    EXPECT_EQ(Database.ListaLayer[0].IndiceTipoLinea, CercaTipoLinea("LAYER"));
+}
+
+TEST_F(TabelleDisegno, ThePurgeKeepsTheCurrentLayerOrLeavesLayerZero)
+{
+    AggiungiLayer({.Nome = "A"});
+    Database.LayerAttivo = AggiungiLayer({.Nome = "B"});
+    EliminaLayerVuoti(std::vector{1});
+    EXPECT_EQ(Database.ListaLayer[Database.LayerAttivo].Nome, "B");
+
+    EliminaLayerVuoti(LayerVuoti());
+    ASSERT_EQ(Database.ListaLayer.Conta(), 1);
+    EXPECT_EQ(Database.ListaLayer[Database.LayerAttivo].Nome, "0");
+}
+
+TEST_F(TabelleDisegno, TheCheckMendsReferencesAndCountsADeletionOnce)
+{
+    Database.ListaLayer.Modifica(0).IndiceTipoLinea = 999;
+    Aggiungi({.TipoEntita = Genere::Arco});
+    Aggiungi({.TipoEntita = Genere::Linea,
+              .IndiceLayer = 7,
+              .ValoreTipoLinea = Database.ListaTipiLinea.Conta() - 2,
+              .P2 = {1, 0, 0}});
+    Aggiungi({.TipoEntita = Genere::Blocco, .P2 = {1, 1, 1}, .Contenuto = "PALO"});
+    Aggiungi({.TipoRecord = Ruolo::Continuazione, .TipoEntita = Genere::Testo, .ValoreTipoLinea = 0});
+    Database.DisegnoModificato = false;
+
+    const QStringList rapporto =
+        ControllaDisegno({.CerchioRaggio0 = true, .ArcoAmpiezza0 = true, .TestoAltezza0 = true, .TestoVuoto = true});
+    EXPECT_TRUE(rapporto.contains("   Errore: Linea con layer non valido alla posizione 1  ->  CORRETTO!"));
+    EXPECT_EQ(rapporto.last(3), QStringList({"Totale errori: 3 (corretti: 3)", "Totale imperfezioni: 4 (corrette: 4)",
+                                             "Totale entità eliminate: 2"}));
+    EXPECT_EQ(Database.ContatoreEntita, 2);
+    EXPECT_TRUE(Database.DisegnoModificato);
+    EXPECT_TRUE(ControllaDisegno({}).contains("Totale errori: 0 (corretti: 0)"));
+}
+
+} // namespace
+} // namespace korvine
