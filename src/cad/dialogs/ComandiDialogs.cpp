@@ -2,12 +2,14 @@
 
 #include "cad/dialogs/ComandiImposta.h"
 #include "cad/dialogs/EditorTesto.h"
+#include "cad/dialogs/properties/ComandoProprieta.h"
 
 namespace korvine {
 
 void RegistraComandiDialogs()
 {
     RegistraComandiImposta();
+    RegistraComandoProprieta();
     RegistraEditorTesto();
 }
 

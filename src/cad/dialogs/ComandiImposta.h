@@ -17,6 +17,8 @@ void AvviaControlloDisegno();
 
 /// Picks a real linetype, by its index in `ListaTipiLinea`. Nothing when the user cancels.
 std::optional<int> ScegliTipoLinea(int iniziale);
+/// The same for a text style. Styles added or edited meanwhile stay either way.
+std::optional<int> ScegliStileTesto(int iniziale);
 
 void RegistraComandiImposta();
 

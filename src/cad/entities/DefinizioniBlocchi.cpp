@@ -47,6 +47,15 @@ int CercaBlocco(const QString& nome)
     return IndiceBlocchi().value(Chiave(nome), -1);
 }
 
+QStringList NomiBlocchi()
+{
+    QStringList nomi;
+    for (const InfoEntita& record : Database.ListaBlocchi)
+        if (record.Testa() && record.TipoEntita == Genere::Blocco)
+            nomi.append(record.Contenuto);
+    return nomi;
+}
+
 std::span<const InfoEntita> MembriBlocco(int definizione)
 {
     const auto primo = Database.ListaBlocchi.begin() + definizione + 1;

@@ -3,10 +3,15 @@
 
 #include "cad/core/Entita.h"
 
+#include <QStringList>
+
 namespace korvine {
 
 /// The index of the definition's head in `ListaBlocchi`, or -1.
 int CercaBlocco(const QString& nome);
+
+/// As stored, in the order of their definitions.
+QStringList NomiBlocchi();
 
 /// The records that follow the head at `definizione`, up to the next definition: blocks do not nest.
 std::span<const InfoEntita> MembriBlocco(int definizione);

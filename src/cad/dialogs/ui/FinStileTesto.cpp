@@ -143,7 +143,9 @@ private:
 
 class TFinImpostaStileFonte : public Dialogo {
 public:
-    TFinImpostaStileFonte() : Dialogo("FinImpostaStileFonte", "Stile Del Testo")
+    explicit TFinImpostaStileFonte(int iniziale)
+        : Dialogo("FinImpostaStileFonte", "Stile Del Testo"),
+          m_scelto(Database.ListaStiliTesto.Valido(iniziale) ? iniziale : 0)
     {
         LeggiRighe();
         Componi(
@@ -182,17 +184,22 @@ private:
     }
 
     std::vector<QStringList> m_righe;
-    int m_scelto = Database.ListaStiliTesto.Valido(Database.StileTestoCorrente) ? Database.StileTestoCorrente : 0;
+    int m_scelto;
     int m_riga = m_scelto; ///< -1 when the table loses its selection.
 };
 
 } // namespace
 
+std::optional<int> ScegliStileTesto(int iniziale)
+{
+    TFinImpostaStileFonte finestra(iniziale);
+    return finestra.Esegui() ? std::optional(finestra.Scelto()) : std::nullopt;
+}
+
 void ImpostaStileTesto()
 {
     RegistraOperazioneAnnulla(NuovaOperazione(Comando::ModificaStileTesto), {.StiliTesto = true});
-    if (TFinImpostaStileFonte finestra; finestra.Esegui())
-        Database.StileTestoCorrente = finestra.Scelto();
+    Database.StileTestoCorrente = ScegliStileTesto(Database.StileTestoCorrente).value_or(Database.StileTestoCorrente);
 }
 
 } // namespace korvine

@@ -62,15 +62,6 @@ QString NomeDiBlocco(const QString& nome)
     return ConvertiMaiuscolo(TagliaSpazi(nome));
 }
 
-QStringList NomiBlocchi()
-{
-    QStringList nomi;
-    for (const InfoEntita& record : Database.ListaBlocchi)
-        if (TestaDiBlocco(record))
-            nomi.append(record.Contenuto);
-    return nomi;
-}
-
 Esito CaricaBlocco(const QString& file, const QString& nome)
 {
     if (Esito libero = VerificaNomeLibero(nome); !libero)

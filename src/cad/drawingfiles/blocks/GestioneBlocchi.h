@@ -4,15 +4,10 @@
 #include "cad/core/Entita.h"
 #include "platform/Esito.h"
 
-#include <QStringList>
-
 namespace korvine {
 
 /// Trimmed and in upper case, as references store it.
 QString NomeDiBlocco(const QString& nome);
-
-/// As stored, in the order of their definitions.
-QStringList NomiBlocchi();
 
 /// Defines a block whose members are the entities of a DXF file, and whose base point is the file's origin.
 Esito CaricaBlocco(const QString& file, const QString& nome);

@@ -1,7 +1,9 @@
 #include "cad/editing/ui/FinProprietaMultiplo.h"
 
 #include "cad/core/Tabelle.h"
+#include "cad/entities/DefinizioniBlocchi.h"
 #include "cad/widgets/Dialogo.h"
+#include "cad/widgets/ElenchiDisegno.h"
 #include "cad/widgets/FinColore.h"
 
 #include <QCheckBox>
@@ -17,37 +19,6 @@ struct Voce {
 
     std::optional<T> Scelta() const { return Attiva ? std::optional(Valore) : std::nullopt; }
 };
-
-QStringList NomiDi(const auto& elenco)
-{
-    QStringList nomi;
-    for (const auto& voce : elenco)
-        nomi.append(voce.Nome);
-    return nomi;
-}
-
-QStringList NomiLayer()
-{
-    QStringList nomi;
-    for (const InfoLayer& layer : Database.ListaLayer)
-        nomi.append((layer.Congelato() ? "- " : "+ ") + layer.Nome);
-    return nomi;
-}
-
-QStringList NomiTipiLinea()
-{
-    return QStringList{TraduciDizionario("DaLayer"), TraduciDizionario("DaBlocco")} +
-           NomiDi(Database.ListaTipiLinea).mid(IndiceTipoLineaContinua);
-}
-
-QStringList NomiBlocchi()
-{
-    QStringList nomi;
-    for (const InfoEntita& record : Database.ListaBlocchi)
-        if (record.Testa() && record.TipoEntita == Genere::Blocco)
-            nomi.append(record.Contenuto);
-    return nomi;
-}
 
 class TFinProprietaMultiplo : public Dialogo {
 public:
@@ -83,11 +54,11 @@ private:
             "Generali", "Entità",
             {
                 Riga("ModificaLayer", "Layer", m_layer.Attiva,
-                     Tendina("ElencoLayer", {}, m_layer.Valore, NomiLayer()).Larghezza(LunghezzaNomeLayer + 4)),
+                     Tendina("ElencoLayer", {}, m_layer.Valore, VociLayer()).Larghezza(LunghezzaNomeLayer + 4)),
                 Riga("ModificaColoreBordo", "Colore entità", m_colore.Attiva,
                      Tinta("ColoreBordoButton", m_colore.Valore)),
                 Riga("ModificaTipolinea", "Tipolinea", m_tipoLinea.Attiva,
-                     Tendina("ElencoTipolinea", {}, m_tipoLinea.Valore, NomiTipiLinea())),
+                     Tendina("ElencoTipolinea", {}, m_tipoLinea.Valore, VociTipiLinea())),
                 Riga("ModificaCongela", "Congela", m_congelato.Attiva,
                      InLinea({Opzione("Congelato0", "Scongelato", m_congelato.Valore, false),
                               Opzione("Congelato1", "Congelato", m_congelato.Valore, true)})),
