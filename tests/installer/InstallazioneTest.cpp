@@ -44,9 +44,8 @@ protected:
                {CartellaProgrammaDistribuita(), bin + "Kitbara", cartella.Percorso("cd")});
     }
 
-    /// Goes through the real pages in English, up to the destination; `seguito` works the pages from there on.
-    void Percorri(const RisposteModali::Passo& destinazione, const RisposteModali::Passo& seguito,
-                  const RisposteModali::Passo& ultimo = {})
+    /// Goes through the real pages in English, to the end; `domande` answers the page on overwriting.
+    void Percorri(const RisposteModali::Passo& destinazione, const RisposteModali::Passo& domande = {})
     {
         Supporto supporto(cartella.Percorso("cd"));
         ASSERT_TRUE(supporto.Completo());
@@ -57,8 +56,12 @@ protected:
             EXPECT_FALSE(pagina.Premi("Btn_Avanti"));
             EXPECT_TRUE(pagina.Premi("RB_Accetto") && pagina.Premi("Btn_Avanti"));
         };
-        const auto risposte = ultimo ? RisposteModali{inizio, licenza, destinazione, seguito, ultimo}
-                                     : RisposteModali{inizio, licenza, destinazione, seguito};
+        // The copy starts by itself, so its questions may come up before its own page is noticed.
+        const auto copia = [&](const Operatore& pagina) {
+            pagina.Trova("Btn_Fine") ? Concludi(pagina) : domande(pagina);
+        };
+        const auto risposte = domande ? RisposteModali{inizio, licenza, destinazione, copia, copia}
+                                      : RisposteModali{inizio, licenza, destinazione, copia};
         EXPECT_EQ(TFinMain(supporto).exec(), QDialog::Accepted);
     }
 
@@ -93,7 +96,7 @@ protected:
 TEST_F(Kitbara, InstallsAProgramThatStartsAndUpdatesItLeavingJobsAlone)
 {
     PreparaSupporto();
-    Percorri(Avanti, Concludi);
+    Percorri(Avanti);
 
     for (const char* collegamento : {"Desktop/", ".local/share/applications/Korvine Full/"}) {
         const QString file = "casa mia/" + QString(collegamento) + "Korvine Full.desktop";
@@ -111,10 +114,10 @@ TEST_F(Kitbara, InstallsAProgramThatStartsAndUpdatesItLeavingJobsAlone)
         EXPECT_TRUE(pagina.Trova<QAbstractButton>("RB_Aggiorna")->isChecked());
         Avanti(pagina);
     };
-    Percorri(aggiorna, Concludi, Avanti);
+    Percorri(aggiorna, Avanti);
     EXPECT_EQ(cartella.Leggi(installato + "Types/LINEE.LIN"), "mia");
 
-    Percorri(aggiorna, Concludi,
+    Percorri(aggiorna,
              [](const Operatore& pagina) { EXPECT_TRUE(pagina.Premi("LB_SelTutto") && pagina.Premi("Btn_Avanti")); });
     EXPECT_EQ(cartella.Leggi(installato + "Types/LINEE.LIN.OLD"), "mia");
     EXPECT_EQ(cartella.Leggi(installato + "Types/LINEE.LIN"), cartella.Leggi("cd/KORVINEPC/Types/LINEE.LIN"));

@@ -173,7 +173,7 @@ void FinInfo::VaiA(int posizione)
 Prosegui FinInfo::Mostra(const Elementi& colonne, const Elementi& sotto)
 {
     const auto chiudi = [this](const QString& nome, const QString& testo, Prosegui scelta) {
-        return PulsanteRisposta(nome, testo, static_cast<int>(scelta));
+        return Pulsante(nome, testo, [this, scelta] { done(static_cast<int>(scelta)); });
     };
     Elementi righe{Affiancati(colonne)};
     righe.insert(righe.end(), sotto.begin(), sotto.end());
