@@ -1,5 +1,6 @@
 #include "shell/Avvio.h"
 
+#include "farm/jobs/MosaicoLavoro.h"
 #include "cad/core/Comandi.h"
 #include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
@@ -137,6 +138,7 @@ std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
     auto finestra = CreaFinestraPrincipale(opzioni);
     CaricaPrototipo(ModoPrototipo::Avvio);
     ApriDisegnoIniziale(opzioni.Argomenti);
+    CaricaMosaicoLavoro();
     MostraTuttoIlDisegno(*finestra);
     VerificaLavoriDopoInstallazione();
     return finestra;

@@ -1,5 +1,7 @@
 #include "shell/Collegamenti.h"
 
+#include "cad/raster/ComandiRaster.h"
+#include "farm/jobs/survey/ui/FinScegliPunto.h"
 #include "cad/core/Agganci.h"
 #include "cad/core/Azioni.h"
 #include "cad/core/Comandi.h"
@@ -40,6 +42,11 @@ void CreaElencoComandi()
     RegistraComandiEditing();
     RegistraComandiDrawingFiles();
     RegistraComandiPrinting();
+    RegistraComandiRaster([]() -> std::optional<InfoImgPtCal> {
+        if (const auto punto = ScegliPuntoLavoro())
+            return InfoImgPtCal{.Nome = punto->Nome, .Reale = punto->XY()};
+        return std::nullopt;
+    });
     RegistraComandiJobs();
     RegistraComandiGps();
     RegistraComandiPrescription(EditaPuntiLavoro);

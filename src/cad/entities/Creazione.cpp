@@ -1,5 +1,6 @@
 #include "cad/entities/Creazione.h"
 
+#include "cad/core/Agganci.h"
 #include "cad/core/Annulla.h"
 #include "cad/core/Database.h"
 #include "cad/entities/Generi.h"
@@ -76,10 +77,11 @@ void AggiornaEstensione(int indiceTesta)
     const Estensione estensione = EstensioneEntita(entita);
     if (estensione.Pianta.Vuoto())
         return;
-    if (Database.ContatoreEntita == 1)
-        Database.EstensioniDisegno = estensione;
-    else
-        Database.EstensioniDisegno.Includi(estensione);
+    if (Database.ContatoreEntita != 1)
+        return Database.EstensioniDisegno.Includi(estensione);
+    Database.EstensioniDisegno = estensione;
+    if (Agganci.IngombroImmagini)
+        Database.EstensioniDisegno.Pianta.Includi(Agganci.IngombroImmagini(false));
 }
 
 int AggiungiEntita(InfoEntita record, Timbro operazione)

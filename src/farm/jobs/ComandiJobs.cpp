@@ -1,5 +1,6 @@
 #include "farm/jobs/ComandiJobs.h"
 
+#include "farm/jobs/MosaicoLavoro.h"
 #include "cad/core/Azioni.h"
 #include "cad/core/Comandi.h"
 #include "farm/jobs/ProgrammiEsterni.h"
@@ -22,6 +23,7 @@ void RegistraComandiJobs()
     RegistraAzione("MenuCartografia", MostraGestioneArchivi);
     RegistraAzione("UtilityApriDatabase", ApriDatabase);
     RegistraAzioniImportazione();
+    RegistraAzioniMosaico();
     RegistraComandiPlanimetria();
     RegistraComandiCreaPunti();
     RegistraComandiCancellaPunti();

@@ -1,5 +1,6 @@
 #include "farm/jobs/SceltaLavoro.h"
 
+#include "farm/jobs/MosaicoLavoro.h"
 #include "cad/core/Database.h"
 #include "cad/core/FileRecenti.h"
 #include "cad/core/Messaggi.h"
@@ -56,6 +57,7 @@ void ApriDisegnoLavoro()
         return;
     // The save that was just offered may have written it.
     TrovaDisegnoLavoro();
+    CaricaMosaicoLavoro();
     if (Lavoro.DisegnoLavoro.isEmpty())
         NuovoDisegnoLavoro();
     else

@@ -1,5 +1,7 @@
 #include "farm/prescription/VisoreMappe.h"
 
+#include "cad/raster/Immagini.h"
+#include "geometry/Datum.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/AttributiLavoro.h"
@@ -100,6 +102,29 @@ private:
         }
         if (punti && CaricaPunti())
             DisegnaPlanimetria();
+        if (immagine && PosaImmagine(risposte))
+            DisegnaPlanimetria();
+    }
+
+    /// Puts the viewer's picture in place of the drawing's images.
+    bool PosaImmagine(const FileIni& risposte) const
+    {
+        const auto numero = [&](const char* chiave) { return risposte.LeggiReale("Immagine", chiave); };
+        const auto angolo = [&](const char* latitudine, const char* longitudine) {
+            return GeograficheAUTM({numero(latitudine) * PiGreco / 180, numero(longitudine) * PiGreco / 180}, m_lista.Zona)
+                .Punto.XY();
+        };
+        InfoImmagini immagine{.Origine = angolo("RightBottomLat", "TopLeftLon")};
+        if (!CambiaFigura(immagine, risposte.LeggiTesto("Immagine", "NomeImmagine")))
+            return false;
+        const auto pixel = [&](const char* chiave, int veri) { return numero(chiave) > 0 ? numero(chiave) : veri; };
+        const Punto2D lati = angolo("TopLeftLat", "RightBottomLon") - immagine.Origine;
+        const double scala =
+            (lati.X / pixel("FinWidth", immagine.Bitmap.width()) + lati.Y / pixel("FinHeight", immagine.Bitmap.height())) / 2;
+        immagine.Scala = {scala, scala};
+        SvuotaListaImmagini();
+        ImmaginiDisegno.push_back(std::move(immagine));
+        return true;
     }
 
     bool CaricaPunti() const

@@ -1,0 +1,260 @@
+#include "cad/raster/Mosaico.h"
+
+#include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
+#include "cad/raster/Immagini.h"
+#include "platform/Conversioni.h"
+#include "platform/File.h"
+#include "platform/Format.h"
+#include "platform/Percorsi.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace korvine {
+namespace {
+
+constexpr QChar Separatore = u'§';
+
+bool StessoFile(const QString& a, const QString& b)
+{
+    return QFileInfo(RisolviPercorso(a)) == QFileInfo(RisolviPercorso(b));
+}
+
+bool StessoContenuto(const QString& a, const QString& b)
+{
+    if (StessoFile(a, b))
+        return true;
+    if (QFileInfo(RisolviPercorso(a)).size() != QFileInfo(RisolviPercorso(b)).size())
+        return false;
+    const Risultato<QByteArray> primo = LeggiFile(a);
+    const Risultato<QByteArray> secondo = LeggiFile(b);
+    return primo && secondo && *primo == *secondo;
+}
+
+/// Gives each picture a copy in one folder, and different pictures different names.
+class Copie {
+public:
+    Copie(const QString& file, Omonimi omonimi) : m_cartella(CartellaDelFile(file)), m_omonimi(omonimi) {}
+
+    /// The name of the copy.
+    QString Copia(const QString& origine)
+    {
+        QString nome = NomeDelFile(origine);
+        for (int n = 1; EsisteFile(m_cartella + nome) && !Sostituibile(nome, origine); ++n) {
+            if (!EsisteFile(origine) || StessoContenuto(origine, m_cartella + nome))
+                return m_nomi.emplace_back(nome);
+            nome = Format("%s_%d%s", NomeSenzaEstensione(origine), n, EstensioneDelFile(origine));
+        }
+        if (const Esito esito = CopiaFile(origine, m_cartella + nome); !esito)
+            m_errori << esito.Motivo();
+        return m_nomi.emplace_back(nome);
+    }
+
+    Esito Stato() const { return m_errori.isEmpty() ? Esito() : Errore(m_errori.join('\n')); }
+
+private:
+    bool Sostituibile(const QString& nome, const QString& origine) const
+    {
+        const auto inUso = [&](const InfoImmagini& immagine) { return StessoFile(immagine.File, m_cartella + nome); };
+        return m_omonimi == Omonimi::Sostituisci && nome == NomeDelFile(origine) &&
+               !m_nomi.contains(nome, Qt::CaseInsensitive) && std::ranges::none_of(ImmaginiDisegno, inUso);
+    }
+
+    QString m_cartella;
+    Omonimi m_omonimi;
+    QStringList m_nomi;
+    QStringList m_errori;
+};
+
+/// Four decimals, and as many more as the value needs.
+QString TestoScala(double scala)
+{
+    int decimali = 4;
+    while (decimali < 15 && ConvertiReale(TestoDecimali(scala, decimali)) != scala)
+        ++decimali;
+    return TestoDecimali(scala, decimali);
+}
+
+/// The points of the rectification are stored north first.
+InfoImgPtCal Scambiato(const InfoImgPtCal& punto)
+{
+    return {punto.Nome, {punto.Immagine.Y, punto.Immagine.X}, {punto.Reale.Y, punto.Reale.X}};
+}
+
+QString TestoDi(const InfoImgPtCal& punto)
+{
+    QString testo = QString(punto.Nome).replace(Separatore, ' ') + Separatore;
+    for (const double valore : {punto.Immagine.X, punto.Immagine.Y, punto.Reale.X, punto.Reale.Y, punto.Peso})
+        testo += TestoDecimali(valore, 4) + Separatore;
+    return testo;
+}
+
+InfoImgPtCal PuntoDi(const QString& testo)
+{
+    const QStringList campi = testo.split(Separatore);
+    const auto numero = [&](int i) { return ConvertiReale(campi.value(i)); };
+    return {campi[0], {numero(1), numero(2)}, {numero(3), numero(4)}, numero(5)};
+}
+
+void ScriviSezione(FileIni& ini, const QString& sezione, const InfoImmagini& immagine, const QString& copia)
+{
+    const auto scrivi = [&](const QString& chiave, const QString& valore) { ini.ScriviTesto(sezione, chiave, valore); };
+    scrivi("OriginalImgName", immagine.File);
+    scrivi("ImgName", copia);
+    ini.ScriviBooleano(sezione, "InVisible", immagine.InVisible);
+    scrivi("OriginE", TestoDecimali(immagine.Origine.X, 4));
+    scrivi("OriginN", TestoDecimali(immagine.Origine.Y, 4));
+    scrivi("ScaleE", TestoScala(immagine.Scala.X));
+    scrivi("ScaleN", TestoScala(immagine.Scala.Y));
+    scrivi("Rotation", TestoDecimali(immagine.Rotation, 7));
+    ini.ScriviIntero(sezione, "Transparence", immagine.Transparence);
+    ini.ScriviIntero(sezione, "InsType", immagine.InsType);
+    ini.ScriviIntero(sezione, "Border", immagine.Border);
+    ini.ScriviIntero(sezione, "BackGroundColor", immagine.BackGroundColor);
+    for (int i = 0; const InfoImgPtCal& punto : immagine.NPunti)
+        scrivi(Format("PNTCALNP%d", i++), TestoDi(punto));
+    for (int i = 1; const InfoImgPtCal& punto : immagine.Parametri)
+        scrivi(Format("PNTCALPAR%d", i++), TestoDi(punto));
+    for (int i = 0; const InfoImgPtCal& punto : immagine.QuattroPunti)
+        scrivi(Format("PNTCALPB%d", i++), TestoDi(Scambiato(punto)));
+    ini.ScriviIntero(sezione, "CALPB_TYPE", immagine.Rettifica.Tipo);
+    ini.ScriviBooleano(sezione, "CALPB_CUT", immagine.Rettifica.Ritaglia);
+    scrivi("CALPB_USERSCALE", immagine.Rettifica.ScalaUtente);
+    ini.ScriviBooleano(sezione, "CALPB_ANTIALIAS", immagine.Rettifica.Antialias);
+}
+
+void LeggiSezione(const FileIni& ini, const QString& sezione, InfoImmagini& immagine)
+{
+    const auto reale = [&](const char* chiave, const char* predefinito = "0") {
+        return ConvertiReale(ini.LeggiTesto(sezione, chiave, predefinito));
+    };
+    const auto punto = [&](const QString& chiave, int i) { return ini.LeggiTesto(sezione, chiave + QString::number(i)); };
+    immagine.InVisible = ini.LeggiBooleano(sezione, "InVisible");
+    immagine.Origine = {reale("OriginE"), reale("OriginN")};
+    immagine.Scala = {reale("ScaleE", "1"), reale("ScaleN", "1")};
+    immagine.Rotation = reale("Rotation");
+    immagine.Transparence = ini.LeggiIntero(sezione, "Transparence");
+    immagine.InsType = ini.LeggiIntero(sezione, "InsType");
+    immagine.Border = ini.LeggiIntero(sezione, "Border");
+    immagine.BackGroundColor = ini.LeggiIntero(sezione, "BackGroundColor");
+    for (int i = 0; !punto("PNTCALNP", i).isEmpty(); ++i)
+        immagine.NPunti.push_back(PuntoDi(punto("PNTCALNP", i)));
+    for (int i = 0; i < 3; ++i)
+        immagine.Parametri[i] = PuntoDi(punto("PNTCALPAR", i + 1));
+    for (int i = 0; i < 4 && !punto("PNTCALPB", i).isEmpty(); ++i)
+        immagine.QuattroPunti[i] = Scambiato(PuntoDi(punto("PNTCALPB", i)));
+    immagine.Rettifica = {ini.LeggiIntero(sezione, "CALPB_TYPE"), ini.LeggiBooleano(sezione, "CALPB_CUT"),
+                          ini.LeggiTesto(sezione, "CALPB_USERSCALE", "1.00"),
+                          ini.LeggiBooleano(sezione, "CALPB_ANTIALIAS", true)};
+}
+
+/// What a world file places.
+Punto2D CentroPrimoPixel(const InfoImmagini& immagine)
+{
+    return immagine.NelMondo({0.5, immagine.Bitmap.height() - 0.5});
+}
+
+QStringList RigheWorld(const InfoImmagini& immagine)
+{
+    QStringList righe;
+    for (const Punto2D coppia : {immagine.VersoDestra() * immagine.Scala.X, immagine.VersoAlto() * -immagine.Scala.Y,
+                                 CentroPrimoPixel(immagine)})
+        righe << TestoDecimali(coppia.X, 10) << TestoDecimali(coppia.Y, 10);
+    return righe;
+}
+
+struct World {
+    Punto2D Scala;
+    double Angolo = 0;
+    Punto2D Punto;
+    bool DallOrigine = false; ///< `Punto` is the image's origin, not the centre of its first pixel.
+};
+
+/// Files of earlier versions hold the scales, the tangent of the angle and the origin, with twelve decimals.
+bool FormaPrecedente(const QStringList& righe)
+{
+    static const QRegularExpression dodiciDecimali(R"(\.\d{12}\s*$)");
+    return std::abs(ConvertiReale(righe[1])) > std::abs(ConvertiReale(righe[0])) &&
+           std::ranges::all_of(std::array{0, 3, 4, 5}, [&](int i) { return righe[i].contains(dodiciDecimali); });
+}
+
+std::optional<World> AnalizzaWorld(QStringList righe)
+{
+    righe.removeIf([](const QString& riga) { return riga.trimmed().isEmpty(); });
+    if (righe.size() < 6 || !std::all_of(righe.begin(), righe.begin() + 6, VerificaReale))
+        return std::nullopt;
+    const auto coppia = [&](int i) { return Punto2D{ConvertiReale(righe[i]), ConvertiReale(righe[i + 1])}; };
+    const Punto2D colonna = coppia(0);
+    const Punto2D riga = coppia(2);
+    World world{{Lunghezza(colonna), Lunghezza(riga)}, NormalizzaAngolo(std::atan2(colonna.X, -colonna.Y)), coppia(4)};
+    if (FormaPrecedente(righe)) {
+        const double angolo = std::atan2(colonna.Y, std::abs(colonna.X));
+        world = {{colonna.X, -riga.Y}, angolo < 0 ? angolo + PiGreco : angolo, coppia(4), true};
+    }
+    if (world.Scala.X == 0 || world.Scala.Y == 0 || !Finito(world.Scala))
+        return std::nullopt;
+    return world;
+}
+
+} // namespace
+
+Esito SalvaMosaico(const QString& file, Omonimi omonimi)
+{
+    Copie copie(file, omonimi);
+    FileIni ini(file);
+    const Esito esito = ini.Raggruppa([&] {
+        ini.Svuota();
+        ini.ScriviTesto("HEADER", "Version", "2.10");
+        ini.ScriviTesto("HEADER", "Program", Programma.TitoloProgramma);
+        ini.ScriviIntero("HEADER", "ImageCount", std::ssize(ImmaginiDisegno));
+        for (int n = 1; const InfoImmagini& immagine : ImmaginiDisegno)
+            ScriviSezione(ini, Format("IMG%d", n++), immagine, copie.Copia(immagine.File));
+    });
+    return esito ? copie.Stato() : esito;
+}
+
+void CaricaMosaico(const QString& file)
+{
+    const FileIni ini(file);
+    if (!ini.Stato())
+        MostraErrore(ini.Stato().Motivo());
+    const int quante = std::min<qsizetype>(ini.LeggiIntero("HEADER", "ImageCount"), ini.Sezioni().size());
+    for (int n = 1; n <= quante; ++n) {
+        const QString sezione = Format("IMG%d", n);
+        if (!ini.EsisteSezione(sezione))
+            continue;
+        if (const auto indice = CaricaImmagine(CartellaDelFile(file) + NomeDelFile(ini.LeggiTesto(sezione, "ImgName"))))
+            LeggiSezione(ini, sezione, ImmaginiDisegno[*indice]);
+    }
+}
+
+Esito SalvaWorldFile(const QString& file)
+{
+    Copie copie(file, Omonimi::Sostituisci);
+    for (int n = 1; const InfoImmagini& immagine : ImmaginiDisegno) {
+        copie.Copia(immagine.File);
+        const QString numerato = Format("%s_%d%s", CambiaEstensione(file, {}), n++, EstensioneDelFile(file));
+        if (const Esito esito = ScriviRighe(ImmaginiDisegno.size() > 1 ? numerato : file, RigheWorld(immagine)); !esito)
+            return esito;
+    }
+    return copie.Stato();
+}
+
+void CaricaImmagineConWorldFile(const QString& worldFile, const QString& figura)
+{
+    const Risultato<QStringList> righe = LeggiRighe(worldFile);
+    const std::optional<World> world = righe ? AnalizzaWorld(*righe) : std::nullopt;
+    if (!world) {
+        MostraErrore(righe ? TraduciFormato("Il file %s non è un world file valido", worldFile) : righe.Motivo());
+        return;
+    }
+    if (!CaricaImmagine(figura))
+        return;
+    InfoImmagini& immagine = ImmaginiDisegno.back();
+    immagine.Scala = world->Scala;
+    immagine.Rotation = world->Angolo * FattoreRotazione;
+    immagine.Origine = world->DallOrigine ? world->Punto : world->Punto - CentroPrimoPixel(immagine);
+}
+
+} // namespace korvine

@@ -1,0 +1,21 @@
+// The files that keep the placing of the images: a mosaic for all of them, or a world file for each.
+#pragma once
+
+#include "platform/Esito.h"
+
+namespace korvine {
+
+/// What becomes of another file that has the name of a picture's copy.
+enum class Omonimi { Conserva, Sostituisci };
+
+// The writers copy the pictures beside `file`. A copy that fails is reported, and the rest is written all the same.
+Esito SalvaMosaico(const QString& file, Omonimi omonimi);
+/// With several images the names get "_1", "_2" and so on.
+Esito SalvaWorldFile(const QString& file);
+
+/// Appends the images whose pictures load from the mosaic's folder.
+void CaricaMosaico(const QString& file);
+/// Appends the image, or says why not.
+void CaricaImmagineConWorldFile(const QString& worldFile, const QString& figura);
+
+} // namespace korvine

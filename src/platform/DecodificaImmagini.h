@@ -1,0 +1,19 @@
+// The picture formats that Qt does not read. Each decoder gives a null image for data that it cannot take.
+#pragma once
+
+#include <QImage>
+
+namespace korvine {
+
+/// An image to be filled. Throws `std::bad_alloc` when it cannot be had.
+QImage NuovaImmagine(QSize dimensioni);
+
+/// Not valid when the data are no PCX.
+QSize DimensioniPcx(QByteArrayView dati);
+QImage DecodificaPcx(QByteArrayView dati);
+
+/// Not valid when the file is no JPEG 2000.
+QSize DimensioniJp2(const QString& file);
+QImage DecodificaJp2(const QString& file);
+
+} // namespace korvine

@@ -1,0 +1,106 @@
+#include "platform/FileImmagine.h"
+
+#include "platform/DecodificaImmagini.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QtEndian>
+
+namespace korvine {
+namespace {
+
+/// Whether the mark of the end follows the first scan. A thumbnail, with marks of its own, lies before that.
+bool JpegIntero(const QByteArray& dati)
+{
+    qsizetype i = 2;
+    while (i + 4 <= dati.size() && dati[i + 1] != '\xDA')
+        i += dati[i] != '\xFF' || dati[i + 1] == '\xFF' ? 1 : 2 + qFromBigEndian<quint16>(dati.data() + i + 2);
+    return dati.indexOf("\xFF\xD9", i) >= 0;
+}
+
+bool BmpIntero(const QByteArray& dati, QSize lati)
+{
+    const auto campo = [&](int posizione) { return qint64(qFromLittleEndian<quint32>(dati.data() + posizione)); };
+    if (dati.size() < 54 || campo(14) < 40)
+        return true;
+    const qint64 perRiga = (lati.width() * (campo(28) & 0xFFFF) + 31) / 32 * 4;
+    const bool compresso = campo(30) == 1 || campo(30) == 2;
+    return dati.size() >= campo(10) + (compresso ? campo(34) : perRiga * lati.height());
+}
+
+/// Qt fills in what is missing from these formats, and reports success.
+bool Intera(const QByteArray& dati, const QByteArray& formato, QSize lati)
+{
+    if (formato == "jpeg" || formato == "jpg")
+        return JpegIntero(dati);
+    if (formato == "gif")
+        return dati.right(512).contains(QByteArrayView("\0;", 2));
+    return formato != "bmp" || BmpIntero(dati, lati);
+}
+
+void Prepara(QImageReader& lettore, const QString& percorso, int pagina)
+{
+    QImageReader::setAllocationLimit(0);
+    lettore.setFileName(percorso);
+    if (pagina > 0)
+        lettore.jumpToImage(pagina);
+}
+
+QImage DecodificaConQt(const QString& percorso, const QByteArray& dati, int pagina)
+{
+    QImageReader lettore;
+    Prepara(lettore, percorso, pagina);
+    const QSize lati = lettore.size();
+    if (lati.isEmpty() || !Intera(dati, lettore.format(), lati))
+        return {};
+    QImage immagine = lettore.read();
+    if (immagine.isNull()) {
+        NuovaImmagine(lati); // throws if it was memory that lacked
+        return {};
+    }
+    immagine.convertTo(QImage::Format_RGB32);
+    if (immagine.isNull())
+        throw std::bad_alloc();
+    immagine.setDevicePixelRatio(1);
+    return immagine;
+}
+
+} // namespace
+
+IntestazioneImmagine LeggiIntestazioneImmagine(const QString& file, int pagina)
+{
+    const QString percorso = RisolviPercorso(file);
+    QImageReader lettore;
+    Prepara(lettore, percorso, pagina);
+    if (const QSize lati = lettore.size(); lati.isValid())
+        return {lati, lettore.format().startsWith("tif") ? std::max(lettore.imageCount(), 1) : 1};
+    QFile ingresso(percorso);
+    const QSize pcx = ingresso.open(QIODevice::ReadOnly) ? DimensioniPcx(ingresso.read(128)) : QSize();
+    return {pcx.isValid() ? pcx : DimensioniJp2(percorso)};
+}
+
+Risultato<QImage> LeggiImmagine(const QString& file, int pagina)
+{
+    const Risultato<QByteArray> dati = LeggiFile(file);
+    if (!dati)
+        return Errore(dati.Motivo());
+    const QString percorso = RisolviPercorso(file);
+    QImage immagine = DimensioniPcx(*dati).isValid() ? DecodificaPcx(*dati) : DecodificaConQt(percorso, *dati, pagina);
+    if (immagine.isNull())
+        immagine = DecodificaJp2(percorso);
+    if (immagine.isNull())
+        return Errore("Dati dell'immagine non riconosciuti o incompleti");
+    return immagine;
+}
+
+Esito ScriviBmp(const QString& file, const QImage& immagine)
+{
+    return ScriviFileCon(file, [&](QIODevice& uscita) {
+        if (!immagine.save(&uscita, "BMP"))
+            throw Errore("Errore nella conversione");
+    });
+}
+
+} // namespace korvine
