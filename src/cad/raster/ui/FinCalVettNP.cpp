@@ -14,6 +14,12 @@
 namespace korvine {
 namespace {
 
+void SoloOsnap(ModoOsnap modo)
+{
+    if (const Esito esito = ImpostaModiOsnap(modo); !esito)
+        MostraErroreFisso(esito.Motivo());
+}
+
 bool ConfermaSelezione()
 {
     Dialogo f("FinCalVettNP", "Calibrazione per N punti");
@@ -21,9 +27,9 @@ bool ConfermaSelezione()
         {f.Riquadro("Fase1", "Fase 1 - Selezione dei punti origine",
                     {f.Scritta("Label1", "Selezionare i punti origine necessari per la calibrazione."),
                      f.Scritta("Label2", "Premere il tasto 'Selezione' per iniziare la selezione grafica"),
-                     f.InLinea({f.Pulsante("OsnapPunto", "Osnap punto", [] { ImpostaModiOsnap(OsnapNodo); }),
+                     f.InLinea({f.Pulsante("OsnapPunto", "Osnap punto", [] { SoloOsnap(OsnapNodo); }),
                                 f.Pulsante("OsnapIntersezione", "Osnap intersezione",
-                                           [] { ImpostaModiOsnap(OsnapIntersezione); }),
+                                           [] { SoloOsnap(OsnapIntersezione); }),
                                 f.Pulsante("ImpostaOsnap", "Imposta osnap",
                                            [] { AvviaComando(Comando::ImpostaOsnap); })})})},
         {f.PulsanteOk("OK", "Selezione"), f.PulsanteAnnulla("Annulla")});

@@ -1,0 +1,135 @@
+#include "cad/raster/Immagini.h"
+
+#include "cad/core/Programma.h"
+#include "cad/core/Vista.h"
+#include "cad/raster/Calibrazioni.h"
+#include "cad/raster/DisegnoImmagini.h"
+#include "cad/raster/Mosaico.h"
+#include "cad/raster/Rettifica.h"
+#include "platform/File.h"
+#include "platform/TelaImmagine.h"
+#include "support/ProvaDisegno.h"
+
+namespace korvine {
+namespace {
+
+class Immagini : public ProvaDisegno {
+protected:
+    ~Immagini() override { ImmaginiDisegno.clear(); }
+
+    static QString Percorso(const QString& nome) { return Programma.CartellaProgramma + nome; }
+
+    /// Blue but for its top left quarter.
+    static QString Figura(const QString& nome, Qt::GlobalColor quarto = Qt::red)
+    {
+        QImage figura(200, 100, QImage::Format_RGB32);
+        figura.fill(Qt::blue);
+        QPainter(&figura).fillRect(0, 0, 100, 50, quarto);
+        figura.save(Percorso(nome));
+        return Percorso(nome);
+    }
+};
+
+TEST_F(Immagini, RefusesACutPicture)
+{
+    for (const char* nome : {"a.bmp", "a.jpg", "a.png", "a.tif"}) {
+        const QString file = Figura(nome);
+        EXPECT_TRUE(CaricaImmagine(file)) << nome;
+        const QByteArray dati = *LeggiFile(file);
+        ASSERT_TRUE(ScriviFile(file, dati.left(dati.size() * 4 / 5)));
+        EXPECT_FALSE(CaricaImmagine(file)) << nome;
+    }
+}
+
+TEST_F(Immagini, ReadsAPcxInThreePlanes)
+{
+    QByteArray dati(128, 0);
+    for (const auto& [posizione, valore] : {std::pair{0, 10}, {2, 1}, {3, 8}, {8, 1}, {65, 3}, {66, 2}})
+        dati[posizione] = char(valore);
+    ASSERT_TRUE(ScriviFile(Percorso("a.pcx"), dati + "\xC3\xF0\x01\x02\x03"));
+    ASSERT_TRUE(CaricaImmagine(Percorso("a.pcx")));
+    EXPECT_EQ(ImmaginiDisegno[0].Bitmap.pixel(0, 0), qRgb(240, 240, 2));
+    EXPECT_EQ(ImmaginiDisegno[0].Bitmap.pixel(1, 0), qRgb(240, 1, 3));
+}
+
+TEST_F(Immagini, DrawsATurnedPictureAtAnyZoom)
+{
+    CaricaImmagine(Figura("a.png"));
+    InfoImmagini& immagine = ImmaginiDisegno[0];
+    immagine.Origine = {500000, 5000000};
+    immagine.Rotation = PiGreco * FattoreRotazione;
+    const auto coloreIn = [&](Punto2D scarto, double scala) {
+        Vista.Inquadra({scala, immagine.Origine + scarto - Punto2D{400, 300} * scala});
+        TelaImmagine tela({800, 600});
+        DisegnaImmagini(tela);
+        return tela.LeggiPixel(400, 300);
+    };
+    for (const double scala : {1.0, 1e-6}) {
+        EXPECT_EQ(coloreIn({-75, 50}, scala), ColoreRgb(255, 0, 0));
+        EXPECT_EQ(coloreIn({-25, 50}, scala), ColoreRgb(0, 0, 255));
+    }
+    immagine.InsType = 2; // taken away from the white fill
+    EXPECT_EQ(coloreIn({-75, 50}, 1), ColoreRgb(0, 255, 255));
+}
+
+TEST_F(Immagini, AMosaicKeepsNamesakesApartAndScalesExact)
+{
+    ASSERT_TRUE(CreaCartella(Percorso("altra")));
+    CaricaImmagine(Figura("altra/a.png", Qt::green));
+    CaricaImmagine(Figura("a.png"));
+    ImmaginiDisegno[1].Scala.X = 0.084667;
+    ImmaginiDisegno[1].QuattroPunti[2] = {"C", {1, 2}, {3, 4}};
+    for (int volta = 0; volta < 2; ++volta)
+        ASSERT_TRUE(SalvaMosaico(Percorso("m.mos"), Omonimi::Sostituisci));
+    EXPECT_EQ(FileIni(Percorso("m.mos")).LeggiTesto("IMG1", "ImgName"), "a_1.png");
+    SvuotaListaImmagini();
+    CaricaMosaico(Percorso("m.mos"));
+    ASSERT_EQ(ImmaginiDisegno.size(), 2u);
+    EXPECT_EQ(ImmaginiDisegno[0].Bitmap.pixel(0, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(ImmaginiDisegno[1].Bitmap.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(ImmaginiDisegno[1].Scala.X, 0.084667);
+    EXPECT_EQ(ImmaginiDisegno[1].QuattroPunti[2].Reale, (Punto2D{3, 4}));
+}
+
+TEST_F(Immagini, ReadsTheEarlierWorldFileAndRefusesAShortOne)
+{
+    QStringList righe{"0.500000000000", "8165619676597685.0", "0", "-0.250000000000", "10.000000000000"};
+    for (int volta = 0; volta < 2; ++volta, righe << "20.000000000000") {
+        ASSERT_TRUE(ScriviRighe(Percorso("a.pgw"), righe));
+        CaricaImmagineConWorldFile(Percorso("a.pgw"), Figura("a.png"));
+    }
+    ASSERT_EQ(ImmaginiDisegno.size(), 1u);
+    EXPECT_TRUE(Coincidono(CalcolaAngoliImmagine(ImmaginiDisegno[0])[2], {110, 45}));
+}
+
+TEST_F(Immagini, ThreePointsGiveAScaleForEachAxis)
+{
+    const auto posa = CalcolaCalibrazioneParametri(
+        {{{"", {100, 100}, {1000, 2000}}, {"", {300, 100}}, {"", {300, 200}, {1100, 2100}}}});
+    ASSERT_TRUE(posa);
+    EXPECT_TRUE(Coincidono(posa->Scala, {0.5, 1}));
+    EXPECT_TRUE(Coincidono(posa->Origine, {950, 1900}));
+    EXPECT_EQ(posa->Rotazione, 0);
+}
+
+TEST_F(Immagini, RectifiesFarFromTheOriginAndRefusesPointsInLine)
+{
+    const QImage figura(Figura("a.png"));
+    std::vector<InfoImgPtCal> punti{{"", {1, 0}, {500000, 5000000}},
+                                    {"", {200, 0}, {500100, 5000000}},
+                                    {"", {200, 99}, {500090, 5000050}},
+                                    {"", {1, 99}, {500010, 5000050}}};
+    for (const int tipo : {0, 1}) {
+        const auto risultato = CreaImmagineRettificata(figura, punti, {.Tipo = tipo, .Ritaglia = true});
+        ASSERT_TRUE(risultato);
+        EXPECT_EQ(risultato->Origine, (Punto2D{500000, 5000000}));
+        EXPECT_EQ(risultato->Bitmap.pixel(60, 20), qRgb(255, 0, 0));
+        EXPECT_EQ(risultato->Bitmap.pixel(2, 2), qRgb(255, 255, 255));
+    }
+    EXPECT_FALSE(CreaImmagineRettificata(figura, punti, {.ScalaUtente = "1e9"}));
+    punti[2].Reale = {500200, 5000000};
+    EXPECT_FALSE(CreaImmagineRettificata(figura, punti, {}));
+}
+
+} // namespace
+} // namespace korvine
