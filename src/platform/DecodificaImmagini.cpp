@@ -3,9 +3,10 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <openjpeg.h>
+
 #include <algorithm>
 #include <memory>
-#include <openjpeg.h>
 #include <span>
 #include <vector>
 

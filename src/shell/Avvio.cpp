@@ -1,6 +1,5 @@
 #include "shell/Avvio.h"
 
-#include "farm/jobs/MosaicoLavoro.h"
 #include "cad/core/Comandi.h"
 #include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
@@ -13,6 +12,7 @@
 #include "cad/widgets/Tema.h"
 #include "farm/jobs/ImpostazioniLavori.h"
 #include "farm/jobs/Lavoro.h"
+#include "farm/jobs/MosaicoLavoro.h"
 #include "farm/jobs/SceltaLavoro.h"
 #include "platform/Conversioni.h"
 #include "platform/Percorsi.h"

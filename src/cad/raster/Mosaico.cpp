@@ -129,7 +129,9 @@ void LeggiSezione(const FileIni& ini, const QString& sezione, InfoImmagini& imma
     const auto reale = [&](const char* chiave, const char* predefinito = "0") {
         return ConvertiReale(ini.LeggiTesto(sezione, chiave, predefinito));
     };
-    const auto punto = [&](const QString& chiave, int i) { return ini.LeggiTesto(sezione, chiave + QString::number(i)); };
+    const auto punto = [&](const QString& chiave, int i) {
+        return ini.LeggiTesto(sezione, chiave + QString::number(i));
+    };
     immagine.InVisible = ini.LeggiBooleano(sezione, "InVisible");
     immagine.Origine = {reale("OriginE"), reale("OriginN")};
     immagine.Scala = {reale("ScaleE", "1"), reale("ScaleN", "1")};

@@ -23,7 +23,8 @@ struct Mappa {
     Punto2D operator()(Punto2D p) const
     {
         if (Bilineare)
-            return {C[0] * p.X + C[1] * p.Y + C[2] * p.X * p.Y + C[3], C[4] * p.X + C[5] * p.Y + C[6] * p.X * p.Y + C[7]};
+            return {C[0] * p.X + C[1] * p.Y + C[2] * p.X * p.Y + C[3],
+                    C[4] * p.X + C[5] * p.Y + C[6] * p.X * p.Y + C[7]};
         return Punto2D{C[0] * p.X + C[1] * p.Y + C[2], C[3] * p.X + C[4] * p.Y + C[5]} / (C[6] * p.X + C[7] * p.Y + 1);
     }
 };

@@ -129,7 +129,8 @@ Esito TabellaPunti::Calcola(bool pesiInteri)
             continue;
         const Punto2D calcolato = ApplicaRototraslazione(Moto, PuntoDi(riga).Immagine);
         const Punto2D scarto = calcolato - PuntoDi(riga).Reale;
-        for (const double valore : {calcolato.Y, calcolato.X, Lunghezza(scarto), std::abs(scarto.Y), std::abs(scarto.X)})
+        for (const double valore :
+             {calcolato.Y, calcolato.X, Lunghezza(scarto), std::abs(scarto.Y), std::abs(scarto.X)})
             Righe[riga] << TestoDecimali(valore, 3);
     }
     return {};

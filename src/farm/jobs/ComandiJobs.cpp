@@ -1,8 +1,8 @@
 #include "farm/jobs/ComandiJobs.h"
 
-#include "farm/jobs/MosaicoLavoro.h"
 #include "cad/core/Azioni.h"
 #include "cad/core/Comandi.h"
+#include "farm/jobs/MosaicoLavoro.h"
 #include "farm/jobs/ProgrammiEsterni.h"
 #include "farm/jobs/archive/ui/FinGestioneArchivi.h"
 #include "farm/jobs/imports/AzioniImportazione.h"

@@ -20,7 +20,8 @@ void SalvaMosaicoLavoro()
 void CancellaMosaicoLavoro()
 {
     const QString file = FileLavoro(FileDi::Mosaico);
-    if (MostraMessaggioDomanda(TraduciFormato("Cancellare il file mosaico %s?", file)) == Risposta::Si && EsisteFile(file))
+    if (MostraMessaggioDomanda(TraduciFormato("Cancellare il file mosaico %s?", file)) == Risposta::Si &&
+        EsisteFile(file))
         RiuscitoOAvvisa(SpostaFile(file, CambiaEstensione(file, ".MBK")));
 }
 

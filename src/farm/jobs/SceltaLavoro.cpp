@@ -1,6 +1,5 @@
 #include "farm/jobs/SceltaLavoro.h"
 
-#include "farm/jobs/MosaicoLavoro.h"
 #include "cad/core/Database.h"
 #include "cad/core/FileRecenti.h"
 #include "cad/core/Messaggi.h"
@@ -12,6 +11,7 @@
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/ElencoLavori.h"
 #include "farm/jobs/ImpostazioniLavori.h"
+#include "farm/jobs/MosaicoLavoro.h"
 #include "farm/jobs/OperazioniLavori.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"

@@ -1,9 +1,8 @@
 #include "farm/prescription/VisoreMappe.h"
 
-#include "cad/raster/Immagini.h"
-#include "geometry/Datum.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
+#include "cad/raster/Immagini.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/ManutenzioneLavoro.h"
@@ -12,6 +11,7 @@
 #include "farm/jobs/plan/Planimetria.h"
 #include "farm/prescription/ListaVisore.h"
 #include "farm/prescription/Scambio.h"
+#include "geometry/Datum.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "platform/ProcessoFiglio.h"
@@ -111,7 +111,8 @@ private:
     {
         const auto numero = [&](const char* chiave) { return risposte.LeggiReale("Immagine", chiave); };
         const auto angolo = [&](const char* latitudine, const char* longitudine) {
-            return GeograficheAUTM({numero(latitudine) * PiGreco / 180, numero(longitudine) * PiGreco / 180}, m_lista.Zona)
+            return GeograficheAUTM({numero(latitudine) * PiGreco / 180, numero(longitudine) * PiGreco / 180},
+                                   m_lista.Zona)
                 .Punto.XY();
         };
         InfoImmagini immagine{.Origine = angolo("RightBottomLat", "TopLeftLon")};
@@ -119,8 +120,9 @@ private:
             return false;
         const auto pixel = [&](const char* chiave, int veri) { return numero(chiave) > 0 ? numero(chiave) : veri; };
         const Punto2D lati = angolo("TopLeftLat", "RightBottomLon") - immagine.Origine;
-        const double scala =
-            (lati.X / pixel("FinWidth", immagine.Bitmap.width()) + lati.Y / pixel("FinHeight", immagine.Bitmap.height())) / 2;
+        const double scala = (lati.X / pixel("FinWidth", immagine.Bitmap.width()) +
+                              lati.Y / pixel("FinHeight", immagine.Bitmap.height())) /
+                             2;
         immagine.Scala = {scala, scala};
         SvuotaListaImmagini();
         ImmaginiDisegno.push_back(std::move(immagine));

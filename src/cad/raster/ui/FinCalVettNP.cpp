@@ -1,11 +1,11 @@
 // The calibration of the whole drawing: points are picked on it, and then given their destinations.
 #include "cad/core/Comandi.h"
-#include "cad/snapselect/Osnap.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/MessaggiFissi.h"
 #include "cad/entities/Estensioni.h"
 #include "cad/printing/ReportTesto.h"
 #include "cad/raster/ui/FinCalibrazione.h"
+#include "cad/snapselect/Osnap.h"
 #include "cad/snapselect/Selezione.h"
 #include "cad/snapselect/Zoom.h"
 
@@ -24,14 +24,13 @@ bool ConfermaSelezione()
 {
     Dialogo f("FinCalVettNP", "Calibrazione per N punti");
     f.Componi(
-        {f.Riquadro("Fase1", "Fase 1 - Selezione dei punti origine",
-                    {f.Scritta("Label1", "Selezionare i punti origine necessari per la calibrazione."),
-                     f.Scritta("Label2", "Premere il tasto 'Selezione' per iniziare la selezione grafica"),
-                     f.InLinea({f.Pulsante("OsnapPunto", "Osnap punto", [] { SoloOsnap(OsnapNodo); }),
-                                f.Pulsante("OsnapIntersezione", "Osnap intersezione",
-                                           [] { SoloOsnap(OsnapIntersezione); }),
-                                f.Pulsante("ImpostaOsnap", "Imposta osnap",
-                                           [] { AvviaComando(Comando::ImpostaOsnap); })})})},
+        {f.Riquadro(
+            "Fase1", "Fase 1 - Selezione dei punti origine",
+            {f.Scritta("Label1", "Selezionare i punti origine necessari per la calibrazione."),
+             f.Scritta("Label2", "Premere il tasto 'Selezione' per iniziare la selezione grafica"),
+             f.InLinea({f.Pulsante("OsnapPunto", "Osnap punto", [] { SoloOsnap(OsnapNodo); }),
+                        f.Pulsante("OsnapIntersezione", "Osnap intersezione", [] { SoloOsnap(OsnapIntersezione); }),
+                        f.Pulsante("ImpostaOsnap", "Imposta osnap", [] { AvviaComando(Comando::ImpostaOsnap); })})})},
         {f.PulsanteOk("OK", "Selezione"), f.PulsanteAnnulla("Annulla")});
     return f.Esegui();
 }
@@ -71,7 +70,8 @@ private:
             MostraErroreFisso(esito.Motivo());
             return;
         }
-        if (!ConfermaRototraslazione(RotazioneInGon(), TraduciStringa("Applicare la deformazione al disegno corrente?")))
+        if (!ConfermaRototraslazione(RotazioneInGon(),
+                                     TraduciStringa("Applicare la deformazione al disegno corrente?")))
             return;
         RototraslaDisegno(m_tabella.Moto);
         DeselezionaTutto(true);

@@ -69,7 +69,8 @@ Elemento FinCalibrazione::TipoRototraslazione()
 {
     return Affiancati(
         {GruppoOpzioni("tScala", "Scala", m_tabella.Conforme, {"Rototraslazione rigida", "Rototraslazione conforme"}),
-         GruppoOpzioni("tPesi", "Peso", m_tabella.Ponderata, {"Rototraslazione semplice", "Rototraslazione ponderata"})});
+         GruppoOpzioni("tPesi", "Peso", m_tabella.Ponderata,
+                       {"Rototraslazione semplice", "Rototraslazione ponderata"})});
 }
 
 bool FinCalibrazione::ConfermaRototraslazione(double rotazione, const QString& domanda)

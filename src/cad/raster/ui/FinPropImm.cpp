@@ -22,10 +22,10 @@
 namespace korvine {
 namespace {
 
-const QStringList ModiInserimento = {"Alpha (Standard)", "Exclusion", "Sub",       "Add",        "Xor",      "Overlay",
-                                     "Clear",            "ColorDodge", "HardLight", "SoftLight", "Difference", "Contrast",
-                                     "Lighten",          "Darken",    "Src",       "Dst",        "SrcAtop",  "DstAtop",
-                                     "SrcIn",            "DstIn",     "SrcOver",   "DstOver",    "Screen"};
+const QStringList ModiInserimento = {
+    "Alpha (Standard)", "Exclusion", "Sub",        "Add",      "Xor",     "Overlay", "Clear", "ColorDodge",
+    "HardLight",        "SoftLight", "Difference", "Contrast", "Lighten", "Darken",  "Src",   "Dst",
+    "SrcAtop",          "DstAtop",   "SrcIn",      "DstIn",    "SrcOver", "DstOver", "Screen"};
 const QStringList Fattori = {"0.01", "0.1", "0.2", "0.5", "1", "2", "5", "10", "100"};
 
 QStringList AngoliProposti()
@@ -66,7 +66,8 @@ QString DimensioniInMetri()
 std::optional<QString> ScegliMosaico(RichiestaFile::Scopo modo, const QString& titolo, QString proposta)
 {
     if (proposta.isEmpty())
-        proposta = CambiaEstensione(Gestione.FileAperto.isEmpty() ? Database.NomeDisegnoCorrente : Gestione.FileAperto, {});
+        proposta =
+            CambiaEstensione(Gestione.FileAperto.isEmpty() ? Database.NomeDisegnoCorrente : Gestione.FileAperto, {});
     return ScegliFile(
         {.Modo = modo,
          .Titolo = titolo,
@@ -114,15 +115,20 @@ private:
     Elemento Strumenti()
     {
         const auto vedi = [] { MostraImmagineIntera(FiguraCorrente(), NomeCorrente()); };
-        return InLinea({PulsanteIcona("CambiaButton", "Cambia immagine", [this] { Cambia(); }, "ApriImmagine"),
-                        PulsanteIcona("EliminaButton", "Elimina l'immagine", [this] { Elimina(); }, "Cancella"),
+        return InLinea({PulsanteIcona(
+                            "CambiaButton", "Cambia immagine", [this] { Cambia(); }, "ApriImmagine"),
+                        PulsanteIcona(
+                            "EliminaButton", "Elimina l'immagine", [this] { Elimina(); }, "Cancella"),
                         PulsanteIcona("VediImg", "Visione dettagliata dell'immagine originale", vedi, "Cerca"),
-                        PulsanteIcona("CalibraNPBt", "Calibrazione affine con n punti",
-                                      [this] { Calibra(MostraCalibrazioneNPunti); }, "CalibraNPunti"),
-                        PulsanteIcona("CalibraParamBt", "Calibrazione raster con parametri",
-                                      [this] { Calibra(MostraCalibrazioneParametri); }, "CalibraParametri"),
-                        PulsanteIcona("CalibraProiettiva", "Calibrazione proiettiva e bilineare con 4 punti",
-                                      [this] { Calibra(MostraCalibrazioneProiettiva); }, "CalibraProiettiva")});
+                        PulsanteIcona(
+                            "CalibraNPBt", "Calibrazione affine con n punti",
+                            [this] { Calibra(MostraCalibrazioneNPunti); }, "CalibraNPunti"),
+                        PulsanteIcona(
+                            "CalibraParamBt", "Calibrazione raster con parametri",
+                            [this] { Calibra(MostraCalibrazioneParametri); }, "CalibraParametri"),
+                        PulsanteIcona(
+                            "CalibraProiettiva", "Calibrazione proiettiva e bilineare con 4 punti",
+                            [this] { Calibra(MostraCalibrazioneProiettiva); }, "CalibraProiettiva")});
     }
 
     /// Leaving the field stores its number, if it is good.
@@ -187,10 +193,12 @@ private:
         return {
             Pulsante("Inserisci", "Inserisci", [this] { Inserisci(); }).Suggerimento("Aggiunge una nuova immagine"),
             Pulsante("Apri", "Apri", [this] { Apri(); }).Suggerimento("Apertura di un file multiimmagine completo"),
-            Pulsante("Salva", "Salva", [this] { Salva(); }).Suggerimento("Salvataggio di un file multiimmagine completo"),
+            Pulsante("Salva", "Salva", [this] { Salva(); })
+                .Suggerimento("Salvataggio di un file multiimmagine completo"),
             Pulsante("BtConverti", "Converti", [this] { Converti(); })
                 .Suggerimento("Converte un'immagine in bitmap 24 bit colori"),
-            Pulsante("Azzera", "Elimina tutto", [this] { Azzera(); }).Suggerimento("Elimina tutti i dati delle immagini"),
+            Pulsante("Azzera", "Elimina tutto", [this] { Azzera(); })
+                .Suggerimento("Elimina tutti i dati delle immagini"),
         };
     }
 
@@ -302,7 +310,8 @@ private:
         if (!file)
             return;
         ApplicaPannelloImmagine();
-        const Esito esito = HaEstensione(*file, ".MOS") ? SalvaMosaico(*file, Omonimi::Sostituisci) : SalvaWorldFile(*file);
+        const Esito esito =
+            HaEstensione(*file, ".MOS") ? SalvaMosaico(*file, Omonimi::Sostituisci) : SalvaWorldFile(*file);
         if (esito)
             Intitola(Gestione.FileSalvato = *file);
         else

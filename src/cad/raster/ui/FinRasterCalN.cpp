@@ -18,11 +18,16 @@ public:
                               {0, 1, 2, 3, 4, 5}),
                  TipoRototraslazione()},
                 {Pulsante("Calcola", "Calcola", [this] { Calcola(); }), PulsanteAnnulla("Annulla").In(m_chiudi)},
-                {PulsanteIcona("InserisciRiga", "Inserisci riga", [this] { Inserisci(m_tabella.Corrente); }, "Su"),
-                 PulsanteIcona("AppendiRiga", "Appendi riga", [this] { Inserisci(m_tabella.Righe.size()); }, "Aggiungi"),
-                 PulsanteIcona("EliminaRiga", "Elimina riga", [this] { EliminaRiga(); }, "Rimuovi"),
-                 PulsanteIcona("EliminaTutti", "Elimina tutti i punti", [this] { EliminaTutti(); }, "Cancella"),
-                 PulsanteIcona("Stampa", "Stampa dati", [this] { Stampa(); }, "Stampa")});
+                {PulsanteIcona(
+                     "InserisciRiga", "Inserisci riga", [this] { Inserisci(m_tabella.Corrente); }, "Su"),
+                 PulsanteIcona(
+                     "AppendiRiga", "Appendi riga", [this] { Inserisci(m_tabella.Righe.size()); }, "Aggiungi"),
+                 PulsanteIcona(
+                     "EliminaRiga", "Elimina riga", [this] { EliminaRiga(); }, "Rimuovi"),
+                 PulsanteIcona(
+                     "EliminaTutti", "Elimina tutti i punti", [this] { EliminaTutti(); }, "Cancella"),
+                 PulsanteIcona(
+                     "Stampa", "Stampa dati", [this] { Stampa(); }, "Stampa")});
     }
 
 private:

@@ -38,30 +38,29 @@ QStringList Resoconto(const InfoImmagini& immagine, const QString& titolo, const
         return TraduciFormato("Il punto %s ha coordinate reali (N,E)=(%s,%s)", NomePunto(i), nord(i), est(i));
     };
     return righe << "" << TraduciStringa("PUNTI DI RIFERIMENTO REALI:") << reale(0)
-                 << TraduciFormato("Il punto derivato P2 ha coordinate reali (N,E)=(%s,%s)", nord(0), est(2)) << reale(2)
-                 << "" << TraduciStringa("RISULTATI DEL CALCOLO:") << TestoRisultato(posa).split('\n');
+                 << TraduciFormato("Il punto derivato P2 ha coordinate reali (N,E)=(%s,%s)", nord(0), est(2))
+                 << reale(2) << "" << TraduciStringa("RISULTATI DEL CALCOLO:") << TestoRisultato(posa).split('\n');
 }
 
 class TFRasterCalPar : public Dialogo {
 public:
     TFRasterCalPar() : Dialogo("FRasterCalPar", "Calibrazione per parametri")
     {
-        Componi(
-            {Riquadro("GBImmagine", "Seleziona punti da immagine",
-                      {Scritta("Label1", "Selezionare i punti P1, P2, P3 in senso antiorario."),
-                       Scritta("Label2", "Il punto p1 sara' quello che avra' il valore di Est e Nord minore."),
-                       Scritta("Label3", "Il punto p3 sara' quello che avra' il valore di Est e Nord maggiore."),
-                       Pulsante("SelDaImmagine", "Selezione da immagine", [this] { ScegliSuImmagine(); })}),
-             Riquadro("GBReali", "Selezione punti coordinate reali",
-                      {SulRaster("coP1", 0),
-                       Reale(0, Frase("Attenzione: coordinata Nord di P1 errata"),
-                             Frase("Attenzione: coordinata Est di P1 errata")),
-                       SulRaster("cop2", 1), SulRaster("cop3", 2),
-                       Reale(2, Frase("Attenzione: coordinata Nord di P3 errata"),
-                             Frase("Attenzione: coordinata Est di P3 errata")),
-                       PulsanteRisposta("SelDaGrafica", "Selezione da grafica", FinCalibrazione::SulDisegno)})},
-            {Pulsante("Anteprima", "Anteprima", [this] { Calcola(true); }),
-             Pulsante("Calcola", "Calcola", [this] { Calcola(false); }), PulsanteAnnulla("Annulla").In(m_chiudi)});
+        Componi({Riquadro("GBImmagine", "Seleziona punti da immagine",
+                          {Scritta("Label1", "Selezionare i punti P1, P2, P3 in senso antiorario."),
+                           Scritta("Label2", "Il punto p1 sara' quello che avra' il valore di Est e Nord minore."),
+                           Scritta("Label3", "Il punto p3 sara' quello che avra' il valore di Est e Nord maggiore."),
+                           Pulsante("SelDaImmagine", "Selezione da immagine", [this] { ScegliSuImmagine(); })}),
+                 Riquadro("GBReali", "Selezione punti coordinate reali",
+                          {SulRaster("coP1", 0),
+                           Reale(0, Frase("Attenzione: coordinata Nord di P1 errata"),
+                                 Frase("Attenzione: coordinata Est di P1 errata")),
+                           SulRaster("cop2", 1), SulRaster("cop3", 2),
+                           Reale(2, Frase("Attenzione: coordinata Nord di P3 errata"),
+                                 Frase("Attenzione: coordinata Est di P3 errata")),
+                           PulsanteRisposta("SelDaGrafica", "Selezione da grafica", FinCalibrazione::SulDisegno)})},
+                {Pulsante("Anteprima", "Anteprima", [this] { Calcola(true); }),
+                 Pulsante("Calcola", "Calcola", [this] { Calcola(false); }), PulsanteAnnulla("Annulla").In(m_chiudi)});
     }
 
 private:
@@ -75,12 +74,12 @@ private:
 
     Elemento Reale(int i, const char* erroreNord, const char* erroreEst)
     {
-        return InLinea({CampoReale("Edit" + QString::number(i + 1), "e dovrebbe avere coordinate (N,E):",
-                                   m_punti[i].Reale.Y, {.Decimali = 3, .Errore = erroreNord})
-                            .Larghezza(14),
-                        CampoReale("Edit" + QString::number(i + 2), {}, m_punti[i].Reale.X,
-                                   {.Decimali = 3, .Errore = erroreEst})
-                            .Larghezza(14)});
+        return InLinea(
+            {CampoReale("Edit" + QString::number(i + 1), "e dovrebbe avere coordinate (N,E):", m_punti[i].Reale.Y,
+                        {.Decimali = 3, .Errore = erroreNord})
+                 .Larghezza(14),
+             CampoReale("Edit" + QString::number(i + 2), {}, m_punti[i].Reale.X, {.Decimali = 3, .Errore = erroreEst})
+                 .Larghezza(14)});
     }
 
     void ScegliSuImmagine()
@@ -91,10 +90,11 @@ private:
         SelezionaPuntiSuImmagine(*ImmagineCorrente(),
                                  {.Segnati = [&] { return std::vector(m_punti.begin(), m_punti.begin() + dati); },
                                   .Prossimo = [&] { return dati < 3 ? std::optional(NomePunto(dati)) : std::nullopt; },
-                                  .Accetta = [&](Punto2D pixel) {
-                                      m_punti[dati] = {NomePunto(dati), pixel, m_punti[dati].Reale, 1};
-                                      ++dati;
-                                  }});
+                                  .Accetta =
+                                      [&](Punto2D pixel) {
+                                          m_punti[dati] = {NomePunto(dati), pixel, m_punti[dati].Reale, 1};
+                                          ++dati;
+                                      }});
     }
 
     void Calcola(bool resoconto)
@@ -110,7 +110,8 @@ private:
         if (resoconto)
             return MostraFinestraTesto(titolo.toUpper(), Resoconto(*ImmagineCorrente(), titolo.toUpper(), *posa),
                                        {.Massimizzata = true, .NomeFile = "IMGADJ_CROSS"});
-        const QString domanda = TestoRisultato(*posa) + "\n\n" + TraduciStringa("Applicare la deformazione all'immagine?");
+        const QString domanda =
+            TestoRisultato(*posa) + "\n\n" + TraduciStringa("Applicare la deformazione all'immagine?");
         if (Utente.Dialoghi->Mostra({titolo, domanda, IconaMessaggio::Domanda, Pulsanti::SiNo}) != Risposta::Si)
             return;
         ProponiPosa(posa->Origine, posa->Scala, AngoloRetto - posa->Rotazione);
@@ -124,7 +125,8 @@ private:
 /// P1 at the first step and P3 at the second.
 std::optional<QString> ProssimoReale()
 {
-    return ImmagineCorrente() && StatoComando.Passo < 2 ? std::optional(NomePunto(2 * StatoComando.Passo)) : std::nullopt;
+    return ImmagineCorrente() && StatoComando.Passo < 2 ? std::optional(NomePunto(2 * StatoComando.Passo))
+                                                        : std::nullopt;
 }
 
 } // namespace

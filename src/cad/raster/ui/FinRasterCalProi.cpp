@@ -29,14 +29,15 @@ public:
         const QStringList scale = {"0.1", "0.25", "0.5", "0.75", "1.000", "1.25", "1.5", "2"};
         Componi({Selezione({Pulsante("BtLxH", "Larghezza x altezza", [this] { Rettangolo(); })}),
                  GrigliaPunti({"Nome", "Y immagine", "X immagine", "Nord reale", "Est reale"}, {0, 1, 2, 3, 4}),
-                 Affiancati({GruppoOpzioni("TipoCal", "Tipo", m_opzioni.Tipo, {"Proiettiva", "Bilineare"}),
-                             Pila({TendinaLibera("CBScalaUtente", "Definizione immagine", m_opzioni.ScalaUtente, scale),
-                                   Spunta("CBRitaglia", "Ritaglia (solo zona calibrata)", m_opzioni.Ritaglia),
-                                   Spunta("Interpola", "Elimina seghettatura pixel (Antialiasing)",
-                                          m_opzioni.Antialias)})})},
+                 Affiancati(
+                     {GruppoOpzioni("TipoCal", "Tipo", m_opzioni.Tipo, {"Proiettiva", "Bilineare"}),
+                      Pila({TendinaLibera("CBScalaUtente", "Definizione immagine", m_opzioni.ScalaUtente, scale),
+                            Spunta("CBRitaglia", "Ritaglia (solo zona calibrata)", m_opzioni.Ritaglia),
+                            Spunta("Interpola", "Elimina seghettatura pixel (Antialiasing)", m_opzioni.Antialias)})})},
                 {Pulsante("BtAnterima", "Anteprima", [this] { Anteprima(); }),
                  Pulsante("BtCreaImg", "Crea immagine", [this] { Crea(); }), PulsanteAnnulla("Annulla", "Chiudi")},
-                {PulsanteIcona("Stampa", "Stampa dati", [this] { Stampa(); }, "Stampa")});
+                {PulsanteIcona(
+                    "Stampa", "Stampa dati", [this] { Stampa(); }, "Stampa")});
     }
 
     void SalvaCalibrazioneProiettiva() const

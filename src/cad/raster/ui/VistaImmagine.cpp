@@ -209,10 +209,14 @@ void MostraImmagineIntera(const QImage& figura, const QString& titolo)
         return std::min(1.0 * vista->width() / figura.width(), 1.0 * vista->height() / figura.height());
     };
     f.Componi({f.Controllo("PMImg", {}, area)}, {f.PulsanteAnnulla("Chiudi", "Chiudi")},
-              {f.PulsanteIcona("Zoomtutto", "Zoom a tutto schermo", [&] { area->setWidgetResizable(true); }, "ZoomTutto"),
-               f.PulsanteIcona("ZoomIn", "Zoom In", [&] { scala(attuale() * 1.5); }, "ZoomIn"),
-               f.PulsanteIcona("ZoomOut", "Zoom out", [&] { scala(attuale() * 0.75); }, "ZoomOut"),
-               f.PulsanteIcona("Zoom1a1", "Zoom a dimensione reale (scala 1:1)", [&] { scala(1); }, "ZoomFinestra")});
+              {f.PulsanteIcona(
+                   "Zoomtutto", "Zoom a tutto schermo", [&] { area->setWidgetResizable(true); }, "ZoomTutto"),
+               f.PulsanteIcona(
+                   "ZoomIn", "Zoom In", [&] { scala(attuale() * 1.5); }, "ZoomIn"),
+               f.PulsanteIcona(
+                   "ZoomOut", "Zoom out", [&] { scala(attuale() * 0.75); }, "ZoomOut"),
+               f.PulsanteIcona(
+                   "Zoom1a1", "Zoom a dimensione reale (scala 1:1)", [&] { scala(1); }, "ZoomFinestra")});
     RiempiSchermo(f);
     EseguiModale(f);
 }
