@@ -45,7 +45,7 @@ public:
                           {GrigliaPunti({"Punto", "Nord origine", "Est origine", "Nord destin", "Est destin", "Peso"},
                                         {3, 4, 5}),
                            TipoRototraslazione().AttivoSe(daFare)})},
-                {Pulsante("OK", "Calibra", [this] { Calibra(); }).VisibileSe(daFare),
+                {Predefinito(Pulsante("OK", "Calibra", [this] { Calibra(); })).VisibileSe(daFare),
                  PulsanteAnnulla("Annulla").In(m_chiudi)},
                 {Pulsante("BtLibretto", "Selezione da libretto", [this] { DaLibretto(); }).AttivoSe(daFare),
                  Pulsante("Stampa", "Stampa dati", [this] { Stampa(); })});

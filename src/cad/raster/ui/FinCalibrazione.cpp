@@ -50,6 +50,7 @@ Elemento FinCalibrazione::GrigliaPunti(const Didascalie& voci, std::vector<int> 
                << TraduciStringa("Scarto Nord") << TraduciStringa("Scarto Est");
     const Elemento griglia =
         Griglia("GP", titoli, m_tabella.Righe, {&m_tabella.Corrente, std::move(modificabili)}).In(m_griglia);
+    m_griglia->setAlternatingRowColors(false);
     MostraRisultati();
     return griglia;
 }

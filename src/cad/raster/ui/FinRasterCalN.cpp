@@ -17,7 +17,8 @@ public:
                  GrigliaPunti({"Nome", "Nord immagine", "Est immagine", "Nord reale", "Est reale", "Peso"},
                               {0, 1, 2, 3, 4, 5}),
                  TipoRototraslazione()},
-                {Pulsante("Calcola", "Calcola", [this] { Calcola(); }), PulsanteAnnulla("Annulla").In(m_chiudi)},
+                {Predefinito(Pulsante("Calcola", "Calcola", [this] { Calcola(); })),
+                 PulsanteAnnulla("Annulla").In(m_chiudi)},
                 {PulsanteIcona(
                      "InserisciRiga", "Inserisci riga", [this] { Inserisci(m_tabella.Corrente); }, "Su"),
                  PulsanteIcona(

@@ -60,7 +60,8 @@ public:
                                  Frase("Attenzione: coordinata Est di P3 errata")),
                            PulsanteRisposta("SelDaGrafica", "Selezione da grafica", FinCalibrazione::SulDisegno)})},
                 {Pulsante("Anteprima", "Anteprima", [this] { Calcola(true); }),
-                 Pulsante("Calcola", "Calcola", [this] { Calcola(false); }), PulsanteAnnulla("Annulla").In(m_chiudi)});
+                 Predefinito(Pulsante("Calcola", "Calcola", [this] { Calcola(false); })),
+                 PulsanteAnnulla("Annulla").In(m_chiudi)});
     }
 
 private:

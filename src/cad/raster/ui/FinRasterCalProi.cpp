@@ -35,7 +35,8 @@ public:
                             Spunta("CBRitaglia", "Ritaglia (solo zona calibrata)", m_opzioni.Ritaglia),
                             Spunta("Interpola", "Elimina seghettatura pixel (Antialiasing)", m_opzioni.Antialias)})})},
                 {Pulsante("BtAnterima", "Anteprima", [this] { Anteprima(); }),
-                 Pulsante("BtCreaImg", "Crea immagine", [this] { Crea(); }), PulsanteAnnulla("Annulla", "Chiudi")},
+                 Predefinito(Pulsante("BtCreaImg", "Crea immagine", [this] { Crea(); })),
+                 PulsanteAnnulla("Annulla", "Chiudi")},
                 {PulsanteIcona(
                     "Stampa", "Stampa dati", [this] { Stampa(); }, "Stampa")});
     }
