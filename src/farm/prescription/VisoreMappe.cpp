@@ -102,31 +102,8 @@ private:
         }
         if (punti && CaricaPunti())
             DisegnaPlanimetria();
-        if (immagine && PosaImmagine(risposte))
+        if (immagine && PosaImmagineMappa(risposte, m_lista.Zona))
             DisegnaPlanimetria();
-    }
-
-    /// Puts the viewer's picture in place of the drawing's images.
-    bool PosaImmagine(const FileIni& risposte) const
-    {
-        const auto numero = [&](const char* chiave) { return risposte.LeggiReale("Immagine", chiave); };
-        const auto angolo = [&](const char* latitudine, const char* longitudine) {
-            return GeograficheAUTM({numero(latitudine) * PiGreco / 180, numero(longitudine) * PiGreco / 180},
-                                   m_lista.Zona)
-                .Punto.XY();
-        };
-        InfoImmagini immagine{.Origine = angolo("RightBottomLat", "TopLeftLon")};
-        if (!CambiaFigura(immagine, risposte.LeggiTesto("Immagine", "NomeImmagine")))
-            return false;
-        const auto pixel = [&](const char* chiave, int veri) { return numero(chiave) > 0 ? numero(chiave) : veri; };
-        const Punto2D lati = angolo("TopLeftLat", "RightBottomLon") - immagine.Origine;
-        const double scala = (lati.X / pixel("FinWidth", immagine.Bitmap.width()) +
-                              lati.Y / pixel("FinHeight", immagine.Bitmap.height())) /
-                             2;
-        immagine.Scala = {scala, scala};
-        SvuotaListaImmagini();
-        ImmaginiDisegno.push_back(std::move(immagine));
-        return true;
     }
 
     bool CaricaPunti() const
@@ -164,6 +141,27 @@ private:
 };
 
 } // namespace
+
+bool PosaImmagineMappa(const FileIni& risposte, int zona)
+{
+    const auto numero = [&](const char* chiave) { return risposte.LeggiReale("Immagine", chiave); };
+    const auto angolo = [&](const char* latitudine, const char* longitudine) {
+        return GeograficheAUTM({numero(latitudine) * PiGreco / 180, numero(longitudine) * PiGreco / 180}, zona)
+            .Punto.XY();
+    };
+    InfoImmagini immagine{.Origine = angolo("RightBottomLat", "TopLeftLon")};
+    const Punto2D pixel{numero("FinWidth"), numero("FinHeight")};
+    const Punto2D lati = angolo("TopLeftLat", "RightBottomLon") - immagine.Origine;
+    const double scala = (lati.X / pixel.X + lati.Y / pixel.Y) / 2;
+    if (pixel.X <= 0 || pixel.Y <= 0 || !(scala > 0) || !std::isfinite(scala))
+        return RiuscitoOAvvisa(Errore("Le dimensioni dell'immagine restituita dalla mappa non sono valide"));
+    if (!CambiaFigura(immagine, risposte.LeggiTesto("Immagine", "NomeImmagine")))
+        return false;
+    immagine.Scala = {scala, scala};
+    SvuotaListaImmagini();
+    ImmaginiDisegno.push_back(std::move(immagine));
+    return true;
+}
 
 void ApriVisoreMappe()
 {

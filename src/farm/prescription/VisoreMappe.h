@@ -4,6 +4,12 @@
 
 namespace korvine {
 
+class FileIni;
+
+/// Makes the picture that the viewer's answers describe the drawing's only one. A failure is shown, and changes
+/// nothing.
+bool PosaImmagineMappa(const FileIni& risposte, int zona);
+
 /// Returns at once: the answers are taken when the viewer ends. A viewer that an earlier call started is closed.
 /// Nothing happens when the viewer is not installed.
 void ApriVisoreMappe();

@@ -1,10 +1,13 @@
 // Points exchanged through KML, the handheld collector's file and the map viewer's list.
 #include "cad/core/Database.h"
+#include "cad/raster/Immagini.h"
 #include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/plan/Planimetria.h"
 #include "farm/prescription/Kml.h"
 #include "farm/prescription/ListaVisore.h"
 #include "farm/prescription/Palmare.h"
 #include "farm/prescription/Scambio.h"
+#include "farm/prescription/VisoreMappe.h"
 #include "support/ProvaLavoro.h"
 
 namespace korvine {
@@ -93,6 +96,30 @@ TEST(ListaVisore, AnUnchangedLineKeepsItsWholeRecord)
     EXPECT_EQ(punti->at(1).Posizione.Z, 6);
     EXPECT_EQ(punti->at(2).Descrizione, "");
     EXPECT_FALSE(lista.Rileggi({"errore del servizio"}));
+}
+
+TEST_F(ScambioPunti, TheViewersPictureReplacesTheOthersOnlyOnceItHasLoaded)
+{
+    const FileIni risposte(cartella.Scrivi("FIni.ini", "[Immagine]\nFinWidth=1000\nFinHeight=800\nTopLeftLat=45.01\n"
+                                                       "TopLeftLon=9\nRightBottomLat=45\nRightBottomLon=9.02\n"
+                                                       "NomeImmagine=" +
+                                                           cartella.Percorso("mappa.png").toUtf8()));
+    ImmaginiDisegno.resize(2);
+    EXPECT_FALSE(PosaImmagineMappa(risposte, 32));
+    EXPECT_EQ(ImmaginiDisegno.size(), 2);
+
+    QImage mappa(1000, 800, QImage::Format_RGB32);
+    mappa.fill(Qt::green);
+    mappa.save(cartella.Percorso("mappa.png"));
+    EXPECT_FALSE(PosaImmagineMappa(
+        FileIni(cartella.Scrivi("vuoto.ini", "[Immagine]\nNomeImmagine=" + cartella.Percorso("mappa.png").toUtf8())),
+        32));
+    ASSERT_TRUE(PosaImmagineMappa(risposte, 32));
+    AggiungiPunti({{.Nome = "1", .Posizione = {500100, 4983000, 0}}});
+    DisegnaPlanimetria(); // It starts a new drawing, which must keep the picture.
+    ASSERT_EQ(ImmaginiDisegno.size(), 1);
+    EXPECT_LT(CalcolaDistanza(ImmaginiDisegno[0].Origine, {500000, 4982950.4}), 0.005);
+    EXPECT_NEAR(ImmaginiDisegno[0].Scala.X, 1.4824, 0.00005);
 }
 
 } // namespace
