@@ -84,7 +84,8 @@ TEST_F(Shape, SurvivesAnyTruncationAndAnyBadByte)
         for (int i = 0; i < sano.size(); ++i)
             for (const QByteArray& guasto : {sano.left(i), QByteArray(sano).replace(i, 1, "\xFF")}) {
                 cartella.Scrivi(nome, guasto);
-                EXPECT_EQ(Leggi(file) == 0, io.Errors.isEmpty());
+                const bool letto = Leggi(file) == 0;
+                EXPECT_EQ(letto, io.Errors.isEmpty());
                 EXPECT_LE(EstraiPoligoni(lista, -1).Poligoni.size(), 3);
             }
         cartella.Scrivi(nome, sano);
