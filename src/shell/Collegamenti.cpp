@@ -15,12 +15,14 @@
 #include "cad/printing/ComandiPrinting.h"
 #include "cad/raster/ComandiRaster.h"
 #include "cad/snapselect/ComandiSnapSelect.h"
+#include "farm/fieldlayout/ComandiFieldlayout.h"
 #include "farm/gps/ComandiGps.h"
 #include "farm/jobs/ComandiJobs.h"
 #include "farm/jobs/survey/ui/FinScegliPunto.h"
 #include "farm/points/ComandiPoints.h"
 #include "farm/points/ui/FinEditaInputPunti.h"
 #include "farm/prescription/ComandiPrescription.h"
+#include "farm/server/ComandiServer.h"
 #include "platform/Traduttore.h"
 #include "shell/AzioniShell.h"
 #include "shell/BarraStrumenti.h"
@@ -51,6 +53,8 @@ void CreaElencoComandi()
     RegistraComandiGps();
     RegistraComandiPrescription(EditaPuntiLavoro);
     RegistraComandiPoints();
+    RegistraComandiFieldlayout();
+    RegistraComandiServer();
 }
 
 void CompletaFinestra(TFinPrincipale& finestra)

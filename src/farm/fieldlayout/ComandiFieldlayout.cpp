@@ -1,0 +1,9 @@
+#include "farm/fieldlayout/ComandiFieldlayout.h"
+
+namespace korvine {
+
+void RegistraComandiFieldlayout()
+{
+}
+
+} // namespace korvine

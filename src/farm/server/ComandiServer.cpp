@@ -1,0 +1,9 @@
+#include "farm/server/ComandiServer.h"
+
+namespace korvine {
+
+void RegistraComandiServer()
+{
+}
+
+} // namespace korvine
