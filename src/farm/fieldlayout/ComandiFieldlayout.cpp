@@ -2,8 +2,6 @@
 
 namespace korvine {
 
-void RegistraComandiFieldlayout()
-{
-}
+void RegistraComandiFieldlayout() {}
 
 } // namespace korvine

@@ -2,8 +2,6 @@
 
 namespace korvine {
 
-void RegistraComandiServer()
-{
-}
+void RegistraComandiServer() {}
 
 } // namespace korvine
