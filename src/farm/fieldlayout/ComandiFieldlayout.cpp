@@ -1,7 +1,12 @@
 #include "farm/fieldlayout/ComandiFieldlayout.h"
 
+#include "farm/fieldlayout/pivot/ComandiPivot.h"
+
 namespace korvine {
 
-void RegistraComandiFieldlayout() {}
+void RegistraComandiFieldlayout()
+{
+    RegistraComandiPivot();
+}
 
 } // namespace korvine
