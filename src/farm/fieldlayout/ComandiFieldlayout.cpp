@@ -1,7 +1,12 @@
 #include "farm/fieldlayout/ComandiFieldlayout.h"
 
+#include "farm/fieldlayout/AttrezziSesto.h"
+
 namespace korvine {
 
-void RegistraComandiFieldlayout() {}
+void RegistraComandiFieldlayout()
+{
+    RegistraAttrezziSesto();
+}
 
 } // namespace korvine
