@@ -9,7 +9,7 @@ namespace korvine {
 enum class TipoPuntoSesto { Palo = 0, Pianta = 1, Altro = 2 };
 
 /// Texts as typed. Each member's initial value is the default of its key.
-struct ImpostazioniSesto {
+struct ImpostazioniAttrezzi {
     QString DistanzaContorno = QStringLiteral("0");
     QString DistanzaSinistra;
     QString DistanzaDestra;
@@ -28,15 +28,15 @@ struct ImpostazioniSesto {
 };
 
 /// A type that is not stored as "0", "1" or "2" stays as `attuali` has it.
-ImpostazioniSesto LeggiImpostazioniSesto(const ImpostazioniSesto& attuali = {});
+ImpostazioniAttrezzi LeggiImpostazioniAttrezzi(const ImpostazioniAttrezzi& attuali = {});
 /// Writes the keys of that page only.
-Esito SalvaImpostazioniSesto(ModoSesto modo, const ImpostazioniSesto& impostazioni);
+Esito SalvaImpostazioniAttrezzi(ModoSesto modo, const ImpostazioniAttrezzi& impostazioni);
 
 /// The page's description of a point: the caption of its kind, translated, or the typed note.
-QString DescrizionePuntoSesto(const ImpostazioniSesto& impostazioni);
+QString DescrizionePuntoSesto(const ImpostazioniAttrezzi& impostazioni);
 
 /// The complaint, translated, about a page that cannot go ahead: "Distanza non valida" and the like.
-std::optional<QString> VerificaPaginaSesto(ModoSesto modo, const ImpostazioniSesto& impostazioni,
+std::optional<QString> VerificaPaginaSesto(ModoSesto modo, const ImpostazioniAttrezzi& impostazioni,
                                            const QString& nomePunto);
 
 } // namespace korvine

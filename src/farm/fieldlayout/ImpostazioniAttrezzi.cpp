@@ -1,4 +1,4 @@
-#include "farm/fieldlayout/ImpostazioniSesto.h"
+#include "farm/fieldlayout/ImpostazioniAttrezzi.h"
 
 #include "cad/core/Programma.h"
 #include "farm/jobs/Schedario.h"
@@ -23,11 +23,11 @@ bool NomeInUso(const QString& nome)
 
 } // namespace
 
-ImpostazioniSesto LeggiImpostazioniSesto(const ImpostazioniSesto& attuali)
+ImpostazioniAttrezzi LeggiImpostazioniAttrezzi(const ImpostazioniAttrezzi& attuali)
 {
     const FileIni ini = IniProgramma();
-    const ImpostazioniSesto predefinite;
-    ImpostazioniSesto letto = attuali;
+    const ImpostazioniAttrezzi predefinite;
+    ImpostazioniAttrezzi letto = attuali;
     letto.DistanzaContorno = ini.LeggiTesto(Sezione, "OffsetOut_Distance", predefinite.DistanzaContorno);
     letto.DistanzaSinistra = ini.LeggiTesto(Sezione, "OffsetOut_DistTrasvSx");
     letto.DistanzaDestra = ini.LeggiTesto(Sezione, "OffsetOut_DistTrasvDx");
@@ -44,7 +44,7 @@ ImpostazioniSesto LeggiImpostazioniSesto(const ImpostazioniSesto& attuali)
     return letto;
 }
 
-Esito SalvaImpostazioniSesto(ModoSesto modo, const ImpostazioniSesto& impostazioni)
+Esito SalvaImpostazioniAttrezzi(ModoSesto modo, const ImpostazioniAttrezzi& impostazioni)
 {
     FileIni ini = IniProgramma();
     return ini.Raggruppa([&] {
@@ -77,7 +77,7 @@ Esito SalvaImpostazioniSesto(ModoSesto modo, const ImpostazioniSesto& impostazio
     });
 }
 
-QString DescrizionePuntoSesto(const ImpostazioniSesto& impostazioni)
+QString DescrizionePuntoSesto(const ImpostazioniAttrezzi& impostazioni)
 {
     switch (impostazioni.TipoPunto) {
     case TipoPuntoSesto::Palo: return TraduciDizionario("Palo");
@@ -87,7 +87,7 @@ QString DescrizionePuntoSesto(const ImpostazioniSesto& impostazioni)
     return impostazioni.AltraNota;
 }
 
-std::optional<QString> VerificaPaginaSesto(ModoSesto modo, const ImpostazioniSesto& impostazioni,
+std::optional<QString> VerificaPaginaSesto(ModoSesto modo, const ImpostazioniAttrezzi& impostazioni,
                                            const QString& nomePunto)
 {
     const auto distanza = [](const QString& testo) -> std::optional<QString> {
