@@ -1,5 +1,6 @@
 #include "farm/fieldlayout/ComandiFieldlayout.h"
 
+#include "farm/fieldlayout/computo/ComandiComputo.h"
 #include "farm/fieldlayout/pivot/ComandiPivot.h"
 
 namespace korvine {
@@ -7,6 +8,7 @@ namespace korvine {
 void RegistraComandiFieldlayout()
 {
     RegistraComandiPivot();
+    RegistraComandiComputo();
 }
 
 } // namespace korvine
