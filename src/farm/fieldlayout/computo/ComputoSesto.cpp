@@ -81,30 +81,17 @@ double DistanzaDaFila(Punto2D punto, const CFilaComputo& fila)
     return CalcolaDistanzaPuntoRetta(punto, Retta::PerPunti(fila.Inizio.Punto, fila.Fine.Punto));
 }
 
-CFilaComputo NuovaFila(const CPalo& inizio, const CPalo& fine)
+void AggiungiFilaComputo(CCompSesto& computo, const CPalo& inizio, const CPalo& fine)
 {
-    CFilaComputo fila{.Inizio = inizio, .Fine = fine};
+    CFilaComputo& fila = computo.File.emplace_back(CFilaComputo{.Inizio = inizio, .Fine = fine});
     fila.Lunghezza = CalcolaDistanza(inizio.Punto, fine.Punto);
     fila.Fine.Posizione = fila.Lunghezza;
     fila.Direzione = CalcolaAngolo(inizio.Punto, fine.Punto);
-    return fila;
 }
 
-} // namespace
-
-CCompSesto CalcolaComputo(const std::vector<CPalo>& estremi, int primo, int ultimo, double distanzaPiante,
-                          int pianteFraPali, int primoNumero)
+/// Every figure of the rows, and the names of their plants and posts.
+void CalcolaFile(CCompSesto& computo)
 {
-    CCompSesto computo{.DistanzaPiante = distanzaPiante,
-                       .PianteFraPali = pianteFraPali,
-                       .Punto1 = estremi.at(primo),
-                       .Punto2 = estremi.at(ultimo),
-                       .ProssimoNumero = primoNumero};
-    computo.Punto2.Posizione = CalcolaDistanza(computo.Punto1.Punto, computo.Punto2.Punto);
-    computo.DirezioneBase = CalcolaAngolo(computo.Punto1.Punto, computo.Punto2.Punto);
-    for (int i = primo, j = ultimo; j > i; ++i, --j)
-        computo.File.push_back(NuovaFila(estremi[i], estremi[j]));
-
     std::vector<CFilaComputo>& file = computo.File;
     for (std::size_t k = 0; k < file.size(); ++k) {
         CFilaComputo& fila = file[k];
@@ -120,12 +107,29 @@ CCompSesto CalcolaComputo(const std::vector<CPalo>& estremi, int primo, int ulti
         computo.TotalePiante += static_cast<int>(fila.Piante.size());
         computo.TotalePali += fila.ContaPali;
     }
-    if (!file.empty()) {
-        computo.Perimetro = file.front().Lunghezza + file.back().Lunghezza;
-        for (std::size_t k = 1; k < file.size(); ++k)
-            computo.Perimetro += CalcolaDistanza(file[k - 1].Inizio.Punto, file[k].Inizio.Punto) +
-                                 CalcolaDistanza(file[k - 1].Fine.Punto, file[k].Fine.Punto);
-    }
+    if (file.empty())
+        return;
+    computo.Perimetro = file.front().Lunghezza + file.back().Lunghezza;
+    for (std::size_t k = 1; k < file.size(); ++k)
+        computo.Perimetro += CalcolaDistanza(file[k - 1].Inizio.Punto, file[k].Inizio.Punto) +
+                             CalcolaDistanza(file[k - 1].Fine.Punto, file[k].Fine.Punto);
+}
+
+} // namespace
+
+CCompSesto CalcolaComputo(const std::vector<CPalo>& estremi, int primo, int ultimo, double distanzaPiante,
+                          int pianteFraPali, int primoNumero)
+{
+    CCompSesto computo{.DistanzaPiante = distanzaPiante,
+                       .PianteFraPali = pianteFraPali,
+                       .Punto1 = estremi.at(primo),
+                       .Punto2 = estremi.at(ultimo),
+                       .ProssimoNumero = primoNumero};
+    computo.Punto2.Posizione = CalcolaDistanza(computo.Punto1.Punto, computo.Punto2.Punto);
+    computo.DirezioneBase = CalcolaAngolo(computo.Punto1.Punto, computo.Punto2.Punto);
+    for (int i = primo, j = ultimo; j > i; ++i, --j)
+        AggiungiFilaComputo(computo, estremi[i], estremi[j]);
+    CalcolaFile(computo);
     return computo;
 }
 

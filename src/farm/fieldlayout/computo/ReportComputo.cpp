@@ -49,7 +49,7 @@ public:
                                 TraduciStringa("(intermedi)"), TraduciStringa("precedente"),
                                 TraduciStringa("successiva"), TraduciStringa("Area")})};
         for (std::size_t k = 0; k < m_computo.File.size(); ++k)
-            righe << RigaFila(k);
+            righe << RigaTabellaComputo(k);
         righe << Riga({TraduciStringa("Totale"),
                        Cifre(m_lunghezze),
                        QString::number(m_computo.TotalePiante),
@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    QString RigaFila(std::size_t k)
+    QString RigaTabellaComputo(std::size_t k)
     {
         const CFilaComputo& fila = m_computo.File[k];
         const double l = DueDecimali(fila.Lunghezza);
@@ -96,26 +96,18 @@ private:
     double m_aree = 0;
 };
 
-/// False when the user gave up.
-bool EliminaFoglio(const QString& file)
+/// Followed by its tab; in the report, right-aligned and cut to a fixed width.
+QString EtichettaReportComputo(const char* etichetta, bool allineate)
 {
-    while (EsisteFile(file) && !EliminaFile(file)) {
-        const QString domanda =
-            TraduciFormato("Il File %s risulta aperto in Excel.\nChiudere Excel e premere \"OK\" o Annullare!", file);
-        if (MostraMessaggioDomanda(domanda, Pulsanti::OkAnnulla) != Risposta::Ok)
-            return false;
-    }
-    return true;
+    const QString tradotta = TraduciStringa(etichetta);
+    return (allineate ? AllineaADestra(tradotta, LarghezzaEtichetta) : tradotta) + '\t';
 }
 
 } // namespace
 
 QStringList CompilaReportComputo(const CCompSesto& computo, bool allineate)
 {
-    const auto etichetta = [allineate](const char* testo) {
-        const QString tradotto = TraduciStringa(testo);
-        return (allineate ? AllineaADestra(tradotto, LarghezzaEtichetta) : tradotto) + '\t';
-    };
+    const auto etichetta = [allineate](const char* testo) { return EtichettaReportComputo(testo, allineate); };
     QStringList righe{
         etichetta(Frase("Lavoro")) + Lavoro.LavoroCorrente,
         etichetta(Frase("Area (mq)")) + Format("%10.1f", computo.AreaTotale).trimmed(),
@@ -128,19 +120,34 @@ QStringList CompilaReportComputo(const CCompSesto& computo, bool allineate)
     return righe + TabellaComputo(computo).Righe();
 }
 
+QString FileFoglioComputo()
+{
+    return Programma.CartellaOutTxt + Lavoro.LavoroCorrente + "_EXCEL_PPX.TXT";
+}
+
+QString FileReportComputo()
+{
+    return Programma.CartellaOutTxt + Lavoro.LavoroCorrente + "_REPORT_PPX.TXT";
+}
+
 void ScriviReportComputo(const CCompSesto& computo)
 {
     if (!EsisteCartella(Programma.CartellaOutTxt)) {
         MostraMessaggioDomanda(TraduciFormato("Directory %s non trovata!", Programma.CartellaOutTxt), Pulsanti::Ok);
         return;
     }
-    const QString foglio = Programma.CartellaOutTxt + Lavoro.LavoroCorrente + "_EXCEL_PPX.TXT";
-    if (!EliminaFoglio(foglio) || !RiuscitoOAvvisa(ScriviRighe(foglio, CompilaReportComputo(computo, false))))
-        return;
+    // The file is replaced whole, so the question comes only when a program holds it and the replacing fails.
+    const QStringList foglio = CompilaReportComputo(computo, false);
+    while (!ScriviRighe(FileFoglioComputo(), foglio)) {
+        const QString domanda = TraduciFormato(
+            "Il File %s risulta aperto in Excel.\nChiudere Excel e premere \"OK\" o Annullare!", FileFoglioComputo());
+        if (MostraMessaggioDomanda(domanda, Pulsanti::OkAnnulla) != Risposta::Ok)
+            return;
+    }
     QStringList righe = CompilaReportComputo(computo, true);
     for (QString& riga : righe)
         riga = EspandiTabulazioni(riga, LarghezzaColonna);
-    RiuscitoOAvvisa(ScriviRighe(Programma.CartellaOutTxt + Lavoro.LavoroCorrente + "_REPORT_PPX.TXT", righe));
+    RiuscitoOAvvisa(ScriviRighe(FileReportComputo(), righe));
 }
 
 } // namespace korvine

@@ -11,6 +11,9 @@ namespace korvine {
 /// The lines of the spreadsheet file or, `allineate`, those of the report, its tabs not yet expanded.
 QStringList CompilaReportComputo(const CCompSesto& computo, bool allineate);
 
+QString FileFoglioComputo();
+QString FileReportComputo();
+
 /// Writes both files, after asking to close a spreadsheet file that cannot be replaced. Shows what went wrong, and
 /// writes nothing without the output folder.
 void ScriviReportComputo(const CCompSesto& computo);
