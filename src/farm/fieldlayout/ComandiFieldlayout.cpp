@@ -7,6 +7,7 @@
 #include "farm/fieldlayout/GuidaSesto.h"
 #include "farm/fieldlayout/PaliTestata.h"
 #include "farm/fieldlayout/ReportSesto.h"
+#include "farm/fieldlayout/computo/ComandiComputo.h"
 #include "farm/fieldlayout/pivot/ComandiPivot.h"
 #include "farm/fieldlayout/ui/FinestreSesto.h"
 #include "farm/jobs/plan/Planimetria.h"
@@ -46,6 +47,7 @@ void RegistraComandiFieldlayout()
     RegistraSestoAutomatico();
     RegistraAttrezziSesto();
     RegistraComandiPivot();
+    RegistraComandiComputo();
 }
 
 } // namespace korvine

@@ -138,7 +138,7 @@ TEST_F(Pivots, RedrawnLeaveTheUsersOwnEntitiesOnTheirLayer)
     Esigi(ScriviPivot({Pivot("1", 0, 0, 40)}));
     DisegnaPivot();
     CreaEntitaLinea({.Layer = CercaLayer(LayerPivot)}, Utm, {Utm.X + 5, Utm.Y, 0});
-    RidisegnaPivot({Pivot("1", 0, 0, 40), Pivot("2", 100, 0, 10)});
+    RidisegnaPivotGestione({Pivot("1", 0, 0, 40), Pivot("2", 100, 0, 10)});
     const auto entita = SuPivot();
     EXPECT_EQ(entita.size(), 7u);
     EXPECT_EQ(std::ranges::count(entita, ' ', &InfoEntita::Marca), 1);
@@ -150,7 +150,7 @@ TEST_F(Pivots, ReportTheirAreaAgainstTheOutline)
     EXPECT_EQ(RigaSommaAree(lista, 10000), "Somma aree: 5027 mq (50 %)");
     EXPECT_EQ(RigaSommaAree(lista, 0), "Somma aree: 5027 mq");
     EXPECT_EQ(RigaSommaAree({}, 10000), "Somma aree: 0 mq (0 %)");
-    EXPECT_THAT(DatiPivot(lista, 0),
+    EXPECT_THAT(ScriviDatiPivot(lista, 0),
                 ElementsAre("1) Pivot 1  (ala nord)", "   Centro Est = 500050.00", "   Centro Nord = 5000050.00",
                             "   Raggio = 40.00 m", "   Diametro = 80.00 m", "   Area = 5026.55 mq",
                             "   Circonferenza = 251.33 m"));

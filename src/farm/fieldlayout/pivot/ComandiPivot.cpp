@@ -31,7 +31,7 @@ Punto3D& Secondo = StatoComando.PuntoCursore;
 double RaggioCopie = 0;
 
 /// The pivot layer becomes the current one, and the snap looks for nodes, ends and intersections from now on.
-void IniziaComandoPivot(Comando codice, const QString& richiesta)
+void AvviaComandoPivot(Comando codice, const QString& richiesta)
 {
     IniziaComando(codice);
     Database.LayerAttivo = AggiungiLayer({.Nome = LayerPivot, .ValoreColore = ColorePivot});
@@ -54,7 +54,7 @@ void Memorizza(const Punto3D& centro, double raggio)
         MostraErrore(esito.Motivo());
 }
 
-void AccettaPuntoCentro(const Punto3D& punto)
+void PuntoPivotCentro(const Punto3D& punto)
 {
     if (StatoComando.Passo == 0) {
         AvanzaDa(punto);
@@ -66,7 +66,7 @@ void AccettaPuntoCentro(const Punto3D& punto)
     ConfermaPunto(punto, RichiestaPunto("Inserire il centro del pivot"));
 }
 
-void DisegnaElasticoCentro(Tela& tela, Punto2D puntatore)
+void DisegnaElasticoPivotCentro(Tela& tela, Punto2D puntatore)
 {
     if (StatoComando.Passo == 1)
         DisegnaCerchio(Elastico(tela), {Centro.XY(), CalcolaDistanza(Centro.XY(), puntatore)});
@@ -82,7 +82,7 @@ bool TerzoPuntoValido(Punto2D terzo)
     return (terzo.X - a.X) * (b.Y - a.Y) - (terzo.Y - a.Y) * (b.X - a.X) != 0;
 }
 
-void AccettaUnoDiTrePunti(const Punto3D& punto)
+void PuntoPivotTrePunti(const Punto3D& punto)
 {
     if (StatoComando.Passo == 0) {
         AvanzaDa(punto);
@@ -104,25 +104,25 @@ void AccettaUnoDiTrePunti(const Punto3D& punto)
     ConfermaPunto(punto, RichiestaPunto("Inserire il primo punto"));
 }
 
-void DisegnaElasticoTrePunti(Tela& tela, Punto2D puntatore)
+void DisegnaElasticoPivotTrePunti(Tela& tela, Punto2D puntatore)
 {
     if (StatoComando.Passo == 2)
         DisegnaCerchio3Punti(Elastico(tela), Primo.XY(), Secondo.XY(), puntatore);
 }
 
-void AccettaCentroCopia(const Punto3D& centro)
+void PuntoDuplicaPivot(const Punto3D& centro)
 {
     if (!GestioneAperta.Lista)
         return AnnullaComandoCorrente();
     CreaEntitaCerchioRaggio(AttributiCerchio(), centro, RaggioCopie);
     CPivot& lista = GestioneAperta.Lista();
-    lista.push_back({.Nome = NomePivotLibero(lista), .Centro = centro, .Raggio = RaggioCopie});
+    AggiungiPivot(lista, {.Nome = NomePivotLibero(lista), .Centro = centro, .Raggio = RaggioCopie});
     ++StatoComando.Passo;
     GestioneAperta.Aggiornata();
     ScriviPuntoERichiesta(centro, TraduciStringa("Inserire il centro. Tasto destro mouse per terminare"));
 }
 
-void DisegnaElasticoCopia(Tela& tela, Punto2D puntatore)
+void DisegnaElasticoDuplicaPivot(Tela& tela, Punto2D puntatore)
 {
     DisegnaCerchio(Elastico(tela), {puntatore, RaggioCopie});
 }
@@ -140,22 +140,22 @@ void TerminaCopia()
 void AvviaCopiaPivot(double raggio)
 {
     RaggioCopie = raggio;
-    IniziaComandoPivot(Comando::DuplicaPivot, TraduciStringa("Inserire il centro. Tasto destro mouse per terminare"));
+    AvviaComandoPivot(Comando::DuplicaPivot, TraduciStringa("Inserire il centro. Tasto destro mouse per terminare"));
 }
 
 void RegistraComandiPivot()
 {
-    RegistraComando(
-        {Comando::PivotCentroPunto, Frase("Crea pivot da centro e raggio"),
-         [] { IniziaComandoPivot(Comando::PivotCentroPunto, RichiestaPunto("Inserire il centro del cerchio")); }});
+    RegistraComando({Comando::PivotCentroPunto, Frase("Crea pivot da centro e raggio"), [] {
+                         AvviaComandoPivot(Comando::PivotCentroPunto, RichiestaPunto("Inserire il centro del cerchio"));
+                     }});
     RegistraPassi(Comando::PivotCentroPunto,
-                  PassiConPunto(AccettaPuntoCentro, {.Elastico = DisegnaElasticoCentro}, ConPerpendicolare::No));
+                  PassiConPunto(PuntoPivotCentro, {.Elastico = DisegnaElasticoPivotCentro}, ConPerpendicolare::No));
     RegistraComando({Comando::Pivot3Punti, Frase("Crea pivot da 3 punti"),
-                     [] { IniziaComandoPivot(Comando::Pivot3Punti, RichiestaPunto("Inserire il primo punto")); }});
+                     [] { AvviaComandoPivot(Comando::Pivot3Punti, RichiestaPunto("Inserire il primo punto")); }});
     RegistraPassi(Comando::Pivot3Punti,
-                  PassiConPunto(AccettaUnoDiTrePunti, {.Elastico = DisegnaElasticoTrePunti}, ConPerpendicolare::No));
+                  PassiConPunto(PuntoPivotTrePunti, {.Elastico = DisegnaElasticoPivotTrePunti}, ConPerpendicolare::No));
     RegistraPassi(Comando::DuplicaPivot,
-                  PassiConPunto(AccettaCentroCopia, {.Elastico = DisegnaElasticoCopia, .Destro = TerminaCopia},
+                  PassiConPunto(PuntoDuplicaPivot, {.Elastico = DisegnaElasticoDuplicaPivot, .Destro = TerminaCopia},
                                 ConPerpendicolare::No));
 
     RegistraAzione("CreaPivotCentroRaggio", [] { EseguiComando(Comando::PivotCentroPunto); });

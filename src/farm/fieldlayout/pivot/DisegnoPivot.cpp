@@ -73,7 +73,7 @@ void DisegnaPivotCartografia()
     OrdinaAree();
 }
 
-void RidisegnaPivot(const CPivot& lista)
+void RidisegnaPivotGestione(const CPivot& lista)
 {
     const int layer = AggiungiLayer({.Nome = LayerPivot, .ValoreColore = ColorePivot});
     EliminaEntitaMarcate(MarcaPlanimetria, layer);

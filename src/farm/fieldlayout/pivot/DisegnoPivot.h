@@ -16,6 +16,6 @@ void DisegnaPivot();
 /// As the plan, with each circle filled in a shade of the layer's colour; then the smaller areas go over the larger.
 void DisegnaPivotCartografia();
 /// Removes the generated entities of layer PIVOT, and draws the list in their place. The user's own stay.
-void RidisegnaPivot(const CPivot& lista);
+void RidisegnaPivotGestione(const CPivot& lista);
 
 } // namespace korvine

@@ -72,6 +72,12 @@ Esito ScriviPivot(const CPivot& lista, const QString& lavoro)
     });
 }
 
+int AggiungiPivot(CPivot& lista, ElPivot pivot)
+{
+    lista.push_back(std::move(pivot));
+    return static_cast<int>(lista.size()) - 1;
+}
+
 QString NomePivotLibero(const CPivot& lista)
 {
     for (int numero = 1;; ++numero) {
@@ -100,11 +106,11 @@ Esito AggiungiPivotLavoro(const QString& nome, const Punto3D& centro, double rag
             inUso.insert(inUso.end(), GestioneAperta.Lista().begin(), GestioneAperta.Lista().end());
         pivot.Nome = NomePivotLibero(inUso);
     }
-    lista.push_back(pivot);
+    AggiungiPivot(lista, pivot);
     if (const Esito esito = ScriviPivot(lista); !esito)
         return esito;
     if (GestioneAperta.Lista) {
-        GestioneAperta.Lista().push_back(pivot);
+        AggiungiPivot(GestioneAperta.Lista(), pivot);
         GestioneAperta.Aggiornata();
     }
     return {};

@@ -37,6 +37,8 @@ CPivot LeggiPivot(const QString& lavoro = Lavoro.LavoroCorrente);
 /// Replaces the whole section, as keys P0, P1...; an empty list leaves none.
 Esito ScriviPivot(const CPivot& lista, const QString& lavoro = Lavoro.LavoroCorrente);
 
+/// Gives the index of the new pivot.
+int AggiungiPivot(CPivot& lista, ElPivot pivot);
 /// The first of "1", "2"... that no pivot of the list is called, in any case and whatever blanks.
 QString NomePivotLibero(const CPivot& lista);
 /// The sum of the circles' areas, in m2: overlaps count twice.

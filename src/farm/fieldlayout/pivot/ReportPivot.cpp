@@ -18,7 +18,7 @@ QString Dato(const char* formato, double valore)
 
 } // namespace
 
-QStringList DatiPivot(const CPivot& lista, int indice)
+QStringList ScriviDatiPivot(const CPivot& lista, int indice)
 {
     const ElPivot& pivot = lista.at(indice);
     const QString nota = pivot.Nota.trimmed();
@@ -62,7 +62,7 @@ QStringList RigheReportPivot(const CPivot& lista, double areaLavoro, bool conTit
               << TraduciFormato("Copertura dei pivot = %s", Format("%.1f", somma * 100 / areaLavoro) + " %")
               << TraduciFormato("Area scoperta dai pivot = %s mq", Format("%.0f", areaLavoro - somma));
     for (int i = 0; i < static_cast<int>(lista.size()); ++i)
-        righe << " " << DatiPivot(lista, i);
+        righe << " " << ScriviDatiPivot(lista, i);
     return righe;
 }
 

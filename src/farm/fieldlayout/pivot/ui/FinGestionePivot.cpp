@@ -60,17 +60,16 @@ public:
                      "SBStampa", "Stampa tutti dati", [this] { Stampa(); }, "Stampa"),
                  PulsanteIcona(
                      "SBCreaPDF", "Crea PDF", [this] { CreaPdf(); }, "Pdf")});
-        m_griglia->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        m_griglia->horizontalHeader()->setSectionResizeMode(ColNota, QHeaderView::Stretch);
-        RiempiGriglia();
+        ImpostaColonnePivot();
+        AggiornaGrigliaPivot();
         Aggiorna();
         ImpostaGeometria();
 
         GestioneAperta = {.Lista = [this]() -> CPivot& { return m_lista; },
                           .Aggiornata =
                               [this] {
-                                  RiempiGriglia();
-                                  RidisegnaPivot(m_lista);
+                                  AggiornaGrigliaPivot();
+                                  RidisegnaPivotGestione(m_lista);
                                   Aggiorna();
                               }};
         auto* sorveglia = new QTimer(this);
@@ -113,33 +112,41 @@ private:
                 .In(m_griglia),
             Affiancati({
                 Memo("MemoDati", {}, m_memo).Altezza(7).Larghezza(28).SolaLettura(),
-                Riquadro("GroupBox1", "Modifica posizione e dimensione",
-                         {
-                             InLinea({
-                                 PulsanteIcona(
-                                     "SBmoveNord", "Sposta a nord", [this] { Sposta(ColNord, 1); }, "Su"),
-                                 PulsanteIcona(
-                                     "SBMoveSud", "Sposta a sud", [this] { Sposta(ColNord, -1); }, "Giu"),
-                                 PulsanteIcona(
-                                     "SBMoveOvest", "Sposta a ovest", [this] { Sposta(ColEst, -1); }, "Precedente"),
-                                 PulsanteIcona(
-                                     "SBMoveEst", "Sposta a est", [this] { Sposta(ColEst, 1); }, "Successivo"),
-                                 PulsanteIcona(
-                                     "SBRaggioInc", "Aumenta il raggio", [this] { Sposta(ColRaggio, 1); }, "ZoomIn"),
-                                 PulsanteIcona(
-                                     "SBRaggioDim", "Riduci il raggio", [this] { Sposta(ColRaggio, -1); }, "ZoomOut"),
-                             }),
-                             InLinea({Opzione("RB01", "x 0.1", m_passo, 0), Opzione("RB05", "x 0.5", m_passo, 1),
-                                      Opzione("RB1", "x 1", m_passo, 2), Opzione("RB10", "x 10", m_passo, 3)}),
-                         }),
+                Riquadro(
+                    "GroupBox1", "Modifica posizione e dimensione",
+                    {
+                        InLinea({
+                            PulsanteIcona(
+                                "SBmoveNord", "Sposta a nord", [this] { SpostaPivot(ColNord, 1); }, "Su"),
+                            PulsanteIcona(
+                                "SBMoveSud", "Sposta a sud", [this] { SpostaPivot(ColNord, -1); }, "Giu"),
+                            PulsanteIcona(
+                                "SBMoveOvest", "Sposta a ovest", [this] { SpostaPivot(ColEst, -1); }, "Precedente"),
+                            PulsanteIcona(
+                                "SBMoveEst", "Sposta a est", [this] { SpostaPivot(ColEst, 1); }, "Successivo"),
+                            PulsanteIcona(
+                                "SBRaggioInc", "Aumenta il raggio", [this] { SpostaPivot(ColRaggio, 1); }, "ZoomIn"),
+                            PulsanteIcona(
+                                "SBRaggioDim", "Riduci il raggio", [this] { SpostaPivot(ColRaggio, -1); }, "ZoomOut"),
+                        }),
+                        InLinea({Opzione("RB01", "x 0.1", m_passo, 0), Opzione("RB05", "x 0.5", m_passo, 1),
+                                 Opzione("RB1", "x 1", m_passo, 2), Opzione("RB10", "x 10", m_passo, 3)}),
+                    }),
             }),
             Calcolato("PnlTotalArea", {}, [this] { return RigaSommaAree(m_lista, m_areaLavoro); }),
         };
     }
 
+    /// The note takes the width that the others leave.
+    void ImpostaColonnePivot()
+    {
+        m_griglia->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        m_griglia->horizontalHeader()->setSectionResizeMode(ColNota, QHeaderView::Stretch);
+    }
+
     bool Selezionato() const { return m_corrente >= 0 && m_corrente < static_cast<int>(m_lista.size()); }
 
-    void RiempiGriglia()
+    void AggiornaGrigliaPivot()
     {
         m_righe.clear();
         for (std::size_t i = 0; i < m_lista.size(); ++i) {
@@ -151,12 +158,12 @@ private:
             m_righe.push_back(QStringList(6));
         m_corrente = m_lista.empty() ? -1 : std::clamp(m_corrente, 0, static_cast<int>(m_lista.size()) - 1);
         m_mostrate = m_righe;
-        AggiornaMemo();
+        AggiornaDatiPivot();
     }
 
-    void AggiornaMemo()
+    void AggiornaDatiPivot()
     {
-        m_memo = Selezionato() ? DatiPivot(m_lista, m_corrente).join('\n') : TraduciStringa("Non esistono pivot");
+        m_memo = Selezionato() ? ScriviDatiPivot(m_lista, m_corrente).join('\n') : TraduciStringa("Non esistono pivot");
     }
 
     /// A cell that was changed is stored, or put back when it does not hold a value; a new row is zoomed to.
@@ -166,15 +173,15 @@ private:
         for (std::size_t r = 0; r < m_lista.size() && r < m_righe.size(); ++r)
             for (int c = ColNome; c <= ColRaggio; ++c)
                 if (m_righe[r].value(c) != m_mostrate[r].value(c))
-                    cambiato |= ConfermaCella(m_lista[r], c, m_righe[r].value(c));
-        RiempiGriglia();
+                    cambiato |= ConfermaCellaPivot(m_lista[r], c, m_righe[r].value(c));
+        AggiornaGrigliaPivot();
         if (cambiato)
-            RidisegnaPivot(m_lista);
+            RidisegnaPivotGestione(m_lista);
         if (cambiato || m_corrente != m_ultimoZoom)
             ZoomPivot();
     }
 
-    static bool ConfermaCella(ElPivot& pivot, int colonna, const QString& testo)
+    static bool ConfermaCellaPivot(ElPivot& pivot, int colonna, const QString& testo)
     {
         if (colonna == ColNome)
             pivot.Nome = testo;
@@ -197,7 +204,7 @@ private:
         ImpostaVistaFinestra(p.Centro.XY() - margine, p.Centro.XY() + margine);
     }
 
-    void Sposta(int colonna, int verso)
+    void SpostaPivot(int colonna, int verso)
     {
         if (!Selezionato())
             return;
@@ -209,16 +216,16 @@ private:
             p.Centro.Y += passo;
         else
             p.Raggio = std::max(RaggioMinimo, p.Raggio + passo);
-        RiempiGriglia();
-        RidisegnaPivot(m_lista);
+        AggiornaGrigliaPivot();
+        RidisegnaPivotGestione(m_lista);
         ZoomPivot();
     }
 
     void DopoEliminazione()
     {
-        RiempiGriglia();
+        AggiornaGrigliaPivot();
         DisegnaPlanimetria();
-        RidisegnaPivot(m_lista);
+        RidisegnaPivotGestione(m_lista);
         m_areaLavoro = CalcolaContornoLavoro().Area;
     }
 
