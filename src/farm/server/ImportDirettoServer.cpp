@@ -239,14 +239,14 @@ QString ControllaMacchina(const StatoImportServer& stato, const MacchinaCliente&
     const QString& codice = macchina.Codice;
     if (std::ranges::any_of(stato.MacchineAltriClienti,
                             [&](const QString& altra) { return altra.section(u';', 2, 2) == codice; }))
-        return codice + TraduciStringa(" appartiene già ad un altro gruppo!");
+        return TraduciFormato("%s appartiene già ad un altro gruppo!", codice);
     for (int i = 0; i < int(stato.Macchine.size()); ++i)
         if (i != riga && stato.Macchine[i].Codice == codice)
-            return codice + TraduciStringa(" esiste già!");
+            return TraduciFormato("%s esiste già!", codice);
     if ((macchina.Nome + macchina.Codice + macchina.Appezzamento).contains(u';'))
         return TraduciStringa("Carattere \";\" non consentito");
     if ((macchina.Nome + macchina.Codice).contains(u','))
-        return TraduciStringa("Carattere \",\" consentito solo in ") + TraduciStringa("APPEZZAMENTO");
+        return TraduciFormato("Carattere \",\" consentito solo in %s", TraduciDizionario("APPEZZAMENTO"));
     if (!NomeServerSicuro(codice))
         return TraduciFormato("Il codice \"%s\" non è valido: non può contenere \"/\", \"\\\", \"..\" né caratteri "
                               "di controllo",

@@ -37,10 +37,10 @@ enum Pagina { PaginaServer, PaginaCartella, PaginaMacchine, PaginaMacchina, Pagi
 /// A 100 x 100 button with a picture and a caption. An action button also shows how its action went.
 class PulsanteImmagine : public QToolButton {
 public:
-    PulsanteImmagine(const QString& nome, const char* didascalia, const QString& icona) : m_icona(icona)
+    PulsanteImmagine(const QString& nome, const Didascalia& didascalia, const QString& icona) : m_icona(icona)
     {
         setObjectName(nome);
-        setText(TraduciStringa(didascalia));
+        setText(didascalia);
         setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         setMinimumSize(LatoPulsante, LatoPulsante);
         setIconSize({48, 48});
@@ -96,8 +96,8 @@ public:
 private:
     // Pages.
 
-    PulsanteImmagine* Pulsante(const QString& nome, const char* didascalia, const QString& icona,
-                               std::function<void()> azione)
+    PulsanteImmagine* Bottone(const QString& nome, const Didascalia& didascalia, const QString& icona,
+                              std::function<void()> azione)
     {
         auto* pulsante = new PulsanteImmagine(nome, didascalia, icona);
         connect(pulsante, &QToolButton::clicked, this, std::move(azione));
@@ -115,9 +115,9 @@ private:
         return riga;
     }
 
-    static QLabel* Titolo(const QString& nome, const char* testo)
+    static QLabel* Titolo(const QString& nome, const Didascalia& testo)
     {
-        auto* titolo = new QLabel(TraduciStringa(testo));
+        auto* titolo = new QLabel(testo);
         titolo->setObjectName(nome);
         QFont grassetto = titolo->font();
         grassetto.setBold(true);
@@ -140,7 +140,7 @@ private:
         griglia->addWidget(m_clbServer, 1, 1);
         m_edPerc->setObjectName("EDPerc");
         m_edPerc->setReadOnly(true);
-        m_imgPerc = Pulsante("ImgPerc", "Cartella", "Cartella", [this] { ApriCartellaLocale(); });
+        m_imgPerc = Bottone("ImgPerc", "Cartella", "Cartella", [this] { ApriCartellaLocale(); });
         m_percorso = new QWidget;
         auto* percorso = new QHBoxLayout(m_percorso);
         percorso->setContentsMargins(0, 0, 0, 0);
@@ -148,11 +148,11 @@ private:
         percorso->addWidget(m_imgPerc);
         griglia->addWidget(m_percorso, 2, 0, 1, 2);
         const bool mappe = m_modo == ModoImportServer::Mappe;
-        m_image2_1 = Pulsante("Image2_1", "Elimina", "Cancella", [this] { Image2_1Click(); });
-        m_image3_1 = Pulsante("Image3_1", mappe ? "Invia mappe" : "Scarica", mappe ? "Esporta" : "Importa",
-                              [this] { Image3_1Click(); });
+        m_image2_1 = Bottone("Image2_1", "Elimina", "Cancella", [this] { Image2_1Click(); });
+        m_image3_1 = Bottone("Image3_1", mappe ? Didascalia("Invia mappe") : Didascalia("Scarica"),
+                             mappe ? "Esporta" : "Importa", [this] { Image3_1Click(); });
         griglia->addWidget(
-            Riga({Pulsante("Image1_1", "Chiudi", "Esci", [this] { ChiudiSeLibero(); }), m_image2_1, m_image3_1}), 3, 0,
+            Riga({Bottone("Image1_1", "Chiudi", "Esci", [this] { ChiudiSeLibero(); }), m_image2_1, m_image3_1}), 3, 0,
             1, 2);
 
         connect(m_lbServer, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* voce) {
@@ -179,8 +179,8 @@ private:
         griglia->addWidget(m_dlbDxf, 1, 0);
         griglia->addWidget(m_flbDxf, 1, 1);
         griglia->addWidget(
-            Riga({Pulsante("Image1_2", "Indietro", "Precedente", [this] { m_pagine->setCurrentIndex(PaginaServer); }),
-                  Pulsante("Image2_2", "Conferma", "Conferma", [this] { Image2_2Click(); })}),
+            Riga({Bottone("Image1_2", "Indietro", "Precedente", [this] { m_pagine->setCurrentIndex(PaginaServer); }),
+                  Bottone("Image2_2", "Conferma", "Conferma", [this] { Image2_2Click(); })}),
             2, 0, 1, 2);
         connect(m_dlbDxf, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* voce) {
             MostraCartellaLocale(QDir::cleanPath(BarraFinale(m_cartellaScelta) + voce->text()));
@@ -194,8 +194,7 @@ private:
         auto* colonna = new QVBoxLayout(pagina);
         m_lbTrat->setObjectName("LBTrat");
         m_lbTrat->setColumnCount(3);
-        m_lbTrat->setHorizontalHeaderLabels(
-            {TraduciStringa("NOME"), TraduciStringa("CODICE"), TraduciStringa("APPEZZAMENTO")});
+        m_lbTrat->setHorizontalHeaderLabels(Didascalie{"NOME", "CODICE", "APPEZZAMENTO"});
         m_lbTrat->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         m_lbTrat->verticalHeader()->hide();
         m_lbTrat->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -203,16 +202,15 @@ private:
         m_lbTrat->setEditTriggers(QAbstractItemView::NoEditTriggers);
         m_lbTrat->setMinimumSize(620, 300);
         colonna->addWidget(m_lbTrat);
-        m_image5_3 = Pulsante("Image5_3", "Salva", "Salva", [this] { Image5_3Click(); });
-        colonna->addWidget(
-            Riga({Pulsante("Image1_3", "Chiudi", "Esci", [this] { ChiudiSeLibero(); }),
-                  Pulsante("Image2_3", "Nuovo", "Aggiungi", [this] { ApriMacchina(-1); }),
-                  Pulsante("Image3_3", "Modifica", "Modifica",
-                           [this] {
-                               if (RigaMacchina() >= 0)
-                                   ApriMacchina(RigaMacchina());
-                           }),
-                  Pulsante("Image4_3", "Elimina", "Cancella", [this] { Image4_3Click(); }), m_image5_3}));
+        m_image5_3 = Bottone("Image5_3", "Salva", "Salva", [this] { Image5_3Click(); });
+        colonna->addWidget(Riga({Bottone("Image1_3", "Chiudi", "Esci", [this] { ChiudiSeLibero(); }),
+                                 Bottone("Image2_3", "Nuovo", "Aggiungi", [this] { ApriMacchina(-1); }),
+                                 Bottone("Image3_3", "Modifica", "Modifica",
+                                         [this] {
+                                             if (RigaMacchina() >= 0)
+                                                 ApriMacchina(RigaMacchina());
+                                         }),
+                                 Bottone("Image4_3", "Elimina", "Cancella", [this] { Image4_3Click(); }), m_image5_3}));
         return pagina;
     }
 
@@ -231,8 +229,8 @@ private:
         }
         griglia->setRowStretch(riga++, 1);
         griglia->addWidget(
-            Riga({Pulsante("Image1_4", "Indietro", "Precedente", [this] { m_pagine->setCurrentIndex(PaginaMacchine); }),
-                  Pulsante("Image2_4", "Conferma", "Conferma", [this] { Image2_4Click(); })}),
+            Riga({Bottone("Image1_4", "Indietro", "Precedente", [this] { m_pagine->setCurrentIndex(PaginaMacchine); }),
+                  Bottone("Image2_4", "Conferma", "Conferma", [this] { Image2_4Click(); })}),
             riga, 0, 1, 2);
         return pagina;
     }
@@ -252,11 +250,11 @@ private:
             AggiornaMinuti();
         };
         griglia->addWidget(Titolo("LbMinuti", "Aggiorna ogni (minuti):"), 0, 0, 1, 3);
-        griglia->addWidget(Pulsante("ImgDown", "Meno", "Giu", [=] { passo(-MinutiMinimi); }), 1, 0);
+        griglia->addWidget(Bottone("ImgDown", "Meno", "Giu", [=] { passo(-MinutiMinimi); }), 1, 0);
         griglia->addWidget(m_edUpDown, 1, 1);
-        griglia->addWidget(Pulsante("ImgUp", "Più", "Su", [=] { passo(MinutiMinimi); }), 1, 2);
-        m_image2_5 = Pulsante("Image2_5", "Avvia", "Avvia", [this] { Image2_5Click(); });
-        griglia->addWidget(Riga({Pulsante("Image1_5", "Chiudi", "Esci", [this] { QDialog::reject(); }), m_image2_5}), 2,
+        griglia->addWidget(Bottone("ImgUp", "Più", "Su", [=] { passo(MinutiMinimi); }), 1, 2);
+        m_image2_5 = Bottone("Image2_5", "Avvia", "Avvia", [this] { Image2_5Click(); });
+        griglia->addWidget(Riga({Bottone("Image1_5", "Chiudi", "Esci", [this] { QDialog::reject(); }), m_image2_5}), 2,
                            0, 1, 3);
         AggiornaMinuti();
         return pagina;
@@ -267,7 +265,7 @@ private:
         auto* pagina = new QWidget;
         auto* colonna = new QVBoxLayout(pagina);
         colonna->setContentsMargins(0, 0, 0, 0);
-        m_image3_5 = Pulsante("Image3_5", "Ferma", "Ferma", [this] { Image3_5Click(); });
+        m_image3_5 = Bottone("Image3_5", "Ferma", "Ferma", [this] { Image3_5Click(); });
         colonna->addWidget(m_image3_5);
         return pagina;
     }
