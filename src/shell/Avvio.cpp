@@ -14,6 +14,7 @@
 #include "farm/jobs/Lavoro.h"
 #include "farm/jobs/MosaicoLavoro.h"
 #include "farm/jobs/SceltaLavoro.h"
+#include "farm/server/ui/FinTelecontrollo.h"
 #include "platform/Conversioni.h"
 #include "platform/Percorsi.h"
 #include "platform/Testo.h"
@@ -65,6 +66,8 @@ bool ScegliModoAvvio()
     IniProgramma().ScriviIntero("General", "AvvioMode", static_cast<int>(modo));
     if (modo == ModoAvvio::Rivenditore)
         MostraAccessoRivenditore();
+    else if (modo == ModoAvvio::Utente)
+        MostraTelecontrollo();
     return modo == ModoAvvio::Desktop;
 }
 

@@ -1,7 +1,21 @@
 #include "farm/server/ComandiServer.h"
 
-namespace korvine {
+#include "cad/core/Azioni.h"
+#include "farm/server/ui/FinTelecontrollo.h"
 
-void RegistraComandiServer() {}
+namespace korvine {
+namespace {
+
+void RegistraTelecontrollo()
+{
+    RegistraAzione("TelecontrolloMacchine", MostraTelecontrollo);
+}
+
+} // namespace
+
+void RegistraComandiServer()
+{
+    RegistraTelecontrollo();
+}
 
 } // namespace korvine
