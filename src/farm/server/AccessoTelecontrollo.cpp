@@ -56,7 +56,8 @@ Risultato<EsitoAccesso> AccediTelecontrollo(const ImpostazioniTelecontrollo& imp
             scaricato = ScaricaInfo(server, impostazioni, utente, locale, stato);
         }
         if (!scaricato)
-            return Errore(scaricato.Motivo());
+            return Errore(TraduciFormato("Impossibile scaricare il file %s.", impostazioni.Layout.FileInfo) + u'\n' +
+                          scaricato.Motivo());
     }
     const Risultato<QStringList> righe = LeggiRighe(locale);
     if (!righe)

@@ -403,8 +403,11 @@ private:
 
     void IMGSettLogClick() { Avvia(ProgrammaDelProduttore("Yarrowin", {m_sessione.UtenteTelecontrollo})); }
 
+    /// Without the program nothing happens, as with the maker's other programs.
     static void Avvia(const Processo& processo)
     {
+        if (!EsisteFile(processo.Programma))
+            return;
         if (const Risultato<qint64> avviato = AvviaProcesso(processo); !avviato)
             MostraErrore(avviato.Motivo());
     }
