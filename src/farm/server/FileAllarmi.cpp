@@ -22,10 +22,10 @@ auto CampiImpostazioni(auto& impostazioni)
 auto CampiLimiti(auto& valori, int i)
 {
     const QString n = QString::number(i + 1);
-    return std::array{std::pair{"MinTemp" + n, &valori.Temperature[i].Minimo},
-                      std::pair{"MaxTemp" + n, &valori.Temperature[i].Massimo},
-                      std::pair{"MinAmp" + n, &valori.Correnti[i].Minimo},
-                      std::pair{"MaxAmp" + n, &valori.Correnti[i].Massimo}};
+    return std::array{std::pair{"MinTemp" + n, &valori.SoglieTemperatura[i].Minimo},
+                      std::pair{"MaxTemp" + n, &valori.SoglieTemperatura[i].Massimo},
+                      std::pair{"MinAmp" + n, &valori.SoglieCorrente[i].Minimo},
+                      std::pair{"MaxAmp" + n, &valori.SoglieCorrente[i].Massimo}};
 }
 
 std::optional<int> InteroDelMembro(const QString& chiave, const QStringList& righe)

@@ -25,8 +25,8 @@ struct BandaAllarme {
 
 struct ValoriAllarmi {
     ImpostazioniMacchina Impostazioni;
-    std::array<BandaAllarme, 8> Temperature;
-    std::array<BandaAllarme, 8> Correnti;
+    std::array<BandaAllarme, 8> SoglieTemperatura;
+    std::array<BandaAllarme, 8> SoglieCorrente;
 };
 
 /// Every member is found by its key on its own; one that is missing or no number stays unknown.

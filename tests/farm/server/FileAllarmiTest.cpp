@@ -15,8 +15,8 @@ ValoriAllarmi Completi()
     ValoriAllarmi valori{
         .Impostazioni = {.MacchinaAttiva = 1, .OreSostOlio = 500, .OreSostFiltro = 400, .ResetAllarmi = 0}};
     for (int i = 0; i < 8; ++i) {
-        valori.Temperature[i] = {.Minimo = 10 + i, .Massimo = 100.5 + i};
-        valori.Correnti[i] = {.Minimo = 0.25 * i, .Massimo = 12.125};
+        valori.SoglieTemperatura[i] = {.Minimo = 10 + i, .Massimo = 100.5 + i};
+        valori.SoglieCorrente[i] = {.Minimo = 0.25 * i, .Massimo = 12.125};
     }
     return valori;
 }
@@ -34,8 +34,8 @@ TEST(FileAllarmi, WritesEveryMemberAndReadsItBack)
     EXPECT_EQ(righe[36], "    \"MaxAmp8\" : 12.12");
     const ValoriAllarmi letti = *CaricaValori(file);
     EXPECT_EQ(letti.Impostazioni.OreSostFiltro, 400);
-    EXPECT_EQ(letti.Temperature[7].Massimo, 107.5);
-    EXPECT_EQ(letti.Correnti[3].Minimo, 0.75);
+    EXPECT_EQ(letti.SoglieTemperatura[7].Massimo, 107.5);
+    EXPECT_EQ(letti.SoglieCorrente[3].Minimo, 0.75);
 }
 
 TEST(FileAllarmi, NeverWritesWhatWasNotRead)
@@ -46,10 +46,10 @@ TEST(FileAllarmi, NeverWritesWhatWasNotRead)
     EXPECT_FALSE(valori.Impostazioni.MacchinaAttiva);
     EXPECT_FALSE(valori.Impostazioni.OreSostOlio);
     EXPECT_EQ(valori.Impostazioni.OreSostFiltro, 400);
-    EXPECT_EQ(valori.Temperature[2].Massimo, 45.5);
+    EXPECT_EQ(valori.SoglieTemperatura[2].Massimo, 45.5);
     EXPECT_EQ(RigheAllarmi(valori),
               QStringList({"{", "    \"OreSostFiltro\" : 400,", "    \"MaxTemp3\" : 45.50", "}"}));
-    EXPECT_EQ(TestoBanda("Temperatura", 3, valori.Temperature[2]), "Temperatura 3 [0;45.5]");
+    EXPECT_EQ(TestoBanda("Temperatura", 3, valori.SoglieTemperatura[2]), "Temperatura 3 [0;45.5]");
 }
 
 TEST(FileAllarmi, RewriteKeepsTheLimitsAndNeedsTheFile)
@@ -64,8 +64,8 @@ TEST(FileAllarmi, RewriteKeepsTheLimitsAndNeedsTheFile)
     EXPECT_EQ(letti.Impostazioni.MacchinaAttiva, 0);
     EXPECT_EQ(letti.Impostazioni.OreSostOlio, 250);
     EXPECT_EQ(letti.Impostazioni.OreSostFiltro, 400);
-    EXPECT_EQ(letti.Temperature[5].Massimo, 105.5);
-    EXPECT_EQ(letti.Correnti[7].Massimo, 12.12);
+    EXPECT_EQ(letti.SoglieTemperatura[5].Massimo, 105.5);
+    EXPECT_EQ(letti.SoglieCorrente[7].Massimo, 12.12);
     EXPECT_EQ(LeggiRighe(file)->size(), 38);
 }
 

@@ -29,8 +29,8 @@ public:
         QPushButton* salva = nullptr;
         QPushButton* annulla = nullptr;
         Componi({Controllo("CLBAllarmi", "Seleziona sensori per impostare allarmi:", m_lista),
-                 CampoTesto("EDMin", "Valore minimo:", m_minimo).Larghezza(10).AlCambio([this] { Applica(false); }),
-                 CampoTesto("EDMax", "Valore massimo:", m_massimo).Larghezza(10).AlCambio([this] { Applica(true); })},
+                 CampoTesto("EDMin", "Valore minimo:", m_minimo).Larghezza(10).AlCambio([this] { EDMinChange(); }),
+                 CampoTesto("EDMax", "Valore massimo:", m_massimo).Larghezza(10).AlCambio([this] { EDMaxChange(); })},
                 {PulsanteOk("SBSalva", "Salva").In(salva)}, {PulsanteAnnulla("SBAnnulla").In(annulla)});
         salva->setIcon(Icona("Salva"));
         annulla->setIcon(Icona("Annulla"));
@@ -39,13 +39,19 @@ public:
     }
 
 private:
-    BandaAllarme& Banda(int voce) { return voce < 8 ? m_valori.Temperature[voce] : m_valori.Correnti[voce - 8]; }
+    BandaAllarme& Banda(int voce)
+    {
+        return voce < 8 ? m_valori.SoglieTemperatura[voce] : m_valori.SoglieCorrente[voce - 8];
+    }
 
     void MostraBande()
     {
         for (int i = 0; i < 16; ++i)
             m_lista->item(i)->setText(TestoBanda(i < 8 ? m_temperatura : m_ampere, i % 8 + 1, Banda(i)));
     }
+
+    void EDMinChange() { Applica(false); }
+    void EDMaxChange() { Applica(true); }
 
     /// Every change of the text goes at once to the checked items; an empty text changes nothing.
     void Applica(bool massimo)

@@ -94,8 +94,7 @@ public:
 
     void done(int risultato) override
     {
-        m_timer1.stop();
-        AttendiFilo();
+        FormClose();
         QDialog::done(risultato);
     }
 
@@ -124,8 +123,8 @@ private:
         m_password->setEchoMode(QLineEdit::Password);
         m_mostra = PulsanteFigura("IMGShowPsw", "Mostra il codice", "OcchioAperto", {20, 20});
         m_nascondi = PulsanteFigura("IMGHidePsw", "Nascondi il codice", "OcchioChiuso", {20, 20});
-        connect(m_mostra, &QToolButton::clicked, this, [this] { MostraCodice(true); });
-        connect(m_nascondi, &QToolButton::clicked, this, [this] { MostraCodice(false); });
+        connect(m_mostra, &QToolButton::clicked, this, [this] { IMGShowPswClick(); });
+        connect(m_nascondi, &QToolButton::clicked, this, [this] { IMGHidePswClick(); });
         m_login = new QPushButton("LOGIN");
         m_login->setObjectName("BtnLogin");
         m_login->setDefault(true);
@@ -298,12 +297,12 @@ private:
             return pulsante;
         };
         aggiungi("IMGSettOre", "Report ore", "TeleReportOre", [this] { IMGSettOreClick(); });
-        aggiungi("IMGSettComm", "Liste", "TeleListe", [this] { Alterna(*m_cartografia); });
+        aggiungi("IMGSettComm", "Liste", "TeleListe", [this] { IMGSettCommClick(); });
         m_icoAttiva = aggiungi("IMGSettAttivaMacchina", "Macchina attiva", "MacchinaSpenta",
                                [this] { IMGSettAttivaMacchinaClick(); });
         aggiungi("IMGSettLog", "Registro", "TeleRegistro", [this] { IMGSettLogClick(); });
-        aggiungi("IMGSettOlio", "Olio", "TeleOlio", [this] { Alterna(*m_olio); });
-        aggiungi("IMGSettFiltro", "Filtro olio", "TeleFiltro", [this] { Alterna(*m_filtro); });
+        aggiungi("IMGSettOlio", "Olio", "TeleOlio", [this] { IMGSettOlioClick(); });
+        aggiungi("IMGSettFiltro", "Filtro olio", "TeleFiltro", [this] { IMGSettFiltroClick(); });
         aggiungi("IMGSettResetAllarmi", "Allarmi", "TeleAllarmi", [this] { IMGSettResetAllarmiClick(); });
         colonna->addStretch();
         // This product has no activation icon in the column: the panels' backgrounds lead to the switch.
@@ -342,6 +341,9 @@ private:
         if (m_elenco.Utenti().contains(m_utenti->currentText()))
             m_password->setText(ElencoCredenziali::CodiceAccesso(m_utenti->currentText()));
     }
+
+    void IMGShowPswClick() { MostraCodice(true); }
+    void IMGHidePswClick() { MostraCodice(false); }
 
     void MostraCodice(bool inChiaro)
     {
@@ -388,7 +390,7 @@ private:
 
     void IMGPosClick()
     {
-        if (m_latitudine != 0 && m_longitudine != 0)
+        if (LatitudineMacchina != 0 && LongitudineMacchina != 0)
             Avvia(ProgrammaDelProduttore("Hobrisk"));
     }
 
@@ -418,6 +420,9 @@ private:
         MostraImpostazioni();
     }
 
+    void IMGSettCommClick() { Alterna(*m_cartografia); }
+    void IMGSettOlioClick() { Alterna(*m_olio); }
+    void IMGSettFiltroClick() { Alterna(*m_filtro); }
     void IMGSettAttivaMacchinaClick() { Alterna(*m_attiva); }
 
     void ImageMacchinaAttivaClick()
@@ -477,9 +482,9 @@ private:
         for (QToolButton* sonda : m_sonde)
             sonda->hide();
         if (dati.Latitudine && dati.Longitudine) {
-            m_latitudine = *dati.Latitudine;
-            m_longitudine = *dati.Longitudine;
-            if (m_latitudine != 0 && m_longitudine != 0)
+            LatitudineMacchina = *dati.Latitudine;
+            LongitudineMacchina = *dati.Longitudine;
+            if (LatitudineMacchina != 0 && LongitudineMacchina != 0)
                 ApriMappa();
         }
         if (!dati.Righe.isEmpty())
@@ -506,8 +511,8 @@ private:
             }
             m_mappa->layout()->addWidget(m_vistaWeb);
         }
-        ApriPaginaWeb(*m_vistaWeb, IndirizzoPaginaMappa(m_impostazioni.IndirizzoMappa, m_mappa->size(), m_latitudine,
-                                                        m_longitudine));
+        ApriPaginaWeb(*m_vistaWeb, IndirizzoPaginaMappa(m_impostazioni.IndirizzoMappa, m_mappa->size(),
+                                                        LatitudineMacchina, LongitudineMacchina));
     }
 
     void MostraFoto(const QImage& foto)
@@ -540,6 +545,12 @@ private:
         }
     }
 
+    void FormClose()
+    {
+        m_timer1.stop();
+        AttendiFilo();
+    }
+
     /// The window keeps painting while the thread finishes its cycle.
     void AttendiFilo()
     {
@@ -566,8 +577,8 @@ private:
     QTimer m_timer1;
     QTimer m_raccolta;
     int m_cicliMostrati = 0;
-    double m_latitudine = 0;
-    double m_longitudine = 0;
+    double LatitudineMacchina = 0; ///< degrees
+    double LongitudineMacchina = 0;
 
     QWidget* m_accesso = nullptr;
     QWidget* m_monitor = nullptr;
