@@ -2,6 +2,7 @@
 
 #include "cad/core/Azioni.h"
 #include "farm/server/ui/FinImportDirettoServer.h"
+#include "farm/server/ui/FinTelecontrollo.h"
 
 namespace korvine {
 namespace {
@@ -16,11 +17,17 @@ void RegistraLavorazioniServer()
         RegistraAzione(voce, [modo] { MostraImportDirettoServer(modo); });
 }
 
+void RegistraTelecontrollo()
+{
+    RegistraAzione("TelecontrolloMacchine", MostraTelecontrollo);
+}
+
 } // namespace
 
 void RegistraComandiServer()
 {
     RegistraLavorazioniServer();
+    RegistraTelecontrollo();
 }
 
 } // namespace korvine
