@@ -2,10 +2,13 @@
 
 #include "cad/core/Azioni.h"
 #include "cad/snapselect/Zoom.h"
+#include "farm/fieldlayout/AttrezziSesto.h"
 #include "farm/fieldlayout/CreazioneSesto.h"
 #include "farm/fieldlayout/GuidaSesto.h"
 #include "farm/fieldlayout/PaliTestata.h"
 #include "farm/fieldlayout/ReportSesto.h"
+#include "farm/fieldlayout/computo/ComandiComputo.h"
+#include "farm/fieldlayout/pivot/ComandiPivot.h"
 #include "farm/fieldlayout/ui/FinestreSesto.h"
 #include "farm/jobs/plan/Planimetria.h"
 
@@ -42,6 +45,9 @@ void RegistraSestoAutomatico()
 void RegistraComandiFieldlayout()
 {
     RegistraSestoAutomatico();
+    RegistraAttrezziSesto();
+    RegistraComandiPivot();
+    RegistraComandiComputo();
 }
 
 } // namespace korvine

@@ -4,6 +4,7 @@
 #include "cad/core/Comandi.h"
 #include "farm/points/import/Importatori.h"
 #include "farm/points/import/PuntiDaDisegno.h"
+#include "farm/points/ui/FinDisegnaQuadro.h"
 #include "farm/points/ui/FinEditaInputPunti.h"
 #include "farm/points/ui/FinEsportaPunti.h"
 
@@ -53,6 +54,10 @@ void RegistraComandiPoints()
 {
     RegistraComando({Comando::EditaDati, Frase("Edita dati"), EditaPuntiLavoro, GruppoComandi::Rilievi});
     RegistraComando({Comando::ImportaDati, Frase("Importa dati"), ImportaDatiPunti, GruppoComandi::Rilievi});
+    RegistraComando({Comando::CartografiaGenerale, Frase("Cartografia generale"),
+                     [] { CreaTavolaRilievo(TipoTavola::Sovrapposta); }, GruppoComandi::Rilievi});
+    RegistraComando({Comando::CartografiaSingoli, Frase("Cartografia singoli rilievi"),
+                     [] { CreaTavolaRilievo(TipoTavola::Affiancata); }, GruppoComandi::Rilievi});
     RegistraImportazioni();
     RegistraEsportazioni("EsportaLavoro", PuntiDaEsportare::Generici);
     RegistraEsportazioni("EsportaPivot", PuntiDaEsportare::Pivot);
