@@ -6,8 +6,6 @@
 #include "cad/core/Messaggi.h"
 #include "cad/core/OperazioniEntita.h"
 #include "cad/core/Passi.h"
-#include "cad/entities/Punti.h"
-#include "cad/entities/Testi.h"
 #include "cad/snapselect/ImmissionePunti.h"
 #include "cad/snapselect/Osnap.h"
 #include "cad/snapselect/Richieste.h"
@@ -53,16 +51,8 @@ void PuntoInserisciSesto(Punto2D clic)
     const Punto3D punto = ApplicaOsnap(0, clic);
     const std::optional<PuntoScritto> scritto =
         AggiungiPunto({inserimento.Nome, inserimento.Descrizione, "+", ConQuota(punto.XY(), 0)});
-    if (scritto && scritto->Aggiunto) {
-        const Attributi attributi{.Layer = Database.LayerAttivo,
-                                  .Tinta = ColoreRgb(255, 0, 0),
-                                  .StatoLayer = Database.ListaLayer[Database.LayerAttivo].Stato};
-        CreaEntitaPunto(attributi, punto);
-        CreaEntitaTesto(attributi, {.Testo = inserimento.Nome,
-                                    .Stile = Database.StileTestoCorrente,
-                                    .Punto = ConQuota(punto.XY() + Punto2D{0.5, 0.5}, 0),
-                                    .Altezza = 1.5});
-    }
+    if (scritto && scritto->Aggiunto)
+        DisegnaPuntoSesto(inserimento.Nome, Database.LayerAttivo, punto, ColoreRgb(255, 0, 0));
     if (scritto)
         inserimento.Nome = NuovoNomePunto();
     ChiediPuntoSesto();

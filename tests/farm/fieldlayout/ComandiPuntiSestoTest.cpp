@@ -130,6 +130,43 @@ TEST_F(ComandiPuntiSesto, AFamilyOfParallelLinesGoesWhateverTheWayItRuns)
     EXPECT_EQ(utente.UltimaRiga(), "CANCELLA LINEE PARALLELE - Terminato");
 }
 
+TEST_F(ComandiPuntiSesto, EachPickGivesTheLineUnderItOrNothing)
+{
+    CreaEntitaLinea({}, ConQuota(Utm(0, 0), 0), ConQuota(Utm(10, 0), 0));
+    CreaEntitaLinea({}, ConQuota(Utm(0, 20), 0), ConQuota(Utm(-10, 20), 0));
+    std::vector<std::optional<Segmento>> scelte;
+    const auto scegli = [&](Punto2D clic) {
+        AvviaSceltaLinea(Comando::OffsetContorno, [&](std::optional<Segmento> scelta) { scelte.push_back(scelta); });
+        InoltraClic(clic);
+    };
+    scegli(Utm(5, 0));
+    scegli(Utm(-5, 20)); // not the first line again, which is still marked
+    scegli(Utm(50, 50));
+    AvviaSceltaLinea(Comando::OffsetMultiplo, [&](std::optional<Segmento> scelta) { scelte.push_back(scelta); });
+    AnnullaComandoCorrente();
+    ASSERT_EQ(scelte.size(), 4u);
+    EXPECT_EQ(scelte[0], (Segmento{Utm(0, 0), Utm(10, 0)}));
+    EXPECT_EQ(scelte[1], (Segmento{Utm(0, 20), Utm(-10, 20)}));
+    EXPECT_FALSE(scelte[2] || scelte[3]);
+    EXPECT_EQ(StatoComando.Codice, Comando::Nessuno);
+}
+
+TEST_F(ComandiPuntiSesto, PointsAAndBArePickedInTurnAndTheRightButtonGivesNothing)
+{
+    std::vector<std::optional<Segmento>> scelte;
+    const auto raccogli = [&](std::optional<Segmento> scelta) { scelte.push_back(scelta); };
+    AvviaSceltaAB(raccogli);
+    InoltraRiga("500001,5000002");
+    InoltraClic(Utm(30, 40));
+    AvviaSceltaAB(raccogli);
+    InoltraClic(Utm(1, 1));
+    InoltraTastoDestro();
+    ASSERT_EQ(scelte.size(), 2u);
+    EXPECT_EQ(scelte[0], (Segmento{Utm(1, 2), Utm(30, 40)}));
+    EXPECT_FALSE(scelte[1]);
+    EXPECT_EQ(utente.UltimaRiga(), "PUNTI DA A-B - Annullato");
+}
+
 TEST_F(ComandiPuntiSesto, DeletingAllPlantingPointsKeepsTheLimitsAndTheSurvey)
 {
     AggiungiPunti({{.Nome = "1", .Gruppo = GruppoPunto::SestoManuale},
