@@ -31,7 +31,7 @@ void Concludi()
         riapri();
 }
 
-void AccettaRiferimento(const Punto3D& punto)
+void PuntoCreaSesto(const Punto3D& punto)
 {
     ImpostazioniSesto& valori = scelta.Dati->Valori;
     switch (StatoComando.Passo) {
@@ -117,10 +117,10 @@ void AvviaSceltaRiferimenti(DatiFinSesto& dati, std::function<void()> riapri)
 
 void RegistraPassiRiferimentiSesto()
 {
-    RegistraPassi(Comando::CreaSesto, PassiConPunto(AccettaRiferimento, {.Elastico = DisegnaElasticoLinea,
-                                                                         .Destro = Concludi,
-                                                                         .Termina = [] { scelta = {}; },
-                                                                         .Cursore = Puntatore::Selezione}));
+    RegistraPassi(Comando::CreaSesto, PassiConPunto(PuntoCreaSesto, {.Elastico = DisegnaElasticoLinea,
+                                                                     .Destro = Concludi,
+                                                                     .Termina = [] { scelta = {}; },
+                                                                     .Cursore = Puntatore::Selezione}));
 }
 
 EsitoConferma ConfermaSesto(DatiFinSesto& dati)

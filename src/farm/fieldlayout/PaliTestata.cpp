@@ -139,12 +139,12 @@ void CalcolaPaliTestataTiranti(CCreaSesto& sesto, bool disegna)
     {
         CCreaSesto righe;
         RicostruisciSesto(righe, false, false);
-        CalcolaPaliTestata(sesto, righe, contorni, LineeTestataSesto, false, trasversali, gruppo);
+        CalcolaPaliTestata(sesto, righe, contorni, LineeTestata, false, trasversali, gruppo);
     }
     if (trasversali) {
         CCreaSesto righe;
         RicostruisciSesto(righe, false, true);
-        CalcolaPaliTestata(sesto, righe, contorni, LineeTestataSesto, true, trasversali, gruppo);
+        CalcolaPaliTestata(sesto, righe, contorni, LineeTestata, true, trasversali, gruppo);
         CalcolaTiranti(sesto, contorni, gruppo);
     }
     if (disegna)

@@ -8,7 +8,7 @@
 namespace korvine {
 
 /// The head lines that the user picked; none means that every side of both outlines is a head side.
-inline std::vector<Segmento> LineeTestataSesto;
+inline std::vector<Segmento> LineeTestata;
 
 struct ContorniTestata {
     CPolig Contorno; ///< The field's.

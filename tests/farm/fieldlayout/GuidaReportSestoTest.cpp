@@ -134,3 +134,26 @@ TEST(PaliTestata, JoinsTheEndsOfEachRowAndAnchorsTheLimitsWithTieRods)
 
 } // namespace
 } // namespace korvine
+
+namespace korvine {
+namespace {
+
+using PaliTestataLavoro = ProvaSesto;
+
+TEST_F(PaliTestataLavoro, StoringDeletesTheNearbyPostsButNotThoseWithPlantsAndReplacesTheOldEndPosts)
+{
+    AggiungiPunti({{.Nome = "7", .Descrizione = "PALO", .Posizione = ConQuota(Utm(0.4, 0), 0)},
+                   {.Nome = "8", .Descrizione = "PALO + PIANTA", .Posizione = ConQuota(Utm(0.2, 0), 0)},
+                   {.Nome = "9", .Descrizione = "PALO", .Posizione = ConQuota(Utm(0.6, 0), 0)}});
+    CCreaSesto sesto;
+    sesto.PaliTestata = {{0, 1, Utm(0, 0), false, "Para"}};
+    ASSERT_TRUE(SalvaPaliTestataTiranti(sesto, 0.5));
+    EXPECT_THAT(NomiDeiPunti(), testing::ElementsAre("8", "9", "10"));
+    EXPECT_TRUE(EsistonoPaliTestataTiranti());
+    ASSERT_TRUE(EliminaPaliTestataTiranti());
+    EXPECT_FALSE(EsistonoPaliTestataTiranti());
+    EXPECT_THAT(NomiDeiPunti(), testing::ElementsAre("8", "9"));
+}
+
+} // namespace
+} // namespace korvine

@@ -41,9 +41,9 @@ public:
 private:
     static QString LineeScelte()
     {
-        if (LineeTestataSesto.empty())
+        if (LineeTestata.empty())
             return TraduciDizionario("Tutti i lati sono linee di testata");
-        return TraduciDizionario("Linee di testata selezionate:") + ' ' + QString::number(LineeTestataSesto.size());
+        return TraduciDizionario("Linee di testata selezionate:") + ' ' + QString::number(LineeTestata.size());
     }
 };
 
@@ -63,9 +63,10 @@ void Apri()
         CreaPaliTestataTiranti();
 }
 
-void SelezionaLinea(Punto2D punto)
+void SelezionaLineePaliTestata(Punto2D punto)
 {
-    SelezionaEntita(MiraDelClic(punto));
+    // Only lines can be head lines: a pick among the plan's labels and points takes the line under them.
+    SelezionaEntita(MiraDelClic(punto), {.Filtro = "L"});
 }
 
 /// Every selected line that shows, in list order; picking again adds them again.
@@ -73,7 +74,7 @@ void ConcludiSelezione()
 {
     for (const Entita entita : EntitaDi(Database.ListaEntita))
         if (entita->TipoEntita == Genere::Linea && entita->Selezionata() && !entita->Congelata())
-            LineeTestataSesto.push_back({entita->P1.XY(), entita->P2.XY()});
+            LineeTestata.push_back({entita->P1.XY(), entita->P2.XY()});
     ConcludiComando();
     Apri();
 }
@@ -82,7 +83,7 @@ void ConcludiSelezione()
 
 void MostraFinPaliTestata()
 {
-    LineeTestataSesto.clear();
+    LineeTestata.clear();
     const ImpostazioniSesto impostazioni = LeggiImpostazioniSesto();
     datiFinestra = {impostazioni.DelPaliDistInf, impostazioni.PuntiTestTrasv};
     Apri();
@@ -91,7 +92,7 @@ void MostraFinPaliTestata()
 void RegistraPassiPaliTestata()
 {
     RegistraPassi(Comando::PaliTestata,
-                  {.Clic = SelezionaLinea, .Destro = ConcludiSelezione, .Cursore = Puntatore::Selezione});
+                  {.Clic = SelezionaLineePaliTestata, .Destro = ConcludiSelezione, .Cursore = Puntatore::Selezione});
 }
 
 } // namespace korvine
