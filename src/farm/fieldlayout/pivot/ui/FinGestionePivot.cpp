@@ -47,8 +47,9 @@ public:
     {
         setParent(padre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         Componi(Righe(),
-                {PulsanteIcona(
-                    "SBChiudi", "Salva e chiudi", [this] { Chiudi(); }, "Conferma")},
+                {Pulsante(
+                     "SBChiudi", "Chiudi", [this] { Chiudi(); }, "Conferma")
+                     .Suggerimento("Salva e chiudi")},
                 {PulsanteIcona(
                      "SBCanc1Pt", "Cancella il pivot selezionato", [this] { EliminaSelezionato(); }, "Cancella"),
                  PulsanteIcona(
