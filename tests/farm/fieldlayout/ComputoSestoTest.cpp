@@ -4,6 +4,7 @@
 #include "farm/fieldlayout/computo/ComputoLavoro.h"
 #include "farm/fieldlayout/computo/ReportComputo.h"
 #include "platform/File.h"
+#include "platform/Percorsi.h"
 #include "support/ProvaLavoro.h"
 
 #include <cmath>
@@ -193,6 +194,17 @@ TEST_F(ComputoLavoro, ReplacesTheEarlierCountOnlyWhenStored)
                                    QString(11, u' ') + "24" + QString(9, u' ') + "0.00" + QString(9, u' ') + "1.50" +
                                    QString(7, u' ') + "150.00");
     EXPECT_TRUE(LeggiRighe(Programma.CartellaOutTxt + "PROVA_EXCEL_PPX.TXT"));
+}
+
+TEST_F(ComputoLavoro, WritesNoReportWithoutItsFolder)
+{
+    const QString cartella = Programma.CartellaOutTxt;
+    Programma.CartellaOutTxt = cartella + "manca/";
+    utente.Risposte = {Risposta::Ok};
+    ScriviReportComputo(CalcolaComputo(DueFile, 0, 3, 1, 3, 5));
+    EXPECT_THAT(utente.Finestre, ElementsAre("Directory " + Programma.CartellaOutTxt + " non trovata!"));
+    EXPECT_FALSE(EsisteFile(Programma.CartellaOutTxt + "PROVA_EXCEL_PPX.TXT"));
+    Programma.CartellaOutTxt = cartella;
 }
 
 } // namespace

@@ -46,10 +46,10 @@ public:
     explicit TFPivotGest(QWidget* padre) : Dialogo("TFPivotGest", "Gestione pivot")
     {
         setParent(padre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        setAttribute(Qt::WA_DeleteOnClose);
         Componi(Righe(),
-                {PulsanteIcona(
-                    "SBChiudi", "Salva e chiudi", [this] { Chiudi(); }, "Conferma")},
+                {Pulsante(
+                     "SBChiudi", "Chiudi", [this] { Chiudi(); }, "Conferma")
+                     .Suggerimento("Salva e chiudi")},
                 {PulsanteIcona(
                      "SBCanc1Pt", "Cancella il pivot selezionato", [this] { EliminaSelezionato(); }, "Cancella"),
                  PulsanteIcona(
@@ -91,14 +91,14 @@ public:
 
     void Chiudi()
     {
-        if (m_chiusa)
+        if (std::exchange(m_chiusa, true))
             return;
-        m_chiusa = true;
         GestioneAperta = {};
         SalvaGeometria();
         if (const Esito esito = ScriviPivot(m_lista, m_lavoro); !esito)
             MostraErrore(esito.Motivo());
-        close();
+        QDialog::reject();
+        deleteLater();
     }
 
 private:
