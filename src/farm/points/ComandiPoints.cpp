@@ -7,6 +7,7 @@
 #include "farm/points/ui/FinDisegnaQuadro.h"
 #include "farm/points/ui/FinEditaInputPunti.h"
 #include "farm/points/ui/FinEsportaPunti.h"
+#include "farm/points/ui/FinZoom.h"
 
 namespace korvine {
 
@@ -58,6 +59,8 @@ void RegistraComandiPoints()
                      [] { CreaTavolaRilievo(TipoTavola::Sovrapposta); }, GruppoComandi::Rilievi});
     RegistraComando({Comando::CartografiaSingoli, Frase("Cartografia singoli rilievi"),
                      [] { CreaTavolaRilievo(TipoTavola::Affiancata); }, GruppoComandi::Rilievi});
+    RegistraAzione("ZOOMPUNTO1", [] { MostraElencoZoom(ElencoZoom::Punti); });
+    RegistraAzione("ZOOMCONTORNO1", [] { MostraElencoZoom(ElencoZoom::Contorni); });
     RegistraImportazioni();
     RegistraEsportazioni("EsportaLavoro", PuntiDaEsportare::Generici);
     RegistraEsportazioni("EsportaPivot", PuntiDaEsportare::Pivot);
