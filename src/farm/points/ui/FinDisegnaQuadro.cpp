@@ -108,11 +108,11 @@ private:
     Elemento GruppoRighe()
     {
         return Riquadro("GbRighe", "Righe:",
-                        {CampoTesto("DistRighe", "Distanza", m_d.DistRighe)
+                        {CampoTesto("DistRighe", "Distanza:", m_d.DistRighe)
                              .Larghezza(8)
                              .Verifica([this] { return LeggiReale(m_d.DistRighe).has_value(); },
                                        "Attenzione: la distanza tra le righe non e' corretta"),
-                         Contatore("NumRighe", "Numero", m_d.NumRighe, 1, 99)});
+                         Contatore("NumRighe", "Numero:", m_d.NumRighe, 1, 99)});
     }
 
     Elemento GruppoInfo()
