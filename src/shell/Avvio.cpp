@@ -14,6 +14,7 @@
 #include "farm/jobs/Lavoro.h"
 #include "farm/jobs/MosaicoLavoro.h"
 #include "farm/jobs/SceltaLavoro.h"
+#include "farm/server/Aggiornamento.h"
 #include "farm/server/ui/FinTelecontrollo.h"
 #include "platform/Conversioni.h"
 #include "platform/Percorsi.h"
@@ -128,6 +129,9 @@ std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
     ImpostaTitolo();
     if (opzioni.Interattivo)
         MostraPresentazione();
+    if (TAggiornamentoServer aggiornamento;
+        VerificaAggiornamenti(aggiornamento, TestoDecimali(VersioneEseguibile, 2), NumeroBuild))
+        return nullptr;
     if (opzioni.Interattivo && !ScegliModoAvvio())
         return nullptr;
     ScriviImpostazioniPresentazione();

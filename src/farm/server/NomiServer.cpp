@@ -9,4 +9,9 @@ bool NomeServerSicuro(const QString& nome)
     return NomeFileSicuro(nome) && !nome.contains(u"..");
 }
 
+QString CartellaMacchinaServer(const QString& cartellaCliente, const QString& codice)
+{
+    return NomeServerSicuro(codice) ? cartellaCliente + codice + u'/' : QString();
+}
+
 } // namespace korvine

@@ -5,12 +5,14 @@
 namespace korvine {
 namespace {
 
-TEST(NomiServer, RefusesWhatLeavesTheFolder)
+TEST(NomiServer, RefuseWhatWouldLeaveTheFolder)
 {
-    for (const char* buono : {"pw77", "M1_x_B_20240501.TRK", "a.b", "Blocco 1"})
+    for (const char* buono : {"M1", "M1_x_B_20240501.TRK", "Trattore 3", "a.b"})
         EXPECT_TRUE(NomeServerSicuro(buono)) << buono;
-    for (const char* cattivo : {"", " ", "..", "a..b", "../pw77", "a/b", "a\\b", "a\tb", "pw77\n"})
+    for (const char* cattivo : {"", "  ", ".", "..", "../Korvine", "a/b", "a\\b", "a..b", "M1\n", "M1\t2"})
         EXPECT_FALSE(NomeServerSicuro(cattivo)) << cattivo;
+    EXPECT_EQ(CartellaMacchinaServer("/SW/Dravelt/C7/", "M1"), "/SW/Dravelt/C7/M1/");
+    EXPECT_EQ(CartellaMacchinaServer("/SW/Dravelt/C7/", "../C8"), "");
 }
 
 } // namespace
