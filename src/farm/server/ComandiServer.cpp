@@ -7,6 +7,12 @@
 namespace korvine {
 namespace {
 
+/// The item of MACCHINE that watches one machine through the remote-control server.
+void RegistraTelecontrollo()
+{
+    RegistraAzione("TelecontrolloMacchine", MostraTelecontrollo);
+}
+
 /// The items of MACCHINE that reach the machines' folders on the software server.
 void RegistraLavorazioniServer()
 {
@@ -17,17 +23,12 @@ void RegistraLavorazioniServer()
         RegistraAzione(voce, [modo] { MostraImportDirettoServer(modo); });
 }
 
-void RegistraTelecontrollo()
-{
-    RegistraAzione("TelecontrolloMacchine", MostraTelecontrollo);
-}
-
 } // namespace
 
 void RegistraComandiServer()
 {
-    RegistraLavorazioniServer();
     RegistraTelecontrollo();
+    RegistraLavorazioniServer();
 }
 
 } // namespace korvine

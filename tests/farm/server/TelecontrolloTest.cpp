@@ -176,8 +176,11 @@ TEST_F(Telecontrollo, AServerThatFailsLeavesNoCopies)
     for (int i = 0; i < NumeroFileMacchina; ++i)
         EXPECT_FALSE(EsisteFile(sessione.FileLocale(FileMacchina{i}))) << i;
 
+    // A send that fails is asked for again.
+    sessione.Stato.Modifica([](StatoScarico& s) { s.InvioFunzioneF = s.ImpostazioniLette = true; });
     impostazioni.Server.Porta = 1; // nobody listens
     EXPECT_EQ(ScaricaDatiServer(sessione.Parametri(impostazioni), sessione.Stato).section(": ", 1, 1), " Fine");
+    EXPECT_TRUE(sessione.Stato.Usa([](const StatoScarico& s) { return s.InvioFunzioneF; }));
 }
 
 TEST_F(Telecontrollo, TheThreadEndsWithoutWaitingForItsPause)
@@ -207,6 +210,34 @@ TEST_F(Telecontrollo, RemembersUsersButNotTheirCodes)
     for (const QString& riga : righe)
         chiare << CodificaStringa(riga, ModoCodifica::Decodifica);
     EXPECT_EQ(chiare, QStringList({"old1", "abc12X"}));
+}
+
+using ScaricoSenzaServer = ProvaDisegno;
+
+TEST_F(ScaricoSenzaServer, WindowAndThreadMeetOnlyUnderTheLock)
+{
+    // Cycles that fail at once, every 5 ms, while the window refreshes and changes settings.
+    const CartellaDiProva locale;
+    SessioneTelecontrollo sessione;
+    sessione.CartellaLocale = locale.Percorso();
+    sessione.CartellaUtente = "/users/pw77/";
+    sessione.Stato.Modifica([](StatoScarico& s) {
+        s.PeriodoAggiornamento = 5;
+        s.RichiestaFunzioneF = s.ImpostazioniLette = true;
+    });
+    const ImpostazioniTelecontrollo impostazioni{.Server = {.Host = "127.0.0.1", .Porta = 1}};
+    {
+        const CThrServer filo(sessione.Parametri(impostazioni), sessione.Stato);
+        for (int i = 0; sessione.Stato.Usa([](const StatoScarico& s) { return s.Cicli; }) < 5; ++i) {
+            sessione.Cambia(Impostazione::OreSostOlio, i);
+            sessione.Aggiorna();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    const StatoScarico stato = sessione.Stato.Usa([](const StatoScarico& s) { return s; });
+    EXPECT_TRUE(stato.InvioFunzioneF && stato.RichiestaFunzioneF);
+    EXPECT_EQ(stato.Registro.section(": ", 1, 1), " Fine");
+    EXPECT_EQ(stato.InScarico, (std::array<bool, NumeroFileMacchina>{}));
 }
 
 } // namespace
