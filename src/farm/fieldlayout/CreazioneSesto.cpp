@@ -43,13 +43,13 @@ void PuntoCreaSesto(const Punto3D& punto)
         return;
     case 1:
         valori.P2 = punto.XY() + Scostamento;
-        ScriviCoordinate(punto);
         if (valori.SelezionaPuntoC) {
             // The rubber band still runs from the first point.
             StatoComando.Passo = 2;
             ScriviPuntoERichiesta(punto, RichiestaPunto("Inserire il terzo punto"));
             return;
         }
+        ScriviCoordinate(punto);
         valori.P3 = TerzoPuntoSesto(scelta.Primo, punto.XY()) + Scostamento;
         break;
     default:

@@ -4,6 +4,7 @@
 #include "cad/entities/Linee.h"
 #include "cad/entities/Punti.h"
 #include "farm/fieldlayout/ImpostazioniSesto.h"
+#include "farm/fieldlayout/TrattiInterni.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/plan/EntitaGenerate.h"
@@ -23,65 +24,15 @@ constexpr double ScostamentoRiferimento = 0.001;
 constexpr double StessaPosizione = 0.002;
 constexpr double TolleranzaLavoro = 0.01;
 constexpr int FileVuoteAiMargini = 10;
-/// How far from a row line a vertex still lies on it.
-constexpr double SullaRetta = 1e-7;
-
-int Segno(double valore)
-{
-    return valore > SullaRetta ? 1 : valore < -SullaRetta ? -1 : 0;
-}
-
-/// Where the segment crosses the ring, in order from `inizio`. A vertex through which the line passes counts once; a
-/// vertex that the line only touches counts twice, as a stretch of no length, and so does a side lying on the line.
+/// Where the segment crosses the ring, in order from `inizio`: the ends of the stretches inside it.
 std::vector<Punto2D> IncrociContorno(const CPolig& contorno, Punto2D inizio, Punto2D fine)
 {
-    const int n = static_cast<int>(contorno.NumeroLati());
-    const double lunghezza = CalcolaDistanza(inizio, fine);
-    if (n < 3 || lunghezza <= 0)
-        return {};
-    const Punto2D u = (fine - inizio) / lunghezza;
-    std::vector<Punto2D> v(n);
-    std::vector<int> lato(n);
-    std::vector<double> s(n);
-    for (int i = 0; i < n; ++i) {
-        v[i] = contorno.Vertici[i].XY();
-        s[i] = ProdottoVettoriale(u, v[i] - inizio);
-        lato[i] = Segno(s[i]);
-    }
-    const auto primo = std::find_if(lato.begin(), lato.end(), [](int l) { return l != 0; });
-    if (primo == lato.end())
-        return {};
-    std::vector<std::pair<double, Punto2D>> incroci;
-    const auto aggiungi = [&](Punto2D punto) { incroci.emplace_back(ProdottoScalare(u, punto - inizio), punto); };
-    for (int i = 0; i < n; ++i) {
-        const int j = (i + 1) % n;
-        if (lato[i] * lato[j] < 0)
-            aggiungi(v[i] + (v[j] - v[i]) * (s[i] / (s[i] - s[j])));
-    }
-    // Runs of vertices on the line, walked from a vertex off it.
-    const int partenza = static_cast<int>(primo - lato.begin());
-    for (int passo = 1; passo <= n; ++passo) {
-        const int i = (partenza + passo) % n;
-        if (lato[i] != 0)
-            continue;
-        int fineCorsa = passo;
-        while (lato[(partenza + fineCorsa + 1) % n] == 0)
-            ++fineCorsa;
-        const int prima = lato[(partenza + passo - 1) % n];
-        const int dopo = lato[(partenza + fineCorsa + 1) % n];
-        const Punto2D a = v[i];
-        const Punto2D b = v[(partenza + fineCorsa) % n];
-        aggiungi(a);
-        if (prima == dopo)
-            aggiungi(b);
-        passo = fineCorsa;
-    }
-    std::stable_sort(incroci.begin(), incroci.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Punto2D> punti;
-    for (const auto& [t, punto] : incroci)
-        if (t >= -SullaRetta && t <= lunghezza + SullaRetta)
-            punti.push_back(punto);
-    return punti;
+    std::vector<Punto2D> incroci;
+    if (contorno.NumeroLati() < 3)
+        return incroci;
+    for (const Segmento& tratto : TrattiInterni(contorno, {inizio, fine}))
+        incroci.insert(incroci.end(), {tratto.Inizio, tratto.Fine});
+    return incroci;
 }
 
 struct Geometria {

@@ -1,7 +1,13 @@
+#include "cad/core/Programma.h"
+#include "farm/fieldlayout/CreazioneSesto.h"
 #include "farm/fieldlayout/GuidaSesto.h"
+#include "farm/fieldlayout/ImpostazioniSesto.h"
 #include "farm/fieldlayout/PaliTestata.h"
 #include "farm/fieldlayout/ProvaSesto.h"
 #include "farm/fieldlayout/ReportSesto.h"
+#include "platform/File.h"
+
+#include <QDir>
 
 namespace korvine {
 namespace {
@@ -132,12 +138,6 @@ TEST(PaliTestata, JoinsTheEndsOfEachRowAndAnchorsTheLimitsWithTieRods)
     }
 }
 
-} // namespace
-} // namespace korvine
-
-namespace korvine {
-namespace {
-
 using PaliTestataLavoro = ProvaSesto;
 
 TEST_F(PaliTestataLavoro, StoringDeletesTheNearbyPostsButNotThoseWithPlantsAndReplacesTheOldEndPosts)
@@ -153,6 +153,51 @@ TEST_F(PaliTestataLavoro, StoringDeletesTheNearbyPostsButNotThoseWithPlantsAndRe
     ASSERT_TRUE(EliminaPaliTestataTiranti());
     EXPECT_FALSE(EsistonoPaliTestataTiranti());
     EXPECT_THAT(NomiDeiPunti(), testing::ElementsAre("8", "9"));
+}
+
+using ReportSestoLavoro = ProvaSesto;
+
+ImpostazioniSesto Impostazioni50()
+{
+    return {.DistanzaFile = "5", .DistanzaPali = "5", .P1 = Utm(2.5, 2.5), .P2 = Utm(20, 2.5), .P3 = Utm(2.5, 20)};
+}
+
+TEST_F(ReportSestoLavoro, AReportThatCannotReplaceTheOldFileAsksAgainAndCancelWritesNeither)
+{
+    Contorno(Quadrato(50));
+    Esigi(SalvaImpostazioniSesto(Impostazioni50()));
+    CCreaSesto sesto = SestoDaImpostazioni(Impostazioni50(), false);
+    ASSERT_TRUE(CalcolaSesto(sesto, false));
+    ASSERT_TRUE(SalvaPuntiSesto(sesto));
+    ASSERT_TRUE(QDir().mkpath(Programma.CartellaOutTxt));
+    ASSERT_TRUE(ScriviRighe(FileReportStampa("PROVA"), {"prima"}));
+    // A folder where the file should be: it can be neither removed nor replaced.
+    ASSERT_TRUE(QDir().mkpath(FileReportExcel("PROVA") + "/tenuto"));
+    utente.Risposte = {Risposta::Ok, Risposta::Annulla};
+    EXPECT_FALSE(EsportaReportSesto(nullptr));
+    EXPECT_EQ(utente.Finestre.filter("risulta aperto in Excel").size(), 2);
+    EXPECT_EQ(*LeggiRighe(FileReportStampa("PROVA")), QStringList{"prima"});
+
+    QDir(FileReportExcel("PROVA")).removeRecursively();
+    ASSERT_TRUE(EsportaReportSesto(nullptr));
+    EXPECT_TRUE(LeggiRighe(FileReportStampa("PROVA"))
+                    ->contains("         Totale        500.000            100             10"));
+}
+
+TEST_F(ReportSestoLavoro, AConfirmationWithoutAnOutlineKeepsTheStoredLayoutAndItsSettings)
+{
+    AggiungiPunti({{.Nome = "1", .Posizione = ConQuota(Utm(1, 1), 0), .Gruppo = GruppoPunto::SestoAutomatico}});
+    Esigi(SalvaImpostazioniSesto(Impostazioni50()));
+    DatiFinSesto dati{.Valori = Impostazioni50(), .PuntiScelti = true, .SestoEsistente = true};
+    dati.Valori.DistanzaFile = "3";
+    EXPECT_EQ(ConfermaSesto(dati), EsitoConferma::Rimani);
+    EXPECT_TRUE(utente.Finestre.contains("Si e' verificato un problema nell'elaborazione."));
+    EXPECT_EQ(PuntiDelGruppo(GruppoPunto::SestoAutomatico).size(), 1u);
+    EXPECT_EQ(LeggiImpostazioniSesto().DistanzaFile, "5");
+
+    dati.Valori.DistanzaFile = "abc";
+    EXPECT_EQ(ConfermaSesto(dati), EsitoConferma::Rimani);
+    EXPECT_TRUE(utente.Finestre.contains("Distanza tre le file non valida"));
 }
 
 } // namespace
