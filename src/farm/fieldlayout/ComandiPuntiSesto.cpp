@@ -194,6 +194,7 @@ void AvviaSceltaLinea(Comando codice, SceltaRiferimento concludi)
     IniziaComando(codice);
     concludiScelta = std::move(concludi);
     Impostazioni.MascheraOsnap = OsnapVicino;
+    ScriviMessaggio(TraduciStringa("Seleziona una linea"));
 }
 
 void AvviaSceltaAB(SceltaRiferimento concludi)
