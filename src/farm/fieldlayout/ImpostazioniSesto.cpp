@@ -1,120 +1,84 @@
 #include "farm/fieldlayout/ImpostazioniSesto.h"
 
 #include "cad/core/Programma.h"
-#include "farm/jobs/Schedario.h"
 #include "platform/Conversioni.h"
 #include "platform/Testo.h"
 
 namespace korvine {
 namespace {
 
-constexpr const char* Sezione = "DRAWPLANTP";
+constexpr const char* Sezione = "FAISESTO";
 
-bool DistanzaValida(const QString& testo)
+Punto2D PuntoDaCampi(const QString& testo, int primo)
 {
-    return VerificaReale(testo) && ConvertiReale(testo) > 0;
+    return {ConvertiReale(CampoStringa(testo, primo, "_")), ConvertiReale(CampoStringa(testo, primo + 1, "_"))};
 }
 
-bool NomeInUso(const QString& nome)
+QString TestoPunti(const ImpostazioniSesto& dati)
 {
-    return std::ranges::any_of(PuntiDelLavoro().LeggiOAvvisa(),
-                               [&](const PuntoLavoro& punto) { return TagliaSpazi(punto.Nome) == nome; });
+    QStringList campi;
+    for (const Punto2D punto : {dati.P2, dati.P1, dati.P3})
+        campi << TestoReale(punto.X) << TestoReale(punto.Y);
+    return campi.join('_');
 }
 
 } // namespace
 
-ImpostazioniSesto LeggiImpostazioniSesto(const ImpostazioniSesto& attuali)
+ImpostazioniSesto LeggiImpostazioniSesto()
 {
     const FileIni ini = IniProgramma();
-    const ImpostazioniSesto predefinite;
-    ImpostazioniSesto letto = attuali;
-    letto.DistanzaContorno = ini.LeggiTesto(Sezione, "OffsetOut_Distance", predefinite.DistanzaContorno);
-    letto.DistanzaSinistra = ini.LeggiTesto(Sezione, "OffsetOut_DistTrasvSx");
-    letto.DistanzaDestra = ini.LeggiTesto(Sezione, "OffsetOut_DistTrasvDx");
-    letto.DistanzaOpposta = ini.LeggiTesto(Sezione, "OffsetOut_DistOpposite");
-    letto.AbilitaSelezione = ini.LeggiBooleano(Sezione, "OffsetOut_Abilita");
-    if (const QString tipo = ini.LeggiTesto(Sezione, "DrawPt_Type", "0"); tipo == u"0" || tipo == u"1" || tipo == u"2")
-        letto.TipoPunto = TipoPuntoSesto(tipo.toInt());
-    letto.AltraNota = ini.LeggiTesto(Sezione, "DrawPt_Other");
-    letto.Intersezioni = ini.LeggiBooleano(Sezione, "DrawMorePts_Inters", true);
-    letto.FineLinea = ini.LeggiBooleano(Sezione, "DrawMorePts_End", true);
-    letto.DistanzaParallele = ini.LeggiTesto(Sezione, "OffSMulti_Distance", predefinite.DistanzaParallele);
-    letto.DistanzaPuntiAB = ini.LeggiTesto(Sezione, "PtOverLine_Distance", predefinite.DistanzaPuntiAB);
-    letto.DistanzaOrtogonali = ini.LeggiTesto(Sezione, "OrtoLine_Distance", predefinite.DistanzaOrtogonali);
-    return letto;
+    const QString punti = ini.LeggiTesto(Sezione, "PuntiAB");
+    return {.DistanzaFile = ini.LeggiTesto(Sezione, "DistanzaFile", "0"),
+            .DistanzaPali = ini.LeggiTesto(Sezione, "DistanzaPali", "0"),
+            .DistanzaPiante = ini.LeggiTesto(Sezione, "DistanzaPiante", "0"),
+            .AlternaPiante = ini.LeggiBooleano(Sezione, "AlternaPiante"),
+            .Layout = ini.LeggiIntero(Sezione, "Layout"),
+            .SelezionaPuntoC = ini.LeggiBooleano(Sezione, "SelezionaPuntoC"),
+            .P1 = PuntoDaCampi(punti, 3),
+            .P2 = PuntoDaCampi(punti, 1),
+            .P3 = PuntoDaCampi(punti, 5),
+            .DelPaliDistInf = ini.LeggiTesto(Sezione, "DelPaliDistInf"),
+            .PuntiTestTrasv = ini.LeggiBooleano(Sezione, "PuntiTestTrasv")};
 }
 
-Esito SalvaImpostazioniSesto(ModoSesto modo, const ImpostazioniSesto& impostazioni)
+Esito SalvaImpostazioniSesto(const ImpostazioniSesto& dati)
 {
     FileIni ini = IniProgramma();
     return ini.Raggruppa([&] {
-        switch (modo) {
-        case ModoSesto::Limiti:
-            ini.ScriviTesto(Sezione, "OffsetOut_Distance", impostazioni.DistanzaContorno);
-            ini.ScriviTesto(Sezione, "OffsetOut_DistTrasvSx", impostazioni.DistanzaSinistra);
-            ini.ScriviTesto(Sezione, "OffsetOut_DistTrasvDx", impostazioni.DistanzaDestra);
-            ini.ScriviTesto(Sezione, "OffsetOut_DistOpposite", impostazioni.DistanzaOpposta);
-            ini.ScriviBooleano(Sezione, "OffsetOut_Abilita", impostazioni.AbilitaSelezione);
-            break;
-        case ModoSesto::Punto:
-            ini.ScriviTesto(Sezione, "DrawPt_Type", QString::number(static_cast<int>(impostazioni.TipoPunto)));
-            if (impostazioni.TipoPunto == TipoPuntoSesto::Altro)
-                ini.ScriviTesto(Sezione, "DrawPt_Other", impostazioni.AltraNota);
-            break;
-        case ModoSesto::PuntiMultipli:
-            ini.ScriviBooleano(Sezione, "DrawMorePts_Inters", impostazioni.Intersezioni);
-            ini.ScriviBooleano(Sezione, "DrawMorePts_End", impostazioni.FineLinea);
-            break;
-        case ModoSesto::Parallele:
-            ini.ScriviTesto(Sezione, "OffSMulti_Distance", impostazioni.DistanzaParallele);
-            break;
-        case ModoSesto::PuntiDaAB: ini.ScriviTesto(Sezione, "PtOverLine_Distance", impostazioni.DistanzaPuntiAB); break;
-        case ModoSesto::Ortogonali:
-            ini.ScriviTesto(Sezione, "OrtoLine_Distance", impostazioni.DistanzaOrtogonali);
-            break;
-        case ModoSesto::Nessuno: break;
-        }
+        ini.ScriviTesto(Sezione, "DistanzaFile", dati.DistanzaFile);
+        ini.ScriviTesto(Sezione, "DistanzaPali", dati.DistanzaPali);
+        ini.ScriviTesto(Sezione, "DistanzaPiante", dati.DistanzaPiante);
+        ini.ScriviBooleano(Sezione, "AlternaPiante", dati.AlternaPiante);
+        ini.ScriviIntero(Sezione, "Layout", dati.Layout);
+        ini.ScriviBooleano(Sezione, "SelezionaPuntoC", dati.SelezionaPuntoC);
+        ini.ScriviTesto(Sezione, "PuntiAB", TestoPunti(dati));
     });
 }
 
-QString DescrizionePuntoSesto(const ImpostazioniSesto& impostazioni)
+Esito SalvaImpostazioniPaliTestata(const QString& delPaliDistInf, bool puntiTestTrasv)
 {
-    switch (impostazioni.TipoPunto) {
-    case TipoPuntoSesto::Palo: return TraduciDizionario("Palo");
-    case TipoPuntoSesto::Pianta: return TraduciDizionario("Pianta");
-    case TipoPuntoSesto::Altro: break;
-    }
-    return impostazioni.AltraNota;
+    FileIni ini = IniProgramma();
+    return ini.Raggruppa([&] {
+        ini.ScriviTesto(Sezione, "DelPaliDistInf", delPaliDistInf);
+        ini.ScriviBooleano(Sezione, "PuntiTestTrasv", puntiTestTrasv);
+    });
 }
 
-std::optional<QString> VerificaPaginaSesto(ModoSesto modo, const ImpostazioniSesto& impostazioni,
-                                           const QString& nomePunto)
+CCreaSesto SestoDaImpostazioni(const ImpostazioniSesto& dati, bool perpendicolare)
 {
-    const auto distanza = [](const QString& testo) -> std::optional<QString> {
-        if (DistanzaValida(testo))
-            return std::nullopt;
-        return TraduciStringa("Distanza non valida");
-    };
-    switch (modo) {
-    case ModoSesto::Limiti: return distanza(impostazioni.DistanzaContorno);
-    case ModoSesto::Parallele: return distanza(impostazioni.DistanzaParallele);
-    case ModoSesto::PuntiDaAB: return distanza(impostazioni.DistanzaPuntiAB);
-    case ModoSesto::Ortogonali: return distanza(impostazioni.DistanzaOrtogonali);
-    case ModoSesto::Punto: {
-        // A name in use would join the segments of that point to this one.
-        const QString nome = TagliaSpazi(nomePunto);
-        if (!VerificaIntero(nome) || ConvertiIntero(nome) <= 0 || NomeInUso(nome))
-            return TraduciStringa("Nome del punto non valido");
-        const QString nota = impostazioni.AltraNota;
-        if (impostazioni.TipoPunto == TipoPuntoSesto::Altro &&
-            (nota.isEmpty() || nota == TraduciDizionario("Palo") || nota == TraduciDizionario("Pianta")))
-            return TraduciStringa("Nota del punto non valida");
-        return std::nullopt;
+    CCreaSesto sesto{.DistanzaFile = ConvertiReale(dati.DistanzaFile),
+                     .DistanzaPali = ConvertiReale(dati.DistanzaPali),
+                     .DistanzaPiante = ConvertiReale(dati.DistanzaPiante),
+                     .Layout = DisposizioneSesto{dati.Layout},
+                     .AlternaPiante = dati.AlternaPiante,
+                     .PuntoOrigine = dati.P1,
+                     .PuntoDirezione = dati.P2,
+                     .PuntoLato = dati.P3};
+    if (perpendicolare) {
+        std::swap(sesto.DistanzaFile, sesto.DistanzaPali);
+        std::swap(sesto.PuntoDirezione, sesto.PuntoLato);
     }
-    case ModoSesto::PuntiMultipli:
-    case ModoSesto::Nessuno: break;
-    }
-    return std::nullopt;
+    return sesto;
 }
 
 } // namespace korvine

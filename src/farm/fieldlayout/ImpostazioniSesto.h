@@ -1,42 +1,33 @@
-// What the planting tools' window remembers: section DRAWPLANTP of Korvine.ini, and the checks of its pages.
+// The section FAISESTO of Korvine.ini: the last planting layout confirmed, and the end-post settings.
 #pragma once
-
-#include "farm/fieldlayout/ElementiSesto.h"
+#include "farm/fieldlayout/Sesto.h"
 #include "platform/Esito.h"
 
 namespace korvine {
 
-enum class TipoPuntoSesto { Palo = 0, Pianta = 1, Altro = 2 };
-
-/// Texts as typed. Each member's initial value is the default of its key.
 struct ImpostazioniSesto {
-    QString DistanzaContorno = QStringLiteral("0");
-    QString DistanzaSinistra;
-    QString DistanzaDestra;
-    QString DistanzaOpposta;
-    bool AbilitaSelezione = false;
-
-    TipoPuntoSesto TipoPunto = TipoPuntoSesto::Palo;
-    QString AltraNota;
-
-    bool Intersezioni = true;
-    bool FineLinea = true;
-
-    QString DistanzaParallele = QStringLiteral("0");
-    QString DistanzaPuntiAB = QStringLiteral("0");
-    QString DistanzaOrtogonali = QStringLiteral("0");
+    // The spacings as typed; the rebuild reads a text that is no number as 0.
+    QString DistanzaFile = "0";
+    QString DistanzaPali = "0";
+    QString DistanzaPiante = "0";
+    bool AlternaPiante = false;
+    int Layout = 0;
+    bool SelezionaPuntoC = false;
+    // P1, P2 and P3, stored as "P2.x_P2.y_P1.x_P1.y_P3.x_P3.y".
+    Punto2D P1;
+    Punto2D P2;
+    Punto2D P3;
+    QString DelPaliDistInf;
+    bool PuntiTestTrasv = false;
 };
 
-/// A type that is not stored as "0", "1" or "2" stays as `attuali` has it.
-ImpostazioniSesto LeggiImpostazioniSesto(const ImpostazioniSesto& attuali = {});
-/// Writes the keys of that page only.
-Esito SalvaImpostazioniSesto(ModoSesto modo, const ImpostazioniSesto& impostazioni);
+ImpostazioniSesto LeggiImpostazioniSesto();
+/// Writes the keys of the layout window; the end-post keys are left alone.
+Esito SalvaImpostazioniSesto(const ImpostazioniSesto& impostazioni);
+Esito SalvaImpostazioniPaliTestata(const QString& delPaliDistInf, bool puntiTestTrasv);
 
-/// The page's description of a point: the caption of its kind, translated, or the typed note.
-QString DescrizionePuntoSesto(const ImpostazioniSesto& impostazioni);
-
-/// The complaint, translated, about a page that cannot go ahead: "Distanza non valida" and the like.
-std::optional<QString> VerificaPaginaSesto(ModoSesto modo, const ImpostazioniSesto& impostazioni,
-                                           const QString& nomePunto);
+/// The layout that the settings describe, not yet computed. `perpendicolare` swaps the row and post spacings and
+/// the second and third points.
+CCreaSesto SestoDaImpostazioni(const ImpostazioniSesto& impostazioni, bool perpendicolare);
 
 } // namespace korvine

@@ -5,7 +5,7 @@
 #include "cad/widgets/Dialogo.h"
 #include "farm/fieldlayout/ComandiPuntiSesto.h"
 #include "farm/fieldlayout/GuideSesto.h"
-#include "farm/fieldlayout/ImpostazioniSesto.h"
+#include "farm/fieldlayout/ImpostazioniAttrezzi.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/survey/ScritturaPunti.h"
 #include "platform/Conversioni.h"
@@ -195,11 +195,11 @@ private:
             MostraMessaggio(*errore);
             return false;
         }
-        return RiuscitoOAvvisa(SalvaImpostazioniSesto(m_modo, m_valori));
+        return RiuscitoOAvvisa(SalvaImpostazioniAttrezzi(m_modo, m_valori));
     }
 
     ModoSesto m_modo;
-    ImpostazioniSesto m_valori = LeggiImpostazioniSesto();
+    ImpostazioniAttrezzi m_valori = LeggiImpostazioniAttrezzi();
     QString m_nomePunto;
     Rettangolo m_estensione{{0, 0}, {0, 0}};
     std::optional<Segmento> m_riferimento;

@@ -1,4 +1,4 @@
-#include "farm/fieldlayout/ImpostazioniSesto.h"
+#include "farm/fieldlayout/ImpostazioniAttrezzi.h"
 
 #include "cad/core/Programma.h"
 #include "farm/fieldlayout/ProvaSesto.h"
@@ -6,12 +6,12 @@
 namespace korvine {
 namespace {
 
-using ImpostazioniSestoTest = ProvaSesto;
+using ImpostazioniAttrezziTest = ProvaSesto;
 
-TEST_F(ImpostazioniSestoTest, EachPageKeepsOnlyItsOwnKeys)
+TEST_F(ImpostazioniAttrezziTest, EachPageKeepsOnlyItsOwnKeys)
 {
     IniProgramma().EliminaSezione("DRAWPLANTP");
-    ImpostazioniSesto valori = LeggiImpostazioniSesto();
+    ImpostazioniAttrezzi valori = LeggiImpostazioniAttrezzi();
     EXPECT_EQ(valori.DistanzaContorno, "0");
     EXPECT_TRUE(valori.DistanzaDestra.isEmpty());
     EXPECT_FALSE(valori.AbilitaSelezione);
@@ -23,9 +23,9 @@ TEST_F(ImpostazioniSestoTest, EachPageKeepsOnlyItsOwnKeys)
     valori.DistanzaParallele = "7";
     valori.TipoPunto = TipoPuntoSesto::Pianta;
     valori.AltraNota = "non scritta";
-    ASSERT_TRUE(SalvaImpostazioniSesto(ModoSesto::Limiti, valori));
-    ASSERT_TRUE(SalvaImpostazioniSesto(ModoSesto::Punto, valori));
-    const ImpostazioniSesto letti = LeggiImpostazioniSesto();
+    ASSERT_TRUE(SalvaImpostazioniAttrezzi(ModoSesto::Limiti, valori));
+    ASSERT_TRUE(SalvaImpostazioniAttrezzi(ModoSesto::Punto, valori));
+    const ImpostazioniAttrezzi letti = LeggiImpostazioniAttrezzi();
     EXPECT_EQ(letti.DistanzaContorno, "2.5");
     EXPECT_TRUE(letti.AbilitaSelezione);
     EXPECT_EQ(letti.DistanzaParallele, "0");
@@ -34,13 +34,13 @@ TEST_F(ImpostazioniSestoTest, EachPageKeepsOnlyItsOwnKeys)
     EXPECT_EQ(IniProgramma().LeggiTesto("DRAWPLANTP", "OffsetOut_Abilita"), "1");
 
     IniProgramma().ScriviTesto("DRAWPLANTP", "DrawPt_Type", "9");
-    EXPECT_EQ(LeggiImpostazioniSesto({.TipoPunto = TipoPuntoSesto::Altro}).TipoPunto, TipoPuntoSesto::Altro);
+    EXPECT_EQ(LeggiImpostazioniAttrezzi({.TipoPunto = TipoPuntoSesto::Altro}).TipoPunto, TipoPuntoSesto::Altro);
 }
 
-TEST_F(ImpostazioniSestoTest, PagesRefuseBadDistancesNamesAndNotes)
+TEST_F(ImpostazioniAttrezziTest, PagesRefuseBadDistancesNamesAndNotes)
 {
     AggiungiPunti({{.Nome = "7"}});
-    const auto verifica = [](ModoSesto modo, ImpostazioniSesto valori, const QString& nome = "1") {
+    const auto verifica = [](ModoSesto modo, ImpostazioniAttrezzi valori, const QString& nome = "1") {
         return VerificaPaginaSesto(modo, valori, nome).value_or("");
     };
     EXPECT_EQ(verifica(ModoSesto::Limiti, {.DistanzaContorno = "0"}), "Distanza non valida");
