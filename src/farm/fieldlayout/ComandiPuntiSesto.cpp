@@ -46,9 +46,8 @@ void ChiediPuntoSesto()
                     TraduciStringa("Inserire il punto. Tasto destro mouse per terminare"));
 }
 
-void PuntoInserisciSesto(Punto2D clic)
+void PuntoInserisciSesto(const Punto3D& punto)
 {
-    const Punto3D punto = ApplicaOsnap(0, clic);
     const std::optional<PuntoScritto> scritto =
         AggiungiPunto({inserimento.Nome, inserimento.Descrizione, "+", ConQuota(punto.XY(), 0)});
     if (scritto && scritto->Aggiunto)
@@ -194,6 +193,7 @@ void AvviaSceltaLinea(Comando codice, SceltaRiferimento concludi)
     IniziaComando(codice);
     concludiScelta = std::move(concludi);
     Impostazioni.MascheraOsnap = OsnapVicino;
+    ScriviMessaggio(TraduciStringa("Seleziona una linea"));
 }
 
 void AvviaSceltaAB(SceltaRiferimento concludi)
@@ -207,7 +207,7 @@ void AvviaSceltaAB(SceltaRiferimento concludi)
 
 void RegistraComandiPuntiSesto()
 {
-    RegistraPassi(Comando::InserisciPuntoSesto, {.Clic = PuntoInserisciSesto, .Destro = TerminaInserimento});
+    RegistraPassi(Comando::InserisciPuntoSesto, PassiConPunto(PuntoInserisciSesto, {.Destro = TerminaInserimento}));
 
     RegistraPassiCancellazionePunti(PuntiDiSesto);
     RegistraAzione("MenuCancellaPunto", [] { AvviaCancellazionePunto(PuntiDiSesto); });

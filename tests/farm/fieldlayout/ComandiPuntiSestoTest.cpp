@@ -61,7 +61,7 @@ TEST_F(ComandiPuntiSesto, PointsSetByHandTakeTheTypedNameThenTheFirstFreeOnes)
     InoltraClic(Utm(10, 10));
     InoltraClic(Utm(20, 10));
     InoltraClic(Utm(50.01, 50)); // a point is there already
-    InoltraClic(Utm(30, 10));
+    InoltraRiga("500030,5000010");
     EXPECT_THAT(NomiDeiPunti(), ElementsAre("2", "12", "1", "3"));
     const std::vector<PuntoLavoro> piantati = PuntiDelGruppo(GruppoPunto::SestoManuale);
     ASSERT_EQ(piantati.size(), 3u);
