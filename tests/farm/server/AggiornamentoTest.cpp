@@ -187,6 +187,19 @@ TEST_F(FinAggiornamento, DownloadsOnAThreadOfItsOwnAndClosesWhenItEnds)
         },
         std::chrono::milliseconds(20));
     EXPECT_TRUE(suUnAltroThread);
+
+    // A server that is not there: the worker's connection, files and messages share nothing with the window.
+    const RichiestaAggiornamento richiesta{.CartellaServer = "/Aggiornamenti/",
+                                           .CartellaProgramma = Programma.CartellaProgramma,
+                                           .Pacchetto = "_400_78",
+                                           .CartellaTemporanea = Programma.CartellaTmp + "Aggiornamento/",
+                                           .ChiavePubblica = QByteArray(LunghezzaChiaveFirma, 'k')};
+    IniProgramma().ScriviTesto("Server", "Host", "127.0.0.1");
+    IniProgramma().ScriviIntero("Server", "Porta", 1);
+    EXPECT_FALSE(ScaricaInstallaAggiornamento(richiesta, [](const std::function<void()>& scarica) {
+        MostraFinAggiornamento(scarica, std::chrono::milliseconds(20));
+    }));
+    EXPECT_FALSE(QFileInfo::exists(richiesta.CartellaTemporanea));
 }
 
 } // namespace

@@ -72,15 +72,16 @@ public:
 
         auto* colonna = new QVBoxLayout(this);
         colonna->addWidget(m_pagine);
+        m_margini = colonna->contentsMargins();
         m_pagine->addWidget(PaginaDelServer());
         m_pagine->addWidget(PaginaDellaCartella());
         m_pagine->addWidget(PaginaDelleMacchine());
         m_pagine->addWidget(PaginaDellaMacchina());
         m_pagine->addWidget(PaginaDelTempoReale());
         m_pagine->addWidget(PaginaDelloStop());
-        m_pagine->setCurrentIndex(modo == ModoImportServer::Macchine     ? PaginaMacchine
-                                  : modo == ModoImportServer::TempoReale ? PaginaTempoReale
-                                                                         : PaginaServer);
+        MostraPagina(modo == ModoImportServer::Macchine     ? PaginaMacchine
+                     : modo == ModoImportServer::TempoReale ? PaginaTempoReale
+                                                            : PaginaServer);
         m_tPlay.setInterval(1000);
         connect(&m_tPlay, &QTimer::timeout, this, [this] { TPlayTimer(); });
         AggiornaPulsanti();
@@ -132,6 +133,9 @@ private:
         m_lbServer->setObjectName("LBServer");
         m_clbServer->setObjectName("CLBServer");
         m_pServer->setObjectName("PServer");
+        QFont grassetto = m_pServer->font();
+        grassetto.setBold(true);
+        m_pServer->setFont(grassetto);
         m_lbServer->setMinimumWidth(220);
         m_clbServer->setMinimumWidth(380);
         griglia->addWidget(Titolo("LbMacchine", "MACCHINE"), 0, 0);
@@ -178,10 +182,9 @@ private:
         griglia->addWidget(m_cartellaLocale, 0, 0, 1, 2);
         griglia->addWidget(m_dlbDxf, 1, 0);
         griglia->addWidget(m_flbDxf, 1, 1);
-        griglia->addWidget(
-            Riga({Bottone("Image1_2", "Indietro", "Precedente", [this] { m_pagine->setCurrentIndex(PaginaServer); }),
-                  Bottone("Image2_2", "Conferma", "Conferma", [this] { Image2_2Click(); })}),
-            2, 0, 1, 2);
+        griglia->addWidget(Riga({Bottone("Image1_2", "Indietro", "Precedente", [this] { MostraPagina(PaginaServer); }),
+                                 Bottone("Image2_2", "Conferma", "Conferma", [this] { Image2_2Click(); })}),
+                           2, 0, 1, 2);
         connect(m_dlbDxf, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* voce) {
             MostraCartellaLocale(QDir::cleanPath(BarraFinale(m_cartellaScelta) + voce->text()));
         });
@@ -229,7 +232,7 @@ private:
         }
         griglia->setRowStretch(riga++, 1);
         griglia->addWidget(
-            Riga({Bottone("Image1_4", "Indietro", "Precedente", [this] { m_pagine->setCurrentIndex(PaginaMacchine); }),
+            Riga({Bottone("Image1_4", "Indietro", "Precedente", [this] { MostraPagina(PaginaMacchine); }),
                   Bottone("Image2_4", "Conferma", "Conferma", [this] { Image2_4Click(); })}),
             riga, 0, 1, 2);
         return pagina;
@@ -249,10 +252,12 @@ private:
             m_impostazioni.Minuti = std::clamp(m_impostazioni.Minuti + variazione, MinutiMinimi, MinutiMassimi);
             AggiornaMinuti();
         };
+        m_edUpDown->setMinimumWidth(LatoPulsante);
         griglia->addWidget(Titolo("LbMinuti", "Aggiorna ogni (minuti):"), 0, 0, 1, 3);
         griglia->addWidget(Bottone("ImgDown", "Meno", "Giu", [=] { passo(-MinutiMinimi); }), 1, 0);
         griglia->addWidget(m_edUpDown, 1, 1);
         griglia->addWidget(Bottone("ImgUp", "Più", "Su", [=] { passo(MinutiMinimi); }), 1, 2);
+        griglia->setColumnStretch(3, 1);
         m_image2_5 = Bottone("Image2_5", "Avvia", "Avvia", [this] { Image2_5Click(); });
         griglia->addWidget(Riga({Bottone("Image1_5", "Chiudi", "Esci", [this] { QDialog::reject(); }), m_image2_5}), 2,
                            0, 1, 3);
@@ -271,6 +276,17 @@ private:
     }
 
     // State shown.
+
+    /// The window takes the size of the page it shows.
+    void MostraPagina(int pagina)
+    {
+        for (int i = 0; i < m_pagine->count(); ++i)
+            m_pagine->widget(i)->setSizePolicy(i == pagina ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                               i == pagina ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        m_pagine->setCurrentIndex(pagina);
+        m_pagine->updateGeometry();
+        adjustSize();
+    }
 
     void AggiornaMinuti() { m_edUpDown->setText(QString::number(m_impostazioni.Minuti)); }
 
@@ -403,7 +419,7 @@ private:
     void ApriCartellaLocale()
     {
         MostraCartellaLocale(m_impostazioni.Percorso);
-        m_pagine->setCurrentIndex(PaginaCartella);
+        MostraPagina(PaginaCartella);
     }
 
     void MostraCartellaLocale(const QString& cartella)
@@ -413,10 +429,10 @@ private:
         m_dlbDxf->clear();
         m_flbDxf->clear();
         for (const VoceCartella& voce : ElencaFile(BarraFinale(cartella) + "*.*", "DA")) {
-            const QString nome = NomeDelFile(QDir::cleanPath(voce.Percorso));
+            const QString nome = NomeDelFile(voce.Percorso.endsWith(u'/') ? voce.Percorso.chopped(1) : voce.Percorso);
             if (voce.Attributi.contains(u'D')) {
                 if (nome != u".")
-                    new QListWidgetItem(Icona("Cartella"), NomeDelFile(voce.Percorso.chopped(1)), m_dlbDxf);
+                    new QListWidgetItem(Icona("Cartella"), nome, m_dlbDxf);
             } else {
                 new QListWidgetItem(Icona(NomeFileLavorazioneValido(nome) ? "Conferma" : "Avviso"), nome, m_flbDxf);
             }
@@ -428,7 +444,7 @@ private:
         m_impostazioni.Percorso = BarraFinale(m_cartellaScelta);
         RiuscitoOAvvisa(SalvaImpostazioniServer(m_impostazioni));
         AggiornaPulsanti();
-        m_pagine->setCurrentIndex(PaginaServer);
+        MostraPagina(PaginaServer);
     }
 
     int RigaMacchina() const
@@ -444,7 +460,7 @@ private:
         m_edTrat->setText(macchina.Nome);
         m_edCode->setText(macchina.Codice);
         m_edAppe->setText(macchina.Appezzamento);
-        m_pagine->setCurrentIndex(PaginaMacchina);
+        MostraPagina(PaginaMacchina);
         m_edTrat->setFocus();
     }
 
@@ -468,7 +484,7 @@ private:
         else
             m_stato.Macchine.push_back(macchina);
         AggiornaElenchi();
-        m_pagine->setCurrentIndex(PaginaMacchine);
+        MostraPagina(PaginaMacchine);
     }
 
     void Image5_3Click()
@@ -487,11 +503,9 @@ private:
     void Image2_5Click()
     {
         RiuscitoOAvvisa(SalvaImpostazioniServer(m_impostazioni));
-        m_dimensioni = size();
-        m_pagine->setCurrentIndex(PaginaInRiproduzione);
-        setMinimumSize(0, 0);
-        adjustSize();
-        resize(minimumSizeHint());
+        MostraPagina(PaginaInRiproduzione);
+        layout()->setContentsMargins(0, 0, 0, 0);
+        setFixedSize(m_image3_5->sizeHint().expandedTo(m_image3_5->minimumSize()));
         move(screen()->availableGeometry().topLeft());
         m_tPlay.setInterval(1000);
         m_tPlay.start();
@@ -501,8 +515,10 @@ private:
     {
         m_tPlay.stop();
         m_tPlay.setInterval(1000);
-        m_pagine->setCurrentIndex(PaginaTempoReale);
-        resize(m_dimensioni);
+        layout()->setContentsMargins(m_margini);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        MostraPagina(PaginaTempoReale);
         move(screen()->availableGeometry().center() - rect().center());
     }
 
@@ -533,7 +549,7 @@ private:
     bool m_inAggiornamento = false;
     int m_rigaModificata = -1;
     QString m_cartellaScelta;
-    QSize m_dimensioni;
+    QMargins m_margini;
     QTimer m_tPlay;
 
     QStackedWidget* m_pagine = new QStackedWidget;
