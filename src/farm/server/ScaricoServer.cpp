@@ -44,7 +44,8 @@ QString ScaricaDatiServer(const ParametriScarico& parametri, Condiviso<StatoScar
 
     // A send left from an earlier login to this folder goes before the settings are fetched again.
     const auto [richiesta, invio] = stato.Modifica([](StatoScarico& s) {
-        const bool invio = s.InvioFunzioneF && s.ImpostazioniLette;
+        // Settings just fetched go up only once the window has read them into its own.
+        const bool invio = s.InvioFunzioneF && s.ImpostazioniLette && !s.FunzioneFArrivata;
         if (invio)
             s.InvioFunzioneF = false; // a change made during the upload asks for another
         return std::pair{s.RichiestaFunzioneF && !invio, invio};

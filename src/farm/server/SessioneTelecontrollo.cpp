@@ -120,14 +120,21 @@ void SessioneTelecontrollo::LeggiImpostazioniArrivate()
     if (!arrivate)
         return;
     const QString file = FileLocale(FileMacchina::FunzioneF);
-    if (const Risultato<ValoriAllarmi> valori = CaricaValori(file)) {
-        for (const Impostazione quale : TutteLeImpostazioni)
-            if (!Campo(m_modificate, quale))
-                Campo(Impostazioni, quale) = Campo(valori->Impostazioni, quale);
-        m_modificate = {};
-        if (Stato.Usa([](const StatoScarico& s) { return s.InvioFunzioneF; }))
-            std::ignore = CreaFileAllarmi(file, Impostazioni);
+    const Risultato<ValoriAllarmi> valori = CaricaValori(file);
+    if (!valori) {
+        // Gone before it was read: fetch it again.
+        Stato.Modifica([](StatoScarico& s) {
+            s.FunzioneFArrivata = false;
+            s.RichiestaFunzioneF = true;
+        });
+        return;
     }
+    for (const Impostazione quale : TutteLeImpostazioni)
+        if (!Campo(m_modificate, quale))
+            Campo(Impostazioni, quale) = Campo(valori->Impostazioni, quale);
+    m_modificate = {};
+    if (Stato.Usa([](const StatoScarico& s) { return s.InvioFunzioneF; }))
+        std::ignore = CreaFileAllarmi(file, Impostazioni);
     Stato.Modifica([](StatoScarico& s) {
         s.FunzioneFArrivata = false;
         s.ImpostazioniLette = true;

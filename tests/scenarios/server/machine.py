@@ -2,7 +2,8 @@
 as FOLDER exists, and a quarter of an hour at most.
 
 The users root is /users/; the folder pw77 belongs to the user abc12x. The server's port and the map's base address
-(a small HTTP server of its own) go to section Telecontrollo of FOLDER/Korvine.ini. Anonymous users may write."""
+(a small HTTP server of its own, which writes each path that it is asked for to FOLDER/map-requests) go to section
+Telecontrollo of FOLDER/Korvine.ini. Anonymous users may write."""
 
 import http.server
 import logging
@@ -42,6 +43,8 @@ logging.basicConfig(level=logging.CRITICAL)
 
 class Page(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
+        with open(home / 'map-requests', 'a') as requests:
+            requests.write(self.path + '\n')
         body = b'<html><body style="background:#6a8f4e;color:white"><h3>Mappa</h3></body></html>'
         self.send_response(200)
         self.send_header('Content-Type', 'text/html')
