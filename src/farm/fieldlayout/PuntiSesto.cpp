@@ -58,9 +58,9 @@ bool EliminaLimitiSesto(bool ridisegna)
     return true;
 }
 
-void DisegnaPuntoSesto(const QString& nome, int layer, const Punto3D& punto)
+void DisegnaPuntoSesto(const QString& nome, int layer, const Punto3D& punto, Colore tinta)
 {
-    const Attributi attributi{.Layer = layer, .StatoLayer = Database.ListaLayer[layer].Stato};
+    const Attributi attributi{.Layer = layer, .Tinta = tinta, .StatoLayer = Database.ListaLayer[layer].Stato};
     CreaEntitaPunto(attributi, punto);
     CreaEntitaTesto(attributi, {.Testo = nome,
                                 .Stile = Database.StileTestoCorrente,

@@ -24,8 +24,9 @@ int EliminaPuntiGruppo(const QString& codice);
 /// `ridisegna` the plan is drawn again. Always true.
 bool EliminaLimitiSesto(bool ridisegna);
 
-/// The point entity, by layer, and its name as a label above and to the right. Neither can be undone.
-void DisegnaPuntoSesto(const QString& nome, int layer, const Punto3D& punto);
+/// The point entity and its name as a label above and to the right, by layer unless `tinta` says otherwise. Neither can
+/// be undone.
+void DisegnaPuntoSesto(const QString& nome, int layer, const Punto3D& punto, Colore tinta = DaLayer);
 
 /// Points added by a planting tool, in one batch: the table is read once, names are found and places compared by hash.
 /// They are shown with `DisegnaPuntoSesto` once stored.

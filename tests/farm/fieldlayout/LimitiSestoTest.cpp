@@ -120,6 +120,18 @@ TEST_F(LimitiSesto, AVertexOnAJobPointTakesItsNameAndNoOutlineGivesNothing)
     EXPECT_EQ(std::ranges::count_if(lati, [](const SegmentoLavoro& lato) { return lato.B.Nome == "vecchio"; }), 1);
 }
 
+TEST_F(LimitiSesto, TheUserIsAskedToSaveTheirOwnChangesOnly)
+{
+    Contorno(Quadrato(100));
+    CreaLimitiSesto({.DistanzaContorno = 1}); // a question would fail the test
+    EXPECT_FALSE(Database.DisegnoModificato);
+
+    Database.DisegnoModificato = true;
+    utente.Risposte = {Risposta::No};
+    CreaLimitiSesto({.DistanzaContorno = 2});
+    EXPECT_TRUE(utente.Risposte.empty());
+}
+
 TEST_F(LimitiSesto, DeletingTheLimitsCreatesAMissingTableAndKeepsTheOtherPoints)
 {
     AggiungiPunti({{.Nome = "1", .Gruppo = GruppoPunto::Limite},
