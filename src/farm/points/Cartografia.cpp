@@ -1,6 +1,5 @@
 #include "farm/points/Cartografia.h"
 
-#include "cad/core/Agganci.h"
 #include "cad/core/Database.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/OperazioniEntita.h"
@@ -12,6 +11,7 @@
 #include "cad/entities/Estensioni.h"
 #include "cad/entities/Testi.h"
 #include "cad/snapselect/Zoom.h"
+#include "farm/fieldlayout/pivot/DisegnoPivot.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/ContornoLavoro.h"
@@ -227,8 +227,7 @@ bool DisegnaTavolaSovrapposta(const ParametriTavola& parametri)
             MostraErrore(errore.Motivo());
             return false;
         }
-        if (Agganci.DisegnaPivot)
-            Agganci.DisegnaPivot();
+        DisegnaPivotCartografia();
     }
     MostraEsalva("TAV_SOVR_");
     return true;

@@ -1,6 +1,7 @@
 #include "farm/points/Cartografia.h"
 
 #include "cad/core/Database.h"
+#include "farm/fieldlayout/pivot/Pivot.h"
 #include "farm/jobs/CampiQuota.h"
 #include "platform/Tabella.h"
 #include "support/ProvaLavoro.h"
@@ -77,6 +78,18 @@ TEST_F(Tavola, CancelAtTheSaveQuestionDrawsNothing)
     EXPECT_FALSE(DisegnaTavolaAffiancata({}));
     EXPECT_FALSE(DisegnaTavolaSovrapposta({}));
     EXPECT_TRUE(Database.ListaEntita.Vuoto());
+}
+
+TEST_F(Tavola, TheOverlaidSheetFillsThePivots)
+{
+    Esigi(ScriviPivot({{.Nome = "1", .Centro = {500050, 5000050, 0}, .Raggio = 40}}));
+    ASSERT_TRUE(DisegnaTavolaSovrapposta({}));
+    std::vector<Genere> generi;
+    for (const Entita entita : EntitaDi(Database.ListaEntita))
+        if (Database.ListaLayer[entita->IndiceLayer].Nome == "PIVOT")
+            generi.push_back(entita->TipoEntita);
+    // The areas go beneath all else.
+    EXPECT_EQ(generi, (std::vector{Genere::Area, Genere::Cerchio, Genere::Linea, Genere::Testo}));
 }
 
 } // namespace

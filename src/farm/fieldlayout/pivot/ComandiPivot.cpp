@@ -30,11 +30,14 @@ Punto3D& Secondo = StatoComando.PuntoCursore;
 
 double RaggioCopie = 0;
 
-/// The pivot layer becomes the current one, and the snap looks for nodes, ends and intersections from now on.
+/// The pivot layer becomes the current one, unless it is frozen, and the snap looks for nodes, ends and
+/// intersections from now on.
 void AvviaComandoPivot(Comando codice, const QString& richiesta)
 {
     IniziaComando(codice);
-    Database.LayerAttivo = AggiungiLayer({.Nome = LayerPivot, .ValoreColore = ColorePivot});
+    if (const int layer = AggiungiLayer({.Nome = LayerPivot, .ValoreColore = ColorePivot});
+        !Database.ListaLayer[layer].Congelato())
+        Database.LayerAttivo = layer;
     AggiornaVisibilitaEntita();
     Impostazioni.MascheraOsnap = OsnapNodo | OsnapFine | OsnapIntersezione;
     ScriviRichiesta("CREA PIVOT", richiesta);

@@ -80,10 +80,13 @@ public:
         sorveglia->start(300);
     }
 
+    /// When the program ends with the window open, its pivots are still saved.
     ~TFPivotGest() override
     {
-        if (!m_chiusa)
-            GestioneAperta = {};
+        if (std::exchange(m_chiusa, true))
+            return;
+        GestioneAperta = {};
+        static_cast<void>(ScriviPivot(m_lista, m_lavoro));
     }
 
     /// Esc and the window manager save as the close button does.
