@@ -61,9 +61,10 @@ std::vector<VoceArchivio> Estrai(const QByteArray& pacchetto)
     std::vector<VoceArchivio> voci;
     qint64 byteDisponibili = MaxByteEstratti;
     while (archive_entry* voce = ProssimaVoce(archivio)) {
-        const QString nome = NomeDelFile(QFile::decodeName(archive_entry_pathname(voce)));
+        const QString percorso = QFile::decodeName(archive_entry_pathname(voce));
+        const QString nome = NomeDelFile(percorso);
         if (archive_entry_filetype(voce) == AE_IFREG && NomeFileSicuro(nome))
-            voci.push_back({nome, LeggiContenuto(archivio, byteDisponibili)});
+            voci.push_back({nome, percorso, LeggiContenuto(archivio, byteDisponibili)});
     }
     if (voci.empty())
         throw Errore("Archivio vuoto");

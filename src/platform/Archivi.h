@@ -10,7 +10,8 @@
 namespace korvine {
 
 struct VoceArchivio {
-    QString Nome; ///< Without its folders, and safe to append to one.
+    QString Nome;     ///< Without its folders, and safe to append to one.
+    QString Percorso; ///< As the archive stores it, with its folders.
     QByteArray Contenuto;
 };
 

@@ -14,6 +14,8 @@
 #include "farm/jobs/Lavoro.h"
 #include "farm/jobs/MosaicoLavoro.h"
 #include "farm/jobs/SceltaLavoro.h"
+#include "farm/server/Aggiornamento.h"
+#include "farm/server/ui/FinTelecontrollo.h"
 #include "platform/Conversioni.h"
 #include "platform/Percorsi.h"
 #include "platform/Testo.h"
@@ -65,6 +67,8 @@ bool ScegliModoAvvio()
     IniProgramma().ScriviIntero("General", "AvvioMode", static_cast<int>(modo));
     if (modo == ModoAvvio::Rivenditore)
         MostraAccessoRivenditore();
+    else if (modo == ModoAvvio::Utente)
+        MostraTelecontrollo();
     return modo == ModoAvvio::Desktop;
 }
 
@@ -125,6 +129,9 @@ std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
     ImpostaTitolo();
     if (opzioni.Interattivo)
         MostraPresentazione();
+    if (TAggiornamentoServer aggiornamento;
+        VerificaAggiornamenti(aggiornamento, TestoDecimali(VersioneEseguibile, 2), NumeroBuild))
+        return nullptr;
     if (opzioni.Interattivo && !ScegliModoAvvio())
         return nullptr;
     ScriviImpostazioniPresentazione();

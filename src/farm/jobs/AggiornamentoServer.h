@@ -12,10 +12,14 @@ inline QString CartellaRadiceServer()
     return '/' + (radice.split('/', Qt::SkipEmptyParts) << QString()).join('/');
 }
 
+/// Where the program's updates come from, and what the check at start-up found there.
 struct TAggiornamentoServer {
-    QString CartellaPacchetti = CartellaRadiceServer() + "SW/Aggiornamenti/KorvinePC/";
-    QString FileUltimaVersione = "LastKorvinePC";
-    QString ProgrammaAggiornamento = "AggiornaKorvinePC";
+    QString CartellaAggiornamenti = CartellaRadiceServer() + "SW/Aggiornamenti/KorvinePC/";
+    /// Of the one package in that folder, such as "_400_78"; empty when there is none.
+    QString UltimoPacchetto;
+    QString PrefissoPacchetto = "LastKorvinePC";
+    QString NomeAggiornatore = "AggiornaKorvinePC";
+    bool NuovaVersione = false;
 };
 
 } // namespace korvine

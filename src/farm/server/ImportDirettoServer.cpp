@@ -1,0 +1,338 @@
+#include "farm/server/ImportDirettoServer.h"
+
+#include "cad/core/Programma.h"
+#include "farm/jobs/Tabelle.h"
+#include "farm/jobs/imports/ImportaGuida.h"
+#include "farm/jobs/imports/ServerGuida.h"
+#include "farm/jobs/plan/Planimetria.h"
+#include "farm/jobs/ui/FinImpostaLavoro.h"
+#include "farm/server/Lavorazioni.h"
+#include "farm/server/NomiServer.h"
+#include "platform/Conversioni.h"
+#include "platform/File.h"
+#include "platform/NumeroComputer.h"
+#include "platform/Percorsi.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+namespace {
+
+constexpr const char* FileElenco = "DraveltList.INI";
+constexpr const char* SezioneEcologia = "ECOLOGIA";
+
+bool ChiaveDiTipo(const QString& chiave, QStringView tipo)
+{
+    return chiave.section(u'_', 0, 0).compare(tipo, Qt::CaseInsensitive) == 0;
+}
+
+/// The customer code of a section: the PC code of its first M key; empty when it has none.
+QString CodiceSezione(const FileIni& elenco, const QString& sezione)
+{
+    for (const QString& chiave : elenco.Chiavi(sezione))
+        if (ChiaveDiTipo(chiave, u"M"))
+            return elenco.LeggiTesto(sezione, chiave).section(u';', 1, 1);
+    return {};
+}
+
+bool RegistraPC(const FileIni& elenco, const QString& sezione, const QString& pc)
+{
+    const QStringList chiavi = elenco.Chiavi(sezione);
+    return std::ranges::any_of(chiavi, [&](const QString& chiave) {
+        return ChiaveDiTipo(chiave, u"M") && elenco.LeggiTesto(sezione, chiave).section(u';', 1, 1) == pc;
+    });
+}
+
+/// The sections that name this computer.
+QStringList SezioniDelPC(const FileIni& elenco, const QString& pc)
+{
+    QStringList sezioni = elenco.Sezioni();
+    sezioni.removeIf([&](const QString& sezione) { return !RegistraPC(elenco, sezione, pc); });
+    return sezioni;
+}
+
+/// The server's list in the temporary folder, for as long as the object lives.
+class ElencoScaricato {
+public:
+    explicit ElencoScaricato(TConnServer& server)
+        : m_locale(Programma.CartellaTmp + FileElenco),
+          m_esito(server.ScaricaFile(CartellaGuidaServer() + FileElenco, m_locale))
+    {
+    }
+    ~ElencoScaricato() { std::ignore = EliminaFile(m_locale); }
+
+    const Esito& Scaricato() const { return m_esito; }
+    FileIni Ini() const { return FileIni(m_locale); }
+    const QString& Percorso() const { return m_locale; }
+
+private:
+    QString m_locale;
+    Esito m_esito;
+};
+
+/// Reads each file once it is downloaded, and deletes it.
+Risultato<QStringList> ScaricaRighe(TConnServer& server, const QString& cartella, const QString& nome)
+{
+    if (!NomeServerSicuro(nome))
+        return Errore(TraduciFormato("Nome di file non valido: %s", nome));
+    const QString locale = Programma.CartellaTmp + nome;
+    if (const Esito scaricato = server.ScaricaFile(cartella + nome, locale); !scaricato)
+        return Errore(scaricato.Motivo());
+    Risultato<QStringList> righe = LeggiRighe(locale);
+    std::ignore = EliminaFile(locale);
+    return righe;
+}
+
+} // namespace
+
+bool ApriCartellaCliente(TConnServer& server, StatoImportServer& stato)
+{
+    stato.CartellaCliente = stato.CartellaMacchina = CartellaGuidaServer();
+    stato.ClienteTrovato = false;
+    stato.Macchine.clear();
+    stato.MacchineAltriClienti.clear();
+    const ElencoScaricato scaricato(server);
+    if (!scaricato.Scaricato())
+        return false;
+    const FileIni elenco = scaricato.Ini();
+    QStringList trovati;
+    for (const QString& sezione : elenco.Sezioni()) {
+        const QString codice = CodiceSezione(elenco, sezione);
+        if (codice.isEmpty())
+            continue;
+        if (RegistraPC(elenco, sezione, stato.CodicePC))
+            trovati << codice;
+        for (const QString& chiave : elenco.Chiavi(sezione))
+            if (ChiaveDiTipo(chiave, u"T"))
+                stato.MacchineAltriClienti << codice + u';' + elenco.LeggiTesto(sezione, chiave);
+    }
+    if (trovati.size() != 1 || !NomeServerSicuro(trovati.front()))
+        return false;
+    const QString cliente = trovati.front();
+    stato.MacchineAltriClienti.removeIf([&](const QString& riga) {
+        if (riga.section(u';', 0, 0) != cliente)
+            return false;
+        const MacchinaCliente macchina{riga.section(u';', 1, 1), riga.section(u';', 2, 2), riga.section(u';', 3, 3)};
+        if (std::ranges::none_of(stato.Macchine, [&](const auto& altra) { return altra.Codice == macchina.Codice; }))
+            stato.Macchine.push_back(macchina);
+        return true;
+    });
+    stato.CartellaCliente += cliente + u'/';
+    std::ignore = server.CreaCartella(stato.CartellaCliente); // refused when it is there already
+    stato.ClienteTrovato = true;
+    return true;
+}
+
+bool ElencaMacchineServer(TConnServer& server, StatoImportServer& stato)
+{
+    stato.MacchineServer.clear();
+    stato.FileMacchina.clear();
+    stato.FileSelezionati.clear();
+    stato.MacchinaCorrente.clear();
+    if (!stato.ClienteTrovato)
+        return false;
+    if (const Risultato<QStringList> nomi = server.ElencaCartella(stato.CartellaCliente))
+        for (const QString& nome : *nomi)
+            if (!nome.contains(u'.') && NomeServerSicuro(nome))
+                stato.MacchineServer << nome;
+    if (stato.MacchineServer.isEmpty())
+        return false;
+    stato.MacchinaCorrente = stato.MacchineServer.front();
+    stato.CartellaMacchina = stato.CartellaCliente + stato.MacchinaCorrente + u'/';
+    return true;
+}
+
+QStringList ElencaFileLavorazione(TConnServer& server, const QString& cartella)
+{
+    Risultato<QStringList> nomi = server.ElencaCartella(cartella);
+    if (!nomi)
+        return {};
+    nomi->removeIf([](const QString& nome) { return !NomeFileLavorazioneValido(nome) || !NomeServerSicuro(nome); });
+    return *nomi;
+}
+
+void MostraFileLavorazione(TConnServer& server, StatoImportServer& stato, const QString& macchina)
+{
+    stato.FileSelezionati.clear();
+    stato.FileMacchina.clear();
+    if (!NomeServerSicuro(macchina))
+        return;
+    stato.MacchinaCorrente = macchina;
+    stato.CartellaMacchina = stato.CartellaCliente + macchina + u'/';
+    stato.FileMacchina = ElencaFileLavorazione(server, stato.CartellaMacchina);
+}
+
+void SpuntaFileLavorazione(StatoImportServer& stato, const QString& nome, bool spuntato)
+{
+    const QString codice = CodiceMacchinaLavorazione(stato.FileSelezionati.value(0, nome));
+    QStringList spuntati = stato.FileSelezionati;
+    spuntati.removeAll(nome);
+    if (spuntato)
+        spuntati << nome;
+    stato.FileSelezionati.clear();
+    for (const bool tracce : {true, false})
+        for (const QString& file : stato.FileMacchina)
+            if (spuntati.contains(file) && LavorazioneTraccia(file) == tracce &&
+                CodiceMacchinaLavorazione(file) == codice)
+                stato.FileSelezionati << file;
+}
+
+Esito CaricaMappeSuServer(TConnServer& server, const StatoImportServer& stato, const QStringList& file)
+{
+    for (const QString& percorso : file) {
+        const QString nome = NomeDelFile(percorso);
+        const QString cartella = CartellaMacchinaServer(stato.CartellaCliente, CodiceMacchinaLavorazione(nome));
+        if (!NomeFileLavorazioneValido(nome) || cartella.isEmpty())
+            continue;
+        std::ignore = server.CreaCartella(cartella);
+        if (const Esito inviato = server.InviaFile(percorso, cartella + nome); !inviato)
+            return inviato;
+    }
+    return {};
+}
+
+bool EliminaFileSelezionati(TConnServer& server, StatoImportServer& stato)
+{
+    bool riuscito = true;
+    for (const QString& nome : stato.FileSelezionati)
+        riuscito &= bool(server.EliminaFile(stato.CartellaMacchina + nome));
+    const QString macchina = stato.MacchinaCorrente;
+    if (const Risultato<QStringList> resto = server.ElencaCartella(stato.CartellaMacchina); resto && resto->isEmpty()) {
+        std::ignore = server.EliminaCartella(stato.CartellaMacchina);
+        ElencaMacchineServer(server, stato);
+    }
+    MostraFileLavorazione(server, stato, stato.MacchineServer.contains(macchina) ? macchina : stato.MacchinaCorrente);
+    return riuscito;
+}
+
+Risultato<QStringList> ScaricaLavorazioni(TConnServer& server, const StatoImportServer& stato)
+{
+    if (stato.FileSelezionati.isEmpty())
+        return Errore("Nessun file selezionato");
+    const QString codice = CodiceMacchinaLavorazione(stato.FileSelezionati.front());
+    std::vector<FileLavorazione> file;
+    for (const QString& nome : stato.FileSelezionati) {
+        Risultato<QStringList> righe = ScaricaRighe(server, stato.CartellaMacchina, nome);
+        if (!righe)
+            return Errore(righe.Motivo());
+        if (CodiceMacchinaLavorazione(nome) == codice)
+            file.push_back({nome, std::move(*righe)});
+    }
+    try {
+        return CombinaLavorazioni(file);
+    } catch (const Errore& errore) {
+        return errore;
+    }
+}
+
+void ImportaLavorazioni(const QString& codiceMacchina, const QStringList& elenco)
+{
+    const QString percorso = Programma.CartellaTmp + codiceMacchina;
+    if (!NomeServerSicuro(codiceMacchina) || !RiuscitoOAvvisa(SalvaTestoUnicode(percorso, elenco)))
+        return;
+    IniProgramma().ScriviTesto(SezioneImportCartella, "PercServer", percorso);
+    MostraImpostaLavori();
+    DisegnaPlanimetria();
+}
+
+QString ControllaMacchina(const StatoImportServer& stato, const MacchinaCliente& macchina, int riga)
+{
+    const QString& codice = macchina.Codice;
+    if (std::ranges::any_of(stato.MacchineAltriClienti,
+                            [&](const QString& altra) { return altra.section(u';', 2, 2) == codice; }))
+        return TraduciFormato("%s appartiene già ad un altro gruppo!", codice);
+    for (int i = 0; i < int(stato.Macchine.size()); ++i)
+        if (i != riga && stato.Macchine[i].Codice == codice)
+            return TraduciFormato("%s esiste già!", codice);
+    if ((macchina.Nome + macchina.Codice + macchina.Appezzamento).contains(u';'))
+        return TraduciStringa("Carattere \";\" non consentito");
+    if ((macchina.Nome + macchina.Codice).contains(u','))
+        return TraduciFormato("Carattere \",\" consentito solo in %s", TraduciDizionario("APPEZZAMENTO"));
+    if (!NomeServerSicuro(codice))
+        return TraduciFormato("Il codice \"%s\" non è valido: non può contenere \"/\", \"\\\", \"..\" né caratteri "
+                              "di controllo",
+                              codice);
+    return {};
+}
+
+Esito SalvaElencoMacchine(TConnServer& server, const StatoImportServer& stato)
+{
+    const ElencoScaricato scaricato(server);
+    if (!scaricato.Scaricato())
+        return scaricato.Scaricato();
+    FileIni elenco = scaricato.Ini();
+    const QStringList sezioni = SezioniDelPC(elenco, stato.CodicePC);
+    if (sezioni.size() != 1)
+        return Errore(TraduciFormato("Il computer %s non è registrato in un solo gruppo", stato.CodicePC));
+    const Esito scritto = elenco.Raggruppa([&] {
+        for (const QString& chiave : elenco.Chiavi(sezioni.front()))
+            if (ChiaveDiTipo(chiave, u"T"))
+                elenco.EliminaChiave(sezioni.front(), chiave);
+        for (int n = 0; n < int(stato.Macchine.size()); ++n) {
+            const MacchinaCliente& macchina = stato.Macchine[n];
+            elenco.ScriviTesto(sezioni.front(), Format("T_%d", n + 1),
+                               macchina.Nome + u';' + macchina.Codice + u';' + macchina.Appezzamento);
+        }
+    });
+    if (!scritto)
+        return scritto;
+    return server.InviaFile(scaricato.Percorso(), CartellaGuidaServer() + FileElenco);
+}
+
+Risultato<QStringList> LavorazioniDiOggi(const ProfiloServer& profilo, StatoImportServer& stato, const QString& oggi)
+{
+    TConnServer server(profilo);
+    if (!ElencaMacchineServer(server, stato))
+        return Errore("Nessuna macchina sul server");
+    QStringList elenco;
+    ContatoriLavorazione contatori;
+    bool diOggi = false;
+    const auto oggiTraccia = [&](const QString& nome) {
+        return LavorazioneTraccia(nome) && DataLavorazione(nome) == oggi;
+    };
+    try {
+        for (const QString& macchina : stato.MacchineServer) {
+            const QString cartella = stato.CartellaCliente + macchina + u'/';
+            const QStringList file = ElencaFileLavorazione(server, cartella);
+            if (std::ranges::none_of(file, oggiTraccia))
+                continue;
+            diOggi = true;
+            for (const QString& nome : file) {
+                TConnServer connessione(profilo);
+                const Risultato<QStringList> righe = ScaricaRighe(connessione, cartella, nome);
+                if (!righe)
+                    return Errore(righe.Motivo());
+                if (!LavorazioneTraccia(nome))
+                    ConvertiDXFLavorazione(nome.section(u'.', 0, 0), *righe, elenco, contatori);
+                else if (oggiTraccia(nome))
+                    AccodaLavorazione(*righe, elenco, contatori);
+            }
+        }
+    } catch (const Errore& errore) {
+        return errore;
+    }
+    if (!diOggi)
+        return Errore("Nessuna lavorazione di oggi sul server");
+    return elenco;
+}
+
+ImpostazioniImportServer CaricaImpostazioniServer()
+{
+    const FileIni ini = IniProgramma();
+    ImpostazioniImportServer impostazioni{.Percorso = ini.LeggiTesto(SezioneEcologia, "Percorso")};
+    if (impostazioni.Percorso.isEmpty() || !EsisteCartella(impostazioni.Percorso))
+        impostazioni.Percorso = Programma.CartellaProgramma;
+    impostazioni.Minuti =
+        std::clamp(ini.LeggiIntero(SezioneEcologia, "Minuti", MinutiMinimi), MinutiMinimi, MinutiMassimi);
+    return impostazioni;
+}
+
+Esito SalvaImpostazioniServer(const ImpostazioniImportServer& impostazioni)
+{
+    FileIni ini = IniProgramma();
+    return ini.Raggruppa([&] {
+        ini.ScriviTesto(SezioneEcologia, "Percorso", impostazioni.Percorso);
+        ini.ScriviIntero(SezioneEcologia, "Minuti", std::clamp(impostazioni.Minuti, MinutiMinimi, MinutiMassimi));
+    });
+}
+
+} // namespace korvine

@@ -1,0 +1,311 @@
+#include "farm/server/Lavorazioni.h"
+
+#include "platform/Conversioni.h"
+#include "platform/Esito.h"
+#include "platform/Format.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+namespace {
+
+constexpr QChar Paragrafo = u'§';
+constexpr int CampoPassata = 10;
+constexpr int CampoLarghezze = 12;
+constexpr int CampoNumeroPolilinea = 6;
+const QStringList ChiaviSommate = {"PERIM", "AREATOT", "AREADONE"};
+
+QString Chiave(const QString& riga)
+{
+    return riga.section(u'=', 0, 0).trimmed();
+}
+
+QString Numero(double valore)
+{
+    return TestoReale(valore, 15);
+}
+
+double Reale(const QString& testo)
+{
+    const QString nudo = testo.trimmed();
+    if (nudo.isEmpty())
+        return 0;
+    if (const std::optional<double> valore = LeggiReale(nudo))
+        return *valore;
+    throw Errore(TraduciFormato("'%.40s' non è un numero valido", nudo));
+}
+
+int Intero(const QString& testo)
+{
+    if (const std::optional<int> valore = LeggiIntero(testo.trimmed()))
+        return *valore;
+    throw Errore(TraduciFormato("'%.40s' non è un numero valido", testo.trimmed()));
+}
+
+/// Field `campo`, from 1, of a line whose fields `separatore` divides, replaced.
+QString SostituisciCampo(const QString& riga, QChar separatore, int campo, const QString& valore)
+{
+    QStringList campi = riga.split(separatore);
+    while (campi.size() < campo)
+        campi << QString();
+    campi[campo - 1] = valore;
+    return campi.join(separatore);
+}
+
+/// What a drawing file is read into, an entity at a time.
+class LettoreDXF {
+public:
+    LettoreDXF(const QString& sorgente, QStringList& elenco, ContatoriLavorazione& contatori)
+        : m_sorgente(sorgente), m_tipo(CampoStringa(sorgente, 3, "_").trimmed()), m_elenco(elenco),
+          m_contatori(contatori)
+    {
+    }
+
+    void Leggi(const QStringList& righe)
+    {
+        for (qsizetype i = 0; i + 1 < righe.size(); i += 2) {
+            const QString codice = righe[i].trimmed();
+            const QString valore = righe[i + 1].trimmed();
+            if (codice == u"0" && valore == u"SECTION") {
+                ApriSezione(righe.value(i + 3).trimmed());
+                i += 2;
+            } else if (m_inEntita && codice == u"0") {
+                Marca(valore);
+            } else if (m_inEntita) {
+                Gruppo(codice.toInt(), valore);
+            }
+        }
+    }
+
+private:
+    enum class Genere { Nessuno, Punto, Linea, Testo, Vertice };
+
+    void ApriSezione(const QString& nome)
+    {
+        if (m_inEntita || nome != u"ENTITIES")
+            return;
+        m_inEntita = true;
+        ++m_entita;
+        m_genere = Genere::Nessuno;
+    }
+
+    void Marca(const QString& nome)
+    {
+        if (++m_entita >= 1)
+            Emetti();
+        const Genere precedente = m_genere;
+        if (nome == u"POINT") {
+            m_genere = Genere::Punto;
+            if (m_tipo == u"C" && precedente != Genere::Punto) {
+                ++m_contatori.Polilinee;
+                m_inPolilinea = true;
+            }
+        } else if (nome == u"LINE") {
+            m_genere = Genere::Linea;
+        } else if (nome == u"TEXT") {
+            m_genere = Genere::Testo;
+        } else if (nome == u"POLYLINE") {
+            ++m_contatori.Polilinee;
+            m_inPolilinea = true;
+            m_genere = Genere::Nessuno;
+        } else if (nome == u"VERTEX") {
+            m_genere = Genere::Vertice;
+        } else {
+            if (nome == u"SEQEND") {
+                m_inPolilinea = false;
+                if (m_chiusa && !m_primoVertice.isEmpty())
+                    m_elenco << m_primoVertice;
+                m_chiusa = false;
+                m_primoVertice.clear();
+            }
+            m_genere = Genere::Nessuno;
+        }
+    }
+
+    void Gruppo(int codice, const QString& valore)
+    {
+        if (codice == 70) {
+            if (const int bit = Intero(valore.isEmpty() ? "0" : valore); bit > 0 && bit % 2 == 1)
+                m_chiusa = true;
+            return;
+        }
+        const bool conPunto = m_genere == Genere::Punto || m_genere == Genere::Vertice || m_genere == Genere::Testo;
+        if (m_genere == Genere::Nessuno)
+            return;
+        switch (codice) {
+        case 10: m_p1[0] = Reale(valore); break;
+        case 20: m_p1[1] = Reale(valore); break;
+        case 30: m_p1[2] = Reale(valore); break;
+        case 11:
+            if (!conPunto)
+                m_p2[0] = Reale(valore);
+            break;
+        case 21:
+            if (!conPunto)
+                m_p2[1] = Reale(valore);
+            break;
+        case 31:
+            if (!conPunto)
+                m_p2[2] = Reale(valore);
+            break;
+        case 1:
+            if (m_genere == Genere::Testo)
+                m_testo = valore;
+            break;
+        default: break;
+        }
+    }
+
+    QString Testa(const char* chiave) const { return Format("%s=%s|%s", chiave, m_sorgente, m_tipo); }
+    QString Punto(const double (&p)[3]) const { return Format("%s|%s|%s", Numero(p[0]), Numero(p[1]), Numero(p[2])); }
+    QString Vertice() const { return Format("%s|%s|%d", Testa("POLYLINE"), Punto(m_p1), m_contatori.Polilinee); }
+
+    void Emetti()
+    {
+        switch (m_genere) {
+        case Genere::Punto:
+            m_elenco << (m_tipo == u"C" ? Vertice() : Format("%s|%s", Testa("POINT"), Punto(m_p1)));
+            break;
+        case Genere::Linea: m_elenco << Format("%s|%s|%s", Testa("LINE"), Punto(m_p1), Punto(m_p2)); break;
+        case Genere::Testo: m_elenco << Format("%s|%s|%s", Testa("TEXT"), Punto(m_p1), m_testo); break;
+        case Genere::Vertice:
+            if (!m_inPolilinea)
+                break;
+            m_elenco << Vertice();
+            if (m_primoVertice.isEmpty())
+                m_primoVertice = m_elenco.last();
+            break;
+        case Genere::Nessuno: break;
+        }
+        m_p1[0] = m_p1[1] = m_p1[2] = m_p2[0] = m_p2[1] = m_p2[2] = 0;
+        m_testo.clear();
+    }
+
+    const QString m_sorgente;
+    const QString m_tipo;
+    QStringList& m_elenco;
+    ContatoriLavorazione& m_contatori;
+    bool m_inEntita = false;
+    int m_entita = -1;
+    Genere m_genere = Genere::Nessuno;
+    double m_p1[3] = {};
+    double m_p2[3] = {};
+    QString m_testo;
+    bool m_inPolilinea = false;
+    bool m_chiusa = false;
+    QString m_primoVertice;
+};
+
+bool RigaPunto(const QString& riga)
+{
+    const QString chiave = Chiave(riga);
+    return chiave == u"PT" || chiave == u"POLYLINE";
+}
+
+} // namespace
+
+bool NomeFileLavorazioneValido(const QString& nome)
+{
+    if (nome.count(u'_') != 3 || nome.count(u'.') != 1 || nome.contains(u'|') || nome.contains(Paragrafo))
+        return false;
+    const QStringList campi = nome.split(u'_');
+    if (std::ranges::any_of(campi, [](const QString& campo) { return campo.trimmed().isEmpty(); }))
+        return false;
+    const QString tipo = campi[2].trimmed();
+    const QString estensione = ConvertiMaiuscolo(nome.section(u'.', 1));
+    return ((tipo == u"A" || tipo == u"C") && estensione == u"DXF") || (tipo == u"B" && estensione == u"TRK");
+}
+
+QString CodiceMacchinaLavorazione(const QString& nome)
+{
+    return CampoStringa(nome, 1, "_");
+}
+
+bool LavorazioneTraccia(const QString& nome)
+{
+    return ConvertiMaiuscolo(nome.section(u'.', -1)) == u"TRK";
+}
+
+QString DataLavorazione(const QString& nome)
+{
+    return CampoStringa(nome, 4, "_").left(8);
+}
+
+void ConvertiDXFLavorazione(const QString& sorgente, const QStringList& righe, QStringList& elenco,
+                            ContatoriLavorazione& contatori)
+{
+    LettoreDXF(sorgente, elenco, contatori).Leggi(righe);
+}
+
+void AccodaLavorazione(const QStringList& righe, QStringList& elenco, ContatoriLavorazione& contatori)
+{
+    std::optional<QString> polilinea;
+    std::optional<int> passata;
+    for (const QString& riga : righe) {
+        const QString chiave = Chiave(riga);
+        if (chiave == u"POLYLINE") {
+            const QString numero = EstraiCampo(riga, "|", CampoNumeroPolilinea);
+            if (numero != polilinea)
+                ++contatori.Polilinee;
+            polilinea = numero;
+            elenco << SostituisciCampo(riga, u'|', CampoNumeroPolilinea, QString::number(contatori.Polilinee));
+        } else if (chiave == u"PT") {
+            const int numero = Intero(riga.section(u'=', 1).split(Paragrafo).value(CampoPassata - 1));
+            if (numero == -1) {
+                elenco << riga;
+                continue;
+            }
+            if (numero != passata)
+                ++contatori.Passate;
+            passata = numero;
+            elenco << SostituisciCampo(riga, Paragrafo, CampoPassata, QString::number(contatori.Passate));
+        }
+    }
+}
+
+QStringList CombinaLavorazioni(const std::vector<FileLavorazione>& files)
+{
+    QStringList elenco;
+    ContatoriLavorazione contatori;
+    double somme[3] = {};
+    bool primaTraccia = true;
+    for (const FileLavorazione& file : files) {
+        if (!LavorazioneTraccia(file.Nome)) {
+            if (elenco.isEmpty())
+                elenco << "[DRAW_DXF]";
+            ConvertiDXFLavorazione(file.Nome.section(u'.', 0, 0), file.Righe, elenco, contatori);
+            continue;
+        }
+        for (const QString& riga : file.Righe)
+            if (const qsizetype k = ChiaviSommate.indexOf(ConvertiMaiuscolo(Chiave(riga))); k >= 0)
+                somme[k] += Reale(riga.section(u'=', 1));
+        if (primaTraccia) {
+            for (const QString& riga : file.Righe)
+                if (!RigaPunto(riga))
+                    elenco << riga;
+            if (elenco.isEmpty() || elenco.last().trimmed() != u"[POINTS]")
+                elenco << "[POINTS]";
+            primaTraccia = false;
+        }
+        AccodaLavorazione(file.Righe, elenco, contatori);
+    }
+    for (QString& riga : elenco) {
+        if (riga == u"[DRAW_DXF]")
+            break;
+        if (const qsizetype k = ChiaviSommate.indexOf(ConvertiMaiuscolo(Chiave(riga))); k >= 0)
+            riga = Chiave(riga) + u'=' + Numero(somme[k]);
+    }
+    return elenco;
+}
+
+PuntoTraccia LeggiPuntoTraccia(const QString& riga)
+{
+    const QStringList campi = riga.section(u'=', 1).split(Paragrafo);
+    const QString larghezze = campi.value(CampoLarghezze - 1);
+    return {.X = Reale(campi.value(0).left(20)),
+            .Y = Reale(campi.value(1)),
+            .Passata = Intero(campi.value(CampoPassata - 1)),
+            .Sinistra = std::abs(Reale(larghezze.section(u';', 0, 0))),
+            .Destra = std::abs(Reale(larghezze.section(u';', 1, 1)))};
+}
+
+} // namespace korvine

@@ -1,0 +1,65 @@
+// The work files that the guidance system's machines leave on the server, and the combined work list made of them.
+//
+// A track file (TRK) has KEY=value header lines and point lines "PT=" whose fields are separated by "§": east,
+// north, ..., field 10 the pass (-1 for the field contour), field 12 the left and right half-widths as "l;r". A
+// drawing file (DXF) is read for its points, lines, texts and old-style polylines. The combined list holds
+//
+//     POINT=source|type|x|y|z          LINE=source|type|x1|y1|z1|x2|y2|z2
+//     TEXT=source|type|x|y|z|text      POLYLINE=source|type|x|y|z|number   (a line per vertex)
+//
+// besides the track's PT lines with their passes renumbered, where source is the drawing's name without extension
+// and type the letter of its third "_" field.
+#pragma once
+
+#include <QStringList>
+
+#include <vector>
+
+namespace korvine {
+
+/// MACHINE_x_A_yyyymmdd.DXF, _C_ likewise, or MACHINE_x_B_yyyymmdd.TRK: three "_", one ".", and no "|" nor "§".
+bool NomeFileLavorazioneValido(const QString& nome);
+
+/// The first "_" field, which names the machine's folder.
+QString CodiceMacchinaLavorazione(const QString& nome);
+bool LavorazioneTraccia(const QString& nome);
+/// The eight digits yyyymmdd at the head of the fourth "_" field.
+QString DataLavorazione(const QString& nome);
+
+/// The counters of one import, which run on across its files.
+struct ContatoriLavorazione {
+    int Polilinee = 0;
+    int Passate = 0;
+};
+
+/// Appends the drawing's entities. Throws `Errore` for a number that is not one.
+void ConvertiDXFLavorazione(const QString& sorgente, const QStringList& righe, QStringList& elenco,
+                            ContatoriLavorazione& contatori);
+
+/// Appends the POLYLINE and PT lines of a converted or track file, numbered on from the counters; the first pass of
+/// each file is a new one, and the contour's -1 stays. Throws `Errore` for a pass that is not a whole number.
+void AccodaLavorazione(const QStringList& righe, QStringList& elenco, ContatoriLavorazione& contatori);
+
+struct FileLavorazione {
+    QString Nome;
+    QStringList Righe;
+};
+
+/// The list that the job manager imports: the first track's header and other lines, with PERIM, AREATOT and AREADONE
+/// summed over all tracks, then "[POINTS]" and every track's points, then the drawings' entities. The tracks must
+/// come first; without any, the list begins with "[DRAW_DXF]". Throws `Errore`.
+QStringList CombinaLavorazioni(const std::vector<FileLavorazione>& files);
+
+/// A PT line's point, its pass and its half-widths, as a strip is drawn from it.
+struct PuntoTraccia {
+    double X = 0;
+    double Y = 0;
+    int Passata = 0;
+    double Sinistra = 0;
+    double Destra = 0;
+};
+
+/// Throws `Errore` for a field that is not a number.
+PuntoTraccia LeggiPuntoTraccia(const QString& riga);
+
+} // namespace korvine

@@ -1,0 +1,206 @@
+#include "farm/server/Aggiornamento.h"
+
+#include "cad/core/Programma.h"
+#include "farm/server/ui/FinAggiornamento.h"
+#include "platform/File.h"
+#include "platform/FirmaDigitale.h"
+#include "platform/Percorsi.h"
+#include "support/ProvaDisegno.h"
+#include "support/ServerFtp.h"
+
+#include <QDirIterator>
+#include <QThread>
+
+#include <thread>
+
+namespace korvine {
+namespace {
+
+/// Lays out an update folder signed by a key of the tests' own, and prints that key's public half.
+/// Arguments: the folder, then instructions: "cambia:PATH" changes a byte of a file after signing, "aggiungi:PATH"
+/// puts an unlisted file, "altrachiave" signs with another key, "esce:PATH" stores an archive member under "../".
+constexpr const char* Pubblica = R"(
+import base64, hashlib, os, sys, zipfile
+from nacl.signing import SigningKey
+folder, *orders = sys.argv[1:]
+os.makedirs(folder + "/Doc", exist_ok=True)
+def put(name, data):
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+def pack(archive, member, data):
+    with zipfile.ZipFile(os.path.join(folder, archive), "w") as z:
+        z.writestr(("../" if "esce:" + archive in orders else "") + member, data)
+pack("LastKorvinePC_400_78.zip", "LastKorvinePC_400_78.exe", b"#!/bin/sh\necho nuova\n")
+pack("AggiornaKorvinePC.zip", "AggiornaKorvinePC.exe", b'#!/bin/sh\ntouch "$(dirname "$0")/avviato"\n')
+put("Doc/manuale.pdf", b"%PDF-1.4 manuale" * 100)
+if "tronco" in orders:
+    put("Doc/TRONCO.pdf", b"x" * 100000)
+files = sorted(os.path.relpath(os.path.join(d, n), folder) for d, _, ns in os.walk(folder) for n in ns
+               if not n.startswith("AggiornaKorvinePC.") or n.endswith(".zip"))
+listing = "".join(f"{hashlib.sha256(open(os.path.join(folder, n), 'rb').read()).hexdigest()}  {n}\n" for n in files)
+key = SigningKey(b"k" * 32)
+signer = SigningKey(b"z" * 32) if "altrachiave" in orders else key
+put("AggiornaKorvinePC.lst", listing.encode())
+put("AggiornaKorvinePC.sig", base64.b64encode(signer.sign(listing.encode()).signature) + b"\n")
+for order in orders:
+    kind, _, name = order.partition(":")
+    if kind == "cambia":
+        data = bytearray(open(os.path.join(folder, name), "rb").read())
+        data[len(data) // 2] ^= 1
+        put(name, bytes(data))
+    elif kind == "aggiungi":
+        put(name, b"non firmato")
+print(base64.b64encode(bytes(key.verify_key)).decode())
+)";
+
+/// Every file of the program folder with its digest, but for the settings that the tests change.
+std::map<QString, QByteArray> Contenuto(const QString& cartella)
+{
+    std::map<QString, QByteArray> file;
+    QDirIterator giro(cartella, QDir::Files, QDirIterator::Subdirectories);
+    while (giro.hasNext())
+        if (const QString percorso = QDir(cartella).relativeFilePath(giro.next()); percorso != NomeFileIniProgramma)
+            file[percorso] = ImprontaFile(cartella + percorso);
+    return file;
+}
+
+class Aggiornamenti : public ProvaDisegno {
+protected:
+    Aggiornamenti()
+    {
+        const ProfiloServer profilo = Server.Profilo();
+        FileIni ini = IniProgramma();
+        ini.ScriviTesto("Server", "Host", profilo.Host);
+        ini.ScriviIntero("Server", "Porta", profilo.Porta);
+        ini.ScriviTesto("Server", "Utente", profilo.Utente);
+        qputenv("KORVINE_PASSWORDSERVER", profilo.Password.toUtf8());
+    }
+
+    QString CartellaServer() const { return Server.Percorso(Aggiornamento.CartellaAggiornamenti.mid(1)); }
+
+    /// Lays out the update folder and sets the program's key.
+    void Pubblica(const QStringList& ordini = {}) const
+    {
+        const QString chiave = EseguiPython(korvine::Pubblica, QStringList{CartellaServer()} + ordini);
+        IniProgramma().ScriviTesto("Aggiornamenti", "ChiavePubblica", chiave);
+    }
+
+    RichiestaAggiornamento Richiesta() const
+    {
+        return {.CartellaServer = Aggiornamento.CartellaAggiornamenti,
+                .CartellaProgramma = Programma.CartellaProgramma,
+                .Pacchetto = "_400_78",
+                .CartellaTemporanea = Programma.CartellaTmp + "Aggiornamento/",
+                .ChiavePubblica =
+                    QByteArray::fromBase64(IniProgramma().LeggiTesto("Aggiornamenti", "ChiavePubblica").toLatin1())};
+    }
+
+    ServerFtp Server;
+    TAggiornamentoServer Aggiornamento;
+};
+
+TEST_F(Aggiornamenti, OnlyOnePackageOfAHigherBuildOfThisVersionIsOffered)
+{
+    struct Caso {
+        const char* Pacchetto;
+        bool Superiore;
+        bool Offerto;
+    };
+    for (const auto [pacchetto, superiore, offerto] :
+         {Caso{"_400_78", false, true}, Caso{"_400_77", false, false}, Caso{"_401_1", false, false},
+          Caso{"_401_1", true, true}, Caso{"_401_0", true, false}, Caso{"", true, false}})
+        EXPECT_EQ(ConfrontaVersionePacchetto(pacchetto, "4.00", "77", superiore), offerto) << pacchetto;
+
+    TConnServer server(Server.Profilo());
+    const auto trova = [&] {
+        return TrovaPacchettoRecente(server, Aggiornamento.CartellaAggiornamenti, "LastKorvinePC");
+    };
+    EXPECT_EQ(trova(), "");
+    Server.Scrivi(Aggiornamento.CartellaAggiornamenti.mid(1) + "LastKorvinePCX_400_99.zip", "x");
+    Server.Scrivi(Aggiornamento.CartellaAggiornamenti.mid(1) + "LastKorvinePC_400_78.zip", "x");
+    EXPECT_EQ(trova(), "_400_78");
+    Server.Scrivi(Aggiornamento.CartellaAggiornamenti.mid(1) + "LastKorvinePC_400_79.zip", "x");
+    EXPECT_EQ(trova(), "");
+}
+
+TEST_F(Aggiornamenti, ASignedUpdateReachesTheProgramFolderAndStartsTheUpdater)
+{
+    Pubblica();
+    ASSERT_TRUE(ScriviFile(Programma.CartellaProgramma + "AggiornaKorvinePC.exe", "vecchio"));
+    ASSERT_TRUE(ScriviFile(Programma.CartellaProgramma + "Doc", "un file dove va una cartella"));
+    utente.Risposte = {Risposta::Si};
+    ASSERT_TRUE(VerificaAggiornamenti(Aggiornamento, "4.00", "77"));
+    EXPECT_EQ(utente.Finestre, QStringList{"È stata trovata una nuova versione! Si desidera scaricarla?"});
+    EXPECT_EQ(Aggiornamento.UltimoPacchetto, "_400_78");
+    const QString programma = Programma.CartellaProgramma;
+    EXPECT_EQ(*LeggiFile(programma + "LastKorvinePC_400_78.exe"), "#!/bin/sh\necho nuova\n");
+    EXPECT_TRUE(QFileInfo(programma + "AggiornaKorvinePC.exe").isExecutable());
+    EXPECT_EQ(LeggiFile(programma + "Doc/manuale.pdf")->size(), 1600);
+    for (const char* assente :
+         {"LastKorvinePC_400_78.zip", "AggiornaKorvinePC.zip", "AggiornaKorvinePC.lst", "Tmp/Aggiornamento"})
+        EXPECT_FALSE(QFileInfo::exists(programma + assente)) << assente;
+    EXPECT_EQ(IniProgramma().LeggiTesto("General", "AGG"), programma + "LastKorvinePC_400_78.exe");
+    for (int attese = 0; attese < 100 && !EsisteFile(programma + "avviato"); ++attese)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(EsisteFile(programma + "avviato"));
+}
+
+TEST_F(Aggiornamenti, AnyByteThatIsNotSignedLeavesTheProgramFolderUntouched)
+{
+    const std::map<QString, QByteArray> prima = Contenuto(Programma.CartellaProgramma);
+    for (const QStringList& ordini :
+         {QStringList{"cambia:LastKorvinePC_400_78.zip"}, QStringList{"cambia:AggiornaKorvinePC.zip"},
+          QStringList{"cambia:Doc/manuale.pdf"}, QStringList{"cambia:AggiornaKorvinePC.lst"},
+          QStringList{"aggiungi:Doc/altro.pdf"}, QStringList{"altrachiave"}, QStringList{"tronco"},
+          QStringList{"esce:AggiornaKorvinePC.zip"}}) {
+        QDir(CartellaServer()).removeRecursively();
+        Pubblica(ordini);
+        EXPECT_FALSE(ScaricaInstallaAggiornamento(Richiesta(), [](const auto& scarica) { scarica(); }))
+            << ordini.join(' ').toStdString();
+        EXPECT_EQ(Contenuto(Programma.CartellaProgramma), prima) << ordini.join(' ').toStdString();
+    }
+    RichiestaAggiornamento senzaChiave = Richiesta();
+    senzaChiave.ChiavePubblica.clear();
+    QDir(CartellaServer()).removeRecursively();
+    Pubblica();
+    EXPECT_FALSE(ScaricaInstallaAggiornamento(senzaChiave, [](const auto& scarica) { scarica(); }));
+    EXPECT_EQ(Contenuto(Programma.CartellaProgramma), prima);
+
+    // Nor is anything offered without a key, or when the check is off.
+    IniProgramma().ScriviTesto("Aggiornamenti", "ChiavePubblica", "");
+    EXPECT_FALSE(VerificaAggiornamenti(Aggiornamento, "4.00", "77"));
+    Pubblica();
+    IniProgramma().ScriviBooleano("General", "IgnoreAgg", true);
+    EXPECT_FALSE(VerificaAggiornamenti(Aggiornamento, "4.00", "77"));
+    EXPECT_TRUE(utente.Finestre.isEmpty());
+}
+
+using FinAggiornamento = ProvaDisegno;
+
+TEST_F(FinAggiornamento, DownloadsOnAThreadOfItsOwnAndClosesWhenItEnds)
+{
+    std::atomic<bool> suUnAltroThread = false;
+    MostraFinAggiornamento(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            suUnAltroThread = QThread::currentThread() != qApp->thread();
+        },
+        std::chrono::milliseconds(20));
+    EXPECT_TRUE(suUnAltroThread);
+
+    // A server that is not there: the worker's connection, files and messages share nothing with the window.
+    const RichiestaAggiornamento richiesta{.CartellaServer = "/Aggiornamenti/",
+                                           .CartellaProgramma = Programma.CartellaProgramma,
+                                           .Pacchetto = "_400_78",
+                                           .CartellaTemporanea = Programma.CartellaTmp + "Aggiornamento/",
+                                           .ChiavePubblica = QByteArray(LunghezzaChiaveFirma, 'k')};
+    IniProgramma().ScriviTesto("Server", "Host", "127.0.0.1");
+    IniProgramma().ScriviIntero("Server", "Porta", 1);
+    EXPECT_FALSE(ScaricaInstallaAggiornamento(richiesta, [](const std::function<void()>& scarica) {
+        MostraFinAggiornamento(scarica, std::chrono::milliseconds(20));
+    }));
+    EXPECT_FALSE(QFileInfo::exists(richiesta.CartellaTemporanea));
+}
+
+} // namespace
+} // namespace korvine

@@ -1,0 +1,192 @@
+#include "farm/server/ImportDirettoServer.h"
+
+#include "cad/core/Database.h"
+#include "cad/core/Programma.h"
+#include "farm/jobs/imports/AzioniImportazione.h"
+#include "farm/jobs/imports/ServerGuida.h"
+#include "platform/Conversioni.h"
+#include "platform/File.h"
+#include "platform/Format.h"
+#include "platform/NumeroComputer.h"
+#include "platform/Percorsi.h"
+#include "support/Operatore.h"
+#include "support/ProvaLavoro.h"
+#include "support/ServerFtp.h"
+
+#include <QDate>
+
+namespace korvine {
+namespace {
+
+QByteArray Traccia(double area, int giorno, int passate = 1)
+{
+    QString testo = Format("PERIM=100\r\nAREATOT=4\r\nAREADONE=%s\r\nUTMZONE=32\r\n[POINTS]\r\n", TestoReale(area));
+    for (int i = 0; i < 4; ++i)
+        testo += Format("PT=%d§%d§0§§§§08300%d.00§§§%d§§1;1\r\n", 500'000 + 10 * i, 5'000'000 + giorno, i,
+                        i * passate / 4 + 1);
+    return testo.toLatin1().replace("\xC2\xA7", "\xA7");
+}
+
+class ImportDirettoServer : public ProvaLavoro {
+protected:
+    ImportDirettoServer()
+    {
+        const ProfiloServer profilo = Server.Profilo();
+        FileIni ini = IniProgramma();
+        ini.ScriviTesto("Server", "Host", profilo.Host);
+        ini.ScriviIntero("Server", "Porta", profilo.Porta);
+        ini.ScriviTesto("Server", "Utente", profilo.Utente);
+        qputenv("KORVINE_PASSWORDSERVER", profilo.Password.toUtf8());
+        Stato.CodicePC = IdentificativoPC();
+        Metti(Elenco,
+              Format("; condiviso con altri programmi\r\n[Rossi]\r\nM_1=ufficio;111;\r\nT_1=Trattore;R1;Colle\r\n"
+                     "[Bianchi]\r\nX_1=resta;così\r\nM_1=ufficio;C7;\r\nM_2=casa;%s;a;b\r\nT_1=Mietitrebbia;"
+                     "M1;Piano\r\nT_2=Doppia;R1;\r\n",
+                     Stato.CodicePC)
+                  .toLatin1());
+    }
+
+    void Metti(const QString& nome, const QByteArray& contenuto) const
+    {
+        Server.Scrivi(CartellaGuidaServer().mid(1) + nome, contenuto);
+    }
+    QByteArray Remoto(const QString& nome) const { return Server.Leggi(CartellaGuidaServer().mid(1) + nome); }
+    bool Apri()
+    {
+        TConnServer server(Server.Profilo());
+        return ApriCartellaCliente(server, Stato);
+    }
+
+    static constexpr const char* Elenco = "DraveltList.INI";
+    CartellaDiProva File;
+    ServerFtp Server;
+    StatoImportServer Stato;
+};
+
+TEST_F(ImportDirettoServer, TheCustomerIsFoundByAnyOfItsComputersAndOnlyOnce)
+{
+    ASSERT_TRUE(Apri());
+    EXPECT_EQ(Stato.CartellaCliente, CartellaGuidaServer() + "C7/");
+    EXPECT_EQ(Stato.Macchine, (std::vector<MacchinaCliente>{{"Mietitrebbia", "M1", "Piano"}, {"Doppia", "R1", ""}}));
+    EXPECT_EQ(Stato.MacchineAltriClienti, QStringList{"111;Trattore;R1;Colle"});
+    EXPECT_EQ(ControllaMacchina(Stato, {"T", "R1", ""}, -1), "R1 appartiene già ad un altro gruppo!");
+    EXPECT_EQ(ControllaMacchina(Stato, {"T", "M1", ""}, -1), "M1 esiste già!");
+    EXPECT_EQ(ControllaMacchina(Stato, {"T", "M1", ""}, 0), "");
+    EXPECT_EQ(ControllaMacchina(Stato, {"T", "M9", "a;b"}, -1), "Carattere \";\" non consentito");
+    EXPECT_EQ(ControllaMacchina(Stato, {"T,2", "M9", "a,b"}, -1), "Carattere \",\" consentito solo in APPEZZAMENTO");
+    for (const char* cattivo : {"../M9", "a\\b", "..", ""})
+        EXPECT_TRUE(ControllaMacchina(Stato, {"T", cattivo, ""}, -1).contains("non è valido")) << cattivo;
+
+    // Saving changes the T keys of that one section and leaves every other line as it was.
+    Stato.Macchine = {{"Nuova", "M2", "Valle;Alta"}};
+    TConnServer server(Server.Profilo());
+    ASSERT_TRUE(SalvaElencoMacchine(server, Stato));
+    const QString salvato = QString::fromLatin1(Remoto(Elenco));
+    EXPECT_TRUE(
+        salvato.startsWith("; condiviso con altri programmi\r\n[Rossi]\r\nM_1=ufficio;111;\r\nT_1=Trattore;R1;Colle"))
+        << salvato.toStdString();
+    EXPECT_TRUE(salvato.contains("X_1=resta;così\r\nM_1=ufficio;C7;\r\nM_2=casa;")) << salvato.toStdString();
+    EXPECT_TRUE(salvato.contains("T_1=Nuova;M2;Valle;Alta")) << salvato.toStdString();
+    EXPECT_FALSE(salvato.contains("Mietitrebbia"));
+    EXPECT_FALSE(EsisteFile(Programma.CartellaTmp + Elenco));
+
+    // Two sections that name this computer, or a customer code that would leave the base folder, give no customer.
+    for (const QString& altro :
+         {QString("[Terzi]\r\nM_1=x;999\r\n"), Format("[Quarti]\r\nM_1=x;%s\r\n", Stato.CodicePC)}) {
+        Metti(Elenco, (QString::fromLatin1(Remoto(Elenco)) + altro).toLatin1());
+        EXPECT_EQ(Apri(), altro.contains("999"));
+    }
+    Metti(Elenco, Format("[Noi]\r\nM_1=x;..\r\nM_2=y;%s\r\n", Stato.CodicePC).toLatin1());
+    EXPECT_FALSE(Apri());
+}
+
+TEST_F(ImportDirettoServer, TwoTracksBecomeOneMapJobWithTheirAreasSummed)
+{
+    Metti("C7/M1/M1_x_B_20240501.TRK", Traccia(1.5, 0));
+    Metti("C7/M1/M1_x_B_20240502.TRK", Traccia(2.25, 100));
+    Metti("C7/M1/nota.txt", "non è un lavoro");
+    Metti("C7/M2/M2_x_A_20240502.DXF", "0\nEOF\n");
+    ASSERT_TRUE(Apri());
+    TConnServer server(Server.Profilo());
+    ASSERT_TRUE(ElencaMacchineServer(server, Stato));
+    EXPECT_EQ(Stato.MacchineServer, QStringList({"M1", "M2"}));
+    MostraFileLavorazione(server, Stato, "M1");
+    EXPECT_EQ(Stato.FileMacchina, QStringList({"M1_x_B_20240501.TRK", "M1_x_B_20240502.TRK"}));
+    SpuntaFileLavorazione(Stato, "M1_x_B_20240502.TRK", true);
+    SpuntaFileLavorazione(Stato, "M1_x_B_20240501.TRK", true);
+    EXPECT_EQ(Stato.FileSelezionati, Stato.FileMacchina);
+
+    const Risultato<QStringList> elenco = ScaricaLavorazioni(server, Stato);
+    ASSERT_TRUE(elenco) << elenco.Motivo().toStdString();
+    EXPECT_TRUE(elenco->contains("AREADONE=3.75"));
+    EXPECT_EQ(elenco->filter(QRegularExpression("^PT=")).size(), 8);
+
+    RegistraAzioniImportazione();
+    const RisposteModali risposte{[](const Operatore& gestore) { gestore.Premi("OkButton"); }};
+    ImportaLavorazioni("M1", *elenco);
+    EXPECT_EQ(EseguiPython(R"(
+import sys, dbfread
+job = [j for j in dbfread.DBF(sys.argv[1]) if j["TIPOIMPORT"] == "MP"]
+print(len(job), job[0]["NOME"], job[0]["SUP_PASSA"])
+)",
+                           {FileArchivioLavori()}),
+              "1 M1_1 3.75");
+    EXPECT_FALSE(EsisteFile(Programma.CartellaProgramma + "M1"));
+}
+
+TEST_F(ImportDirettoServer, OnlyOneMachinesFilesCanBeTickedAndAnEmptyFolderGoes)
+{
+    ASSERT_TRUE(Apri());
+    Stato.FileMacchina = {"A_x_A_1.DXF", "A_x_B_1.TRK", "B_x_B_1.TRK"};
+    SpuntaFileLavorazione(Stato, "A_x_A_1.DXF", true);
+    SpuntaFileLavorazione(Stato, "B_x_B_1.TRK", true);
+    SpuntaFileLavorazione(Stato, "A_x_B_1.TRK", true);
+    EXPECT_EQ(Stato.FileSelezionati, QStringList({"A_x_B_1.TRK", "A_x_A_1.DXF"}));
+
+    Metti("C7/M1/M1_x_A_20240501.DXF", "0\nEOF\n");
+    Metti("C7/M2/M2_x_A_20240501.DXF", "0\nEOF\n");
+    TConnServer server(Server.Profilo());
+    ASSERT_TRUE(ElencaMacchineServer(server, Stato));
+    MostraFileLavorazione(server, Stato, "M1");
+    SpuntaFileLavorazione(Stato, "M1_x_A_20240501.DXF", true);
+    EXPECT_TRUE(EliminaFileSelezionati(server, Stato));
+    EXPECT_EQ(Stato.MacchineServer, QStringList{"M2"});
+    EXPECT_EQ(Stato.FileMacchina, QStringList{"M2_x_A_20240501.DXF"});
+
+    // An upload makes the machine's folder; a name that would leave it is passed over.
+    const QString mappa = File.Scrivi("M3_x_A_20240601.DXF", "0\nEOF\n");
+    ASSERT_TRUE(CaricaMappeSuServer(server, Stato, {mappa, File.Scrivi("nota.txt", "x")}));
+    EXPECT_EQ(Remoto("C7/M3/M3_x_A_20240601.DXF"), "0\nEOF\n");
+}
+
+TEST_F(ImportDirettoServer, TodaysWorkFailsWhenAnyDownloadFails)
+{
+    const QString oggi = QDate::currentDate().toString("yyyyMMdd");
+    Metti(Format("C7/M1/M1_x_B_%s.TRK", oggi), Traccia(1, 0, 2));
+    Metti("C7/M1/M1_x_B_20000101.TRK", Traccia(1, 50));
+    Metti("C7/M1/M1_x_A_20000101.DXF", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1\n0\nENDSEC\n0\nEOF\n");
+    ASSERT_TRUE(Apri());
+    const Risultato<QStringList> elenco = LavorazioniDiOggi(Server.Profilo(), Stato, oggi);
+    ASSERT_TRUE(elenco) << elenco.Motivo().toStdString();
+    EXPECT_EQ(elenco->filter(QRegularExpression("^PT=")).size(), 4);
+    EXPECT_EQ(elenco->filter(QRegularExpression("^LINE=")).size(), 1);
+    EXPECT_FALSE(LavorazioniDiOggi(Server.Profilo(), Stato, "19990101"));
+
+    Metti(Format("C7/M2/M2_x_B_%sTRONCO.TRK", oggi), Traccia(1, 0));
+    Metti(Format("C7/M3/M3_x_B_%s.TRK", oggi), Traccia(1, 0));
+    EXPECT_FALSE(LavorazioniDiOggi(Server.Profilo(), Stato, oggi));
+}
+
+TEST_F(ImportDirettoServer, TheMinutesStayWithinTheirRange)
+{
+    for (const auto& [scritto, letto] :
+         {std::pair("300", 240), std::pair("1", 5), std::pair("x", 5), std::pair("35", 35)}) {
+        IniProgramma().ScriviTesto("ECOLOGIA", "Minuti", scritto);
+        EXPECT_EQ(CaricaImpostazioniServer().Minuti, letto) << scritto;
+    }
+    IniProgramma().ScriviTesto("ECOLOGIA", "Percorso", "/non/esiste/");
+    EXPECT_EQ(CaricaImpostazioniServer().Percorso, Programma.CartellaProgramma);
+}
+
+} // namespace
+} // namespace korvine

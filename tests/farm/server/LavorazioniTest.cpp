@@ -1,0 +1,160 @@
+#include "farm/server/Lavorazioni.h"
+
+#include "cad/core/Database.h"
+#include "cad/core/Tabelle.h"
+#include "cad/entities/Linee.h"
+#include "farm/server/DisegnoLavorazioni.h"
+#include "platform/Conversioni.h"
+#include "platform/Esito.h"
+#include "platform/Format.h"
+#include "support/ProvaDisegno.h"
+
+namespace korvine {
+namespace {
+
+/// A track point at (x, y) of pass `passata`, with half-widths 1 and 2.
+QString Pt(double x, double y, int passata, const char* larghezze = "1;2")
+{
+    return Format("PT=%s§%s§0§§§§§§§%d§§%s", TestoReale(x), TestoReale(y), passata, larghezze);
+}
+
+QStringList Traccia(double area, double y)
+{
+    return {"PERIM=10",   "AREATOT=5",     "AREADONE=" + TestoReale(area),
+            "UTMZONE=32", "[POINTS]",      Pt(0, y, 7),
+            Pt(5, y, 7),  Pt(5, y + 3, 9), Pt(0, y + 3, 9)};
+}
+
+/// The DXF group pairs, one a line.
+QStringList Dxf(const QStringList& entita)
+{
+    return QStringList{"0", "SECTION", "2", "HEADER", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES"} + entita +
+           QStringList{"0", "ENDSEC", "0", "EOF"};
+}
+
+QStringList Passate(const QStringList& elenco)
+{
+    QStringList passate;
+    for (const QString& riga : elenco)
+        if (riga.startsWith("PT="))
+            passate << riga.split(u'§').value(9);
+    return passate;
+}
+
+TEST(Lavorazioni, OnlyTheMachinesNamesAreWorkFiles)
+{
+    for (const char* buono : {"M1_x_B_20240501.TRK", "M1_x_A_20240501.dxf", "M1_ x _C_20240501.DXF"})
+        EXPECT_TRUE(NomeFileLavorazioneValido(buono)) << buono;
+    for (const char* cattivo : {"M1_x_B_20240501.DXF", "M1_x_A_20240501.TRK", "M1_x_B_2024.05.TRK", "M1_x_D_1.TRK",
+                                "M1__B_20240501.TRK", "M1_x_B_1_2.TRK", "M1_x|_B_1.TRK", "M1_§_B_1.TRK", "M1_x_B"})
+        EXPECT_FALSE(NomeFileLavorazioneValido(cattivo)) << cattivo;
+    EXPECT_EQ(CodiceMacchinaLavorazione("M1_x_B_20240501.TRK"), "M1");
+    EXPECT_EQ(DataLavorazione("M1_x_B_20240501a.TRK"), "20240501");
+}
+
+TEST(Lavorazioni, DrawingsBecomeLinesPointsTextsAndPolylines)
+{
+    QStringList elenco;
+    ContatoriLavorazione contatori;
+    ConvertiDXFLavorazione("M1_x_A_1",
+                           Dxf({"0",  "LINE",   "8",  "0",        "10", "1", "20", "2",      "11", "3.5",   "21", "4",
+                                "0",  "TEXT",   "10", "5",        "20", "6", "1",  "Pozzo",  "0",  "POINT", "10", "7",
+                                "20", "",       "0",  "POLYLINE", "70", "1", "0",  "VERTEX", "10", "0",     "20", "0",
+                                "0",  "VERTEX", "10", "9",        "20", "0", "0",  "SEQEND"}),
+                           elenco, contatori);
+    EXPECT_EQ(elenco, QStringList({"LINE=M1_x_A_1|A|1|2|0|3.5|4|0", "TEXT=M1_x_A_1|A|5|6|0|Pozzo",
+                                   "POINT=M1_x_A_1|A|7|0|0", "POLYLINE=M1_x_A_1|A|0|0|0|1",
+                                   "POLYLINE=M1_x_A_1|A|9|0|0|1", "POLYLINE=M1_x_A_1|A|0|0|0|1"}));
+
+    // In a contour file each run of points is a polyline, numbered on across the files of one import.
+    elenco.clear();
+    ConvertiDXFLavorazione(
+        "M1_x_C_1",
+        Dxf({"0", "POINT", "10", "1", "0", "POINT", "10", "2", "0", "LINE", "0", "POINT", "10", "3", "0", "POINT"}),
+        elenco, contatori);
+    EXPECT_EQ(elenco,
+              QStringList({"POLYLINE=M1_x_C_1|C|1|0|0|2", "POLYLINE=M1_x_C_1|C|2|0|0|2", "LINE=M1_x_C_1|C|0|0|0|0|0|0",
+                           "POLYLINE=M1_x_C_1|C|3|0|0|3", "POLYLINE=M1_x_C_1|C|0|0|0|3"}));
+    EXPECT_THROW(ConvertiDXFLavorazione("M1_x_A_1", Dxf({"0", "POINT", "10", "1,5", "0", "LINE"}), elenco, contatori),
+                 Errore);
+}
+
+TEST(Lavorazioni, PassesAreNumberedOnAcrossTheFiles)
+{
+    QStringList elenco;
+    ContatoriLavorazione contatori;
+    AccodaLavorazione(
+        {"AREADONE=1", Pt(0, 0, 7), Pt(1, 0, 7), "LINE=a|A|0|0|0|1|1|0", Pt(2, 0, 9), Pt(3, 0, 9), Pt(4, 0, -1)},
+        elenco, contatori);
+    // A pass of one point still stands apart from the next file's first pass.
+    AccodaLavorazione({Pt(5, 0, 9), Pt(6, 0, 1), "POLYLINE=a|C|0|0|0|5", "POLYLINE=a|C|1|0|0|5"}, elenco, contatori);
+    EXPECT_EQ(Passate(elenco), QStringList({"1", "1", "2", "2", "-1", "3", "4"}));
+    EXPECT_EQ(elenco.filter("POLYLINE"), QStringList({"POLYLINE=a|C|0|0|0|1", "POLYLINE=a|C|1|0|0|1"}));
+    EXPECT_FALSE(std::ranges::any_of(elenco, [](const QString& riga) { return riga.startsWith("LINE="); }));
+    EXPECT_THROW(AccodaLavorazione({"PT=1§2§3§§§§§§§x"}, elenco, contatori), Errore);
+}
+
+TEST(Lavorazioni, TheCombinedListSumsTheAreasAndHoldsEachPointOnce)
+{
+    const QStringList dxf = Dxf({"0", "LINE", "10", "1", "0", "POINT"});
+    const QStringList elenco = CombinaLavorazioni({{"M1_x_B_20240501.TRK", Traccia(1.5, 0)},
+                                                   {"M1_x_B_20240502.TRK", Traccia(2.25, 10)},
+                                                   {"M1_x_A_20240502.DXF", dxf}});
+    EXPECT_EQ(elenco.mid(0, 5), QStringList({"PERIM=20", "AREATOT=10", "AREADONE=3.75", "UTMZONE=32", "[POINTS]"}));
+    EXPECT_EQ(Passate(elenco), QStringList({"1", "1", "2", "2", "3", "3", "4", "4"}));
+    EXPECT_EQ(elenco.filter("[POINTS]").size(), 1);
+    EXPECT_FALSE(elenco.contains("[DRAW_DXF]"));
+    EXPECT_EQ(elenco.mid(13), QStringList({"LINE=M1_x_A_20240502|A|1|0|0|0|0|0", "POINT=M1_x_A_20240502|A|0|0|0"}));
+
+    EXPECT_EQ(CombinaLavorazioni({{"M1_x_A_1.DXF", dxf}}).value(0), "[DRAW_DXF]");
+    EXPECT_THROW(CombinaLavorazioni({{"M1_x_B_1.TRK", {"AREADONE=tanta"}}}), Errore);
+}
+
+using DisegnoLavorazioni = ProvaDisegno;
+
+TEST_F(DisegnoLavorazioni, EachStepOfAPassIsAFaceAsWideAsTheImplement)
+{
+    ASSERT_TRUE(DisegnaLavorazioni({"[POINTS]", Pt(0, 0, 1), Pt(10, 0, 1), "LINE=a|A|0|5|0|10|5|0", Pt(0, 9, 3),
+                                    Pt(10, 9, 3, "-3;0"), Pt(20, 9, 3)}));
+    std::vector<std::pair<QString, std::vector<Punto3D>>> facce;
+    std::vector<Colore> colori;
+    for (const Entita entita : EntitaDi(Database.ListaEntita)) {
+        ASSERT_EQ(entita->TipoEntita, Genere::Faccia3D);
+        auto& [layer, vertici] =
+            facce.emplace_back(Database.ListaLayer[entita->IndiceLayer].Nome, std::vector<Punto3D>{});
+        for (const InfoEntita& lato : entita.Seguito())
+            vertici.push_back(lato.P1);
+        colori.push_back(entita->ValoreColore);
+    }
+    ASSERT_EQ(facce.size(), 4U);
+    const auto in = [](const std::vector<Punto3D>& vertici, std::initializer_list<Punto2D> attesi) {
+        ASSERT_EQ(vertici.size(), attesi.size());
+        for (std::size_t i = 0; i < vertici.size(); ++i) {
+            EXPECT_NEAR(vertici[i].X, attesi.begin()[i].X, 1e-9) << i;
+            EXPECT_NEAR(vertici[i].Y, attesi.begin()[i].Y, 1e-9) << i;
+        }
+    };
+    EXPECT_EQ(facce[0].first, "PASS");
+    in(facce[0].second, {{10, -2}, {10, 1}, {0, 1}, {0, -2}});
+    EXPECT_EQ(facce[1].first, "OUTLINE");
+    in(facce[1].second, {{10, 5}, {10, 5}, {0, 5}, {0, 5}});
+    // The start keeps the pass's first widths; the end takes the point's own.
+    in(facce[2].second, {{10, 9}, {10, 12}, {0, 10}, {0, 7}});
+    in(facce[3].second, {{20, 7}, {20, 10}, {10, 10}, {10, 7}});
+    EXPECT_NE(colori[0], colori[2]);
+    EXPECT_EQ(colori[1], Nero);
+}
+
+TEST_F(DisegnoLavorazioni, KeepingTheUsersDrawingDrawsNothing)
+{
+    CreaEntitaLinea({}, {0, 0, 0}, {1, 1, 0});
+    Database.DisegnoModificato = true;
+    utente.Risposte = {Risposta::Annulla};
+    EXPECT_FALSE(DisegnaLavorazioni({Pt(0, 0, 1), Pt(10, 0, 1)}));
+    EXPECT_EQ(Database.ContatoreEntita, 1);
+    EXPECT_THROW(DisegnaLavorazioni({Pt(0, 0, 1), "PT=x§0§0§§§§§§§1"}), Errore);
+    EXPECT_EQ(Database.ContatoreEntita, 1);
+}
+
+} // namespace
+} // namespace korvine
