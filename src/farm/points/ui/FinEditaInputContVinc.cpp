@@ -202,6 +202,7 @@ private:
     void MenuGriglia(QPoint dove)
     {
         QMenu menu(this);
+        menu.setObjectName("PopupMenu1");
         menu.addAction(TraduciDizionario("Aggiorna"), [this] { m_editor.DisegnaLinee(); })->setObjectName("Aggiorna1");
         menu.addAction(TraduciDizionario("Check"), [this] { Controlla(); })->setObjectName("Check1");
         menu.addAction(TraduciDizionario("Legenda"), [this] { MostraLegenda(*this); })->setObjectName("Legenda1");
