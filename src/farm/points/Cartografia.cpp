@@ -54,7 +54,7 @@ Rettangolo DisegnaTriangoliRilievo(const std::vector<TriangoloLavoro>& triangoli
             angoli[i] = triangolo.Vertici[i].Posizione + ConQuota(spostamento, 0);
             disegnati.Includi(angoli[i].XY());
         }
-        CreaFaccia3D(faccia, {.Modello = RiempimentoNessuno, .Tinta = VerdeTriangoli}, angoli);
+        CreaFaccia3D(faccia, {.Modello = RiempimentoSolido, .Tinta = VerdeTriangoli}, angoli);
     }
     return disegnati;
 }

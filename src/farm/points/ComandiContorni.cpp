@@ -15,7 +15,7 @@ namespace {
 
 constexpr OpzioniSelezione LineeDaEliminare{.Stato = MarcaLineeDaEliminare, .Filtro = "L"};
 
-void ClicAggiungiContorno(Punto2D clic)
+void ElaboraClicAggiungiContorno(Punto2D clic)
 {
     if (!EditorAperto)
         return ConcludiComando();
@@ -36,7 +36,7 @@ void ClicAggiungiContorno(Punto2D clic)
     StatoComando.PuntoAncora = punto;
 }
 
-void ClicEliminaContorno(Punto2D clic)
+void ElaboraClicEliminaContorno(Punto2D clic)
 {
     if (!EditorAperto)
         return ConcludiComando();
@@ -49,6 +49,12 @@ void ClicEliminaContorno(Punto2D clic)
     }
     SelezionaEntita(Mira::DaAngoli(StatoComando.PuntoAncora.XY(), clic), LineeDaEliminare);
     StatoComando.Passo = 0;
+}
+
+/// The band from the first point, while there is one.
+void DisegnaElasticoContorno(Tela& tela, Punto2D puntatore)
+{
+    DisegnaElasticoLinea(tela, puntatore);
 }
 
 void LasciaLinee()
@@ -88,9 +94,10 @@ void AvviaEliminazioneContorni()
 
 void RegistraComandiContorni()
 {
-    RegistraPassi(Comando::AggiungiContorno,
-                  {.Clic = ClicAggiungiContorno, .Elastico = DisegnaElasticoLinea, .Cursore = Puntatore::Osnap});
-    RegistraPassi(Comando::EliminaContorno, {.Clic = ClicEliminaContorno,
+    RegistraPassi(
+        Comando::AggiungiContorno,
+        {.Clic = ElaboraClicAggiungiContorno, .Elastico = DisegnaElasticoContorno, .Cursore = Puntatore::Osnap});
+    RegistraPassi(Comando::EliminaContorno, {.Clic = ElaboraClicEliminaContorno,
                                              .Elastico = DisegnaElasticoSelezione,
                                              .Destro = ConcludiEliminazione,
                                              .Termina = LasciaLinee,

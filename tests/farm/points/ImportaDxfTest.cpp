@@ -3,6 +3,7 @@
 #include "cad/core/Database.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/CampiQuota.h"
+#include "farm/points/RiservaLavoro.h"
 #include "farm/points/import/Importatori.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
@@ -228,6 +229,8 @@ TEST_F(ImportaDxf, FacesBecomeTrianglesOnANewJob)
     m_punti.Chiudi();
     Esigi(m_punti.Apri(FileLavoro(FileDi::Punti)));
     ASSERT_FALSE(EsisteFile(FileLavoro(FileDi::Triangoli)));
+    const Risultato<RiservaLavoro> riserva = RiservaLavoro::Crea({FileDi::Punti, FileDi::Triangoli});
+    ASSERT_TRUE(riserva);
     OpzioniImportazione opzioni = Opzioni(
         15, {FacciaDxf({{{0, 0, 1}, {10, 0, 2}, {0, 10, 3}}}), FacciaDxf({{{10, 0, 2.005}, {10, 10, 4}, {0, 10, 3}}})});
     opzioni.Dxf.MaxDistCont = "0.01";
@@ -237,6 +240,11 @@ TEST_F(ImportaDxf, FacesBecomeTrianglesOnANewJob)
     ASSERT_EQ(triangoli.size(), 2);
     EXPECT_EQ(triangoli[1].Vertici[0].Nome, "2");
     EXPECT_EQ(triangoli[1].Vertici[0].Posizione.Z, 2.005);
+
+    // The editor's Annulla takes away the table that the import made.
+    m_punti.Chiudi();
+    ASSERT_TRUE(riserva->Ripristina());
+    EXPECT_FALSE(EsisteFile(FileLavoro(FileDi::Triangoli)));
 }
 
 TEST_F(ImportaDxf, ABadNumberChangesNothing)

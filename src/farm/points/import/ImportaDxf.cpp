@@ -98,13 +98,17 @@ private:
     void PuntoNumNotaQuota();
     void Facce();
 
+    /// The job's segments, read at the first call.
+    std::vector<SegmentoLavoro>& SegmentiDelLavoro();
     /// Stores a point and gives its record.
-    int Salva(Punto3D posizione, std::optional<double> quota, const QString& layer, Regola regola,
-              const QString& nome = {}, const QString& nota = {});
+    int SalvaPuntoDXF(Punto3D posizione, std::optional<double> quota, const QString& layer, Regola regola,
+                      const QString& nome = {}, const QString& nota = {});
     QString NuovoNome(Regola regola);
+    /// A counter's name that no point of the table has.
+    QString NomePuntoLibero();
     QString Contatore();
     /// The nearest free text in reach that `layer` accepts; it is taken unless blank.
-    std::optional<int> TestoVicino(Punto2D punto, const std::function<bool(const QString&)>& layer = {});
+    std::optional<int> CercaTestoVicino(Punto2D punto, const std::function<bool(const QString&)>& layer = {});
     void Prendi(int testo);
 
     Importazione& m_imp;
@@ -140,6 +144,16 @@ void ImportazioneDxf::Esegui()
     }
 }
 
+std::vector<SegmentoLavoro>& ImportazioneDxf::SegmentiDelLavoro()
+{
+    try {
+        return m_imp.Segmenti();
+    } catch (const Errore& errore) {
+        throw Errore(TraduciStringa("Attenzione: impossibile aprire l'archivio dei contorni") + "\n(" +
+                     errore.Motivo() + ")");
+    }
+}
+
 QString ImportazioneDxf::Contatore()
 {
     return (m_opzioni.PuntoSenzaNum ? "X" : "") + QString::number(++m_contatore);
@@ -149,8 +163,11 @@ QString ImportazioneDxf::NuovoNome(Regola regola)
 {
     if (regola == Regola::Numero)
         return {};
-    if (regola == Regola::Contatore)
-        return Contatore();
+    return regola == Regola::Contatore ? Contatore() : NomePuntoLibero();
+}
+
+QString ImportazioneDxf::NomePuntoLibero()
+{
     if (!m_nomi) {
         const Tabella& punti = m_imp.Punti();
         const int num = EsigiCampo(punti, "NUM");
@@ -164,8 +181,8 @@ QString ImportazioneDxf::NuovoNome(Regola regola)
     return nome;
 }
 
-int ImportazioneDxf::Salva(Punto3D posizione, std::optional<double> quota, const QString& layer, Regola regola,
-                           const QString& nome, const QString& nota)
+int ImportazioneDxf::SalvaPuntoDXF(Punto3D posizione, std::optional<double> quota, const QString& layer, Regola regola,
+                                   const QString& nome, const QString& nota)
 {
     const Punto2D pianta = posizione.XY();
     const bool nuovo = !m_imp.Trova(pianta);
@@ -182,7 +199,7 @@ int ImportazioneDxf::Salva(Punto3D posizione, std::optional<double> quota, const
     return record;
 }
 
-std::optional<int> ImportazioneDxf::TestoVicino(Punto2D punto, const std::function<bool(const QString&)>& layer)
+std::optional<int> ImportazioneDxf::CercaTestoVicino(Punto2D punto, const std::function<bool(const QString&)>& layer)
 {
     const std::optional<int> scelto = m_testi.Cerca(punto, m_maxTesto, [&](int indice) {
         return !m_usato[indice] && m_lista[indice].Contenuto != "**" &&
@@ -204,10 +221,10 @@ void ImportazioneDxf::Punti(bool punti, bool linee, bool polilinee)
     for (const InfoEntita& record : m_lista) {
         const bool vertice = record.TipoEntita == Genere::Polilinea && !record.Testa();
         if ((punti && Testa(record, Genere::Punto)) || (polilinee && vertice))
-            Salva(record.P1, record.P1.Z, record.NomeLayer, Regola::Numero);
+            SalvaPuntoDXF(record.P1, record.P1.Z, record.NomeLayer, Regola::Numero);
         if (linee && Testa(record, Genere::Linea))
             for (const Punto3D& estremo : {record.P1, record.P2})
-                Salva(estremo, estremo.Z, record.NomeLayer, Regola::Numero);
+                SalvaPuntoDXF(estremo, estremo.Z, record.NomeLayer, Regola::Numero);
     }
 }
 
@@ -215,14 +232,15 @@ void ImportazioneDxf::TestiQuota()
 {
     for (const InfoEntita& record : m_lista)
         if (Testa(record, Genere::Testo))
-            Salva(record.P1, NumeroDaTesto(record.Contenuto), record.NomeLayer, Regola::Numero);
+            SalvaPuntoDXF(record.P1, NumeroDaTesto(record.Contenuto), record.NomeLayer, Regola::Numero);
 }
 
 void ImportazioneDxf::Polilinee()
 {
     m_imp.Progresso().ImpostaTesto(TraduciStringa("Input punti e contorni..."));
+    std::vector<SegmentoLavoro>& segmenti = SegmentiDelLavoro();
     if (m_opzioni.SovrascriviContorni)
-        m_imp.Segmenti().clear();
+        segmenti.clear();
     for (std::size_t i = 0; i < m_lista.size(); ++i) {
         if (!Testa(m_lista[i], Genere::Polilinea))
             continue;
@@ -234,7 +252,7 @@ void ImportazioneDxf::Polilinee()
             vertici = vertici.first(vertici.size() - 1);
         std::optional<int> primo, precedente;
         for (const InfoEntita& vertice : vertici) {
-            const int record = Salva(vertice.P1, vertice.P1.Z, vertice.NomeLayer, Regola::Numero);
+            const int record = SalvaPuntoDXF(vertice.P1, vertice.P1.Z, vertice.NomeLayer, Regola::Numero);
             if (precedente)
                 m_imp.Collega(*precedente, record, TipoSegmento::Vincolo);
             precedente = record;
@@ -251,9 +269,9 @@ void ImportazioneDxf::PuntoETestoQuota()
         if (!Testa(record, Genere::Punto))
             continue;
         std::optional<double> quota;
-        if (const auto testo = TestoVicino(record.P1.XY()); testo && !m_lista[*testo].Contenuto.isEmpty())
+        if (const auto testo = CercaTestoVicino(record.P1.XY()); testo && !m_lista[*testo].Contenuto.isEmpty())
             quota = NumeroDaTesto(m_lista[*testo].Contenuto);
-        Salva(record.P1, quota, record.NomeLayer, Regola::Numero);
+        SalvaPuntoDXF(record.P1, quota, record.NomeLayer, Regola::Numero);
     }
 }
 
@@ -266,9 +284,9 @@ void ImportazioneDxf::PuntiNumerati(bool perLayer)
         const InfoEntita& record = m_lista[i];
         if (!Testa(record, Genere::Punto))
             continue;
-        const auto testo = TestoVicino(record.P1.XY(), dei);
-        const int salvato =
-            Salva(record.P1, record.P1.Z, record.NomeLayer, Regola::Libero, testo ? m_lista[*testo].Contenuto : "");
+        const auto testo = CercaTestoVicino(record.P1.XY(), dei);
+        const int salvato = SalvaPuntoDXF(record.P1, record.P1.Z, record.NomeLayer, Regola::Libero,
+                                          testo ? m_lista[*testo].Contenuto : "");
         puntiLista.push_back(int(i));
         nomi.push_back(m_imp.Vertice(salvato).Nome);
     }
@@ -286,7 +304,7 @@ void ImportazioneDxf::PuntiNumerati(bool perLayer)
         return punto ? TagliaSpazi(nomi[*punto]) : QString();
     };
 
-    std::vector<SegmentoLavoro>& segmenti = m_imp.Segmenti();
+    std::vector<SegmentoLavoro>& segmenti = SegmentiDelLavoro();
     if (m_opzioni.SovrascriviContorni)
         segmenti.clear();
     const QString cont = TraduciStringa("CONT");
@@ -337,9 +355,9 @@ void ImportazioneDxf::Croci(bool conNome)
                 continue;
             presa[i] = presa[j] = true;
             const InfoEntita& linea = m_lista[linee[i]];
-            const auto nome = conNome ? TestoVicino(*croce) : std::nullopt;
-            Salva(ConQuota(*croce, linea.P1.Z), linea.P1.Z, linea.NomeLayer, Regola::Contatore,
-                  nome ? m_lista[*nome].Contenuto : "");
+            const auto nome = conNome ? CercaTestoVicino(*croce) : std::nullopt;
+            SalvaPuntoDXF(ConQuota(*croce, linea.P1.Z), linea.P1.Z, linea.NomeLayer, Regola::Contatore,
+                          nome ? m_lista[*nome].Contenuto : "");
             break;
         }
     }
@@ -373,7 +391,7 @@ void ImportazioneDxf::Blocchi(bool conNome, bool conQuota)
         if (conQuota)
             if (const InfoEntita* testo = prossimoTesto())
                 quota = NumeroDaTesto(testo->Contenuto);
-        Salva(blocco.P1, quota, m_lista[posizione].NomeLayer, Regola::Contatore, nome, blocco.Contenuto);
+        SalvaPuntoDXF(blocco.P1, quota, m_lista[posizione].NomeLayer, Regola::Contatore, nome, blocco.Contenuto);
         i = posizione;
     }
 }
@@ -407,7 +425,7 @@ void ImportazioneDxf::PuntoNumNotaQuota()
         };
         const QString nome = valore(Nome), testoQuota = valore(Quota), nota = valore(Nota);
         const double quota = TagliaSpazi(testoQuota).isEmpty() ? record.P1.Z : NumeroDaTesto(testoQuota);
-        Salva(record.P1, quota, record.NomeLayer, Regola::Contatore, nome, nota);
+        SalvaPuntoDXF(record.P1, quota, record.NomeLayer, Regola::Contatore, nome, nota);
     }
 }
 
@@ -449,7 +467,7 @@ void ImportazioneDxf::Facce()
             if (perScatola)
                 record = vicini.CercaPrimo(angolo.XY(), t, [&](int r) { return std::abs(quote[r] - angolo.Z) <= t; });
             if (!record) {
-                record = Salva(angolo, angolo.Z, faccia->NomeLayer, Regola::Contatore);
+                record = SalvaPuntoDXF(angolo, angolo.Z, faccia->NomeLayer, Regola::Contatore);
                 if (perScatola)
                     registra(*record);
             }
@@ -457,11 +475,14 @@ void ImportazioneDxf::Facce()
         }
         triangoli.push_back(std::move(triangolo));
     }
-    Esigi(TriangoliDelLavoro().Modifica([&](std::vector<TriangoloLavoro>& presenti) {
+    const Esito scritti = TriangoliDelLavoro().Modifica([&](std::vector<TriangoloLavoro>& presenti) {
         if (m_opzioni.SovrascriviContorni)
             presenti.clear();
         presenti.insert(presenti.end(), triangoli.begin(), triangoli.end());
-    }));
+    });
+    if (!scritti)
+        throw Errore(TraduciStringa("Attenzione: impossibile aprire l'archivio dei triangoli") + "\n(" +
+                     scritti.Motivo() + ")");
 }
 
 } // namespace

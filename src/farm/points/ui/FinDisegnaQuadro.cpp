@@ -10,6 +10,8 @@
 #include "farm/points/Cartografia.h"
 #include "platform/Conversioni.h"
 
+#include <QSpinBox>
+
 namespace korvine {
 
 namespace {
@@ -102,6 +104,7 @@ public:
         Componi({Affiancati({Pila({GruppoRighe(), GruppoInfo(), GruppiNascosti()}), Pila(colonnaDestra)})},
                 {PulsanteOk("btOk", "&Ok"), PulsanteAnnulla("btAnnulla", "&Annulla")},
                 {Pulsante("FoglioButton", "Foglio", MostraFoglio)});
+        m_sposta->setSingleStep(2);
     }
 
 private:
@@ -129,7 +132,7 @@ private:
              riga("CheckBoxAreaInclinata", "EditAreaInclinata", "Area Inclinata:", m_d.AreaInclinata,
                   m_d.TestoAreaInclinata)
                  .VisibileSe([] { return false; }),
-             Contatore("SESpostaTxt", "Spostamento testo:", m_d.Correzione, -9998, 9998),
+             Contatore("SESpostaTxt", "Spostamento testo:", m_d.Correzione, -9998, 9998).In(m_sposta),
              CampoTesto("HTitolo", "Altezza del testo:", m_d.HTitolo)
                  .Larghezza(8)
                  .Verifica([this] { return LeggiReale(m_d.HTitolo).has_value(); },
@@ -165,6 +168,7 @@ private:
 
     DatiQuadro& m_d;
     Colore m_colore;
+    QSpinBox* m_sposta = nullptr;
 };
 
 } // namespace

@@ -112,7 +112,7 @@ public:
                 {Pulsante(
                      "BBOk", "Ok", [this] { Ok(); }, "Conferma"),
                  Pulsante(
-                     "BitBtn5", "Annulla", [this] { reject(); }, "Annulla")},
+                     "BitBtn5", "Annulla", [this] { Chiudi(false); }, "Annulla")},
                 {glifo("BBAddGraf", "Aggiungi contorno da grafica", Glifo::AggiungiDaGrafica, AvviaAggiuntaContorni),
                  glifo("BBDelGraf", "Elimina contorno da grafica", Glifo::EliminaDaGrafica, AvviaEliminazioneContorni),
                  glifo("BBDel1DB", "Elimina contorno selezionato in tabella", Glifo::EliminaRiga,
@@ -129,7 +129,8 @@ public:
             EditorAperto->AlCambio = nullptr;
     }
 
-    void reject() override { Chiudi(false); }
+    /// Esc, meant for the grid or the drawing, must not take back the whole session: only Annulla does.
+    void reject() override {}
 
 private:
     void ImpostaGriglia()
@@ -201,6 +202,7 @@ private:
     void MenuGriglia(QPoint dove)
     {
         QMenu menu(this);
+        menu.setObjectName("PopupMenu1");
         menu.addAction(TraduciDizionario("Aggiorna"), [this] { m_editor.DisegnaLinee(); })->setObjectName("Aggiorna1");
         menu.addAction(TraduciDizionario("Check"), [this] { Controlla(); })->setObjectName("Check1");
         menu.addAction(TraduciDizionario("Legenda"), [this] { MostraLegenda(*this); })->setObjectName("Legenda1");

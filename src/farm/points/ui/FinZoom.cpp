@@ -123,7 +123,12 @@ public:
         resize(sizeHint().width(), fontMetrics().height() * 28);
     }
 
-    ~TFinZoom() override { IniProgramma().ScriviTesto("Varie", "AperZoom", m_apertura); }
+    /// The margin is kept as it was typed, whichever way the window closes.
+    void done(int risultato) override
+    {
+        IniProgramma().ScriviTesto("Varie", "AperZoom", m_apertura);
+        Dialogo::done(risultato);
+    }
 
 private:
     void Riempi(const std::vector<QStringList>& righe)
