@@ -4,7 +4,8 @@ serve      starts it in the background, serving HOME/Srv without a login for as 
            HOME/Korvine.ini. A file whose name holds TRONCO is cut half-way.
 update     lays out a signed update, LastKorvinePC_400_78, and gives the program its public key. "cambia:PATH" then
            changes one byte of a file.
-machines   lays out the customer list that names this computer, with machine M1's work."""
+machines   lays out the customer list that names this computer, with machine M1's work; a number after HOME makes
+           each of M1's two tracks that many points long."""
 
 import base64
 import datetime
@@ -98,20 +99,26 @@ def computer():
 
 def track(area, points, passes):
     head = f"PERIM=100\nAREATOT=10\nAREADONE={area}\nUTMZONE=32\n[POINTS]\n"
-    return (head + "".join(f"PT={x}§{y}§0§§§§0830{i:02}.00§§§{passes[i]}§§1;2\n"
+    return (head + "".join(f"PT={x}§{y}§0§§§§0830{i % 60:02}.00§§§{passes[i]}§§1;2\n"
                            for i, (x, y) in enumerate(points))).encode("cp1252")
 
 
-def machines(home):
+def machines(home, orders):
     folder = home / "Srv" / GUIDANCE
     (folder / "C7/M1").mkdir(parents=True, exist_ok=True)
     (folder / "C7/M2").mkdir(parents=True, exist_ok=True)
     (folder / "DraveltList.INI").write_bytes(
         f"[Rossi]\r\nM_1=ufficio;111;\r\nT_1=Trattore;R1;Colle\r\n[Bianchi]\r\nM_1=ufficio;C7;\r\n"
         f"M_2=casa;{computer()};\r\nT_1=Mietitrebbia;M1;Piano\r\n".encode())
-    square = [(500000, 5000000), (500040, 5000000), (500040, 5000040), (500000, 5000040)]
-    (folder / "C7/M1/M1_x_B_20240501.TRK").write_bytes(track(1.5, square, [1, 1, 2, 2]))
-    (folder / "C7/M1/M1_x_B_20240502.TRK").write_bytes(track(2.25, [(x + 100, y) for x, y in square], [1, 1, 1, 1]))
+    if orders:
+        count = int(orders[0])
+        square = [(500000 + i % 1000 / 2, 5000000 + i // 1000 * 6) for i in range(count)]
+        passes = [i // 1000 + 1 for i in range(count)]
+    else:
+        square = [(500000, 5000000), (500040, 5000000), (500040, 5000040), (500000, 5000040)]
+        passes = [1, 1, 2, 2]
+    (folder / "C7/M1/M1_x_B_20240501.TRK").write_bytes(track(1.5, square, passes))
+    (folder / "C7/M1/M1_x_B_20240502.TRK").write_bytes(track(2.25, [(x + 1000, y) for x, y in square], passes))
     today = datetime.date.today().strftime("%Y%m%d")
     (folder / f"C7/M2/M2_x_B_{today}.TRK").write_bytes(track(0.003, [(500000, 5000000), (500010, 5000000)], [1, 1]))
 
@@ -119,4 +126,4 @@ def machines(home):
 if __name__ == "__main__":
     command, home, *orders = sys.argv[1:]
     {"run": lambda: run(Path(home)), "serve": lambda: serve(Path(home)), "update": lambda: update(Path(home), orders),
-     "machines": lambda: machines(Path(home))}[command]()
+     "machines": lambda: machines(Path(home), orders)}[command]()

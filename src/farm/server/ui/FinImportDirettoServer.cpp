@@ -63,9 +63,8 @@ public:
     explicit TFinImportDirettoServer(ModoImportServer modo) : QDialog(FinestraInPrimoPiano()), m_modo(modo)
     {
         setObjectName("FinImportDirettoServer");
-        QFont carattere = font();
-        carattere.setPointSizeF(carattere.pointSizeF() * 1.4);
-        setFont(carattere);
+        // Through the style sheet, because the program's own one stops fonts from passing to the controls.
+        setStyleSheet(QString("* { font-size: %1px; }").arg(int(QFontInfo(font()).pixelSize() * 1.4)));
         m_stato.CodicePC = IdentificativoPC();
         setWindowTitle(m_stato.CodicePC);
         m_impostazioni = CaricaImpostazioniServer();
@@ -244,10 +243,8 @@ private:
         auto* griglia = new QGridLayout(pagina);
         m_edUpDown->setObjectName("EdUpDown");
         m_edUpDown->setAlignment(Qt::AlignCenter);
-        QFont grande = m_edUpDown->font();
-        grande.setPointSizeF(grande.pointSizeF() * 2);
-        grande.setBold(true);
-        m_edUpDown->setFont(grande);
+        m_edUpDown->setStyleSheet(
+            QString("font-size: %1px; font-weight: bold;").arg(QFontInfo(font()).pixelSize() * 3));
         const auto passo = [this](int variazione) {
             m_impostazioni.Minuti = std::clamp(m_impostazioni.Minuti + variazione, MinutiMinimi, MinutiMassimi);
             AggiornaMinuti();
