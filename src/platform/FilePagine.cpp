@@ -3,12 +3,15 @@
 #include "platform/Pagine.h"
 
 #include <QDataStream>
+#include <QtEndian>
 
 namespace korvine {
 namespace {
 
 constexpr QByteArrayView Firma = "Korvine report\n";
 constexpr qint32 Versione = 1;
+/// The most bytes that deflate makes of one.
+constexpr qint64 RapportoMassimoDeflate = 1032;
 /// No sheet is longer than this many tenths of a millimetre.
 constexpr double LatoMassimo = 1e6;
 
@@ -141,8 +144,14 @@ struct Lettore {
     void Leggi(QImage& figura)
     {
         const auto lati = Prossimo<QSize>();
-        const QByteArray byte = qUncompress(Prossimo<QByteArray>());
-        Esigi(!lati.isEmpty() && byte.size() % 4 == 0 && byte.size() / 4 == qint64{lati.width()} * lati.height());
+        const auto compressi = Prossimo<QByteArray>();
+        // qUncompress takes the size at the head of the data on trust, so a few bytes could make it allocate
+        // gigabytes: that size must be the picture's, which deflate cannot have packed tighter than it does.
+        const qint64 attesi = qint64{lati.width()} * lati.height() * 4;
+        Esigi(!lati.isEmpty() && compressi.size() > 4 && qFromBigEndian<quint32>(compressi.constData()) == attesi &&
+              attesi <= compressi.size() * RapportoMassimoDeflate);
+        const QByteArray byte = qUncompress(compressi);
+        Esigi(byte.size() == attesi);
         const auto* pixel = reinterpret_cast<const uchar*>(byte.constData());
         figura = QImage(pixel, lati.width(), lati.height(), QImage::Format_RGB32).copy();
     }

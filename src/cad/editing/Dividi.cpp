@@ -15,6 +15,9 @@
 namespace korvine {
 namespace {
 
+/// A point a metre along a hundred kilometres. A slip of the finger must not fill the memory with points.
+constexpr int PartiMassime = 100'000;
+
 /// The picked entity, which is highlighted until the number of parts is given.
 struct {
     std::int64_t Identificativo = 0;
@@ -138,6 +141,8 @@ void AccettaNumero(const QString& riga)
         return ScriviMessaggio("Punto non valido - Reinserirlo");
     if (*parti < 2)
         return ScriviMessaggio("Il numero di tratti deve essere maggiore di 1");
+    if (*parti > PartiMassime)
+        return ScriviMessaggio(TraduciFormato("Il numero di tratti non può superare %s", PartiMassime));
     const std::optional<int> testa = RilasciaScelta();
     const bool divisa = testa && DividiEntita(*testa, *parti, StatoComando.Operazione);
     ScriviMessaggio(divisa ? Frase("Entità divisa") : Frase("Impossibile dividere l'entità selezionata"));

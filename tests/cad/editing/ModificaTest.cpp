@@ -264,6 +264,14 @@ TEST_F(Modifica, DivideMeasuresAlongCurves)
                             Presso(45, 0, 1), Presso(34, 30, 0), Presso(26, 30, 0)));
 }
 
+TEST_F(Modifica, DivideRefusesMorePartsThanADrawingCanHold)
+{
+    CreaEntitaCerchioRaggio({}, {50, 0, 1}, 5);
+    Esegui(Comando::Dividi, {"55,0", "99999999", "2"});
+    EXPECT_TRUE(utente.Righe.contains("Il numero di tratti non può superare 100000"));
+    EXPECT_EQ(PuntiDi(Genere::Punto).size(), 2u);
+}
+
 TEST_F(Modifica, StretchMovesWhatTheWindowsHold)
 {
     CreaCampionario();

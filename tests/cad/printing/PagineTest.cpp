@@ -90,6 +90,25 @@ TEST_F(PagineStampate, ReportFileGivesTheSamePagesAndRefusesACutOrForeignOne)
     EXPECT_FALSE(LeggiFilePagine(file));
 }
 
+TEST_F(PagineStampate, ReportFileRefusesAPictureThatClaimsToBeLarger)
+{
+    TelaPagine tela({}, InMillimetri);
+    QImage figura(8, 8, QImage::Format_RGB32);
+    figura.fill(Qt::red);
+    tela.FiguraIn(figura, {10, 10, 30, 30});
+    const QString file = cartella.Percorso("prova.rpt");
+    ASSERT_TRUE(ScriviFilePagine(file, tela.Concludi({})));
+    QByteArray byte = *LeggiFile(file);
+    // The size of the packed pixels, then their count of bytes, which heads the packed data.
+    const qsizetype dove = byte.indexOf(QByteArray::fromHex("0000000800000008"));
+    ASSERT_GT(dove, 0);
+    ASSERT_EQ(byte.mid(dove + 12, 4), QByteArray::fromHex("00000100"));
+    ASSERT_TRUE(LeggiFilePagine(file));
+    byte.replace(dove + 12, 4, QByteArray::fromHex("7801204d"));
+    ASSERT_TRUE(ScriviFile(file, byte));
+    EXPECT_FALSE(LeggiFilePagine(file));
+}
+
 TEST_F(PagineStampate, ReportFileRefusesAnElementOfNoKind)
 {
     TelaPagine tela({}, InMillimetri);

@@ -1,0 +1,209 @@
+// The cases: a drawing saved, settings written, a table packed, restructured and appended to, points imported.
+#include "Casi.h"
+
+#include "cad/core/Database.h"
+#include "cad/core/Programma.h"
+#include "cad/drawingfiles/ContenutoDXF.h"
+#include "cad/drawingfiles/LetturaDXF.h"
+#include "cad/drawingfiles/Salvataggio.h"
+#include "farm/jobs/Lavoro.h"
+#include "farm/points/import/Importatori.h"
+#include "farm/points/import/OpzioniImportazione.h"
+#include "platform/File.h"
+#include "platform/FileIni.h"
+#include "platform/Tabella.h"
+#include "platform/Tentativi.h"
+
+#include <iostream>
+
+namespace korvine::interruzioni {
+namespace {
+
+/// A drawing of that many lines, scattered over a field.
+QByteArray Linee(int quante)
+{
+    QByteArray testo = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < quante; ++i)
+        testo += QString("0\nLINE\n8\nL%1\n10\n%2\n20\n%3\n11\n%4\n21\n%5\n")
+                     .arg(i % 12)
+                     .arg(500000 + i % 997 * 3.125)
+                     .arg(5000000 + i % 691 * 2.5)
+                     .arg(500010 + i % 883 * 3.5)
+                     .arg(5000004 + i % 701 * 2.75)
+                     .toUtf8();
+    return testo + "0\nENDSEC\n0\nEOF\n";
+}
+
+Impronta LeggiDisegno(const QString& cartella)
+{
+    const Risultato<QByteArray> byte = LeggiFile(cartella + "disegno.dxf");
+    try {
+        return {{}, byte ? int(AnalizzaDXF(*byte).Record.size()) : -1};
+    } catch (const Errore& errore) {
+        return {errore.Motivo().toUtf8(), -1};
+    }
+}
+
+/// The fields and the records of a table, as they are stored.
+Impronta LeggiTabella(const QString& file)
+{
+    Tabella tabella;
+    if (const korvine::Esito aperta = tabella.Apri(file, Accesso::SolaLettura); !aperta)
+        return {aperta.Motivo().toUtf8(), -1};
+    QByteArray byte;
+    for (const Campo& campo : tabella.Campi())
+        byte +=
+            QString("%1 %2 %3 %4;").arg(campo.Nome).arg(campo.Tipo).arg(campo.Larghezza).arg(campo.Decimali).toUtf8();
+    for (int record = 0; record < tabella.NumeroRecord(); ++record)
+        byte += QByteArrayView(tabella.Grezzo(record));
+    return {byte, tabella.NumeroRecord()};
+}
+
+QString FileTabella(const QString& cartella)
+{
+    return cartella + "campi.dbf";
+}
+
+/// 20,000 records, every third deleted.
+void PreparaTabella(const QString& cartella)
+{
+    const QString file = FileTabella(cartella);
+    Esigi(Tabella::Crea(file, {{"NOME", 'C', 20}, {"QUOTA", 'N', 12, 3}, {"NOTA", 'C', 60}}));
+    Tabella tabella;
+    Esigi(tabella.Apri(file));
+    Esigi(tabella.Modifica([&] {
+        tabella.Aggiungi(20000);
+        for (int i = 0; i < 20000; ++i) {
+            tabella.ScriviTesto(i, "NOME", QString("P%1").arg(i));
+            tabella.ScriviReale(i, "QUOTA", 100 + i * 0.001);
+            tabella.ScriviTesto(i, "NOTA", "palo di testata della fila");
+            if (i % 3 == 0)
+                tabella.Cancella(i);
+        }
+    }));
+}
+
+bool ModificaTabella(const QString& cartella, const std::function<void(Tabella&)>& modifica)
+{
+    Tabella tabella;
+    korvine::Esito esito = tabella.Apri(FileTabella(cartella));
+    if (esito)
+        esito = tabella.Modifica([&] { modifica(tabella); });
+    if (!esito)
+        std::cerr << esito.Motivo().toStdString() << std::endl;
+    return bool(esito);
+}
+
+QString FileImpostazioni(const QString& cartella)
+{
+    return cartella + "programma/Korvine.ini";
+}
+
+/// The first ASCII format whose columns are known.
+const FormatoImportazione& FormatoAscii()
+{
+    for (const FormatoImportazione& formato : FormatiImportazione())
+        if (formato.Tipo == Sorgente::Ascii && QString(formato.Colonne).contains(','))
+            return formato;
+    throw Errore("no ASCII format with commas");
+}
+
+OpzioniImportazione OpzioniRilievo(const QString& cartella)
+{
+    OpzioniImportazione opzioni{.Modo = FormatoAscii().Modo, .Cartella = cartella, .NomeFile = "rilievo.txt"};
+    opzioni.Destinazione.EliminaDoppi = false;
+    return opzioni;
+}
+
+/// 5,000 points in the columns of that format.
+void PreparaRilievo(const QString& cartella)
+{
+    const QStringList colonne = QString(FormatoAscii().Colonne).split(',');
+    QStringList righe;
+    for (int i = 0; i < 5000; ++i) {
+        QStringList campi;
+        for (const QString& colonna : colonne) {
+            const QString nome = colonna.trimmed().toUpper();
+            campi << (nome.startsWith("NUM")     ? QString("R%1").arg(i)
+                      : nome.startsWith("EST")   ? QString::number(500000 + i % 71 * 1.5, 'f', 3)
+                      : nome.startsWith("NORD")  ? QString::number(5000000 + i / 71 * 1.5, 'f', 3)
+                      : nome.startsWith("QUOTA") ? QString::number(80 + i % 13 * 0.1, 'f', 3)
+                                                 : QString());
+        }
+        righe << campi.join(',');
+    }
+    Esigi(ScriviRighe(OpzioniRilievo(cartella).File(), righe));
+}
+
+const Casi casi{
+    {.Nome = "drawing",
+     .Prepara = [](const QString& cartella) { Esigi(ScriviFile(cartella + "disegno.dxf", Linee(10))); },
+     .Carica =
+         [](const QString& cartella) {
+             Esigi(ScriviFile(cartella + "nuovo.dxf", Linee(20000)));
+             Esigi(LeggiDXF(cartella + "nuovo.dxf"));
+             Database.NomeDisegnoCorrente = cartella + "disegno.dxf";
+             Database.DisegnoModificato = true;
+         },
+     .Scrivi =
+         [](const QString&) {
+             SalvaDisegno();
+             return !Database.DisegnoModificato;
+         },
+     .Leggi = LeggiDisegno},
+    {.Nome = "settings",
+     .Prepara = [](const QString&) {},
+     .Scrivi =
+         [](const QString& cartella) {
+             FileIni ini(FileImpostazioni(cartella));
+             return bool(ini.Raggruppa([&] {
+                 for (int i = 0; i < 3000; ++i)
+                     ini.ScriviTesto(QString("PROVA%1").arg(i % 30), QString("Chiave%1").arg(i), QString(40, 'v'));
+             }));
+         },
+     .Leggi =
+         [](const QString& cartella) {
+             const Risultato<QByteArray> byte = LeggiFile(FileImpostazioni(cartella));
+             return Impronta{byte ? *byte : QByteArray("unreadable"), 0};
+         }},
+    {.Nome = "pack",
+     .Prepara = PreparaTabella,
+     .Scrivi = [](const QString& cartella) { return ModificaTabella(cartella, &Tabella::Compatta); },
+     .Leggi = [](const QString& cartella) { return LeggiTabella(FileTabella(cartella)); }},
+    {.Nome = "restructure",
+     .Prepara = PreparaTabella,
+     .Scrivi =
+         [](const QString& cartella) {
+             return ModificaTabella(cartella, [](Tabella& tabella) {
+                 tabella.Ristruttura({{"NOME", 'C', 24}, {"QUOTA", 'N', 14, 4}, {"ZONA", 'N', 3, 0}});
+             });
+         },
+     .Leggi = [](const QString& cartella) { return LeggiTabella(FileTabella(cartella)); }},
+    {.Nome = "append",
+     .Prepara = PreparaTabella,
+     .Scrivi =
+         [](const QString& cartella) {
+             return ModificaTabella(cartella, [](Tabella& tabella) {
+                 const int primo = tabella.Aggiungi(8000);
+                 for (int i = primo; i < tabella.NumeroRecord(); ++i)
+                     tabella.ScriviTesto(i, "NOME", QString("A%1").arg(i));
+             });
+         },
+     .Leggi = [](const QString& cartella) { return LeggiTabella(FileTabella(cartella)); },
+     .Accodato = true},
+    {.Nome = "import",
+     .Prepara = PreparaRilievo,
+     .Scrivi =
+         [](const QString& cartella) {
+             Tabella punti;
+             return punti.Apri(FileLavoro(FileDi::Punti)) && ImportaPunti(punti, OpzioniRilievo(cartella));
+         },
+     .Leggi =
+         [](const QString& cartella) {
+             return LeggiTabella(FileLavoro(FileDi::Punti, Lavoro.LavoroCorrente, cartella + "programma/Data/"));
+         },
+     .Accodato = true},
+};
+
+} // namespace
+} // namespace korvine::interruzioni

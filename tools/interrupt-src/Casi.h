@@ -1,0 +1,38 @@
+// The writes that the harness interrupts. Each case prepares a folder, writes in it as the program does, and judges
+// what a write cut short at any moment left there.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace korvine::interruzioni {
+
+/// What a finished write leaves, taken from a run that nothing disturbed.
+struct Impronta {
+    QByteArray Byte; ///< Of the written file.
+    int Quanti = 0;  ///< Records or entities.
+};
+
+struct Caso {
+    QString Nome;
+    /// Lays out the old state in `cartella`, whose program folder is already there and set.
+    std::function<void(const QString& cartella)> Prepara;
+    /// Gets ready in the child: what may take long and writes nothing.
+    std::function<void(const QString& cartella)> Carica = [](const QString&) {};
+    /// The write itself; true when the program would tell the user that it is done.
+    std::function<bool(const QString& cartella)> Scrivi;
+    /// What the folder holds now.
+    std::function<Impronta(const QString& cartella)> Leggi;
+    /// For a table that is appended to in place: a cut that leaves the old records and a readable table is no fault.
+    bool Accodato = false;
+};
+
+std::vector<Caso>& ElencoCasi();
+
+struct Casi {
+    Casi(std::initializer_list<Caso> casi) { ElencoCasi().insert(ElencoCasi().end(), casi); }
+};
+
+} // namespace korvine::interruzioni

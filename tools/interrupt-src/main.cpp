@@ -1,0 +1,262 @@
+// interrupt [CASE...] [--trials N]: for each case, N trials in which a child process writes and is either killed at
+// a random moment or given a file-size limit at a random size. After each the files must be the old ones or the new
+// ones (for tables appended to in place: readable, with every old record), and a write reported as done must have
+// left the new ones. `interrupt --child CASE FOLDER` is that child, and `--prepare CASE FOLDER` lays out its folder.
+#include "Casi.h"
+#include "cad/core/Database.h"
+#include "cad/core/Impostazioni.h"
+#include "cad/core/Interfacce.h"
+#include "cad/core/Programma.h"
+#include "cad/core/Traduzioni.h"
+#include "cad/core/Vista.h"
+#include "farm/jobs/Lavoro.h"
+#include "platform/TelaImmagine.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+namespace korvine::interruzioni {
+
+std::vector<Caso>& ElencoCasi()
+{
+    static std::vector<Caso> elenco;
+    return elenco;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Answers every question in the way that changes least, and shows nothing.
+class UtenteMuto final : public IConsole, public IDialoghi, public IVista {
+public:
+    void AggiungiRiga(const QString&) override {}
+    QString UltimaRiga() const override { return {}; }
+    void SostituisciUltimaRiga(const QString&) override {}
+    void SvuotaRighe() override {}
+    void ProponiRiga(const QString&) override {}
+    void MostraAvanzamento(std::optional<int>) override {}
+    Risposta Mostra(const RichiestaMessaggio& richiesta) override
+    {
+        std::cerr << richiesta.Testo.toStdString() << std::endl;
+        return richiesta.Scelte == Pulsanti::Ok ? Risposta::Ok : Risposta::Si;
+    }
+    std::optional<QString> Chiedi(const RichiestaValore&) override { return {}; }
+    std::optional<QString> Scegli(const RichiestaFile&) override { return {}; }
+    Risposta ChiediSalvataggio() override { return Risposta::No; }
+    void GestisciFinestraAttesa(const std::optional<StatoAttesa>&) override {}
+    void MostraClessidra(bool) override {}
+    void Invalida() override {}
+    Tela& TelaDisegno() override { return m_tela; }
+
+private:
+    TelaImmagine m_tela{{800, 600}};
+};
+
+const Caso& CercaCaso(const QString& nome)
+{
+    for (const Caso& caso : ElencoCasi())
+        if (caso.Nome == nome)
+            return caso;
+    std::cerr << "no such case: " << nome.toStdString() << '\n';
+    std::exit(2);
+}
+
+/// The program as it starts, on the program folder inside `cartella`.
+void AvviaProgramma(const QString& cartella)
+{
+    ImpostaCartellaProgramma(cartella + "programma");
+    ImpostaLingua(LinguaItaliana);
+    Vista = {};
+    Impostazioni = {};
+    CreaDatabaseDisegno();
+    LeggiImpostazioniStrumenti();
+    LeggiImpostazioniCAD();
+    CaricaLavoroCorrente();
+}
+
+/// A folder with a copy of the program folder and the old state of the case.
+void PreparaCartella(const Caso& caso, const QString& cartella)
+{
+    const fs::path copia = (cartella + "programma").toStdString();
+    fs::create_directories(copia);
+    for (const fs::directory_entry& voce : fs::directory_iterator(KORVINE_PROGRAMMA))
+        if (voce.path().filename() == "Icons")
+            fs::create_directory_symlink(voce.path(), copia / "Icons");
+        else
+            fs::copy(voce.path(), copia / voce.path().filename(), fs::copy_options::recursive);
+    AvviaProgramma(cartella);
+    caso.Prepara(cartella);
+}
+
+/// Gets ready, says so, waits for the word, writes, and says how it went.
+int Figlio(const Caso& caso, const QString& cartella)
+{
+    AvviaProgramma(cartella);
+    caso.Carica(cartella);
+    std::cout << "pronto" << std::endl;
+    std::string via;
+    std::getline(std::cin, via);
+    QElapsedTimer cronometro;
+    cronometro.start();
+    const bool fatto = caso.Scrivi(cartella);
+    std::cout << (fatto ? "fatto " : "fallito ") << cronometro.nsecsElapsed() / 1000 << std::endl;
+    return 0;
+}
+
+struct Esito {
+    bool Fatto = false; ///< The child said that the write was done.
+    qint64 Micro = 0;   ///< How long the write took, when it ended.
+};
+
+enum class Guasto { Nessuno, Uccisione, LimiteFile };
+
+/// Runs the child on `cartella`; a kill comes `ritardo` microseconds after the word, a limit cuts files at `limite`.
+Esito Esegui(const QString& programma, const QString& nome, const QString& cartella, Guasto guasto, qint64 ritardo,
+             qint64 limite)
+{
+    QProcess figlio;
+    figlio.setProcessChannelMode(QProcess::SeparateChannels);
+    figlio.setStandardErrorFile(QProcess::nullDevice());
+    if (guasto == Guasto::LimiteFile)
+        figlio.setChildProcessModifier([limite] {
+            // Ignored, the signal lets the write fail with EFBIG, as on a full disk.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limiti{rlim_t(limite), rlim_t(limite)};
+            setrlimit(RLIMIT_FSIZE, &limiti);
+        });
+    figlio.start(programma, {"--child", nome, cartella});
+    const auto riga = [&] {
+        while (!figlio.canReadLine() && figlio.state() == QProcess::Running)
+            figlio.waitForReadyRead(100);
+        return QString::fromUtf8(figlio.readLine()).trimmed();
+    };
+    figlio.waitForStarted();
+    if (riga() != "pronto") {
+        figlio.waitForFinished();
+        return {};
+    }
+    figlio.write("via\n");
+    figlio.waitForBytesWritten();
+    if (guasto == Guasto::Uccisione) {
+        QThread::usleep(ritardo);
+        figlio.kill();
+    }
+    figlio.waitForFinished(600'000);
+    const QStringList fine = QString::fromUtf8(figlio.readAll()).split(' ');
+    return {fine.value(0) == "fatto", fine.value(1).trimmed().toLongLong()};
+}
+
+/// Empty when the folder holds what it may; else why not.
+QString Giudica(const Caso& caso, const Impronta& ora, const Impronta& vecchia, const Impronta& nuova, bool fatto)
+{
+    const bool comeNuova = ora.Byte == nuova.Byte && ora.Quanti == nuova.Quanti;
+    const bool comeVecchia = ora.Byte == vecchia.Byte && ora.Quanti == vecchia.Quanti;
+    if (fatto && !comeNuova)
+        return "reported done, but the new content is not there";
+    if (comeNuova || comeVecchia)
+        return {};
+    if (caso.Accodato && ora.Quanti >= vecchia.Quanti && ora.Byte.startsWith(vecchia.Byte))
+        return {};
+    return QString("neither old nor new: %1 records or entities, %2 bytes").arg(ora.Quanti).arg(ora.Byte.size());
+}
+
+int Genitore(const QStringList& nomi, int prove)
+{
+    const QString programma = QCoreApplication::applicationFilePath();
+    std::mt19937 caso(29);
+    int guasti = 0;
+    for (const QString& nome : nomi) {
+        const Caso& scelto = CercaCaso(nome);
+        QTemporaryDir base;
+        const QString modello = base.filePath("modello/");
+        PreparaCartella(scelto, modello);
+        const Impronta vecchia = scelto.Leggi(modello);
+        // A run that nothing disturbs gives the new content, the time of the write and the size of what it writes.
+        const QString riferimento = base.filePath("riferimento/");
+        fs::copy(modello.toStdString(), riferimento.toStdString(), fs::copy_options::recursive);
+        const Esito pieno = Esegui(programma, nome, riferimento, Guasto::Nessuno, 0, 0);
+        const Impronta nuova = scelto.Leggi(riferimento);
+        if (!pieno.Fatto || (nuova.Byte == vecchia.Byte && nuova.Quanti == vecchia.Quanti)) {
+            std::cout << nome.toStdString() << ": the undisturbed write failed or changed nothing\n";
+            ++guasti;
+            continue;
+        }
+        const qint64 dimensione = std::max<qint64>(nuova.Byte.size(), 4096) * 2;
+        int uccisi = 0, limitati = 0, fatti = 0, falliti = 0, errati = 0;
+        for (int prova = 0; prova < prove; ++prova) {
+            const QString cartella = base.filePath(QString("prova%1/").arg(prova));
+            fs::copy(modello.toStdString(), cartella.toStdString(), fs::copy_options::recursive);
+            const Guasto guasto = prova % 2 ? Guasto::LimiteFile : Guasto::Uccisione;
+            const qint64 ritardo = std::uniform_int_distribution<qint64>(0, pieno.Micro * 3 / 2)(caso);
+            const qint64 limite = std::uniform_int_distribution<qint64>(0, dimensione)(caso);
+            const Esito esito = Esegui(programma, nome, cartella, guasto, ritardo, limite);
+            ++(guasto == Guasto::Uccisione ? uccisi : limitati);
+            ++(esito.Fatto ? fatti : falliti);
+            const QString motivo = Giudica(scelto, scelto.Leggi(cartella), vecchia, nuova, esito.Fatto);
+            if (!motivo.isEmpty()) {
+                ++errati;
+                std::cout << nome.toStdString() << ": trial " << prova << " ("
+                          << (guasto == Guasto::Uccisione ? "killed after " + std::to_string(ritardo) + " us"
+                                                          : "files cut at " + std::to_string(limite) + " bytes")
+                          << "): " << motivo.toStdString() << '\n';
+            }
+            fs::remove_all(cartella.toStdString());
+        }
+        std::cout << QString(
+                         "%1: %2 trials, %3 killed, %4 with a size limit; %5 reported done, %6 failed; write %7 ms; "
+                         "%8 faults")
+                         .arg(nome, -12)
+                         .arg(prove)
+                         .arg(uccisi)
+                         .arg(limitati)
+                         .arg(fatti)
+                         .arg(falliti)
+                         .arg(pieno.Micro / 1000.0, 0, 'f', 1)
+                         .arg(errati)
+                         .toStdString()
+                  << std::endl;
+        guasti += errati;
+    }
+    return guasti ? 1 : 0;
+}
+
+} // namespace
+} // namespace korvine::interruzioni
+
+using namespace korvine;
+using namespace korvine::interruzioni;
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication applicazione(argc, argv);
+    UtenteMuto utente;
+    Utente = {&utente, &utente, &utente};
+    QStringList argomenti = applicazione.arguments().mid(1);
+    if (argomenti.value(0) == "--prepare") {
+        PreparaCartella(CercaCaso(argomenti.value(1)), argomenti.value(2));
+        return 0;
+    }
+    if (argomenti.value(0) == "--child")
+        return Figlio(CercaCaso(argomenti.value(1)), argomenti.value(2));
+    int prove = 200;
+    if (const qsizetype dove = argomenti.indexOf("--trials"); dove >= 0) {
+        prove = argomenti.value(dove + 1).toInt();
+        argomenti.remove(dove, 2);
+    }
+    if (argomenti.isEmpty())
+        for (const Caso& caso : ElencoCasi())
+            argomenti << caso.Nome;
+    return Genitore(argomenti, prove);
+}
