@@ -22,6 +22,10 @@ if(KORVINE_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${KORVINE_SANITIZE})
 endif()
+if(KORVINE_FUZZ)
+    # Coverage counters for libFuzzer in every library; only the fuzz program links the fuzzer itself.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

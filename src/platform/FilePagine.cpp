@@ -121,6 +121,14 @@ struct Lettore {
             Leggi(elenco.emplace_back());
     }
 
+    /// Qt has four kinds of element, and no other value is one of the type.
+    void Leggi(QPainterPath::ElementType& tipo)
+    {
+        const auto codice = Prossimo<std::underlying_type_t<QPainterPath::ElementType>>();
+        Esigi(codice <= QPainterPath::CurveToDataElement);
+        tipo = QPainterPath::ElementType(codice);
+    }
+
     void Leggi(Segno& segno)
     {
         static const std::array<Segno, 4> generi{SegnoTratto(), SegnoPieno(), SegnoTesto(), SegnoFigura()};

@@ -14,6 +14,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <unistd.h>
+
+#include <csignal>
+
 namespace korvine {
 
 namespace {
@@ -130,6 +134,27 @@ bool VerificaProcesso(const QString& nome)
         return VerificaIntero(voce) && Esegue("/proc/" + voce + u'/', nome);
     };
     return !nome.isEmpty() && std::ranges::any_of(QDir("/proc").entryList(QDir::Dirs), corrisponde);
+}
+
+int TerminaProcesso(const QString& percorso)
+{
+    const QString cercato = QFileInfo(percorso).canonicalFilePath();
+    if (cercato.isEmpty())
+        return 0;
+    const auto esegue = [&](const QString& cartella) {
+        if (QFileInfo(QFile::symLinkTarget(cartella + "exe")).canonicalFilePath() == cercato)
+            return true;
+        const auto comando = LeggiFile(cartella + "cmdline");
+        // A script: the interpreter, then the script. A program that merely names the file is spared.
+        return comando && std::ranges::any_of(comando->split('\0').mid(0, 2), [&](const QByteArray& parola) {
+                   return !parola.isEmpty() && QFileInfo(QFile::decodeName(parola)).canonicalFilePath() == cercato;
+               });
+    };
+    int terminati = 0;
+    for (const QString& voce : QDir("/proc").entryList(QDir::Dirs))
+        if (const qint64 pid = voce.toLongLong(); pid > 0 && pid != getpid() && esegue("/proc/" + voce + u'/'))
+            terminati += kill(static_cast<pid_t>(pid), SIGKILL) == 0 ? 1 : 0;
+    return terminati;
 }
 
 } // namespace korvine

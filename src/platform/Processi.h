@@ -33,4 +33,7 @@ Risultato<int> SorvegliaProcesso(const Processo& processo, std::chrono::millisec
 /// Whether a running program or script has exactly this file name.
 bool VerificaProcesso(const QString& nome);
 
+/// Kills at once every process of this user that runs the file, as a program or as a script; gives how many.
+int TerminaProcesso(const QString& percorso);
+
 } // namespace korvine

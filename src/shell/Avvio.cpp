@@ -15,6 +15,7 @@
 #include "farm/jobs/MosaicoLavoro.h"
 #include "farm/jobs/SceltaLavoro.h"
 #include "farm/server/Aggiornamento.h"
+#include "farm/server/ui/FinTelecontrollo.h"
 #include "platform/Conversioni.h"
 #include "platform/Percorsi.h"
 #include "platform/Testo.h"
@@ -66,6 +67,8 @@ bool ScegliModoAvvio()
     IniProgramma().ScriviIntero("General", "AvvioMode", static_cast<int>(modo));
     if (modo == ModoAvvio::Rivenditore)
         MostraAccessoRivenditore();
+    else if (modo == ModoAvvio::Utente)
+        MostraTelecontrollo();
     return modo == ModoAvvio::Desktop;
 }
 

@@ -59,6 +59,25 @@ TEST(Processi, RunningProgramsAndScriptsAreFoundByTheirExactName)
     kill(*avviato, SIGKILL);
 }
 
+TEST(Processi, OnlyTheProgramsOfThatFileAreKilled)
+{
+    const CartellaDiProva cartella;
+    const QString script = ScriviScript(cartella, "Calvisk/Calvisk", "while true; do sleep 0.1; done");
+    const QString altro = ScriviScript(cartella, "Altro", "while true; do sleep 0.1; done");
+    const auto avviato = AvviaProcesso({script});
+    const auto risparmiato = AvviaProcesso({altro, {script}}); // names the file, but runs another
+    ASSERT_TRUE(avviato && risparmiato);
+    for (int prova = 0; prova < 200 && !VerificaProcesso("Calvisk"); ++prova)
+        QThread::msleep(10);
+    EXPECT_EQ(TerminaProcesso(script), 1);
+    for (int prova = 0; prova < 200 && VerificaProcesso("Calvisk"); ++prova)
+        QThread::msleep(10);
+    EXPECT_FALSE(VerificaProcesso("Calvisk"));
+    EXPECT_TRUE(VerificaProcesso("Altro"));
+    EXPECT_EQ(TerminaProcesso(cartella.Percorso("manca")), 0);
+    kill(*risparmiato, SIGKILL);
+}
+
 TEST(Segreti, WithoutADesktopOnlyTheEnvironmentHoldsThem)
 {
     EXPECT_FALSE(ScriviSegreto("Prova/ftp", "parola"));

@@ -32,6 +32,8 @@ void Regia::Prepara()
 
 void Regia::Avvia()
 {
+    // The first `time` counts from here, so that it measures the start-up past the start-mode chooser.
+    m_cronometro.start();
     SorvegliaFinestre(*this);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             [this] { AlRiposo(); });
@@ -78,8 +80,6 @@ bool Regia::event(QEvent* evento)
 {
     if (evento->type() != QEvent::User)
         return QObject::event(evento);
-    if (!m_cronometro.isValid())
-        m_cronometro.start();
     if (!Avanza())
         ChiudiProgramma();
     return true;

@@ -94,6 +94,7 @@ const Verbo Verbi[] = {
     {"shot", "PATH", "a PNG of the front window", Fotografa},
     {"time", "LABEL", "lets painting finish, then prints LABEL MILLISECONDS since the last time", Cronometra},
     {"wait", "MILLISECONDS", "lets the program run", Aspetta},
+    {"random", "SEED STEPS", "a random user; then the drawing check, and a saved copy must reopen whole", UtenteACaso},
     {"ini", "FILE SECTION KEY VALUE", "writes a key in a file of the program folder", ScriviIni, true},
     {"python", "[CODE]", "runs CODE, or the lines up to `end`, with Debian's Python; fails if it does", EseguiGiudice,
      true},

@@ -17,6 +17,7 @@ Gesto ScegliMenu, AvviaComando, ApriDisegno, SalvaDisegno, RispondiFile;
 Gesto DigitaRiga, PremiTasto, MuoviMouse, Clicca, CliccaDueVolte, Trascina, GiraRotella, InquadraVista;
 Gesto ImpostaControllo, PremiPulsante, ScegliFinestra, ChiudiFinestra, RidimensionaFinestra;
 Gesto EsigiTesto, EsigiAssenza, EsigiValore, EsigiAbilitato, EsigiDisabilitato, ElencaControlli, Fotografa;
+Gesto UtenteACaso;
 
 /// Whether a menu item is enabled; nothing when there is no such item.
 std::optional<bool> VoceAbilitata(const QString& percorso);

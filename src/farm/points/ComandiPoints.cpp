@@ -2,10 +2,14 @@
 
 #include "cad/core/Azioni.h"
 #include "cad/core/Comandi.h"
+#include "farm/points/ComandiContorni.h"
 #include "farm/points/import/Importatori.h"
 #include "farm/points/import/PuntiDaDisegno.h"
+#include "farm/points/ui/FinDisegnaQuadro.h"
+#include "farm/points/ui/FinEditaInputContVinc.h"
 #include "farm/points/ui/FinEditaInputPunti.h"
 #include "farm/points/ui/FinEsportaPunti.h"
+#include "farm/points/ui/FinZoom.h"
 
 namespace korvine {
 
@@ -53,6 +57,15 @@ void RegistraComandiPoints()
 {
     RegistraComando({Comando::EditaDati, Frase("Edita dati"), EditaPuntiLavoro, GruppoComandi::Rilievi});
     RegistraComando({Comando::ImportaDati, Frase("Importa dati"), ImportaDatiPunti, GruppoComandi::Rilievi});
+    RegistraComando({Comando::CartografiaGenerale, Frase("Cartografia generale"),
+                     [] { CreaTavolaRilievo(TipoTavola::Sovrapposta); }, GruppoComandi::Rilievi});
+    RegistraComando({Comando::CartografiaSingoli, Frase("Cartografia singoli rilievi"),
+                     [] { CreaTavolaRilievo(TipoTavola::Affiancata); }, GruppoComandi::Rilievi});
+    RegistraComando(
+        {Comando::EditaContorni, Frase("Edit contorni e vincoli"), EditaContorniVincoli, GruppoComandi::Rilievi});
+    RegistraComandiContorni();
+    RegistraAzione("ZOOMPUNTO1", [] { MostraElencoZoom(ElencoZoom::Punti); });
+    RegistraAzione("ZOOMCONTORNO1", [] { MostraElencoZoom(ElencoZoom::Contorni); });
     RegistraImportazioni();
     RegistraEsportazioni("EsportaLavoro", PuntiDaEsportare::Generici);
     RegistraEsportazioni("EsportaPivot", PuntiDaEsportare::Pivot);

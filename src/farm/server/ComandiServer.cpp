@@ -2,9 +2,16 @@
 
 #include "cad/core/Azioni.h"
 #include "farm/server/ui/FinImportDirettoServer.h"
+#include "farm/server/ui/FinTelecontrollo.h"
 
 namespace korvine {
 namespace {
+
+/// The item of MACCHINE that watches one machine through the remote-control server.
+void RegistraTelecontrollo()
+{
+    RegistraAzione("TelecontrolloMacchine", MostraTelecontrollo);
+}
 
 /// The items of MACCHINE that reach the machines' folders on the software server.
 void RegistraLavorazioniServer()
@@ -20,6 +27,7 @@ void RegistraLavorazioniServer()
 
 void RegistraComandiServer()
 {
+    RegistraTelecontrollo();
     RegistraLavorazioniServer();
 }
 

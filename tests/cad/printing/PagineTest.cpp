@@ -3,6 +3,7 @@
 #include "platform/TelaPagine.h"
 #include "support/ProvaDisegno.h"
 
+#include <QDataStream>
 #include <QProcess>
 
 namespace korvine {
@@ -86,6 +87,27 @@ TEST_F(PagineStampate, ReportFileGivesTheSamePagesAndRefusesACutOrForeignOne)
         EXPECT_FALSE(LeggiFilePagine(file)) << lunghezza;
     }
     ASSERT_TRUE(ScriviFile(file, "%PDF" + intero.mid(4)));
+    EXPECT_FALSE(LeggiFilePagine(file));
+}
+
+TEST_F(PagineStampate, ReportFileRefusesAnElementOfNoKind)
+{
+    TelaPagine tela({}, InMillimetri);
+    tela.Linea({47, 23}, {90, 90});
+    const QString file = cartella.Percorso("prova.rpt");
+    ASSERT_TRUE(ScriviFilePagine(file, tela.Concludi({})));
+    const Risultato<Pagine> lette = LeggiFilePagine(file);
+    ASSERT_TRUE(lette);
+    // The first element as the file holds it: its point, then its kind, a move.
+    QByteArray nodo;
+    QDataStream flusso(&nodo, QIODevice::WriteOnly);
+    flusso << std::get<SegnoTratto>(lette->Elenco.at(0).at(0)).Percorso.at(0).Punto
+           << quint32(QPainterPath::MoveToElement);
+    QByteArray byte = *LeggiFile(file);
+    const qsizetype dove = byte.indexOf(nodo);
+    ASSERT_GT(dove, 0);
+    byte[dove + nodo.size() - 1] = 9;
+    ASSERT_TRUE(ScriviFile(file, byte));
     EXPECT_FALSE(LeggiFilePagine(file));
 }
 

@@ -18,6 +18,7 @@ TEST(FilePunti, RefusesWhatIsNoPointAndNamesTheLine)
     const QString separatore = "ATTENZIONE: Separatore non valido";
     EXPECT_EQ(Rifiuto([] { AnalizzaTXT({"a;b", "1,2,3"}); }), separatore);
     EXPECT_EQ(Rifiuto([] { AnalizzaKRD({}); }), separatore);
+    EXPECT_EQ(Rifiuto([] { AnalizzaDVW({}); }), separatore);
     EXPECT_EQ(Rifiuto([] { AnalizzaDVW({"PT=1§2§3"}); }), separatore);
     EXPECT_EQ(Rifiuto([] { AnalizzaDVW({"[POINTS]", "[PTFIX]", "PT=1§2§3"}); }), separatore);
     EXPECT_EQ(Rifiuto([] { AnalizzaVGP({"[#<POINT]", "[#POINT>]"}, false, {}); }), separatore);

@@ -17,7 +17,7 @@ void AggiungiLineaEDisegna(Colore colore, int tipoLinea, const Punto3D& da, cons
     CreaEntitaLinea({.Tinta = colore, .TipoLinea = tipoLinea, .Marca = MarcaEditorContorni}, da, a);
 }
 
-void EliminaEntitaMarcate(char marca)
+void EliminaEntitaMarcate(char marca, std::optional<int> layer)
 {
     // The head decides, so that no entity is left in part.
     std::vector<InfoEntita>& record = Database.ListaEntita.ModificaTutto();
@@ -25,7 +25,7 @@ void EliminaEntitaMarcate(char marca)
     bool marcata = false;
     for (InfoEntita& corrente : record) {
         if (corrente.Testa())
-            marcata = corrente.Marca == marca;
+            marcata = corrente.Marca == marca && (!layer || corrente.IndiceLayer == *layer);
         if (marcata)
             continue;
         if (&*fine != &corrente)

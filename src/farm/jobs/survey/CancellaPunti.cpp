@@ -1,4 +1,5 @@
-// CANCELLA PUNTO and CANCELLA PUNTI DA GRAFICA: job points deleted by a pick or a window.
+// Job points deleted by a pick or a window: CANCELLA PUNTO and CANCELLA PUNTI DA GRAFICA, and those of the planting
+// tools.
 #include "cad/core/Annulla.h"
 #include "cad/core/Azioni.h"
 #include "cad/core/Impostazioni.h"
@@ -10,17 +11,26 @@
 #include "farm/jobs/ManutenzioneLavoro.h"
 #include "farm/jobs/plan/Planimetria.h"
 #include "farm/jobs/survey/ComandiPunti.h"
+#include "farm/jobs/survey/ScritturaPunti.h"
 
 namespace korvine {
 namespace {
 
 constexpr OpzioniSelezione SoloPunti{.Filtro = "P"};
-constexpr const char* OgniPunto = "*";
+
+const CancellazionePunti DaGrafica{.Punto = Comando::CancellaPuntoLavoro,
+                                   .Finestra = Comando::CancellaPuntiLavoro,
+                                   .TitoloPunto = Frase("CANCELLA PUNTO DA GRAFICA"),
+                                   .TitoloFinestra = Frase("CANCELLA PUNTI DA GRAFICA"),
+                                   .Filtro = "*",
+                                   .NessunPunto = Frase("Nessun punto trovato")};
+
+/// Those of the running command.
+CancellazionePunti Famiglia;
 
 QString Titolo()
 {
-    return StatoComando.Codice == Comando::CancellaPuntoLavoro ? TraduciStringa("CANCELLA PUNTO DA GRAFICA")
-                                                               : TraduciStringa("CANCELLA PUNTI DA GRAFICA");
+    return TraduciStringa(StatoComando.Codice == Famiglia.Punto ? Famiglia.TitoloPunto : Famiglia.TitoloFinestra);
 }
 
 QString ComeTerminare()
@@ -28,9 +38,10 @@ QString ComeTerminare()
     return TraduciStringa("Tasto destro mouse per terminare");
 }
 
-void Avvia(Comando codice, int osnap, const QString& richiesta)
+void Avvia(const CancellazionePunti& famiglia, Comando codice, int osnap, const QString& richiesta)
 {
     IniziaComando(codice);
+    Famiglia = famiglia;
     RicordaModificheUtente();
     DeselezionaTutto(); // or it would go with the first point
     Impostazioni.MascheraOsnap = osnap;
@@ -54,7 +65,7 @@ void PuntoCancellaPuntoGrafica(Punto2D clic)
     const Punto2D punto = ApplicaOsnap(0, clic).XY();
     std::optional<QString> nome;
     if (SelezionaEntita(MiraDelClic(punto), SoloPunti) > 0)
-        nome = EliminaPuntoACoordinate(OgniPunto, punto);
+        nome = EliminaPuntoACoordinate(Famiglia.Filtro, punto);
     ConcludiScelta(nome.has_value(),
                    nome ? TraduciFormato("Cancellato punto %s", *nome) : TraduciStringa("Punto di sesto non trovato"));
 }
@@ -70,34 +81,49 @@ void FinestraCancellaPuntiGrafica(Punto2D clic)
     const Punto2D ancora = StatoComando.PuntoAncora.XY();
     int cancellati = 0;
     if (SelezionaEntita(Mira::DaAngoli(ancora, punto.XY()), SoloPunti) > 0)
-        cancellati = EliminaPuntiInFinestra(OgniPunto, ancora, punto.XY());
+        cancellati = EliminaPuntiInFinestra(Famiglia.Filtro, ancora, punto.XY());
     ConcludiScelta(cancellati > 0, cancellati > 0 ? TraduciFormato("Cancellati %s punti", cancellati)
-                                                  : TraduciStringa("Nessun punto trovato"));
+                                                  : TraduciStringa(Famiglia.NessunPunto));
 }
 
 void Termina()
 {
+    if (Famiglia.Rinumera)
+        RinumeraPuntiLavoro();
     ScriviMessaggio(Titolo() + " - " + TraduciStringa("Terminato"));
     ConcludiComando();
+    DeselezionaTutto();
     DisegnaPlanimetriaDopoComando();
 }
 
 } // namespace
 
+void AvviaCancellazionePunto(const CancellazionePunti& famiglia)
+{
+    Avvia(famiglia, famiglia.Punto, OsnapNodo, TraduciStringa("Selezionare il punto."));
+}
+
+void AvviaCancellazionePuntiInFinestra(const CancellazionePunti& famiglia)
+{
+    Avvia(famiglia, famiglia.Finestra, 0, TraduciStringa("Selezionare primo vertice."));
+}
+
+void RegistraPassiCancellazionePunti(const CancellazionePunti& famiglia)
+{
+    RegistraPassi(famiglia.Punto,
+                  {.Clic = PuntoCancellaPuntoGrafica, .Destro = Termina, .Cursore = Puntatore::Selezione});
+    RegistraPassi(famiglia.Finestra, {.Clic = FinestraCancellaPuntiGrafica,
+                                      .Elastico = DisegnaElasticoSelezione,
+                                      .Destro = Termina,
+                                      .Cursore = Puntatore::Croce,
+                                      .Finestra = true});
+}
+
 void RegistraComandiCancellaPunti()
 {
-    RegistraAzione("CANCELLAPUNTODAGRAFICA1",
-                   [] { Avvia(Comando::CancellaPuntoLavoro, OsnapNodo, TraduciStringa("Selezionare il punto.")); });
-    RegistraPassi(Comando::CancellaPuntoLavoro,
-                  {.Clic = PuntoCancellaPuntoGrafica, .Destro = Termina, .Cursore = Puntatore::Selezione});
-
-    RegistraAzione("CANCELLAPUNTIDAGRAFICA1",
-                   [] { Avvia(Comando::CancellaPuntiLavoro, 0, TraduciStringa("Selezionare primo vertice.")); });
-    RegistraPassi(Comando::CancellaPuntiLavoro, {.Clic = FinestraCancellaPuntiGrafica,
-                                                 .Elastico = DisegnaElasticoSelezione,
-                                                 .Destro = Termina,
-                                                 .Cursore = Puntatore::Croce,
-                                                 .Finestra = true});
+    RegistraAzione("CANCELLAPUNTODAGRAFICA1", [] { AvviaCancellazionePunto(DaGrafica); });
+    RegistraAzione("CANCELLAPUNTIDAGRAFICA1", [] { AvviaCancellazionePuntiInFinestra(DaGrafica); });
+    RegistraPassiCancellazionePunti(DaGrafica);
 }
 
 } // namespace korvine

@@ -1,6 +1,7 @@
 // The commands that add points to the current job, or delete them, by working on the drawing.
 #pragma once
 
+#include "cad/core/Comando.h"
 #include "farm/jobs/RecordLavoro.h"
 
 namespace korvine {
@@ -22,6 +23,22 @@ struct ParametriCreaPunto {
     bool TutteLeQuote = true;
     QString CampoQuotaPunto;
 };
+
+/// Two commands that delete the job points picked in the drawing, one at a time or by a window, and leave the
+/// others. The entities of the points go with them, and the plan is drawn again at the end.
+struct CancellazionePunti {
+    Comando Punto = Comando::Nessuno;
+    Comando Finestra = Comando::Nessuno;
+    const char* TitoloPunto = ""; ///< Mark these with `Frase`.
+    const char* TitoloFinestra = "";
+    const char* Filtro = "*"; ///< The kinds that may go, as for `EliminaPuntoACoordinate`.
+    const char* NessunPunto = "";
+    bool Rinumera = false; ///< The points are named "1", "2"... again at the end.
+};
+
+void AvviaCancellazionePunto(const CancellazionePunti& famiglia);
+void AvviaCancellazionePuntiInFinestra(const CancellazionePunti& famiglia);
+void RegistraPassiCancellazionePunti(const CancellazionePunti& famiglia);
 
 void AvviaComandoCreaPunto(const ParametriCreaPunto& parametri);
 void AvviaComandoCreaPuntiSuPolilinee(const ParametriCreaPunto& parametri);

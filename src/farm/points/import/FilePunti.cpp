@@ -69,9 +69,9 @@ std::vector<PuntoLetto> AnalizzaTXT(const QStringList& righe)
 std::vector<PuntoLetto> AnalizzaDVW(const QStringList& righe)
 {
     const QString separatore = "§";
-    const auto dopoSezione = righe.begin() + righe.indexOf(u"[POINTS]") + 1;
+    const qsizetype sezione = righe.indexOf(u"[POINTS]");
     const auto prima =
-        dopoSezione == righe.begin() ? righe.end() : std::find_if_not(dopoSezione, righe.end(), RigaVuota);
+        sezione < 0 ? righe.end() : std::find_if_not(righe.begin() + sezione + 1, righe.end(), RigaVuota);
     EsigiSeparatore(prima == righe.end() ? QString() : *prima, separatore);
 
     std::vector<PuntoLetto> punti;

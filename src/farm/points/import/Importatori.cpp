@@ -4,6 +4,7 @@
 #include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/points/import/FilePunti.h"
+#include "farm/points/import/ImportaDxf.h"
 #include "farm/points/import/TriangoliDaLinee.h"
 #include "platform/Codifica.h"
 #include "platform/File.h"
@@ -116,12 +117,6 @@ void ImportaASCII(Importazione& importazione)
     SalvaTutti(importazione, letti);
 }
 
-/// Truncated, unless it is whole millimetres already: in binary 1.005 is a little less than that.
-double AlMillimetro(double metri)
-{
-    return std::round(metri * 1000) / 1000 == metri ? metri : std::trunc(metri * 1000) / 1000;
-}
-
 void ImportaLinee3D(Importazione& importazione)
 {
     importazione.Progresso().ImpostaTesto(TraduciStringa("Caricamento dxf..."));
@@ -144,7 +139,7 @@ Importatore ImportatoreDi(const FormatoImportazione& formato)
     case Sorgente::Krd: return ImportaKRD;
     case Sorgente::Txt: return ImportaTXT;
     case Sorgente::Dvw: return ImportaDVW;
-    case Sorgente::Dxf: return formato.Modo == ModoImporta::DxfLinee3D ? ImportaLinee3D : nullptr;
+    case Sorgente::Dxf: return formato.Modo == ModoImporta::DxfLinee3D ? ImportaLinee3D : ImportaEntitaDXF;
     }
     return {};
 }

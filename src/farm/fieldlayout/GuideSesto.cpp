@@ -1,0 +1,164 @@
+#include "farm/fieldlayout/GuideSesto.h"
+
+#include "cad/core/Database.h"
+#include "cad/core/Messaggi.h"
+#include "cad/core/Tabelle.h"
+#include "cad/entities/Linee.h"
+#include "cad/snapselect/Selezione.h"
+#include "farm/fieldlayout/PuntiSesto.h"
+#include "farm/fieldlayout/TrattiInterni.h"
+#include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Tabelle.h"
+#include "farm/jobs/plan/EntitaGenerate.h"
+#include "geometry/IndiceLati.h"
+#include "geometry/Intersezioni.h"
+
+namespace korvine {
+namespace {
+
+/// How far beyond the picked line the guide lines start and end.
+constexpr double Prolunga = 10000;
+
+struct LineaDisegno {
+    Segmento Tratto;
+    bool SuiLimiti = false;
+};
+
+std::vector<LineaDisegno> LineeDelDisegno(int layerLimiti)
+{
+    std::vector<LineaDisegno> linee;
+    for (const Entita entita : EntitaDi(Database.ListaEntita))
+        if (entita->TipoEntita == Genere::Linea)
+            linee.push_back({{entita->P1.XY(), entita->P2.XY()}, entita->IndiceLayer == layerLimiti});
+    return linee;
+}
+
+bool Dentro(const Rettangolo& riquadro, Punto2D punto)
+{
+    return riquadro.Min.X < punto.X && punto.X < riquadro.Max.X && riquadro.Min.Y < punto.Y && punto.Y < riquadro.Max.Y;
+}
+
+/// In list order of the pairs: the first line, then the second.
+std::vector<Punto2D> Incroci(const std::vector<LineaDisegno>& linee)
+{
+    std::vector<Segmento> tratti;
+    for (const LineaDisegno& linea : linee)
+        tratti.push_back(linea.Tratto);
+    const IndiceLati indice(tratti);
+    std::vector<Punto2D> incroci;
+    std::vector<std::size_t> vicine;
+    for (std::size_t i = 0; i < linee.size(); ++i) {
+        if (linee[i].SuiLimiti)
+            continue;
+        vicine.clear();
+        indice.Cerca(tratti[i].Ingombro(), [&](std::size_t j) {
+            if (j > i && !linee[j].SuiLimiti)
+                vicine.push_back(j);
+        });
+        std::ranges::sort(vicine);
+        for (const std::size_t j : vicine)
+            if (const std::optional<Punto2D> punto = IntersecaSegmenti(tratti[i], tratti[j]))
+                incroci.push_back(*punto);
+    }
+    return incroci;
+}
+
+/// The limits when there are any, or else the outline.
+CPolig PoligonoDiTaglio()
+{
+    return LeggiContornoLavoro(Lavoro.LavoroCorrente, EsistonoLineeLavoro() ? FileDi::Linee : FileDi::Contorni)
+        .Poligono;
+}
+
+} // namespace
+
+Rettangolo CalcolaEstensionePuntiLavoro()
+{
+    const EstensionePunti estensione = EstensionePuntiLavoro();
+    if (estensione.Numero == 0)
+        return {{0, 0}, {0, 0}};
+    return Rettangolo::DaAngoli(estensione.Minimo.XY(), estensione.Massimo.XY());
+}
+
+int CreaPuntiMultipli(bool intersezioni, bool fineLinea, const Rettangolo& riquadro)
+{
+    const int layer = LayerPiano();
+    const std::vector<LineaDisegno> linee = LineeDelDisegno(LayerLimiti());
+    std::vector<Punto2D> posti;
+    if (intersezioni)
+        posti = Incroci(linee);
+    if (fineLinea)
+        for (const LineaDisegno& linea : linee)
+            posti.insert(posti.end(), {linea.Tratto.Inizio, linea.Tratto.Fine});
+
+    int creati = 0;
+    if (Risultato<AggiuntaPuntiSesto> aggiunta = AggiuntaPuntiSesto::Apri(layer); RiuscitoOAvvisa(aggiunta)) {
+        for (const Punto2D& posto : posti)
+            if (Dentro(riquadro, posto))
+                aggiunta->Aggiungi(ConQuota(posto, 0), {}, "+");
+        if (RiuscitoOAvvisa(aggiunta->Salva()))
+            creati = aggiunta->Creati();
+    }
+    ScriviMessaggio(TraduciFormato("Creati %s nuovi punti", creati));
+    return creati;
+}
+
+int CreaLineeGuida(const Segmento& linea, double distanza, VersoGuide verso)
+{
+    double angolo = CalcolaAngolo(linea.Inizio, linea.Fine);
+    Punto2D fine = linea.Fine;
+    if (verso == VersoGuide::Ortogonali) {
+        angolo += PiGreco / 2;
+        fine = linea.Inizio + Versore(angolo) * CalcolaDistanza(linea.Inizio, linea.Fine);
+    }
+    const Punto2D direzione = Versore(angolo);
+    const Segmento base{linea.Inizio - direzione * Prolunga, fine + direzione * Prolunga};
+
+    const Attributi attributi = AttributiPlanimetria(LayerPianoSesto, ColoreRgb(128, 128, 128));
+    const CPolig poligono = PoligonoDiTaglio();
+    int create = 0;
+    const auto traccia = [&](const Segmento& guida) {
+        for (const Segmento& tratto : TrattiInterni(poligono, guida)) {
+            if (CalcolaDistanza(tratto.Inizio, tratto.Fine) > TolleranzaGeometrica) {
+                CreaEntitaLinea(attributi, ConQuota(tratto.Inizio, 0), ConQuota(tratto.Fine, 0));
+                ++create;
+            }
+        }
+    };
+    if (poligono.Vertici.size() > 2) {
+        traccia({base.Inizio + Punto2D{0.01, 0}, base.Fine});
+        // Each family goes on until it has passed the farthest vertex on its side.
+        for (const Punto2D normale : {Perpendicolare(direzione), -Perpendicolare(direzione)}) {
+            double oltre = 0;
+            for (const RPVertex& vertice : poligono.Vertici)
+                oltre = std::max(oltre, ProdottoScalare(vertice.XY() - base.Inizio, normale));
+            for (int passo = 1; passo * distanza <= oltre + TolleranzaGeometrica; ++passo)
+                traccia({base.Inizio + normale * (passo * distanza), base.Fine + normale * (passo * distanza)});
+        }
+    }
+    AggiornaVisibilitaEntita();
+    DeselezionaTutto();
+    ScriviMessaggio(TraduciFormato("Create %s nuove linee", create));
+    return create;
+}
+
+void CreaPuntiDaAB(const Segmento& ab, double distanza)
+{
+    const int layer = LayerPiano();
+    const double lunghezza = CalcolaDistanza(ab.Inizio, ab.Fine);
+    const Punto2D direzione = Versore(CalcolaAngolo(ab.Inizio, ab.Fine));
+    if (Risultato<AggiuntaPuntiSesto> aggiunta = AggiuntaPuntiSesto::Apri(layer); RiuscitoOAvvisa(aggiunta)) {
+        // Each place from its own multiple, so that rounding never adds a point beyond B.
+        for (int passo = 0;; ++passo) {
+            const double percorso = passo * distanza;
+            aggiunta->Aggiungi(ConQuota(ab.Inizio + direzione * percorso, 0), {}, "+");
+            if (percorso >= lunghezza - TolleranzaGeometrica)
+                break;
+        }
+        RiuscitoOAvvisa(aggiunta->Salva());
+    }
+    CreaEntitaLinea({.Layer = layer, .Tinta = ColoreRgb(128, 128, 128), .StatoLayer = Database.ListaLayer[layer].Stato},
+                    ConQuota(ab.Inizio, 0), ConQuota(ab.Fine, 0));
+}
+
+} // namespace korvine

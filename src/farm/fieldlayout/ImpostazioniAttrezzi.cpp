@@ -1,0 +1,120 @@
+#include "farm/fieldlayout/ImpostazioniAttrezzi.h"
+
+#include "cad/core/Programma.h"
+#include "farm/jobs/Schedario.h"
+#include "platform/Conversioni.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+namespace {
+
+constexpr const char* Sezione = "DRAWPLANTP";
+
+bool DistanzaValida(const QString& testo)
+{
+    return VerificaReale(testo) && ConvertiReale(testo) > 0;
+}
+
+bool NomeInUso(const QString& nome)
+{
+    return std::ranges::any_of(PuntiDelLavoro().LeggiOAvvisa(),
+                               [&](const PuntoLavoro& punto) { return TagliaSpazi(punto.Nome) == nome; });
+}
+
+} // namespace
+
+ImpostazioniAttrezzi LeggiImpostazioniAttrezzi(const ImpostazioniAttrezzi& attuali)
+{
+    const FileIni ini = IniProgramma();
+    const ImpostazioniAttrezzi predefinite;
+    ImpostazioniAttrezzi letto = attuali;
+    letto.DistanzaContorno = ini.LeggiTesto(Sezione, "OffsetOut_Distance", predefinite.DistanzaContorno);
+    letto.DistanzaSinistra = ini.LeggiTesto(Sezione, "OffsetOut_DistTrasvSx");
+    letto.DistanzaDestra = ini.LeggiTesto(Sezione, "OffsetOut_DistTrasvDx");
+    letto.DistanzaOpposta = ini.LeggiTesto(Sezione, "OffsetOut_DistOpposite");
+    letto.AbilitaSelezione = ini.LeggiBooleano(Sezione, "OffsetOut_Abilita");
+    if (const QString tipo = ini.LeggiTesto(Sezione, "DrawPt_Type", "0"); tipo == u"0" || tipo == u"1" || tipo == u"2")
+        letto.TipoPunto = TipoPuntoSesto(tipo.toInt());
+    letto.AltraNota = ini.LeggiTesto(Sezione, "DrawPt_Other");
+    letto.Intersezioni = ini.LeggiBooleano(Sezione, "DrawMorePts_Inters", true);
+    letto.FineLinea = ini.LeggiBooleano(Sezione, "DrawMorePts_End", true);
+    letto.DistanzaParallele = ini.LeggiTesto(Sezione, "OffSMulti_Distance", predefinite.DistanzaParallele);
+    letto.DistanzaPuntiAB = ini.LeggiTesto(Sezione, "PtOverLine_Distance", predefinite.DistanzaPuntiAB);
+    letto.DistanzaOrtogonali = ini.LeggiTesto(Sezione, "OrtoLine_Distance", predefinite.DistanzaOrtogonali);
+    return letto;
+}
+
+Esito SalvaImpostazioniAttrezzi(ModoSesto modo, const ImpostazioniAttrezzi& impostazioni)
+{
+    FileIni ini = IniProgramma();
+    return ini.Raggruppa([&] {
+        switch (modo) {
+        case ModoSesto::Limiti:
+            ini.ScriviTesto(Sezione, "OffsetOut_Distance", impostazioni.DistanzaContorno);
+            ini.ScriviTesto(Sezione, "OffsetOut_DistTrasvSx", impostazioni.DistanzaSinistra);
+            ini.ScriviTesto(Sezione, "OffsetOut_DistTrasvDx", impostazioni.DistanzaDestra);
+            ini.ScriviTesto(Sezione, "OffsetOut_DistOpposite", impostazioni.DistanzaOpposta);
+            ini.ScriviBooleano(Sezione, "OffsetOut_Abilita", impostazioni.AbilitaSelezione);
+            break;
+        case ModoSesto::Punto:
+            ini.ScriviTesto(Sezione, "DrawPt_Type", QString::number(static_cast<int>(impostazioni.TipoPunto)));
+            if (impostazioni.TipoPunto == TipoPuntoSesto::Altro)
+                ini.ScriviTesto(Sezione, "DrawPt_Other", impostazioni.AltraNota);
+            break;
+        case ModoSesto::PuntiMultipli:
+            ini.ScriviBooleano(Sezione, "DrawMorePts_Inters", impostazioni.Intersezioni);
+            ini.ScriviBooleano(Sezione, "DrawMorePts_End", impostazioni.FineLinea);
+            break;
+        case ModoSesto::Parallele:
+            ini.ScriviTesto(Sezione, "OffSMulti_Distance", impostazioni.DistanzaParallele);
+            break;
+        case ModoSesto::PuntiDaAB: ini.ScriviTesto(Sezione, "PtOverLine_Distance", impostazioni.DistanzaPuntiAB); break;
+        case ModoSesto::Ortogonali:
+            ini.ScriviTesto(Sezione, "OrtoLine_Distance", impostazioni.DistanzaOrtogonali);
+            break;
+        case ModoSesto::Nessuno: break;
+        }
+    });
+}
+
+QString DescrizionePuntoSesto(const ImpostazioniAttrezzi& impostazioni)
+{
+    switch (impostazioni.TipoPunto) {
+    case TipoPuntoSesto::Palo: return TraduciDizionario("Palo");
+    case TipoPuntoSesto::Pianta: return TraduciDizionario("Pianta");
+    case TipoPuntoSesto::Altro: break;
+    }
+    return impostazioni.AltraNota;
+}
+
+std::optional<QString> VerificaPaginaSesto(ModoSesto modo, const ImpostazioniAttrezzi& impostazioni,
+                                           const QString& nomePunto)
+{
+    const auto distanza = [](const QString& testo) -> std::optional<QString> {
+        if (DistanzaValida(testo))
+            return std::nullopt;
+        return TraduciStringa("Distanza non valida");
+    };
+    switch (modo) {
+    case ModoSesto::Limiti: return distanza(impostazioni.DistanzaContorno);
+    case ModoSesto::Parallele: return distanza(impostazioni.DistanzaParallele);
+    case ModoSesto::PuntiDaAB: return distanza(impostazioni.DistanzaPuntiAB);
+    case ModoSesto::Ortogonali: return distanza(impostazioni.DistanzaOrtogonali);
+    case ModoSesto::Punto: {
+        // A name in use would join the segments of that point to this one.
+        const QString nome = TagliaSpazi(nomePunto);
+        if (!VerificaIntero(nome) || ConvertiIntero(nome) <= 0 || NomeInUso(nome))
+            return TraduciStringa("Nome del punto non valido");
+        const QString nota = impostazioni.AltraNota;
+        if (impostazioni.TipoPunto == TipoPuntoSesto::Altro &&
+            (nota.isEmpty() || nota == TraduciDizionario("Palo") || nota == TraduciDizionario("Pianta")))
+            return TraduciStringa("Nota del punto non valida");
+        return std::nullopt;
+    }
+    case ModoSesto::PuntiMultipli:
+    case ModoSesto::Nessuno: break;
+    }
+    return std::nullopt;
+}
+
+} // namespace korvine

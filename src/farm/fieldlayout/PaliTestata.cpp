@@ -1,0 +1,253 @@
+#include "farm/fieldlayout/PaliTestata.h"
+
+#include "cad/core/Database.h"
+#include "cad/core/Messaggi.h"
+#include "cad/entities/Linee.h"
+#include "cad/entities/Punti.h"
+#include "farm/fieldlayout/ImpostazioniSesto.h"
+#include "farm/fieldlayout/ReportSesto.h"
+#include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Schedario.h"
+#include "farm/jobs/plan/EntitaGenerate.h"
+#include "farm/jobs/plan/Planimetria.h"
+#include "farm/jobs/survey/ScritturaPunti.h"
+#include "geometry/Intersezioni.h"
+#include "platform/Conversioni.h"
+
+#include <unordered_map>
+
+namespace korvine {
+namespace {
+
+constexpr double StessoEstremo = 0.001;
+
+bool LatoDiTestata(const Segmento& lato, std::span<const Segmento> linee)
+{
+    if (linee.empty())
+        return true;
+    const auto vicini = [](Punto2D a, Punto2D b) { return CalcolaDistanza(a, b) <= StessoEstremo; };
+    return std::any_of(linee.begin(), linee.end(), [&](const Segmento& linea) {
+        return (vicini(linea.Inizio, lato.Inizio) && vicini(linea.Fine, lato.Fine)) ||
+               (vicini(linea.Inizio, lato.Fine) && vicini(linea.Fine, lato.Inizio));
+    });
+}
+
+/// Within 45 degrees of the row: no end post there when the transversal ones are wanted.
+bool QuasiParallelo(double angoloFila, const Segmento& lato)
+{
+    return std::abs(std::tan(angoloFila - CalcolaAngolo(lato.Inizio, lato.Fine))) <= 1;
+}
+
+QString TestoPaloTestata()
+{
+    return TraduciStringa("PALO TT");
+}
+
+} // namespace
+
+void CalcolaPaliTestata(CCreaSesto& sesto, const CCreaSesto& righe, const ContorniTestata& contorni,
+                        std::span<const Segmento> linee, bool perpendicolare, bool trasversali, int& gruppo)
+{
+    const QString tipo = perpendicolare ? "Perp" : "Para";
+    const auto conDue = std::find_if(righe.Righe.begin(), righe.Righe.end(),
+                                     [](const CFilaSesto& fila) { return fila.Intersezioni.size() >= 2; });
+    if (conDue == righe.Righe.end())
+        return;
+    const double riferimento = CalcolaAngolo(conDue->Intersezioni.front(), conDue->Intersezioni.back());
+    const std::vector<Segmento> latiContorno = contorni.Contorno.Lati();
+    const std::vector<Segmento> latiLimiti = contorni.Limiti.Lati();
+    for (const CFilaSesto& fila : righe.Righe) {
+        if (fila.Intersezioni.empty())
+            continue;
+        const double angolo = fila.Intersezioni.size() >= 2
+                                  ? CalcolaAngolo(fila.Intersezioni.front(), fila.Intersezioni.back())
+                                  : riferimento;
+        const Retta retta = Retta::PerAngolo(fila.Intersezioni.front(), angolo);
+        std::optional<Punto2D> inSospeso;
+        for (std::size_t j = 0; j < latiContorno.size(); ++j) {
+            const Segmento& lato = latiContorno[j];
+            if (!LatoDiTestata(lato, linee))
+                continue;
+            const std::optional<Punto2D> x = IntersecaRettaSegmento(retta, lato);
+            if (!x)
+                continue;
+            if (!trasversali || !QuasiParallelo(angolo, lato))
+                sesto.PaliTestata.push_back({gruppo, static_cast<int>(j + 1), *x, false, tipo});
+            if (inSospeso) {
+                sesto.FileTestata.push_back({gruppo, *inSospeso, *x, tipo});
+                inSospeso.reset();
+            } else {
+                inSospeso = *x;
+            }
+        }
+        for (std::size_t j = 0; j < latiLimiti.size(); ++j) {
+            const Segmento& lato = latiLimiti[j];
+            if (!LatoDiTestata(lato, linee))
+                continue;
+            if (const std::optional<Punto2D> x = IntersecaRettaSegmento(retta, lato);
+                x && (!trasversali || !QuasiParallelo(angolo, lato)))
+                sesto.PaliTestata.push_back({gruppo, static_cast<int>(j + 1), *x, true, tipo});
+        }
+        ++gruppo;
+    }
+}
+
+void CalcolaTiranti(CCreaSesto& sesto, const ContorniTestata& contorni, int& gruppo)
+{
+    const std::vector<Segmento> latiContorno = contorni.Contorno.Lati();
+    const std::vector<Segmento> latiLimiti = contorni.Limiti.Lati();
+    const std::vector<RPaloTestataTiranti> pali = sesto.PaliTestata;
+    for (std::size_t j = 0; j < latiLimiti.size(); ++j) {
+        const int numero = static_cast<int>(j + 1);
+        if (std::none_of(pali.begin(), pali.end(),
+                         [&](const RPaloTestataTiranti& palo) { return palo.SuLimite && palo.Lato == numero; }))
+            continue;
+        const Segmento& lato = latiLimiti[j];
+        for (std::size_t k = 0; k < latiContorno.size(); ++k) {
+            const std::optional<Punto2D> x = IntersecaRettaSegmento(lato.Sostegno(), latiContorno[k]);
+            if (!x)
+                continue;
+            const Segmento tirante{lato.Inizio, *x};
+            bool libero = true;
+            for (std::size_t m = 0; m < latiLimiti.size() && libero; ++m) {
+                if (m == j)
+                    continue;
+                const Segmento& altro = latiLimiti[m];
+                const double l = CalcolaDistanza(altro.Inizio, altro.Fine);
+                if (l <= 2 * StessoEstremo)
+                    continue;
+                const Punto2D v = altro.Vettore() / l * StessoEstremo;
+                libero = !IntersecaSegmenti(tirante, {altro.Inizio + v, altro.Fine - v});
+            }
+            if (!libero)
+                continue;
+            const Punto2D vicino =
+                CalcolaDistanza(lato.Fine, *x) < CalcolaDistanza(lato.Inizio, *x) ? lato.Fine : lato.Inizio;
+            sesto.PaliTestata.push_back({gruppo, static_cast<int>(k + 1), *x, false, "Test"});
+            sesto.FileTestata.push_back({gruppo, vicino, *x, "Test"});
+        }
+        ++gruppo;
+    }
+}
+
+void CalcolaPaliTestataTiranti(CCreaSesto& sesto, bool disegna)
+{
+    const bool trasversali = LeggiImpostazioniSesto().PuntiTestTrasv;
+    const ContorniTestata contorni{LeggiContornoLavoro(Lavoro.LavoroCorrente, FileDi::Contorni).Poligono,
+                                   LeggiContornoLavoro(Lavoro.LavoroCorrente, FileDi::Linee).Poligono};
+    int gruppo = 0;
+    {
+        CCreaSesto righe;
+        RicostruisciSesto(righe, false, false);
+        CalcolaPaliTestata(sesto, righe, contorni, LineeTestata, false, trasversali, gruppo);
+    }
+    if (trasversali) {
+        CCreaSesto righe;
+        RicostruisciSesto(righe, false, true);
+        CalcolaPaliTestata(sesto, righe, contorni, LineeTestata, true, trasversali, gruppo);
+        CalcolaTiranti(sesto, contorni, gruppo);
+    }
+    if (disegna)
+        DisegnaPaliTestata(sesto);
+}
+
+void DisegnaPaliTestata(const CCreaSesto& sesto)
+{
+    const Attributi linee = AttributiPlanimetria("PP_LINE", ColoreRgb(192, 192, 192));
+    const Attributi pali = AttributiPlanimetria("PP_POLE", Nero);
+    for (const RFilaTestataTiranti& linea : sesto.FileTestata)
+        CreaEntitaLinea(linee, ConQuota(linea.Da, 0), ConQuota(linea.A, 0));
+    for (const RPaloTestataTiranti& palo : sesto.PaliTestata)
+        CreaEntitaPunto(pali, ConQuota(palo.Posizione, 0));
+}
+
+Esito SalvaPaliTestataTiranti(const CCreaSesto& sesto, double distanzaMinima)
+{
+    const QString palo = TraduciStringa("PALO");
+    const bool elimina = distanzaMinima > TolleranzaGeometrica;
+    const double lato = elimina ? distanzaMinima : 1;
+    const auto cella = [lato](double c) { return static_cast<qint64>(std::floor(c / lato)); };
+    const auto chiave = [](qint64 x, qint64 y) {
+        return static_cast<quint64>(x) * 0x9E3779B97F4A7C15 + static_cast<quint64>(y);
+    };
+    std::unordered_multimap<quint64, Punto2D> celle;
+    for (const RPaloTestataTiranti& testata : sesto.PaliTestata)
+        celle.emplace(chiave(cella(testata.Posizione.X), cella(testata.Posizione.Y)), testata.Posizione);
+    const auto vicinoATestata = [&](Punto2D p) {
+        for (qint64 x = cella(p.X) - 1; x <= cella(p.X) + 1; ++x)
+            for (qint64 y = cella(p.Y) - 1; y <= cella(p.Y) + 1; ++y) {
+                const auto [da, a] = celle.equal_range(chiave(x, y));
+                for (auto voce = da; voce != a; ++voce)
+                    if (CalcolaDistanza(voce->second, p) < distanzaMinima)
+                        return true;
+            }
+        return false;
+    };
+    return PuntiDelLavoro().Modifica([&](std::vector<PuntoLavoro>& punti) {
+        int numero = 0;
+        for (const PuntoLavoro& punto : punti)
+            numero = std::max(numero, ConvertiIntero(punto.Nome));
+        if (elimina)
+            std::erase_if(punti, [&](const PuntoLavoro& p) { return p.Descrizione == palo && vicinoATestata(p.XY()); });
+        for (const RPaloTestataTiranti& testata : sesto.PaliTestata)
+            punti.push_back({.Nome = QString::number(++numero),
+                             .Descrizione = TestoPaloTestata(),
+                             .Posizione = ConQuota(testata.Posizione, 0),
+                             .Gruppo = GruppoPunto::SestoAutomatico});
+    });
+}
+
+bool EsistonoPaliTestataTiranti()
+{
+    const Risultato<std::vector<PuntoLavoro>> punti = PuntiDelLavoro().Leggi();
+    const QString testo = TestoPaloTestata();
+    return punti && std::any_of(punti->begin(), punti->end(),
+                                [&](const PuntoLavoro& punto) { return punto.Descrizione == testo; });
+}
+
+Esito EliminaPaliTestataTiranti()
+{
+    const QString testo = TestoPaloTestata();
+    const Risultato<int> eliminati =
+        PuntiDelLavoro().EliminaSe([&](const PuntoLavoro& punto) { return punto.Descrizione == testo; });
+    return eliminati ? Esito() : Errore(eliminati.Motivo());
+}
+
+void CreaPaliTestataTiranti()
+{
+    RicordaModificheUtente();
+    CCreaSesto sesto;
+    CalcolaPaliTestataTiranti(sesto, true);
+    if (MostraMessaggioDomanda(TraduciStringa("Salvare il progetto?")) == Risposta::Si) {
+        const double distanza = ConvertiReale(LeggiImpostazioniSesto().DelPaliDistInf);
+        Esito esito = EsistonoPaliTestataTiranti() ? EliminaPaliTestataTiranti() : Esito();
+        if (esito)
+            esito = SalvaPaliTestataTiranti(sesto, distanza);
+        if (esito)
+            EsportaReportSesto(nullptr);
+        else
+            MostraErrore(esito.Motivo());
+    }
+    DisegnaPlanimetriaDopoComando();
+}
+
+void DisegnaPaliTestataTiranti()
+{
+    CCreaSesto sesto;
+    CalcolaPaliTestataTiranti(sesto, true);
+}
+
+void CancellaPaliTestataTiranti()
+{
+    if (!EsistonoPaliTestataTiranti())
+        return;
+    if (MostraMessaggioDomanda(TraduciStringa("Eliminare tutti i punti di testata tiranti?")) == Risposta::No)
+        return;
+    RicordaModificheUtente();
+    if (const Esito esito = EliminaPaliTestataTiranti(); !esito)
+        MostraErrore(esito.Motivo());
+    RinumeraPuntiLavoro();
+    DisegnaPlanimetriaDopoComando();
+}
+
+} // namespace korvine

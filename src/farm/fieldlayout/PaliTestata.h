@@ -1,0 +1,47 @@
+// End posts where the rows of a planting layout meet the field contour and the layout limits, the head lines that
+// join them, and the tie rods that anchor the limits.
+#pragma once
+#include "farm/fieldlayout/Sesto.h"
+
+#include <span>
+
+namespace korvine {
+
+/// The head lines that the user picked; none means that every side of both outlines is a head side.
+inline std::vector<Segmento> LineeTestata;
+
+struct ContorniTestata {
+    CPolig Contorno; ///< The field's.
+    CPolig Limiti;   ///< The layout's limits; may be empty.
+};
+
+/// One pass over the rows of `righe`, rebuilt as they are or turned: the end posts and head lines go to `sesto`,
+/// in groups numbered from `gruppo` on.
+void CalcolaPaliTestata(CCreaSesto& sesto, const CCreaSesto& righe, const ContorniTestata& contorni,
+                        std::span<const Segmento> linee, bool perpendicolare, bool trasversali, int& gruppo);
+
+/// The tie rods of the limits' sides that carry end posts, where those sides, prolonged, meet the contour.
+void CalcolaTiranti(CCreaSesto& sesto, const ContorniTestata& contorni, int& gruppo);
+
+/// All end posts of the layout rebuilt from the saved settings, into `sesto`; drawn with `disegna`.
+void CalcolaPaliTestataTiranti(CCreaSesto& sesto, bool disegna);
+
+/// Draws the end posts and their lines of a computed layout on "PP_POLE" and "PP_LINE".
+void DisegnaPaliTestata(const CCreaSesto& sesto);
+
+/// Stores the end posts as points "PALO TT" of the current job, first deleting the layout's posts that lie nearer
+/// than `distanzaMinima` to one of them.
+Esito SalvaPaliTestataTiranti(const CCreaSesto& sesto, double distanzaMinima);
+
+/// False as well when the points cannot be read.
+bool EsistonoPaliTestataTiranti();
+Esito EliminaPaliTestataTiranti();
+
+/// Computes and draws the end posts and, if the user wants, stores them with their reports.
+void CreaPaliTestataTiranti();
+/// Draws them, and stores nothing.
+void DisegnaPaliTestataTiranti();
+/// The menu item that deletes them, after a question.
+void CancellaPaliTestataTiranti();
+
+} // namespace korvine

@@ -1,0 +1,99 @@
+#include "farm/fieldlayout/PuntiSesto.h"
+
+#include "cad/core/Database.h"
+#include "cad/core/Tabelle.h"
+#include "cad/entities/Punti.h"
+#include "cad/entities/Testi.h"
+#include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Schedario.h"
+#include "farm/jobs/Tabelle.h"
+#include "farm/jobs/plan/Planimetria.h"
+
+namespace korvine {
+
+int LayerLimiti()
+{
+    return AggiungiLayer({.Nome = LayerLimitiSesto, .ValoreColore = ColoreRgb(255, 0, 0)});
+}
+
+int LayerPiano()
+{
+    return AggiungiLayer({.Nome = LayerPianoSesto, .ValoreColore = ColoreRgb(128, 128, 128)});
+}
+
+bool EsistonoPuntiGruppo(const QString& codice)
+{
+    const GruppoPunto gruppo = GruppoDaCodice(codice);
+    return std::ranges::any_of(PuntiDelLavoro().LeggiOAvvisa(),
+                               [&](const PuntoLavoro& punto) { return punto.Gruppo == gruppo; });
+}
+
+namespace {
+
+Risultato<int> EliminaGruppo(const QString& codice)
+{
+    const GruppoPunto gruppo = GruppoDaCodice(codice);
+    return PuntiDelLavoro().EliminaSe([&](const PuntoLavoro& punto) { return punto.Gruppo == gruppo; });
+}
+
+} // namespace
+
+int EliminaPuntiGruppo(const QString& codice)
+{
+    const Risultato<int> eliminati = EliminaGruppo(codice);
+    return RiuscitoOAvvisa(eliminati) ? *eliminati : 0;
+}
+
+bool EliminaLimitiSesto(bool ridisegna)
+{
+    RicordaModificheUtente();
+    EsistonoLineeLavoro();
+    RiuscitoOAvvisa(TuttoONiente([] {
+        if (Esito svuotate = LineeDelLavoro().Svuota(); !svuotate)
+            return svuotate;
+        return Esito(EliminaGruppo("-"));
+    }));
+    if (ridisegna)
+        DisegnaPlanimetriaDopoComando();
+    return true;
+}
+
+void DisegnaPuntoSesto(const QString& nome, int layer, const Punto3D& punto, Colore tinta)
+{
+    const Attributi attributi{.Layer = layer, .Tinta = tinta, .StatoLayer = Database.ListaLayer[layer].Stato};
+    CreaEntitaPunto(attributi, punto);
+    CreaEntitaTesto(attributi, {.Testo = nome,
+                                .Stile = Database.StileTestoCorrente,
+                                .Punto = ConQuota(punto.XY() + Punto2D{0.5, 0.5}, 0),
+                                .Altezza = 1.5});
+}
+
+Risultato<AggiuntaPuntiSesto> AggiuntaPuntiSesto::Apri(int layer)
+{
+    Risultato<LottoPunti> lotto = LottoPunti::Apri();
+    if (!lotto)
+        return Errore(lotto.Motivo());
+    return AggiuntaPuntiSesto(std::move(*lotto), layer);
+}
+
+PuntoScritto AggiuntaPuntiSesto::Aggiungi(const Punto3D& posizione, const QString& descrizione, const QString& codice)
+{
+    const PuntoScritto scritto = m_lotto.AggiungiPunto(
+        {.Nome = m_lotto.NuovoNomePunto(), .Descrizione = descrizione, .Nota = codice, .Posizione = posizione});
+    if (scritto.Aggiunto)
+        m_daDisegnare.push_back({scritto.Nome, posizione});
+    return scritto;
+}
+
+Esito AggiuntaPuntiSesto::Salva()
+{
+    if (Esito salvato = m_lotto.Salva(); !salvato)
+        return salvato;
+    for (const VerticeLavoro& punto : m_daDisegnare)
+        DisegnaPuntoSesto(punto.Nome, m_layer, punto.Posizione);
+    m_creati += static_cast<int>(m_daDisegnare.size());
+    m_daDisegnare.clear();
+    return {};
+}
+
+} // namespace korvine

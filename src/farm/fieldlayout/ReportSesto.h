@@ -1,0 +1,33 @@
+// The two report files of a planting layout: one for a spreadsheet, one for printing, and the menu items that open
+// them.
+#pragma once
+#include "farm/fieldlayout/Sesto.h"
+#include "farm/jobs/ContornoLavoro.h"
+
+#include <QStringList>
+
+namespace korvine {
+
+struct DatiReportSesto {
+    QString Lavoro;
+    MisureContorno Misure;
+    bool SoloInLavoro = false; ///< Count only the points that the rebuild found in the job.
+    bool PaliTestata = false;  ///< The job has end posts: add their groups.
+};
+
+/// The report's lines, with their fields separated by tabs.
+QStringList RigheReportSesto(const CCreaSesto& sesto, const DatiReportSesto& dati);
+
+QString FileReportExcel(const QString& lavoro);
+QString FileReportStampa(const QString& lavoro);
+
+/// Writes both files for the current job: of `sesto`, or of the layout rebuilt from the saved settings, with its end
+/// posts, when there is none. Gives false when nothing was written.
+bool EsportaReportSesto(const CCreaSesto* sesto);
+
+// The menu items.
+void ApriReportSestoExcel();
+void StampaReportSesto();
+void CreaPDFReportSesto();
+
+} // namespace korvine

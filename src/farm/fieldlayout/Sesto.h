@@ -1,0 +1,104 @@
+// A planting layout: rows that fill a field's outline, with posts and plants at fixed spacings along each row.
+//
+// A `CCreaSesto` lives for one operation. It is filled from the layout window or from the saved settings, computed,
+// used and dropped; only the job points and the drawn entities outlive it.
+#pragma once
+#include "geometry/Poligono.h"
+#include "platform/Esito.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace korvine {
+
+/// The index of the window's "Disposizione:" choice, as stored.
+enum class DisposizioneSesto { Regolare = 0, Alternata1 = 1, Alternata2 = 2, DalBordo = 3, Esagonale = 4 };
+
+enum class TipoPuntoFila { Palo = 0, Pianta = 1, PaloPianta = 2 };
+
+struct RPuntoFila {
+    Punto2D Posizione;
+    double Progressiva = 0; ///< From the start of the row line of the pass that made it.
+    bool InLavoro = false;  ///< The rebuild found a job point here.
+    TipoPuntoFila Tipo = TipoPuntoFila::Palo;
+    bool Palo() const { return Tipo != TipoPuntoFila::Pianta; }
+    bool Pianta() const { return Tipo != TipoPuntoFila::Palo; }
+};
+
+struct CFilaSesto {
+    std::vector<RPuntoFila> Punti; ///< All posts in the order made, then the plants.
+    double Offset = 0;             ///< From P1 along the side direction.
+    int Numero = 0;                ///< 0 for the first row, growing towards P3.
+    /// Where the row line crosses the outline, each crossing once, in order along the row. A touch at a vertex is a
+    /// stretch of no length.
+    std::vector<Punto2D> Intersezioni;
+    /// From the first crossing to the last; 0 with fewer than two.
+    double Lunghezza() const;
+    int Tratti() const { return static_cast<int>(Intersezioni.size() / 2); }
+};
+
+/// An end post on the field contour or on the layout limits.
+struct RPaloTestataTiranti {
+    int Fila = 0; ///< The head group.
+    int Lato = 0; ///< The outline's side, by the index of its second vertex.
+    Punto2D Posizione;
+    bool SuLimite = false;
+    QString TipoTestata; ///< "Para", "Perp" or "Test".
+};
+
+/// A head line between two row ends, or a tie rod.
+struct RFilaTestataTiranti {
+    int Fila = 0;
+    Punto2D Da;
+    Punto2D A;
+    QString TipoTestata;
+};
+
+struct CCreaSesto {
+    double DistanzaFile = 0;
+    double DistanzaPali = 0;
+    double DistanzaPiante = 0; ///< 0 for no plants.
+    DisposizioneSesto Layout = DisposizioneSesto::Regolare;
+    bool AlternaPiante = false; ///< Plants half a plant spacing away from the posts' grid.
+    Punto2D PuntoOrigine;       ///< P1: every row line passes through it, shifted by the row's offset.
+    Punto2D PuntoDirezione;     ///< P2: the rows run from P1 towards it.
+    Punto2D PuntoLato;          ///< P3: the rows advance from P1 towards it.
+    CPolig Contorno;
+    std::vector<CFilaSesto> Righe; ///< By increasing offset.
+    std::vector<RPaloTestataTiranti> PaliTestata;
+    std::vector<RFilaTestataTiranti> FileTestata;
+
+    /// Whether the points and the spacing give rows at all: P1 apart from P2, P3 off their line, rows apart.
+    bool Calcolabile() const;
+    int NumeroPunti() const;
+};
+
+/// Fills the rows inside `layout.Contorno`. An outline with fewer than three sides gives rows without crossings.
+/// Computes nothing, and answers false, when the layout is not `Calcolabile`.
+bool CalcolaFileSesto(CCreaSesto& layout);
+
+/// The outline of the current job's layout: the limits, or else the contour.
+CPolig ContornoSestoLavoro();
+
+/// Reads the outline of the current job, fills the rows and, with `disegna`, draws them on the "PP_" layers.
+bool CalcolaSesto(CCreaSesto& layout, bool disegna);
+
+/// Draws a computed layout: stretches on "PP_LINE", posts, plants and posts with plants on their own layers.
+void DisegnaSesto(const CCreaSesto& layout);
+
+/// Stores every post and plant as automatic planting points of the current job, then draws the plan.
+Esito SalvaPuntiSesto(const CCreaSesto& layout);
+
+/// The description of a stored layout point, translated.
+QString DescrizionePuntoSesto(TipoPuntoFila tipo);
+
+/// Marks the layout points at which the current job holds a point of group "*": for each such point, in the table's
+/// order, the first unmarked layout point within 0.01 m. Gives the number marked.
+int SegnaPuntiInLavoro(CCreaSesto& layout);
+
+/// A layout from the saved settings, turned a quarter when `perpendicolare`, computed and matched against the job.
+/// False when it cannot be computed or no job point matched.
+bool RicostruisciSesto(CCreaSesto& layout, bool disegna, bool perpendicolare);
+
+} // namespace korvine

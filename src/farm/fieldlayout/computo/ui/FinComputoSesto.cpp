@@ -1,0 +1,118 @@
+#include "farm/fieldlayout/computo/ui/FinComputoSesto.h"
+
+#include "cad/core/Messaggi.h"
+#include "cad/widgets/Dialogo.h"
+#include "farm/fieldlayout/LimitiSesto.h"
+#include "farm/fieldlayout/PuntiSesto.h"
+#include "farm/fieldlayout/computo/ComputoLavoro.h"
+#include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Tabelle.h"
+#include "farm/jobs/plan/Planimetria.h"
+
+#include <ranges>
+
+namespace korvine {
+namespace {
+
+class TFinComputoSesto : public Dialogo {
+public:
+    explicit TFinComputoSesto(std::vector<CPalo> estremi)
+        : Dialogo("TFinComputoSesto", "Computo sesto d'impianto"), m_estremi(std::move(estremi))
+    {
+        for (const CPalo& estremo : m_estremi)
+            m_nomi << estremo.Nome;
+        m_impostazioni = LeggiImpostazioniComputo(m_nomi);
+        const auto attivoSe = [](const auto& scelta, auto valore) {
+            return [&scelta, valore] { return scelta == valore; };
+        };
+        ImpostazioniComputo& i = m_impostazioni;
+        Componi(
+            {
+                Affiancati({
+                    Riquadro("PanelInizio", "Punto iniziale:",
+                             {Opzione("RBPIP1", "Primo punto", i.Inizio, SceltaInizio::Primo),
+                              Opzione("RBPIP2", "Secondo punto", i.Inizio, SceltaInizio::Secondo),
+                              InLinea({Opzione("RBPIPnt", "Punto:", i.Inizio, SceltaInizio::Altro),
+                                       TendinaLibera("CBPI", {}, i.Punto1, m_nomi)
+                                           .Larghezza(10)
+                                           .AttivoSe(attivoSe(i.Inizio, SceltaInizio::Altro))})}),
+                    Riquadro("PanelFine", "Punto finale:",
+                             {Opzione("RBPFU", "Ultimo punto", i.Fine, SceltaFine::Ultimo),
+                              Opzione("RBPFPen", "Penultimo punto", i.Fine, SceltaFine::Penultimo),
+                              InLinea({Opzione("RBPFPnt", "Punto:", i.Fine, SceltaFine::Altro),
+                                       TendinaLibera("CBPF", {}, i.Punto2, Rovesciati())
+                                           .Larghezza(10)
+                                           .AttivoSe(attivoSe(i.Fine, SceltaFine::Altro))})}),
+                }),
+                Riquadro("PanelDati", {},
+                         {CampoTesto("EDDistPiante", "Distanza fra le piante: m.", i.DistanzaPiante).Larghezza(10),
+                          CampoTesto("EdNumPiante", "Numero di piante fra i pali:", i.PianteFraPali).Larghezza(10)}),
+            },
+            {PulsanteOk("BBConferma", "Conferma"), PulsanteAnnulla("BBAnnulla", "Annulla")});
+        AllaConferma([this] { return Verifica(); });
+    }
+
+    const RichiestaComputo& Richiesta() const { return m_richiesta; }
+    const std::vector<CPalo>& Estremi() const { return m_estremi; }
+
+private:
+    QStringList Rovesciati() const
+    {
+        QStringList nomi = m_nomi;
+        std::ranges::reverse(nomi);
+        return nomi;
+    }
+
+    bool Verifica()
+    {
+        const Risultato<RichiestaComputo> richiesta = VerificaComputo(m_impostazioni, m_estremi);
+        if (!richiesta) {
+            MostraMessaggio(richiesta.Motivo());
+            return false;
+        }
+        m_richiesta = *richiesta;
+        if (const Esito esito = SalvaImpostazioniComputo(m_impostazioni); !esito)
+            MostraErrore(esito.Motivo());
+        return true;
+    }
+
+    std::vector<CPalo> m_estremi;
+    QStringList m_nomi;
+    ImpostazioniComputo m_impostazioni;
+    RichiestaComputo m_richiesta;
+};
+
+void EseguiComputo(const RichiestaComputo& richiesta, const std::vector<CPalo>& estremi)
+{
+    DisegnaPlanimetria();
+    const CCompSesto computo = [&] {
+        const Attesa attesa(TraduciStringa("Elaborazione in corso, attendere..."));
+        CCompSesto calcolato = CalcolaComputo(estremi, richiesta.Primo, richiesta.Ultimo, richiesta.DistanzaPiante,
+                                              richiesta.PianteFraPali, PrimoNumeroComputo(estremi));
+        DisegnaComputo(calcolato);
+        return calcolato;
+    }();
+    if (MostraMessaggioDomanda(TraduciStringa("Salvare i nuovi dati?")) == Risposta::Si)
+        RiuscitoOAvvisa(SalvaComputoSesto(computo));
+}
+
+} // namespace
+
+void MostraComputoSesto()
+{
+    if (EsistonoLineeLavoro()) {
+        const QString domanda = TraduciStringa("Il computo non prevede che esistano limiti di sesto d'impianto.\n"
+                                               "Eliminare i limiti di sesto e continuare?");
+        if (MostraMessaggioDomanda(domanda) != Risposta::Si)
+            return;
+        EliminaLimitiSesto(true);
+    }
+    Risultato<std::vector<CPalo>> estremi = EstremiLavoro();
+    if (!RiuscitoOAvvisa(estremi))
+        estremi = std::vector<CPalo>{};
+    TFinComputoSesto finestra(std::move(*estremi));
+    if (finestra.Esegui())
+        EseguiComputo(finestra.Richiesta(), finestra.Estremi());
+}
+
+} // namespace korvine

@@ -1,0 +1,104 @@
+#include "farm/fieldlayout/pivot/Picchetti.h"
+
+#include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
+#include "farm/jobs/Schedario.h"
+#include "farm/jobs/Tabelle.h"
+#include "farm/jobs/plan/Planimetria.h"
+#include "platform/Conversioni.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace korvine {
+namespace {
+
+constexpr const char* Sezione = "PIVOT";
+
+NuovoPunto Picchetto(const ElPivot& pivot, const QString& suffisso, const QString& tipo, Punto2D posizione)
+{
+    return {.Nome = "PIVOT" + pivot.Nome + "_" + suffisso,
+            .Descrizione = tipo,
+            .Nota = tipo,
+            .Posizione = ConQuota(posizione, pivot.Centro.Z)};
+}
+
+} // namespace
+
+ImpostazioniPicchetti LeggiImpostazioniPicchetti()
+{
+    const FileIni ini = IniProgramma();
+    const ImpostazioniPicchetti predefinite;
+    return {.Centro = ini.LeggiBooleano(Sezione, "StakeDoCenter", predefinite.Centro),
+            .Circonferenza = ini.LeggiBooleano(Sezione, "StakeDoCircum", predefinite.Circonferenza),
+            .Numero = ini.LeggiTesto(Sezione, "StakePercent", predefinite.Numero)};
+}
+
+Esito SalvaImpostazioniPicchetti(const ImpostazioniPicchetti& impostazioni)
+{
+    FileIni ini = IniProgramma();
+    return ini.Raggruppa([&] {
+        ini.ScriviBooleano(Sezione, "StakeDoCenter", impostazioni.Centro);
+        ini.ScriviBooleano(Sezione, "StakeDoCircum", impostazioni.Circonferenza);
+        ini.ScriviTesto(Sezione, "StakePercent", impostazioni.Numero);
+    });
+}
+
+std::vector<NuovoPunto> PuntiPicchetto(const CPivot& lista, const ImpostazioniPicchetti& impostazioni)
+{
+    const int numero = impostazioni.Circonferenza ? ConvertiIntero(impostazioni.Numero) : 0;
+    std::vector<NuovoPunto> punti;
+    for (const ElPivot& pivot : lista) {
+        if (impostazioni.Centro)
+            punti.push_back(Picchetto(pivot, "C", "PIVOT0", pivot.Centro.XY()));
+        for (int k = 1; k <= numero; ++k) {
+            const double angolo = (k - 1) * 2 * std::numbers::pi / numero;
+            const Punto2D punto{pivot.Centro.X + std::cos(angolo) * pivot.Raggio,
+                                pivot.Centro.Y + std::sin(angolo) * pivot.Raggio};
+            punti.push_back(Picchetto(pivot, QString::number(k), "PIVOT1", punto));
+        }
+    }
+    return punti;
+}
+
+Risultato<int> AggiungiPicchettiPivot(const ImpostazioniPicchetti& impostazioni)
+{
+    const std::vector<NuovoPunto> punti = PuntiPicchetto(LeggiPivot(), impostazioni);
+    Risultato<LottoPunti> lotto = LottoPunti::Apri();
+    if (!lotto)
+        return Errore(lotto.Motivo());
+    int aggiunti = 0;
+    for (const NuovoPunto& punto : punti)
+        aggiunti += lotto->AggiungiPunto(punto).Aggiunto;
+    if (const Esito esito = lotto->Salva(); !esito)
+        return Errore(esito.Motivo());
+    return aggiunti;
+}
+
+bool PicchettoDelPivot(const QString& nomePunto, const QString& nomePivot)
+{
+    const QString inizio = "PIVOT" + nomePivot + "_";
+    if (!nomePunto.startsWith(inizio))
+        return false;
+    const QStringView resto = QStringView(nomePunto).mid(inizio.size());
+    return resto == u"C" ||
+           (!resto.isEmpty() && std::ranges::all_of(resto, [](QChar c) { return c >= u'0' && c <= u'9'; }));
+}
+
+Risultato<int> EliminaPicchettiPivot(const QString& nomePivot)
+{
+    return PuntiDelLavoro().EliminaSe(
+        [&](const PuntoLavoro& punto) { return PicchettoDelPivot(punto.Nome, nomePivot); });
+}
+
+void EliminaPuntiPicchettoPivot(bool silenzioso)
+{
+    if (!silenzioso &&
+        MostraMessaggioDomanda(TraduciStringa("Eliminare tutti i punti di picchettamento dei pivot?")) != Risposta::Si)
+        return;
+    const Risultato<int> eliminati = PuntiDelLavoro().EliminaSe(&PuntoLavoro::DiPivot);
+    if (RiuscitoOAvvisa(eliminati) && !silenzioso)
+        DisegnaPlanimetria();
+}
+
+} // namespace korvine

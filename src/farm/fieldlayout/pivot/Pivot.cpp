@@ -1,0 +1,124 @@
+#include "farm/fieldlayout/pivot/Pivot.h"
+
+#include "farm/jobs/AttributiLavoro.h"
+#include "platform/Conversioni.h"
+#include "platform/Format.h"
+
+#include <numbers>
+
+namespace korvine {
+namespace {
+
+constexpr const char* Sezione = "PIVOT";
+constexpr QChar Separatore = u'\u00A7';
+
+QString TestoMemorizzabile(QString testo)
+{
+    for (QChar& carattere : testo)
+        if (carattere == Separatore || carattere == u'\n' || carattere == u'\r')
+            carattere = u' ';
+    return testo;
+}
+
+QString NomeNormalizzato(const QString& nome)
+{
+    return nome.trimmed().toUpper();
+}
+
+} // namespace
+
+QString ValorePivot(const ElPivot& pivot)
+{
+    const QStringList campi{Format("%.2f", pivot.Centro.X), Format("%.2f", pivot.Centro.Y),
+                            Format("%.2f", pivot.Centro.Z), Format("%.2f", pivot.Raggio),
+                            TestoMemorizzabile(pivot.Nome), TestoMemorizzabile(pivot.Nota)};
+    QString valore;
+    for (const QString& campo : campi)
+        valore += campo + Separatore;
+    return valore;
+}
+
+std::optional<ElPivot> AnalizzaValorePivot(const QString& valore)
+{
+    if (!valore.contains(Separatore))
+        return std::nullopt;
+    const QStringList campi = valore.split(Separatore);
+    const auto campo = [&](int numero) { return campi.value(numero - 1); };
+    return ElPivot{.Nome = campo(5),
+                   .Nota = campo(6),
+                   .Centro = {ConvertiReale(campo(1)), ConvertiReale(campo(2)), ConvertiReale(campo(3))},
+                   .Raggio = ConvertiReale(campo(4))};
+}
+
+CPivot LeggiPivot(const QString& lavoro)
+{
+    const FileIni ini = IniLavoro(lavoro);
+    CPivot lista;
+    for (const QString& chiave : ini.Chiavi(Sezione))
+        if (auto pivot = AnalizzaValorePivot(ini.LeggiTesto(Sezione, chiave)))
+            lista.push_back(std::move(*pivot));
+    return lista;
+}
+
+Esito ScriviPivot(const CPivot& lista, const QString& lavoro)
+{
+    FileIni ini = IniLavoro(lavoro);
+    if (lista.empty() && !ini.EsisteSezione(Sezione))
+        return {};
+    return ini.Raggruppa([&] {
+        ini.EliminaSezione(Sezione);
+        for (std::size_t i = 0; i < lista.size(); ++i)
+            ini.ScriviTesto(Sezione, "P" + QString::number(i), ValorePivot(lista[i]));
+    });
+}
+
+int AggiungiPivot(CPivot& lista, ElPivot pivot)
+{
+    lista.push_back(std::move(pivot));
+    return static_cast<int>(lista.size()) - 1;
+}
+
+QString NomePivotLibero(const CPivot& lista)
+{
+    for (int numero = 1;; ++numero) {
+        const QString candidato = QString::number(numero);
+        if (std::ranges::none_of(lista,
+                                 [&](const ElPivot& pivot) { return NomeNormalizzato(pivot.Nome) == candidato; }))
+            return candidato;
+    }
+}
+
+double SommaAreePivot(const CPivot& lista)
+{
+    double somma = 0;
+    for (const ElPivot& pivot : lista)
+        somma += std::numbers::pi * pivot.Raggio * pivot.Raggio;
+    return somma;
+}
+
+Esito AggiungiPivotLavoro(const QString& nome, const Punto3D& centro, double raggio)
+{
+    CPivot lista = LeggiPivot();
+    ElPivot pivot{.Nome = nome, .Centro = centro, .Raggio = raggio};
+    if (NomeNormalizzato(nome) == NomePivotAutomatico) {
+        CPivot inUso = lista;
+        if (GestioneAperta.Lista)
+            inUso.insert(inUso.end(), GestioneAperta.Lista().begin(), GestioneAperta.Lista().end());
+        pivot.Nome = NomePivotLibero(inUso);
+    }
+    AggiungiPivot(lista, pivot);
+    if (const Esito esito = ScriviPivot(lista); !esito)
+        return esito;
+    if (GestioneAperta.Lista) {
+        AggiungiPivot(GestioneAperta.Lista(), pivot);
+        GestioneAperta.Aggiornata();
+    }
+    return {};
+}
+
+Esito EliminaTuttiPivot()
+{
+    return ScriviPivot({});
+}
+
+} // namespace korvine

@@ -1,0 +1,59 @@
+// Centre pivots: the circles that an irrigation machine waters, kept in section [PIVOT] of the job's .kri.
+#pragma once
+
+#include "farm/jobs/Lavoro.h"
+#include "geometry/Punto.h"
+#include "platform/Esito.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace korvine {
+
+struct ElPivot {
+    QString Nome;
+    QString Nota;
+    Punto3D Centro;
+    double Raggio = 0;
+
+    friend bool operator==(const ElPivot&, const ElPivot&) = default;
+};
+
+/// The pivots of one job, in the order of its file. Every user loads a list of its own.
+using CPivot = std::vector<ElPivot>;
+
+/// The name that asks for the first free number.
+inline constexpr const char* NomePivotAutomatico = "<AUTO>";
+
+/// "100.50§200.25§0.00§40.00§3§§": numbers to the centimetre, and a "§" after every field. A "§" or a line break in
+/// the name or the note becomes a blank, since the format cannot hold it.
+QString ValorePivot(const ElPivot& pivot);
+/// Nothing for a value without "§"; a field that is missing or no number reads as 0 or empty.
+std::optional<ElPivot> AnalizzaValorePivot(const QString& valore);
+
+/// A missing file reads as no pivot.
+CPivot LeggiPivot(const QString& lavoro = Lavoro.LavoroCorrente);
+/// Replaces the whole section, as keys P0, P1...; an empty list leaves none.
+Esito ScriviPivot(const CPivot& lista, const QString& lavoro = Lavoro.LavoroCorrente);
+
+/// Gives the index of the new pivot.
+int AggiungiPivot(CPivot& lista, ElPivot pivot);
+/// The first of "1", "2"... that no pivot of the list is called, in any case and whatever blanks.
+QString NomePivotLibero(const CPivot& lista);
+/// The sum of the circles' areas, in m2: overlaps count twice.
+double SommaAreePivot(const CPivot& lista);
+
+/// Stores one pivot in the current job at once. `NomePivotAutomatico` takes the first free number, among the pivots
+/// of the job and those of an open manager.
+Esito AggiungiPivotLavoro(const QString& nome, const Punto3D& centro, double raggio);
+Esito EliminaTuttiPivot();
+
+/// What the open pivot manager lends the commands: its list, and what to do once they added to it.
+struct GestionePivotAperta {
+    std::function<CPivot&()> Lista;
+    std::function<void()> Aggiornata;
+};
+inline GestionePivotAperta GestioneAperta;
+
+} // namespace korvine

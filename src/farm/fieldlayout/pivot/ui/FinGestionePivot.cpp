@@ -1,0 +1,336 @@
+#include "farm/fieldlayout/pivot/ui/FinGestionePivot.h"
+
+#include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
+#include "cad/dialogs/EditorTesto.h"
+#include "cad/entities/Estensioni.h"
+#include "cad/printing/ReportTesto.h"
+#include "cad/widgets/Dialogo.h"
+#include "farm/fieldlayout/pivot/ComandiPivot.h"
+#include "farm/fieldlayout/pivot/DisegnoPivot.h"
+#include "farm/fieldlayout/pivot/Picchetti.h"
+#include "farm/fieldlayout/pivot/ReportPivot.h"
+#include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Tabelle.h"
+#include "farm/jobs/plan/Planimetria.h"
+#include "platform/Conversioni.h"
+#include "platform/File.h"
+#include "platform/Format.h"
+
+#include <QHeaderView>
+#include <QPointer>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <array>
+
+namespace korvine {
+namespace {
+
+constexpr const char* Sezione = "PIVOT";
+constexpr std::array Passi{0.1, 0.5, 1.0, 10.0};
+constexpr double RaggioMinimo = 1.0;
+constexpr double RaggioCopiaPredefinito = 20;
+
+enum Colonna { ColNumero, ColNome, ColNota, ColEst, ColNord, ColRaggio };
+
+/// A number typed in a cell, when it is one: a comma is no decimal separator.
+std::optional<double> NumeroCella(const QString& testo)
+{
+    return LeggiReale(testo);
+}
+
+class TFPivotGest : public Dialogo {
+public:
+    explicit TFPivotGest(QWidget* padre) : Dialogo("TFPivotGest", "Gestione pivot")
+    {
+        setParent(padre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        Componi(Righe(),
+                {Pulsante(
+                     "SBChiudi", "Chiudi", [this] { Chiudi(); }, "Conferma")
+                     .Suggerimento("Salva e chiudi")},
+                {PulsanteIcona(
+                     "SBCanc1Pt", "Cancella il pivot selezionato", [this] { EliminaSelezionato(); }, "Cancella"),
+                 PulsanteIcona(
+                     "SBDelAllPt", "Elimina tutti i pivot", [this] { EliminaTutti(); }, "Rimuovi"),
+                 PulsanteIcona(
+                     "SBDuplica", "Crea pivot da uno esistente", [this] { Duplica(); }, "Duplica"),
+                 PulsanteIcona(
+                     "SBStampa", "Stampa tutti dati", [this] { Stampa(); }, "Stampa"),
+                 PulsanteIcona(
+                     "SBCreaPDF", "Crea PDF", [this] { CreaPdf(); }, "Pdf")});
+        ImpostaColonnePivot();
+        AggiornaGrigliaPivot();
+        Aggiorna();
+        ImpostaGeometria();
+
+        GestioneAperta = {.Lista = [this]() -> CPivot& { return m_lista; },
+                          .Aggiornata =
+                              [this] {
+                                  AggiornaGrigliaPivot();
+                                  RidisegnaPivotGestione(m_lista);
+                                  Aggiorna();
+                              }};
+        auto* sorveglia = new QTimer(this);
+        QObject::connect(sorveglia, &QTimer::timeout, this, [this] {
+            if (Lavoro.LavoroCorrente != m_lavoro)
+                Chiudi();
+        });
+        sorveglia->start(300);
+    }
+
+    /// When the program ends with the window open, its pivots are still saved.
+    ~TFPivotGest() override
+    {
+        if (std::exchange(m_chiusa, true))
+            return;
+        GestioneAperta = {};
+        static_cast<void>(ScriviPivot(m_lista, m_lavoro));
+    }
+
+    /// Esc and the window manager save as the close button does.
+    void reject() override { Chiudi(); }
+
+    void Chiudi()
+    {
+        if (std::exchange(m_chiusa, true))
+            return;
+        GestioneAperta = {};
+        SalvaGeometria();
+        if (const Esito esito = ScriviPivot(m_lista, m_lavoro); !esito)
+            MostraErrore(esito.Motivo());
+        QDialog::reject();
+        deleteLater();
+    }
+
+private:
+    Elementi Righe()
+    {
+        return {
+            Griglia("SGPivot", {"N.", "Nome", "Nota", "Est centro", "Nord centro", "Raggio"}, m_righe,
+                    {.Corrente = &m_corrente, .Modificabili = {ColNome, ColNota, ColEst, ColNord, ColRaggio}})
+                .Altezza(8)
+                .AlCambio([this] { CambioGriglia(); })
+                .In(m_griglia),
+            Affiancati({
+                Memo("MemoDati", {}, m_memo).Altezza(7).Larghezza(28).SolaLettura(),
+                Riquadro(
+                    "GroupBox1", "Modifica posizione e dimensione",
+                    {
+                        InLinea({
+                            PulsanteIcona(
+                                "SBmoveNord", "Sposta a nord", [this] { SpostaPivot(ColNord, 1); }, "Su"),
+                            PulsanteIcona(
+                                "SBMoveSud", "Sposta a sud", [this] { SpostaPivot(ColNord, -1); }, "Giu"),
+                            PulsanteIcona(
+                                "SBMoveOvest", "Sposta a ovest", [this] { SpostaPivot(ColEst, -1); }, "Precedente"),
+                            PulsanteIcona(
+                                "SBMoveEst", "Sposta a est", [this] { SpostaPivot(ColEst, 1); }, "Successivo"),
+                            PulsanteIcona(
+                                "SBRaggioInc", "Aumenta il raggio", [this] { SpostaPivot(ColRaggio, 1); }, "ZoomIn"),
+                            PulsanteIcona(
+                                "SBRaggioDim", "Riduci il raggio", [this] { SpostaPivot(ColRaggio, -1); }, "ZoomOut"),
+                        }),
+                        InLinea({Opzione("RB01", "x 0.1", m_passo, 0), Opzione("RB05", "x 0.5", m_passo, 1),
+                                 Opzione("RB1", "x 1", m_passo, 2), Opzione("RB10", "x 10", m_passo, 3)}),
+                    }),
+            }),
+            Calcolato("PnlTotalArea", {}, [this] { return RigaSommaAree(m_lista, m_areaLavoro); }),
+        };
+    }
+
+    /// The note takes the width that the others leave.
+    void ImpostaColonnePivot()
+    {
+        m_griglia->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        m_griglia->horizontalHeader()->setSectionResizeMode(ColNota, QHeaderView::Stretch);
+    }
+
+    bool Selezionato() const { return m_corrente >= 0 && m_corrente < static_cast<int>(m_lista.size()); }
+
+    void AggiornaGrigliaPivot()
+    {
+        m_righe.clear();
+        for (std::size_t i = 0; i < m_lista.size(); ++i) {
+            const ElPivot& p = m_lista[i];
+            m_righe.push_back({QString::number(i + 1), p.Nome, p.Nota, Format("%.2f", p.Centro.X),
+                               Format("%.2f", p.Centro.Y), Format("%.2f", p.Raggio)});
+        }
+        if (m_righe.empty())
+            m_righe.push_back(QStringList(6));
+        m_corrente = m_lista.empty() ? -1 : std::clamp(m_corrente, 0, static_cast<int>(m_lista.size()) - 1);
+        m_mostrate = m_righe;
+        AggiornaDatiPivot();
+    }
+
+    void AggiornaDatiPivot()
+    {
+        m_memo = Selezionato() ? ScriviDatiPivot(m_lista, m_corrente).join('\n') : TraduciStringa("Non esistono pivot");
+    }
+
+    /// A cell that was changed is stored, or put back when it does not hold a value; a new row is zoomed to.
+    void CambioGriglia()
+    {
+        bool cambiato = false;
+        for (std::size_t r = 0; r < m_lista.size() && r < m_righe.size(); ++r)
+            for (int c = ColNome; c <= ColRaggio; ++c)
+                if (m_righe[r].value(c) != m_mostrate[r].value(c))
+                    cambiato |= ConfermaCellaPivot(m_lista[r], c, m_righe[r].value(c));
+        AggiornaGrigliaPivot();
+        if (cambiato)
+            RidisegnaPivotGestione(m_lista);
+        if (cambiato || m_corrente != m_ultimoZoom)
+            ZoomPivot();
+    }
+
+    static bool ConfermaCellaPivot(ElPivot& pivot, int colonna, const QString& testo)
+    {
+        if (colonna == ColNome)
+            pivot.Nome = testo;
+        else if (colonna == ColNota)
+            pivot.Nota = testo;
+        else if (const auto numero = NumeroCella(testo); !numero || (colonna == ColRaggio && *numero <= 0))
+            return false;
+        else
+            (colonna == ColEst ? pivot.Centro.X : colonna == ColNord ? pivot.Centro.Y : pivot.Raggio) = *numero;
+        return true;
+    }
+
+    void ZoomPivot()
+    {
+        m_ultimoZoom = m_corrente;
+        if (!Selezionato())
+            return;
+        const ElPivot& p = m_lista[m_corrente];
+        const Punto2D margine{1.2 * p.Raggio, 1.2 * p.Raggio};
+        ImpostaVistaFinestra(p.Centro.XY() - margine, p.Centro.XY() + margine);
+    }
+
+    void SpostaPivot(int colonna, int verso)
+    {
+        if (!Selezionato())
+            return;
+        ElPivot& p = m_lista[m_corrente];
+        const double passo = verso * Passi.at(m_passo);
+        if (colonna == ColEst)
+            p.Centro.X += passo;
+        else if (colonna == ColNord)
+            p.Centro.Y += passo;
+        else
+            p.Raggio = std::max(RaggioMinimo, p.Raggio + passo);
+        AggiornaGrigliaPivot();
+        RidisegnaPivotGestione(m_lista);
+        ZoomPivot();
+    }
+
+    void DopoEliminazione()
+    {
+        AggiornaGrigliaPivot();
+        DisegnaPlanimetria();
+        RidisegnaPivotGestione(m_lista);
+        m_areaLavoro = CalcolaContornoLavoro().Area;
+    }
+
+    void EliminaSelezionato()
+    {
+        if (!Selezionato())
+            return;
+        if (!RiuscitoOAvvisa(EliminaPicchettiPivot(m_lista[m_corrente].Nome)))
+            return;
+        m_lista.erase(m_lista.begin() + m_corrente);
+        DopoEliminazione();
+    }
+
+    void EliminaTutti()
+    {
+        if (MostraMessaggioDomanda(TraduciStringa("Eliminare tutti i dati dei pivot?")) != Risposta::Si)
+            return;
+        EliminaPuntiPicchettoPivot(true);
+        m_lista.clear();
+        DopoEliminazione();
+    }
+
+    void Duplica()
+    {
+        AvviaCopiaPivot(Selezionato() ? m_lista[m_corrente].Raggio : RaggioCopiaPredefinito);
+        if (parentWidget())
+            parentWidget()->activateWindow();
+    }
+
+    void Stampa()
+    {
+        if (m_lista.empty())
+            return;
+        const QString file = Programma.CartellaTmp + "Pivot_Report.Tmp";
+        if (const Esito esito = ScriviRighe(file, RigheReportPivot(m_lista, m_areaLavoro, true)); !esito)
+            return static_cast<void>(MostraErrore(esito.Motivo()));
+        ApriEditorTesto(file, {.Editabile = true, .Massimizzato = true});
+    }
+
+    void CreaPdf()
+    {
+        if (m_lista.empty())
+            return;
+        CreaPDFListaTesto(RigheReportPivot(m_lista, m_areaLavoro, false),
+                          {.Titolo = TitoloReportPivot(), .NomeFile = m_lavoro + "_PIVOT_REPORT.PDF"});
+    }
+
+    void ImpostaGeometria()
+    {
+        const FileIni ini = IniProgramma();
+        const QRect schermo = screen()->availableGeometry();
+        const QSize minimo = minimumSizeHint().expandedTo({525, 400});
+        QSize dimensione(ini.LeggiIntero(Sezione, "FormCWidth", minimo.width()),
+                         ini.LeggiIntero(Sezione, "FormCHeight", minimo.height()));
+        if (schermo.width() - 100 < dimensione.width() || schermo.height() - 100 < dimensione.height())
+            dimensione = minimo;
+        dimensione = dimensione.expandedTo(minimo);
+        int sinistra = ini.LeggiIntero(Sezione, "FormLeft", schermo.width() - dimensione.width() - 100);
+        int alto = ini.LeggiIntero(Sezione, "FormTop", 100);
+        if (sinistra < 0 || sinistra > schermo.width() - 100)
+            sinistra = schermo.width() - dimensione.width() - 100;
+        if (alto < 0 || alto > schermo.height() - 100)
+            alto = schermo.height() - dimensione.height() - 100;
+        resize(dimensione);
+        move(std::max(0, sinistra), std::max(0, alto));
+    }
+
+    void SalvaGeometria() const
+    {
+        FileIni ini = IniProgramma();
+        static_cast<void>(ini.Raggruppa([&] {
+            ini.ScriviIntero(Sezione, "FormCWidth", width());
+            ini.ScriviIntero(Sezione, "FormCHeight", height());
+            ini.ScriviIntero(Sezione, "FormLeft", x());
+            ini.ScriviIntero(Sezione, "FormTop", y());
+        }));
+    }
+
+    /// The pivots belong to the job that was current when the window opened, whatever happens meanwhile.
+    const QString m_lavoro = Lavoro.LavoroCorrente;
+    CPivot m_lista = LeggiPivot(m_lavoro);
+    double m_areaLavoro = CalcolaContornoLavoro().Area;
+    std::vector<QStringList> m_righe;
+    std::vector<QStringList> m_mostrate; ///< As the grid was last filled, to find the edited cell.
+    int m_corrente = 0;
+    int m_ultimoZoom = -1;
+    int m_passo = 0;
+    QString m_memo;
+    QTableWidget* m_griglia = nullptr;
+    bool m_chiusa = false;
+};
+
+QPointer<TFPivotGest> Finestra;
+
+} // namespace
+
+void MostraGestionePivot()
+{
+    if (Finestra)
+        Finestra->Chiudi();
+    Finestra = new TFPivotGest(FinestraInPrimoPiano());
+    Finestra->show();
+}
+
+} // namespace korvine

@@ -1,0 +1,236 @@
+#include "farm/points/Cartografia.h"
+
+#include "cad/core/Database.h"
+#include "cad/core/Messaggi.h"
+#include "cad/core/OperazioniEntita.h"
+#include "cad/core/Programma.h"
+#include "cad/core/Tabelle.h"
+#include "cad/drawingfiles/Prototipo.h"
+#include "cad/drawingfiles/Salvataggio.h"
+#include "cad/entities/Aree.h"
+#include "cad/entities/Estensioni.h"
+#include "cad/entities/Testi.h"
+#include "cad/snapselect/Zoom.h"
+#include "farm/fieldlayout/pivot/DisegnoPivot.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/CampiQuota.h"
+#include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Schedario.h"
+#include "farm/jobs/plan/AreaLavoro.h"
+#include "farm/jobs/plan/EntitaGenerate.h"
+#include "farm/jobs/plan/Foglio.h"
+#include "farm/jobs/plan/PuntiPlanimetria.h"
+#include "farm/prescription/PoligoniShape.h"
+#include "platform/Conversioni.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+
+namespace {
+
+constexpr Colore VerdeTriangoli = 32768;
+const Punto2D NessunAngolo{QuotaMancante, -QuotaMancante};
+
+QString Chiave(const QString& campo)
+{
+    return ConvertiMaiuscolo(TagliaSpazi(campo));
+}
+
+/// Draws the field's triangles of known height moved by `spostamento`, and gives what they cover.
+Rettangolo DisegnaTriangoliRilievo(const std::vector<TriangoloLavoro>& triangoli, const QString& campo,
+                                   Punto2D spostamento)
+{
+    Rettangolo disegnati;
+    const Attributi attributi{AttributiPlanimetria("TRIANGLES", VerdeTriangoli)};
+    Attributi faccia = attributi;
+    faccia.Tinta = VerdeTriangoli;
+    faccia.TipoLinea = DaBlocco;
+    for (const TriangoloLavoro& triangolo : triangoli) {
+        if (Chiave(triangolo.CampoQuota) != Chiave(campo) ||
+            std::ranges::any_of(triangolo.Vertici, [](const VerticeLavoro& v) { return !QuotaNota(v.Posizione.Z); }))
+            continue;
+        std::array<Punto3D, 3> angoli;
+        for (int i = 0; i < 3; ++i) {
+            angoli[i] = triangolo.Vertici[i].Posizione + ConQuota(spostamento, 0);
+            disegnati.Includi(angoli[i].XY());
+        }
+        CreaFaccia3D(faccia, {.Modello = RiempimentoSolido, .Tinta = VerdeTriangoli}, angoli);
+    }
+    return disegnati;
+}
+
+/// The job's outline and limits of one survey, moved by `spostamento`; gives what they cover.
+Rettangolo DisegnaContornoSpostato(const QString& campo, Punto2D spostamento)
+{
+    const int primo = Database.ListaEntita.Conta();
+    DisegnaPuntiPlanimetria({.CampiQuota = {campo}, .DisegnaPunti = false, .ContornoLimiti = true});
+    Rettangolo coperto;
+    if (Database.ListaEntita.Conta() == primo)
+        return coperto;
+    std::vector<InfoEntita>& record = Database.ListaEntita.ModificaTutto();
+    for (auto r = record.begin() + primo; r != record.end(); ++r) {
+        r->P1 = r->P1 + ConQuota(spostamento, 0);
+        r->P2 = r->P2 + ConQuota(spostamento, 0);
+        coperto.Includi(r->P1.XY());
+    }
+    return coperto;
+}
+
+void MostraEsalva(const QString& prefisso)
+{
+    CalcolaEstensioneVisibile();
+    AggiornaVisibilitaEntita();
+    AggiornaStatoOggetti();
+    EseguiZoomEstensione({.Annullabile = false, .Tutto = true});
+    Database.NomeDisegnoCorrente = Programma.CartellaDisegni + prefisso + Lavoro.LavoroCorrente + ".dxf";
+    Database.DisegnoModificato = true; // until it has really been saved
+    SalvaDisegno();
+}
+
+/// The value of the attribute that begins at `inizio`: up to the two blanks that open the next one.
+QString ValoreAttributo(const QString& testo, qsizetype inizio)
+{
+    const qsizetype fine = testo.indexOf(u"  ", inizio);
+    return TagliaSpazi(testo.mid(inizio, fine < 0 ? -1 : fine - inizio));
+}
+
+} // namespace
+
+QString TitoloCella(const ParametriTavola& parametri)
+{
+    const DatiGeneraliLavoro dati = LeggiDatiGeneraliLavoro();
+    QString titolo = TagliaSpazi(dati.Nome).isEmpty() ? Lavoro.LavoroCorrente : TagliaSpazi(dati.Nome);
+    if (parametri.Descrizione && !TagliaSpazi(dati.Descrizione).isEmpty())
+        titolo += " - " + TagliaSpazi(dati.Descrizione);
+    if (parametri.Data && !TagliaSpazi(dati.Data).isEmpty())
+        titolo += " - " + TagliaSpazi(dati.Data);
+    if (parametri.AreaPiana) {
+        if (parametri.AreaMq)
+            titolo += " - " + TraduciFormato("Area: %s mq", TestoDecimali(dati.Superfici.Piana, 3));
+        if (parametri.AreaHa)
+            titolo += " - " + TraduciFormato("Area: %s ha", TestoDecimali(dati.Superfici.Piana / 10000, 3));
+    }
+    return titolo;
+}
+
+bool DisegnaTavolaAffiancata(const ParametriTavola& parametri)
+{
+    if (!CaricaPrototipo(ModoPrototipo::Prototipo1))
+        return false;
+    const Clessidra clessidra;
+    const QStringList rilievi = ElencaCampiQuota();
+    const std::vector<TriangoloLavoro> triangoli = TriangoliDelLavoro().LeggiOAvvisa();
+    const QString titolo = TitoloCella(parametri);
+    const Attributi titoli = AttributiPlanimetria("TITLES", Bianco);
+    const double distanza = parametri.DistanzaRighe;
+    const int perRiga = std::max(1, parametri.CellePerRiga);
+
+    double x = 0, y = 0, minimo = 0;
+    int k = 0;
+    for (const QString& rilievo : rilievi) {
+        x += distanza;
+        const Punto2D cella{x, y};
+        const Punto2D deiTriangoli = AngoloAltoSinistroTriangoli(rilievo, NessunAngolo);
+        Punto2D deiPunti = AngoloAltoSinistroPunti(rilievo, NessunAngolo);
+        // A survey without points of known height is placed by its triangles.
+        if (deiPunti == NessunAngolo)
+            deiPunti = deiTriangoli;
+
+        Rettangolo coperto;
+        if (deiTriangoli != NessunAngolo) {
+            const Punto2D posto =
+                cella + Punto2D{std::abs(deiTriangoli.X - deiPunti.X), -std::abs(deiTriangoli.Y - deiPunti.Y)};
+            coperto.Includi(DisegnaTriangoliRilievo(triangoli, rilievo, posto - deiTriangoli));
+        }
+        if (deiPunti != NessunAngolo)
+            coperto.Includi(DisegnaContornoSpostato(rilievo, cella - deiPunti));
+        if (!coperto.Vuoto()) {
+            minimo = std::min(minimo, coperto.Min.Y);
+            x = std::max(x, coperto.Max.X);
+        }
+
+        const double altezza = parametri.AltezzaTesto();
+        CreaEntitaTesto(titoli, {.Testo = titolo,
+                                 .Stile = Database.StileTestoCorrente,
+                                 .Punto = ConQuota(cella + Punto2D{0, distanza / 6}, 0),
+                                 .Altezza = altezza});
+        if (++k % perRiga == 0) {
+            k = 0;
+            x = 0;
+            y = minimo - distanza;
+            minimo = 0;
+        }
+    }
+
+    CalcolaEstensioneVisibile();
+    DisegnaSquadraturaFoglio(ModoFoglio::Cartografia, parametri.Scala, Database.EstensioniDisegno.Pianta);
+    MostraEsalva("TAV_AFF_");
+    return true;
+}
+
+Colore ColoreIntermedio(int basso, int alto, Colore primo, Colore secondo, double valore)
+{
+    const double t =
+        alto == basso ? (valore >= alto ? 1.0 : 0.0) : std::clamp((valore - basso) / (alto - basso), 0.0, 1.0);
+    const auto canale = [t](int da, int a) { return da + int(std::nearbyint((a - da) * t)); };
+    return ColoreRgb(canale(Rosso(primo), Rosso(secondo)), canale(Verde(primo), Verde(secondo)),
+                     canale(Blu(primo), Blu(secondo)));
+}
+
+std::optional<Colore> ColorePoligono(const CPolig& poligono)
+{
+    const QString testo = QString::fromStdString(poligono.Descrizione);
+    const auto numero = [](const QString& valore) {
+        const std::optional<double> letto = LeggiReale(valore);
+        if (!letto)
+            throw Errore(TraduciFormato("'%s' non è un numero valido", valore.left(40)));
+        return *letto;
+    };
+    if (const qsizetype dn = testo.indexOf(u"DN="); dn >= 0) {
+        const QString valore = ValoreAttributo(testo, dn + 3);
+        if (valore.isEmpty())
+            return std::nullopt;
+        return ColoreIntermedio(1, 12, ColoreRgb(255, 255, 0), ColoreRgb(0, 255, 255), numero(valore));
+    }
+    if (const qsizetype rate = testo.indexOf(u"rate="); rate >= 0) {
+        const QString valore = ValoreAttributo(testo, rate + 5);
+        if (valore.isEmpty())
+            return std::nullopt;
+        const double dose = numero(valore);
+        if (dose == 50)
+            return ColoreRgb(0, 0, 255);
+        if (dose == 100)
+            return ColoreRgb(255, 255, 0);
+        if (dose == 250)
+            return ColoreRgb(255, 0, 0);
+    }
+    return ColoreRgb(0, 255, 0);
+}
+
+void DisegnaPoligoniPrescrizione()
+{
+    for (const CPolig& poligono : ListaPoligoniPrescrizione)
+        if (poligono.Vertici.size() >= 3)
+            if (const std::optional<Colore> colore = ColorePoligono(poligono))
+                DisegnaAreaColorata(poligono, *colore);
+}
+
+bool DisegnaTavolaSovrapposta(const ParametriTavola& parametri)
+{
+    if (!CaricaPrototipo(ModoPrototipo::Prototipo1))
+        return false;
+    const Clessidra clessidra;
+    if (parametri.Colori) {
+        try {
+            DisegnaPoligoniPrescrizione();
+        } catch (const Errore& errore) {
+            MostraErrore(errore.Motivo());
+            return false;
+        }
+        DisegnaPivotCartografia();
+    }
+    MostraEsalva("TAV_SOVR_");
+    return true;
+}
+
+} // namespace korvine

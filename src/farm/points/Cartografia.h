@@ -1,0 +1,47 @@
+// The cartography sheets of the current job: new drawings laid out for printing, saved at once as DXF.
+#pragma once
+
+#include "geometry/Poligono.h"
+#include "platform/Colore.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace korvine {
+
+/// What the sheet dialog hands to the sheets.
+struct ParametriTavola {
+    bool Descrizione = true;
+    bool Data = false;
+    bool AreaPiana = true;
+    bool AreaMq = true;
+    bool AreaHa = false;
+    double DistanzaRighe = 50;
+    int CellePerRiga = 99;      ///< Below 1 counts as 1.
+    double AltezzaTitolo = 1.8; ///< Millimetres on paper.
+    int Scala = 1000;
+    bool Colori = true; ///< The overlaid sheet's coloured areas and pivots.
+
+    /// In drawing units.
+    double AltezzaTesto() const { return Scala * AltezzaTitolo / 1000; }
+};
+
+/// The title of each cell of the side-by-side sheet.
+QString TitoloCella(const ParametriTavola& parametri);
+
+/// One cell for each survey of the job, in rows: its triangles, its outline and a title. Saved as "TAV_AFF_" + job.
+/// False when the user kept the current drawing.
+bool DisegnaTavolaAffiancata(const ParametriTavola& parametri);
+/// The areas of the last prescription map and the job's pivots. Saved as "TAV_SOVR_" + job.
+bool DisegnaTavolaSovrapposta(const ParametriTavola& parametri);
+
+/// The colour at `valore` between `basso` (the first colour) and `alto` (the second).
+Colore ColoreIntermedio(int basso, int alto, Colore primo, Colore secondo, double valore);
+/// Of a polygon of a prescription map, by its attributes "DN=" or "rate="; nothing when the value is empty.
+/// Throws `Errore` when the value is no number.
+std::optional<Colore> ColorePoligono(const CPolig& poligono);
+/// An area on layer AREA for each polygon of the last prescription map that has three vertices.
+void DisegnaPoligoniPrescrizione();
+
+} // namespace korvine

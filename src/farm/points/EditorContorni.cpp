@@ -1,0 +1,180 @@
+#include "farm/points/EditorContorni.h"
+
+#include "cad/core/Database.h"
+#include "cad/core/Impostazioni.h"
+#include "cad/core/OperazioniEntita.h"
+#include "farm/jobs/CampiQuota.h"
+#include "farm/jobs/ImpostazioniLavori.h"
+#include "farm/jobs/Schedario.h"
+#include "farm/jobs/Tabelle.h"
+#include "farm/jobs/plan/EntitaGenerate.h"
+#include "farm/jobs/survey/Controlli.h"
+#include "platform/Conversioni.h"
+#include "platform/Tentativi.h"
+#include "platform/Testo.h"
+
+#include <QSet>
+
+namespace korvine {
+
+namespace {
+
+QString Coordinate(const Punto3D& punto)
+{
+    const int decimali = Impostazioni.DecimaliCoordinate;
+    return "(" + TestoDecimali(punto.X, decimali) + "," + TestoDecimali(punto.Y, decimali) + "," +
+           TestoDecimali(punto.Z, decimali) + ")";
+}
+
+bool StessiEstremi(const SegmentoLavoro& segmento, const Punto3D& a, const Punto3D& b)
+{
+    return segmento.A.Posizione == a && segmento.B.Posizione == b;
+}
+
+} // namespace
+
+Risultato<std::unique_ptr<EditorContorni>> EditorContorni::Apri()
+{
+    std::unique_ptr<EditorContorni> editor(new EditorContorni);
+    editor->m_lavoro = Lavoro.LavoroCorrente;
+    // A name of its own, so that the points editor and the export, which keep theirs, leave it alone.
+    Risultato<RiservaLavoro> riserva = RiservaLavoro::Crea({FileDi::Contorni}, "_CONTVINC");
+    if (!riserva)
+        return Errore(riserva.Motivo());
+    editor->m_riserva = std::move(*riserva);
+    if (const Esito aperta = editor->m_contorni.Apri(FileLavoro(FileDi::Contorni)); !aperta)
+        return Errore(aperta.Motivo());
+    editor->m_rilievo = ElencaDescrizioniQuote(editor->m_lavoro).value(0);
+    editor->m_campoQuota = CampoQuotaDaDescrizione(editor->m_lavoro, editor->m_rilievo);
+    return editor;
+}
+
+void EditorContorni::Cambiato()
+{
+    DisegnaLinee();
+    if (AlCambio)
+        AlCambio();
+}
+
+void EditorContorni::DisegnaLinee()
+{
+    EliminaEntitaMarcate(MarcaEditorContorni);
+    const Risultato<std::vector<SegmentoLavoro>> segmenti = Schedario<SegmentoLavoro>(m_contorni).Leggi();
+    if (!segmenti)
+        return;
+    for (const SegmentoLavoro& segmento : *segmenti) {
+        // A damaged record may hold any letter.
+        const char tipo = char(std::toupper(static_cast<unsigned char>(segmento.Tipo)));
+        if (tipo != 'C' && tipo != 'D')
+            continue;
+        AggiungiLineaEDisegna(tipo == 'C' ? ImpostazioniLavori.ColoreContorni : ImpostazioniLavori.ColoreVincoli,
+                              LineaContinua, segmento.A.Posizione, segmento.B.Posizione);
+    }
+}
+
+int EditorContorni::Controlla(bool completo, QStringList& messaggi)
+{
+    const int difetti = ControllaContorniVincoli(m_lavoro, m_contorni, completo, messaggi);
+    Cambiato();
+    return difetti;
+}
+
+Esito EditorContorni::AggiungiSegmento(const Punto3D& primo, const Punto3D& secondo)
+{
+    const Risultato<std::vector<PuntoLavoro>> punti = PuntiDelLavoro(m_lavoro).Leggi();
+    if (!punti)
+        return Errore(TraduciStringa("Attenzione: impossibile accedere all'archivio dei punti"));
+    const int numero = NumeroCampoQuota(m_campoQuota);
+    const auto trova = [&](const Punto3D& dove, const char* messaggio) -> Risultato<QString> {
+        for (const PuntoLavoro& punto : *punti)
+            if (punto.Posizione.X == dove.X && punto.Posizione.Y == dove.Y) {
+                if (numero > 0 && QuotaNota(punto.Quota(numero)))
+                    return TagliaSpazi(punto.Nome);
+                break;
+            }
+        return Errore(TraduciStringa(messaggio) + "\n" + Coordinate(dove) + TraduciStringa(" sul rilievo ") +
+                      m_rilievo);
+    };
+    const Risultato<QString> a = trova(primo, "Attenzione: impossibile trovare il primo punto");
+    if (!a)
+        return a;
+    const Risultato<QString> b = trova(secondo, "Attenzione: impossibile trovare il secondo punto");
+    if (!b)
+        return b;
+
+    const SegmentoLavoro segmento{
+        .A = {*a, primo}, .B = {*b, secondo}, .Tipo = TipoSegmento::Contorno, .CampoQuota = m_campoQuota};
+    if (const Esito scritto = Schedario<SegmentoLavoro>(m_contorni).Aggiungi(segmento); !scritto)
+        return Errore(TraduciStringa("Attenzione: si e' verificato un errore durante il salvataggio del "
+                                     "contorno/vincolo") +
+                      "\n(" + scritto.Motivo() + ")");
+    AggiungiLineaEDisegna(ImpostazioniLavori.ColoreContorni, LineaContinua, primo, secondo);
+    if (AlCambio)
+        AlCambio();
+    return {};
+}
+
+Risultato<QStringList> EditorContorni::EliminaLineeMarcate()
+{
+    Risultato<std::vector<SegmentoLavoro>> segmenti = Schedario<SegmentoLavoro>(m_contorni).Leggi();
+    if (!segmenti)
+        return Errore(segmenti.Motivo());
+
+    // First every marked line is matched, and only then are the records deleted, at once.
+    QSet<int> daEliminare;
+    QStringList estranee;
+    std::vector<InfoEntita>& record = Database.ListaEntita.ModificaTutto();
+    for (InfoEntita& linea : record) {
+        if (!linea.Testa() || linea.TipoEntita != Genere::Linea || linea.StatoSelezione != MarcaLineeDaEliminare)
+            continue;
+        const auto trovato = std::ranges::find_if(*segmenti, [&](const SegmentoLavoro& s) {
+            return !daEliminare.contains(s.Record) &&
+                   (StessiEstremi(s, linea.P1, linea.P2) || StessiEstremi(s, linea.P2, linea.P1));
+        });
+        if (trovato == segmenti->end()) {
+            linea.StatoSelezione = NonSelezionato;
+            estranee << TraduciStringa("Attenzione: contorno/vincolo non trovato") + "\n" + Coordinate(linea.P1) + "-" +
+                            Coordinate(linea.P2);
+            continue;
+        }
+        daEliminare.insert(trovato->Record);
+    }
+    for (InfoEntita& linea : record)
+        if (linea.StatoSelezione == MarcaLineeDaEliminare)
+            linea.StatoSelezione = NonSelezionato;
+
+    const Esito eliminati = m_contorni.Modifica([&] {
+        for (const int r : daEliminare)
+            m_contorni.Cancella(r);
+        m_contorni.Compatta();
+    });
+    if (!eliminati)
+        return Errore(eliminati.Motivo());
+    AggiornaStatoOggetti();
+    Cambiato();
+    return estranee;
+}
+
+Esito EditorContorni::EliminaTutti()
+{
+    const Esito svuotata = m_contorni.Modifica([&] { m_contorni.Svuota(); });
+    Cambiato();
+    return svuotata;
+}
+
+Esito EditorContorni::Conferma()
+{
+    m_contorni.Chiudi();
+    EliminaEntitaMarcate(MarcaEditorContorni);
+    m_riserva->Conferma();
+    return {};
+}
+
+Esito EditorContorni::Annulla()
+{
+    m_contorni.Chiudi();
+    EliminaEntitaMarcate(MarcaEditorContorni);
+    return m_riserva->Ripristina();
+}
+
+} // namespace korvine

@@ -1,0 +1,15 @@
+// Points, and the segments and triangles between them, from the entities of a DXF file.
+#pragma once
+
+#include "farm/points/import/Importazione.h"
+
+namespace korvine {
+
+/// Whole millimetres, truncated toward zero; a value that already is whole millimetres stays as it is, since in binary
+/// 1.005 lies a little below itself.
+double AlMillimetro(double metri);
+
+/// The variant is the mode less `ModoImporta::Dxf`; terrains of 3D lines have an importer of their own.
+void ImportaEntitaDXF(Importazione& importazione);
+
+} // namespace korvine

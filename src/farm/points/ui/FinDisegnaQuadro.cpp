@@ -1,0 +1,194 @@
+#include "farm/points/ui/FinDisegnaQuadro.h"
+
+#include "cad/core/Programma.h"
+#include "cad/widgets/Dialogo.h"
+#include "cad/widgets/FinColore.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Tabelle.h"
+#include "farm/jobs/plan/ui/FinFoglio.h"
+#include "farm/points/Cartografia.h"
+#include "platform/Conversioni.h"
+
+#include <QSpinBox>
+
+namespace korvine {
+
+namespace {
+
+constexpr const char* Sezione = "DISEGNAQUADRO";
+const QList<int> Scale{500, 1000, 1500, 2000, 4000, 5000, 10000};
+
+/// The dialog's values as the user sees them.
+struct DatiQuadro {
+    bool Descrizione = true, Data = false, AreaPiana = true, AreaInclinata = false;
+    QString TestoDescrizione, TestoData, TestoAreaPiana, TestoAreaInclinata;
+    int Correzione = 0;
+    bool Mq = true, Ha = false;
+    QString DistRighe = "50";
+    int NumRighe = 99;
+    QString HTitolo = "1.8";
+    int Scala = 1;
+    bool DisPunti = false, DisCont = false, PuntiSconosciuti = false, PuntiAZero = false, ContorniAZero = false;
+};
+
+DatiQuadro Leggi(const FileIni& ini)
+{
+    DatiQuadro d;
+    d.Descrizione = ini.LeggiBooleano(Sezione, "Descr", true);
+    d.Data = ini.LeggiBooleano(Sezione, "Data", false);
+    d.AreaPiana = ini.LeggiBooleano(Sezione, "SupPiana", true);
+    d.AreaInclinata = ini.LeggiBooleano(Sezione, "SupIncl", false);
+    d.TestoDescrizione = ini.LeggiTesto(Sezione, "DescrText", TraduciStringa("Nota:") + " ");
+    d.TestoData = ini.LeggiTesto(Sezione, "DataText", TraduciStringa("Data:") + " ");
+    d.TestoAreaPiana = ini.LeggiTesto(Sezione, "SupPianaText", TraduciStringa("Area:") + " ");
+    d.TestoAreaInclinata = ini.LeggiTesto(Sezione, "SupInclText", TraduciStringa("Area inclinata:") + " ");
+    d.Correzione = ini.LeggiIntero(Sezione, "Correzzione", 0);
+    d.Mq = ini.LeggiBooleano(Sezione, "SupMq", true);
+    d.Ha = ini.LeggiBooleano(Sezione, "SupHa", false);
+    d.DistRighe = ini.LeggiTesto(Sezione, "DistRighe", "50");
+    d.NumRighe = std::clamp(LeggiIntero(ini.LeggiTesto(Sezione, "NumRighe", "99")).value_or(25), 1, 99);
+    d.HTitolo = ini.LeggiTesto(Sezione, "HTitolo", "1.8");
+    const int scala = LeggiIntero(ini.LeggiTesto(Sezione, "ScalaTesti", "100")).value_or(100);
+    d.Scala = Scale.contains(scala) ? int(Scale.indexOf(scala)) : 1;
+    return d;
+}
+
+void Scrivi(FileIni& ini, const DatiQuadro& d)
+{
+    ini.ScriviBooleano(Sezione, "Descr", d.Descrizione);
+    ini.ScriviBooleano(Sezione, "Data", d.Data);
+    ini.ScriviBooleano(Sezione, "SupPiana", d.AreaPiana);
+    ini.ScriviBooleano(Sezione, "SupIncl", d.AreaInclinata);
+    ini.ScriviTesto(Sezione, "DescrText", d.TestoDescrizione);
+    ini.ScriviTesto(Sezione, "DataText", d.TestoData);
+    ini.ScriviTesto(Sezione, "SupPianaText", d.TestoAreaPiana);
+    ini.ScriviTesto(Sezione, "SupInclText", d.TestoAreaInclinata);
+    ini.ScriviIntero(Sezione, "Correzzione", d.Correzione);
+    ini.ScriviBooleano(Sezione, "SupMq", d.Mq);
+    ini.ScriviBooleano(Sezione, "SupHa", d.Ha);
+    ini.ScriviTesto(Sezione, "DistRighe", d.DistRighe);
+    ini.ScriviTesto(Sezione, "NumRighe", QString::number(d.NumRighe));
+    ini.ScriviTesto(Sezione, "HTitolo", d.HTitolo);
+    ini.ScriviIntero(Sezione, "ScalaTesti", Scale.value(d.Scala, 1000));
+}
+
+ParametriTavola Parametri(const DatiQuadro& d, bool colori)
+{
+    return {.Descrizione = d.Descrizione,
+            .Data = d.Data,
+            .AreaPiana = d.AreaPiana,
+            .AreaMq = d.Mq,
+            .AreaHa = d.Ha,
+            .DistanzaRighe = LeggiReale(d.DistRighe).value_or(25),
+            .CellePerRiga = std::max(1, d.NumRighe),
+            .AltezzaTitolo = ConvertiRealePredefinito(d.HTitolo, 1.8),
+            .Scala = Scale.value(d.Scala, 1000),
+            .Colori = colori};
+}
+
+class TFinDisegnaQuadro : public Dialogo {
+public:
+    TFinDisegnaQuadro(DatiQuadro& dati, bool gruppoColore)
+        : Dialogo("FinDisegnaQuadro", "Disegna cartografia"), m_d(dati), m_colore(LeggiColoreLavoro())
+    {
+        QStringList scale;
+        for (const int scala : Scale)
+            scale << Format("1 : %d", scala);
+        Elementi colonnaDestra{
+            GruppoOpzioni("GruppoScalaTesti", "Scala testi:", m_d.Scala, scale, 2),
+            Riquadro("GbUnit", "Unita' aree:",
+                     {InLinea({Spunta("cbTipoUnita0", "mq", m_d.Mq), Spunta("cbTipoUnita1", "ha", m_d.Ha)})})};
+        if (gruppoColore)
+            colonnaDestra.push_back(GruppoColore());
+        Componi({Affiancati({Pila({GruppoRighe(), GruppoInfo(), GruppiNascosti()}), Pila(colonnaDestra)})},
+                {PulsanteOk("btOk", "&Ok"), PulsanteAnnulla("btAnnulla", "&Annulla")},
+                {Pulsante("FoglioButton", "Foglio", MostraFoglio)});
+        m_sposta->setSingleStep(2);
+    }
+
+private:
+    Elemento GruppoRighe()
+    {
+        return Riquadro("GbRighe", "Righe:",
+                        {CampoTesto("DistRighe", "Distanza:", m_d.DistRighe)
+                             .Larghezza(8)
+                             .Verifica([this] { return LeggiReale(m_d.DistRighe).has_value(); },
+                                       "Attenzione: la distanza tra le righe non e' corretta"),
+                         Contatore("NumRighe", "Numero:", m_d.NumRighe, 1, 99)});
+    }
+
+    Elemento GruppoInfo()
+    {
+        const auto riga = [this](const char* spunta, const char* campo, const char* testo, bool& attivo,
+                                 QString& valore) {
+            return InLinea({Spunta(spunta, testo, attivo), CampoTesto(campo, {}, valore).AttivoCon(attivo)});
+        };
+        return Riquadro(
+            "GbInfoRil", "Informazioni rilievo:",
+            {riga("CheckBoxDescrizione", "EditDescrizione", "Descrizione:", m_d.Descrizione, m_d.TestoDescrizione),
+             riga("CheckBoxData", "EditData", "Data:", m_d.Data, m_d.TestoData),
+             riga("CheckBoxAreaPiana", "EditAreaPiana", "Area:", m_d.AreaPiana, m_d.TestoAreaPiana),
+             riga("CheckBoxAreaInclinata", "EditAreaInclinata", "Area Inclinata:", m_d.AreaInclinata,
+                  m_d.TestoAreaInclinata)
+                 .VisibileSe([] { return false; }),
+             Contatore("SESpostaTxt", "Spostamento testo:", m_d.Correzione, -9998, 9998).In(m_sposta),
+             CampoTesto("HTitolo", "Altezza del testo:", m_d.HTitolo)
+                 .Larghezza(8)
+                 .Verifica([this] { return LeggiReale(m_d.HTitolo).has_value(); },
+                           "Attenzione: l'altezza del titolo non e' corretta")});
+    }
+
+    /// Options that neither sheet uses.
+    Elemento GruppiNascosti()
+    {
+        return Pila({Spunta("cbDisPunti", "Disegna punti:", m_d.DisPunti),
+                     Riquadro("gbDisegnaPunti", {},
+                              {Spunta("cbPunti0", "Disegna anche i punti con quota sconosciuta", m_d.PuntiSconosciuti),
+                               Spunta("cbPunti1", "Disegna i punti a quota 0", m_d.PuntiAZero)})
+                         .AttivoCon(m_d.DisPunti),
+                     Spunta("cbDisCont", "Disegna polilinea contorni:", m_d.DisCont),
+                     Riquadro("GroupBox1", {}, {Spunta("cbCont0", "Disegna i contorni a quota 0", m_d.ContorniAZero)})
+                         .AttivoCon(m_d.DisCont)})
+            .VisibileSe([] { return false; });
+    }
+
+    Elemento GruppoColore()
+    {
+        const auto scegli = [this] {
+            if (const std::optional<Colore> scelto = ScegliColore(m_colore))
+                ScriviColoreLavoro(*scelto);
+            m_colore = LeggiColoreLavoro();
+        };
+        return Riquadro("GBCol", "Colore base",
+                        {InLinea({CampoColore("PanCol", {}, m_colore, scegli),
+                                  Calcolato("NomeColore", {}, [this] { return NomeColore(m_colore); })}),
+                         Pulsante("BtCambiaCol", "Cambia colore", scegli)});
+    }
+
+    DatiQuadro& m_d;
+    Colore m_colore;
+    QSpinBox* m_sposta = nullptr;
+};
+
+} // namespace
+
+void CreaTavolaRilievo(TipoTavola tipo, bool gruppoColore)
+{
+    FileIni ini = IniProgramma();
+    DatiQuadro dati = Leggi(ini);
+    {
+        TFinDisegnaQuadro finestra(dati, gruppoColore);
+        if (!finestra.Esegui())
+            return;
+    }
+    RiuscitoOAvvisa(ini.Raggruppa([&] { Scrivi(ini, dati); }));
+    const ParametriTavola parametri = Parametri(dati, gruppoColore);
+    AggiornaSuperficiLavoro();
+    if (tipo == TipoTavola::Sovrapposta)
+        DisegnaTavolaSovrapposta(parametri);
+    else
+        DisegnaTavolaAffiancata(parametri);
+}
+
+} // namespace korvine

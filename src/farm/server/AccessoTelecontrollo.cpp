@@ -1,0 +1,122 @@
+#include "farm/server/AccessoTelecontrollo.h"
+
+#include "farm/server/NomiServer.h"
+#include "platform/CodificaStringa.h"
+#include "platform/File.h"
+#include "platform/JsonRighe.h"
+#include "platform/Percorsi.h"
+#include "platform/Segreti.h"
+#include "platform/Testo.h"
+
+namespace korvine {
+namespace {
+
+QString NomeSegreto(const QString& utente)
+{
+    return "CodiceTelecontrollo_" + utente;
+}
+
+/// Downloads info.json of the folder named by `codice` over the local copy, with the file marked busy.
+Esito ScaricaInfo(TConnServer& server, const ImpostazioniTelecontrollo& impostazioni, const QString& codice,
+                  const QString& locale, Condiviso<StatoScarico>& stato)
+{
+    const auto indice = static_cast<int>(FileMacchina::Info);
+    stato.Modifica([&](StatoScarico& s) { s.InScarico[indice] = true; });
+    std::ignore = EliminaFile(locale);
+    const QString remoto =
+        impostazioni.Layout.CartellaUtenti + codice + u'/' + impostazioni.Layout.PercorsoRemoto(FileMacchina::Info);
+    Esito esito = server.ScaricaFile(remoto, locale);
+    if (!esito)
+        std::ignore = EliminaFile(locale);
+    stato.Modifica([&](StatoScarico& s) { s.InScarico[indice] = false; });
+    return esito;
+}
+
+} // namespace
+
+QString NormalizzaCodiceUtente(const QString& codice)
+{
+    return codice.isEmpty() ? codice : codice.chopped(1) + codice.back().toUpper();
+}
+
+Risultato<EsitoAccesso> AccediTelecontrollo(const ImpostazioniTelecontrollo& impostazioni, const QString& utente,
+                                            const QString& codiceAccesso, const QString& cartellaLocale,
+                                            Condiviso<StatoScarico>& stato)
+{
+    if (!NomeServerSicuro(codiceAccesso))
+        return Errore("Codice di accesso non valido.");
+    const QString locale = cartellaLocale + impostazioni.Layout.FileInfo;
+    EsitoAccesso esito{.CodiceAccesso = codiceAccesso};
+    {
+        TConnServer server(impostazioni.Server);
+        Esito scaricato = ScaricaInfo(server, impostazioni, codiceAccesso, locale, stato);
+        // Some accounts name their folder by the user code.
+        if (!scaricato && NomeServerSicuro(utente) && utente != codiceAccesso) {
+            esito.CodiceAccesso = utente;
+            scaricato = ScaricaInfo(server, impostazioni, utente, locale, stato);
+        }
+        if (!scaricato)
+            return Errore(TraduciFormato("Impossibile scaricare il file %s.", impostazioni.Layout.FileInfo) + u'\n' +
+                          scaricato.Motivo());
+    }
+    const Risultato<QStringList> righe = LeggiRighe(locale);
+    if (!righe)
+        return Errore(righe.Motivo());
+    const auto corrisponde = [&](const char* chiave) {
+        return NormalizzaCodiceUtente(TrovaValore(chiave, *righe)) == utente;
+    };
+    if (utente.isEmpty() || (!corrisponde("codUtente") && !corrisponde("ID")))
+        return Errore("Codice utente non valido.");
+    esito.CartellaUtente = impostazioni.Layout.CartellaUtenti + esito.CodiceAccesso + u'/';
+    if (const QString macchina = TrovaValore("utente", *righe); NomeServerSicuro(macchina))
+        esito.UtenteMacchina = macchina;
+    return esito;
+}
+
+ElencoCredenziali ElencoCredenziali::Carica(const QString& file)
+{
+    ElencoCredenziali elenco;
+    elenco.m_file = file;
+    const Risultato<QStringList> righe = EsisteFile(file) ? LeggiRighe(file) : Risultato<QStringList>(QStringList());
+    if (!righe)
+        return elenco;
+    bool conCodici = false;
+    for (const QString& riga : *righe) {
+        const QString chiara = CodificaStringa(riga, ModoCodifica::Decodifica);
+        const QString utente = CampoStringa(chiara, 1, ";");
+        if (utente.isEmpty() || elenco.m_utenti.contains(utente))
+            continue;
+        elenco.m_utenti << utente;
+        if (const QString codice = CampoStringa(chiara, 2, ";"); !codice.isEmpty()) {
+            conCodici = true;
+            std::ignore = ScriviSegreto(NomeSegreto(utente), codice);
+        }
+    }
+    if (conCodici) {
+        QStringList nuove;
+        for (const QString& utente : elenco.m_utenti)
+            nuove << CodificaStringa(utente, ModoCodifica::Codifica);
+        std::ignore = ScriviRighe(file, nuove);
+    }
+    return elenco;
+}
+
+QString ElencoCredenziali::CodiceAccesso(const QString& utente)
+{
+    return LeggiSegreto(NomeSegreto(utente)).value_or(QString());
+}
+
+Esito ElencoCredenziali::Ricorda(const QString& utente, const QString& codiceAccesso)
+{
+    if (m_utenti.contains(utente))
+        return {};
+    QStringList righe;
+    for (const QString& noto : m_utenti << utente)
+        righe << CodificaStringa(noto, ModoCodifica::Codifica);
+    if (const Esito scritto = ScriviRighe(m_file, righe); !scritto)
+        return scritto;
+    std::ignore = ScriviSegreto(NomeSegreto(utente), codiceAccesso); // without a keychain it is not remembered
+    return {};
+}
+
+} // namespace korvine

@@ -1,0 +1,103 @@
+#include "farm/server/ScaricoServer.h"
+
+#include "platform/File.h"
+
+#include <QTime>
+
+namespace korvine {
+namespace {
+
+constexpr std::array<const char*, NumeroFileMacchina> Etichette{"Image; ", "Info; ",  "Pos; ", "C; ",
+                                                                "D; ",     "Extra; ", "F; "};
+
+QString Ora()
+{
+    return QTime::currentTime().toString("HH:mm:ss");
+}
+
+/// Marks the file busy while its local copy is replaced; a failure leaves no copy.
+bool Scarica(TConnServer& server, const ParametriScarico& parametri, Condiviso<StatoScarico>& stato, FileMacchina file)
+{
+    const auto indice = static_cast<int>(file);
+    const bool libero = stato.Modifica([&](StatoScarico& s) { return !std::exchange(s.InScarico[indice], true); });
+    if (!libero)
+        return false;
+    const QString locale = parametri.CartellaLocale + parametri.Layout.Nome(file);
+    std::ignore = EliminaFile(locale);
+    bool riuscito =
+        static_cast<bool>(server.ScaricaFile(parametri.CartellaUtente + parametri.Layout.PercorsoRemoto(file), locale));
+    if (!riuscito)
+        std::ignore = EliminaFile(locale);
+    stato.Modifica([&](StatoScarico& s) { s.InScarico[indice] = false; });
+    return riuscito;
+}
+
+} // namespace
+
+QString ScaricaDatiServer(const ParametriScarico& parametri, Condiviso<StatoScarico>& stato)
+{
+    TConnServer server(parametri.Server);
+    QString registro = Ora() + ": ";
+    for (int i = 0; i < NumeroFileMacchina - 1; ++i)
+        if (Scarica(server, parametri, stato, FileMacchina{i}))
+            registro += Etichette[i];
+
+    // A send left from an earlier login to this folder goes before the settings are fetched again.
+    const auto [richiesta, invio] = stato.Modifica([](StatoScarico& s) {
+        // Settings just fetched go up only once the window has read them into its own.
+        const bool invio = s.InvioFunzioneF && s.ImpostazioniLette && !s.FunzioneFArrivata;
+        if (invio)
+            s.InvioFunzioneF = false; // a change made during the upload asks for another
+        return std::pair{s.RichiestaFunzioneF && !invio, invio};
+    });
+    if (richiesta && Scarica(server, parametri, stato, FileMacchina::FunzioneF)) {
+        registro += Etichette[static_cast<int>(FileMacchina::FunzioneF)];
+        stato.Modifica([](StatoScarico& s) {
+            s.RichiestaFunzioneF = false;
+            s.FunzioneFArrivata = true;
+        });
+    }
+    if (invio) {
+        const QString nome = parametri.Layout.FileFunzioneF;
+        if (server.InviaFile(parametri.CartellaLocale + nome, parametri.CartellaUtente + nome))
+            registro += "InvioF; ";
+        else
+            stato.Modifica([](StatoScarico& s) { s.InvioFunzioneF = true; });
+    }
+    server.Disconnetti();
+    return registro + " Fine: " + Ora();
+}
+
+CThrServer::CThrServer(ParametriScarico parametri, Condiviso<StatoScarico>& stato)
+    : m_parametri(std::move(parametri)), m_stato(stato),
+      m_filo([this](const std::stop_token& arresto) { Execute(arresto); })
+{
+}
+
+CThrServer::~CThrServer()
+{
+    m_filo.request_stop();
+}
+
+void CThrServer::Execute(const std::stop_token& arresto)
+{
+    while (!arresto.stop_requested()) {
+        const bool senzaCollegamento = m_stato.Usa([](const StatoScarico& s) { return s.SenzaCollegamento; });
+        if (!senzaCollegamento) {
+            try {
+                QString registro = ScaricaDatiServer(m_parametri, m_stato);
+                m_stato.Modifica([&](StatoScarico& s) {
+                    s.Registro.swap(registro);
+                    ++s.Cicli;
+                });
+            } catch (const std::exception&) {
+                // The next cycle starts afresh with a connection of its own.
+            }
+        }
+        const int periodo = m_stato.Usa([](const StatoScarico& s) { return s.PeriodoAggiornamento; });
+        Pausa(periodo > 0 ? Tick(periodo) : PausaPredefinita, arresto);
+    }
+    m_finito = true;
+}
+
+} // namespace korvine

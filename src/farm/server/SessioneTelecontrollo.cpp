@@ -1,0 +1,167 @@
+#include "farm/server/SessioneTelecontrollo.h"
+
+#include "cad/core/Programma.h"
+#include "farm/server/NomiServer.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+
+namespace korvine {
+namespace {
+
+constexpr std::array TutteLeImpostazioni{Impostazione::MacchinaAttiva, Impostazione::OreSostOlio,
+                                         Impostazione::OreSostFiltro, Impostazione::ResetAllarmi};
+
+/// The member of a setting, const or not as the settings are.
+template <class Impostazioni>
+auto& Campo(Impostazioni& impostazioni, Impostazione quale)
+{
+    switch (quale) {
+    case Impostazione::MacchinaAttiva: return impostazioni.MacchinaAttiva;
+    case Impostazione::OreSostOlio: return impostazioni.OreSostOlio;
+    case Impostazione::OreSostFiltro: return impostazioni.OreSostFiltro;
+    case Impostazione::ResetAllarmi: break;
+    }
+    return impostazioni.ResetAllarmi;
+}
+
+} // namespace
+
+SessioneTelecontrollo& SessioneTelecontrollo::Corrente()
+{
+    static SessioneTelecontrollo sessione;
+    return sessione;
+}
+
+void SessioneTelecontrollo::Apri()
+{
+    if (CartellaLocale.isEmpty())
+        CartellaLocale = Programma.CartellaTmp;
+    Stato.Modifica([](StatoScarico& s) { s.SenzaCollegamento = false; });
+    Vista = VistaTelecontrollo::VistaInfo;
+}
+
+QString SessioneTelecontrollo::FileLocale(FileMacchina file) const
+{
+    return CartellaLocale + m_layout.Nome(file);
+}
+
+Esito SessioneTelecontrollo::Accedi(const ImpostazioniTelecontrollo& impostazioni, const QString& utente,
+                                    const QString& codiceAccesso)
+{
+    m_layout = impostazioni.Layout;
+    const bool senzaCollegamento = utente.isEmpty() && codiceAccesso.isEmpty();
+    UtenteMacchina.clear();
+    if (!senzaCollegamento) {
+        UtenteTelecontrollo = NormalizzaCodiceUtente(utente);
+        const Risultato<EsitoAccesso> accesso =
+            AccediTelecontrollo(impostazioni, UtenteTelecontrollo, codiceAccesso, CartellaLocale, Stato);
+        if (!accesso)
+            return accesso;
+        const bool stessaCartella = accesso->CartellaUtente == CartellaUtente;
+        CodiceAccesso = accesso->CodiceAccesso;
+        CartellaUtente = accesso->CartellaUtente;
+        UtenteMacchina = accesso->UtenteMacchina;
+        const bool inSospeso = Stato.Usa([](const StatoScarico& s) { return s.InvioFunzioneF; });
+        if (!stessaCartella || !inSospeso) {
+            // The settings shown, and any send, belong to another machine or to the past.
+            Impostazioni = m_modificate = {};
+            for (int i = 0; i < NumeroFileMacchina; ++i)
+                if (FileMacchina{i} != FileMacchina::Info)
+                    std::ignore = EliminaFile(FileLocale(FileMacchina{i}));
+            Stato.Modifica([](StatoScarico& s) { s.InvioFunzioneF = s.ImpostazioniLette = false; });
+        }
+    }
+    Stato.Modifica([&](StatoScarico& s) {
+        s.SenzaCollegamento = senzaCollegamento;
+        s.RichiestaFunzioneF = true;
+        s.FunzioneFArrivata = false;
+    });
+    return {};
+}
+
+ParametriScarico SessioneTelecontrollo::Parametri(const ImpostazioniTelecontrollo& impostazioni) const
+{
+    return {.Server = impostazioni.Server,
+            .Layout = impostazioni.Layout,
+            .CartellaUtente = CartellaUtente,
+            .CartellaLocale = CartellaLocale};
+}
+
+int SessioneTelecontrollo::Valore(Impostazione quale) const
+{
+    return Campo(Impostazioni, quale).value_or(0);
+}
+
+void SessioneTelecontrollo::Cambia(Impostazione quale, int valore)
+{
+    Campo(Impostazioni, quale) = valore;
+    Campo(m_modificate, quale) = valore;
+    ChiediInvio();
+}
+
+void SessioneTelecontrollo::InviaSoglie()
+{
+    ChiediInvio();
+}
+
+void SessioneTelecontrollo::ChiediInvio()
+{
+    const bool lette = Stato.Usa([](const StatoScarico& s) { return s.ImpostazioniLette; });
+    // Until the machine's own settings are read, the change waits in the window and nothing goes up.
+    if (lette)
+        std::ignore = CreaFileAllarmi(FileLocale(FileMacchina::FunzioneF), Impostazioni);
+    Stato.Modifica([](StatoScarico& s) { s.InvioFunzioneF = true; });
+}
+
+void SessioneTelecontrollo::LeggiImpostazioniArrivate()
+{
+    const bool arrivate =
+        Stato.Usa([](const StatoScarico& s) { return s.FunzioneFArrivata && !s.Occupato(FileMacchina::FunzioneF); });
+    if (!arrivate)
+        return;
+    const QString file = FileLocale(FileMacchina::FunzioneF);
+    const Risultato<ValoriAllarmi> valori = CaricaValori(file);
+    if (!valori) {
+        // Gone before it was read: fetch it again.
+        Stato.Modifica([](StatoScarico& s) {
+            s.FunzioneFArrivata = false;
+            s.RichiestaFunzioneF = true;
+        });
+        return;
+    }
+    for (const Impostazione quale : TutteLeImpostazioni)
+        if (!Campo(m_modificate, quale))
+            Campo(Impostazioni, quale) = Campo(valori->Impostazioni, quale);
+    m_modificate = {};
+    if (Stato.Usa([](const StatoScarico& s) { return s.InvioFunzioneF; }))
+        std::ignore = CreaFileAllarmi(file, Impostazioni);
+    Stato.Modifica([](StatoScarico& s) {
+        s.FunzioneFArrivata = false;
+        s.ImpostazioniLette = true;
+    });
+}
+
+Aggiornamento SessioneTelecontrollo::Aggiorna()
+{
+    Aggiornamento esito;
+    LeggiImpostazioniArrivate();
+    const StatoScarico stato = Stato.Usa([](const StatoScarico& s) { return s; });
+    try {
+        if (!stato.Occupato(FileMacchina::Info)) {
+            esito.Info = LeggiInfoMacchina(FileLocale(FileMacchina::Info));
+            Stato.Modifica([&](StatoScarico& s) { s.PeriodoAggiornamento = esito.Info->Periodo; });
+            if (NomeServerSicuro(esito.Info->Utente))
+                UtenteMacchina = esito.Info->Utente;
+        }
+        if (const QString immagine = FileLocale(FileMacchina::Immagine);
+            !stato.Occupato(FileMacchina::Immagine) && EsisteFile(immagine))
+            esito.Immagine = QImage(immagine, "JPG");
+        LeggiDatiVista(Vista, CartellaLocale, m_layout, stato, esito.Dati);
+        esito.Completo = true;
+    } catch (const Errore&) {
+        // The next refresh starts afresh; what was read stays shown.
+    }
+    return esito;
+}
+
+} // namespace korvine

@@ -1,0 +1,68 @@
+// The telecontrol of one machine, without its window: the login, the refresh of what is shown, and the changes of
+// the machine's settings that the download thread sends. It lives as long as the program, so a send left pending
+// when the window closes goes out after the next login to the same folder.
+#pragma once
+
+#include "farm/server/AccessoTelecontrollo.h"
+#include "farm/server/FileAllarmi.h"
+#include "farm/server/ScaricoServer.h"
+#include "farm/server/VistaTelecontrollo.h"
+
+#include <QImage>
+
+namespace korvine {
+
+enum class Impostazione { MacchinaAttiva, OreSostOlio, OreSostFiltro, ResetAllarmi };
+
+struct Aggiornamento {
+    std::optional<InfoMacchina> Info;
+    /// The camera picture; a null one when it could not be decoded.
+    std::optional<QImage> Immagine;
+    DatiVista Dati;
+    /// False when a missing file or a value that is no number cut the refresh short.
+    bool Completo = false;
+};
+
+class SessioneTelecontrollo {
+public:
+    static SessioneTelecontrollo& Corrente();
+
+    /// Where the local copies live, with a final slash.
+    QString CartellaLocale;
+    Condiviso<StatoScarico> Stato{StatoScarico{}};
+    QString UtenteTelecontrollo;
+    QString CodiceAccesso;
+    QString CartellaUtente;
+    QString UtenteMacchina;
+    VistaTelecontrollo Vista = VistaTelecontrollo::VistaInfo;
+    /// The values shown; unknown until read from the machine or set by the user.
+    ImpostazioniMacchina Impostazioni;
+
+    /// When the window opens.
+    void Apri();
+    /// Both codes empty is a login without any server. On a failure nothing changes.
+    Esito Accedi(const ImpostazioniTelecontrollo& impostazioni, const QString& utente, const QString& codiceAccesso);
+    ParametriScarico Parametri(const ImpostazioniTelecontrollo& impostazioni) const;
+
+    /// The refresh: takes in the settings that a fetch brought, then reads what the window shows.
+    Aggiornamento Aggiorna();
+
+    int Valore(Impostazione quale) const;
+    /// Sets a setting and has the settings file sent with it.
+    void Cambia(Impostazione quale, int valore);
+    /// After the user saved the alarm bands in the local settings file.
+    void InviaSoglie();
+
+    QString FileLocale(FileMacchina file) const;
+
+private:
+    /// Rewrites the local settings file with the present settings, if they are this machine's, and asks to send it.
+    void ChiediInvio();
+    void LeggiImpostazioniArrivate();
+
+    TScreenShotServer m_layout;
+    /// What the user changed since the settings were last read.
+    ImpostazioniMacchina m_modificate;
+};
+
+} // namespace korvine

@@ -1,0 +1,211 @@
+#include "farm/fieldlayout/computo/ComputoSesto.h"
+
+#include "cad/core/Programma.h"
+#include "farm/fieldlayout/computo/ComputoLavoro.h"
+#include "farm/fieldlayout/computo/ReportComputo.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+#include "support/ProvaLavoro.h"
+
+#include <cmath>
+
+namespace korvine {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Punto2D Utm{500000, 5000000};
+
+std::vector<CPalo> Estremi(std::initializer_list<std::pair<const char*, Punto2D>> punti)
+{
+    std::vector<CPalo> estremi;
+    for (const auto& [nome, punto] : punti)
+        estremi.push_back({.Nome = nome, .Punto = Utm + punto, .NumeroRecord = static_cast<int>(estremi.size())});
+    return estremi;
+}
+
+std::vector<double> Posizioni(const CFilaComputo& fila, TipoPalo tipo)
+{
+    std::vector<double> posizioni;
+    for (const CPalo& palo : fila.Piante)
+        if (palo.Tipo == tipo)
+            posizioni.push_back(palo.Posizione);
+    return posizioni;
+}
+
+/// Two rows of 100 m, 3 m apart.
+const std::vector<CPalo> DueFile = Estremi({{"1", {0, 0}}, {"2", {0, 3}}, {"3", {100, 3}}, {"4", {100, 0}}});
+
+TEST(ComputoSesto, PairsTheEndsFromBothSidesOfTheRange)
+{
+    const auto estremi = Estremi({{"A1", {0, 0}}, {"A2", {0, 3}}, {"A3", {0, 6}}, {"B2", {50, 3}}, {"B1", {50, 0}}});
+    const CCompSesto computo = CalcolaComputo(estremi, 0, 4, 1, 3, 1);
+    ASSERT_EQ(computo.File.size(), 2u);
+    EXPECT_EQ(computo.File[0].Inizio.Nome + computo.File[0].Fine.Nome, "A1B1");
+    EXPECT_EQ(computo.File[1].Inizio.Nome + computo.File[1].Fine.Nome, "A2B2");
+    EXPECT_TRUE(CalcolaComputo(estremi, 4, 0, 1, 3, 1).File.empty());
+    EXPECT_TRUE(CalcolaComputo(estremi, 2, 2, 1, 3, 1).File.empty());
+}
+
+TEST(ComputoSesto, PutsAPostEveryFewPlantsAndNoneNearTheEnds)
+{
+    const CCompSesto computo = CalcolaComputo(Estremi({{"1", {0, 0}}, {"2", {10, 0}}}), 0, 1, 1, 3, 1);
+    ASSERT_EQ(computo.File.size(), 1u);
+    const CFilaComputo& fila = computo.File[0];
+    ASSERT_EQ(fila.Piante.size(), 11u);
+    EXPECT_NEAR(fila.Piante[0].Punto.X - Utm.X, 0.1, 1e-9);
+    EXPECT_EQ(fila.Piante[0].Posizione, 0);
+    EXPECT_THAT(Posizioni(fila, TipoPalo::Palo), ElementsAre(4, 8));
+    EXPECT_EQ(fila.Piante.back().Nome, "11");
+}
+
+TEST(ComputoSesto, AlignsLaterRowsOnTheBaseLineAndTakesWhatLiesJustBeyondAnEnd)
+{
+    // The second row starts 0.15 m west of the base line and ends 0.15 m short of a multiple of the spacing.
+    const auto estremi = Estremi({{"1", {0, 0}}, {"2", {-0.15, 2}}, {"3", {9.85, 2}}, {"4", {10, 0}}});
+    const CCompSesto computo = CalcolaComputo(estremi, 0, 3, 1, 3, 1);
+    const CFilaComputo& seconda = computo.File.at(1);
+    ASSERT_EQ(seconda.Piante.size(), 11u);
+    EXPECT_EQ(seconda.Piante.front().Posizione, 0);
+    EXPECT_EQ(seconda.Piante.back().Posizione, 10);
+    EXPECT_EQ(seconda.Piante.front().Tipo, TipoPalo::Pianta);
+}
+
+TEST(ComputoSesto, GivesNoPositionToARowAlongTheBaseLine)
+{
+    const auto estremi = Estremi({{"1", {0, 0}}, {"2", {0, 5}}, {"3", {0, 10}}, {"4", {10, 0}}});
+    const CCompSesto computo = CalcolaComputo(estremi, 0, 3, 1, 3, 1);
+    ASSERT_EQ(computo.File.size(), 2u);
+    EXPECT_EQ(computo.File[0].Piante.size(), 11u);
+    EXPECT_TRUE(computo.File[1].Piante.empty());
+}
+
+TEST(ComputoSesto, StaysQuickOnARowNearlyParallelToTheBaseLine)
+{
+    const auto estremi = Estremi({{"1", {0, 0}}, {"2", {-1e9, 1}}, {"3", {-1e9 + 1e-3, 11}}, {"4", {10, 0}}});
+    const CCompSesto computo = CalcolaComputo(estremi, 0, 3, 0.01, 3, 1);
+    EXPECT_LT(computo.File.at(1).Piante.size(), 2000u);
+}
+
+TEST(ComputoSesto, MeasuresAndReportsTwoRows)
+{
+    const CCompSesto computo = CalcolaComputo(DueFile, 0, 3, 1, 3, 5);
+    ASSERT_EQ(computo.File.size(), 2u);
+    for (const CFilaComputo& fila : computo.File) {
+        EXPECT_EQ(fila.Piante.size(), 101u);
+        EXPECT_EQ(fila.ContaPali, 24);
+    }
+    EXPECT_DOUBLE_EQ(computo.AreaTotale, 300);
+    EXPECT_DOUBLE_EQ(computo.Perimetro, 206);
+    EXPECT_EQ(computo.TotalePiante, 202);
+    EXPECT_EQ(computo.File[1].Piante.back().Nome, "206");
+
+    Lavoro.LavoroCorrente = "CAMPO1";
+    EXPECT_THAT(CompilaReportComputo(computo, false),
+                ElementsAre("Lavoro\tCAMPO1", "Area (mq)\t300.0", "Perimetro (m)\t206.00", "Dist. piante (m)\t1.00",
+                            "Piante fra pali\t3", "Numero file\t2", "",
+                            "Filare\tFilare\tNumero di\tPali\tSemi-larg.\tSemi-larg.\tFilare\t",
+                            "numero\tlunghezza\tpiante\t(intermedi)\tprecedente\tsuccessiva\tArea\t",
+                            "1\t100.00\t101\t24\t0.00\t1.50\t150.00\t", "2\t100.00\t101\t24\t1.50\t0.00\t150.00\t",
+                            "Totale\t200.00\t202\t48\t\t\t300.00\t",
+                            "Media1\t100.00\t101.00\t24.00\t1.50\t1.50\t150.00\t"));
+    const QStringList report = CompilaReportComputo(computo, true);
+    EXPECT_EQ(report[0], QString(14, u' ') + "Lavoro\tCAMPO1");
+
+    const CCompSesto una = CalcolaComputo(DueFile, 0, 1, 1, 3, 5);
+    ASSERT_EQ(una.File.size(), 1u);
+    EXPECT_EQ(CompilaReportComputo(una, false).last(), "Media1\t3.00\t4.00\t0.00\t\t\t0.00\t");
+    EXPECT_EQ(CompilaReportComputo(CalcolaComputo(DueFile, 2, 1, 1, 3, 5), false).last(), "Media1\t\t\t\t\t\t\t");
+}
+
+class ComputoLavoro : public ProvaLavoro {
+protected:
+    static void Punti(std::initializer_list<std::tuple<const char*, Punto2D, GruppoPunto>> punti)
+    {
+        std::vector<PuntoLavoro> record;
+        for (const auto& [nome, punto, gruppo] : punti)
+            record.push_back({.Nome = nome, .Posizione = ConQuota(Utm + punto, 0), .Gruppo = gruppo});
+        AggiungiPunti(record);
+    }
+};
+
+TEST_F(ComputoLavoro, ChecksTheSettingsInTurn)
+{
+    Punti({{"1", {0, 0}, GruppoPunto::Rilevato},
+           {"9", {5, 5}, GruppoPunto::SestoAutomatico},
+           {"b7", {0, 3}, GruppoPunto::Rilevato}});
+    const auto estremi = *EstremiLavoro();
+    EXPECT_EQ(estremi.size(), 2u);
+    EXPECT_EQ(PrimoNumeroComputo(estremi), 2);
+
+    const ImpostazioniComputo buone{.DistanzaPiante = "1.5", .PianteFraPali = "3"};
+    const auto richiesta = VerificaComputo(buone, estremi);
+    ASSERT_TRUE(richiesta);
+    EXPECT_EQ(richiesta->Ultimo, 1);
+    EXPECT_EQ(VerificaComputo({.Inizio = SceltaInizio::Altro,
+                               .Fine = SceltaFine::Altro,
+                               .Punto1 = " B7 ",
+                               .Punto2 = "1",
+                               .DistanzaPiante = "2",
+                               .PianteFraPali = "1"},
+                              estremi)
+                  ->Primo,
+              1);
+    struct Caso {
+        ImpostazioniComputo Impostazioni;
+        const char* Errore;
+    };
+    for (const Caso& caso : {
+             Caso{{.Inizio = SceltaInizio::Altro, .Punto1 = "9", .DistanzaPiante = "1", .PianteFraPali = "3"},
+                  "Primo punto non valido"},
+             Caso{{.Fine = SceltaFine::Altro, .Punto2 = "x", .DistanzaPiante = "1", .PianteFraPali = "3"},
+                  "Secondo punto non valido"},
+             Caso{{.DistanzaPiante = "1,5", .PianteFraPali = "3"}, "Distanza non valida"},
+             Caso{{.DistanzaPiante = "0", .PianteFraPali = "3"}, "Distanza non valida"},
+             Caso{{.DistanzaPiante = "1", .PianteFraPali = "2.5"}, "Numero di viti non valido"},
+             Caso{{.DistanzaPiante = "1", .PianteFraPali = "0"}, "Numero di viti non valido"},
+         })
+        EXPECT_EQ(VerificaComputo(caso.Impostazioni, estremi).Motivo(), caso.Errore);
+    EXPECT_EQ(
+        VerificaComputo({.Inizio = SceltaInizio::Secondo, .DistanzaPiante = "1", .PianteFraPali = "3"}, {estremi[0]})
+            .Motivo(),
+        "Primo punto non valido");
+}
+
+TEST_F(ComputoLavoro, ReplacesTheEarlierCountOnlyWhenStored)
+{
+    Punti({{"1", {0, 0}, GruppoPunto::Rilevato},
+           {"2", {0, 3}, GruppoPunto::Rilevato},
+           {"3", {100, 3}, GruppoPunto::Rilevato},
+           {"4", {100, 0}, GruppoPunto::Rilevato},
+           {"300", {50, 50}, GruppoPunto::SestoAutomatico}});
+    const auto estremi = *EstremiLavoro();
+    const CCompSesto computo = CalcolaComputo(estremi, 0, 3, 1, 3, PrimoNumeroComputo(estremi));
+    Esigi(SalvaComputoSesto(computo));
+    const QStringList nomi = NomiDeiPunti();
+    ASSERT_EQ(nomi.size(), 4 + 202);
+    EXPECT_EQ(nomi[4], "5");
+    EXPECT_FALSE(nomi.contains("300"));
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa()[5].Descrizione, "PIANTA");
+
+    const auto righe = LeggiRighe(Programma.CartellaOutTxt + "PROVA_REPORT_PPX.TXT");
+    ASSERT_TRUE(righe);
+    EXPECT_EQ(righe->value(9), QString(12, u' ') + "1" + QString(7, u' ') + "100.00" + QString(10, u' ') + "101" +
+                                   QString(11, u' ') + "24" + QString(9, u' ') + "0.00" + QString(9, u' ') + "1.50" +
+                                   QString(7, u' ') + "150.00");
+    EXPECT_TRUE(LeggiRighe(Programma.CartellaOutTxt + "PROVA_EXCEL_PPX.TXT"));
+}
+
+TEST_F(ComputoLavoro, WritesNoReportWithoutItsFolder)
+{
+    const QString cartella = Programma.CartellaOutTxt;
+    Programma.CartellaOutTxt = cartella + "manca/";
+    utente.Risposte = {Risposta::Ok};
+    ScriviReportComputo(CalcolaComputo(DueFile, 0, 3, 1, 3, 5));
+    EXPECT_THAT(utente.Finestre, ElementsAre("Directory " + Programma.CartellaOutTxt + " non trovata!"));
+    EXPECT_FALSE(EsisteFile(Programma.CartellaOutTxt + "PROVA_EXCEL_PPX.TXT"));
+    Programma.CartellaOutTxt = cartella;
+}
+
+} // namespace
+} // namespace korvine

@@ -1,0 +1,57 @@
+#include "farm/fieldlayout/pivot/ui/FinGestionePivot.h"
+
+#include "cad/core/Comandi.h"
+#include "cad/core/Passi.h"
+#include "farm/fieldlayout/pivot/ComandiPivot.h"
+#include "farm/fieldlayout/pivot/Pivot.h"
+#include "support/ProvaLavoro.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+
+namespace korvine {
+namespace {
+
+QWidget* Gestione()
+{
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra->objectName() == "TFPivotGest" && finestra->isVisible())
+            return finestra;
+    return nullptr;
+}
+
+class GestionePivot : public ProvaLavoro {
+protected:
+    GestionePivot() { RegistraComandiPivot(); }
+    ~GestionePivot() override
+    {
+        if (QWidget* finestra = Gestione())
+            finestra->close();
+    }
+};
+
+TEST_F(GestionePivot, KeepsWhatCommandsAddAndSavesToItsOwnJob)
+{
+    Esigi(ScriviPivot({{.Nome = "1", .Centro = {500000, 5000000, 0}, .Raggio = 40}}));
+    MostraGestionePivot();
+    ASSERT_TRUE(Gestione());
+
+    EseguiComando(Comando::PivotCentroPunto);
+    InoltraRiga("500200,5000000");
+    InoltraRiga("500210,5000000");
+    ASSERT_EQ(LeggiPivot().size(), 2u);
+    EXPECT_EQ(LeggiPivot()[1].Nome, "2");
+
+    UsaNuovoLavoro("ALTRO");
+    QElapsedTimer tempo;
+    tempo.start();
+    while (Gestione() && tempo.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(Gestione());
+    EXPECT_TRUE(LeggiPivot().empty());
+    EXPECT_EQ(LeggiPivot("PROVA").size(), 2u);
+}
+
+} // namespace
+} // namespace korvine

@@ -1,0 +1,204 @@
+#include "cad/core/Programma.h"
+#include "farm/fieldlayout/CreazioneSesto.h"
+#include "farm/fieldlayout/GuidaSesto.h"
+#include "farm/fieldlayout/ImpostazioniSesto.h"
+#include "farm/fieldlayout/PaliTestata.h"
+#include "farm/fieldlayout/ProvaSesto.h"
+#include "farm/fieldlayout/ReportSesto.h"
+#include "platform/File.h"
+
+#include <QDir>
+
+namespace korvine {
+namespace {
+
+CPolig Rettangolo(double lato, double altezza, double margine = 0)
+{
+    CPolig poligono;
+    for (const Punto2D v : {Punto2D{margine, margine},
+                            {lato - margine, margine},
+                            {lato - margine, altezza - margine},
+                            {margine, altezza - margine}})
+        poligono.AggiungiVertice(ConQuota(Utm(v.X, v.Y), 0));
+    poligono.Normalizza();
+    return poligono;
+}
+
+/// 100 m east by 50 m, rows 2.5, posts 5, plants 1, every point in the job.
+CCreaSesto SestoCalcolato(double piante = 1)
+{
+    CCreaSesto sesto{.DistanzaFile = 2.5,
+                     .DistanzaPali = 5,
+                     .DistanzaPiante = piante,
+                     .PuntoOrigine = Utm(2.5, 1.25),
+                     .PuntoDirezione = Utm(50, 1.25),
+                     .PuntoLato = Utm(2.5, 30),
+                     .Contorno = Rettangolo(100, 50)};
+    EXPECT_TRUE(CalcolaFileSesto(sesto));
+    for (CFilaSesto& fila : sesto.Righe)
+        for (RPuntoFila& punto : fila.Punti)
+            punto.InLavoro = true;
+    return sesto;
+}
+
+int Conta(const QStringList& righe, const QString& inizio)
+{
+    return static_cast<int>(
+        std::count_if(righe.begin(), righe.end(), [&](const QString& r) { return r.startsWith(inizio); }));
+}
+
+TEST(GuidaSesto, HasAPassForEachRowAndAWarningForEachPointStillInTheJob)
+{
+    CCreaSesto sesto = SestoCalcolato();
+    const QDate data(2026, 3, 9);
+    QStringList righe = RigheGuidaSesto(sesto, "VIGNA", data, QTime(7, 5, 3));
+    EXPECT_EQ(righe.mid(0, 3), QStringList({"[INFO]", "WNAME=VIGNA", "DATECREA=20260309"}));
+    EXPECT_EQ(righe[8], QString("MODPTA=500002.500\u00A75000001.250"));
+    EXPECT_EQ(righe[12], QString("PT=500002.500\u00A75000001.250\u00A7\u00A7\u00A7BEGIN_JOB\u00A720260309\u00A7070503"
+                                 "\u00A7\u00A7\u00A7-100000\u00A71"));
+    QStringList passate;
+    for (const QString& riga : righe)
+        if (riga.startsWith("NUM="))
+            passate << riga.mid(4);
+    QStringList attese{"-100000"};
+    for (int i = 1; i <= 19; ++i)
+        attese << QString::number(i);
+    EXPECT_EQ(passate, attese);
+    EXPECT_TRUE(righe.contains("MAXALARMID=2000"));
+    EXPECT_EQ(Conta(righe, "APT=,"), 2000);
+    EXPECT_TRUE(righe.contains("PT1=500000.000\u00A75000001.250"));
+
+    std::find_if(sesto.Righe.begin(), sesto.Righe.end(), [](const CFilaSesto& f) { return !f.Punti.empty(); })
+        ->Punti.back()
+        .InLavoro = false;
+    righe = RigheGuidaSesto(sesto, "VIGNA", data, QTime(7, 5, 3));
+    EXPECT_TRUE(righe.contains("MAXALARMID=2000"));
+    EXPECT_EQ(Conta(righe, "APT=,"), 1999);
+}
+
+TEST(ReportSesto, TotalsTheRowsAndLeavesOutThePlantsColumnWithoutPlants)
+{
+    const DatiReportSesto dati{.Lavoro = "VIGNA", .Misure = {.Area = 5000, .Perimetro = 300}};
+    QStringList righe = RigheReportSesto(SestoCalcolato(), dati);
+    EXPECT_EQ(righe.mid(0, 7),
+              QStringList({"Lavoro\tVIGNA", "Area\t5000.000 mq", "Perimetro\t300.000 m", "N° File totali\t20",
+                           "N° File con punti\t20", "", "Fila\tLunghezza (m)\tN° Pali\tN° Piante\tN° Tratti"}));
+    EXPECT_EQ(righe[7], "1\t100.000\t20\t100\t1");
+    EXPECT_EQ(righe.last(), "Totale\t2000.000\t400\t2000\t20");
+
+    righe = RigheReportSesto(SestoCalcolato(0), dati);
+    EXPECT_EQ(righe[6], "Fila\tLunghezza (m)\tN° Pali\tN° Tratti");
+    EXPECT_EQ(righe.last(), "Totale\t2000.000\t400\t20");
+}
+
+TEST(ReportSesto, CountsTheEndPostsOfAGroupOnceHoweverManyLinesItHas)
+{
+    CCreaSesto sesto = SestoCalcolato(0);
+    sesto.PaliTestata = {
+        {0, 1, Utm(0, 1), false, "Para"}, {0, 3, Utm(100, 1), false, "Para"}, {1, 1, Utm(0, 3), true, "Para"}};
+    sesto.FileTestata = {{0, Utm(0, 1), Utm(50, 1), "Para"}, {0, Utm(50, 1), Utm(100, 1), "Para"}};
+    const QStringList righe = RigheReportSesto(sesto, {.Lavoro = "VIGNA", .PaliTestata = true});
+    const int inizio = static_cast<int>(righe.indexOf("Pali di testata tiranti"));
+    ASSERT_GT(inizio, 0);
+    EXPECT_EQ(righe[inizio + 2], "0\t50.000\t2\t2\t0\tPara");
+    EXPECT_EQ(righe[inizio + 4], "Totale\t100.000\t2\t2\t0");
+    EXPECT_EQ(righe.last(), "Totale\tPunti\t402");
+}
+
+TEST(PaliTestata, JoinsTheEndsOfEachRowAndAnchorsTheLimitsWithTieRods)
+{
+    CCreaSesto righe = SestoCalcolato(0);
+    const ContorniTestata contorni{Rettangolo(100, 50), {}};
+    CCreaSesto sesto;
+    int gruppo = 0;
+    CalcolaPaliTestata(sesto, righe, contorni, {}, false, false, gruppo);
+    EXPECT_EQ(gruppo, 20);
+    ASSERT_EQ(sesto.PaliTestata.size(), 40u);
+    ASSERT_EQ(sesto.FileTestata.size(), 20u);
+    EXPECT_EQ(sesto.FileTestata[3].Fila, 3);
+    EXPECT_NEAR(CalcolaDistanza(sesto.FileTestata[3].Da, sesto.FileTestata[3].A), 100, 1e-9);
+
+    // A picked line that misses the corners by more than a millimetre selects nothing.
+    CCreaSesto nessuno;
+    gruppo = 0;
+    const Segmento fuori{Utm(0, 0.002), Utm(0, 50)};
+    CalcolaPaliTestata(nessuno, righe, contorni, std::span(&fuori, 1), false, false, gruppo);
+    EXPECT_TRUE(nessuno.PaliTestata.empty());
+
+    // The south side of limits 10 m inside carries a post: prolonged, it meets the contour at both ends.
+    CCreaSesto tiranti;
+    tiranti.PaliTestata = {{0, 1, Utm(40, 10), true, "Para"}};
+    gruppo = 5;
+    CalcolaTiranti(tiranti, {Rettangolo(100, 100), Rettangolo(100, 100, 10)}, gruppo);
+    EXPECT_EQ(gruppo, 6);
+    ASSERT_EQ(tiranti.FileTestata.size(), 2u);
+    for (const RFilaTestataTiranti& tirante : tiranti.FileTestata) {
+        EXPECT_EQ(tirante.TipoTestata, "Test");
+        EXPECT_NEAR(CalcolaDistanza(tirante.Da, tirante.A), 10, 1e-9);
+    }
+}
+
+using PaliTestataLavoro = ProvaSesto;
+
+TEST_F(PaliTestataLavoro, StoringDeletesTheNearbyPostsButNotThoseWithPlantsAndReplacesTheOldEndPosts)
+{
+    AggiungiPunti({{.Nome = "7", .Descrizione = "PALO", .Posizione = ConQuota(Utm(0.4, 0), 0)},
+                   {.Nome = "8", .Descrizione = "PALO + PIANTA", .Posizione = ConQuota(Utm(0.2, 0), 0)},
+                   {.Nome = "9", .Descrizione = "PALO", .Posizione = ConQuota(Utm(0.6, 0), 0)}});
+    CCreaSesto sesto;
+    sesto.PaliTestata = {{0, 1, Utm(0, 0), false, "Para"}};
+    ASSERT_TRUE(SalvaPaliTestataTiranti(sesto, 0.5));
+    EXPECT_THAT(NomiDeiPunti(), testing::ElementsAre("8", "9", "10"));
+    EXPECT_TRUE(EsistonoPaliTestataTiranti());
+    ASSERT_TRUE(EliminaPaliTestataTiranti());
+    EXPECT_FALSE(EsistonoPaliTestataTiranti());
+    EXPECT_THAT(NomiDeiPunti(), testing::ElementsAre("8", "9"));
+}
+
+using ReportSestoLavoro = ProvaSesto;
+
+ImpostazioniSesto Impostazioni50()
+{
+    return {.DistanzaFile = "5", .DistanzaPali = "5", .P1 = Utm(2.5, 2.5), .P2 = Utm(20, 2.5), .P3 = Utm(2.5, 20)};
+}
+
+TEST_F(ReportSestoLavoro, AReportThatCannotReplaceTheOldFileAsksAgainAndCancelWritesNeither)
+{
+    Contorno(Quadrato(50));
+    Esigi(SalvaImpostazioniSesto(Impostazioni50()));
+    CCreaSesto sesto = SestoDaImpostazioni(Impostazioni50(), false);
+    ASSERT_TRUE(CalcolaSesto(sesto, false));
+    ASSERT_TRUE(SalvaPuntiSesto(sesto));
+    ASSERT_TRUE(QDir().mkpath(Programma.CartellaOutTxt));
+    ASSERT_TRUE(ScriviRighe(FileReportStampa("PROVA"), {"prima"}));
+    // A folder where the file should be: it can be neither removed nor replaced.
+    ASSERT_TRUE(QDir().mkpath(FileReportExcel("PROVA") + "/tenuto"));
+    utente.Risposte = {Risposta::Ok, Risposta::Annulla};
+    EXPECT_FALSE(EsportaReportSesto(nullptr));
+    EXPECT_EQ(utente.Finestre.filter("risulta aperto in Excel").size(), 2);
+    EXPECT_EQ(*LeggiRighe(FileReportStampa("PROVA")), QStringList{"prima"});
+
+    QDir(FileReportExcel("PROVA")).removeRecursively();
+    ASSERT_TRUE(EsportaReportSesto(nullptr));
+    EXPECT_TRUE(LeggiRighe(FileReportStampa("PROVA"))
+                    ->contains("         Totale        500.000            100             10"));
+}
+
+TEST_F(ReportSestoLavoro, AConfirmationWithoutAnOutlineKeepsTheStoredLayoutAndItsSettings)
+{
+    AggiungiPunti({{.Nome = "1", .Posizione = ConQuota(Utm(1, 1), 0), .Gruppo = GruppoPunto::SestoAutomatico}});
+    Esigi(SalvaImpostazioniSesto(Impostazioni50()));
+    DatiFinSesto dati{.Valori = Impostazioni50(), .PuntiScelti = true, .SestoEsistente = true};
+    dati.Valori.DistanzaFile = "3";
+    EXPECT_EQ(ConfermaSesto(dati), EsitoConferma::Rimani);
+    EXPECT_TRUE(utente.Finestre.contains("Si e' verificato un problema nell'elaborazione."));
+    EXPECT_EQ(PuntiDelGruppo(GruppoPunto::SestoAutomatico).size(), 1u);
+    EXPECT_EQ(LeggiImpostazioniSesto().DistanzaFile, "5");
+
+    dati.Valori.DistanzaFile = "abc";
+    EXPECT_EQ(ConfermaSesto(dati), EsitoConferma::Rimani);
+    EXPECT_TRUE(utente.Finestre.contains("Distanza tre le file non valida"));
+}
+
+} // namespace
+} // namespace korvine

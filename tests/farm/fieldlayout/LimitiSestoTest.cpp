@@ -1,0 +1,153 @@
+#include "farm/fieldlayout/LimitiSesto.h"
+
+#include "cad/core/Tabelle.h"
+#include "farm/fieldlayout/ProvaSesto.h"
+#include "farm/fieldlayout/PuntiSesto.h"
+#include "farm/jobs/Tabelle.h"
+#include "platform/Percorsi.h"
+
+namespace korvine {
+namespace {
+
+using LimitiSesto = ProvaSesto;
+using testing::DoubleNear;
+using testing::ElementsAre;
+
+TEST(DistanzaLato, EachQuarterHasItsDistanceAndTheAnglesBetweenAreInterpolated)
+{
+    constexpr double quarto = PiGreco / 2;
+    const struct {
+        double Angolo;
+        double Atteso;
+    } casi[] = {
+        {0, 0},
+        {quarto, 1},
+        {PiGreco, 2},
+        {3 * quarto, 3},
+        {quarto / 2, 0.5},
+        {-quarto, 3},
+        {AngoloGiro + PiGreco, 2},
+        {quarto - 1e-12, 1}, // not the lower quarter at its very end
+        {AngoloGiro - 1e-9, 0},
+        {PiGreco + quarto / 2, 2.5},
+        {AngoloGiro - quarto / 2, 1.5},
+    };
+    for (const auto& caso : casi) {
+        EXPECT_NEAR(CalcolaDistanzaLato(1, 2, 3, 4, true, caso.Angolo), caso.Atteso, 1e-6) << caso.Angolo;
+        EXPECT_NEAR(CalcolaDistanzaLato(1, 2, 3, 4, false, caso.Angolo), -caso.Atteso, 1e-6) << caso.Angolo;
+    }
+}
+
+/// The extents of the limit points, measured along the outline's own axes from its corner.
+Rettangolo Ingombro(const std::vector<PuntoLavoro>& punti, Punto2D angolo, double gradi)
+{
+    Rettangolo ingombro;
+    for (const PuntoLavoro& punto : punti)
+        ingombro.Includi(Ruota(punto.XY() - angolo, -gradi * PiGreco / 180));
+    return ingombro;
+}
+
+TEST_F(LimitiSesto, ASquareGetsARingOfFourLimitPointsAndSegments)
+{
+    Contorno(Quadrato(100));
+    CreaLimitiSesto({.DistanzaContorno = 1});
+
+    const std::vector<PuntoLavoro> limiti = PuntiDelGruppo(GruppoPunto::Limite);
+    ASSERT_EQ(limiti.size(), 4u);
+    EXPECT_EQ(limiti[0].Nome, "1");
+    EXPECT_EQ(limiti[3].Nome, "4");
+    EXPECT_EQ(limiti[0].Descrizione, "Limite sesto impianto");
+    EXPECT_EQ(limiti[0].Nota, "-");
+    const Rettangolo ingombro = Ingombro(limiti, Utm(0, 0), 0);
+    EXPECT_NEAR(ingombro.Min.X, 0.99, 1e-3);
+    EXPECT_NEAR(ingombro.Larghezza(), 98.02, 1e-3);
+    EXPECT_NEAR(ingombro.Altezza(), 98.02, 1e-3);
+
+    const std::vector<SegmentoLavoro> lati = LineeDelLavoro().LeggiOAvvisa();
+    ASSERT_EQ(lati.size(), 4u);
+    for (const SegmentoLavoro& lato : lati) {
+        EXPECT_NEAR(CalcolaDistanza(lato.A.XY(), lato.B.XY()), 98.02, 1e-3);
+        EXPECT_EQ(lato.Tipo, TipoSegmento::Contorno);
+        EXPECT_EQ(lato.CampoQuota, "QUOTA1");
+    }
+    EXPECT_EQ(lati[3].B.Nome, lati[0].A.Nome);
+    EXPECT_EQ(Database.ListaLayer[CercaLayer(LayerLimitiSesto)].ValoreColore, ColoreRgb(255, 0, 0));
+    EXPECT_TRUE(utente.Finestre.isEmpty());
+}
+
+TEST_F(LimitiSesto, SidesPickedByTheirDirectionKeepTheirOwnDistancesOnATurnedField)
+{
+    for (const double gradi : {0., 30.}) {
+        const Punto2D angolo = Utm(123.4, 567.8);
+        const Punto2D est = angolo + Ruota({100, 0}, gradi * PiGreco / 180);
+        UsaNuovoLavoro(QString("GIRATO%1").arg(gradi));
+        Contorno(Quadrato(100, angolo, gradi));
+        ParametriLimiti parametri{.DistanzaContorno = 1,
+                                  .DistanzaDestra = 2,
+                                  .DistanzaOpposta = 3,
+                                  .DistanzaSinistra = 4,
+                                  .Riferimento = Segmento{angolo, est}};
+        CreaLimitiSesto(parametri);
+        Rettangolo ingombro = Ingombro(PuntiDelGruppo(GruppoPunto::Limite), angolo, gradi);
+        EXPECT_NEAR(ingombro.Larghezza(), 94.02, 0.005) << gradi;
+        EXPECT_NEAR(ingombro.Altezza(), 96.02, 0.005) << gradi;
+        EXPECT_NEAR(ingombro.Min.Y, 0.99, 0.005) << gradi;
+        EXPECT_NEAR(ingombro.Min.X, 1.99, 0.005) << gradi;
+        EXPECT_EQ(LineeDelLavoro().Conta(), 4);
+
+        // Drawn the other way, the line swaps the roles of the distances.
+        EliminaLimitiSesto(false);
+        parametri.Riferimento = Segmento{est, angolo};
+        CreaLimitiSesto(parametri);
+        ingombro = Ingombro(PuntiDelGruppo(GruppoPunto::Limite), angolo, gradi);
+        EXPECT_NEAR(ingombro.Min.Y, 2.99, 0.005) << gradi;
+        EXPECT_NEAR(ingombro.Min.X, 3.99, 0.005) << gradi;
+    }
+}
+
+TEST_F(LimitiSesto, AVertexOnAJobPointTakesItsNameAndNoOutlineGivesNothing)
+{
+    CreaLimitiSesto({.DistanzaContorno = 1});
+    EXPECT_FALSE(EsistonoPuntiGruppo("-"));
+
+    Contorno(Quadrato(100));
+    AggiungiPunti({{.Nome = "vecchio", .Posizione = ConQuota(Utm(99.01, 0.995), 0)}});
+    CreaLimitiSesto({.DistanzaContorno = 1});
+    EXPECT_EQ(PuntiDelGruppo(GruppoPunto::Limite).size(), 3u);
+    const std::vector<SegmentoLavoro> lati = LineeDelLavoro().LeggiOAvvisa();
+    ASSERT_EQ(lati.size(), 4u);
+    EXPECT_EQ(std::ranges::count_if(lati, [](const SegmentoLavoro& lato) { return lato.A.Nome == "vecchio"; }), 1);
+    EXPECT_EQ(std::ranges::count_if(lati, [](const SegmentoLavoro& lato) { return lato.B.Nome == "vecchio"; }), 1);
+}
+
+TEST_F(LimitiSesto, TheUserIsAskedToSaveTheirOwnChangesOnly)
+{
+    Contorno(Quadrato(100));
+    CreaLimitiSesto({.DistanzaContorno = 1}); // a question would fail the test
+    EXPECT_FALSE(Database.DisegnoModificato);
+
+    Database.DisegnoModificato = true;
+    utente.Risposte = {Risposta::No};
+    CreaLimitiSesto({.DistanzaContorno = 2});
+    EXPECT_TRUE(utente.Risposte.empty());
+}
+
+TEST_F(LimitiSesto, DeletingTheLimitsCreatesAMissingTableAndKeepsTheOtherPoints)
+{
+    AggiungiPunti({{.Nome = "1", .Gruppo = GruppoPunto::Limite},
+                   {.Nome = "2", .Posizione = {1, 0}, .Gruppo = GruppoPunto::SestoAutomatico},
+                   {.Nome = "3", .Posizione = {2, 0}}});
+    ASSERT_FALSE(EsisteFile(FileLavoro(FileDi::Linee)));
+    EXPECT_TRUE(EsistonoPuntiGruppo("*"));
+    EXPECT_FALSE(EsistonoPuntiGruppo("+"));
+    EXPECT_EQ(EliminaPuntiGruppo("+"), 0);
+
+    EXPECT_TRUE(EliminaLimitiSesto(false));
+    EXPECT_TRUE(EsisteFile(FileLavoro(FileDi::Linee)));
+    EXPECT_THAT(NomiDeiPunti(), ElementsAre("2", "3"));
+    EXPECT_EQ(EliminaPuntiGruppo("*"), 1);
+    EXPECT_THAT(NomiDeiPunti(), ElementsAre("3"));
+}
+
+} // namespace
+} // namespace korvine

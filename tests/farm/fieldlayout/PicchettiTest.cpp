@@ -1,0 +1,72 @@
+#include "farm/fieldlayout/pivot/Picchetti.h"
+
+#include "support/ProvaLavoro.h"
+
+namespace korvine {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+using Picchetti = ProvaLavoro;
+
+PuntoLavoro Punto(const QString& nome, const QString& descrizione, double est)
+{
+    return {.Nome = nome, .Descrizione = descrizione, .Posizione = {500000 + est, 5000000, 0}};
+}
+
+TEST_F(Picchetti, StartDueEastAndTurnCounterClockwise)
+{
+    const CPivot lista{{.Nome = "1", .Centro = {0, 0, 7}, .Raggio = 10}};
+    const auto punti = PuntiPicchetto(lista, {.Numero = "4"});
+    ASSERT_EQ(punti.size(), 5u);
+    const std::array attesi{Punto3D{0, 0, 7}, Punto3D{10, 0, 7}, Punto3D{0, 10, 7}, Punto3D{-10, 0, 7},
+                            Punto3D{0, -10, 7}};
+    for (std::size_t i = 0; i < punti.size(); ++i) {
+        EXPECT_NEAR(punti[i].Posizione.X, attesi[i].X, 1e-9);
+        EXPECT_NEAR(punti[i].Posizione.Y, attesi[i].Y, 1e-9);
+        EXPECT_EQ(punti[i].Posizione.Z, 7);
+    }
+    EXPECT_EQ(punti[0].Nome, "PIVOT1_C");
+    EXPECT_EQ(punti[0].Descrizione, "PIVOT0");
+    EXPECT_EQ(punti[4].Nome, "PIVOT1_4");
+    EXPECT_EQ(punti[4].Nota, "PIVOT1");
+
+    for (const char* nessuno : {"0", "-3", "8.5", "otto"})
+        EXPECT_EQ(PuntiPicchetto(lista, {.Centro = false, .Numero = nessuno}).size(), 0u) << nessuno;
+    EXPECT_EQ(PuntiPicchetto(lista, {.Centro = false, .Circonferenza = false}).size(), 0u);
+}
+
+TEST_F(Picchetti, AreAddedOnceAndDeletedByTheirPivotOnly)
+{
+    Esigi(ScriviPivot({{.Nome = "1", .Centro = {500000, 5000000, 0}, .Raggio = 10},
+                       {.Nome = "1_2", .Centro = {500100, 5000000, 0}, .Raggio = 10},
+                       {.Nome = "12", .Centro = {500200, 5000000, 0}, .Raggio = 10}}));
+    EXPECT_EQ(*AggiungiPicchettiPivot({.Numero = "4"}), 15);
+    EXPECT_EQ(*AggiungiPicchettiPivot({.Numero = "4"}), 0);
+
+    EXPECT_EQ(*EliminaPicchettiPivot("1"), 5);
+    EXPECT_EQ(NomiDeiPunti().filter("PIVOT1_2_").size(), 5);
+    EXPECT_EQ(NomiDeiPunti().filter("PIVOT12_").size(), 5);
+    EXPECT_EQ(*EliminaPicchettiPivot("1_2"), 5);
+    EXPECT_THAT(NomiDeiPunti().filter("PIVOT1_"), testing::IsEmpty());
+
+    EXPECT_TRUE(PicchettoDelPivot("PIVOT7_C", "7"));
+    EXPECT_TRUE(PicchettoDelPivot("PIVOT7_16", "7"));
+    for (const char* altro : {"PIVOT7_", "PIVOT7_C1", "PIVOT7_1a", "PIVOT7", "pivot7_C", "PIVOT77_1"})
+        EXPECT_FALSE(PicchettoDelPivot(altro, "7")) << altro;
+}
+
+TEST_F(Picchetti, AllGoByTheirDescriptionInCapitals)
+{
+    AggiungiPunti({Punto("PIVOT1_C", "PIVOT0", 0), Punto("PIVOT1_1", "PIVOT1", 10), Punto("A", "pivot0", 20),
+                   Punto("B", "", 30)});
+    utente.Risposte = {Risposta::No};
+    EliminaPuntiPicchettoPivot(false);
+    EXPECT_EQ(NomiDeiPunti().size(), 4);
+    EliminaPuntiPicchettoPivot(true);
+    EXPECT_THAT(NomiDeiPunti(), ElementsAre("A", "B"));
+}
+
+} // namespace
+} // namespace korvine

@@ -1,0 +1,166 @@
+#include "farm/fieldlayout/pivot/Pivot.h"
+
+#include "cad/core/Comandi.h"
+#include "cad/core/Database.h"
+#include "cad/core/Passi.h"
+#include "cad/core/Tabelle.h"
+#include "cad/entities/Linee.h"
+#include "farm/fieldlayout/pivot/ComandiPivot.h"
+#include "farm/fieldlayout/pivot/DisegnoPivot.h"
+#include "farm/fieldlayout/pivot/ReportPivot.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "support/ProvaLavoro.h"
+
+namespace korvine {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+constexpr Punto3D Utm{500000, 5000000, 0};
+
+ElPivot Pivot(const QString& nome, double est, double nord, double raggio, const QString& nota = {})
+{
+    return {.Nome = nome, .Nota = nota, .Centro = {Utm.X + est, Utm.Y + nord, 0}, .Raggio = raggio};
+}
+
+class Pivots : public ProvaLavoro {
+protected:
+    Pivots() { RegistraComandiPivot(); }
+
+    static QStringList NomiPivot()
+    {
+        QStringList nomi;
+        for (const ElPivot& pivot : LeggiPivot())
+            nomi << pivot.Nome;
+        return nomi;
+    }
+
+    static std::vector<InfoEntita> SuPivot()
+    {
+        std::vector<InfoEntita> teste;
+        for (const Entita entita : EntitaDi(Database.ListaEntita))
+            if (Database.ListaLayer[entita->IndiceLayer].Nome == LayerPivot)
+                teste.push_back(entita.Testa());
+        return teste;
+    }
+
+    void Esegui(Comando comando, const QStringList& righe)
+    {
+        EseguiComando(comando);
+        for (const QString& riga : righe)
+            InoltraRiga(riga);
+    }
+};
+
+TEST_F(Pivots, AreStoredToTheCentimetreWithASignAfterEachField)
+{
+    Esigi(ScriviPivot({{.Nome = "3", .Centro = {100.5, 200.25, 0}, .Raggio = 40},
+                       Pivot("Nord", 0.004, -0.006, 12.345, "pozzo § vecchio\nsecco")}));
+    const FileIni ini = IniLavoro();
+    EXPECT_EQ(ini.LeggiTesto("PIVOT", "P0"), u"100.50\u00A7200.25\u00A70.00\u00A740.00\u00A73\u00A7\u00A7");
+    EXPECT_THAT(ini.Chiavi("PIVOT"), ElementsAre("P0", "P1"));
+    EXPECT_THAT(LeggiPivot(), ElementsAre(ElPivot{.Nome = "3", .Centro = {100.5, 200.25, 0}, .Raggio = 40},
+                                          Pivot("Nord", 0, -0.01, 12.35, "pozzo   vecchio secco")));
+
+    Esigi(EliminaTuttiPivot());
+    EXPECT_FALSE(IniLavoro().EsisteSezione("PIVOT"));
+    EXPECT_TRUE(LeggiPivot().empty());
+}
+
+TEST_F(Pivots, ReadEveryKeyWithASeparatorAndTakeMissingFieldsAsEmpty)
+{
+    FileIni ini = IniLavoro();
+    ini.ScriviTesto("PIVOT", "qualsiasi", u"1\u00A72\u00A7x\u00A75\u00A7A"_qs);
+    ini.ScriviTesto("PIVOT", "P1", "senza separatore");
+    ini.ScriviTesto("PIVOT", "P7", u"\u00A7"_qs);
+    EXPECT_THAT(LeggiPivot(), ElementsAre(ElPivot{.Nome = "A", .Centro = {1, 2, 0}, .Raggio = 5}, ElPivot{}));
+}
+
+TEST_F(Pivots, GetTheFirstFreeNumberAsName)
+{
+    EXPECT_EQ(NomePivotLibero({}), "1");
+    EXPECT_EQ(NomePivotLibero({Pivot(" 1 ", 0, 0, 1), Pivot("3", 0, 0, 1), Pivot("2", 0, 0, 1)}), "4");
+    EXPECT_EQ(NomePivotLibero({Pivot("2", 0, 0, 1), Pivot("a", 0, 0, 1)}), "1");
+}
+
+TEST_F(Pivots, ComeFromACentreAndAPointAndAreNamedInTurn)
+{
+    Esegui(Comando::PivotCentroPunto, {"500000,5000000", "500030,5000040", "500100,5000000", "500100,5000010"});
+    EXPECT_THAT(LeggiPivot(), ElementsAre(Pivot("1", 0, 0, 50), Pivot("2", 100, 0, 10)));
+    EXPECT_EQ(Database.ListaLayer[Database.LayerAttivo].Nome, LayerPivot);
+    const auto cerchi = SuPivot();
+    ASSERT_EQ(cerchi.size(), 2u);
+    EXPECT_EQ(cerchi[0].Marca, '*');
+    EXPECT_NE(cerchi[0].Operazione, 0);
+
+    Esigi(ScriviPivot({Pivot("2", 100, 0, 10)}));
+    Esegui(Comando::PivotCentroPunto, {"500200,5000000", "500200,5000005"});
+    EXPECT_THAT(NomiPivot(), ElementsAre("2", "1"));
+}
+
+TEST_F(Pivots, ThroughThreePointsRefuseARepeatedPointALineAndASharedNorth)
+{
+    Esegui(Comando::Pivot3Punti, {"500000,5000000", "500000,5000000"});
+    EXPECT_EQ(utente.Righe.last(), "Punto non valido - Reinserirlo");
+    Esegui(Comando::Pivot3Punti, {"500000,5000000", "500010,5000010", "500020,5000020", "500020,5000000"});
+    EXPECT_THAT(utente.Righe.filter("Punto non valido"), testing::SizeIs(3));
+    EXPECT_TRUE(LeggiPivot().empty());
+
+    InoltraRiga("500015,4999991.339746");
+    ASSERT_EQ(LeggiPivot().size(), 1u);
+    EXPECT_NEAR(LeggiPivot()[0].Centro.X - Utm.X, 10, 0.01);
+    EXPECT_NEAR(LeggiPivot()[0].Centro.Y - Utm.Y, 0, 0.01);
+    EXPECT_NEAR(LeggiPivot()[0].Raggio, 10, 0.01);
+}
+
+TEST_F(Pivots, AreDrawnWithTheirRadiusAndName)
+{
+    DisegnaPivot();
+    EXPECT_EQ(CercaLayer(LayerPivot), -1);
+    DisegnaPivotCartografia();
+    EXPECT_EQ(CercaLayer(LayerPivot), -1);
+
+    Esigi(ScriviPivot({Pivot("7", 0, 0, 400)}));
+    DisegnaPivot();
+    const auto entita = SuPivot();
+    ASSERT_EQ(entita.size(), 3u);
+    EXPECT_EQ(entita[0].TipoEntita, Genere::Cerchio);
+    EXPECT_EQ(entita[1].P2.Y - Utm.Y, 400);
+    EXPECT_EQ(entita[2].Contenuto, "7");
+    EXPECT_EQ(entita[2].RaggioAltezza, 200);
+    EXPECT_EQ(entita[2].P1.Y - Utm.Y, -100);
+    EXPECT_TRUE(std::ranges::all_of(entita, [](const InfoEntita& e) { return e.Marca == '*'; }));
+}
+
+TEST_F(Pivots, RedrawnLeaveTheUsersOwnEntitiesOnTheirLayer)
+{
+    Esigi(ScriviPivot({Pivot("1", 0, 0, 40)}));
+    DisegnaPivot();
+    CreaEntitaLinea({.Layer = CercaLayer(LayerPivot)}, Utm, {Utm.X + 5, Utm.Y, 0});
+    RidisegnaPivotGestione({Pivot("1", 0, 0, 40), Pivot("2", 100, 0, 10)});
+    const auto entita = SuPivot();
+    EXPECT_EQ(entita.size(), 7u);
+    EXPECT_EQ(std::ranges::count(entita, ' ', &InfoEntita::Marca), 1);
+}
+
+TEST_F(Pivots, ReportTheirAreaAgainstTheOutline)
+{
+    const CPivot lista{Pivot("1", 50, 50, 40, " ala nord ")};
+    EXPECT_EQ(RigaSommaAree(lista, 10000), "Somma aree: 5027 mq (50 %)");
+    EXPECT_EQ(RigaSommaAree(lista, 0), "Somma aree: 5027 mq");
+    EXPECT_EQ(RigaSommaAree({}, 10000), "Somma aree: 0 mq (0 %)");
+    EXPECT_THAT(ScriviDatiPivot(lista, 0),
+                ElementsAre("1) Pivot 1  (ala nord)", "   Centro Est = 500050.00", "   Centro Nord = 5000050.00",
+                            "   Raggio = 40.00 m", "   Diametro = 80.00 m", "   Area = 5026.55 mq",
+                            "   Circonferenza = 251.33 m"));
+    const QStringList report = RigheReportPivot(lista, 10000, true);
+    EXPECT_THAT(report.mid(0, 7), ElementsAre("Pivot del lavoro PROVA", "", "Numero totale di pivot = 1",
+                                              "Somma aree dei pivot = 5027 mq", "Area totale del lavoro = 10000 mq",
+                                              "Copertura dei pivot = 50.3 %", "Area scoperta dai pivot = 4973 mq"));
+    EXPECT_EQ(report.size(), 7 + 8);
+    EXPECT_EQ(RigheReportPivot(lista, 0.5, false).size(), 2 + 8);
+}
+
+} // namespace
+} // namespace korvine

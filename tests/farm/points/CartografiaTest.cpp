@@ -1,0 +1,96 @@
+#include "farm/points/Cartografia.h"
+
+#include "cad/core/Database.h"
+#include "farm/fieldlayout/pivot/Pivot.h"
+#include "farm/jobs/CampiQuota.h"
+#include "platform/Tabella.h"
+#include "support/ProvaLavoro.h"
+
+namespace korvine {
+namespace {
+
+TEST(ColoreIntermedio, BlendsEachChannelAndRoundsHalvesToEven)
+{
+    constexpr Colore Giallo = 0x00FFFF, Ciano = 0xFFFF00;
+    for (const auto& [valore, atteso] : std::vector<std::pair<double, Colore>>{
+             {0, Giallo}, {1, Giallo}, {4, 0x46FFB9}, {6.5, 0x80FF7F}, {12, Ciano}, {20, Ciano}})
+        EXPECT_EQ(ColoreIntermedio(1, 12, Giallo, Ciano, valore), atteso) << valore;
+}
+
+TEST(ColorePoligono, ReadsOnlyTheValueOfItsAttribute)
+{
+    const auto colore = [](const char* descrizione) { return ColorePoligono({.Descrizione = descrizione}); };
+    EXPECT_EQ(colore("  ID=1  DN=3  NOME=nord"), ColoreIntermedio(1, 12, 0x00FFFF, 0xFFFF00, 3));
+    EXPECT_EQ(colore("  rate=100  ID=4"), 0x00FFFF);
+    EXPECT_EQ(colore("  rate=250"), 0x0000FF);
+    EXPECT_EQ(colore("  rate=50"), 0xFF0000);
+    // Neither a rate of its own nor one in upper case is shown as a rate.
+    EXPECT_EQ(colore("  rate=75"), 0x00FF00);
+    EXPECT_EQ(colore("  RATE=100"), 0x00FF00);
+    EXPECT_EQ(colore("  DN=  ID=2"), std::nullopt);
+    EXPECT_THROW(colore("  DN=molto"), Errore);
+}
+
+class Tavola : public ProvaLavoro {
+protected:
+    /// Three surveys: two with a triangle, the third with neither triangles nor a point of known height.
+    Tavola()
+    {
+        Tabella punti;
+        Esigi(punti.Apri(FileLavoro(FileDi::Punti)));
+        for (int i = 0; i < 2; ++i)
+            Esigi(AggiungiCampoQuota(punti, Lavoro.LavoroCorrente));
+        punti.Chiudi();
+        AggiungiPunti({{.Nome = "1", .Posizione = {500000, 5000000, 1}, .AltreQuote = {{2, 5}}},
+                       {.Nome = "2", .Posizione = {500030, 5000020, 1}, .AltreQuote = {{2, 5}}}});
+        const auto triangolo = [](const char* campo, double lato) {
+            return TriangoloLavoro{
+                {{{"1", {500000, 5000000, 1}}, {"2", {500000 + lato, 5000000, 1}}, {"3", {500000, 5000000 + lato, 1}}}},
+                campo};
+        };
+        Esigi(TriangoliDelLavoro().Aggiungi(std::vector{triangolo("QUOTA1", 30), triangolo("QUOTA2", 20)}));
+    }
+
+    /// The insertion points of the titles.
+    static std::vector<Punto2D> Titoli()
+    {
+        std::vector<Punto2D> titoli;
+        for (const InfoEntita& record : Database.ListaEntita)
+            if (record.Testa() && record.TipoEntita == Genere::Testo && record.NomeLayer.isEmpty() &&
+                Database.ListaLayer[record.IndiceLayer].Nome == "TITLES")
+                titoli.push_back(record.P1.XY());
+        return titoli;
+    }
+};
+
+TEST_F(Tavola, CellsFillRowsAndASurveyWithoutDataKeepsItsPlace)
+{
+    ASSERT_TRUE(DisegnaTavolaAffiancata({.DistanzaRighe = 12, .CellePerRiga = 2}));
+    // The second cell starts 12 right of the first one's triangle; the third row starts 12 below the lowest.
+    EXPECT_EQ(Titoli(), (std::vector<Punto2D>{{12, 2}, {12 + 30 + 12, 2}, {12, -40 - 12 + 2}}));
+    EXPECT_EQ(Database.NomeDisegnoCorrente.section('/', -1), "TAV_AFF_PROVA.dxf");
+}
+
+TEST_F(Tavola, CancelAtTheSaveQuestionDrawsNothing)
+{
+    Database.DisegnoModificato = true;
+    utente.Risposte = {Risposta::Annulla, Risposta::Annulla};
+    EXPECT_FALSE(DisegnaTavolaAffiancata({}));
+    EXPECT_FALSE(DisegnaTavolaSovrapposta({}));
+    EXPECT_TRUE(Database.ListaEntita.Vuoto());
+}
+
+TEST_F(Tavola, TheOverlaidSheetFillsThePivots)
+{
+    Esigi(ScriviPivot({{.Nome = "1", .Centro = {500050, 5000050, 0}, .Raggio = 40}}));
+    ASSERT_TRUE(DisegnaTavolaSovrapposta({}));
+    std::vector<Genere> generi;
+    for (const Entita entita : EntitaDi(Database.ListaEntita))
+        if (Database.ListaLayer[entita->IndiceLayer].Nome == "PIVOT")
+            generi.push_back(entita->TipoEntita);
+    // The areas go beneath all else.
+    EXPECT_EQ(generi, (std::vector{Genere::Area, Genere::Cerchio, Genere::Linea, Genere::Testo}));
+}
+
+} // namespace
+} // namespace korvine

@@ -1,0 +1,244 @@
+#include "farm/server/SessioneTelecontrollo.h"
+#include "platform/CodificaStringa.h"
+#include "platform/File.h"
+#include "platform/Percorsi.h"
+#include "support/ProvaDisegno.h"
+#include "support/ServerFtp.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+namespace korvine {
+namespace {
+
+QByteArray FunzioneF()
+{
+    QByteArray testo = "{\n    \"MacchinaAttiva\" : 1,\n    \"OreSostOlio\" : 500,\n    \"OreSostFiltro\" : 400,\n"
+                       "    \"ResetAllarmi\" : 0";
+    for (int i = 1; i <= 8; ++i)
+        for (const char* chiave : {"MinTemp", "MaxTemp", "MinAmp", "MaxAmp"})
+            testo += QString(",\n    \"%1%2\" : %3.50").arg(chiave).arg(i).arg(i * 10).toUtf8();
+    return testo + "\n}\n";
+}
+
+/// A machine folder on a real server, and a session whose local copies go to a folder of their own.
+class Telecontrollo : public ProvaDisegno {
+protected:
+    Telecontrollo()
+    {
+        Metti("pw77", "abc12x");
+        sessione.CartellaLocale = locale.Percorso();
+        sessione.Apri();
+    }
+
+    ~Telecontrollo() override { filo.reset(); }
+
+    /// A machine folder whose info.json names the user.
+    void Metti(const QString& cartella, const QString& utente)
+    {
+        const QString radice = "users/" + cartella + '/';
+        Server.Scrivi(
+            radice + "Blocco 1/info.json",
+            "{\n  \"codUtente\" : \"" + utente.toUtf8() +
+                "\",\n  \"nomeMacchina\" : \"Trattore 7\",\n  \"timeout\" : 500,\n  \"utente\" : \"T7\"\n}\n");
+        Server.Scrivi(radice + "Blocco 1/position.json", "{\n  \"lat\" : 0.7853981634,\n  \"lon\" : 0.1745329252\n}\n");
+        Server.Scrivi(radice + "Blocco 1/image.jpg", "not a picture");
+        Server.Scrivi(radice + "Blocco 2/funzioneC.json", "{\n  \"areaTot\" : \"12.5 ha\"\n}\n");
+        Server.Scrivi(radice + "Blocco 2/funzioneD.json", "{\n  \"oreOn\" : 12.50\n}\n");
+        Server.Scrivi(radice + "Blocco 3/extra.json", "{\n  \"temps\" : [25, 40]\n}\n");
+        Server.Scrivi(radice + "funzioneF.json", FunzioneF());
+    }
+
+    void Avvia() { filo = std::make_unique<CThrServer>(sessione.Parametri(impostazioni), sessione.Stato); }
+
+    /// Waits for the thread until the condition on the state holds.
+    bool Attendi(const std::function<bool(const StatoScarico&)>& condizione)
+    {
+        QElapsedTimer orologio;
+        orologio.start();
+        while (!sessione.Stato.Usa(condizione))
+            if (orologio.elapsed() > 20000)
+                return false;
+            else
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return true;
+    }
+
+    bool AttendiCicli(int cicli)
+    {
+        const int partenza = sessione.Stato.Usa([](const StatoScarico& s) { return s.Cicli; });
+        return Attendi([&](const StatoScarico& s) { return s.Cicli >= partenza + cicli; });
+    }
+
+    QString ChiaviCambiate() const
+    {
+        return EseguiPython(R"(
+import json, sys
+new, old = json.load(open(sys.argv[1])), json.load(open(sys.argv[2]))
+assert len(new) == 36, len(new)
+print(' '.join(sorted(key for key in new if new[key] != old[key])))
+)",
+                            {Server.Percorso("users/pw77/funzioneF.json"), locale.Scrivi("origine.json", FunzioneF())});
+    }
+
+    ServerFtp Server;
+    CartellaDiProva locale;
+    ImpostazioniTelecontrollo impostazioni{.Server = Server.Profilo(), .Layout = {.CartellaUtenti = "/users/"}};
+    SessioneTelecontrollo sessione;
+    std::unique_ptr<CThrServer> filo;
+};
+
+TEST_F(Telecontrollo, WatchesTheMachineAndSendsOnlyWhatChanged)
+{
+    ASSERT_TRUE(sessione.Accedi(impostazioni, "abc12x", "pw77"));
+    EXPECT_EQ(sessione.UtenteTelecontrollo, "abc12X");
+    EXPECT_EQ(sessione.CartellaUtente, "/users/pw77/");
+    sessione.Vista = VistaTelecontrollo::VistaPosizione;
+    const Aggiornamento primo = sessione.Aggiorna();
+    EXPECT_EQ(primo.Info->NomeMacchina, "Trattore 7");
+    EXPECT_FALSE(primo.Completo); // no position yet
+
+    // A change before the settings are read waits for them; the user's value wins over the machine's.
+    sessione.Cambia(Impostazione::OreSostOlio, 250);
+    Avvia();
+    ASSERT_TRUE(AttendiCicli(1));
+    EXPECT_EQ(sessione.Stato.Usa([](const StatoScarico& s) { return s.Registro; }).section(": ", 1, 1),
+              "Image; Info; Pos; C; D; Extra; F;  Fine");
+    EXPECT_EQ(ChiaviCambiate(), "");
+    const Aggiornamento secondo = sessione.Aggiorna();
+    EXPECT_EQ(secondo.Dati.Righe, QStringList({"Latitudine: 45.000000", "Longitudine: 10.000000"}));
+    EXPECT_TRUE(secondo.Immagine && secondo.Immagine->isNull());
+    EXPECT_EQ(sessione.Valore(Impostazione::OreSostFiltro), 400);
+    EXPECT_EQ(sessione.Valore(Impostazione::OreSostOlio), 250);
+    ASSERT_TRUE(Attendi([](const StatoScarico& s) { return !s.InvioFunzioneF && s.Registro.contains("InvioF;"); }));
+    EXPECT_EQ(ChiaviCambiate(), "OreSostOlio");
+
+    sessione.Cambia(Impostazione::MacchinaAttiva, 1 - sessione.Valore(Impostazione::MacchinaAttiva));
+    ASSERT_TRUE(Attendi([](const StatoScarico& s) { return !s.InvioFunzioneF; }) && AttendiCicli(1));
+    EXPECT_EQ(ChiaviCambiate(), "MacchinaAttiva OreSostOlio");
+    filo.reset();
+
+    EXPECT_EQ(sessione.Accedi(impostazioni, "abc12x", "pw78").Motivo().isEmpty(), false);
+    EXPECT_EQ(sessione.CartellaUtente, "/users/pw77/");
+}
+
+TEST_F(Telecontrollo, BelievesOnlyAFileOfThisLogin)
+{
+    Metti("abc12X", "abc12x");
+    Metti("zz", "qq1");
+    Server.Scrivi("users/xy/Blocco 1/info.json", "{\n  \"codUtente\" : \"other\",\n  \"ID\" : \"abc12x\"\n}\n");
+    ASSERT_TRUE(sessione.Accedi(impostazioni, "abc12x", "pw77"));
+    // The access code names no folder: the user code's own folder is tried; the old local copy counts for nothing.
+    EXPECT_TRUE(sessione.Accedi(impostazioni, "abc12x", "nessuna"));
+    EXPECT_EQ(sessione.CartellaUtente, "/users/abc12X/");
+    EXPECT_FALSE(sessione.Accedi(impostazioni, "qq9", "nessuna"));
+    EXPECT_FALSE(EsisteFile(sessione.FileLocale(FileMacchina::Info)));
+    EXPECT_EQ(sessione.Accedi(impostazioni, "abc12x", "zz").Motivo(), "Codice utente non valido.");
+    EXPECT_TRUE(sessione.Accedi(impostazioni, "abc12x", "xy")); // by "ID"
+    for (const char* codice : {"../pw77", "a/b", "..", "pw77\t"})
+        EXPECT_EQ(sessione.Accedi(impostazioni, "abc12x", codice).Motivo(), "Codice di accesso non valido.") << codice;
+    EXPECT_EQ(sessione.CartellaUtente, "/users/xy/");
+}
+
+TEST_F(Telecontrollo, APendingSendGoesOnlyToItsOwnMachine)
+{
+    Metti("pw88", "abc12x");
+    ASSERT_TRUE(sessione.Accedi(impostazioni, "abc12x", "pw77"));
+    Avvia();
+    ASSERT_TRUE(Attendi([](const StatoScarico& s) { return s.FunzioneFArrivata; }));
+    filo.reset();
+    sessione.Aggiorna();
+    sessione.Cambia(Impostazione::MacchinaAttiva, 0); // the window closes before it goes up
+
+    // Back to the same machine: it goes up before the settings are fetched again.
+    ASSERT_TRUE(sessione.Accedi(impostazioni, "abc12x", "pw77"));
+    EXPECT_EQ(ScaricaDatiServer(sessione.Parametri(impostazioni), sessione.Stato).section(": ", 1, 1),
+              "Image; Info; Pos; C; D; Extra; InvioF;  Fine");
+    EXPECT_EQ(ChiaviCambiate(), "MacchinaAttiva");
+
+    sessione.Cambia(Impostazione::OreSostFiltro, 9);
+    ASSERT_TRUE(sessione.Accedi(impostazioni, "abc12x", "pw88"));
+    EXPECT_FALSE(EsisteFile(sessione.FileLocale(FileMacchina::FunzioneF)));
+    EXPECT_EQ(sessione.Valore(Impostazione::OreSostFiltro), 0);
+    EXPECT_EQ(ScaricaDatiServer(sessione.Parametri(impostazioni), sessione.Stato).section(": ", 1, 1),
+              "Image; Info; Pos; C; D; Extra; F;  Fine");
+    EXPECT_EQ(Server.Leggi("users/pw88/funzioneF.json"), FunzioneF());
+}
+
+TEST_F(Telecontrollo, AServerThatFailsLeavesNoCopies)
+{
+    // The server stops half-way through every file of this folder.
+    Metti("TRONCO", "abc12x");
+    Server.Scrivi("users/TRONCO/Blocco 1/info.json", QByteArray(4000, ' ') + "\"codUtente\" : \"abc12x\"\n");
+    EXPECT_FALSE(sessione.Accedi(impostazioni, "abc12x", "TRONCO"));
+    sessione.CartellaUtente = "/users/TRONCO/";
+    EXPECT_EQ(ScaricaDatiServer(sessione.Parametri(impostazioni), sessione.Stato).section(": ", 1, 1), " Fine");
+    for (int i = 0; i < NumeroFileMacchina; ++i)
+        EXPECT_FALSE(EsisteFile(sessione.FileLocale(FileMacchina{i}))) << i;
+
+    // A send that fails is asked for again.
+    sessione.Stato.Modifica([](StatoScarico& s) { s.InvioFunzioneF = s.ImpostazioniLette = true; });
+    impostazioni.Server.Porta = 1; // nobody listens
+    EXPECT_EQ(ScaricaDatiServer(sessione.Parametri(impostazioni), sessione.Stato).section(": ", 1, 1), " Fine");
+    EXPECT_TRUE(sessione.Stato.Usa([](const StatoScarico& s) { return s.InvioFunzioneF; }));
+}
+
+TEST_F(Telecontrollo, TheThreadEndsWithoutWaitingForItsPause)
+{
+    sessione.Stato.Modifica([](StatoScarico& s) { s.SenzaCollegamento = true; });
+    Avvia();
+    QElapsedTimer orologio;
+    orologio.start();
+    filo->Ferma();
+    while (!filo->Finito() && orologio.elapsed() < 5000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(filo->Finito());
+    EXPECT_LT(orologio.elapsed(), 2000);
+    EXPECT_EQ(sessione.Stato.Usa([](const StatoScarico& s) { return s.Cicli; }), 0);
+}
+
+TEST_F(Telecontrollo, RemembersUsersButNotTheirCodes)
+{
+    const QString file = cartella.Percorso("credenziali.txt");
+    ASSERT_TRUE(ScriviRighe(file, {CodificaStringa("old1;segreto", ModoCodifica::Codifica)}));
+    ElencoCredenziali elenco = ElencoCredenziali::Carica(file);
+    EXPECT_EQ(elenco.Utenti(), QStringList{"old1"});
+    ASSERT_TRUE(elenco.Ricorda("abc12X", "pw77"));
+    ASSERT_TRUE(elenco.Ricorda("old1", "altro"));
+    QStringList chiare;
+    const QStringList righe = *LeggiRighe(file);
+    for (const QString& riga : righe)
+        chiare << CodificaStringa(riga, ModoCodifica::Decodifica);
+    EXPECT_EQ(chiare, QStringList({"old1", "abc12X"}));
+}
+
+using ScaricoSenzaServer = ProvaDisegno;
+
+TEST_F(ScaricoSenzaServer, WindowAndThreadMeetOnlyUnderTheLock)
+{
+    // Cycles that fail at once, every 5 ms, while the window refreshes and changes settings.
+    const CartellaDiProva locale;
+    SessioneTelecontrollo sessione;
+    sessione.CartellaLocale = locale.Percorso();
+    sessione.CartellaUtente = "/users/pw77/";
+    sessione.Stato.Modifica([](StatoScarico& s) {
+        s.PeriodoAggiornamento = 5;
+        s.RichiestaFunzioneF = s.ImpostazioniLette = true;
+    });
+    const ImpostazioniTelecontrollo impostazioni{.Server = {.Host = "127.0.0.1", .Porta = 1}};
+    {
+        const CThrServer filo(sessione.Parametri(impostazioni), sessione.Stato);
+        for (int i = 0; sessione.Stato.Usa([](const StatoScarico& s) { return s.Cicli; }) < 5; ++i) {
+            sessione.Cambia(Impostazione::OreSostOlio, i);
+            sessione.Aggiorna();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    const StatoScarico stato = sessione.Stato.Usa([](const StatoScarico& s) { return s; });
+    EXPECT_TRUE(stato.InvioFunzioneF && stato.RichiestaFunzioneF);
+    EXPECT_EQ(stato.Registro.section(": ", 1, 1), " Fine");
+    EXPECT_EQ(stato.InScarico, (std::array<bool, NumeroFileMacchina>{}));
+}
+
+} // namespace
+} // namespace korvine

@@ -1,0 +1,114 @@
+// Tables: a dBASE file opened, read cell by cell, appended to and packed; a shapefile set with its table.
+#include "Bersagli.h"
+#include "farm/prescription/shape/GeoFileIO.h"
+#include "platform/File.h"
+#include "platform/Tabella.h"
+
+namespace korvine::fuzz {
+namespace {
+
+void ProvaTabella(QByteArrayView byte)
+{
+    Tabella tabella;
+    if (!tabella.Apri(FileIngresso("ingresso.dbf", byte)))
+        return;
+    const int campi = int(tabella.Campi().size());
+    for (int record = 0; record < std::min(tabella.NumeroRecord(), 200); ++record) {
+        (void)tabella.Cancellato(record);
+        for (int campo = 0; campo < campi; ++campo) {
+            (void)tabella.Testo(record, campo);
+            (void)tabella.Reale(record, campo);
+        }
+    }
+    (void)tabella.Modifica([&] {
+        const int nuovo = tabella.Aggiungi();
+        for (int campo = 0; campo < campi; ++campo)
+            if (tabella.Campi()[campo].Modificabile())
+                tabella.ScriviTesto(nuovo, campo, tabella.Campi()[campo].Numerico() ? "12" : "x");
+        if (tabella.NumeroRecord() > 1)
+            tabella.Cancella(0);
+        tabella.Compatta();
+    });
+}
+
+std::vector<QByteArray> SemiTabelle()
+{
+    std::vector<QByteArray> semi;
+    for (const char* file :
+         {"Data/KRVWORK.DBW", "Data/ESEMPIO1.krw", "Data/ESEMPIO1.krc", "Data/ESEMPIO1.krt", "Data/ESEMPIO1.kri"})
+        semi.push_back(FileDistribuito(file));
+    // Every type of field, with a deleted record and blank values.
+    const QString percorso = CartellaFuzz() + "semi.dbf";
+    Tabella tabella;
+    if (Tabella::Crea(percorso, {{"NOME", 'C', 12}, {"QUOTA", 'N', 10, 3}, {"GIORNO", 'D', 8}, {"FATTO", 'L', 1}}) &&
+        tabella.Apri(percorso) && tabella.Modifica([&] {
+            tabella.Aggiungi(3);
+            tabella.ScriviTesto(0, "NOME", "città");
+            tabella.ScriviReale(0, "QUOTA", -12.345);
+            tabella.ScriviTesto(0, "GIORNO", "31-12-2024");
+            tabella.ScriviTesto(0, "FATTO", "T");
+            tabella.Cancella(1);
+        })) {
+        tabella.Chiudi();
+        semi.push_back(*LeggiFile(percorso));
+    }
+    return semi;
+}
+
+/// The .shp, the .shx and the .dbf, in that order.
+void ProvaShape(QByteArrayView byte)
+{
+    const std::vector<QByteArray> parti = Parti(byte, 3);
+    const QString shp = FileIngresso("ingresso.shp", parti[0]);
+    (void)FileIngresso("ingresso.shx", parti[1]);
+    (void)FileIngresso("ingresso.dbf", parti[2]);
+    TGeoShapeList lista;
+    TGeoFileIO io{.ShapeList = &lista, .ImportFileName = shp, .AreaVariable = "SUP", .PerimeterVariable = "PER"};
+    if (io.Import() == 0)
+        (void)lista.Bounds();
+}
+
+std::vector<QByteArray> SemiShape()
+{
+    std::vector<QByteArray> semi;
+    const auto scrivi = [&](TGeoShapeList& lista) {
+        const QString base = CartellaFuzz() + "semi";
+        TGeoFileIO io{.ShapeList = &lista, .ExportFileName = base + ".shp", .ConfirmReplace = false};
+        if (io.Export() == 0)
+            semi.push_back(Unisci({*LeggiFile(base + ".shp"), *LeggiFile(base + ".shx"), *LeggiFile(base + ".dbf")}));
+    };
+    const auto anello = [](Punto2D angolo, double lato, bool orario) {
+        TGeoShapePointArray parte;
+        const std::vector<Punto2D> giro = {angolo, angolo + Punto2D{0, lato}, angolo + Punto2D{lato, lato},
+                                           angolo + Punto2D{lato, 0}, angolo};
+        for (int i = 0; i < 5; ++i)
+            parte.AddPoint(giro[orario ? i : 4 - i]);
+        return parte;
+    };
+    for (const TipoShape tipo : {TipoShape::Poligono, TipoShape::Linea, TipoShape::Punto}) {
+        TGeoShapeList lista;
+        lista.DataFields.AddField("NOME");
+        lista.DataFields.AddField("DOSE", TipoCampoGeo::Reale);
+        for (int i = 0; i < 3; ++i) {
+            TGeoShapeObject forma(tipo);
+            if (tipo == TipoShape::Punto) {
+                forma.SetPoint({500000.0 + i, 5000000.0 + i});
+            } else {
+                forma.AddPart(anello({500000.0 + 20 * i, 5000000.0}, 10, true));
+                if (i == 1)
+                    forma.AddPart(anello({500022.0, 5000002.0}, 2, false));
+            }
+            const int indice = lista.AddShape(forma);
+            lista.DataFields.SetText(indice, "NOME", QString("Campo %1").arg(i));
+            lista.DataFields.SetText(indice, "DOSE", QString::number(120.5 + i));
+        }
+        scrivi(lista);
+    }
+    return semi;
+}
+
+const Bersagli bersagli{{.Nome = "dbf", .Prova = ProvaTabella, .Semi = SemiTabelle},
+                        {.Nome = "shp", .Prova = ProvaShape, .Semi = SemiShape}};
+
+} // namespace
+} // namespace korvine::fuzz
