@@ -252,6 +252,8 @@ void ScaricaFileAggiornamento(const ProfiloServer& profilo, const RichiestaAggio
 
 Esito InstallaAggiornamento(const RichiestaAggiornamento& richiesta)
 {
+    if (richiesta.CartellaTemporanea.isEmpty())
+        return Errore("Manca la cartella temporanea dell'aggiornamento");
     const Esito esito = Installa(richiesta);
     QDir(richiesta.CartellaTemporanea).removeRecursively();
     return esito;
@@ -260,7 +262,8 @@ Esito InstallaAggiornamento(const RichiestaAggiornamento& richiesta)
 bool ScaricaInstallaAggiornamento(const RichiestaAggiornamento& richiesta,
                                   const std::function<void(const std::function<void()>&)>& scarica)
 {
-    if (richiesta.Pacchetto.isEmpty() || richiesta.NomeAggiornatore.isEmpty())
+    // An empty staging folder would be the current one, which is emptied below.
+    if (richiesta.Pacchetto.isEmpty() || richiesta.NomeAggiornatore.isEmpty() || richiesta.CartellaTemporanea.isEmpty())
         return false;
     for (const QString& nome : {richiesta.FilePacchetto(), richiesta.FileAggiornatore(), richiesta.ProgrammaPacchetto(),
                                 richiesta.ProgrammaAggiornatore()})

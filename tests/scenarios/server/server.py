@@ -4,8 +4,8 @@ serve      starts it in the background, serving HOME/Srv without a login for as 
            HOME/Korvine.ini. A file whose name holds TRONCO is cut half-way.
 update     lays out a signed update, LastKorvinePC_400_78, and gives the program its public key. "cambia:PATH" then
            changes one byte of a file.
-machines   lays out the customer list that names this computer, with machine M1's work; a number after HOME makes
-           each of M1's two tracks that many points long."""
+machines   lays out the customer list that names this computer, with machine M1's work, today's of M2 and a bad
+           track of M9; a number after HOME makes each of M1's two tracks that many points long."""
 
 import base64
 import datetime
@@ -119,6 +119,8 @@ def machines(home, orders):
         passes = [1, 1, 2, 2]
     (folder / "C7/M1/M1_x_B_20240501.TRK").write_bytes(track(1.5, square, passes))
     (folder / "C7/M1/M1_x_B_20240502.TRK").write_bytes(track(2.25, [(x + 1000, y) for x, y in square], passes))
+    (folder / "C7/M9").mkdir(exist_ok=True)
+    (folder / "C7/M9/M9_x_B_20240503.TRK").write_bytes(b"AREADONE=molta\n[POINTS]\n")
     today = datetime.date.today().strftime("%Y%m%d")
     (folder / f"C7/M2/M2_x_B_{today}.TRK").write_bytes(track(0.003, [(500000, 5000000), (500010, 5000000)], [1, 1]))
 
