@@ -1,8 +1,9 @@
 #include "support/Ambiente.h"
 
+#include "support/Figlio.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -45,14 +46,10 @@ QByteArray CartellaDiProva::Leggi(const QString& nome) const
 
 QString EseguiPython(const QString& script, const QStringList& argomenti, const QByteArray& ingresso)
 {
-    QProcess python;
-    python.start("/usr/bin/python3", QStringList{"-X", "utf8", "-c", script} + argomenti);
-    python.write(ingresso);
-    python.closeWriteChannel();
-    const bool riuscito =
-        python.waitForFinished(-1) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
-    EXPECT_TRUE(riuscito) << python.readAllStandardError().toStdString();
-    return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
+    const EsitoFiglio python =
+        EseguiFiglio("/usr/bin/python3", QStringList{"-X", "utf8", "-c", script} + argomenti, ingresso);
+    EXPECT_EQ(python.Codice, 0) << python.Errori.toStdString();
+    return QString::fromUtf8(python.Uscita).trimmed();
 }
 
 } // namespace korvine

@@ -40,20 +40,14 @@ server.serve_forever()
 
 } // namespace
 
-ServerFtp::ServerFtp()
+ServerFtp::ServerFtp() : m_processo("/usr/bin/python3", {"-c", Script, Percorso()})
 {
-    m_processo.start("/usr/bin/python3", {"-c", Script, Percorso()});
-    while (!m_processo.canReadLine() && m_processo.waitForReadyRead()) {
-    }
-    m_porta = m_processo.readLine().trimmed().toInt();
-    EXPECT_GT(m_porta, 0) << m_processo.readAllStandardError().constData();
+    m_porta = m_processo.LeggiRiga().trimmed().toInt();
+    EXPECT_GT(m_porta, 0) << "the FTP server did not start";
 }
 
-ServerFtp::~ServerFtp()
-{
-    m_processo.closeWriteChannel();
-    m_processo.waitForFinished();
-}
+// The child ends when its input closes, which the member's destructor does.
+ServerFtp::~ServerFtp() = default;
 
 ProfiloServer ServerFtp::Profilo() const
 {

@@ -3,8 +3,7 @@
 
 #include "platform/ConnessioneFtp.h"
 #include "support/Ambiente.h"
-
-#include <QProcess>
+#include "support/Figlio.h"
 
 namespace korvine {
 
@@ -18,7 +17,7 @@ public:
     ProfiloServer Profilo() const;
 
 private:
-    QProcess m_processo;
+    Figlio m_processo;
     int m_porta = 0;
 };
 
