@@ -175,8 +175,11 @@ private:
                   << dopo << " after saving and reopening" << std::endl;
         if (!integro)
             throw Fallimento{"the drawing check found faults:\n" + rapporto.join('\n')};
-        if (!letto || !detto.isEmpty())
-            throw Fallimento{"the drawing does not save and reopen: " + letto.Motivo() + detto.join('\n')};
+        if (!letto || !detto.isEmpty()) {
+            QFile::copy(copia, "random-user.dxf");
+            throw Fallimento{"the drawing does not save and reopen, as random-user.dxf shows: " + letto.Motivo() +
+                             detto.join('\n')};
+        }
         if (dopo != prima)
             throw Fallimento{"saving and reopening changed the number of entities"};
     }

@@ -24,12 +24,18 @@ Punto3D NellOrdineScelto(const Punto3D& punto)
 
 } // namespace
 
+std::optional<double> LeggiMisura(const QString& testo)
+{
+    const std::optional<double> numero = LeggiReale(testo);
+    return numero && std::abs(*numero) <= MassimoDisegno ? numero : std::nullopt;
+}
+
 std::optional<Punto3D> LeggiCoordinate(const QString& testo)
 {
     const QStringList campi = testo.split(',');
-    const auto primo = LeggiReale(campi.value(0));
-    const auto secondo = LeggiReale(campi.value(1));
-    const auto quota = TagliaSpazi(campi.value(2)).isEmpty() ? Impostazioni.QuotaDefault : LeggiReale(campi[2]);
+    const auto primo = LeggiMisura(campi.value(0));
+    const auto secondo = LeggiMisura(campi.value(1));
+    const auto quota = TagliaSpazi(campi.value(2)).isEmpty() ? Impostazioni.QuotaDefault : LeggiMisura(campi[2]);
     if (!primo || !secondo || !quota)
         return std::nullopt;
     return NellOrdineScelto({*primo, *secondo, *quota});

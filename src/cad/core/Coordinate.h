@@ -9,6 +9,13 @@
 
 namespace korvine {
 
+/// Beyond any real drawing, and small enough for products of such numbers to stay finite. A drawing file holds
+/// nothing larger, so the user can type nothing larger either.
+inline constexpr double MassimoDisegno = 1e60;
+
+/// A number typed for a drawing: nothing for a text that is none, or for one beyond `MassimoDisegno`.
+std::optional<double> LeggiMisura(const QString& testo);
+
 /// Two or three numbers joined by commas, as east, north and height; a missing height is `QuotaDefault`.
 std::optional<Punto3D> LeggiCoordinate(const QString& testo);
 

@@ -1,5 +1,6 @@
 #include "cad/drawingfiles/LettoreGruppi.h"
 
+#include "cad/core/Coordinate.h"
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/Esito.h"
@@ -11,8 +12,6 @@
 namespace korvine {
 namespace {
 
-/// Beyond any real drawing, and small enough for products of such numbers to stay finite.
-constexpr double MassimoReale = 1e60;
 /// The group that starts an object embedded in an entity, whose groups would be taken for the entity's own.
 constexpr int CodiceOggettoIncorporato = 101;
 
@@ -119,7 +118,7 @@ std::string_view LettoreGruppi::Valore() const
 double LettoreGruppi::Reale() const
 {
     const std::optional<double> numero = LeggiRealeAscii(m_valore);
-    if (!numero || std::abs(*numero) > MassimoReale)
+    if (!numero || std::abs(*numero) > MassimoDisegno)
         throw Errore(TraduciFormato("Riga %d: \"%s\" non è un numero valido", m_riga, Testo().trimmed().left(40)));
     return *numero;
 }
@@ -127,7 +126,7 @@ double LettoreGruppi::Reale() const
 double LettoreGruppi::RealeOZero() const
 {
     const double numero = LeggiRealeAscii(m_valore).value_or(0);
-    return std::abs(numero) > MassimoReale ? 0 : numero;
+    return std::abs(numero) > MassimoDisegno ? 0 : numero;
 }
 
 int LettoreGruppi::Intero() const

@@ -1,5 +1,6 @@
 #include "cad/snapselect/Richieste.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Ucs.h"
 #include "cad/entities/PittoreTela.h"
@@ -39,7 +40,7 @@ void DisegnaElasticoLinea(Tela& tela, Punto2D puntatore)
 
 std::optional<double> NumeroDigitato(const QString& riga, const char* errore)
 {
-    const std::optional<double> numero = LeggiReale(riga);
+    const std::optional<double> numero = LeggiMisura(riga);
     if (!numero)
         ScriviMessaggio(errore);
     return numero;

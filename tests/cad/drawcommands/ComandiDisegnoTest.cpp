@@ -1,5 +1,6 @@
 #include "cad/core/Annulla.h"
 #include "cad/core/Comandi.h"
+#include "cad/core/Coordinate.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Passi.h"
 #include "cad/core/Programma.h"
@@ -91,6 +92,17 @@ TEST_F(ComandiDisegno, AnEllipseKeepsItsLongerAxisAsTheMajorOne)
     Digita(Comando::Ellisse, "0,0 2,0 8");
     EXPECT_NEAR(std::abs(lista[0].P2.Y), 8, 1e-9);
     EXPECT_NEAR(lista[0].RaggioAltezza, 0.25, 1e-9);
+}
+
+TEST_F(ComandiDisegno, TypedNumbersBeyondAnyDrawingAreRefused)
+{
+    // Such an ellipse was saved in a file that no longer opened.
+    Digita(Comando::Ellisse, "0,0 2,0 1e308 1e59");
+    ASSERT_EQ(lista.Conta(), 1);
+    EXPECT_NEAR(std::abs(lista[0].P2.Y), 1e59, 1e45);
+    EXPECT_FALSE(LeggiCoordinate("1e61,0"));
+    EXPECT_FALSE(LeggiCoordinate("0,0,-1e61"));
+    EXPECT_TRUE(LeggiCoordinate("1e60,0"));
 }
 
 TEST_F(ComandiDisegno, FillsKeepTheirPatternsWhenAnotherLibraryIsLoaded)

@@ -1,5 +1,6 @@
 #include "cad/dialogs/properties/Grandezze.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Ucs.h"
 #include "cad/dialogs/properties/Misure.h"
@@ -51,7 +52,7 @@ QString Grandezza::Testo() const
 
 std::optional<double> Grandezza::Interpreta(const QString& testo) const
 {
-    const std::optional<double> valore = LeggiReale(testo);
+    const std::optional<double> valore = LeggiMisura(testo);
     return valore && Ammesso && !Ammesso(*valore) ? std::nullopt : valore;
 }
 
