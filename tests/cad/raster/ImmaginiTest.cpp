@@ -1,7 +1,11 @@
 #include "cad/raster/Immagini.h"
 
+#include "cad/core/Annulla.h"
+#include "cad/core/Database.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Vista.h"
+#include "cad/entities/Linee.h"
+#include "cad/entities/Polilinee.h"
 #include "cad/raster/Calibrazioni.h"
 #include "cad/raster/DisegnoImmagini.h"
 #include "cad/raster/Mosaico.h"
@@ -110,6 +114,29 @@ TEST_F(Immagini, ThreePointsGiveAScaleForEachAxis)
     EXPECT_TRUE(Coincidono(posa->Scala, {0.5, 1}));
     EXPECT_TRUE(Coincidono(posa->Origine, {950, 1900}));
     EXPECT_EQ(posa->Rotazione, 0);
+}
+
+TEST_F(Immagini, TheDrawingsCalibrationIsOneStepOfUndo)
+{
+    CreaEntitaLinea({.Operazione = NuovaOperazione(Comando::Linea)}, {1, 0, 0}, {2, 0, 0});
+    const int polilinea = CreaPolilinea({}, std::vector<Punto2D>{{0, 0}, {10, 0}, {10, 10}});
+    const std::vector<InfoEntita> prima = Database.ListaEntita.Elementi();
+    const std::vector<InfoImgPtCal> punti{{"", {0, 0}, {500000, 5000000}}, {"", {10, 0}, {500000, 5000020}}};
+    const auto moto = CalcolaRototraslazioneBaricentrica(punti, {.Conforme = true});
+    ASSERT_TRUE(moto);
+
+    Database.DisegnoModificato = false;
+    RototraslaDisegno(*moto);
+    EXPECT_TRUE(Database.DisegnoModificato);
+    EXPECT_TRUE(Coincidono(Database.ListaEntita[0].P1.XY(), {500000, 5000002}));
+    EXPECT_TRUE(Coincidono(Database.ListaEntita[polilinea + 3].P1.XY(), {499980, 5000020}));
+
+    EXPECT_EQ(NomeUltimaOperazione(), "Calibrazione vettoriale");
+    AnnullaUltimaOperazione();
+    ASSERT_EQ(Database.ListaEntita.Conta(), std::ssize(prima));
+    for (std::size_t i = 0; i < prima.size(); ++i)
+        EXPECT_EQ(Database.ListaEntita[i].P1, prima[i].P1) << i;
+    EXPECT_TRUE(NomeUltimaOperazione()) << "what came before is still there to undo";
 }
 
 TEST_F(Immagini, RectifiesFarFromTheOriginAndRefusesPointsInLine)
