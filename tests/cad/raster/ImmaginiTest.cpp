@@ -116,6 +116,33 @@ TEST_F(Immagini, ThreePointsGiveAScaleForEachAxis)
     EXPECT_EQ(posa->Rotazione, 0);
 }
 
+TEST_F(Immagini, TheFitIsRigidOrConformalAndWeighsItsPoints)
+{
+    // Image east is real north, at twice the size; the last point is off by 3 m.
+    const std::vector<InfoImgPtCal> punti{
+        {"", {0, 0}, {500000, 5000000}, 1}, {"", {10, 0}, {500000, 5000020}, 1}, {"", {0, 10}, {499977, 5000000}, 0}};
+    const auto conforme = CalcolaRototraslazioneBaricentrica(punti, {.Conforme = true, .Ponderata = true});
+    ASSERT_TRUE(conforme);
+    EXPECT_NEAR(conforme->Scala, 2, 1e-12);
+    EXPECT_NEAR(conforme->Angolo, PiGreco / 2, 1e-12);
+    EXPECT_TRUE(Coincidono(ApplicaRototraslazione(*conforme, {5, 0}), {500000, 5000010}));
+
+    const auto rigida = CalcolaRototraslazioneBaricentrica(punti, {.Conforme = false, .Ponderata = true});
+    ASSERT_TRUE(rigida);
+    EXPECT_EQ(rigida->Scala, 1);
+    EXPECT_NEAR(rigida->ScalaPotenziale, 2, 1e-12);
+    EXPECT_TRUE(Coincidono(ApplicaRototraslazione(*rigida, {5, 0}), {500000, 5000010}));
+
+    const auto tutti = CalcolaRototraslazioneBaricentrica(punti, {.Conforme = true});
+    ASSERT_TRUE(tutti);
+    EXPECT_GT(tutti->Scala, 2) << "the third point counts when weights do not";
+
+    const std::vector<InfoImgPtCal> unoSolo{punti[0], {"", {10, 0}, {500000, 5000020}, 0}};
+    EXPECT_FALSE(CalcolaRototraslazioneBaricentrica(unoSolo, {.Ponderata = true}));
+    const std::vector<InfoImgPtCal> coincidenti{punti[0], {"", {0, 0}, {500000, 5000020}}};
+    EXPECT_FALSE(CalcolaRototraslazioneBaricentrica(coincidenti, {}));
+}
+
 TEST_F(Immagini, TheDrawingsCalibrationIsOneStepOfUndo)
 {
     CreaEntitaLinea({.Operazione = NuovaOperazione(Comando::Linea)}, {1, 0, 0}, {2, 0, 0});
