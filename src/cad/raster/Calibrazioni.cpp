@@ -70,12 +70,16 @@ Risultato<Rototraslazione> CalcolaRototraslazioneBaricentrica(std::span<const In
 void RototraslaDisegno(const Rototraslazione& moto)
 {
     const Trasformazione trasforma{.Posa = {ConQuota(moto.Origine, 0), {moto.Scala, moto.Scala, 1}, moto.Angolo}};
-    Avanzamento avanzamento(Database.ListaEntita.Conta());
-    for (int i = 0; i < Database.ListaEntita.Conta(); ++i) {
-        TrasformaRecord(Database.ListaEntita.Modifica(i), trasforma);
+    std::vector<int> teste;
+    for (const Entita entita : EntitaDi(Database.ListaEntita))
+        teste.push_back(entita.Indice());
+    const Timbro timbro = NuovaOperazione(Comando::CalibrazioneVettoriale);
+    RegistraOperazioneAnnulla(timbro);
+    Avanzamento avanzamento(std::ssize(teste));
+    for (std::size_t i = 0; i < teste.size(); ++i) {
+        TrasformaEntita(ModificaEntita(timbro, teste[i]), trasforma);
         avanzamento.Raggiunto(i);
     }
-    SvuotaPilaAnnulla();
     Database.DisegnoModificato = true;
 }
 

@@ -26,7 +26,7 @@ Punto2D ApplicaRototraslazione(const Rototraslazione& moto, Punto2D punto);
 Risultato<Rototraslazione> CalcolaRototraslazioneBaricentrica(std::span<const InfoImgPtCal> punti,
                                                               OpzioniRototraslazione opzioni);
 
-/// Carries every entity along. It cannot be undone, and neither can what came before it.
+/// Carries every entity along, as one operation that undo takes back whole.
 void RototraslaDisegno(const Rototraslazione& moto);
 
 struct CalibrazioneParametri {

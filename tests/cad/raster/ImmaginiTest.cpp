@@ -1,7 +1,11 @@
 #include "cad/raster/Immagini.h"
 
+#include "cad/core/Annulla.h"
+#include "cad/core/Database.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Vista.h"
+#include "cad/entities/Linee.h"
+#include "cad/entities/Polilinee.h"
 #include "cad/raster/Calibrazioni.h"
 #include "cad/raster/DisegnoImmagini.h"
 #include "cad/raster/Mosaico.h"
@@ -110,6 +114,56 @@ TEST_F(Immagini, ThreePointsGiveAScaleForEachAxis)
     EXPECT_TRUE(Coincidono(posa->Scala, {0.5, 1}));
     EXPECT_TRUE(Coincidono(posa->Origine, {950, 1900}));
     EXPECT_EQ(posa->Rotazione, 0);
+}
+
+TEST_F(Immagini, TheFitIsRigidOrConformalAndWeighsItsPoints)
+{
+    // Image east is real north, at twice the size; the last point is off by 3 m.
+    const std::vector<InfoImgPtCal> punti{
+        {"", {0, 0}, {500000, 5000000}, 1}, {"", {10, 0}, {500000, 5000020}, 1}, {"", {0, 10}, {499977, 5000000}, 0}};
+    const auto conforme = CalcolaRototraslazioneBaricentrica(punti, {.Conforme = true, .Ponderata = true});
+    ASSERT_TRUE(conforme);
+    EXPECT_NEAR(conforme->Scala, 2, 1e-12);
+    EXPECT_NEAR(conforme->Angolo, PiGreco / 2, 1e-12);
+    EXPECT_TRUE(Coincidono(ApplicaRototraslazione(*conforme, {5, 0}), {500000, 5000010}));
+
+    const auto rigida = CalcolaRototraslazioneBaricentrica(punti, {.Conforme = false, .Ponderata = true});
+    ASSERT_TRUE(rigida);
+    EXPECT_EQ(rigida->Scala, 1);
+    EXPECT_NEAR(rigida->ScalaPotenziale, 2, 1e-12);
+    EXPECT_TRUE(Coincidono(ApplicaRototraslazione(*rigida, {5, 0}), {500000, 5000010}));
+
+    const auto tutti = CalcolaRototraslazioneBaricentrica(punti, {.Conforme = true});
+    ASSERT_TRUE(tutti);
+    EXPECT_GT(tutti->Scala, 2) << "the third point counts when weights do not";
+
+    const std::vector<InfoImgPtCal> unoSolo{punti[0], {"", {10, 0}, {500000, 5000020}, 0}};
+    EXPECT_FALSE(CalcolaRototraslazioneBaricentrica(unoSolo, {.Ponderata = true}));
+    const std::vector<InfoImgPtCal> coincidenti{punti[0], {"", {0, 0}, {500000, 5000020}}};
+    EXPECT_FALSE(CalcolaRototraslazioneBaricentrica(coincidenti, {}));
+}
+
+TEST_F(Immagini, TheDrawingsCalibrationIsOneStepOfUndo)
+{
+    CreaEntitaLinea({.Operazione = NuovaOperazione(Comando::Linea)}, {1, 0, 0}, {2, 0, 0});
+    const int polilinea = CreaPolilinea({}, std::vector<Punto2D>{{0, 0}, {10, 0}, {10, 10}});
+    const std::vector<InfoEntita> prima = Database.ListaEntita.Elementi();
+    const std::vector<InfoImgPtCal> punti{{"", {0, 0}, {500000, 5000000}}, {"", {10, 0}, {500000, 5000020}}};
+    const auto moto = CalcolaRototraslazioneBaricentrica(punti, {.Conforme = true});
+    ASSERT_TRUE(moto);
+
+    Database.DisegnoModificato = false;
+    RototraslaDisegno(*moto);
+    EXPECT_TRUE(Database.DisegnoModificato);
+    EXPECT_TRUE(Coincidono(Database.ListaEntita[0].P1.XY(), {500000, 5000002}));
+    EXPECT_TRUE(Coincidono(Database.ListaEntita[polilinea + 3].P1.XY(), {499980, 5000020}));
+
+    EXPECT_EQ(NomeUltimaOperazione(), "Calibrazione vettoriale");
+    AnnullaUltimaOperazione();
+    ASSERT_EQ(Database.ListaEntita.Conta(), std::ssize(prima));
+    for (std::size_t i = 0; i < prima.size(); ++i)
+        EXPECT_EQ(Database.ListaEntita[i].P1, prima[i].P1) << i;
+    EXPECT_TRUE(NomeUltimaOperazione()) << "what came before is still there to undo";
 }
 
 TEST_F(Immagini, RectifiesFarFromTheOriginAndRefusesPointsInLine)
