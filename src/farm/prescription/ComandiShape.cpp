@@ -41,8 +41,8 @@ std::optional<bool> ChiediSeSvuotare()
 
 std::optional<QString> ScegliShapeDaLeggere()
 {
-    const auto file = ScegliFile({.Titolo = TraduciStringa("Apri Shape file"),
-                                  .Filtro = TraduciStringa(FiltroShape),
+    const auto file = ScegliFile({.Titolo = TraduciDizionario("Apri Shape file"),
+                                  .Filtro = TraduciDizionario(FiltroShape),
                                   .Percorso = IniProgramma().LeggiTesto("Dir", "ImportSHP")});
     if (!file || EsisteFile(*file))
         return file;
@@ -105,8 +105,8 @@ std::optional<int> ScegliPoligono(const std::vector<CPolig>& poligoni)
              QString::fromStdString(poligono.Descrizione)});
     }
     return ScegliVoce(
-        {.Titolo = TraduciStringa("Poligono da caricare"),
-         .Invito = TraduciStringa("Selezionare una parte di poligono e confermare"),
+        {.Titolo = TraduciDizionario("Poligono da caricare"),
+         .Invito = TraduciDizionario("Selezionare una parte di poligono e confermare"),
          .Intestazione = FormattaRigaPoligono({TraduciStringa("Poligono"), TraduciStringa("Parte"),
                                                TraduciStringa("Punti"), TraduciStringa("Area"),
                                                TraduciStringa("Perimetro"), "  " + TraduciStringa("Informazioni")}),
@@ -148,8 +148,8 @@ void EsportaPoligoniShape()
     if (!RiuscitoOAvvisa(lista))
         return;
     const QString cartella = IniProgramma().LeggiTesto("Dir", "ExportSHP", Programma.CartellaOutTxt);
-    const auto file = ScegliFileDaScrivere({.Titolo = TraduciStringa("Salva Shape file"),
-                                            .Filtro = TraduciStringa(FiltroShape),
+    const auto file = ScegliFileDaScrivere({.Titolo = TraduciDizionario("Salva Shape file"),
+                                            .Filtro = TraduciDizionario(FiltroShape),
                                             .Percorso = BarraFinale(cartella) + Lavoro.LavoroCorrente + ".SHP",
                                             .Estensione = "SHP"});
     if (!file)

@@ -79,7 +79,7 @@ std::optional<QString> ScegliFileDaScrivere(RichiestaFile richiesta)
 std::optional<QString> ScegliFileDaImportare(const QString& filtro)
 {
     const QString file = TagliaSpazi(
-        ScegliFile({.Titolo = TraduciStringa("Seleziona file"), .Filtro = filtro, .Percorso = QDir::currentPath()})
+        ScegliFile({.Titolo = TraduciDizionario("Seleziona file"), .Filtro = filtro, .Percorso = QDir::currentPath()})
             .value_or(QString()));
     if (file.isEmpty())
         return std::nullopt;

@@ -101,8 +101,8 @@ void EsportaKML()
         return;
     }
     const QString cartella = IniProgramma().LeggiTesto("Dir", "ExportKML", Programma.CartellaOutTxt);
-    const auto file = ScegliFileDaScrivere({.Titolo = TraduciStringa("Salva KML file"),
-                                            .Filtro = TraduciStringa("KML file|*.KML"),
+    const auto file = ScegliFileDaScrivere({.Titolo = TraduciDizionario("Salva KML file"),
+                                            .Filtro = TraduciDizionario("KML file|*.KML"),
                                             .Percorso = BarraFinale(cartella) + Lavoro.LavoroCorrente + ".KML",
                                             .Estensione = "KML"});
     if (!file)
