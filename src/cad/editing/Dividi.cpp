@@ -15,6 +15,9 @@
 namespace korvine {
 namespace {
 
+/// More is a slip of the finger, and would fill the memory with points.
+constexpr int MassimoTratti = 100'000;
+
 /// The picked entity, which is highlighted until the number of parts is given.
 struct {
     std::int64_t Identificativo = 0;
@@ -138,6 +141,8 @@ void AccettaNumero(const QString& riga)
         return ScriviMessaggio("Punto non valido - Reinserirlo");
     if (*parti < 2)
         return ScriviMessaggio("Il numero di tratti deve essere maggiore di 1");
+    if (*parti > MassimoTratti)
+        return ScriviMessaggio(TraduciFormato("Il numero di tratti non può superare %d", MassimoTratti));
     const std::optional<int> testa = RilasciaScelta();
     const bool divisa = testa && DividiEntita(*testa, *parti, StatoComando.Operazione);
     ScriviMessaggio(divisa ? Frase("Entità divisa") : Frase("Impossibile dividere l'entità selezionata"));
