@@ -25,8 +25,9 @@ Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia)
     const int propria = std::min(ZonaUTMDaLongitudine(radianti.X), 60);
     if (griglia.Zona == -1)
         griglia.Zona = propria;
-    // A field on the border of two zones lies in both; the zones go round the world.
-    if (const int scarto = std::abs(propria - griglia.Zona); std::min(scarto, 60 - scarto) > 1)
+    // A field on the border of two zones lies in both; the zones go round the world. A point that is no number is
+    // left to the caller.
+    if (const int scarto = std::abs(propria - griglia.Zona); propria != -1 && std::min(scarto, 60 - scarto) > 1)
         throw Errore(TraduciFormato(
             "Il file contiene punti lontani più di un fuso dal fuso %d: non è stato importato nulla", griglia.Zona));
     if (!griglia.Sud)
