@@ -12,6 +12,7 @@
 #include "farm/prescription/ui/Finestre.h"
 #include "platform/Conversioni.h"
 #include "platform/Percorsi.h"
+#include "platform/Tentativi.h"
 #include "platform/Testo.h"
 
 namespace korvine {
@@ -72,7 +73,9 @@ std::optional<Caricamento> CaricaPoligoniShape()
     const auto file = ScegliShapeDaLeggere();
     if (!file)
         return std::nullopt;
-    PoligoniShape contenuto = LeggiPoligoni(*file, *svuota ? -1 : ZonaDeiPuntiDelLavoro());
+    PoligoniShape contenuto;
+    if (!RiuscitoOAvvisa(Tenta([&] { contenuto = LeggiPoligoni(*file, *svuota ? -1 : ZonaDeiPuntiDelLavoro()); })))
+        return std::nullopt;
     if (contenuto.Poligoni.empty()) {
         MostraMessaggioDomanda(TraduciStringa("Nessun poligono trovato nel file Shape"), Pulsanti::Ok);
         return std::nullopt;

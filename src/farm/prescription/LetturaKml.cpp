@@ -64,7 +64,9 @@ Esito Importa(Tracciati& tracciati, bool sostituisci)
 {
     const Clessidra clessidra;
     GrigliaUTM griglia{.Zona = sostituisci ? -1 : ZonaDeiPuntiDelLavoro(), .Sud = false};
-    const std::vector<Punto3D> punti = Proietta(tracciati, griglia);
+    std::vector<Punto3D> punti;
+    if (const Esito esito = Tenta([&] { punti = Proietta(tracciati, griglia); }); !esito)
+        return esito;
     return TuttoONiente([&] {
         Esigi(ImportaPunti(punti, sostituisci));
         FileIni ini = IniLavoro();

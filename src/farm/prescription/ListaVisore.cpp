@@ -2,6 +2,7 @@
 
 #include "farm/prescription/Scambio.h"
 #include "platform/Conversioni.h"
+#include "platform/Tentativi.h"
 
 #include <QSet>
 
@@ -75,8 +76,10 @@ Risultato<std::vector<PuntoLavoro>> ListaVisore::Rileggi(const QStringList& righ
         }
         // The job's points went out from the northern grid, so a new one must join them there.
         GrigliaUTM griglia{.Zona = Zona, .Sud = Punti.empty() && gradi.Y <= 0};
-        punti.push_back(
-            {.Nome = QString::number(numero), .Posizione = ConQuota(ConvertiGradiInUTM(gradi, griglia), quota)});
+        Punto2D piano;
+        if (const Esito esito = Tenta([&] { piano = ConvertiGradiInUTM(gradi, griglia); }); !esito)
+            return Errore(esito.Motivo());
+        punti.push_back({.Nome = QString::number(numero), .Posizione = ConQuota(piano, quota)});
         EreditaTesti(punti.back(), perEst);
     }
     if (punti.empty() && !righe.join(QString()).trimmed().isEmpty())

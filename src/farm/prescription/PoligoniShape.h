@@ -17,7 +17,8 @@ struct PoligoniShape {
     int Zona = -1;
 };
 
-/// A file is geographic when its first point could be in degrees. It goes into `zona` or, for -1, that point's zone.
+/// A file is geographic when its first point could be in degrees. It goes into `zona` or, for -1, that point's zone;
+/// a point far from that zone throws `Errore` (`ConvertiGradiInUTM`).
 PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, int zona);
 
 /// Each side becomes a constraint. Both calls also record the job's zone and origin.

@@ -22,8 +22,14 @@ bool GradiValidi(Punto2D gradi)
 Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia)
 {
     const Punto2D radianti = gradi / GradiPerRadiante;
+    const int propria = std::min(ZonaUTMDaLongitudine(radianti.X), 60);
     if (griglia.Zona == -1)
-        griglia.Zona = std::min(ZonaUTMDaLongitudine(gradi.X * PiGreco / 180), 60);
+        griglia.Zona = propria;
+    // A field on the border of two zones lies in both; the zones go round the world. A point that is no number is
+    // left to the caller.
+    if (const int scarto = std::abs(propria - griglia.Zona); propria != -1 && std::min(scarto, 60 - scarto) > 1)
+        throw Errore(TraduciFormato(
+            "Il file contiene punti lontani più di un fuso dal fuso %d: non è stato importato nulla", griglia.Zona));
     if (!griglia.Sud)
         griglia.Sud = gradi.Y < 0;
     Datum datum{.Sistema = SistemaDatum::UTM,

@@ -26,6 +26,8 @@ struct GrigliaUTM {
     std::optional<bool> Sud = {};
 };
 
+/// Throws `Errore` for a point more than one zone away from the grid's: there the projection is no longer a map, and
+/// a file from another part of the world would scatter the job over thousands of kilometres.
 Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia);
 /// From the northern grid.
 Punto2D ConvertiUTMInGradi(Punto2D punto, int zona);

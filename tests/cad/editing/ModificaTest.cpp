@@ -256,7 +256,7 @@ TEST_F(Modifica, DivideMeasuresAlongCurves)
     CreaEntitaEllisse({}, {{30, 30}, {4, 0}, 0.5});
     Esegui(Comando::Dividi, {"55,0", ""});
     EXPECT_FALSE(lista[0].Selezionata());
-    Esegui(Comando::Dividi, {"5,5", "1", "3"});
+    Esegui(Comando::Dividi, {"5,5", "1", "100001", "3"});
     Esegui(Comando::Dividi, {"55,0", "2"});
     Esegui(Comando::Dividi, {"34,30", "2"});
     EXPECT_THAT(PuntiDi(Genere::Punto),

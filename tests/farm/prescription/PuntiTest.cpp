@@ -43,6 +43,22 @@ TEST_F(ScambioPunti, KmlAcrossAZoneBorderStaysInOneZone)
     EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().at(2).Posizione, punti[1].Posizione);
 }
 
+TEST_F(ScambioPunti, KmlFarFromTheZoneIsRefusedWhole)
+{
+    const QString lontano = "Il file contiene punti lontani più di un fuso dal fuso 32: non è stato importato nulla";
+    // A job in Italy keeps its points, and a file from California would land thousands of kilometres away.
+    AggiungiPunti({{.Nome = "1", .Posizione = {500000, 4982950.4, 0}}});
+    ScriviPosizioneLavoro({.Zona = 32});
+    utente.Risposte = {Risposta::No, Risposta::Si};
+    ImportaFileKML(cartella.Scrivi("a.kml", "<Placemark><coordinates>-122.4,37.7</coordinates></Placemark>"));
+    EXPECT_EQ(utente.Finestre.last(), lontano);
+    // Emptied first, the job takes the zone of the first point, which the others must then keep to.
+    ImportaFileKML(cartella.Scrivi("b.kml", "<Placemark><coordinates>9,45 13.5,45 20,45</coordinates></Placemark>"));
+    EXPECT_EQ(utente.Finestre.last(), lontano);
+    EXPECT_THAT(NomiDeiPunti(), ElementsAre("1"));
+    EXPECT_TRUE(Database.ListaEntita.Vuoto());
+}
+
 TEST_F(ScambioPunti, KmlIsReadByGdalAndTakesWhatGdalWrites)
 {
     const std::vector<PuntoLavoro> punti{{.Nome = "<è>", .Posizione = {500000, 4982950.4, 7}},

@@ -149,6 +149,19 @@ TEST_F(Shape, StoresAMapAsConstraintsInTheZoneOfTheJob)
     EXPECT_EQ(LeggiZonaLavoro(), 32);
 }
 
+TEST_F(Shape, AMapFromAnotherZoneLeavesTheJobAsItWas)
+{
+    AggiungiPunti({{.Nome = "1", .Posizione = {500000, 4982950.4, 0}}});
+    ScriviPosizioneLavoro({.Zona = 32});
+    utente.Risposte = {Risposta::No};
+    utente.Valori = {Scrivi("w.field('ID', 'N', 5); w.poly([quadro(-122.4, 37.7, 0.01)]); w.record(1)")};
+    ImportaMappePrescrizioneShape();
+    EXPECT_EQ(utente.Finestre.last(),
+              "Il file contiene punti lontani più di un fuso dal fuso 32: non è stato importato nulla");
+    EXPECT_TRUE(ContorniDelLavoro().LeggiOAvvisa().empty());
+    EXPECT_EQ(LeggiZonaLavoro(), 32);
+}
+
 TEST_F(Shape, AFileWithoutPolygonsLeavesTheJobAsItWas)
 {
     AggiungiPunti({{.Nome = "1"}});
