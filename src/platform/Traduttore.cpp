@@ -117,4 +117,10 @@ QString TraduciDizionario(const QString& testo)
     return inUso.Moduli.Traduci(testo);
 }
 
+QString TraduciPerModulo(const QString& testo)
+{
+    const QString modulo = TraduciDizionario(testo);
+    return modulo != testo ? modulo : TraduciStringa(testo);
+}
+
 } // namespace korvine

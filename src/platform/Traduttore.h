@@ -37,6 +37,10 @@ QString TraduciStringa(const QString& testo);
 /// A text of a form or a menu, in English or in Chinese.
 QString TraduciDizionario(const QString& testo);
 
+/// A message that also labels a control, such as a command's name on its button: the form's phrase where there is
+/// one, else the message's.
+QString TraduciPerModulo(const QString& testo);
+
 /// `Format` of the translated text.
 template <class... Argomenti>
 QString TraduciFormato(const QString& formato, const Argomenti&... argomenti)

@@ -124,7 +124,7 @@ void RegistraMenuRapido()
                  [] { return Comandi.UltimoComando != Comando::Nessuno && CercaComando(Comandi.UltimoComando); });
     RegistraDidascalia("Ripeticomando1", [] {
         const InfoOper* ultimo = CercaComando(Comandi.UltimoComando);
-        return ultimo ? Format(TraduciDizionario("Ripeti %s"), TraduciStringa(ultimo->Nome)) : QString();
+        return ultimo ? Format(TraduciDizionario("Ripeti %s"), TraduciPerModulo(ultimo->Nome)) : QString();
     });
     RegistraAzione(
         "MenuRapidoProprieta", [] { AvviaComando(ComandoProprieta()); },

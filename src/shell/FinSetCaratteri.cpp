@@ -92,7 +92,7 @@ private:
 class TFinSetCaratteri : public Dialogo {
 public:
     explicit TFinSetCaratteri(const FonteMostrata& fonte)
-        : Dialogo("FinSetCaratteri", TraduciFormato("Set Caratteri: %s", fonte.Nome))
+        : Dialogo("FinSetCaratteri", Format(TraduciDizionario("Set Caratteri: %s"), fonte.Nome))
     {
         Componi({Controllo("Caratteri", {}, CreaCelle(fonte))},
                 {Pulsante(

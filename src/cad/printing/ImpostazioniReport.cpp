@@ -237,14 +237,14 @@ Esito SalvaEsportazioneReport(EsportazioneReport esportazione)
 QString TestoStileReport(const FontePagina& fonte)
 {
     const QString parole = ParoleStile(fonte);
-    return parole.isEmpty() ? TraduciStringa("Normale") : parole.chopped(1);
+    return parole.isEmpty() ? TraduciPerModulo("Normale") : parole.chopped(1);
 }
 
 QString TestoColoreReport(Colore colore)
 {
     for (const auto& [nome, valore] : Colori)
         if (valore == colore)
-            return TraduciStringa(nome);
+            return TraduciPerModulo(nome);
     return QString::number(colore);
 }
 

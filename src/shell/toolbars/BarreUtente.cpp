@@ -119,7 +119,7 @@ QToolBar& BarreUtente::CreaBarraStrumenti(int numero)
         const auto comando = std::ranges::find(Comandi.ListaComandi, id, &InfoOper::Id);
         if (id == Comando::Nessuno || comando == Comandi.ListaComandi.end())
             continue;
-        QAction* pulsante = barra->addAction(IconaComando(id), TraduciStringa(comando->Nome));
+        QAction* pulsante = barra->addAction(IconaComando(id), TraduciPerModulo(comando->Nome));
         connect(pulsante, &QAction::triggered, [id] { EseguiComando(id); });
         barra->widgetForAction(pulsante)->setObjectName("Bt" + QString::number(posizione));
         m_pulsanti.emplace_back(pulsante, id);

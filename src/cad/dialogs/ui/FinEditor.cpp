@@ -150,10 +150,9 @@ QString TFinEditor::TestoPosizione() const
 void TFinEditor::Aggiorna()
 {
     m_pannelli[0]->setText(TestoPosizione());
-    m_pannelli[1]->setText(m_testo->document()->isModified() ? TraduciStringa("Modificato")
-                                                             : TraduciStringa("Non Modificato"));
-    m_pannelli[2]->setText(TestoModo());
-    m_pannelli[3]->setText(NomeDocumento().toLower());
+    m_pannelli[1]->setText(TraduciPerModulo(m_testo->document()->isModified() ? "Modificato" : "Non Modificato"));
+    m_pannelli[2]->setText(TraduciPerModulo(m_testo->isReadOnly() ? "Solo visione" : "Editabile"));
+    m_pannelli[3]->setText(m_nomeFile.isEmpty() ? TraduciPerModulo("Nuovo").toLower() : m_nomeFile.toLower());
     m_barraFormato->setEnabled(!m_testo->isReadOnly());
     for (const auto& [azione, attiva] : m_condizionate)
         azione->setEnabled(attiva());
@@ -188,7 +187,7 @@ void TFinEditor::Adotta(const QString& nomeFile, FormatoDocumento formato)
     m_nomeFile = nomeFile;
     m_formato = formato;
     m_testo->document()->setModified(false);
-    setWindowTitle(NomeDelFile(NomeDocumento()) + " - Vexil EDITOR");
+    setWindowTitle((m_nomeFile.isEmpty() ? TraduciPerModulo("Nuovo") : NomeDelFile(m_nomeFile)) + " - Vexil EDITOR");
     Aggiorna();
 }
 

@@ -20,8 +20,10 @@ public:
     {
         const Clessidra clessidra;
         if (!titolo.isEmpty())
-            setWindowTitle(TraduciStringa(titolo));
-        const OpzioniListaPDF pdf{.Titolo = windowTitle().toUpper(), .NomeFile = opzioni.NomeFile};
+            setWindowTitle(TraduciPerModulo(titolo));
+        // The report keeps the language of the messages, which its pages can always show.
+        const QString titoloPDF = titolo.isEmpty() ? windowTitle() : TraduciStringa(titolo);
+        const OpzioniListaPDF pdf{.Titolo = titoloPDF.toUpper(), .NomeFile = opzioni.NomeFile};
         Componi({Controllo("Testo", {}, CreaTesto(opzioni.InFondo)).Altezza(8)},
                 {Pulsante(
                      "EditaButton", "Edita", [this] { Edita(); }, "Modifica"),

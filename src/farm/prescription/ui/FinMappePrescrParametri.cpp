@@ -15,10 +15,11 @@ public:
     explicit TFinMappePrescrParametri(const QStringList& tipiMacchina)
         : Dialogo("FinMappePrescrParametri", "MAPPE PRESCRIZIONE - PARAMETRI"), m_tipiMacchina(tipiMacchina)
     {
+        // Two columns, so that the four sets line up whatever the length of their labels.
         Componi(
-            {Affiancati({Insieme(0, "KG", "Step peso", "Max peso"), Insieme(1, "LITRI", "Step litri", "Max litri")}),
-             Affiancati(
-                 {Insieme(2, "SEMI", "Step numero semi", {}), Insieme(3, "DISTANZA", "Step distanza (cm)", {})})},
+            {Affiancati({Pila({Insieme(0, "KG", "Step peso", "Max peso"), Insieme(2, "SEMI", "Step numero semi", {})}),
+                         Pila({Insieme(1, "LITRI", "Step litri", "Max litri"),
+                               Insieme(3, "DISTANZA", "Step distanza (cm)", {})})})},
             {});
     }
 
