@@ -177,9 +177,10 @@ private:
         const Esito letto = scritto ? LeggiDXF(copia) : scritto;
         const int dopo = Database.ContatoreEntita;
         std::cout << "random: " << m_fatti << " steps taken, " << m_saltati << " skipped; " << prima << " entities, "
-                  << dopo << " after saving and reopening" << std::endl;
+                  << dopo << " after saving and reopening; " << totali.value(0) << " errors of the drawing check"
+                  << std::endl;
         if (!integro)
-            throw Fallimento{"the drawing check found faults:\n" + rapporto.join('\n')};
+            throw Fallimento{"the drawing check had to repair the drawing:\n" + rapporto.join('\n')};
         if (!letto || !detto.isEmpty()) {
             QFile::copy(copia, "random-user.dxf");
             throw Fallimento{"the drawing does not save and reopen, as random-user.dxf shows: " + letto.Motivo() +
