@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <iostream>
@@ -154,9 +155,13 @@ private:
         }
         AnnullaComandoCorrente();
         const QStringList rapporto = ControllaDisegno({});
-        // The first total counts the faults of structure; the second the imperfections, which are no fault.
-        const QString errori = rapporto.value(rapporto.size() - 3);
-        const bool integro = errori.section(':', 1).trimmed().startsWith("0 ");
+        // The errors that the check always corrects are faults of structure: references that point nowhere, missing
+        // handles. Those that it corrects only when asked, such as a hatch of one side, the commands may well make.
+        static const QRegularExpression numero(R"(\d+)");
+        QList<int> totali;
+        for (const QRegularExpressionMatch& trovato : numero.globalMatch(rapporto.value(rapporto.size() - 3)))
+            totali << trovato.captured().toInt();
+        const bool integro = totali.size() == 2 && totali[1] == 0;
         const int prima = Database.ContatoreEntita;
         QTemporaryDir cartella;
         const QString copia = cartella.filePath("caso.dxf");
@@ -172,9 +177,10 @@ private:
         const Esito letto = scritto ? LeggiDXF(copia) : scritto;
         const int dopo = Database.ContatoreEntita;
         std::cout << "random: " << m_fatti << " steps taken, " << m_saltati << " skipped; " << prima << " entities, "
-                  << dopo << " after saving and reopening" << std::endl;
+                  << dopo << " after saving and reopening; " << totali.value(0) << " errors of the drawing check"
+                  << std::endl;
         if (!integro)
-            throw Fallimento{"the drawing check found faults:\n" + rapporto.join('\n')};
+            throw Fallimento{"the drawing check had to repair the drawing:\n" + rapporto.join('\n')};
         if (!letto || !detto.isEmpty()) {
             QFile::copy(copia, "random-user.dxf");
             throw Fallimento{"the drawing does not save and reopen, as random-user.dxf shows: " + letto.Motivo() +
