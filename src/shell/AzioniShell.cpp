@@ -71,7 +71,7 @@ void EsportaVista()
 void ImportaQualsiasiFile()
 {
     const auto file =
-        ScegliFile({.Titolo = TraduciStringa("Importa"),
+        ScegliFile({.Titolo = TraduciDizionario("Importa"),
                     .Filtro = TraduciDizionario("Tutti i files|*.*|Files Autosalvataggio|*.sav|Prototipi|*.rif"),
                     .Percorso = Programma.CartellaProgramma});
     if (file)

@@ -18,8 +18,8 @@ namespace {
 
 QString ChiediPrototipo()
 {
-    return ScegliFile({.Titolo = TraduciStringa("Prototipo CAD"),
-                       .Filtro = TraduciStringa("Disegni DXF|*.dxf|Prototipi|*.rif|Tutti i files|*.*"),
+    return ScegliFile({.Titolo = TraduciDizionario("Prototipo CAD"),
+                       .Filtro = TraduciDizionario("Disegni DXF|*.dxf|Prototipi|*.rif|Tutti i files|*.*"),
                        .Percorso = Programma.CartellaDisegni})
         .value_or(QString());
 }

@@ -23,7 +23,7 @@ std::optional<QString> ChiediFileLavoro(const QString& titolo)
 {
     return ScegliFile({.Modo = RichiestaFile::Scopo::Salva,
                        .Titolo = titolo,
-                       .Filtro = TraduciStringa("Lavori Korvine|*.krw|Tutti i files|*.*"),
+                       .Filtro = TraduciDizionario("Lavori Korvine|*.krw|Tutti i files|*.*"),
                        .Percorso = Programma.CartellaLavori,
                        .Estensione = "krw",
                        .ConfermaSovrascrittura = false});
@@ -37,7 +37,7 @@ std::optional<QString> NomeLibero(const QString& lavoro)
     if (!Conferma(TraduciFormato("Il lavoro %s esiste gia'! \nCaricarlo con un nome diverso?", lavoro),
                   TraduciStringa("Attenzione")))
         return {};
-    const std::optional<QString> file = ChiediFileLavoro(TraduciStringa("Cambia nome lavoro"));
+    const std::optional<QString> file = ChiediFileLavoro(TraduciDizionario("Cambia nome lavoro"));
     if (!file)
         return {};
     const Risultato<QString> nuovo = ControllaNomeLavoro(*file);
@@ -50,7 +50,7 @@ std::optional<QString> NomeLibero(const QString& lavoro)
 
 bool ChiediNuovoLavoro()
 {
-    const std::optional<QString> file = ChiediFileLavoro(TraduciStringa("Nuovo lavoro"));
+    const std::optional<QString> file = ChiediFileLavoro(TraduciDizionario("Nuovo lavoro"));
     if (!file)
         return false;
     const Risultato<QString> nuovo = CreaNuovoLavoro(*file);
@@ -66,7 +66,7 @@ bool ChiediDuplicaLavoro(const QString& lavoro)
 {
     if (lavoro.isEmpty())
         return false;
-    const std::optional<QString> file = ChiediFileLavoro(TraduciFormato("Duplica lavoro: %s", lavoro));
+    const std::optional<QString> file = ChiediFileLavoro(Format(TraduciDizionario("Duplica lavoro: %s"), lavoro));
     const Clessidra clessidra;
     return file && RiuscitoOAvvisa(DuplicaLavoro(lavoro, *file));
 }
@@ -84,8 +84,8 @@ bool ChiediEliminaLavoro(const QString& lavoro)
 bool ChiediCaricaLavoro()
 {
     const std::optional<QString> file =
-        ScegliFile({.Titolo = TraduciStringa("Carica lavoro"),
-                    .Filtro = TraduciStringa("Lavoro Korvine|*.krw|Info su lavoro Korvine|*.krs|Tutti i files|*.*"),
+        ScegliFile({.Titolo = TraduciDizionario("Carica lavoro"),
+                    .Filtro = TraduciDizionario("Lavoro Korvine|*.krw|Info su lavoro Korvine|*.krs|Tutti i files|*.*"),
                     .Percorso = Programma.CartellaLavori,
                     .Estensione = "krw"});
     if (!file)

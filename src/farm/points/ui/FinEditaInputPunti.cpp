@@ -147,12 +147,12 @@ private:
 
 void EditaPuntiLavoro()
 {
-    TFinEditaInputPunti(TraduciStringa("Edita dati"), std::nullopt).Mostra();
+    TFinEditaInputPunti(TraduciPerModulo("Edita dati"), std::nullopt).Mostra();
 }
 
 void MostraImportazione(int modo)
 {
-    TFinEditaInputPunti(TraduciStringa(FormatoDelModo(modo).Titolo), modo).Mostra();
+    TFinEditaInputPunti(TraduciPerModulo(FormatoDelModo(modo).Titolo), modo).Mostra();
 }
 
 void ImportaDatiPunti()
@@ -160,7 +160,7 @@ void ImportaDatiPunti()
     QStringList titoli;
     std::vector<int> modi;
     for (const FormatoImportazione& formato : FormatiImportazione()) {
-        const QString titolo = TraduciStringa(formato.Titolo);
+        const QString titolo = TraduciPerModulo(formato.Titolo);
         if (!titoli.contains(titolo) && FormatoSupportato(formato)) {
             titoli.append(titolo);
             modi.push_back(formato.Modo);

@@ -69,9 +69,9 @@ private:
     void Sfoglia()
     {
         const auto file = ScegliFile({.Modo = RichiestaFile::Scopo::Salva,
-                                      .Titolo = TraduciStringa("Seleziona file"),
-                                      .Filtro = m_palmare ? TraduciStringa("File VXGPS-KORVINE CE|*.vgp")
-                                                          : TraduciStringa("File txt|*.txt|File ascii|*.*"),
+                                      .Titolo = TraduciDizionario("Seleziona file"),
+                                      .Filtro = m_palmare ? TraduciDizionario("File VXGPS-KORVINE CE|*.vgp")
+                                                          : TraduciDizionario("File txt|*.txt|File ascii|*.*"),
                                       .Percorso = m_cartella + Lavoro.LavoroCorrente,
                                       .Estensione = m_palmare ? "VGP" : "TXT"});
         if (!file)

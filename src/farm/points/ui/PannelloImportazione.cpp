@@ -176,7 +176,7 @@ void PannelloImportazione::ElencaStrati(bool primoEsistente)
 
 void PannelloImportazione::Sfoglia()
 {
-    const auto file = ScegliFile({.Titolo = TraduciStringa("Seleziona file"),
+    const auto file = ScegliFile({.Titolo = TraduciDizionario("Seleziona file"),
                                   .Filtro = TestiDi(m_formato).Filtro,
                                   .Percorso = m_opzioni.Cartella});
     if (!file)

@@ -58,6 +58,17 @@ private:
     QString m_icona;
 };
 
+const char* TitoloDelModo(ModoImportServer modo)
+{
+    switch (modo) {
+    case ModoImportServer::Mappe: return Frase("AGGIORNA MAPPE SU SERVER");
+    case ModoImportServer::Lavorazioni: return Frase("DOWNLOAD LAVORAZIONI");
+    case ModoImportServer::Macchine: return Frase("GESTIONE DELLE MACCHINE");
+    case ModoImportServer::TempoReale: break;
+    }
+    return Frase("REAL TIME");
+}
+
 class TFinImportDirettoServer : public QDialog {
 public:
     explicit TFinImportDirettoServer(ModoImportServer modo) : QDialog(FinestraInPrimoPiano()), m_modo(modo)
@@ -66,7 +77,9 @@ public:
         // Through the style sheet, because the program's own one stops fonts from passing to the controls.
         setStyleSheet(QString("* { font-size: %1px; }").arg(int(QFontInfo(font()).pixelSize() * 1.4)));
         m_stato.CodicePC = IdentificativoPC();
-        setWindowTitle(m_stato.CodicePC);
+        // The computer's code stays in sight: it is what registers this computer with a group on the server.
+        setWindowTitle(
+            Format(TraduciDizionario("%s - Computer %s"), TraduciDizionario(TitoloDelModo(modo)), m_stato.CodicePC));
         m_impostazioni = CaricaImpostazioniServer();
 
         auto* colonna = new QVBoxLayout(this);
