@@ -138,6 +138,38 @@ TEST(PaliTestata, JoinsTheEndsOfEachRowAndAnchorsTheLimitsWithTieRods)
     }
 }
 
+TEST(PaliTestata, ARowThroughACornerEndsThereOnceAndARowThatTouchesOneGetsOnePost)
+{
+    // A diamond turned 30 degrees: row 0 runs through its east and west corners, rows 2 and -2 touch the others.
+    const double a = 30 * PiGreco / 180;
+    const auto p = [&](double x, double y) { return Utm(0, 0) + Ruota({x, y}, a); };
+    CPolig diamante;
+    for (const Punto2D v : {p(0, -20), p(20, 0), p(0, 20), p(-20, 0)})
+        diamante.AggiungiVertice(ConQuota(v, 0));
+    diamante.Normalizza();
+    CCreaSesto righe{.DistanzaFile = 10,
+                     .DistanzaPali = 1,
+                     .PuntoOrigine = p(0, 0),
+                     .PuntoDirezione = p(10, 0),
+                     .PuntoLato = p(0, 10),
+                     .Contorno = diamante};
+    ASSERT_TRUE(CalcolaFileSesto(righe));
+    CCreaSesto sesto;
+    int gruppo = 0;
+    CalcolaPaliTestata(sesto, righe, {diamante, {}}, {}, false, false, gruppo);
+    ASSERT_EQ(sesto.PaliTestata.size(), 8u);
+    for (std::size_t i = 0; i < sesto.PaliTestata.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_GT(CalcolaDistanza(sesto.PaliTestata[i].Posizione, sesto.PaliTestata[j].Posizione), 1);
+    ASSERT_EQ(sesto.FileTestata.size(), 3u);
+    const double lunghezze[] = {20, 40, 20};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const RFilaTestataTiranti& linea = sesto.FileTestata[i];
+        EXPECT_NEAR(CalcolaDistanza(linea.Da, linea.A), lunghezze[i], 1e-6);
+        EXPECT_NEAR(std::abs(std::sin(CalcolaAngolo(linea.Da, linea.A) - a)), 0, 1e-9);
+    }
+}
+
 using PaliTestataLavoro = ProvaSesto;
 
 TEST_F(PaliTestataLavoro, StoringDeletesTheNearbyPostsButNotThoseWithPlantsAndReplacesTheOldEndPosts)
