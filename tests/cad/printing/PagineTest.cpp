@@ -109,6 +109,21 @@ TEST_F(PagineStampate, ReportFileRefusesAPictureThatClaimsToBeLarger)
     EXPECT_FALSE(LeggiFilePagine(file));
 }
 
+TEST_F(PagineStampate, ReportFileRefusesAPlacingThatThePainterCannotTake)
+{
+    QImage figura(2, 2, QImage::Format_RGB32);
+    figura.fill(Qt::red);
+    const QString file = cartella.Percorso("prova.rpt");
+    const auto leggibile = [&](const QTransform& posa) {
+        const Pagine pagine{.Dimensioni = {2100, 2970}, .Elenco = {{SegnoFigura{.Figura = figura, .Posa = posa}}}};
+        return ScriviFilePagine(file, pagine) && LeggiFilePagine(file);
+    };
+    EXPECT_TRUE(leggibile(QTransform(100, 0, 0, 100, 500, 800)));
+    for (const QTransform& posa : {QTransform(1, 0, 0.5, 0, 1, 0, 0, 0, 1), QTransform(1, 2, 2, 4, 0, 0),
+                                   QTransform(std::nan(""), 0, 0, 1, 0, 0), QTransform(1e300, 0, 0, 1, 0, 0)})
+        EXPECT_FALSE(leggibile(posa)) << posa.m11() << ' ' << posa.m13();
+}
+
 TEST_F(PagineStampate, ReportFileRefusesAnElementOfNoKind)
 {
     TelaPagine tela({}, InMillimetri);
