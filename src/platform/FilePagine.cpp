@@ -147,9 +147,10 @@ struct Lettore {
         const auto compressi = Prossimo<QByteArray>();
         // qUncompress takes the size at the head of the data on trust, so a few bytes could make it allocate
         // gigabytes: that size must be the picture's, which deflate cannot have packed tighter than it does.
+        Esigi(!lati.isEmpty() && compressi.size() > 4 &&
+              qint64{lati.width()} * lati.height() <= compressi.size() * RapportoMassimoDeflate / 4);
         const qint64 attesi = qint64{lati.width()} * lati.height() * 4;
-        Esigi(!lati.isEmpty() && compressi.size() > 4 && qFromBigEndian<quint32>(compressi.constData()) == attesi &&
-              attesi <= compressi.size() * RapportoMassimoDeflate);
+        Esigi(qFromBigEndian<quint32>(compressi.constData()) == attesi);
         const QByteArray byte = qUncompress(compressi);
         Esigi(byte.size() == attesi);
         const auto* pixel = reinterpret_cast<const uchar*>(byte.constData());
