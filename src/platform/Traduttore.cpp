@@ -23,7 +23,7 @@ struct FrasariInUso {
 
 QString Chiave(const QString& origine)
 {
-    return ConvertiMaiuscolo(TagliaSpazi(origine));
+    return ConvertiMaiuscolo(origine);
 }
 
 /// The phrase after the tag, up to the last closing tag, so that it can hold "<" and ">".
@@ -49,14 +49,16 @@ Frasario Frasario::DaFile(const QString& percorso)
     QString traduzione;
     for (const QString& riga : *righe) {
         if (const auto frase = FraseDellaRiga(riga, "<origin>")) {
-            origine = Chiave(*frase);
+            origine = TagliaSpazi(*frase);
         } else {
             traduzione = FraseDellaRiga(riga, "<translate>").value_or(traduzione);
         }
         if (origine.isEmpty() || traduzione.isEmpty())
             continue;
-        if (!frasario.m_frasi.contains(origine))
-            frasario.m_frasi.insert(origine, traduzione);
+        if (!frasario.m_esatte.contains(origine))
+            frasario.m_esatte.insert(origine, traduzione);
+        if (const QString chiave = Chiave(origine); !frasario.m_frasi.contains(chiave))
+            frasario.m_frasi.insert(chiave, traduzione);
         origine.clear();
         traduzione.clear();
     }
@@ -70,6 +72,9 @@ QString Frasario::Traduci(const QString& testo) const
     QString origine = testo;
     if (const qsizetype acceleratore = origine.indexOf('&'); acceleratore >= 0)
         origine.remove(acceleratore, 1);
+    origine = TagliaSpazi(origine);
+    if (const auto esatta = m_esatte.constFind(origine); esatta != m_esatte.cend())
+        return *esatta;
     return m_frasi.value(Chiave(origine), testo);
 }
 

@@ -8,17 +8,19 @@
 
 namespace korvine {
 
-/// The phrases of one language. Look-ups ignore ASCII case, outer blanks and the first "&" of the text.
+/// The phrases of one language. Look-ups ignore outer blanks and the first "&" of the text. A phrase whose origin has
+/// the text's very case wins; else ASCII case is ignored, so that a menu's capitals and a form's words share phrases.
 class Frasario {
 public:
     /// Reads a file of <origin> and <translate> lines, where \n is a line break and the first of two equal origins
-    /// wins. A file that cannot be read gives no phrases.
+    /// wins, and so does the first of those that differ only in case. A file that cannot be read gives no phrases.
     static Frasario DaFile(const QString& percorso);
 
     /// The stored translation, or the text untouched when there is none.
     QString Traduci(const QString& testo) const;
 
 private:
+    QHash<QString, QString> m_esatte;
     QHash<QString, QString> m_frasi;
 };
 

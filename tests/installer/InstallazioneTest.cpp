@@ -105,7 +105,7 @@ TEST_F(Kitbara, InstallsAProgramThatStartsAndUpdatesItLeavingJobsAlone)
     }
     EXPECT_TRUE(QFileInfo(cartella.Percorso(installato + "Korvine")).isExecutable());
     const QString copione = cartella.Scrivi(
-        "avvio.drive", "expect Linee.lin ... Ok\nexpect Tratti.pat ... Ok\nexpect Txt.fnt ... Ok\nmenu Line\n");
+        "avvio.drive", "expect Linee.lin ... Ok\nexpect Tratti.pat ... Ok\nexpect Txt.fnt ... OK\nmenu Line\n");
     Esegui(bin + "drive", {"--home", cartella.Percorso(installato), copione});
 
     cartella.Scrivi(installato + "Types/LINEE.LIN", "mia");

@@ -29,7 +29,7 @@ class ScriptsTest(unittest.TestCase):
     def test_missing_phrases_are_ready_to_paste(self):
         self.write({'src/a.frasi': 'Apri :: Open\nChiudi :: Close :: 关闭\n', 'src/a.cpp': r'''
             // TraduciStringa("Commento")
-            TraduciStringa("&APRI "); TraduciStringa("CONTINUA"); TraduciStringa("-"); Cerca("Nome");
+            TraduciStringa("&apri "); TraduciStringa("CONTINUA"); TraduciStringa("-"); Cerca("Nome");
             ScriviMessaggio(tipo == "uguale" ? "Uno" : "Due " "righe\n\"qui\"");
             TraduciFormato("Trovati %d", Conta("Argomento")); Errore(Leggi("Chiave"));
             void Tendina(const QString& nome, const Didascalia& etichetta, const Didascalie& voci);
@@ -45,12 +45,22 @@ class ScriptsTest(unittest.TestCase):
                 self.write({'src/a.frasi': phrase, 'src/a.cpp': code})
                 self.assertEqual(len(self.tool('phrases', 'check', 'src', status=1)), 1)
 
-    def test_the_first_phrase_of_each_language_wins(self):
-        self.write({'src/a/a.frasi': 'Apri :: Open\n', 'src/b/b.frasi': 'APRI :: Unlock :: 打开\n'})
+    def test_the_first_phrase_of_each_language_and_case_wins(self):
+        self.write({'src/a/a.frasi': 'Apri :: Open\n', 'src/b/b.frasi': 'APRI :: Unlock :: 打开\nApri :: Unseal\n'})
         self.tool('phrases', 'merge', 'out', 'src')
-        for code, expected in [('ENG', ['<origin>Apri</origin>', '<translate>Open</translate>']),
+        for code, expected in [('ENG', ['<origin>Apri</origin>', '<translate>Open</translate>',
+                                        '<origin>APRI</origin>', '<translate>Unlock</translate>']),
                                ('CHN', ['<origin>APRI</origin>', '<translate>打开</translate>'])]:
             self.assertEqual((self.home / f'out/traduzioni_{code}.LAN').read_text('utf-16').split(), expected)
+
+    def test_a_text_whose_capitals_the_phrase_would_lose_needs_its_own(self):
+        self.write({'src/a.frasi': 'STAMPA :: PRINT :: 打印\nChiudi :: Close\nFile di %s :: Files of %s\n',
+                    'src/a.cpp': r'''
+            TraduciStringa("STAMPA"); TraduciStringa("Chiudi"); TraduciStringa("CHIUDI"); TraduciStringa("FILE DI %s");
+            TraduciDizionario("Stampa"); TraduciStringa("stampa");'''})
+        self.assertEqual(self.tool('phrases', 'check', 'src', status=1),
+                         ['# Missing for src/a.cpp', 'CHIUDI :: CLOSE', 'FILE DI %s :: FILES OF %s', 'Stampa :: Print :: 打印',
+                          'stampa :: print'])
 
     def test_layers(self):
         wrong = {'src/cad/core/A.h': '#include "farm/jobs/B.h"', 'src/cad/core/B.cpp': 'QLabel etichetta;',

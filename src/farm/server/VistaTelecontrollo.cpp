@@ -5,6 +5,7 @@
 #include "platform/Format.h"
 #include "platform/JsonRighe.h"
 #include "platform/Percorsi.h"
+#include "platform/Traduttore.h"
 
 #include <QUrlQuery>
 
@@ -29,10 +30,11 @@ double Numero(const QString& testo)
     return *numero;
 }
 
-void AggiungiRiga(DatiVista& dati, const QString& etichetta, const QString& valore)
+/// A line of the information panel: its label, which a form translates, and the value as the file has it.
+void AggiungiRiga(DatiVista& dati, const char* etichetta, const QString& valore)
 {
     if (!valore.isEmpty())
-        dati.Righe << etichetta + valore;
+        dati.Righe << TraduciDizionario(etichetta) + " " + valore;
 }
 
 void LeggiPosizione(const QString& file, DatiVista& dati)
@@ -46,52 +48,52 @@ void LeggiInfo(const QString& info, const QString& funzioneC, DatiVista& dati)
 {
     const QStringList macchina = Righe(info);
     for (const auto& [etichetta, chiave] :
-         {std::pair{"IP Monitor: ", "ipLoc"}, {"IP Box: ", "ipBox"}, {"IP Box2: ", "ipBox2"}})
+         {std::pair{Frase("IP Monitor:"), "ipLoc"}, {Frase("IP Box:"), "ipBox"}, {Frase("IP Box2:"), "ipBox2"}})
         AggiungiRiga(dati, etichetta, TrovaValore(chiave, macchina));
     const QStringList lavoro = Righe(funzioneC);
-    for (const auto& [etichetta, chiave] : {std::pair{"Area totale: ", "areaTot"},
-                                            {"Attrezzo: ", "attrezzo"},
-                                            {"Lavoro: ", "lavoro"},
-                                            {"Quota media: ", "quotaMedia"},
-                                            {"Pend E rif N: ", "pendenzaEstRifNord"},
-                                            {"Pend N rif N: ", "pendenzaNordRifNord"},
-                                            {"Volume di scavo: ", "volScavo"},
-                                            {"Volume di riporto: ", "volRiporto"}})
+    for (const auto& [etichetta, chiave] : {std::pair{Frase("Area totale:"), "areaTot"},
+                                            {Frase("Attrezzo:"), "attrezzo"},
+                                            {Frase("Lavoro:"), "lavoro"},
+                                            {Frase("Quota media:"), "quotaMedia"},
+                                            {Frase("Pend E rif N:"), "pendenzaEstRifNord"},
+                                            {Frase("Pend N rif N:"), "pendenzaNordRifNord"},
+                                            {Frase("Volume di scavo:"), "volScavo"},
+                                            {Frase("Volume di riporto:"), "volRiporto"}})
         AggiungiRiga(dati, etichetta, TrovaValore(chiave, lavoro));
 }
 
 void LeggiOre(const QString& file, DatiVista& dati)
 {
     const QStringList ore = Righe(file);
-    for (const auto& [etichetta, chiave] : {std::pair{"Ore acceso: ", "oreOn"},
-                                            {"Ore mese: ", "oreMese"},
-                                            {"Ore giornaliere: ", "oreGiorno"},
-                                            {"Ore generale: ", "oreGenerale"}})
+    for (const auto& [etichetta, chiave] : {std::pair{Frase("Ore acceso:"), "oreOn"},
+                                            {Frase("Ore mese:"), "oreMese"},
+                                            {Frase("Ore giornaliere:"), "oreGiorno"},
+                                            {Frase("Ore generale:"), "oreGenerale"}})
         AggiungiRiga(dati, etichetta, TestoReale(Numero(TrovaValore(chiave, ore))));
 }
 
 void LeggiSensori(const QString& file, DatiVista& dati)
 {
     const QStringList sensori = Righe(file);
-    const auto elenca = [&](const char* chiave, const QString& prima, const QString& dopo = {}) {
+    // The label's %1 is the sensor's number.
+    const auto elenca = [&](const char* chiave, const char* etichetta, const QString& dopo = {}) {
         const QStringList valori = TrovaArray(chiave, sensori);
         for (int i = 0; i < valori.size(); ++i)
             if (!valori[i].isEmpty())
-                dati.Righe << prima.arg(i + 1) + valori[i] + dopo;
+                dati.Righe << TraduciDizionario(etichetta).arg(i + 1) + " " + valori[i] + dopo;
     };
-    elenca("temps", "Temp %1: ", "°C");
-    elenca("volt", "Volt %1: ");
-    elenca("inclin", "Inclinometro %1: ");
-    elenca("press", "Pressostato %1: ");
-    elenca("pross", "Pross %1: ");
-    elenca("litri", "Litri %1: ");
-    elenca("kili", "Kili %1: ");
+    elenca("temps", Frase("Temp %1:"), "°C");
+    elenca("volt", Frase("Volt %1:"));
+    elenca("inclin", Frase("Inclinometro %1:"));
+    elenca("press", Frase("Pressostato %1:"));
+    elenca("pross", Frase("Pross %1:"));
+    elenca("litri", Frase("Litri %1:"));
+    elenca("kili", Frase("Kili %1:"));
     for (const QString& balle : TrovaArray("balle", sensori))
-        if (!balle.isEmpty())
-            dati.Righe << "Balle : " + balle;
-    elenca("cont", "Contatore %1: ");
-    elenca("inclMtr", "Inclinometro %1: ");
-    elenca("livello", "Livello %1: ");
+        AggiungiRiga(dati, Frase("Balle :"), balle);
+    elenca("cont", Frase("Contatore %1:"));
+    elenca("inclMtr", Frase("Inclinometro %1:"));
+    elenca("livello", Frase("Livello %1:"));
     const QStringList temperature = TrovaArray("temps", sensori);
     for (int k = 0; k < std::min<int>(temperature.size(), 8); ++k)
         if (!temperature[k].isEmpty())
@@ -134,9 +136,10 @@ void LeggiDatiVista(VistaTelecontrollo vista, const QString& cartella, const TSc
         LeggiPosizione(locale(FileMacchina::Posizione), dati);
     const auto pronto = [&](FileMacchina file) { return !stato.Occupato(file) && EsisteFile(locale(file)); };
     if (vista == VistaTelecontrollo::VistaPosizione) {
-        if (dati.Latitudine && dati.Longitudine)
-            dati.Righe << "Latitudine: " + QString::number(*dati.Latitudine, 'f', 6)
-                       << "Longitudine: " + QString::number(*dati.Longitudine, 'f', 6);
+        if (dati.Latitudine && dati.Longitudine) {
+            AggiungiRiga(dati, Frase("Latitudine:"), QString::number(*dati.Latitudine, 'f', 6));
+            AggiungiRiga(dati, Frase("Longitudine:"), QString::number(*dati.Longitudine, 'f', 6));
+        }
     } else if (vista == VistaTelecontrollo::VistaInfo) {
         if (pronto(FileMacchina::Info) && pronto(FileMacchina::FunzioneC))
             LeggiInfo(locale(FileMacchina::Info), locale(FileMacchina::FunzioneC), dati);

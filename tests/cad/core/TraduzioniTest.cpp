@@ -33,9 +33,11 @@ TEST_F(TraduzioniTest, LooksEnglishPhrasesUp)
     EXPECT_EQ(TraduciStringa("&Annulla"), "&Annulla");
 
     ImpostaLingua(LinguaInglese);
-    const std::pair<QString, QString> casi[] = {
-        {"&Annulla", "Cancel"}, {"annulla ", "Cancel"}, {"&An&nulla ", "&An&nulla "}, {"-", "-"},
-        {"Vuota", "Vuota"},     {"Unità", "Units"},     {"a > b <c>", "<a> > b"},     {"Uno\nDue", "One\nTwo"}};
+    const std::pair<QString, QString> casi[] = {{"&Annulla", "Cancel"},       {"annulla ", "Cancel"},
+                                                {"&ANNULLA ", "Undo"},        {"AnnullA", "Cancel"},
+                                                {"&An&nulla ", "&An&nulla "}, {"-", "-"},
+                                                {"Vuota", "Vuota"},           {"Unità", "Units"},
+                                                {"a > b <c>", "<a> > b"},     {"Uno\nDue", "One\nTwo"}};
     for (const auto& [testo, atteso] : casi)
         EXPECT_EQ(TraduciStringa(testo), atteso);
     EXPECT_EQ(TraduciFormato("Manca %s", "Annulla"), "Annulla is missing");

@@ -125,7 +125,7 @@ private:
         m_nascondi = PulsanteFigura("IMGHidePsw", "Nascondi il codice", "OcchioChiuso", {20, 20});
         connect(m_mostra, &QToolButton::clicked, this, [this] { IMGShowPswClick(); });
         connect(m_nascondi, &QToolButton::clicked, this, [this] { IMGHidePswClick(); });
-        m_login = new QPushButton("LOGIN");
+        m_login = new QPushButton(TraduciDizionario("LOGIN"));
         m_login->setObjectName("BtnLogin");
         m_login->setDefault(true);
         connect(m_login, &QPushButton::clicked, this, [this] { BtnLoginClick(); });
@@ -181,7 +181,7 @@ private:
             auto* sonda = new QToolButton;
             sonda->setObjectName(QString("IMGSonda%1").arg(k + 1));
             sonda->setFixedSize(20, 20);
-            sonda->setToolTip(QString("Temp %1").arg(k + 1));
+            sonda->setToolTip(TraduciDizionario("Temp %1").arg(k + 1));
             sonda->hide();
             connect(sonda, &QToolButton::clicked, this, [this] { ScegliVista(VistaTelecontrollo::VistaSensori); });
             sonde->addWidget(sonda);
