@@ -137,10 +137,14 @@ void CalcolaTiranti(CCreaSesto& sesto, const ContorniTestata& contorni, int& gru
                          [&](const RPaloTestataTiranti& palo) { return palo.SuLimite && palo.Lato == numero; }))
             continue;
         const Segmento& lato = latiLimiti[j];
+        // A contour corner on the side's line is met by both its sides: one tie rod there.
+        std::vector<Punto2D> raggiunti;
         for (std::size_t k = 0; k < latiContorno.size(); ++k) {
             const std::optional<Punto2D> x = IntersecaRettaSegmento(lato.Sostegno(), latiContorno[k]);
-            if (!x)
+            if (!x || std::any_of(raggiunti.begin(), raggiunti.end(),
+                                  [&](Punto2D prima) { return CalcolaDistanza(prima, *x) <= StessoIncrocio; }))
                 continue;
+            raggiunti.push_back(*x);
             const Segmento tirante{lato.Inizio, *x};
             bool libero = true;
             for (std::size_t m = 0; m < latiLimiti.size() && libero; ++m) {

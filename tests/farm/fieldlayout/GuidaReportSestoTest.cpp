@@ -170,6 +170,36 @@ TEST(PaliTestata, ARowThroughACornerEndsThereOnceAndARowThatTouchesOneGetsOnePos
     }
 }
 
+TEST(PaliTestata, ALimitsSideThatMeetsTheContourAtACornerGetsOneTieRodThere)
+{
+    // Turned 30 degrees: the south side of the limits, prolonged, runs through the contour's east and west corners.
+    const double a = 30 * PiGreco / 180;
+    const auto anello = [&](std::initializer_list<Punto2D> vertici) {
+        CPolig poligono;
+        for (const Punto2D v : vertici)
+            poligono.AggiungiVertice(ConQuota(Utm(0, 0) + Ruota(v, a), 0));
+        poligono.Normalizza();
+        return poligono;
+    };
+    const ContorniTestata contorni{anello({{0, 0}, {50, -5}, {100, 0}, {110, 10}, {100, 100}, {0, 100}, {-10, 10}}),
+                                   anello({{10, 10}, {90, 10}, {90, 90}, {10, 90}})};
+    CCreaSesto sesto;
+    for (int lato = 1; lato <= 4; ++lato)
+        sesto.PaliTestata.push_back({0, lato, {}, true, "Para"});
+    int gruppo = 0;
+    CalcolaTiranti(sesto, contorni, gruppo);
+    EXPECT_EQ(gruppo, 4);
+    std::vector<Punto2D> tiranti;
+    for (const RPaloTestataTiranti& palo : sesto.PaliTestata)
+        if (palo.TipoTestata == "Test")
+            tiranti.push_back(palo.Posizione);
+    ASSERT_EQ(tiranti.size(), 8u);
+    ASSERT_EQ(sesto.FileTestata.size(), 8u);
+    for (std::size_t i = 0; i < tiranti.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_GT(CalcolaDistanza(tiranti[i], tiranti[j]), 1);
+}
+
 using PaliTestataLavoro = ProvaSesto;
 
 TEST_F(PaliTestataLavoro, StoringDeletesTheNearbyPostsButNotThoseWithPlantsAndReplacesTheOldEndPosts)
