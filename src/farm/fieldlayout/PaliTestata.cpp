@@ -104,14 +104,14 @@ void CalcolaPaliTestata(CCreaSesto& sesto, const CCreaSesto& righe, const Contor
         const double angolo =
             HaDirezione(fila) ? CalcolaAngolo(fila.Intersezioni.front(), fila.Intersezioni.back()) : riferimento;
         const Retta retta = Retta::PerAngolo(fila.Intersezioni.front(), angolo);
-        // A row that only touches a corner gets its post there, and no head line of no length.
+        // A row that only touches a corner has no length there to end: no post, and no head line of no length.
         std::optional<Punto2D> inSospeso;
         for (const IncrocioLato& incrocio : IncrociLati(retta, latiContorno, linee)) {
+            if (incrocio.Tocca)
+                continue;
             const Punto2D x = incrocio.Punto;
             if (!trasversali || !QuasiParallelo(angolo, latiContorno[incrocio.Lato]))
                 sesto.PaliTestata.push_back({gruppo, static_cast<int>(incrocio.Lato + 1), x, false, tipo});
-            if (incrocio.Tocca)
-                continue;
             if (inSospeso) {
                 sesto.FileTestata.push_back({gruppo, *inSospeso, x, tipo});
                 inSospeso.reset();
@@ -120,7 +120,7 @@ void CalcolaPaliTestata(CCreaSesto& sesto, const CCreaSesto& righe, const Contor
             }
         }
         for (const IncrocioLato& incrocio : IncrociLati(retta, latiLimiti, linee))
-            if (!trasversali || !QuasiParallelo(angolo, latiLimiti[incrocio.Lato]))
+            if (!incrocio.Tocca && (!trasversali || !QuasiParallelo(angolo, latiLimiti[incrocio.Lato])))
                 sesto.PaliTestata.push_back({gruppo, static_cast<int>(incrocio.Lato + 1), incrocio.Punto, true, tipo});
         ++gruppo;
     }

@@ -138,7 +138,7 @@ TEST(PaliTestata, JoinsTheEndsOfEachRowAndAnchorsTheLimitsWithTieRods)
     }
 }
 
-TEST(PaliTestata, ARowThroughACornerEndsThereOnceAndARowThatTouchesOneGetsOnePost)
+TEST(PaliTestata, ARowThroughACornerEndsThereOnceAndARowThatOnlyTouchesOneGetsNothing)
 {
     // A diamond turned 30 degrees: row 0 runs through its east and west corners, rows 2 and -2 touch the others.
     const double a = 30 * PiGreco / 180;
@@ -157,7 +157,7 @@ TEST(PaliTestata, ARowThroughACornerEndsThereOnceAndARowThatTouchesOneGetsOnePos
     CCreaSesto sesto;
     int gruppo = 0;
     CalcolaPaliTestata(sesto, righe, {diamante, {}}, {}, false, false, gruppo);
-    ASSERT_EQ(sesto.PaliTestata.size(), 8u);
+    ASSERT_EQ(sesto.PaliTestata.size(), 6u);
     for (std::size_t i = 0; i < sesto.PaliTestata.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_GT(CalcolaDistanza(sesto.PaliTestata[i].Posizione, sesto.PaliTestata[j].Posizione), 1);
