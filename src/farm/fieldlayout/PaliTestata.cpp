@@ -105,20 +105,20 @@ void CalcolaPaliTestata(CCreaSesto& sesto, const CCreaSesto& righe, const Contor
             HaDirezione(fila) ? CalcolaAngolo(fila.Intersezioni.front(), fila.Intersezioni.back()) : riferimento;
         const Retta retta = Retta::PerAngolo(fila.Intersezioni.front(), angolo);
         // A row that only touches a corner has no length there to end: no post, and no head line of no length.
-        std::optional<Punto2D> inSospeso;
+        std::vector<Punto2D> estremi;
         for (const IncrocioLato& incrocio : IncrociLati(retta, latiContorno, linee)) {
             if (incrocio.Tocca)
                 continue;
-            const Punto2D x = incrocio.Punto;
             if (!trasversali || !QuasiParallelo(angolo, latiContorno[incrocio.Lato]))
-                sesto.PaliTestata.push_back({gruppo, static_cast<int>(incrocio.Lato + 1), x, false, tipo});
-            if (inSospeso) {
-                sesto.FileTestata.push_back({gruppo, *inSospeso, x, tipo});
-                inSospeso.reset();
-            } else {
-                inSospeso = x;
-            }
+                sesto.PaliTestata.push_back({gruppo, static_cast<int>(incrocio.Lato + 1), incrocio.Punto, false, tipo});
+            estremi.push_back(incrocio.Punto);
         }
+        // The head lines join the ends in turn along the row, as its stretches run: in the outline's order the ends
+        // of a row across a concave field would pair across the gap.
+        std::ranges::stable_sort(estremi, {},
+                                 [&](Punto2D x) { return ProdottoScalare(x - retta.Origine, retta.Direzione); });
+        for (std::size_t i = 0; i + 1 < estremi.size(); i += 2)
+            sesto.FileTestata.push_back({gruppo, estremi[i], estremi[i + 1], tipo});
         for (const IncrocioLato& incrocio : IncrociLati(retta, latiLimiti, linee))
             if (!incrocio.Tocca && (!trasversali || !QuasiParallelo(angolo, latiLimiti[incrocio.Lato])))
                 sesto.PaliTestata.push_back({gruppo, static_cast<int>(incrocio.Lato + 1), incrocio.Punto, true, tipo});

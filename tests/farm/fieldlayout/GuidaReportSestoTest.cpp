@@ -170,6 +170,36 @@ TEST(PaliTestata, ARowThroughACornerEndsThereOnceAndARowThatOnlyTouchesOneGetsNo
     }
 }
 
+TEST(PaliTestata, HeadLinesOfARowThatCrossesAConcaveFieldTwiceFollowTheRowNotTheOutline)
+{
+    // Two blocks of 60 m by 40 joined by a neck 4 m wide, turned 70 degrees at UTM coordinates: the rows outside
+    // the neck cross both blocks, and the outline meets them in another order than the row does.
+    const double a = 70 * PiGreco / 180;
+    const auto p = [&](double x, double y) { return Utm(0, 0) + Ruota({x, y}, a); };
+    CPolig campo;
+    for (const Punto2D v : {p(0, 0), p(60, 0), p(60, 18), p(80, 18), p(80, 0), p(140, 0), p(140, 40), p(80, 40),
+                            p(80, 22), p(60, 22), p(60, 40), p(0, 40)})
+        campo.AggiungiVertice(ConQuota(v, 0));
+    campo.Normalizza();
+    CCreaSesto righe{.DistanzaFile = 5,
+                     .DistanzaPali = 2,
+                     .PuntoOrigine = p(0, 0.5),
+                     .PuntoDirezione = p(10, 0.5),
+                     .PuntoLato = p(0, 10),
+                     .Contorno = campo};
+    ASSERT_TRUE(CalcolaFileSesto(righe));
+    CCreaSesto sesto;
+    int gruppo = 0;
+    CalcolaPaliTestata(sesto, righe, {campo, {}}, {}, false, false, gruppo);
+    EXPECT_EQ(gruppo, 8);
+    ASSERT_EQ(sesto.PaliTestata.size(), 7u * 4 + 2);
+    ASSERT_EQ(sesto.FileTestata.size(), 7u * 2 + 1);
+    for (const RFilaTestataTiranti& linea : sesto.FileTestata) {
+        EXPECT_EQ(campo.ContienePunto((linea.Da + linea.A) / 2), PosizionePunto::Interno) << linea.Fila;
+        EXPECT_NEAR(CalcolaDistanza(linea.Da, linea.A), linea.Fila == 4 ? 140 : 60, 1e-6) << linea.Fila;
+    }
+}
+
 TEST(PaliTestata, ALimitsSideThatMeetsTheContourAtACornerGetsOneTieRodThere)
 {
     // Turned 30 degrees: the south side of the limits, prolonged, runs through the contour's east and west corners.
