@@ -104,23 +104,23 @@ void CalcolaPaliTestata(CCreaSesto& sesto, const CCreaSesto& righe, const Contor
         const double angolo =
             HaDirezione(fila) ? CalcolaAngolo(fila.Intersezioni.front(), fila.Intersezioni.back()) : riferimento;
         const Retta retta = Retta::PerAngolo(fila.Intersezioni.front(), angolo);
-        // A row that only touches a corner gets its post there, and no head line of no length.
-        std::optional<Punto2D> inSospeso;
+        // A row that only touches a corner has no length there to end: no post, and no head line of no length.
+        std::vector<Punto2D> estremi;
         for (const IncrocioLato& incrocio : IncrociLati(retta, latiContorno, linee)) {
-            const Punto2D x = incrocio.Punto;
-            if (!trasversali || !QuasiParallelo(angolo, latiContorno[incrocio.Lato]))
-                sesto.PaliTestata.push_back({gruppo, static_cast<int>(incrocio.Lato + 1), x, false, tipo});
             if (incrocio.Tocca)
                 continue;
-            if (inSospeso) {
-                sesto.FileTestata.push_back({gruppo, *inSospeso, x, tipo});
-                inSospeso.reset();
-            } else {
-                inSospeso = x;
-            }
+            if (!trasversali || !QuasiParallelo(angolo, latiContorno[incrocio.Lato]))
+                sesto.PaliTestata.push_back({gruppo, static_cast<int>(incrocio.Lato + 1), incrocio.Punto, false, tipo});
+            estremi.push_back(incrocio.Punto);
         }
+        // The head lines join the ends in turn along the row, as its stretches run: in the outline's order the ends
+        // of a row across a concave field would pair across the gap.
+        std::ranges::stable_sort(estremi, {},
+                                 [&](Punto2D x) { return ProdottoScalare(x - retta.Origine, retta.Direzione); });
+        for (std::size_t i = 0; i + 1 < estremi.size(); i += 2)
+            sesto.FileTestata.push_back({gruppo, estremi[i], estremi[i + 1], tipo});
         for (const IncrocioLato& incrocio : IncrociLati(retta, latiLimiti, linee))
-            if (!trasversali || !QuasiParallelo(angolo, latiLimiti[incrocio.Lato]))
+            if (!incrocio.Tocca && (!trasversali || !QuasiParallelo(angolo, latiLimiti[incrocio.Lato])))
                 sesto.PaliTestata.push_back({gruppo, static_cast<int>(incrocio.Lato + 1), incrocio.Punto, true, tipo});
         ++gruppo;
     }
@@ -137,10 +137,14 @@ void CalcolaTiranti(CCreaSesto& sesto, const ContorniTestata& contorni, int& gru
                          [&](const RPaloTestataTiranti& palo) { return palo.SuLimite && palo.Lato == numero; }))
             continue;
         const Segmento& lato = latiLimiti[j];
+        // A contour corner on the side's line is met by both its sides: one tie rod there.
+        std::vector<Punto2D> raggiunti;
         for (std::size_t k = 0; k < latiContorno.size(); ++k) {
             const std::optional<Punto2D> x = IntersecaRettaSegmento(lato.Sostegno(), latiContorno[k]);
-            if (!x)
+            if (!x || std::any_of(raggiunti.begin(), raggiunti.end(),
+                                  [&](Punto2D prima) { return CalcolaDistanza(prima, *x) <= StessoIncrocio; }))
                 continue;
+            raggiunti.push_back(*x);
             const Segmento tirante{lato.Inizio, *x};
             bool libero = true;
             for (std::size_t m = 0; m < latiLimiti.size() && libero; ++m) {
