@@ -185,6 +185,20 @@ TEST_F(Telecontrollo, AServerThatFailsLeavesNoCopies)
     EXPECT_TRUE(sessione.Stato.Usa([](const StatoScarico& s) { return s.InvioFunzioneF; }));
 }
 
+TEST_F(Telecontrollo, AClosingWindowFetchesNothingMoreButStillSendsItsChange)
+{
+    ASSERT_TRUE(sessione.Accedi(impostazioni, "abc12x", "pw77"));
+    ASSERT_TRUE(ScriviFile(sessione.FileLocale(FileMacchina::FunzioneF), FunzioneF().replace(": 1,", ": 0,")));
+    sessione.Stato.Modifica([](StatoScarico& s) { s.InvioFunzioneF = s.ImpostazioniLette = true; });
+    std::stop_source chiusura;
+    chiusura.request_stop();
+    EXPECT_EQ(
+        ScaricaDatiServer(sessione.Parametri(impostazioni), sessione.Stato, chiusura.get_token()).section(": ", 1, 1),
+        "InvioF;  Fine");
+    EXPECT_EQ(ChiaviCambiate(), "MacchinaAttiva");
+    EXPECT_TRUE(sessione.Stato.Usa([](const StatoScarico& s) { return s.RichiestaFunzioneF; }));
+}
+
 TEST_F(Telecontrollo, TheThreadEndsWithoutWaitingForItsPause)
 {
     sessione.Stato.Modifica([](StatoScarico& s) { s.SenzaCollegamento = true; });
