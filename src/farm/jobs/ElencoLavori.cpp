@@ -45,12 +45,16 @@ QStringList RigaDi(const SchedaLavoro& scheda)
     return riga;
 }
 
-/// Equal cells keep their order. What is no date comes before every date.
+/// Equal cells keep their order. What is no date comes before every date, and what is no number counts as 0.
 void Ordina(RigheLavori& righe, int colonna, bool decrescente)
 {
     QCollator alfabeto;
     alfabeto.setCaseSensitivity(Qt::CaseInsensitive);
+    // As text, a field of 9000 m² would come after one of 10000.
+    const bool numerica = ColonnaNumerica(colonna);
     const auto precede = [&](const QString& a, const QString& b) {
+        if (numerica)
+            return ConvertiReale(a) < ConvertiReale(b);
         return colonna == ColonnaData ? LeggiData(a) < LeggiData(b) : alfabeto.compare(a, b) < 0;
     };
     std::ranges::stable_sort(righe, [&](const QStringList& a, const QStringList& b) {

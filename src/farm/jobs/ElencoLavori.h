@@ -14,6 +14,7 @@ enum ColonnaLavori {
     ColonnaAzienda = 3,
     ColonnaAttrezzo = 4,
     ColonnaData = 7,
+    ColonnaArea = 9,
     ColonnaAreaInclinata = 10,
     ColonnaImport = 11,
 };

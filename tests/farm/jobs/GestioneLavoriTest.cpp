@@ -97,6 +97,19 @@ TEST_F(GestioneLavori, DatesSortByTheCalendarAndEachSortTurnsRound)
     EXPECT_THAT(NomiDeiLavori(righe), ElementsAre("TARDI", "SENZA", LavoroEsempio));
 }
 
+TEST_F(GestioneLavori, AreasSortByTheirValue)
+{
+    const std::vector<SchedaLavoro> schede{{.Nome = "GRANDE", .SuperficiePiana = "12000"},
+                                           {.Nome = "PICCOLO", .SuperficiePiana = "900.5"},
+                                           {.Nome = "IGNOTO", .SuperficiePiana = "NON CALCOLATA"}};
+    ASSERT_TRUE(ArchivioLavori().Aggiungi(schede));
+    RigheLavori righe = LeggiElencoLavori();
+    std::erase_if(righe, [](const QStringList& riga) { return riga[ColonnaNome] == LavoroEsempio; });
+
+    OrdinaElencoLavori(righe, ColonnaArea);
+    EXPECT_THAT(NomiDeiLavori(righe), ElementsAre("IGNOTO", "PICCOLO", "GRANDE"));
+}
+
 TEST_F(GestioneLavori, ATechnicianSavedTwiceIsListedOnce)
 {
     for (const char* nome : {"Bianchi", "Rossi, Mario", "BIANCHI", "Rossi, Mario"})
