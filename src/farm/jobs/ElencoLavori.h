@@ -17,6 +17,7 @@ enum ColonnaLavori {
     ColonnaArea = 9,
     ColonnaAreaInclinata = 10,
     ColonnaImport = 11,
+    ColonnaRapportoAree = 19,
 };
 
 using RigheLavori = std::vector<QStringList>;
