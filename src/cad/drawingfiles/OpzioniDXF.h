@@ -34,7 +34,7 @@ struct FormatoDXF {
     FormatoColori Colori = FormatoColori::Rgb;
     FormatoPolilinea PolilineaTipo = FormatoPolilinea::Automatico;
     FormatoChiusura PolilineaChiusa = FormatoChiusura::AperteChiuse;
-    int AcadVer = 0; ///< 0 declares no version. Nothing else in the file depends on it.
+    int AcadVer = 0; ///< 0 declares no version. A declared one also writes multiline texts as TEXT.
     FormatoFaccia Faccia3D = FormatoFaccia::Esteso;
     bool Blocchi = true;
     bool Gestori = true;                                   ///< Handles.

@@ -92,11 +92,13 @@ bool HaEtichetta(TipoTesto tipo)
            tipo == TipoTesto::DefinizioneAttributo;
 }
 
-std::string_view NomeTipoTesto(TipoTesto tipo)
+/// Only this program reads our MTEXT, which has a TEXT's groups: a file that declares a version for other programs
+/// gets a TEXT, which every version has.
+std::string_view NomeTipoTesto(TipoTesto tipo, const FormatoDXF& formato)
 {
     if (HaEtichetta(tipo))
         return tipo == TipoTesto::DefinizioneAttributo ? "ATTDEF" : "ATTRIB";
-    return tipo == TipoTesto::Multilinea ? "MTEXT" : "TEXT";
+    return tipo == TipoTesto::Multilinea && formato.AcadVer == 0 ? "MTEXT" : "TEXT";
 }
 
 struct RigaDXF {
@@ -107,7 +109,7 @@ struct RigaDXF {
 
 void ScriviRigaTesto(ScrittoreDXF& dxf, const InfoEntita& testo, TipoTesto tipo, const RigaDXF& riga)
 {
-    IniziaSenzaTipoLinea(dxf, NomeTipoTesto(tipo), riga.Handle, testo);
+    IniziaSenzaTipoLinea(dxf, NomeTipoTesto(tipo, dxf.Formato), riga.Handle, testo);
     dxf.Punto(10, {riga.Inizio.X, riga.Inizio.Y, testo.P1.Z});
     dxf.Reale(40, testo.RaggioAltezza);
     if (dxf.Formato.Fonti)

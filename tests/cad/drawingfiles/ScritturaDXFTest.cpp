@@ -119,6 +119,8 @@ TEST_F(ScritturaDXF, TheHandleSeedMayGainADigitWhileWriting)
 TEST_F(ScritturaDXF, OutsideProgramsReadTheirProfile)
 {
     DisegnaOgniGenere();
+    // As another program's MTEXT reads: ezdxf refuses the whole file for an MTEXT in its TEXT form.
+    CreaEntitaAttributo({}, {.Testo = "Fg. 12", .Punto = Utm(2, 2)}, {TipoTesto::Multilinea});
     const std::int64_t handle = Database.ProssimoHandle;
     ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(1)}));
     EXPECT_EQ(Database.ProssimoHandle, handle);
@@ -131,6 +133,7 @@ assert not esame.errors and not esame.fixes, [e.message for e in esame.errors + 
 modello = doc.modelspace()
 assert modello[0].dxf.end == (500030.125, 5000040, -2.5)
 assert modello.query('INSERT')[0].get_attrib_text('NUMERO') == '12'
+assert 'Fg. 12' in [t.dxf.text for t in modello.query('TEXT')]
 print(*sorted({e.dxftype() for e in modello})))",
                            {file}),
               "3DFACE ARC CIRCLE ELLIPSE INSERT LINE POINT POLYLINE TEXT");
