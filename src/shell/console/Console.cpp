@@ -2,6 +2,7 @@
 
 #include "platform/Traduttore.h"
 #include "shell/BarraStato.h"
+#include "shell/console/CorniceRiga.h"
 #include "shell/console/ElencoMessaggi.h"
 #include "shell/console/RigaComando.h"
 
@@ -18,7 +19,7 @@ Console::Console(BarraStato& stato) : m_stato(stato), m_messaggi(new ElencoMessa
     ingresso->setContentsMargins(8, 0, 4, 0);
     ingresso->setSpacing(8);
     ingresso->addWidget(invito);
-    ingresso->addWidget(m_riga);
+    ingresso->addWidget(new CorniceRiga(*m_riga));
 
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(0, 0, 0, 2);
