@@ -147,15 +147,33 @@ struct Lettore {
         const auto compressi = Prossimo<QByteArray>();
         // qUncompress takes the size at the head of the data on trust, so a few bytes could make it allocate
         // gigabytes: that size must be the picture's, which deflate cannot have packed tighter than it does.
+        Esigi(!lati.isEmpty() && compressi.size() > 4 &&
+              qint64{lati.width()} * lati.height() <= compressi.size() * RapportoMassimoDeflate / 4);
         const qint64 attesi = qint64{lati.width()} * lati.height() * 4;
-        Esigi(!lati.isEmpty() && compressi.size() > 4 && qFromBigEndian<quint32>(compressi.constData()) == attesi &&
-              attesi <= compressi.size() * RapportoMassimoDeflate);
+        Esigi(qFromBigEndian<quint32>(compressi.constData()) == attesi);
         const QByteArray byte = qUncompress(compressi);
         Esigi(byte.size() == attesi);
         const auto* pixel = reinterpret_cast<const uchar*>(byte.constData());
         figura = QImage(pixel, lati.width(), lati.height(), QImage::Format_RGB32).copy();
     }
 };
+
+/// What the pages are made with: a turn, a scale and a shift that stay near the sheet. Qt's painter may crash on a
+/// projective, singular or boundless one.
+bool PosaValida(const QTransform& posa)
+{
+    const double limite = LatoMassimo * CentesimiPerDecimo * 10;
+    const auto misurato = [limite](double valore) { return std::isfinite(valore) && std::abs(valore) <= limite; };
+    return posa.isAffine() && posa.isInvertible() &&
+           std::ranges::all_of(std::array{posa.m11(), posa.m12(), posa.m21(), posa.m22(), posa.dx(), posa.dy()},
+                               misurato);
+}
+
+bool RitaglioValido(const QRectF& ritaglio)
+{
+    return std::ranges::all_of(std::array{ritaglio.x(), ritaglio.y(), ritaglio.width(), ritaglio.height()},
+                               [](double valore) { return std::isfinite(valore); });
+}
 
 void Verifica(const Pagine& pagine)
 {
@@ -164,7 +182,10 @@ void Verifica(const Pagine& pagine)
     Esigi(!pagine.Elenco.empty());
     for (const Segno& segno : std::views::join(pagine.Elenco)) {
         if (const auto* testo = std::get_if<SegnoTesto>(&segno))
-            Esigi(testo->Fonte >= 0 && testo->Fonte < std::ssize(pagine.Fonti));
+            Esigi(testo->Fonte >= 0 && testo->Fonte < std::ssize(pagine.Fonti) && PosaValida(testo->Posa) &&
+                  RitaglioValido(testo->Ritaglio));
+        else if (const auto* figura = std::get_if<SegnoFigura>(&segno))
+            Esigi(PosaValida(figura->Posa));
         else if (const auto* tratto = std::get_if<SegnoTratto>(&segno))
             Esigi(tratto->Spessore >= 1 && tratto->Spessore <= LatoMassimo);
     }

@@ -140,8 +140,10 @@ bool HaEstensione(const QString& percorso, const QString& estensione)
 bool NomeFileSicuro(const QString& nome)
 {
     const QStringView nudo = VistaSenzaSpazi(nome);
-    return !nudo.isEmpty() && nudo != u"." && nudo != u".." &&
-           std::ranges::none_of(nome, [](QChar c) { return c < u' ' || c == u'/' || c == u'\\'; });
+    return !nudo.isEmpty() && nudo != u"." && nudo != u".." && std::ranges::none_of(nome, [](QChar c) {
+        // Not only those below the blank: DEL and the second set of control characters too.
+        return c.category() == QChar::Other_Control || c == u'/' || c == u'\\';
+    });
 }
 
 bool CorrispondeAMaschera(const QString& nome, const QString& maschera)

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <iostream>
@@ -138,6 +139,29 @@ private:
         return dialogo;
     }
 
+    /// How many entities of each kind the drawing has, by the letters of their kinds.
+    static std::map<char, int> Generi()
+    {
+        std::map<char, int> conti;
+        for (const Entita entita : EntitaDi(Database.ListaEntita))
+            ++conti[char(entita->TipoEntita)];
+        return conti;
+    }
+
+    static std::map<char, int> SenzaTesti(std::map<char, int> conti)
+    {
+        conti.erase(char(Genere::Testo));
+        return conti;
+    }
+
+    static QString Testo(const std::map<char, int>& conti)
+    {
+        QStringList testi;
+        for (const auto& [genere, quante] : conti)
+            testi << QString::number(quante) + QChar(genere);
+        return testi.isEmpty() ? "no entities" : testi.join(' ');
+    }
+
     /// Closes what is open, one window a turn, so that each returns to the code that opened it; then checks.
     void Concludi(Regia& regia, const std::shared_ptr<UtenteCasuale>& io)
     {
@@ -154,12 +178,14 @@ private:
         }
         AnnullaComandoCorrente();
         const QStringList rapporto = ControllaDisegno({});
-        // The first total counts the faults of structure; the second the imperfections, which are no fault.
-        const QString errori = rapporto.value(rapporto.size() - 3);
-        const bool integro = errori.section(':', 1).trimmed().startsWith("0 ");
-        const int prima = Database.ContatoreEntita;
-        QTemporaryDir cartella;
-        const QString copia = cartella.filePath("caso.dxf");
+        // The errors that the check always corrects are faults of structure: references that point nowhere, missing
+        // handles. Those that it corrects only when asked, such as a hatch of one side, the commands may well make.
+        static const QRegularExpression numero(R"(\d+)");
+        QList<int> totali;
+        for (const QRegularExpressionMatch& trovato : numero.globalMatch(rapporto.value(rapporto.size() - 3)))
+            totali << trovato.captured().toInt();
+        const bool integro = totali.size() == 2 && totali[1] == 0;
+        const std::map<char, int> prima = Generi();
         // Whatever the reopening says is answered and kept for the report.
         QStringList detto;
         regia.Poi({[&detto] {
@@ -168,20 +194,31 @@ private:
                 dialogo->reject();
             }
         }});
-        const Esito scritto = ScriviDXF(copia, {});
-        const Esito letto = scritto ? LeggiDXF(copia) : scritto;
-        const int dopo = Database.ContatoreEntita;
-        std::cout << "random: " << m_fatti << " steps taken, " << m_saltati << " skipped; " << prima << " entities, "
-                  << dopo << " after saving and reopening" << std::endl;
-        if (!integro)
-            throw Fallimento{"the drawing check found faults:\n" + rapporto.join('\n')};
-        if (!letto || !detto.isEmpty()) {
-            QFile::copy(copia, "random-user.dxf");
-            throw Fallimento{"the drawing does not save and reopen, as random-user.dxf shows: " + letto.Motivo() +
-                             detto.join('\n')};
+        // A text of several lines is written as a text for each line that is not empty, so only the second trip
+        // must give back exactly what the first left.
+        QTemporaryDir cartella;
+        std::map<char, int> dopo;
+        for (const QString& copia : {cartella.filePath("primo.dxf"), cartella.filePath("secondo.dxf")}) {
+            const std::map<char, int> partenza = Generi();
+            const Esito scritto = ScriviDXF(copia, {});
+            const Esito letto = scritto ? LeggiDXF(copia) : scritto;
+            dopo = Generi();
+            if (!letto || !detto.isEmpty()) {
+                QFile::copy(copia, "random-user.dxf");
+                throw Fallimento{"the drawing does not save and reopen, as random-user.dxf shows: " + letto.Motivo() +
+                                 detto.join('\n')};
+            }
+            if (!integro)
+                throw Fallimento{"the drawing check had to repair the drawing:\n" + rapporto.join('\n')};
+            if (SenzaTesti(dopo) != SenzaTesti(partenza) || (copia.endsWith("secondo.dxf") && dopo != partenza)) {
+                QFile::copy(copia, "random-user.dxf");
+                throw Fallimento{"saving and reopening, as random-user.dxf shows, changed the entities from " +
+                                 Testo(partenza) + " to " + Testo(dopo)};
+            }
         }
-        if (dopo != prima)
-            throw Fallimento{"saving and reopening changed the number of entities"};
+        std::cout << "random: " << m_fatti << " steps taken, " << m_saltati << " skipped; "
+                  << Testo(prima).toStdString() << "; after saving and reopening " << Testo(dopo).toStdString() << "; "
+                  << totali.value(0) << " errors of the drawing check" << std::endl;
     }
 
     std::mt19937 m_caso;

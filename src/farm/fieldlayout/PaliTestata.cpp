@@ -38,6 +38,49 @@ bool QuasiParallelo(double angoloFila, const Segmento& lato)
     return std::abs(std::tan(angoloFila - CalcolaAngolo(lato.Inizio, lato.Fine))) <= 1;
 }
 
+/// Crossings closer than this are one, met by the two sides of a corner.
+constexpr double StessoIncrocio = 1e-6;
+
+/// Whether a row's crossings are far enough apart to give its direction; a row that touches a corner is not.
+bool HaDirezione(const CFilaSesto& fila)
+{
+    return fila.Intersezioni.size() >= 2 &&
+           CalcolaDistanza(fila.Intersezioni.front(), fila.Intersezioni.back()) > StessoIncrocio;
+}
+
+struct IncrocioLato {
+    std::size_t Lato;
+    Punto2D Punto;
+    bool Tocca = false; ///< The row only touches the outline at a corner here.
+};
+
+/// Where the row line meets the head sides, in the sides' order; a corner on the line counts once, and is marked
+/// when the line only touches it there.
+std::vector<IncrocioLato> IncrociLati(const Retta& retta, const std::vector<Segmento>& lati,
+                                      std::span<const Segmento> linee)
+{
+    const auto lato = [&](const Segmento& s, Punto2D x) {
+        const Punto2D altro = CalcolaDistanza(s.Inizio, x) > CalcolaDistanza(s.Fine, x) ? s.Inizio : s.Fine;
+        return ProdottoVettoriale(retta.Direzione, altro - x);
+    };
+    std::vector<IncrocioLato> incroci;
+    for (std::size_t j = 0; j < lati.size(); ++j) {
+        if (!LatoDiTestata(lati[j], linee))
+            continue;
+        const std::optional<Punto2D> x = IntersecaRettaSegmento(retta, lati[j]);
+        if (!x)
+            continue;
+        const auto stesso = std::find_if(incroci.begin(), incroci.end(), [&](const IncrocioLato& prima) {
+            return CalcolaDistanza(prima.Punto, *x) <= StessoIncrocio;
+        });
+        if (stesso == incroci.end())
+            incroci.push_back({j, *x});
+        else
+            stesso->Tocca = lato(lati[stesso->Lato], *x) * lato(lati[j], *x) > 0;
+    }
+    return incroci;
+}
+
 QString TestoPaloTestata()
 {
     return TraduciStringa("PALO TT");
@@ -49,8 +92,7 @@ void CalcolaPaliTestata(CCreaSesto& sesto, const CCreaSesto& righe, const Contor
                         std::span<const Segmento> linee, bool perpendicolare, bool trasversali, int& gruppo)
 {
     const QString tipo = perpendicolare ? "Perp" : "Para";
-    const auto conDue = std::find_if(righe.Righe.begin(), righe.Righe.end(),
-                                     [](const CFilaSesto& fila) { return fila.Intersezioni.size() >= 2; });
+    const auto conDue = std::find_if(righe.Righe.begin(), righe.Righe.end(), HaDirezione);
     if (conDue == righe.Righe.end())
         return;
     const double riferimento = CalcolaAngolo(conDue->Intersezioni.front(), conDue->Intersezioni.back());
@@ -59,35 +101,27 @@ void CalcolaPaliTestata(CCreaSesto& sesto, const CCreaSesto& righe, const Contor
     for (const CFilaSesto& fila : righe.Righe) {
         if (fila.Intersezioni.empty())
             continue;
-        const double angolo = fila.Intersezioni.size() >= 2
-                                  ? CalcolaAngolo(fila.Intersezioni.front(), fila.Intersezioni.back())
-                                  : riferimento;
+        const double angolo =
+            HaDirezione(fila) ? CalcolaAngolo(fila.Intersezioni.front(), fila.Intersezioni.back()) : riferimento;
         const Retta retta = Retta::PerAngolo(fila.Intersezioni.front(), angolo);
-        std::optional<Punto2D> inSospeso;
-        for (std::size_t j = 0; j < latiContorno.size(); ++j) {
-            const Segmento& lato = latiContorno[j];
-            if (!LatoDiTestata(lato, linee))
+        // A row that only touches a corner has no length there to end: no post, and no head line of no length.
+        std::vector<Punto2D> estremi;
+        for (const IncrocioLato& incrocio : IncrociLati(retta, latiContorno, linee)) {
+            if (incrocio.Tocca)
                 continue;
-            const std::optional<Punto2D> x = IntersecaRettaSegmento(retta, lato);
-            if (!x)
-                continue;
-            if (!trasversali || !QuasiParallelo(angolo, lato))
-                sesto.PaliTestata.push_back({gruppo, static_cast<int>(j + 1), *x, false, tipo});
-            if (inSospeso) {
-                sesto.FileTestata.push_back({gruppo, *inSospeso, *x, tipo});
-                inSospeso.reset();
-            } else {
-                inSospeso = *x;
-            }
+            if (!trasversali || !QuasiParallelo(angolo, latiContorno[incrocio.Lato]))
+                sesto.PaliTestata.push_back({gruppo, static_cast<int>(incrocio.Lato + 1), incrocio.Punto, false, tipo});
+            estremi.push_back(incrocio.Punto);
         }
-        for (std::size_t j = 0; j < latiLimiti.size(); ++j) {
-            const Segmento& lato = latiLimiti[j];
-            if (!LatoDiTestata(lato, linee))
-                continue;
-            if (const std::optional<Punto2D> x = IntersecaRettaSegmento(retta, lato);
-                x && (!trasversali || !QuasiParallelo(angolo, lato)))
-                sesto.PaliTestata.push_back({gruppo, static_cast<int>(j + 1), *x, true, tipo});
-        }
+        // The head lines join the ends in turn along the row, as its stretches run: in the outline's order the ends
+        // of a row across a concave field would pair across the gap.
+        std::ranges::stable_sort(estremi, {},
+                                 [&](Punto2D x) { return ProdottoScalare(x - retta.Origine, retta.Direzione); });
+        for (std::size_t i = 0; i + 1 < estremi.size(); i += 2)
+            sesto.FileTestata.push_back({gruppo, estremi[i], estremi[i + 1], tipo});
+        for (const IncrocioLato& incrocio : IncrociLati(retta, latiLimiti, linee))
+            if (!incrocio.Tocca && (!trasversali || !QuasiParallelo(angolo, latiLimiti[incrocio.Lato])))
+                sesto.PaliTestata.push_back({gruppo, static_cast<int>(incrocio.Lato + 1), incrocio.Punto, true, tipo});
         ++gruppo;
     }
 }
@@ -103,10 +137,14 @@ void CalcolaTiranti(CCreaSesto& sesto, const ContorniTestata& contorni, int& gru
                          [&](const RPaloTestataTiranti& palo) { return palo.SuLimite && palo.Lato == numero; }))
             continue;
         const Segmento& lato = latiLimiti[j];
+        // A contour corner on the side's line is met by both its sides: one tie rod there.
+        std::vector<Punto2D> raggiunti;
         for (std::size_t k = 0; k < latiContorno.size(); ++k) {
             const std::optional<Punto2D> x = IntersecaRettaSegmento(lato.Sostegno(), latiContorno[k]);
-            if (!x)
+            if (!x || std::any_of(raggiunti.begin(), raggiunti.end(),
+                                  [&](Punto2D prima) { return CalcolaDistanza(prima, *x) <= StessoIncrocio; }))
                 continue;
+            raggiunti.push_back(*x);
             const Segmento tirante{lato.Inizio, *x};
             bool libero = true;
             for (std::size_t m = 0; m < latiLimiti.size() && libero; ++m) {

@@ -4,6 +4,7 @@
 #include "farm/jobs/ImpostazioniLavori.h"
 #include "farm/jobs/Schedario.h"
 #include "platform/Conversioni.h"
+#include "platform/Testo.h"
 
 #include <QCollator>
 
@@ -14,6 +15,7 @@ struct ColonnaElenco {
     const char* Titolo;
     QString SchedaLavoro::*Campo;
     bool Numerica = false;
+    bool Percentuale = false; ///< "87%": sorted by its value, but shown as it is.
 };
 
 /// From column 3 on: the first ones are not plain fields of the record.
@@ -34,7 +36,7 @@ constexpr ColonnaElenco ColonneDati[] = {
     {Frase("RENDIMENTO"), &SchedaLavoro::Resa},
     {Frase("AREA TOTALE"), &SchedaLavoro::SuperficieTotale, true},
     {Frase("AREA PASSATA"), &SchedaLavoro::SuperficieLavorata, true},
-    {Frase("RAPPORTO AREE"), &SchedaLavoro::PercentualeLavorata},
+    {Frase("RAPPORTO AREE"), &SchedaLavoro::PercentualeLavorata, false, true},
 };
 
 QStringList RigaDi(const SchedaLavoro& scheda)
@@ -45,12 +47,25 @@ QStringList RigaDi(const SchedaLavoro& scheda)
     return riga;
 }
 
-/// Equal cells keep their order. What is no date comes before every date.
+double ValoreCella(QString testo)
+{
+    testo = TagliaSpazi(testo);
+    if (testo.endsWith(u'%'))
+        testo.chop(1);
+    return ConvertiReale(testo);
+}
+
+/// Equal cells keep their order. What is no date comes before every date, and what is no number counts as 0.
 void Ordina(RigheLavori& righe, int colonna, bool decrescente)
 {
     QCollator alfabeto;
     alfabeto.setCaseSensitivity(Qt::CaseInsensitive);
+    // As text, a field of 9000 m² would come after one of 10000, and 9% after 87%.
+    const bool perValore =
+        ColonnaNumerica(colonna) || (colonna >= ColonnaAzienda && ColonneDati[colonna - ColonnaAzienda].Percentuale);
     const auto precede = [&](const QString& a, const QString& b) {
+        if (perValore)
+            return ValoreCella(a) < ValoreCella(b);
         return colonna == ColonnaData ? LeggiData(a) < LeggiData(b) : alfabeto.compare(a, b) < 0;
     };
     std::ranges::stable_sort(righe, [&](const QStringList& a, const QStringList& b) {

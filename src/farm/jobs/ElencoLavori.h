@@ -14,8 +14,10 @@ enum ColonnaLavori {
     ColonnaAzienda = 3,
     ColonnaAttrezzo = 4,
     ColonnaData = 7,
+    ColonnaArea = 9,
     ColonnaAreaInclinata = 10,
     ColonnaImport = 11,
+    ColonnaRapportoAree = 19,
 };
 
 using RigheLavori = std::vector<QStringList>;

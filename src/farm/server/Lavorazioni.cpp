@@ -249,7 +249,8 @@ void AccodaLavorazione(const QStringList& righe, QStringList& elenco, ContatoriL
             polilinea = numero;
             elenco << SostituisciCampo(riga, u'|', CampoNumeroPolilinea, QString::number(contatori.Polilinee));
         } else if (chiave == u"PT") {
-            const int numero = Intero(riga.section(u'=', 1).split(Paragrafo).value(CampoPassata - 1));
+            // A point that could not be drawn ends the import here, before it reaches a job.
+            const int numero = LeggiPuntoTraccia(riga).Passata;
             if (numero == -1) {
                 elenco << riga;
                 continue;

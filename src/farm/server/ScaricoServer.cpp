@@ -34,11 +34,12 @@ bool Scarica(TConnServer& server, const ParametriScarico& parametri, Condiviso<S
 
 } // namespace
 
-QString ScaricaDatiServer(const ParametriScarico& parametri, Condiviso<StatoScarico>& stato)
+QString ScaricaDatiServer(const ParametriScarico& parametri, Condiviso<StatoScarico>& stato,
+                          const std::stop_token& arresto)
 {
     TConnServer server(parametri.Server);
     QString registro = Ora() + ": ";
-    for (int i = 0; i < NumeroFileMacchina - 1; ++i)
+    for (int i = 0; i < NumeroFileMacchina - 1 && !arresto.stop_requested(); ++i)
         if (Scarica(server, parametri, stato, FileMacchina{i}))
             registro += Etichette[i];
 
@@ -50,7 +51,7 @@ QString ScaricaDatiServer(const ParametriScarico& parametri, Condiviso<StatoScar
             s.InvioFunzioneF = false; // a change made during the upload asks for another
         return std::pair{s.RichiestaFunzioneF && !invio, invio};
     });
-    if (richiesta && Scarica(server, parametri, stato, FileMacchina::FunzioneF)) {
+    if (richiesta && !arresto.stop_requested() && Scarica(server, parametri, stato, FileMacchina::FunzioneF)) {
         registro += Etichette[static_cast<int>(FileMacchina::FunzioneF)];
         stato.Modifica([](StatoScarico& s) {
             s.RichiestaFunzioneF = false;
@@ -85,7 +86,7 @@ void CThrServer::Execute(const std::stop_token& arresto)
         const bool senzaCollegamento = m_stato.Usa([](const StatoScarico& s) { return s.SenzaCollegamento; });
         if (!senzaCollegamento) {
             try {
-                QString registro = ScaricaDatiServer(m_parametri, m_stato);
+                QString registro = ScaricaDatiServer(m_parametri, m_stato, arresto);
                 m_stato.Modifica([&](StatoScarico& s) {
                     s.Registro.swap(registro);
                     ++s.Cicli;

@@ -19,8 +19,11 @@ struct ParametriScarico {
     QString CartellaLocale;
 };
 
-/// One cycle, on a connection of its own: gives the log line, "10:00:00: Image; Info; ... Fine: 10:00:01".
-QString ScaricaDatiServer(const ParametriScarico& parametri, Condiviso<StatoScarico>& stato);
+/// One cycle, on a connection of its own: gives the log line, "10:00:00: Image; Info; ... Fine: 10:00:01". Once
+/// `arresto` is asked, no further file is fetched, so that a closing window waits at most for the transfer in course
+/// and the send of a change.
+QString ScaricaDatiServer(const ParametriScarico& parametri, Condiviso<StatoScarico>& stato,
+                          const std::stop_token& arresto = {});
 
 /// Runs a cycle, then pauses for the period, until it is destroyed; the destructor cuts the pause short and waits
 /// for the cycle in course. The state must outlive it.

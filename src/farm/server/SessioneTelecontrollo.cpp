@@ -87,9 +87,9 @@ ParametriScarico SessioneTelecontrollo::Parametri(const ImpostazioniTelecontroll
             .CartellaLocale = CartellaLocale};
 }
 
-int SessioneTelecontrollo::Valore(Impostazione quale) const
+std::optional<int> SessioneTelecontrollo::Valore(Impostazione quale) const
 {
-    return Campo(Impostazioni, quale).value_or(0);
+    return Campo(Impostazioni, quale);
 }
 
 void SessioneTelecontrollo::Cambia(Impostazione quale, int valore)

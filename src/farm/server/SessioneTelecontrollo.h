@@ -47,7 +47,8 @@ public:
     /// The refresh: takes in the settings that a fetch brought, then reads what the window shows.
     Aggiornamento Aggiorna();
 
-    int Valore(Impostazione quale) const;
+    /// Unknown until the machine's settings are read or the user sets it.
+    std::optional<int> Valore(Impostazione quale) const;
     /// Sets a setting and has the settings file sent with it.
     void Cambia(Impostazione quale, int valore);
     /// After the user saved the alarm bands in the local settings file.

@@ -98,15 +98,33 @@ TEST_F(PagineStampate, ReportFileRefusesAPictureThatClaimsToBeLarger)
     tela.FiguraIn(figura, {10, 10, 30, 30});
     const QString file = cartella.Percorso("prova.rpt");
     ASSERT_TRUE(ScriviFilePagine(file, tela.Concludi({})));
-    QByteArray byte = *LeggiFile(file);
+    const QByteArray byte = *LeggiFile(file);
     // The size of the packed pixels, then their count of bytes, which heads the packed data.
     const qsizetype dove = byte.indexOf(QByteArray::fromHex("0000000800000008"));
     ASSERT_GT(dove, 0);
     ASSERT_EQ(byte.mid(dove + 12, 4), QByteArray::fromHex("00000100"));
     ASSERT_TRUE(LeggiFilePagine(file));
-    byte.replace(dove + 12, 4, QByteArray::fromHex("7801204d"));
-    ASSERT_TRUE(ScriviFile(file, byte));
-    EXPECT_FALSE(LeggiFilePagine(file));
+    // A count of bytes beyond the data, and sides whose product overflows.
+    for (const auto& [posto, valore] : {std::pair{dove + 12, "7801204d"}, std::pair{dove, "7fffffff7fffffff"}}) {
+        const QByteArray nuovi = QByteArray::fromHex(valore);
+        ASSERT_TRUE(ScriviFile(file, QByteArray(byte).replace(posto, nuovi.size(), nuovi)));
+        EXPECT_FALSE(LeggiFilePagine(file)) << valore;
+    }
+}
+
+TEST_F(PagineStampate, ReportFileRefusesAPlacingThatThePainterCannotTake)
+{
+    QImage figura(2, 2, QImage::Format_RGB32);
+    figura.fill(Qt::red);
+    const QString file = cartella.Percorso("prova.rpt");
+    const auto leggibile = [&](const QTransform& posa) {
+        const Pagine pagine{.Dimensioni = {2100, 2970}, .Elenco = {{SegnoFigura{.Figura = figura, .Posa = posa}}}};
+        return ScriviFilePagine(file, pagine) && LeggiFilePagine(file);
+    };
+    EXPECT_TRUE(leggibile(QTransform(100, 0, 0, 100, 500, 800)));
+    for (const QTransform& posa : {QTransform(1, 0, 0.5, 0, 1, 0, 0, 0, 1), QTransform(1, 2, 2, 4, 0, 0),
+                                   QTransform(std::nan(""), 0, 0, 1, 0, 0), QTransform(1e300, 0, 0, 1, 0, 0)})
+        EXPECT_FALSE(leggibile(posa)) << posa.m11() << ' ' << posa.m13();
 }
 
 TEST_F(PagineStampate, ReportFileRefusesAnElementOfNoKind)

@@ -3,6 +3,8 @@
 #include "cad/core/Programma.h"
 #include "farm/fieldlayout/computo/ComputoLavoro.h"
 #include "farm/fieldlayout/computo/ReportComputo.h"
+#include "geometry/Angoli.h"
+#include "geometry/Intersezioni.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "support/ProvaLavoro.h"
@@ -78,6 +80,85 @@ TEST(ComputoSesto, GivesNoPositionToARowAlongTheBaseLine)
     ASSERT_EQ(computo.File.size(), 2u);
     EXPECT_EQ(computo.File[0].Piante.size(), 11u);
     EXPECT_TRUE(computo.File[1].Piante.empty());
+}
+
+/// One row walked as the count describes it, candidate after candidate until both ends are far behind.
+std::vector<std::pair<double, TipoPalo>> PercorsoLetterale(const CCompSesto& computo, const CFilaComputo& fila,
+                                                           bool prima)
+{
+    const Punto2D u = Versore(fila.Direzione);
+    const auto base = IntersecaRette(Retta::PerAngolo(fila.Inizio.Punto, fila.Direzione),
+                                     Retta::PerAngolo(computo.Punto1.Punto, computo.DirezioneBase + PiGreco / 2));
+    if (!base)
+        return {};
+    const double s = computo.DistanzaPiante;
+    const int n = computo.PianteFraPali;
+    const double massima =
+        std::max(CalcolaDistanza(*base, fila.Inizio.Punto), CalcolaDistanza(*base, fila.Fine.Punto)) + 2 * s;
+    std::vector<std::pair<double, TipoPalo>> indietro, avanti;
+    for (const int verso : {-1, 1}) {
+        int c = verso < 0 ? 0 : n;
+        for (int j = verso < 0 ? 1 : 0;; ++j) {
+            const double t = verso * j * s;
+            const Punto2D p = *base + u * (prima && verso > 0 && j == 0 ? 0.1 : t);
+            const double d1 = CalcolaDistanza(p, fila.Inizio.Punto), d2 = CalcolaDistanza(p, fila.Fine.Punto);
+            if (std::abs(d1 + d2 - fila.Lunghezza) < ScartoPiante || d1 < ScartoPiante || d2 < ScartoPiante) {
+                TipoPalo tipo = TipoPalo::Pianta;
+                if (++c == n + 1) {
+                    c = 0;
+                    if (d1 >= DistanzaMinimaPalo && (verso < 0 || d2 >= DistanzaMinimaPalo))
+                        tipo = TipoPalo::Palo;
+                }
+                (verso < 0 ? indietro : avanti).push_back({t, tipo});
+            } else if (d1 > massima && d2 > massima) {
+                break;
+            }
+        }
+    }
+    std::reverse(indietro.begin(), indietro.end());
+    indietro.insert(indietro.end(), avanti.begin(), avanti.end());
+    return indietro;
+}
+
+TEST(ComputoSesto, MatchesTheWalkOnTurnedFansOfRowsThatStartBehindTheBaseLine)
+{
+    // Rows of a turned field at UTM coordinates whose starts fall back along a slanting headland, some of them
+    // fanning out; the base line runs square to the first row through its start.
+    const struct {
+        double Gradi, Indietro, Ventaglio, Passo;
+        int Piante;
+    } casi[] = {{40, 3.3, 0, 1, 3}, {-117, 1.7, 2, 0.8, 4}, {200, -2.45, 1, 1.25, 2}};
+    for (const auto& caso : casi) {
+        std::vector<CPalo> inizi, fini;
+        const double a = caso.Gradi * PiGreco / 180;
+        for (int k = 0; k < 6; ++k) {
+            const Punto2D inizio{-caso.Indietro * k, 2.8 * k};
+            const double d = caso.Ventaglio * k * PiGreco / 180;
+            const Punto2D fine = inizio + Punto2D{std::cos(d), std::sin(d)} * (60 + 3.1 * k);
+            const auto gira = [&](Punto2D q) {
+                return Utm + Punto2D{q.X * std::cos(a) - q.Y * std::sin(a), q.X * std::sin(a) + q.Y * std::cos(a)};
+            };
+            inizi.push_back({.Punto = gira(inizio)});
+            fini.push_back({.Punto = gira(fine)});
+        }
+        std::vector<CPalo> estremi = inizi;
+        estremi.insert(estremi.end(), fini.rbegin(), fini.rend());
+        for (std::size_t i = 0; i < estremi.size(); ++i)
+            estremi[i].NumeroRecord = static_cast<int>(i);
+        const CCompSesto computo =
+            CalcolaComputo(estremi, 0, static_cast<int>(estremi.size()) - 1, caso.Passo, caso.Piante, 1);
+        ASSERT_EQ(computo.File.size(), 6u);
+        for (std::size_t k = 0; k < computo.File.size(); ++k) {
+            const auto attese = PercorsoLetterale(computo, computo.File[k], k == 0);
+            std::vector<std::pair<double, TipoPalo>> trovate;
+            for (const CPalo& pianta : computo.File[k].Piante)
+                trovate.push_back({pianta.Posizione, pianta.Tipo});
+            EXPECT_EQ(trovate, attese) << caso.Gradi << " row " << k;
+            EXPECT_GT(trovate.size(), 40u);
+            if (k > 0 && caso.Indietro > 1)
+                EXPECT_LT(trovate.front().first, -1) << "the walk back placed nothing";
+        }
+    }
 }
 
 TEST(ComputoSesto, StaysQuickOnARowNearlyParallelToTheBaseLine)

@@ -138,6 +138,98 @@ TEST(PaliTestata, JoinsTheEndsOfEachRowAndAnchorsTheLimitsWithTieRods)
     }
 }
 
+TEST(PaliTestata, ARowThroughACornerEndsThereOnceAndARowThatOnlyTouchesOneGetsNothing)
+{
+    // A diamond turned 30 degrees: row 0 runs through its east and west corners, rows 2 and -2 touch the others.
+    const double a = 30 * PiGreco / 180;
+    const auto p = [&](double x, double y) { return Utm(0, 0) + Ruota({x, y}, a); };
+    CPolig diamante;
+    for (const Punto2D v : {p(0, -20), p(20, 0), p(0, 20), p(-20, 0)})
+        diamante.AggiungiVertice(ConQuota(v, 0));
+    diamante.Normalizza();
+    CCreaSesto righe{.DistanzaFile = 10,
+                     .DistanzaPali = 1,
+                     .PuntoOrigine = p(0, 0),
+                     .PuntoDirezione = p(10, 0),
+                     .PuntoLato = p(0, 10),
+                     .Contorno = diamante};
+    ASSERT_TRUE(CalcolaFileSesto(righe));
+    CCreaSesto sesto;
+    int gruppo = 0;
+    CalcolaPaliTestata(sesto, righe, {diamante, {}}, {}, false, false, gruppo);
+    ASSERT_EQ(sesto.PaliTestata.size(), 6u);
+    for (std::size_t i = 0; i < sesto.PaliTestata.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_GT(CalcolaDistanza(sesto.PaliTestata[i].Posizione, sesto.PaliTestata[j].Posizione), 1);
+    ASSERT_EQ(sesto.FileTestata.size(), 3u);
+    const double lunghezze[] = {20, 40, 20};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const RFilaTestataTiranti& linea = sesto.FileTestata[i];
+        EXPECT_NEAR(CalcolaDistanza(linea.Da, linea.A), lunghezze[i], 1e-6);
+        EXPECT_NEAR(std::abs(std::sin(CalcolaAngolo(linea.Da, linea.A) - a)), 0, 1e-9);
+    }
+}
+
+TEST(PaliTestata, HeadLinesOfARowThatCrossesAConcaveFieldTwiceFollowTheRowNotTheOutline)
+{
+    // Two blocks of 60 m by 40 joined by a neck 4 m wide, turned 70 degrees at UTM coordinates: the rows outside
+    // the neck cross both blocks, and the outline meets them in another order than the row does.
+    const double a = 70 * PiGreco / 180;
+    const auto p = [&](double x, double y) { return Utm(0, 0) + Ruota({x, y}, a); };
+    CPolig campo;
+    for (const Punto2D v : {p(0, 0), p(60, 0), p(60, 18), p(80, 18), p(80, 0), p(140, 0), p(140, 40), p(80, 40),
+                            p(80, 22), p(60, 22), p(60, 40), p(0, 40)})
+        campo.AggiungiVertice(ConQuota(v, 0));
+    campo.Normalizza();
+    CCreaSesto righe{.DistanzaFile = 5,
+                     .DistanzaPali = 2,
+                     .PuntoOrigine = p(0, 0.5),
+                     .PuntoDirezione = p(10, 0.5),
+                     .PuntoLato = p(0, 10),
+                     .Contorno = campo};
+    ASSERT_TRUE(CalcolaFileSesto(righe));
+    CCreaSesto sesto;
+    int gruppo = 0;
+    CalcolaPaliTestata(sesto, righe, {campo, {}}, {}, false, false, gruppo);
+    EXPECT_EQ(gruppo, 8);
+    ASSERT_EQ(sesto.PaliTestata.size(), 7u * 4 + 2);
+    ASSERT_EQ(sesto.FileTestata.size(), 7u * 2 + 1);
+    for (const RFilaTestataTiranti& linea : sesto.FileTestata) {
+        EXPECT_EQ(campo.ContienePunto((linea.Da + linea.A) / 2), PosizionePunto::Interno) << linea.Fila;
+        EXPECT_NEAR(CalcolaDistanza(linea.Da, linea.A), linea.Fila == 4 ? 140 : 60, 1e-6) << linea.Fila;
+    }
+}
+
+TEST(PaliTestata, ALimitsSideThatMeetsTheContourAtACornerGetsOneTieRodThere)
+{
+    // Turned 30 degrees: the south side of the limits, prolonged, runs through the contour's east and west corners.
+    const double a = 30 * PiGreco / 180;
+    const auto anello = [&](std::initializer_list<Punto2D> vertici) {
+        CPolig poligono;
+        for (const Punto2D v : vertici)
+            poligono.AggiungiVertice(ConQuota(Utm(0, 0) + Ruota(v, a), 0));
+        poligono.Normalizza();
+        return poligono;
+    };
+    const ContorniTestata contorni{anello({{0, 0}, {50, -5}, {100, 0}, {110, 10}, {100, 100}, {0, 100}, {-10, 10}}),
+                                   anello({{10, 10}, {90, 10}, {90, 90}, {10, 90}})};
+    CCreaSesto sesto;
+    for (int lato = 1; lato <= 4; ++lato)
+        sesto.PaliTestata.push_back({0, lato, {}, true, "Para"});
+    int gruppo = 0;
+    CalcolaTiranti(sesto, contorni, gruppo);
+    EXPECT_EQ(gruppo, 4);
+    std::vector<Punto2D> tiranti;
+    for (const RPaloTestataTiranti& palo : sesto.PaliTestata)
+        if (palo.TipoTestata == "Test")
+            tiranti.push_back(palo.Posizione);
+    ASSERT_EQ(tiranti.size(), 8u);
+    ASSERT_EQ(sesto.FileTestata.size(), 8u);
+    for (std::size_t i = 0; i < tiranti.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_GT(CalcolaDistanza(tiranti[i], tiranti[j]), 1);
+}
+
 using PaliTestataLavoro = ProvaSesto;
 
 TEST_F(PaliTestataLavoro, StoringDeletesTheNearbyPostsButNotThoseWithPlantsAndReplacesTheOldEndPosts)

@@ -4,6 +4,7 @@
 #include "farm/fieldlayout/ProvaSesto.h"
 #include "farm/fieldlayout/PuntiSesto.h"
 #include "farm/jobs/Tabelle.h"
+#include "geometry/Distanze.h"
 #include "platform/Percorsi.h"
 
 namespace korvine {
@@ -102,6 +103,39 @@ TEST_F(LimitiSesto, SidesPickedByTheirDirectionKeepTheirOwnDistancesOnATurnedFie
         ingombro = Ingombro(PuntiDelGruppo(GruppoPunto::Limite), angolo, gradi);
         EXPECT_NEAR(ingombro.Min.Y, 2.99, 0.005) << gradi;
         EXPECT_NEAR(ingombro.Min.X, 3.99, 0.005) << gradi;
+    }
+}
+
+TEST(AnelloLimiti, EachSideOfATurnedConcaveFieldLiesAtTheDistanceOfItsDirectionEitherWayTheOutlineRuns)
+{
+    // An L at UTM coordinates turned -117 degrees; the reference line runs along its first side.
+    const double gradi = -117 * PiGreco / 180;
+    const auto p = [&](double x, double y) { return Utm(321, 654) + Ruota({x, y}, gradi); };
+    std::vector<Punto2D> elle{p(0, 0), p(60, 0), p(60, 20), p(20, 20), p(20, 50), p(0, 50)};
+    const ParametriLimiti parametri{.DistanzaContorno = 1,
+                                    .DistanzaDestra = 2,
+                                    .DistanzaOpposta = 3,
+                                    .DistanzaSinistra = 4,
+                                    .Riferimento = Segmento{p(0, 0), p(60, 0)}};
+    for (const bool orario : {false, true}) {
+        if (orario)
+            std::reverse(elle.begin(), elle.end());
+        CPolig contorno;
+        for (const Punto2D v : elle)
+            contorno.AggiungiVertice(ConQuota(v, 0));
+        const std::vector<Punto2D> anello = CalcolaAnelloLimiti(contorno, parametri);
+        ASSERT_EQ(anello.size(), 7u) << orario;
+        EXPECT_EQ(anello.front(), anello.back());
+        const double riferimento = CalcolaAngolo(p(0, 0), p(60, 0));
+        for (std::size_t k = 0; k + 1 < anello.size(); ++k) {
+            const Segmento lato{anello[k], anello[k + 1]};
+            const double quarti = NormalizzaAngolo(riferimento - CalcolaAngolo(lato.Inizio, lato.Fine)) / (PiGreco / 2);
+            const double attesa = 1 + std::fmod(std::round(quarti), 4) - 0.01;
+            double vicina = std::numeric_limits<double>::infinity();
+            for (const Segmento& bordo : contorno.Lati())
+                vicina = std::min(vicina, CalcolaDistanzaPuntoSegmento((lato.Inizio + lato.Fine) / 2, bordo));
+            EXPECT_NEAR(vicina, attesa, 0.001) << orario << " side " << k;
+        }
     }
 }
 

@@ -97,6 +97,25 @@ TEST_F(GestioneLavori, DatesSortByTheCalendarAndEachSortTurnsRound)
     EXPECT_THAT(NomiDeiLavori(righe), ElementsAre("TARDI", "SENZA", LavoroEsempio));
 }
 
+TEST_F(GestioneLavori, AreasAndRatiosSortByTheirValue)
+{
+    const std::vector<SchedaLavoro> schede{
+        {.Nome = "GRANDE", .SuperficiePiana = "12000", .PercentualeLavorata = "100%"},
+        {.Nome = "PICCOLO", .SuperficiePiana = "900.5", .PercentualeLavorata = "87%"},
+        {.Nome = "IGNOTO", .SuperficiePiana = "NON CALCOLATA", .PercentualeLavorata = "9%"}};
+    ASSERT_TRUE(ArchivioLavori().Aggiungi(schede));
+    RigheLavori righe = LeggiElencoLavori();
+    std::erase_if(righe, [](const QStringList& riga) { return riga[ColonnaNome] == LavoroEsempio; });
+
+    for (const int colonna : {ColonnaArea, ColonnaRapportoAree}) {
+        OrdinaElencoLavori(righe, colonna);
+        EXPECT_THAT(NomiDeiLavori(righe), ElementsAre("IGNOTO", "PICCOLO", "GRANDE")) << colonna;
+        OrdinaElencoLavori(righe, colonna);
+        EXPECT_THAT(NomiDeiLavori(righe), ElementsAre("GRANDE", "PICCOLO", "IGNOTO")) << colonna;
+    }
+    EXPECT_EQ(righe.front()[ColonnaRapportoAree], "100%");
+}
+
 TEST_F(GestioneLavori, ATechnicianSavedTwiceIsListedOnce)
 {
     for (const char* nome : {"Bianchi", "Rossi, Mario", "BIANCHI", "Rossi, Mario"})

@@ -18,7 +18,8 @@ namespace {
 
 /// Lays out an update folder signed by a key of the tests' own, and prints that key's public half.
 /// Arguments: the folder, then instructions: "cambia:PATH" changes a byte of a file after signing, "aggiungi:PATH"
-/// puts an unlisted file, "altrachiave" signs with another key, "esce:PATH" stores an archive member under "../".
+/// puts an unlisted file, "altrachiave" signs with another key, "esce:PATH" stores an archive member under "../",
+/// "fuori" signs a file beside the folder as "../Fuori.txt".
 constexpr const char* Pubblica = R"(
 import base64, hashlib, os, sys, zipfile
 from nacl.signing import SigningKey
@@ -38,6 +39,9 @@ if "tronco" in orders:
 files = sorted(os.path.relpath(os.path.join(d, n), folder) for d, _, ns in os.walk(folder) for n in ns
                if not n.startswith("AggiornaKorvinePC.") or n.endswith(".zip"))
 listing = "".join(f"{hashlib.sha256(open(os.path.join(folder, n), 'rb').read()).hexdigest()}  {n}\n" for n in files)
+if "fuori" in orders:
+    put("../Fuori.txt", b"fuori")
+    listing += f"{hashlib.sha256(b'fuori').hexdigest()}  ../Fuori.txt\n"
 key = SigningKey(b"k" * 32)
 signer = SigningKey(b"z" * 32) if "altrachiave" in orders else key
 put("AggiornaKorvinePC.lst", listing.encode())
@@ -152,12 +156,13 @@ TEST_F(Aggiornamenti, AnyByteThatIsNotSignedLeavesTheProgramFolderUntouched)
          {QStringList{"cambia:LastKorvinePC_400_78.zip"}, QStringList{"cambia:AggiornaKorvinePC.zip"},
           QStringList{"cambia:Doc/manuale.pdf"}, QStringList{"cambia:AggiornaKorvinePC.lst"},
           QStringList{"aggiungi:Doc/altro.pdf"}, QStringList{"altrachiave"}, QStringList{"tronco"},
-          QStringList{"esce:AggiornaKorvinePC.zip"}}) {
+          QStringList{"esce:AggiornaKorvinePC.zip"}, QStringList{"fuori"}}) {
         QDir(CartellaServer()).removeRecursively();
         Pubblica(ordini);
         EXPECT_FALSE(ScaricaInstallaAggiornamento(Richiesta(), [](const auto& scarica) { scarica(); }))
             << ordini.join(' ').toStdString();
         EXPECT_EQ(Contenuto(Programma.CartellaProgramma), prima) << ordini.join(' ').toStdString();
+        EXPECT_FALSE(EsisteFile(Programma.CartellaProgramma + "../Fuori.txt"));
     }
     RichiestaAggiornamento senzaChiave = Richiesta();
     senzaChiave.ChiavePubblica.clear();

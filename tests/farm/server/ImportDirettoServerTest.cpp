@@ -4,6 +4,7 @@
 #include "cad/core/Programma.h"
 #include "farm/jobs/imports/AzioniImportazione.h"
 #include "farm/jobs/imports/ServerGuida.h"
+#include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/Format.h"
@@ -103,7 +104,8 @@ TEST_F(ImportDirettoServer, TheCustomerIsFoundByAnyOfItsComputersAndOnlyOnce)
 TEST_F(ImportDirettoServer, TwoTracksBecomeOneMapJobWithTheirAreasSummed)
 {
     Metti("C7/M1/M1_x_B_20240501.TRK", Traccia(1.5, 0));
-    Metti("C7/M1/M1_x_B_20240502.TRK", Traccia(2.25, 100));
+    // The machine writes its tracks in either encoding.
+    Metti("C7/M1/M1_x_B_20240502.TRK", InUtf16(DaAnsi(Traccia(2.25, 100))));
     Metti("C7/M1/nota.txt", "non è un lavoro");
     Metti("C7/M2/M2_x_A_20240502.DXF", "0\nEOF\n");
     ASSERT_TRUE(Apri());

@@ -98,7 +98,9 @@ TEST_F(Telecontrollo, WatchesTheMachineAndSendsOnlyWhatChanged)
     EXPECT_EQ(primo.Info->NomeMacchina, "Trattore 7");
     EXPECT_FALSE(primo.Completo); // no position yet
 
-    // A change before the settings are read waits for them; the user's value wins over the machine's.
+    // A change before the settings are read waits for them; the user's value wins over the machine's. Nothing else
+    // is known meanwhile, so nothing can be shown or turned.
+    EXPECT_EQ(sessione.Valore(Impostazione::MacchinaAttiva), std::nullopt);
     sessione.Cambia(Impostazione::OreSostOlio, 250);
     Avvia();
     ASSERT_TRUE(AttendiCicli(1));
@@ -113,7 +115,7 @@ TEST_F(Telecontrollo, WatchesTheMachineAndSendsOnlyWhatChanged)
     ASSERT_TRUE(Attendi([](const StatoScarico& s) { return !s.InvioFunzioneF && s.Registro.contains("InvioF;"); }));
     EXPECT_EQ(ChiaviCambiate(), "OreSostOlio");
 
-    sessione.Cambia(Impostazione::MacchinaAttiva, 1 - sessione.Valore(Impostazione::MacchinaAttiva));
+    sessione.Cambia(Impostazione::MacchinaAttiva, 1 - *sessione.Valore(Impostazione::MacchinaAttiva));
     ASSERT_TRUE(Attendi([](const StatoScarico& s) { return !s.InvioFunzioneF; }) && AttendiCicli(1));
     EXPECT_EQ(ChiaviCambiate(), "MacchinaAttiva OreSostOlio");
     filo.reset();
@@ -159,7 +161,7 @@ TEST_F(Telecontrollo, APendingSendGoesOnlyToItsOwnMachine)
     sessione.Cambia(Impostazione::OreSostFiltro, 9);
     ASSERT_TRUE(sessione.Accedi(impostazioni, "abc12x", "pw88"));
     EXPECT_FALSE(EsisteFile(sessione.FileLocale(FileMacchina::FunzioneF)));
-    EXPECT_EQ(sessione.Valore(Impostazione::OreSostFiltro), 0);
+    EXPECT_EQ(sessione.Valore(Impostazione::OreSostFiltro), std::nullopt);
     EXPECT_EQ(ScaricaDatiServer(sessione.Parametri(impostazioni), sessione.Stato).section(": ", 1, 1),
               "Image; Info; Pos; C; D; Extra; F;  Fine");
     EXPECT_EQ(Server.Leggi("users/pw88/funzioneF.json"), FunzioneF());
@@ -181,6 +183,20 @@ TEST_F(Telecontrollo, AServerThatFailsLeavesNoCopies)
     impostazioni.Server.Porta = 1; // nobody listens
     EXPECT_EQ(ScaricaDatiServer(sessione.Parametri(impostazioni), sessione.Stato).section(": ", 1, 1), " Fine");
     EXPECT_TRUE(sessione.Stato.Usa([](const StatoScarico& s) { return s.InvioFunzioneF; }));
+}
+
+TEST_F(Telecontrollo, AClosingWindowFetchesNothingMoreButStillSendsItsChange)
+{
+    ASSERT_TRUE(sessione.Accedi(impostazioni, "abc12x", "pw77"));
+    ASSERT_TRUE(ScriviFile(sessione.FileLocale(FileMacchina::FunzioneF), FunzioneF().replace(": 1,", ": 0,")));
+    sessione.Stato.Modifica([](StatoScarico& s) { s.InvioFunzioneF = s.ImpostazioniLette = true; });
+    std::stop_source chiusura;
+    chiusura.request_stop();
+    EXPECT_EQ(
+        ScaricaDatiServer(sessione.Parametri(impostazioni), sessione.Stato, chiusura.get_token()).section(": ", 1, 1),
+        "InvioF;  Fine");
+    EXPECT_EQ(ChiaviCambiate(), "MacchinaAttiva");
+    EXPECT_TRUE(sessione.Stato.Usa([](const StatoScarico& s) { return s.RichiestaFunzioneF; }));
 }
 
 TEST_F(Telecontrollo, TheThreadEndsWithoutWaitingForItsPause)

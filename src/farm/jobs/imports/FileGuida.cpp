@@ -181,7 +181,10 @@ private:
 
     void LeggiTraccia(const Campi& campi, const QString& passataSeguente)
     {
-        const Punto3D posizione = campi.Punto(EstTraccia);
+        // A planting layout's own file leaves the height empty: such a point has none.
+        const bool senzaQuota = TagliaSpazi(campi.Testo(QuotaTraccia)).isEmpty();
+        const Punto3D posizione = {campi.Reale(EstTraccia), campi.Reale(NordTraccia),
+                                   senzaQuota ? QuotaMancante : campi.Reale(QuotaTraccia)};
         const bool contorno = campi.Intero(PassataTraccia) == -1;
         const QString passata = campi.Testo(PassataTraccia);
         m_posto = std::exchange(m_passata, passata) == passata ? m_posto + 1 : 0;
@@ -218,8 +221,11 @@ private:
 
     PuntoLavoro& Aggiungi(const Punto3D& posizione, const QString& passata)
     {
+        Punto3D assoluta = posizione + m_base;
+        if (posizione.Z == QuotaMancante)
+            assoluta.Z = QuotaMancante;
         return m_contenuto.Punti.emplace_back(
-            PuntoLavoro{.Nome = QString::number(m_numero), .Posizione = posizione + m_base, .Passata = passata});
+            PuntoLavoro{.Nome = QString::number(m_numero), .Posizione = assoluta, .Passata = passata});
     }
 
     const QStringList& m_righe;

@@ -427,7 +427,9 @@ private:
 
     void ImageMacchinaAttivaClick()
     {
-        m_sessione.Cambia(Impostazione::MacchinaAttiva, 1 - m_sessione.Valore(Impostazione::MacchinaAttiva));
+        // A switch whose state has not been read yet is not turned: the user would turn it blind.
+        if (const std::optional<int> attiva = m_sessione.Valore(Impostazione::MacchinaAttiva))
+            m_sessione.Cambia(Impostazione::MacchinaAttiva, 1 - *attiva);
         MostraImpostazioni();
     }
 
@@ -522,16 +524,20 @@ private:
         m_immagine->show();
     }
 
-    /// The switch's pictures and the periods follow the settings; an edit being typed in is left alone.
+    /// The switch's pictures and the periods follow the settings; an edit being typed in is left alone. A setting
+    /// not read yet shows as an empty period and a switch that cannot be turned, never as a made-up 0.
     void MostraImpostazioni()
     {
-        const int attiva = m_sessione.Valore(Impostazione::MacchinaAttiva);
-        m_spunta->setIcon(Icona(attiva ? "SpuntaSi" : "SpuntaNo"));
-        m_icoAttiva->setIcon(Icona(attiva ? "MacchinaAttiva" : "MacchinaSpenta"));
+        const std::optional<int> attiva = m_sessione.Valore(Impostazione::MacchinaAttiva);
+        m_spunta->setIcon(Icona(attiva.value_or(0) ? "SpuntaSi" : "SpuntaNo"));
+        m_spunta->setEnabled(attiva.has_value());
+        m_icoAttiva->setIcon(Icona(attiva.value_or(0) ? "MacchinaAttiva" : "MacchinaSpenta"));
         for (const auto& [edit, quale] :
              {std::pair{m_editOlio, Impostazione::OreSostOlio}, {m_editFiltro, Impostazione::OreSostFiltro}})
-            if (!edit->hasFocus() || !edit->isVisible())
-                edit->setText(QString::number(m_sessione.Valore(quale)));
+            if (!edit->hasFocus() || !edit->isVisible()) {
+                const std::optional<int> ore = m_sessione.Valore(quale);
+                edit->setText(ore ? QString::number(*ore) : QString());
+            }
     }
 
     void RaccogliRegistro()

@@ -25,7 +25,7 @@ QString Traccia(int punti, int passata)
 }
 
 const QByteArray Buono = InAnsi("UTMZONE=32\r\n[POINTS]\r\n" + Traccia(2, 1));
-const QByteArray Guasto = Buono + InAnsi("PT=1§2§§§§§§§§1\r\n");
+const QByteArray Guasto = Buono + InAnsi("PT=1§2§x§§§§§§§1\r\n");
 
 QStringList Descrivi(const std::vector<PuntoLavoro>& punti)
 {
@@ -48,6 +48,19 @@ TEST(FileGuida, ReadsEveryKindOfRecordFromTheBase)
     EXPECT_EQ(letto.Scheda.Destra, "6");
     EXPECT_EQ(letto.Scheda.OraInizio, "23:59:59");
     EXPECT_TRUE(letto.Base);
+}
+
+TEST(FileGuida, TakesAnEmptyHeightForNone)
+{
+    // The first records of a planting layout's own file, which leaves the height empty.
+    const ContenutoGuida letto = AnalizzaFileGuida({"RTK_ENABLE=1", "RTK_HBASE=10", "[POINTS]",
+                                                    "PT=500000.001§5000000.001§§§BEGIN_JOB§20261228§202436§§§-100000§1",
+                                                    "PT=500110.001§5000006.001§ §§POINT_B§20261228§202436§§§-100000§2"},
+                                                   10);
+    ASSERT_EQ(letto.Punti.size(), 2u);
+    for (const PuntoLavoro& punto : letto.Punti)
+        EXPECT_EQ(punto.Posizione.Z, QuotaMancante);
+    EXPECT_EQ(letto.Punti[1].Posizione.X, 500110.001);
 }
 
 struct Importazioni : ProvaLavoro {
