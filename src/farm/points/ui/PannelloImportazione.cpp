@@ -19,18 +19,18 @@ TestiFile TestiDi(const FormatoImportazione& formato)
 {
     // The field books of one program may bear the extension of another.
     const auto oQualsiasi = [](const Didascalia& filtro) {
-        return QString(filtro + "|" + TraduciStringa("Tutti i files") + "|*.*");
+        return QString(filtro + "|" + TraduciDizionario("Tutti i files") + "|*.*");
     };
     switch (formato.Modo) {
     case ModoImporta::FerrundDos:
         return {.Etichetta = "Directory di Vexil FERRUND DOS:",
-                .Filtro = oQualsiasi(TraduciStringa("Lavori di Vexil FERRUND 7.1x|VX*.dbf"))};
+                .Filtro = oQualsiasi(TraduciDizionario("Lavori di Vexil FERRUND 7.1x|VX*.dbf"))};
     case ModoImporta::Ferrund:
         return {.Etichetta = "Directory di Vexil FERRUND:",
-                .Filtro = oQualsiasi(TraduciStringa("Lavori di Vexil FERRUND 8.x|*.vxw"))};
+                .Filtro = oQualsiasi(TraduciDizionario("Lavori di Vexil FERRUND 8.x|*.vxw"))};
     case ModoImporta::Lumbro:
         return {.Etichetta = "Directory di Vexil Lumbro 1.x Win:",
-                .Filtro = oQualsiasi(TraduciStringa("Lavori di Vexil Lumbro 1.x Win|VX000.dbf"))};
+                .Filtro = oQualsiasi(TraduciDizionario("Lavori di Vexil Lumbro 1.x Win|VX000.dbf"))};
     case ModoImporta::VgpUtm:
     case ModoImporta::VgpWgs84: return {.Etichetta = "Directory di VxGps:", .Filtro = "Files di VxGps|*.txt;*.vgp"};
     case ModoImporta::Krd: return {.Etichetta = "Directory di KRD:", .Filtro = "Files KRD|*.krd"};
