@@ -249,8 +249,11 @@ void AccodaLavorazione(const QStringList& righe, QStringList& elenco, ContatoriL
             polilinea = numero;
             elenco << SostituisciCampo(riga, u'|', CampoNumeroPolilinea, QString::number(contatori.Polilinee));
         } else if (chiave == u"PT") {
-            // A point that could not be drawn ends the import here, before it reaches a job.
-            const int numero = LeggiPuntoTraccia(riga).Passata;
+            // A point with no place or no pass ends the import here, before it reaches a job.
+            const QStringList campi = riga.section(u'=', 1).split(Paragrafo);
+            std::ignore = Reale(campi.value(0).left(20));
+            std::ignore = Reale(campi.value(1));
+            const int numero = Intero(campi.value(CampoPassata - 1));
             if (numero == -1) {
                 elenco << riga;
                 continue;

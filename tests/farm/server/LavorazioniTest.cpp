@@ -91,8 +91,7 @@ TEST(Lavorazioni, PassesAreNumberedOnAcrossTheFiles)
     EXPECT_EQ(Passate(elenco), QStringList({"1", "1", "2", "2", "-1", "3", "4"}));
     EXPECT_EQ(elenco.filter("POLYLINE"), QStringList({"POLYLINE=a|C|0|0|0|1", "POLYLINE=a|C|1|0|0|1"}));
     EXPECT_FALSE(std::ranges::any_of(elenco, [](const QString& riga) { return riga.startsWith("LINE="); }));
-    for (const char* cattiva :
-         {"PT=1§2§3§§§§§§§x", "PT=1,5§2§3§§§§§§§1", "PT=est§2§3§§§§§§§1", "PT=1§2§3§§§§§§§1§§a;2"})
+    for (const char* cattiva : {"PT=1§2§3§§§§§§§x", "PT=1,5§2§3§§§§§§§1", "PT=est§2§3§§§§§§§1", "PT=1§nord§3§§§§§§§1"})
         EXPECT_THROW(AccodaLavorazione({cattiva}, elenco, contatori), Errore) << cattiva;
 }
 
