@@ -31,31 +31,62 @@ MenuPrincipale::MenuPrincipale(QMainWindow& finestra) : m_finestra(finestra), m_
         Riempi(*finestra.menuBar()->addMenu(descrizione.Testo), descrizione);
     Riempi(*m_rapido, AlberoMenuRapido());
     AggiungiFileRecenti();
-    Sincronizza();
 }
 
+// Every event comes here, and most menus are closed: only what can be seen or used now is worth asking.
 void MenuPrincipale::Sincronizza()
 {
-    for (const auto& regola : m_regole)
-        regola();
+    for (const auto* regola : m_fuori)
+        (*regola)();
+    for (const QMenu* menu : m_menu)
+        if (menu->isVisible())
+            AggiornaMenu(*menu);
 }
 
 void MenuPrincipale::MostraMenuRapido(QPoint sulloSchermo)
 {
-    Sincronizza();
     m_rapido->popup(sulloSchermo);
 }
 
 QAction& MenuPrincipale::operator[](const QString& nome) const
+{
+    QAction& voce = Voce(nome);
+    const std::function<void()>& regola = m_regole.at(&voce);
+    if (std::ranges::find(m_fuori, &regola) == m_fuori.end())
+        m_fuori.push_back(&regola);
+    regola();
+    return voce;
+}
+
+QAction& MenuPrincipale::Voce(const QString& nome) const
 {
     auto* voce = m_finestra.findChild<QAction*>(nome);
     assert(voce);
     return *voce;
 }
 
+void MenuPrincipale::Regola(QAction& voce, std::function<void()> applica)
+{
+    [[maybe_unused]] const bool nuova = m_regole.emplace(&voce, std::move(applica)).second;
+    assert(nuova);
+}
+
+/// Its items, those of its submenus first.
+void MenuPrincipale::AggiornaMenu(const QMenu& menu) const
+{
+    for (const QAction* voce : menu.actions()) {
+        if (const QMenu* sottomenu = voce->menu())
+            AggiornaMenu(*sottomenu);
+        if (const auto regola = m_regole.find(voce); regola != m_regole.end())
+            regola->second();
+    }
+}
+
 void MenuPrincipale::Riempi(QMenu& menu, const VoceMenu& descrizione)
 {
     menu.setObjectName(descrizione.Nome);
+    m_menu.push_back(&menu);
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [this, &menu] { AggiornaMenu(menu); });
     for (const VoceMenu& riga : descrizione.Voci) {
         if (riga.Nome.isEmpty())
             menu.addSeparator();
@@ -75,7 +106,7 @@ void MenuPrincipale::AggiungiSottomenu(QMenu& menu, const VoceMenu& descrizione)
 {
     QMenu& sottomenu = *menu.addMenu(descrizione.Testo);
     Riempi(sottomenu, descrizione);
-    m_regole.push_back([&sottomenu] {
+    Regola(*sottomenu.menuAction(), [&sottomenu] {
         sottomenu.setEnabled(std::ranges::any_of(
             sottomenu.actions(), [](const QAction* voce) { return !voce->isSeparator() && voce->isEnabled(); }));
     });
@@ -106,7 +137,7 @@ void MenuPrincipale::LegaModalita(QAction& voce, Modalita modo)
 {
     voce.setCheckable(true);
     QObject::connect(&voce, &QAction::triggered, [modo] { InvertiModalita(modo); });
-    m_regole.push_back([&voce, modo] { voce.setChecked(ModalitaAttiva(modo)); });
+    Regola(voce, [&voce, modo] { voce.setChecked(ModalitaAttiva(modo)); });
 }
 
 void MenuPrincipale::LegaAzione(QAction& voce, const QString& nome, int indice)
@@ -120,7 +151,7 @@ void MenuPrincipale::LegaAzione(QAction& voce, const QString& nome, int indice)
 
 void MenuPrincipale::Governa(QAction& voce, std::function<bool()> abilitata)
 {
-    m_regole.push_back([&voce, nome = voce.objectName(), abilitata = std::move(abilitata)] {
+    Regola(voce, [&voce, nome = voce.objectName(), abilitata = std::move(abilitata)] {
         const InfoAzione& azione = AzioneDi(nome);
         if (azione.Visibile)
             voce.setVisible(azione.Visibile());
@@ -132,7 +163,7 @@ void MenuPrincipale::Governa(QAction& voce, std::function<bool()> abilitata)
 
 void MenuPrincipale::AggiungiFileRecenti()
 {
-    QAction& segnaposto = (*this)["MI_Disegniprecedenti"];
+    QAction& segnaposto = Voce("MI_Disegniprecedenti");
     auto* menu = static_cast<QMenu*>(segnaposto.parent());
     MostraVoceSe(segnaposto.objectName(), [] { return FileRecenti().isEmpty(); });
     for (int i = 0; i < MaxFileRecenti; ++i) {

@@ -6,6 +6,8 @@
 #include <QPoint>
 
 #include <functional>
+#include <unordered_map>
+#include <vector>
 
 class QAction;
 class QMainWindow;
@@ -19,11 +21,13 @@ public:
     explicit MenuPrincipale(QMainWindow& finestra);
     MenuPrincipale(const MenuPrincipale&) = delete;
 
-    /// Enables, shows, checks and names the items after the present state.
+    /// Enables, shows, checks and names after the present state the items in sight: those of an open menu, and those
+    /// handed out to be shown elsewhere. A menu brings its own items up to date as it opens.
     void Sincronizza();
     void MostraMenuRapido(QPoint sulloSchermo);
 
-    /// The item of that name, which must exist.
+    /// The item of that name, which must exist. From now on it follows the state after every event, wherever it shows:
+    /// whatever puts an item where no menu opens first, on a button or under a shortcut, takes it from here.
     QAction& operator[](const QString& nome) const;
 
 private:
@@ -36,9 +40,16 @@ private:
     void Governa(QAction& voce, std::function<bool()> abilitata);
     void AggiungiFileRecenti();
 
+    QAction& Voce(const QString& nome) const;
+    void Regola(QAction& voce, std::function<void()> applica);
+    void AggiornaMenu(const QMenu& menu) const;
+
     QMainWindow& m_finestra;
     QMenu* m_rapido;
-    std::vector<std::function<void()>> m_regole; ///< Each brings one item up to date; submenus follow their items.
+    std::vector<const QMenu*> m_menu;
+    /// Each brings one item up to date; a submenu's follows its items.
+    std::unordered_map<const QAction*, std::function<void()>> m_regole;
+    mutable std::vector<const std::function<void()>*> m_fuori; ///< The rules of the items handed out.
 };
 
 } // namespace korvine

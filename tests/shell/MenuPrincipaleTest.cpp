@@ -2,6 +2,7 @@
 #include "cad/core/Comandi.h"
 #include "cad/core/Database.h"
 #include "cad/core/FileRecenti.h"
+#include "cad/core/Modalita.h"
 #include "cad/core/Passi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Tabelle.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QToolButton>
 
 namespace korvine {
 namespace {
@@ -32,6 +34,9 @@ protected:
     T& Trova(const QString& nome)
     {
         finestra.Sincronizza();
+        // As the user sees it: a menu brings its items up to date as it opens.
+        for (QMenu* menu : finestra.findChildren<QMenu*>())
+            Q_EMIT menu->aboutToShow();
         return *finestra.findChild<T*>(nome);
     }
 
@@ -75,6 +80,33 @@ TEST_F(MenuPrincipaleTest, ItemsComeAliveWithWhatIsRegistered)
     AggiornaFileRecenti("/campi/A&B.dxf");
     EXPECT_EQ(Trova("FileRiapriD1").text(), "&1 /campi/A&&B.dxf");
     EXPECT_FALSE(Trova("FileRiapriD2").isVisible());
+}
+
+TEST_F(MenuPrincipaleTest, WhatCanBeSeenFollowsTheStateAtOnce)
+{
+    bool abilitata = false;
+    RegistraAzione(
+        "VistaFinestraDiTesto", [] {}, [&] { return abilitata; });
+    auto& voce = *finestra.findChild<QAction*>("VistaFinestraDiTesto");
+    auto& menu = *static_cast<QMenu*>(voce.parent());
+    for (const bool valore : {true, false}) {
+        abilitata = valore;
+        finestra.Sincronizza();
+        menu.popup({});
+        EXPECT_EQ(voce.isEnabled(), valore) << "as the menu opens";
+        abilitata = !valore;
+        finestra.Sincronizza();
+        EXPECT_EQ(voce.isEnabled(), !valore) << "while it is open";
+        menu.hide();
+    }
+
+    // An item that is a button too follows with no menu open.
+    const auto& orto = *finestra.findChild<QToolButton*>("SpeedOrto");
+    for (int volta = 0; volta < 2; ++volta) {
+        InvertiModalita(Modalita::Orto);
+        finestra.Sincronizza();
+        EXPECT_EQ(orto.isChecked(), ModalitaAttiva(Modalita::Orto));
+    }
 }
 
 TEST_F(MenuPrincipaleTest, RegeneratingLeavesAHalfDrawnAreaLast)
