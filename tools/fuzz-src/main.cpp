@@ -1,14 +1,9 @@
 // The fuzz program: libFuzzer feeds one target, named by KORVINE_FUZZ_TARGET, with inputs. With KORVINE_FUZZ_SEEDS
 // set to a folder it writes that target's seeds there instead, and with KORVINE_FUZZ_LIST it names the targets.
 #include "Bersagli.h"
-#include "cad/core/Database.h"
-#include "cad/core/Impostazioni.h"
-#include "cad/core/Interfacce.h"
-#include "cad/core/Programma.h"
-#include "cad/core/Traduzioni.h"
-#include "cad/core/Vista.h"
+#include "common/Avvio.h"
+#include "common/UtenteMuto.h"
 #include "platform/Esito.h"
-#include "platform/TelaImmagine.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -16,37 +11,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 namespace korvine::fuzz {
 namespace {
-
-/// Answers every question in the way that changes least, and shows nothing.
-class UtenteMuto final : public IConsole, public IDialoghi, public IVista {
-public:
-    void AggiungiRiga(const QString&) override {}
-    QString UltimaRiga() const override { return {}; }
-    void SostituisciUltimaRiga(const QString&) override {}
-    void SvuotaRighe() override {}
-    void ProponiRiga(const QString&) override {}
-    void MostraAvanzamento(std::optional<int>) override {}
-
-    Risposta Mostra(const RichiestaMessaggio& richiesta) override
-    {
-        return richiesta.Scelte == Pulsanti::Ok ? Risposta::Ok : Risposta::Annulla;
-    }
-    std::optional<QString> Chiedi(const RichiestaValore&) override { return {}; }
-    std::optional<QString> Scegli(const RichiestaFile&) override { return {}; }
-    Risposta ChiediSalvataggio() override { return Risposta::No; }
-    void GestisciFinestraAttesa(const std::optional<StatoAttesa>&) override {}
-    void MostraClessidra(bool) override {}
-
-    void Invalida() override {}
-    Tela& TelaDisegno() override { return m_tela; }
-
-private:
-    TelaImmagine m_tela{{800, 600}};
-};
 
 QTemporaryDir* Cartella = nullptr;
 const Bersaglio* Scelto = nullptr;
@@ -54,20 +21,9 @@ const Bersaglio* Scelto = nullptr;
 /// A copy of the program folder that the build laid out, so that a target may change settings.
 void PreparaProgramma()
 {
-    namespace fs = std::filesystem;
-    const fs::path origine = KORVINE_PROGRAMMA;
-    const fs::path copia = (CartellaFuzz() + "programma").toStdString();
-    fs::create_directories(copia);
-    for (const fs::directory_entry& voce : fs::directory_iterator(origine))
-        if (voce.path().filename() != "Icons")
-            fs::copy(voce.path(), copia / voce.path().filename(), fs::copy_options::recursive);
-    ImpostaCartellaProgramma(QString::fromStdString(copia.string()));
-    ImpostaLingua(LinguaItaliana);
-    Vista = {};
-    Impostazioni = {};
-    CreaDatabaseDisegno();
-    LeggiImpostazioniStrumenti();
-    LeggiImpostazioniCAD();
+    const QString copia = CartellaFuzz() + "programma";
+    CopiaProgramma(KORVINE_PROGRAMMA, copia);
+    AvviaSenzaFinestre(copia);
 }
 
 int ScriviSemi(const QString& cartella)
@@ -165,8 +121,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     new QApplication(*argc, *argv);
     Cartella = new QTemporaryDir;
     std::atexit([] { delete Cartella; });
-    static UtenteMuto utente;
-    Utente = {&utente, &utente, &utente};
+    // Questions are called off, which changes the least.
+    static const UtenteMuto utente(Risposta::Annulla);
     PreparaProgramma();
     if (qEnvironmentVariableIsSet("KORVINE_FUZZ_SEEDS"))
         std::exit(ScriviSemi(qEnvironmentVariable("KORVINE_FUZZ_SEEDS")));

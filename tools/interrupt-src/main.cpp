@@ -3,14 +3,9 @@
 // ones (for tables appended to in place: readable, with every old record), and a write reported as done must have
 // left the new ones. `interrupt --child CASE FOLDER` is that child, and `--prepare CASE FOLDER` lays out its folder.
 #include "Casi.h"
-#include "cad/core/Database.h"
-#include "cad/core/Impostazioni.h"
-#include "cad/core/Interfacce.h"
-#include "cad/core/Programma.h"
-#include "cad/core/Traduzioni.h"
-#include "cad/core/Vista.h"
+#include "common/Avvio.h"
+#include "common/UtenteMuto.h"
 #include "farm/jobs/Lavoro.h"
-#include "platform/TelaImmagine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,32 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Answers every question in the way that changes least, and shows nothing.
-class UtenteMuto final : public IConsole, public IDialoghi, public IVista {
-public:
-    void AggiungiRiga(const QString&) override {}
-    QString UltimaRiga() const override { return {}; }
-    void SostituisciUltimaRiga(const QString&) override {}
-    void SvuotaRighe() override {}
-    void ProponiRiga(const QString&) override {}
-    void MostraAvanzamento(std::optional<int>) override {}
-    Risposta Mostra(const RichiestaMessaggio& richiesta) override
-    {
-        std::cerr << richiesta.Testo.toStdString() << std::endl;
-        return richiesta.Scelte == Pulsanti::Ok ? Risposta::Ok : Risposta::Si;
-    }
-    std::optional<QString> Chiedi(const RichiestaValore&) override { return {}; }
-    std::optional<QString> Scegli(const RichiestaFile&) override { return {}; }
-    Risposta ChiediSalvataggio() override { return Risposta::No; }
-    void GestisciFinestraAttesa(const std::optional<StatoAttesa>&) override {}
-    void MostraClessidra(bool) override {}
-    void Invalida() override {}
-    Tela& TelaDisegno() override { return m_tela; }
-
-private:
-    TelaImmagine m_tela{{800, 600}};
-};
-
 const Caso& CercaCaso(const QString& nome)
 {
     for (const Caso& caso : ElencoCasi())
@@ -75,26 +44,14 @@ const Caso& CercaCaso(const QString& nome)
 /// The program as it starts, on the program folder inside `cartella`.
 void AvviaProgramma(const QString& cartella)
 {
-    ImpostaCartellaProgramma(cartella + "programma");
-    ImpostaLingua(LinguaItaliana);
-    Vista = {};
-    Impostazioni = {};
-    CreaDatabaseDisegno();
-    LeggiImpostazioniStrumenti();
-    LeggiImpostazioniCAD();
+    AvviaSenzaFinestre(cartella + "programma");
     CaricaLavoroCorrente();
 }
 
 /// A folder with a copy of the program folder and the old state of the case.
 void PreparaCartella(const Caso& caso, const QString& cartella)
 {
-    const fs::path copia = (cartella + "programma").toStdString();
-    fs::create_directories(copia);
-    for (const fs::directory_entry& voce : fs::directory_iterator(KORVINE_PROGRAMMA))
-        if (voce.path().filename() == "Icons")
-            fs::create_directory_symlink(voce.path(), copia / "Icons");
-        else
-            fs::copy(voce.path(), copia / voce.path().filename(), fs::copy_options::recursive);
+    CopiaProgramma(KORVINE_PROGRAMMA, cartella + "programma");
     AvviaProgramma(cartella);
     caso.Prepara(cartella);
 }
@@ -184,7 +141,8 @@ int Genitore(const QStringList& nomi, int prove)
         const Impronta vecchia = scelto.Leggi(modello);
         // A run that nothing disturbs gives the new content, the time of the write and the size of what it writes.
         const QString riferimento = base.filePath("riferimento/");
-        fs::copy(modello.toStdString(), riferimento.toStdString(), fs::copy_options::recursive);
+        fs::copy(modello.toStdString(), riferimento.toStdString(),
+                 fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         const Esito pieno = Esegui(programma, nome, riferimento, Guasto::Nessuno, 0, 0);
         const Impronta nuova = scelto.Leggi(riferimento);
         if (!pieno.Fatto || (nuova.Byte == vecchia.Byte && nuova.Quanti == vecchia.Quanti)) {
@@ -196,7 +154,8 @@ int Genitore(const QStringList& nomi, int prove)
         int uccisi = 0, limitati = 0, fatti = 0, falliti = 0, errati = 0;
         for (int prova = 0; prova < prove; ++prova) {
             const QString cartella = base.filePath(QString("prova%1/").arg(prova));
-            fs::copy(modello.toStdString(), cartella.toStdString(), fs::copy_options::recursive);
+            fs::copy(modello.toStdString(), cartella.toStdString(),
+                     fs::copy_options::recursive | fs::copy_options::copy_symlinks);
             const Guasto guasto = prova % 2 ? Guasto::LimiteFile : Guasto::Uccisione;
             const qint64 ritardo = std::uniform_int_distribution<qint64>(0, pieno.Micro * 3 / 2)(caso);
             const qint64 limite = std::uniform_int_distribution<qint64>(0, dimensione)(caso);
@@ -241,8 +200,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication applicazione(argc, argv);
-    UtenteMuto utente;
-    Utente = {&utente, &utente, &utente};
+    // A child agrees to whatever its write asks, and tells why it failed.
+    const UtenteMuto utente(Risposta::Si, true);
     QStringList argomenti = applicazione.arguments().mid(1);
     if (argomenti.value(0) == "--prepare") {
         PreparaCartella(CercaCaso(argomenti.value(1)), argomenti.value(2));

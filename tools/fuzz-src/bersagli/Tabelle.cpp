@@ -37,16 +37,16 @@ std::vector<QByteArray> SemiTabelle()
     for (const char* file :
          {"Data/KRVWORK.DBW", "Data/ESEMPIO1.krw", "Data/ESEMPIO1.krc", "Data/ESEMPIO1.krt", "Data/ESEMPIO1.kri"})
         semi.push_back(FileDistribuito(file));
-    // Every type of field, with a deleted record and blank values.
+    // Every type of field that this program creates, with a deleted record and blank values; the shipped tables and
+    // the shapefiles' have the others.
     const QString percorso = CartellaFuzz() + "semi.dbf";
     Tabella tabella;
-    if (Tabella::Crea(percorso, {{"NOME", 'C', 12}, {"QUOTA", 'N', 10, 3}, {"GIORNO", 'D', 8}, {"FATTO", 'L', 1}}) &&
+    if (Tabella::Crea(percorso, {{"NOME", 'C', 12}, {"QUOTA", 'N', 10, 3}, {"CONTO", 'N', 5}}) &&
         tabella.Apri(percorso) && tabella.Modifica([&] {
             tabella.Aggiungi(3);
             tabella.ScriviTesto(0, "NOME", "città");
             tabella.ScriviReale(0, "QUOTA", -12.345);
-            tabella.ScriviTesto(0, "GIORNO", "31-12-2024");
-            tabella.ScriviTesto(0, "FATTO", "T");
+            tabella.ScriviTesto(0, "CONTO", "42");
             tabella.Cancella(1);
         })) {
         tabella.Chiudi();

@@ -1,0 +1,51 @@
+// A user for the development programs that run the logic without windows: shows nothing and gives one answer to
+// every question.
+#pragma once
+
+#include "cad/core/Interfacce.h"
+#include "platform/TelaImmagine.h"
+
+#include <iostream>
+
+namespace korvine {
+
+class UtenteMuto final : public IConsole, public IDialoghi, public IVista {
+public:
+    /// `risposta` is given to every question with more than an OK button; with `racconta` the texts of the message
+    /// boxes go to the standard error.
+    explicit UtenteMuto(Risposta risposta, bool racconta = false) : m_risposta(risposta), m_racconta(racconta)
+    {
+        Utente = {this, this, this};
+    }
+    ~UtenteMuto() override { Utente = {}; }
+    Q_DISABLE_COPY_MOVE(UtenteMuto)
+
+    void AggiungiRiga(const QString&) override {}
+    QString UltimaRiga() const override { return {}; }
+    void SostituisciUltimaRiga(const QString&) override {}
+    void SvuotaRighe() override {}
+    void ProponiRiga(const QString&) override {}
+    void MostraAvanzamento(std::optional<int>) override {}
+
+    Risposta Mostra(const RichiestaMessaggio& richiesta) override
+    {
+        if (m_racconta)
+            std::cerr << richiesta.Testo.toStdString() << std::endl;
+        return richiesta.Scelte == Pulsanti::Ok ? Risposta::Ok : m_risposta;
+    }
+    std::optional<QString> Chiedi(const RichiestaValore&) override { return {}; }
+    std::optional<QString> Scegli(const RichiestaFile&) override { return {}; }
+    Risposta ChiediSalvataggio() override { return Risposta::No; }
+    void GestisciFinestraAttesa(const std::optional<StatoAttesa>&) override {}
+    void MostraClessidra(bool) override {}
+
+    void Invalida() override {}
+    Tela& TelaDisegno() override { return m_tela; }
+
+private:
+    Risposta m_risposta;
+    bool m_racconta;
+    TelaImmagine m_tela{{800, 600}};
+};
+
+} // namespace korvine
