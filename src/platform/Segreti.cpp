@@ -94,15 +94,4 @@ Esito ScriviSegreto(const QString& nome, const QString& valore)
     return EsitoDi(Esegui(std::move(scrittura)).get());
 }
 
-Esito EliminaSegreto(const QString& nome)
-{
-    if (!PortachiaviRaggiungibile() && !RichiestaSenzaRisposta)
-        return {};
-    const auto rimozione = Esegui(NuovaRichiesta<QKeychain::DeletePasswordJob>(nome));
-    if (rimozione &&
-        (rimozione->error() == QKeychain::EntryNotFound || rimozione->error() == QKeychain::NoBackendAvailable))
-        return {};
-    return EsitoDi(rimozione.get());
-}
-
 } // namespace korvine

@@ -14,7 +14,5 @@ QString VariabileDelSegreto(const QString& nome);
 std::optional<QString> LeggiSegreto(const QString& nome);
 /// Fails where there is no keychain: the secret is then not remembered.
 Esito ScriviSegreto(const QString& nome, const QString& valore);
-/// Succeeds as well when nothing was stored.
-Esito EliminaSegreto(const QString& nome);
 
 } // namespace korvine
