@@ -56,12 +56,6 @@ QString ConvertiMaiuscolo(QString testo)
     return testo;
 }
 
-QString ConvertiMinuscolo(QString testo)
-{
-    std::ranges::transform(testo, testo.begin(), Minuscola);
-    return testo;
-}
-
 QString CapitalizzaParole(const QString& testo)
 {
     QString parole = TagliaSpazi(testo);

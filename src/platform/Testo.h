@@ -12,7 +12,6 @@ QString TagliaSpazi(const QString& testo);
 QStringView VistaSenzaSpazi(QStringView testo);
 
 QString ConvertiMaiuscolo(QString testo);
-QString ConvertiMinuscolo(QString testo);
 /// Trimmed, with each word in lower case but for its first letter.
 QString CapitalizzaParole(const QString& testo);
 
