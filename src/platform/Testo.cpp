@@ -56,6 +56,11 @@ QString ConvertiMaiuscolo(QString testo)
     return testo;
 }
 
+QString ChiaveNome(const QString& testo)
+{
+    return ConvertiMaiuscolo(TagliaSpazi(testo));
+}
+
 QString CapitalizzaParole(const QString& testo)
 {
     QString parole = TagliaSpazi(testo);
