@@ -37,6 +37,14 @@ void Prepara(QProcess& figlio, const Processo& processo)
     figlio.setStandardErrorFile(QProcess::nullDevice());
 }
 
+/// Starts the program and waits until it runs.
+bool Lancia(QProcess& figlio, const Processo& processo)
+{
+    Prepara(figlio, processo);
+    figlio.start();
+    return figlio.waitForStarted();
+}
+
 Errore ErroreDiAvvio(const QProcess& figlio)
 {
     return Errore(TraduciFormato("Impossibile avviare il programma %s: %s", figlio.program(), figlio.errorString()));
@@ -72,9 +80,7 @@ Risultato<qint64> AvviaProcesso(const Processo& processo)
 Risultato<int> EseguiProcesso(const Processo& processo, std::chrono::milliseconds attesa)
 {
     QProcess figlio;
-    Prepara(figlio, processo);
-    figlio.start();
-    if (!figlio.waitForStarted())
+    if (!Lancia(figlio, processo))
         return ErroreDiAvvio(figlio);
 
     QEventLoop ciclo;
@@ -96,9 +102,7 @@ Risultato<int> SorvegliaProcesso(const Processo& processo, std::chrono::millisec
                                  const std::function<bool()>& interrompi)
 {
     QProcess figlio;
-    Prepara(figlio, processo);
-    figlio.start();
-    if (!figlio.waitForStarted())
+    if (!Lancia(figlio, processo))
         return ErroreDiAvvio(figlio);
 
     const QDeadlineTimer finePausa(pausa);
@@ -117,9 +121,7 @@ Risultato<int> SorvegliaProcesso(const Processo& processo, std::chrono::millisec
 
 Esito ProcessoFiglio::Avvia(const Processo& processo)
 {
-    Prepara(m_figlio, processo);
-    m_figlio.start();
-    return m_figlio.waitForStarted() ? Esito() : ErroreDiAvvio(m_figlio);
+    return Lancia(m_figlio, processo) ? Esito() : ErroreDiAvvio(m_figlio);
 }
 
 void ProcessoFiglio::Termina()

@@ -56,10 +56,9 @@ QString ConvertiMaiuscolo(QString testo)
     return testo;
 }
 
-QString ConvertiMinuscolo(QString testo)
+QString ChiaveNome(const QString& testo)
 {
-    std::ranges::transform(testo, testo.begin(), Minuscola);
-    return testo;
+    return ConvertiMaiuscolo(TagliaSpazi(testo));
 }
 
 QString CapitalizzaParole(const QString& testo)

@@ -12,7 +12,8 @@ QString TagliaSpazi(const QString& testo);
 QStringView VistaSenzaSpazi(QStringView testo);
 
 QString ConvertiMaiuscolo(QString testo);
-QString ConvertiMinuscolo(QString testo);
+/// Trimmed and in upper case: the key under which names that differ only in case and outer blanks meet.
+QString ChiaveNome(const QString& testo);
 /// Trimmed, with each word in lower case but for its first letter.
 QString CapitalizzaParole(const QString& testo);
 

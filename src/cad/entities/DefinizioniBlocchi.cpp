@@ -10,11 +10,6 @@
 namespace korvine {
 namespace {
 
-QString Chiave(const QString& nome)
-{
-    return ConvertiMaiuscolo(TagliaSpazi(nome));
-}
-
 bool TestaDiBlocco(const InfoEntita& record)
 {
     return record.Testa() && record.TipoEntita == Genere::Blocco;
@@ -35,7 +30,7 @@ const QHash<QString, int>& IndiceBlocchi()
     }
     for (; letti < blocchi.Conta(); ++letti)
         if (TestaDiBlocco(blocchi[letti]))
-            if (const QString chiave = Chiave(blocchi[letti].Contenuto); !indice.contains(chiave))
+            if (const QString chiave = ChiaveNome(blocchi[letti].Contenuto); !indice.contains(chiave))
                 indice.insert(chiave, letti);
     return indice;
 }
@@ -44,7 +39,7 @@ const QHash<QString, int>& IndiceBlocchi()
 
 int CercaBlocco(const QString& nome)
 {
-    return IndiceBlocchi().value(Chiave(nome), -1);
+    return IndiceBlocchi().value(ChiaveNome(nome), -1);
 }
 
 QStringList NomiBlocchi()
@@ -81,9 +76,9 @@ bool AggiungiDefinizioneBlocco(const DefinizioneBlocco& definizione)
 
 bool BloccoUsato(const QString& nome)
 {
-    const QString chiave = Chiave(nome);
+    const QString chiave = ChiaveNome(nome);
     return std::ranges::any_of(Database.ListaEntita, [&](const InfoEntita& record) {
-        return TestaDiBlocco(record) && Chiave(record.Contenuto) == chiave;
+        return TestaDiBlocco(record) && ChiaveNome(record.Contenuto) == chiave;
     });
 }
 

@@ -15,11 +15,6 @@ namespace {
 
 constexpr double TolleranzaContorno = 0.01;
 
-QString Chiave(const QString& nome)
-{
-    return ConvertiMaiuscolo(TagliaSpazi(nome));
-}
-
 /// The segments that the outline is made of, with their ends looked up by name.
 class Catena {
 public:
@@ -28,10 +23,10 @@ public:
         const auto primo = std::ranges::find(segmenti, TipoSegmento::Contorno, &SegmentoLavoro::Tipo);
         for (const SegmentoLavoro& segmento : segmenti) {
             if (primo != segmenti.end() &&
-                (segmento.Tipo != primo->Tipo || Chiave(segmento.CampoQuota) != Chiave(primo->CampoQuota)))
+                (segmento.Tipo != primo->Tipo || ChiaveNome(segmento.CampoQuota) != ChiaveNome(primo->CampoQuota)))
                 continue;
-            m_perEstremo[Chiave(segmento.A.Nome)].push_back(Lati.size());
-            m_perEstremo[Chiave(segmento.B.Nome)].push_back(Lati.size());
+            m_perEstremo[ChiaveNome(segmento.A.Nome)].push_back(Lati.size());
+            m_perEstremo[ChiaveNome(segmento.B.Nome)].push_back(Lati.size());
             Lati.push_back(&segmento);
         }
     }
@@ -39,7 +34,7 @@ public:
     /// The next segment when it starts at that point, else the first other one that touches it.
     std::optional<std::size_t> Dopo(std::size_t lato, const QString& punto) const
     {
-        if (lato + 1 < Lati.size() && Chiave(Lati[lato + 1]->A.Nome) == punto)
+        if (lato + 1 < Lati.size() && ChiaveNome(Lati[lato + 1]->A.Nome) == punto)
             return lato + 1;
         for (const std::size_t altro : *m_perEstremo.find(punto))
             if (altro != lato)
@@ -74,13 +69,13 @@ ContornoLavoro ConcatenaSegmenti(std::span<const SegmentoLavoro> segmenti)
     aggiungi(*uscita);
     std::size_t lato = 0;
     for (std::size_t passi = 0; passi < catena.Lati.size(); ++passi) {
-        const QString punto = Chiave(uscita->Nome);
+        const QString punto = ChiaveNome(uscita->Nome);
         const auto prossimo = catena.Dopo(lato, punto);
         if (!prossimo)
             break;
         lato = *prossimo;
         const SegmentoLavoro& segmento = *catena.Lati[lato];
-        const bool diritto = Chiave(segmento.A.Nome) == punto;
+        const bool diritto = ChiaveNome(segmento.A.Nome) == punto;
         aggiungi(diritto ? segmento.A : segmento.B);
         uscita = diritto ? &segmento.B : &segmento.A;
         if (lato == 0) {
@@ -190,7 +185,7 @@ Punto2D AngoloAltoSinistroPunti(const QString& campoQuota, Punto2D angolo)
 Punto2D AngoloAltoSinistroTriangoli(const QString& campoQuota, Punto2D angolo)
 {
     for (const TriangoloLavoro& triangolo : TriangoliDelLavoro().LeggiOAvvisa())
-        if (Chiave(triangolo.CampoQuota) == campoQuota)
+        if (ChiaveNome(triangolo.CampoQuota) == campoQuota)
             for (const VerticeLavoro& vertice : triangolo.Vertici)
                 angolo = PiuInAltoASinistra(angolo, vertice.XY());
     return angolo;

@@ -31,11 +31,6 @@ namespace {
 constexpr Colore VerdeTriangoli = 32768;
 const Punto2D NessunAngolo{QuotaMancante, -QuotaMancante};
 
-QString Chiave(const QString& campo)
-{
-    return ConvertiMaiuscolo(TagliaSpazi(campo));
-}
-
 /// Draws the field's triangles of known height moved by `spostamento`, and gives what they cover.
 Rettangolo DisegnaTriangoliRilievo(const std::vector<TriangoloLavoro>& triangoli, const QString& campo,
                                    Punto2D spostamento)
@@ -46,7 +41,7 @@ Rettangolo DisegnaTriangoliRilievo(const std::vector<TriangoloLavoro>& triangoli
     faccia.Tinta = VerdeTriangoli;
     faccia.TipoLinea = DaBlocco;
     for (const TriangoloLavoro& triangolo : triangoli) {
-        if (Chiave(triangolo.CampoQuota) != Chiave(campo) ||
+        if (ChiaveNome(triangolo.CampoQuota) != ChiaveNome(campo) ||
             std::ranges::any_of(triangolo.Vertici, [](const VerticeLavoro& v) { return !QuotaNota(v.Posizione.Z); }))
             continue;
         std::array<Punto3D, 3> angoli;

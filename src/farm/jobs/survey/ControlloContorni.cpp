@@ -10,11 +10,6 @@
 namespace korvine {
 namespace {
 
-QString Chiave(const QString& nome)
-{
-    return ConvertiMaiuscolo(TagliaSpazi(nome));
-}
-
 /// A segment as the checks see it: names in upper case and, for the sweep, the western end first.
 struct InfoCont {
     VerticeLavoro A;
@@ -41,14 +36,16 @@ public:
         : m_campiQuota(std::move(campiQuota)), m_verbale(verbale)
     {
         for (const PuntoLavoro& punto : punti | std::views::reverse) // of two with one name the first stays
-            m_punti.insert(Chiave(punto.Nome), &punto);
+            m_punti.insert(ChiaveNome(punto.Nome), &punto);
     }
 
     void Esegui(std::vector<SegmentoLavoro>& segmenti, bool ancheLinee)
     {
         for (SegmentoLavoro& segmento : segmenti)
-            m_linee.push_back(
-                {{Chiave(segmento.A.Nome), {}}, {Chiave(segmento.B.Nome), {}}, Chiave(segmento.CampoQuota), &segmento});
+            m_linee.push_back({{ChiaveNome(segmento.A.Nome), {}},
+                               {ChiaveNome(segmento.B.Nome), {}},
+                               ChiaveNome(segmento.CampoQuota),
+                               &segmento});
         std::ranges::stable_sort(m_linee, {},
                                  [](const InfoCont& linea) { return std::tie(linea.A.Nome, linea.B.Nome); });
 

@@ -2,11 +2,11 @@
 
 #include "cad/core/Programma.h"
 #include "cad/widgets/Dialogo.h"
-#include "cad/widgets/FinColore.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/ui/FinFoglio.h"
+#include "farm/jobs/plan/ui/GruppoColoreLavoro.h"
 #include "farm/points/Cartografia.h"
 #include "platform/Conversioni.h"
 
@@ -153,18 +153,7 @@ private:
             .VisibileSe([] { return false; });
     }
 
-    Elemento GruppoColore()
-    {
-        const auto scegli = [this] {
-            if (const std::optional<Colore> scelto = ScegliColore(m_colore))
-                ScriviColoreLavoro(*scelto);
-            m_colore = LeggiColoreLavoro();
-        };
-        return Riquadro("GBCol", "Colore base",
-                        {InLinea({CampoColore("PanCol", {}, m_colore, scegli),
-                                  Calcolato("NomeColore", {}, [this] { return NomeColore(m_colore); })}),
-                         Pulsante("BtCambiaCol", "Cambia colore", scegli)});
-    }
+    Elemento GruppoColore() { return GruppoColoreLavoro(*this, m_colore, true); }
 
     DatiQuadro& m_d;
     Colore m_colore;

@@ -2,13 +2,13 @@
 
 #include "cad/core/Messaggi.h"
 #include "cad/widgets/Dialogo.h"
-#include "cad/widgets/FinColore.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/Planimetria.h"
 #include "farm/jobs/plan/ui/FinFoglio.h"
 #include "farm/jobs/plan/ui/FinParametriTesti.h"
+#include "farm/jobs/plan/ui/GruppoColoreLavoro.h"
 
 namespace korvine {
 namespace {
@@ -45,17 +45,7 @@ private:
         return GruppoOpzioni("GruppoScalaTesti", "Scala testi:", m_scala, scale, 4);
     }
 
-    Elemento GruppoColore()
-    {
-        const auto scegli = [this] {
-            if (const std::optional<Colore> scelto = ScegliColore(m_colore))
-                ScriviColoreLavoro(*scelto);
-            m_colore = LeggiColoreLavoro();
-        };
-        return Riquadro("GBCol", "Colore base",
-                        {InLinea({CampoColore("PanCol", {}, m_colore, scegli),
-                                  Calcolato("NomeColore", {}, [this] { return NomeColore(m_colore); })})});
-    }
+    Elemento GruppoColore() { return GruppoColoreLavoro(*this, m_colore, false); }
 
     bool Conferma()
     {
