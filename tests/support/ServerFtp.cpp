@@ -1,5 +1,7 @@
 #include "support/ServerFtp.h"
 
+#include "cad/core/Programma.h"
+
 #include <gtest/gtest.h>
 
 namespace korvine {
@@ -52,6 +54,16 @@ ServerFtp::~ServerFtp() = default;
 ProfiloServer ServerFtp::Profilo() const
 {
     return {.Host = "127.0.0.1", .Porta = m_porta, .Utente = "prova", .Password = "p@ss:word"};
+}
+
+void ServerFtp::ImpostaComeServerProgramma() const
+{
+    const ProfiloServer profilo = Profilo();
+    FileIni ini = IniProgramma();
+    ini.ScriviTesto("Server", "Host", profilo.Host);
+    ini.ScriviIntero("Server", "Porta", profilo.Porta);
+    ini.ScriviTesto("Server", "Utente", profilo.Utente);
+    qputenv("KORVINE_PASSWORDSERVER", profilo.Password.toUtf8());
 }
 
 } // namespace korvine

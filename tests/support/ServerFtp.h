@@ -15,6 +15,8 @@ public:
     ~ServerFtp();
 
     ProfiloServer Profilo() const;
+    /// Makes this the program's server: section [Server] of its ini, and the password's variable.
+    void ImpostaComeServerProgramma() const;
 
 private:
     Figlio m_processo;

@@ -70,15 +70,7 @@ std::map<QString, QByteArray> Contenuto(const QString& cartella)
 
 class Aggiornamenti : public ProvaDisegno {
 protected:
-    Aggiornamenti()
-    {
-        const ProfiloServer profilo = Server.Profilo();
-        FileIni ini = IniProgramma();
-        ini.ScriviTesto("Server", "Host", profilo.Host);
-        ini.ScriviIntero("Server", "Porta", profilo.Porta);
-        ini.ScriviTesto("Server", "Utente", profilo.Utente);
-        qputenv("KORVINE_PASSWORDSERVER", profilo.Password.toUtf8());
-    }
+    Aggiornamenti() { Server.ImpostaComeServerProgramma(); }
 
     QString CartellaServer() const { return Server.Percorso(Aggiornamento.CartellaAggiornamenti.mid(1)); }
 

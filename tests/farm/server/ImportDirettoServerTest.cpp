@@ -32,12 +32,7 @@ class ImportDirettoServer : public ProvaLavoro {
 protected:
     ImportDirettoServer()
     {
-        const ProfiloServer profilo = Server.Profilo();
-        FileIni ini = IniProgramma();
-        ini.ScriviTesto("Server", "Host", profilo.Host);
-        ini.ScriviIntero("Server", "Porta", profilo.Porta);
-        ini.ScriviTesto("Server", "Utente", profilo.Utente);
-        qputenv("KORVINE_PASSWORDSERVER", profilo.Password.toUtf8());
+        Server.ImpostaComeServerProgramma();
         Stato.CodicePC = IdentificativoPC();
         Metti(Elenco,
               Format("; condiviso con altri programmi\r\n[Rossi]\r\nM_1=ufficio;111;\r\nT_1=Trattore;R1;Colle\r\n"

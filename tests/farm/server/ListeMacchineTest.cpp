@@ -10,15 +10,7 @@ namespace korvine {
 namespace {
 
 struct ListeMacchine : ProvaDisegno {
-    ListeMacchine()
-    {
-        const ProfiloServer profilo = Server.Profilo();
-        FileIni ini = IniProgramma();
-        ini.ScriviTesto("Server", "Host", profilo.Host);
-        ini.ScriviIntero("Server", "Porta", profilo.Porta);
-        ini.ScriviTesto("Server", "Utente", profilo.Utente);
-        qputenv("KORVINE_PASSWORDSERVER", profilo.Password.toUtf8());
-    }
+    ListeMacchine() { Server.ImpostaComeServerProgramma(); }
 
     static QString Remoto(const QString& nome) { return CartellaGuidaServer().mid(1) + "INF/" + nome; }
 

@@ -154,12 +154,7 @@ TEST_F(Importazioni, ARoadStaysOpenAndMayBeRelativeToItsBase)
 struct LavoriDalServer : Importazioni {
     LavoriDalServer()
     {
-        const ProfiloServer profilo = Server.Profilo();
-        FileIni ini = IniProgramma();
-        ini.ScriviTesto("Server", "Host", profilo.Host);
-        ini.ScriviIntero("Server", "Porta", profilo.Porta);
-        ini.ScriviTesto("Server", "Utente", profilo.Utente);
-        qputenv("KORVINE_PASSWORDSERVER", profilo.Password.toUtf8());
+        Server.ImpostaComeServerProgramma();
         Metti("DraveltList.INI",
               Format("[Altri]\nM_1=x;1;\nT_1=x;LORO\n[Noi]\nM_1=x;%s;\nT_1=x;M1\n", IdentificativoPC()).toUtf8());
     }
