@@ -1,4 +1,5 @@
-// The cases: a drawing saved, settings written, a table packed, restructured and appended to, points imported.
+// The cases: a drawing saved, settings written, a table packed, restructured and appended to, points imported, a
+// planting layout stored.
 #include "Casi.h"
 
 #include "cad/core/Database.h"
@@ -6,6 +7,7 @@
 #include "cad/drawingfiles/ContenutoDXF.h"
 #include "cad/drawingfiles/LetturaDXF.h"
 #include "cad/drawingfiles/Salvataggio.h"
+#include "farm/fieldlayout/Sesto.h"
 #include "farm/jobs/Lavoro.h"
 #include "farm/points/import/Importatori.h"
 #include "farm/points/import/OpzioniImportazione.h"
@@ -135,6 +137,23 @@ void PreparaRilievo(const QString& cartella)
     Esigi(ScriviRighe(OpzioniRilievo(cartella).File(), righe));
 }
 
+/// A layout of about 16,000 posts and plants on a square field, computed in the child before the write.
+CCreaSesto SestoDiProva()
+{
+    CCreaSesto sesto{.DistanzaFile = 2.5,
+                     .DistanzaPali = 5,
+                     .DistanzaPiante = 1,
+                     .PuntoOrigine = {500001, 5000001},
+                     .PuntoDirezione = {500101, 5000001},
+                     .PuntoLato = {500001, 5000101}};
+    for (const Punto2D vertice :
+         {Punto2D{500000, 5000000}, {500100, 5000000}, {500100, 5000400}, {500000, 5000400}, {500000, 5000000}})
+        sesto.Contorno.AggiungiVertice(ConQuota(vertice, 0));
+    if (!CalcolaFileSesto(sesto))
+        throw Errore("no rows");
+    return sesto;
+}
+
 const Casi casi{
     {.Nome = "drawing",
      .Prepara = [](const QString& cartella) { Esigi(ScriviFile(cartella + "disegno.dxf", Linee(10))); },
@@ -198,6 +217,14 @@ const Casi casi{
              Tabella punti;
              return punti.Apri(FileLavoro(FileDi::Punti)) && ImportaPunti(punti, OpzioniRilievo(cartella));
          },
+     .Leggi =
+         [](const QString& cartella) {
+             return LeggiTabella(FileLavoro(FileDi::Punti, Lavoro.LavoroCorrente, cartella + "programma/Data/"));
+         },
+     .Accodato = true},
+    {.Nome = "layout",
+     .Prepara = [](const QString&) {},
+     .Scrivi = [](const QString&) { return bool(SalvaPuntiSesto(SestoDiProva())); },
      .Leggi =
          [](const QString& cartella) {
              return LeggiTabella(FileLavoro(FileDi::Punti, Lavoro.LavoroCorrente, cartella + "programma/Data/"));
