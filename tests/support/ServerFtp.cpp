@@ -9,28 +9,9 @@ namespace {
 
 constexpr const char* Script = R"(
 import logging, os, sys, threading
-from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+sys.path.insert(0, sys.argv[2])
 from pyftpdlib.servers import FTPServer
-
-class Handler(FTPHandler):
-    authorizer = DummyAuthorizer()
-    auth_failed_timeout = 0
-
-    def ftp_NLST(self, path):
-        name = os.path.basename(path)
-        if name == "VIETATA":
-            self.respond("550 Permission denied.")
-        elif name == "VUOTA":
-            self.respond("550 No files found.")
-        elif name != "APPESA":
-            super().ftp_NLST(path)
-
-    def ftp_RETR(self, path):
-        if "TRONCO" not in path:
-            return super().ftp_RETR(path)
-        data = open(path, "rb").read()
-        self.push_dtp_data(data[:len(data) // 2], cmd="RETR")
+from serverftp import Handler
 
 logging.basicConfig(level=logging.CRITICAL)
 Handler.authorizer.add_user("prova", "p@ss:word", sys.argv[1], perm="elradfmw")
@@ -42,7 +23,8 @@ server.serve_forever()
 
 } // namespace
 
-ServerFtp::ServerFtp() : m_processo("/usr/bin/python3", {"-c", Script, Percorso()})
+ServerFtp::ServerFtp()
+    : m_processo("/usr/bin/python3", {"-c", Script, Percorso(), CartellaSorgenti() + "tests/support"})
 {
     m_porta = m_processo.LeggiRiga().trimmed().toInt();
     EXPECT_GT(m_porta, 0) << "the FTP server did not start";

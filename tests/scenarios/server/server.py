@@ -30,18 +30,9 @@ def add_settings(home, text):
 
 def run(home):
     import logging
-    from pyftpdlib.authorizers import DummyAuthorizer
-    from pyftpdlib.handlers import FTPHandler
     from pyftpdlib.servers import FTPServer
-
-    class Handler(FTPHandler):
-        authorizer = DummyAuthorizer()
-
-        def ftp_RETR(self, path):
-            if "TRONCO" not in path:
-                return super().ftp_RETR(path)
-            data = open(path, "rb").read()
-            self.push_dtp_data(data[:len(data) // 2], cmd="RETR")
+    sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
+    from serverftp import Handler
 
     logging.basicConfig(level=logging.CRITICAL)
     warnings.simplefilter("ignore")
