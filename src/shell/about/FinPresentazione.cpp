@@ -95,12 +95,12 @@ public:
         colonna->addWidget(CreaNoteLegali());
         colonna->addStretch();
         if (scopo == Scopo::Presentazione)
-            colonna->addWidget(m_azione = CreaScritta("LbAction", TraduciStringa("Caricamento...."), 15));
+            colonna->addWidget(m_azione = CreaScritta("LbAction", TraduciPerModulo("Caricamento...."), 15));
         else
             colonna->addLayout(CreaPulsanti());
         colonna->addSpacing(10);
-        colonna->addWidget(
-            CreaScritta("LbDitta", IndirizzoWeb() + "\n© Vexil - " + TraduciStringa("Tutti i diritti riservati"), 15));
+        colonna->addWidget(CreaScritta(
+            "LbDitta", IndirizzoWeb() + "\n© Vexil - " + TraduciPerModulo("Tutti i diritti riservati"), 15));
 
         m_orologio.callOnTimeout([this] { Battito(); });
         m_orologio.start(MillisecondiBattito);

@@ -23,7 +23,8 @@ OpzioniTesto LungoCome(int chiave, int predefinita)
 class TFinDatiGenerali : public Dialogo {
 public:
     explicit TFinDatiGenerali(SchedaLavoro& scheda)
-        : Dialogo("FinDatiGenerali", TraduciFormato("Lavoro corrente: %s", Lavoro.LavoroCorrente)), m_scheda(scheda)
+        : Dialogo("FinDatiGenerali", Format(TraduciPerModulo("Lavoro corrente: %s"), Lavoro.LavoroCorrente)),
+          m_scheda(scheda)
     {
         Componi({Schede("Pagine", {PaginaAnagrafica(), PaginaGenerale(), PaginaInfo()})},
                 {PulsanteOk("ChiudiButton"), PulsanteAnnulla()},
