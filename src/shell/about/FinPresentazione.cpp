@@ -69,8 +69,9 @@ QLayout* CreaTitolo()
 
 QLabel* CreaNoteLegali()
 {
-    const QString testo = TraduciStringa("Questo programma è protetto dalle leggi sul diritto d'autore.") + '\n' +
-                          TraduciFormato("%s e gli altri marchi citati appartengono ai loro titolari.", "Korvine");
+    const QString testo =
+        TraduciPerModulo("Questo programma è protetto dalle leggi sul diritto d'autore.") + '\n' +
+        Format(TraduciPerModulo("%s e gli altri marchi citati appartengono ai loro titolari."), "Korvine");
     QLabel* note = CreaScritta("LbNote", testo, 12);
     note->setWordWrap(true);
     note->setStyleSheet("color: #d5dde6");

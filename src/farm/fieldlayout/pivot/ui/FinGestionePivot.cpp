@@ -166,7 +166,8 @@ private:
 
     void AggiornaDatiPivot()
     {
-        m_memo = Selezionato() ? ScriviDatiPivot(m_lista, m_corrente).join('\n') : TraduciStringa("Non esistono pivot");
+        m_memo =
+            Selezionato() ? ScriviDatiPivot(m_lista, m_corrente).join('\n') : TraduciPerModulo("Non esistono pivot");
     }
 
     /// A cell that was changed is stored, or put back when it does not hold a value; a new row is zoomed to.
