@@ -75,7 +75,7 @@ private:
 
     Elemento PaginaInfo()
     {
-        const InfoSulLavoro info = DescriviLavoro(m_scheda);
+        const InfoSulLavoro info = DescriviLavoro(m_scheda, TraduciPerModulo);
         return Scheda("PaginaInfo", "Info sul lavoro",
                       {Valore("LbSupPiana", "Superficie piana: mq.", info.SuperficiePiana),
                        Valore("LbPerimetro", "Perimetro: m.", info.Perimetro),
