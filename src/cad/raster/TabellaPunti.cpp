@@ -14,16 +14,16 @@ ColonnaReport Numerica(const QString& nome, double larghezza = 13)
 std::vector<ColonnaReport> ColonneCoordinate(TipoReport tipo)
 {
     if (tipo == TipoReport::Disegno)
-        return {{TraduciPerModulo("PUNTO"), 8},
-                Numerica(TraduciPerModulo("NORD;ORIGINE")),
-                Numerica(TraduciPerModulo("EST;ORIGINE")),
-                Numerica(TraduciPerModulo("NORD;DESTIN")),
-                Numerica(TraduciPerModulo("EST;DESTIN"))};
-    return {{TraduciPerModulo("PUNTO"), 6},
-            Numerica(TraduciPerModulo("NORD;IMMAGINE")),
-            Numerica(TraduciPerModulo("EST;IMMAGINE")),
-            Numerica(TraduciPerModulo("NORD;REALE")),
-            Numerica(TraduciPerModulo("EST;REALE"))};
+        return {{TraduciStringa("PUNTO"), 8},
+                Numerica(TraduciStringa("NORD;ORIGINE")),
+                Numerica(TraduciStringa("EST;ORIGINE")),
+                Numerica(TraduciStringa("NORD;DESTIN")),
+                Numerica(TraduciStringa("EST;DESTIN"))};
+    return {{TraduciStringa("PUNTO"), 6},
+            Numerica(TraduciStringa("NORD;IMMAGINE")),
+            Numerica(TraduciStringa("EST;IMMAGINE")),
+            Numerica(TraduciStringa("NORD;REALE")),
+            Numerica(TraduciStringa("EST;REALE"))};
 }
 
 QStringList Report(const TabellaPunti& tabella, const std::vector<ColonnaReport>& colonne, const QStringList& testata,
@@ -141,9 +141,8 @@ QStringList ReportRototraslazione(const TabellaPunti& tabella, TipoReport tipo, 
     const bool disegno = tipo == TipoReport::Disegno;
     std::vector<ColonnaReport> colonne = ColonneCoordinate(tipo);
     colonne.insert(colonne.end(),
-                   {Numerica(TraduciPerModulo("PESO"), disegno ? 6 : 7), Numerica(TraduciPerModulo("NORD;CALCOLATO")),
-                    Numerica(TraduciPerModulo("EST;CALCOLATO")),
-                    Numerica(TraduciPerModulo("SCARTO"), disegno ? 8 : 9)});
+                   {Numerica(TraduciStringa("PESO"), disegno ? 6 : 7), Numerica(TraduciStringa("NORD;CALCOLATO")),
+                    Numerica(TraduciStringa("EST;CALCOLATO")), Numerica(TraduciStringa("SCARTO"), disegno ? 8 : 9)});
     const Rototraslazione& moto = tabella.Moto;
     return Report(tabella, colonne,
                   {TraduciFormato("ROTOTRASLAZIONE BARICENTRICA DI %s", file.toUpper()), "", "",
