@@ -21,9 +21,8 @@ public:
 
     Tabella& Contorni() { return m_contorni; }
     const QString& LavoroAperto() const { return m_lavoro; }
-    /// The height field, and its label, of the survey on which new segments are picked.
+    /// The height field of the survey on which new segments are picked.
     const QString& CampoQuota() const { return m_campoQuota; }
-    const QString& Rilievo() const { return m_rilievo; }
 
     /// Draws a line for each contour and constraint, in place of the earlier ones.
     void DisegnaLinee();
