@@ -21,8 +21,6 @@ public:
 
     Tabella& Contorni() { return m_contorni; }
     const QString& LavoroAperto() const { return m_lavoro; }
-    /// The height field of the survey on which new segments are picked.
-    const QString& CampoQuota() const { return m_campoQuota; }
 
     /// Draws a line for each contour and constraint, in place of the earlier ones.
     void DisegnaLinee();
@@ -50,6 +48,7 @@ private:
     QString m_lavoro;
     Tabella m_contorni;
     std::optional<RiservaLavoro> m_riserva;
+    /// The height field, and its label, of the survey on which new segments are picked.
     QString m_campoQuota;
     QString m_rilievo;
 };
