@@ -160,6 +160,7 @@ private:
     std::deque<NodoModulo> m_nodi;
     std::map<const void*, QButtonGroup*> m_gruppi;
     bool m_inSincronia = false;
+    const QWidget* m_appenaSegnalato = nullptr; ///< a field just complained about on leaving it, in this event
     QObject m_contesto; ///< ends the connections before the controls, which signal as they go, are destroyed
 };
 

@@ -372,6 +372,9 @@ private:
     void FormShow()
     {
         m_operazioneInCorso = false;
+        // As shipped no server is set; the lists would stay empty without a word.
+        if (ServerSoftware().Host.isEmpty())
+            MostraErrore(TraduciStringa("Il server non e' impostato: indicarlo nella sezione [Server] di Korvine.ini"));
         Esegui([this](TConnServer& server) {
             if (ApriCartellaCliente(server, m_stato) &&
                 (m_modo == ModoImportServer::Mappe || m_modo == ModoImportServer::Lavorazioni) &&
