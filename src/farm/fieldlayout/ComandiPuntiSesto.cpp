@@ -24,6 +24,7 @@ constexpr CancellazionePunti PuntiDiSesto{.Punto = Comando::CancellaPuntoSesto,
                                           .TitoloFinestra = Frase("CANCELLA PUNTI DI SESTO DI IMPIANTO"),
                                           .Filtro = "MA",
                                           .NessunPunto = Frase("Nessun punto di sesto trovato"),
+                                          .PuntoNonTrovato = Frase("Punto di sesto non trovato"),
                                           .Rinumera = true};
 
 QString ComeTerminare()
