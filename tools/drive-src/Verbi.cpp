@@ -2,9 +2,9 @@
 
 #include "cad/core/Messaggi.h"
 #include "platform/FileIni.h"
+#include "platform/ProcessoFiglio.h"
 
 #include <QDeadlineTimer>
-#include <QProcess>
 
 #include <iostream>
 
@@ -14,11 +14,8 @@ namespace {
 
 void EseguiProgramma(const QString& programma, const QStringList& argomenti)
 {
-    QProcess processo;
-    processo.setProcessChannelMode(QProcess::ForwardedChannels);
-    processo.setStandardInputFile(QProcess::nullDevice());
-    processo.start(programma, argomenti);
-    if (!processo.waitForFinished(-1) || processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0)
+    ProcessoFiglio processo;
+    if (!processo.Avvia({programma, argomenti}, ProcessoFiglio::Modo::Inoltrato) || processo.Attendi() != 0)
         throw Fallimento{programma + " failed"};
 }
 
