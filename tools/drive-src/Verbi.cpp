@@ -48,6 +48,14 @@ void Aspetta(Regia& regia, QString resto)
     regia.Attendi([fine] { return fine.hasExpired(); }, std::numeric_limits<int>::max(), {});
 }
 
+void AttendiFile(Regia& regia, QString percorso)
+{
+    // What an outside program or a slow start brings, such as the first page that the web engine asks for.
+    constexpr int Attesa = 60000;
+    percorso = SenzaVirgolette(percorso);
+    regia.Attendi([percorso] { return QFileInfo::exists(percorso); }, Attesa, "that file has not appeared");
+}
+
 void Cronometra(Regia& regia, QString etichetta)
 {
     std::cout << etichetta.toStdString() << ' ' << regia.Parziale() << std::endl;
@@ -84,13 +92,14 @@ const Verbo Verbi[] = {
     {"expect", "TEXT", "fails unless the message list or the front window shows it", EsigiTesto},
     {"absent", "TEXT", "fails if they do", EsigiAssenza},
     {"clear", "", "empties the message list", [](Regia&, QString) { SvuotaMessaggi(); }},
-    {"value", "NAME VALUE", "fails unless the control holds it; for a cell, ROW,COLUMN=TEXT", EsigiValore},
+    {"value", "NAME VALUE", "fails unless the control comes to hold it; for a cell, ROW,COLUMN=TEXT", EsigiValore},
     {"enabled", "NAME", "fails unless the control or menu item is enabled", EsigiAbilitato},
     {"disabled", "NAME", "fails unless it is disabled", EsigiDisabilitato},
     {"dump", "", "prints the controls of the front window and the message list", ElencaControlli},
     {"shot", "PATH", "a PNG of the front window", Fotografa},
     {"time", "LABEL", "lets painting finish, then prints LABEL MILLISECONDS since the last time", Cronometra},
     {"wait", "MILLISECONDS", "lets the program run", Aspetta},
+    {"appears", "PATH", "lets the program run until that file exists; fails after a minute", AttendiFile},
     {"random", "SEED STEPS", "a random user; then the drawing check, and a saved copy must reopen whole", UtenteACaso},
     {"ini", "FILE SECTION KEY VALUE", "writes a key in a file of the program folder", ScriviIni, true},
     {"python", "[CODE]", "runs CODE, or the lines up to `end`, with Debian's Python; fails if it does", EseguiGiudice,
