@@ -58,8 +58,6 @@ public:
     /// A path with a browse button, named `nomePulsante`.
     Elemento CampoFile(const QString& nome, const QString& nomePulsante, const Didascalia& etichetta, QString& valore,
                        const Didascalia& filtro, RichiestaFile richiesta = {});
-    Elemento CampoCartella(const QString& nome, const QString& nomePulsante, const Didascalia& etichetta,
-                           QString& valore);
 
     // Choices.
     Elemento Spunta(const QString& nome, const Didascalia& didascalia, bool& valore);

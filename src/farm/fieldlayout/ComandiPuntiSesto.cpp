@@ -190,6 +190,7 @@ void AvviaInserimentoPuntiSesto(const QString& primoNome, const QString& descriz
 
 void AvviaSceltaLinea(Comando codice, SceltaRiferimento concludi)
 {
+    concludiScelta = {}; // a pick that this one replaces hands nothing back
     IniziaComando(codice);
     concludiScelta = std::move(concludi);
     Impostazioni.MascheraOsnap = OsnapVicino;
@@ -198,6 +199,7 @@ void AvviaSceltaLinea(Comando codice, SceltaRiferimento concludi)
 
 void AvviaSceltaAB(SceltaRiferimento concludi)
 {
+    concludiScelta = {};
     IniziaComando(Comando::PuntiDaAB);
     concludiScelta = std::move(concludi);
     DeselezionaTutto();

@@ -115,6 +115,13 @@ TEST_F(Report, TheExportQuotesOnlyCellsThatHoldTheSeparator)
     EXPECT_FALSE(DecodificaCodiciCarattere("#a"));
 }
 
+TEST_F(Report, AnExportThatTheSpreadsheetCannotOpenIsReported)
+{
+    ApriInFoglioDiCalcolo(cartella.Percorso("manca/e.txt"));
+    EXPECT_THAT(utente.Finestre, ElementsAre("ATTENZIONE! Chiave di registro non trovata!\n"
+                                             "Il percorso specificato non e' stato trovato!"));
+}
+
 TEST_F(Report, TheDialogExportsColumnsInTheOrderTheyWereDraggedInto)
 {
     utente.Valori = {cartella.Percorso("prima.txt"), cartella.Percorso("dopo.txt")};
