@@ -65,6 +65,7 @@ Ripristino RipristinoPer(Comando codice)
     case Cancella: return {};
     case CambiaColore:
     case CongelaLayer: return {.Impostazioni = true, .Layer = true};
+    case ConvertiCerchi: return {.Impostazioni = true, .TogliTimbrati = true};
     case EliminaLayerVuoti: return {.Impostazioni = true, .Layer = true, .TogliTimbrati = true};
     case ModificaStileTesto: return {.Impostazioni = true, .StiliTesto = true};
     case ModificaLayer: return {.Impostazioni = true, .Layer = true, .StiliTesto = true};

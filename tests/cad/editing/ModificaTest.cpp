@@ -264,10 +264,12 @@ TEST_F(Modifica, DivideMeasuresAlongCurves)
                             Presso(45, 0, 1), Presso(34, 30, 0), Presso(26, 30, 0)));
 }
 
-TEST_F(Modifica, DivideRefusesMorePartsThanADrawingCanHold)
+TEST_F(Modifica, DivideRefusesACountThatIsNoWholeNumberOrMorePartsThanADrawingCanHold)
 {
     CreaEntitaCerchioRaggio({}, {50, 0, 1}, 5);
-    Esegui(Comando::Dividi, {"55,0", "99999999", "2"});
+    Esegui(Comando::Dividi, {"55,0", "tre", "2.5", "99999999", "2"});
+    EXPECT_THAT(utente.Righe.filter("Il numero di tratti deve essere maggiore di 1"), testing::SizeIs(2));
+    EXPECT_FALSE(utente.Righe.contains("Punto non valido - Reinserirlo"));
     EXPECT_TRUE(utente.Righe.contains("Il numero di tratti non può superare 100000"));
     EXPECT_EQ(PuntiDi(Genere::Punto).size(), 2u);
 }

@@ -54,8 +54,8 @@ void GrigliaPunti::ImpostaColonneGriglia(const ImpostazioniEditor& impostazioni)
     setFont(impostazioni.Fonte());
     horizontalHeader()->setFont(font());
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    for (int colonna = 0; const char* titolo :
-                          {Frase("PUNTO"), Frase("NOTA"), Frase("EST"), Frase("NORD"), Frase("QUOTA"), Frase("NOTA")})
+    for (int colonna = 0; const char* titolo : {Frase("PUNTO"), Frase("DESCRIZIONE"), Frase("EST"), Frase("NORD"),
+                                                Frase("QUOTA"), Frase("NOTA")})
         Intitola(colonna++, TraduciPerModulo(titolo));
 
     MostraTutteLeColonne();
