@@ -1,8 +1,10 @@
-// A DXF survey imported into the example job in each of its variants, and the prescription polygons coloured on a
-// cartography sheet.
+// A DXF survey imported into the example job in each of its variants and drawn as its plan, and the prescription
+// polygons coloured on a cartography sheet.
 #include "Bersagli.h"
 #include "cad/core/Database.h"
+#include "cad/drawingfiles/LetturaDXF.h"
 #include "farm/jobs/Lavoro.h"
+#include "farm/jobs/plan/Planimetria.h"
 #include "farm/points/Cartografia.h"
 #include "farm/points/import/Importatori.h"
 #include "farm/prescription/PoligoniShape.h"
@@ -51,7 +53,19 @@ void ProvaDxfLavoro(QByteArrayView byte)
     Tabella punti;
     if (!punti.Apri(FileLavoro(FileDi::Punti)))
         std::abort();
-    (void)ImportaPunti(punti, opzioni);
+    if (!ImportaPunti(punti, opzioni))
+        return;
+    punti.Chiudi();
+    // What came in is drawn as the job's plan, which must open again as it was saved.
+    CreaDatabaseDisegno();
+    if (DisegnaPlanimetria() != EsitoPlanimetria::Disegnata)
+        return;
+    const QString salvato = Database.NomeDisegnoCorrente;
+    CreaDatabaseDisegno();
+    if (!LeggiDXF(salvato)) {
+        std::fprintf(stderr, "the plan of an imported survey does not open again\n");
+        std::abort();
+    }
 }
 
 /// An entity of a survey's DXF, "|" between its lines.
