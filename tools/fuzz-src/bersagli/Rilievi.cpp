@@ -1,5 +1,5 @@
-// A DXF survey imported into the example job in each of its variants and drawn as its plan, and the prescription
-// polygons coloured on a cartography sheet.
+// A survey, from a DXF in each of its variants or from any other kind of file, imported into the example job and drawn
+// as its plan, and the prescription polygons coloured on a cartography sheet.
 #include "Bersagli.h"
 #include "cad/core/Database.h"
 #include "cad/drawingfiles/LetturaDXF.h"
@@ -34,29 +34,18 @@ void RipristinaLavoro()
             std::abort();
 }
 
-/// The first byte chooses the variant, and whether the job's points stay and made-up names begin with "X".
-void ProvaDxfLavoro(QByteArrayView byte)
+/// Imports the file into the example job, as it was shipped, and draws the job's plan, which must open again as it was
+/// saved.
+void ImportaEDisegna(const OpzioniImportazione& opzioni, QByteArrayView file)
 {
-    if (byte.isEmpty())
-        return;
-    const auto scelta = std::uint8_t(byte[0]);
-    const int variante = scelta % 17;
     RipristinaLavoro();
-    OpzioniImportazione opzioni{.Modo = variante == 16 ? ModoImporta::DxfLinee3D : ModoImporta::Dxf + variante,
-                                .Cartella = CartellaFuzz(),
-                                .NomeFile = "rilievo.dxf",
-                                .Destinazione = {.CancellaDati = bool(scelta & 0x20)},
-                                .PuntoSenzaNum = bool(scelta & 0x40),
-                                .SovrascriviContorni = bool(scelta & 0x80),
-                                .Dxf = {.ImportaLayer = bool(scelta & 0x40), .MaxDistTesto = "2"}};
-    (void)FileIngresso("rilievo.dxf", byte.sliced(1));
+    (void)FileIngresso(opzioni.NomeFile, file);
     Tabella punti;
     if (!punti.Apri(FileLavoro(FileDi::Punti)))
         std::abort();
     if (!ImportaPunti(punti, opzioni))
         return;
     punti.Chiudi();
-    // What came in is drawn as the job's plan, which must open again as it was saved.
     CreaDatabaseDisegno();
     if (DisegnaPlanimetria() != EsitoPlanimetria::Disegnata)
         return;
@@ -66,6 +55,68 @@ void ProvaDxfLavoro(QByteArrayView byte)
         std::fprintf(stderr, "the plan of an imported survey does not open again\n");
         std::abort();
     }
+}
+
+/// The first byte chooses the variant, and whether the job's points stay and made-up names begin with "X".
+void ProvaDxfLavoro(QByteArrayView byte)
+{
+    if (byte.isEmpty())
+        return;
+    const auto scelta = std::uint8_t(byte[0]);
+    const int variante = scelta % 17;
+    ImportaEDisegna({.Modo = variante == 16 ? ModoImporta::DxfLinee3D : ModoImporta::Dxf + variante,
+                     .Cartella = CartellaFuzz(),
+                     .NomeFile = "rilievo.dxf",
+                     .Destinazione = {.CancellaDati = bool(scelta & 0x20)},
+                     .PuntoSenzaNum = bool(scelta & 0x40),
+                     .SovrascriviContorni = bool(scelta & 0x80),
+                     .Dxf = {.ImportaLayer = bool(scelta & 0x40), .MaxDistTesto = "2"}},
+                    byte.sliced(1));
+}
+
+/// Every import mode but the DXF ones.
+const std::vector<int>& ModiRilievo()
+{
+    static const std::vector<int> modi = [] {
+        std::vector<int> elenco;
+        for (const FormatoImportazione& formato : FormatiImportazione())
+            if (formato.Tipo != Sorgente::Dxf)
+                elenco.push_back(formato.Modo);
+        return elenco;
+    }();
+    return modi;
+}
+
+/// The first byte chooses the mode, and whether the job's points stay.
+void ProvaRilievoLavoro(QByteArrayView byte)
+{
+    if (byte.isEmpty())
+        return;
+    const auto scelta = std::uint8_t(byte[0]);
+    OpzioniImportazione opzioni{.Modo = ModiRilievo()[scelta % ModiRilievo().size()],
+                                .Cartella = CartellaFuzz(),
+                                .NomeFile = "rilievo.txt",
+                                .Destinazione = {.CancellaDati = scelta >= 0x80},
+                                .BordiAutomatici = true};
+    opzioni.VxGps.ImportaCD = true;
+    ImportaEDisegna(opzioni, byte.sliced(1));
+}
+
+std::vector<QByteArray> SemiRilievoLavoro()
+{
+    const QByteArray rilievi[] = {
+        "Num,Cod,Est,Nord,Quota,Nota\r\n1,B,674230.25,4932590.5,101.25,palo\r\n2,B,674240,4932600,102,\r\n"
+        "3,X,674250,4932590,,confine\r\n",
+        "P1,674230.25,4932590.5,101.25,palo alto\r\nP2,674240,4932600,,\r\n",
+        "Nome,Lat,Lon,Quota,Nota\r\nP1,44.53,9.21,100,palo\r\nP2,44.5301,9.2102,101,2PER\r\n",
+        "A=1\r\n[POINTS]\r\nPT=674230§4932590§101§§B\r\nPT=674240§4932600§102\r\n",
+        "SysFuse=32\r\n[#<POINT]\r\n1|B|674230|4932590|10|||STATXYZ:1\r\n2|P|674233|4932594|11.25||n|T:C\r\n"
+        "2|Q|674236|4932591|10|||T:D\r\n[#POINT>]\r\n"};
+    std::vector<QByteArray> semi;
+    for (std::size_t modo = 0; modo < ModiRilievo().size(); ++modo)
+        for (const QByteArray& rilievo : rilievi)
+            semi.push_back(char(modo) + rilievo);
+    return semi;
 }
 
 /// An entity of a survey's DXF, "|" between its lines.
@@ -122,6 +173,7 @@ std::vector<QByteArray> SemiTavola()
 
 const Bersagli bersagli{
     {.Nome = "dxf-lavoro", .Prova = ProvaDxfLavoro, .Semi = SemiDxfLavoro},
+    {.Nome = "rilievo-lavoro", .Prova = ProvaRilievoLavoro, .Semi = SemiRilievoLavoro},
     {.Nome = "tavola", .Prova = ProvaTavola, .Semi = SemiTavola},
 };
 
