@@ -62,6 +62,18 @@ w.poly([quadro(6e5, 5e6, 1)]); w.record(None, None, '', None, None))")),
     EXPECT_THROW(forma.Parts(2), Errore);
 }
 
+TEST_F(Shape, AGeographicPartBeyondTheWorldIsDropped)
+{
+    // The second triangle's corner lies ten billion degrees east: it names no zone and projects beyond any drawing.
+    ASSERT_EQ(Leggi(Scrivi("w.field('ID', 'N', 5)\nw.poly([quadro(9, 45, 0.001)]); w.record(1)\n"
+                           "w.poly([[(9, 45), (9, 45.001), (1e10, 45), (9, 45)]]); w.record(2)")),
+              0);
+    const auto [poligoni, zona] = EstraiPoligoni(lista, -1);
+    ASSERT_EQ(poligoni.size(), 1);
+    EXPECT_EQ(poligoni[0].Nome, "1_1");
+    EXPECT_EQ(zona, 32);
+}
+
 TEST_F(Shape, SkipsARecordThatCannotBeTrusted)
 {
     const QString file = TreQuadri();
