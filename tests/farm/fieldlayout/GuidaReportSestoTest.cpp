@@ -250,6 +250,10 @@ TEST_F(PaliTestataLavoro, StoringDeletesTheNearbyPostsButNotThoseWithPlantsAndRe
     sesto.PaliTestata = {{0, 1, Utm(0, 0), false, "Para"}};
     ASSERT_TRUE(SalvaPaliTestataTiranti(sesto, 0.5));
     EXPECT_THAT(NomiDeiPunti(), testing::ElementsAre("8", "9", "10"));
+    sesto.PaliTestata = {{0, 1, Utm(5, 0), false, "Para"}, {0, 2, Utm(9, 0), false, "Para"}};
+    ASSERT_TRUE(SalvaPaliTestataTiranti(sesto, 0.5));
+    EXPECT_THAT(NomiDeiPunti(), testing::ElementsAre("8", "9", "10", "11"));
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa()[2].Posizione.XY(), Utm(5, 0));
     EXPECT_TRUE(EsistonoPaliTestataTiranti());
     ASSERT_TRUE(EliminaPaliTestataTiranti());
     EXPECT_FALSE(EsistonoPaliTestataTiranti());
