@@ -67,7 +67,7 @@ QStringList TabellaEsportata(const QStringList& linee, const OpzioniEsportazione
 
 Esito EsportaListaTesto(const QStringList& linee, const QString& percorso, const OpzioniEsportazioneLista& opzioni)
 try {
-    return ScriviRighe(percorso, ColonneDichiarate(linee) > 0 ? TabellaEsportata(linee, opzioni) : linee);
+    return ScriviRigheFedeli(percorso, ColonneDichiarate(linee) > 0 ? TabellaEsportata(linee, opzioni) : linee);
 } catch (const Errore& errore) {
     return errore;
 }
