@@ -386,5 +386,16 @@ TEST_F(Modifica, RotationNormalisesArcsAndAttributesButNotInserts)
     EXPECT_NEAR(blocco.Seguito()[0].Angolo1, 7 - AngoloGiro, 1e-12);
 }
 
+TEST_F(Modifica, ADividedRingGetsItsFirstVertexOnceAndAnArcNoEnds)
+{
+    CreaPolilinea({}, std::vector<Vertice>{{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}, {{0, 10, 0}}, {{0, 0, 0}}});
+    CreaEntitaArcoAngoli({}, {{50, 50}, 5, 0, PiGreco});
+    Esegui(Comando::Dividi, {"5,0", "4"});
+    Esegui(Comando::Dividi, {"50,55", "4"});
+    EXPECT_THAT(PuntiDi(Genere::Punto),
+                ElementsAre(Presso(0, 0, 0), Presso(10, 0, 0), Presso(10, 10, 0), Presso(0, 10, 0),
+                            Presso(53.5355, 53.5355, 0), Presso(50, 55, 0), Presso(46.4645, 53.5355, 0)));
+}
+
 } // namespace
 } // namespace korvine
