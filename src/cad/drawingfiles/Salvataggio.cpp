@@ -28,7 +28,8 @@ void Salva(const RichiestaSalvataggio& richiesta)
         return AnnotaErrore(esito);
     }
     Database.NomeDisegnoCorrente = richiesta.File;
-    if (richiesta.Opzioni.Ambito == AmbitoDXF::Tutto)
+    // A file of some entities, or of entities without their layers, styles and blocks, does not hold the drawing.
+    if (richiesta.Opzioni.Ambito == AmbitoDXF::Tutto && !richiesta.Opzioni.SoloEntita)
         Database.DisegnoModificato = false;
     CompletaMessaggio("OK");
 }
