@@ -246,6 +246,12 @@ void RinumeraRiempimentiAnnulla(const std::function<int(int)>& nuovo)
         RinumeraRiempimento(copia.Record, nuovo);
 }
 
+void PerOgniCopiaAnnulla(const std::function<void(InfoEntita&)>& visita)
+{
+    for (InfoUndoEnt& copia : ListaUndoEntita)
+        visita(copia.Record);
+}
+
 void AnnotaLayerOriginali(Timbro timbro, std::vector<int> origini)
 {
     const auto operazione = std::ranges::find(ListaUndoOperazioni, timbro, &InfoUndoOper::Operazione);
