@@ -108,6 +108,9 @@ private:
         } else if (nome == u"POLYLINE") {
             ++m_contatori.Polilinee;
             m_inPolilinea = true;
+            // Only its own flag closes it: other entities, such as a closed LWPOLYLINE, have a group 70 too.
+            m_chiusa = false;
+            m_primoVertice.clear();
             m_genere = Genere::Nessuno;
         } else if (nome == u"VERTEX") {
             m_genere = Genere::Vertice;
