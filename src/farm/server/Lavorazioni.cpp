@@ -94,6 +94,7 @@ private:
     {
         if (++m_entita >= 1)
             Emetti();
+        m_testaPolilinea = nome == u"POLYLINE";
         const Genere precedente = m_genere;
         if (nome == u"POINT") {
             m_genere = Genere::Punto;
@@ -108,6 +109,8 @@ private:
         } else if (nome == u"POLYLINE") {
             ++m_contatori.Polilinee;
             m_inPolilinea = true;
+            m_chiusa = false;
+            m_primoVertice.clear();
             m_genere = Genere::Nessuno;
         } else if (nome == u"VERTEX") {
             m_genere = Genere::Vertice;
@@ -125,7 +128,9 @@ private:
 
     void Gruppo(int codice, const QString& valore)
     {
-        if (codice == 70) {
+        // Only the polyline's own flags close it: its vertices, and entities such as a closed LWPOLYLINE, have a
+        // group 70 of their own.
+        if (codice == 70 && m_testaPolilinea) {
             if (const int bit = Intero(valore.isEmpty() ? "0" : valore); bit > 0 && bit % 2 == 1)
                 m_chiusa = true;
             return;
@@ -193,6 +198,7 @@ private:
     double m_p2[3] = {};
     QString m_testo;
     bool m_inPolilinea = false;
+    bool m_testaPolilinea = false;
     bool m_chiusa = false;
     QString m_primoVertice;
 };

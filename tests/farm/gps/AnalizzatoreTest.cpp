@@ -89,6 +89,46 @@ TEST_F(Analizzatore, PublishesSatellitesWhenTheirCycleEnds)
     EXPECT_EQ(Strumento.Satelliti.Tracciati, 1);
 }
 
+TEST_F(Analizzatore, ValuesOutOfRangeAreReplacedAndABadChecksumIsRefused)
+{
+    const std::string fix = "4530.0000,N,00915.0000,E,4,12,0.8,";
+    Ricevi(FraseNMEA("GPGGA,1000000.00," + fix + "12000.5,M,47.0,M,,"));
+    EXPECT_EQ(Stato.OraFix, "0");
+    EXPECT_EQ(Stato.Posizione.Z, 0);
+    Ricevi(FraseNMEA("GPGGA,120000.00," + fix + "250.5,M,47.0,M,,"));
+    EXPECT_EQ(Stato.Posizione.Z, 250.5);
+    Ricevi(FraseNMEA("GPGGA,120001.00," + fix + ",M,47.0,M,,"));
+    EXPECT_EQ(Stato.OraFix, "120001.00");
+    EXPECT_EQ(Stato.Posizione.Z, 0);
+
+    Ricevi(FraseNMEA("GPRMC,1,A,,,,,0,0,000000,,"));
+    EXPECT_EQ(Stato.DataFix, QDate::currentDate().toString("yyyyMMdd"));
+
+    Ricevi(FraseNMEA("GNGSA,A,3,1,2,3,4,5,6,7,8,,,,,1.2,0.8,45") +
+           FraseNMEA("GNGSA,A,3,65,66,67,68,69,,,,,,,,1.2,0.8,1"));
+    EXPECT_EQ(Strumento.Satelliti.Usati, 13);
+    EXPECT_EQ(Strumento.Precisione.VDOP, 1);
+    Ricevi(FraseNMEA("GPGSA,A,2,1,2,3,,,,,,,,,,1.2,0.8,45"));
+    EXPECT_EQ(Strumento.Satelliti.Usati, 3);
+    EXPECT_EQ(Strumento.Precisione.ModoFix, 2);
+    EXPECT_EQ(Strumento.Precisione.VDOP, 26);
+
+    // A receiver writes the digits of its checksum in capitals; the same digits in lower case fail.
+    int provate = 0;
+    for (int secondo = 2; secondo < 20; ++secondo) {
+        std::string frase = FraseNMEA(Format("GPGGA,1200%02d.00,", secondo).toStdString() + fix + "90.0,M,47.0,M,,");
+        const std::size_t cifre = frase.find('*') + 1;
+        if (!std::isalpha(frase[cifre]) && !std::isalpha(frase[cifre + 1]))
+            continue;
+        frase[cifre] = char(std::tolower(frase[cifre]));
+        frase[cifre + 1] = char(std::tolower(frase[cifre + 1]));
+        EXPECT_FALSE(Ricevi(frase)) << frase;
+        ++provate;
+    }
+    EXPECT_GT(provate, 0);
+    EXPECT_EQ(Stato.OraFix, "120001.00");
+}
+
 TEST_F(Analizzatore, RepliesAndSentencesFillTheSatellitePage)
 {
     Ricevi("[COM1]<VERSION COM1 0 71.5\r\n<     1\r\n" + FraseGGA("0030.0000,S,00859.9999999,E") +

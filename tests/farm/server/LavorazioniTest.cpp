@@ -69,6 +69,15 @@ TEST(Lavorazioni, DrawingsBecomeLinesPointsTextsAndPolylines)
                                    "POINT=M1_x_A_1|A|7|0|0", "POLYLINE=M1_x_A_1|A|0|0|0|1",
                                    "POLYLINE=M1_x_A_1|A|9|0|0|1", "POLYLINE=M1_x_A_1|A|0|0|0|1"}));
 
+    // Only a polyline's own flag closes it, not that of another entity nor of a vertex (1: made by curve fitting).
+    QStringList aperta;
+    ContatoriLavorazione nuovi;
+    ConvertiDXFLavorazione(
+        "M1_x_A_1", Dxf({"0",      "LWPOLYLINE", "70", "1", "10",     "5",  "20", "5",  "0", "POLYLINE", "0",
+                         "VERTEX", "10",         "0",  "0", "VERTEX", "70", "1",  "10", "9", "0",        "SEQEND"}),
+        aperta, nuovi);
+    EXPECT_EQ(aperta, QStringList({"POLYLINE=M1_x_A_1|A|0|0|0|1", "POLYLINE=M1_x_A_1|A|9|0|0|1"}));
+
     // In a contour file each run of points is a polyline, numbered on across the files of one import.
     elenco.clear();
     ConvertiDXFLavorazione(
