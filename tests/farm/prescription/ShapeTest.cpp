@@ -1,8 +1,11 @@
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/prescription/ComandiShape.h"
 #include "farm/prescription/PoligoniShape.h"
+#include "farm/prescription/shape/GeoDbf.h"
 #include "farm/prescription/shape/GeoFileIO.h"
 #include "support/ProvaLavoro.h"
+
+#include <QtEndian>
 
 namespace korvine {
 namespace {
@@ -205,6 +208,45 @@ TEST(AttributeTable, GivesFieldsTheirSizesNamesAndValues)
     EXPECT_THROW(tabella.SetText(riga, "R", "dodici"), Errore);
     EXPECT_THROW(tabella.Field(7), Errore);
     EXPECT_THROW(tabella.Field(-1), Errore);
+}
+
+TEST(DbaseTable, WritesEachFieldInItsWidth)
+{
+    using enum TipoCampoGeo;
+    TGeoDataFields tabella;
+    tabella.AddField("ID", Intero);
+    tabella.AddField("Name").SetSize(40);
+    tabella.AddField("Area", Reale).Decimals = 1;
+    const int riga = tabella.AddRecord();
+    tabella.SetValue(riga, "ID", qint64(1));
+    tabella.SetValue(riga, "Name", QString("a").repeated(45));
+    tabella.SetValue(riga, "Area", 12.34);
+    tabella.AddRecord({.Cells = {"2", "corto", ""}, .Deleted = true});
+
+    const CartellaDiProva cartella;
+    TGeoDbf::Write(cartella.Percorso("t.dbf"), tabella, {0, 1});
+    const QByteArray byte = cartella.Leggi("t.dbf");
+    ASSERT_EQ(byte.size(), 129 + 2 * 71 + 1);
+    EXPECT_EQ(qFromLittleEndian<quint32>(byte.constData() + 4), 2u);
+    EXPECT_EQ(qFromLittleEndian<quint16>(byte.constData() + 8), 129);
+    EXPECT_EQ(qFromLittleEndian<quint16>(byte.constData() + 10), 71);
+    EXPECT_EQ(byte.mid(32, 11), QByteArray("ID", 2).leftJustified(11, 0));
+    EXPECT_EQ(byte.mid(43, 1) + byte.mid(75, 1) + byte.mid(107, 1), "NCN");
+    EXPECT_EQ(byte.at(128), '\r');
+    EXPECT_EQ(byte.mid(129, 71),
+              " " + QByteArray("1").rightJustified(15) + QByteArray(40, 'a') + QByteArray("12.3").rightJustified(15));
+    EXPECT_EQ(byte.mid(200, 71),
+              "*" + QByteArray("2").rightJustified(15) + QByteArray("corto").leftJustified(40) + QByteArray(15, ' '));
+    EXPECT_EQ(byte.back(), '\x1A');
+
+    TGeoDataFields letta;
+    TGeoDbf lettore;
+    lettore.Open(cartella.Percorso("t.dbf"), letta);
+    ASSERT_EQ(lettore.RowCount(), 2);
+    EXPECT_TRUE(lettore.ReadRow(2).Deleted);
+    EXPECT_EQ(lettore.ReadRow(2).Cells, (QStringList{"2", "corto", ""}));
+    EXPECT_THROW(lettore.ReadRow(3), Errore);
+    EXPECT_THROW(TGeoDbf().ReadRow(1), Errore);
 }
 
 TEST_F(Shape, FindsRowsAfterAPaddedHeader)
