@@ -72,8 +72,10 @@ protected:
         EXPECT_TRUE(pagina.Premi("Btn_Fine"));
     }
 
-    /// Runs a copy list of our own, answering yes to every question.
-    QStringList InstallaLista(const QByteArray& file, const Destinazione& destinazione)
+    using Risponditore = decltype(DialogoInstallazione::Chiedi);
+
+    /// Runs a copy list of our own, answering yes to every question unless `chiedi` answers them.
+    QStringList InstallaLista(const QByteArray& file, const Destinazione& destinazione, Risponditore chiedi = {})
     {
         cartella.Scrivi("cd/Inst.lan",
                         "<record>\n<code>StrDataFolderNotAllowed</code>\n<origin>no</origin>\n</record>");
@@ -81,9 +83,10 @@ protected:
                         "[GENERAL]\nDir#=2\nDir1=A,,%1\\,,,0\nDir2=A,,%1\\Altro\\,,Z,0\n[A]\nMax#=20\n" + file);
         Supporto supporto(cartella.Percorso("cd"));
         supporto.CreaCollegamenti = false;
-        return Installa(
-            supporto, destinazione,
-            {[](auto) {}, [](const auto& domande) { return std::vector(domande.size(), true); }, [](auto, int) {}});
+        return Installa(supporto, destinazione,
+                        {[](auto) {},
+                         chiedi ? chiedi : [](const auto& domande) { return std::vector(domande.size(), true); },
+                         [](auto, int) {}});
     }
 
     CartellaDiProva cartella;
@@ -157,6 +160,33 @@ TEST_F(Kitbara, EachCopyModeDoesItsOwnAndFailuresAreListed)
     ASSERT_EQ(errori.size(), 2);
     EXPECT_TRUE(errori[0].startsWith("File manca not found in "));
     EXPECT_TRUE(errori[1].contains("bloccato.OLD"));
+}
+
+TEST_F(Kitbara, AnUpdateReplacesExactlyTheFilesAnsweredYes)
+{
+    cartella.Scrivi("cd/KORVINEPC/f", "nuovo");
+    for (const char* nome : {"q1", "q2", "q3", "q4"})
+        cartella.Scrivi(QString("p/") + nome, "vecchio");
+    QStringList chieste;
+    const QStringList errori = InstallaLista(
+        "File1=f,q1,2,T:StrDataFolderNotAllowed|1\nFile2=f,q2,0\nFile3=f,q2,2,Sostituire q2?|01\n"
+        "File4=f,q3,12,Sostituire q3?\nFile5=f,q4,2,|x\nFile6=f,q5,2,Nuovo|1\n",
+        {cartella.Percorso("p"), cartella.Percorso("d"), true}, [&](const std::vector<FileDaCopiare>& domande) {
+            for (const FileDaCopiare& domanda : domande)
+                chieste.append(domanda.Domanda + (domanda.Proposto ? "+" : "-"));
+            return std::vector<bool>{false, true, false, true};
+        });
+    EXPECT_THAT(errori, IsEmpty());
+    // The file that is not there yet is copied without a question.
+    EXPECT_THAT(chieste, ElementsAre("no+", "Sostituire q2?+", "Sostituire q3?-", "-"));
+    for (const auto& [nome, testo] : {std::pair{"q1", "vecchio"},
+                                      {"q2", "nuovo"},
+                                      {"q2.OLD", "nuovo"},
+                                      {"q3", "vecchio"},
+                                      {"q4", "nuovo"},
+                                      {"q4.OLD", "vecchio"},
+                                      {"q5", "nuovo"}})
+        EXPECT_EQ(cartella.Leggi(QString("p/") + nome), testo) << nome;
 }
 
 TEST_F(Kitbara, ANewInstallationPutsOldJobsAsideButNeverAFolderThatMatters)

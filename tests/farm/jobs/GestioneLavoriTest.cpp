@@ -2,6 +2,7 @@
 #include "farm/jobs/DatiGenerali.h"
 #include "farm/jobs/ElencoLavori.h"
 #include "farm/jobs/OperazioniLavori.h"
+#include "farm/jobs/ProgrammiEsterni.h"
 #include "farm/jobs/SceltaLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabulazioni.h"
@@ -35,6 +36,22 @@ TEST_F(GestioneLavori, AFailedCreationOrCopyLeavesNothingBehind)
 
     EXPECT_FALSE(HaFile("COPIA"));
     EXPECT_THAT(Lavori(), ElementsAre(LavoroEsempio));
+}
+
+TEST_F(GestioneLavori, OnlyAFreshCopyOfThePointsIsOfferedToTheSpreadsheet)
+{
+    cartella.Scrivi("ostacolo", "");
+    Programma.CartellaOutTxt = cartella.Percorso("ostacolo/");
+    EditaPuntiInExcel();
+    EXPECT_EQ(utente.Finestre.size(), 1);
+
+    Programma.CartellaOutTxt = cartella.Percorso("");
+    const QString copia = Programma.CartellaOutTxt + Lavoro.LavoroCorrente + ".dbf";
+    cartella.Scrivi(NomeDelFile(copia), "vecchia");
+    utente.Risposte = {Risposta::No};
+    EditaPuntiInExcel();
+    EXPECT_EQ(utente.Finestre.last(), "Editare il file " + CambiaEstensione(copia, {}) + ".dbf?");
+    EXPECT_EQ(cartella.Leggi(NomeDelFile(copia)), *LeggiFile(FileLavoro(FileDi::Punti)));
 }
 
 TEST_F(GestioneLavori, AJobInUseIsNotDeleted)

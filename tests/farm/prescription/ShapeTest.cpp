@@ -1,8 +1,11 @@
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/prescription/ComandiShape.h"
 #include "farm/prescription/PoligoniShape.h"
+#include "farm/prescription/shape/GeoDbf.h"
 #include "farm/prescription/shape/GeoFileIO.h"
 #include "support/ProvaLavoro.h"
+
+#include <QtEndian>
 
 namespace korvine {
 namespace {
@@ -102,6 +105,148 @@ TEST_F(Shape, SurvivesAnyTruncationAndAnyBadByte)
             }
         cartella.Scrivi(nome, sano);
     }
+}
+
+TEST_F(Shape, MatchesRowsByRecordNumberAndRefusesWhatIsNoShapefileOfPolygons)
+{
+    const QString file = TreQuadri();
+    const QByteArray sano = cartella.Leggi("m.shp");
+    const auto numerati = [&](std::initializer_list<char> numeri) {
+        QByteArray byte = sano;
+        int posizione = 100; // Each square's record is 136 bytes long.
+        for (const char numero : numeri) {
+            byte[posizione + 3] = numero;
+            posizione += 136;
+        }
+        return byte;
+    };
+    cartella.Scrivi("m.shp", numerati({2, 1, 3}));
+    ASSERT_EQ(Leggi(file), 0);
+    ASSERT_EQ(lista.Count(), 3);
+    EXPECT_EQ(lista.GetValue(0, 0), ValoreGeo(qint64(1)));
+    EXPECT_EQ(lista.GetValue(1, 0), ValoreGeo(qint64(0)));
+    cartella.Scrivi("m.shp", numerati({1, 2, 4}));
+    ASSERT_EQ(Leggi(file), 0);
+    EXPECT_EQ(lista.Count(), 2);
+
+    const QByteArray tabella = cartella.Leggi("m.dbf");
+    QFile::remove(cartella.Percorso("m.dbf"));
+    ASSERT_EQ(Leggi(file), 0);
+    EXPECT_EQ(lista.Count(), 0);
+    cartella.Scrivi("m.dbf", tabella);
+
+    cartella.Scrivi("M.SHP", sano);
+    cartella.Scrivi("M.SHX", cartella.Leggi("m.shx"));
+    cartella.Scrivi("M.DBF", tabella);
+    ASSERT_EQ(Leggi(cartella.Percorso("M.SHP")), 0);
+    EXPECT_EQ(lista.Count(), 3);
+
+    const struct {
+        const char* nome;
+        QByteArray shp;
+        int esito;
+        const char* motivo;
+    } casi[] = {
+        {"m.dbf", sano, -1, "Not a shape file.  Import Terminated."},
+        {"m.shp", sano.left(100), 0, ""},
+        {"m.shp", QByteArray(sano).replace(32, 1, "\x0F"), -1, "Shape type not supported."},
+        {"m.shp", QByteArray(sano).replace(32, 1, "\x08"), -1, "Shape type not supported."},
+        {"m.shp", QByteArray(sano).replace(32, 1, "\x04"), -1, "Shape type not supported."},
+    };
+    for (const auto& caso : casi) {
+        cartella.Scrivi("m.shp", caso.shp);
+        EXPECT_EQ(Leggi(cartella.Percorso(caso.nome)), caso.esito) << caso.motivo;
+        EXPECT_EQ(lista.Count(), 0);
+        EXPECT_EQ(io.Errors.join(""), caso.motivo);
+    }
+}
+
+TEST_F(Shape, RefusesATableOfAnotherFormatAndNamesEachFieldOnce)
+{
+    const QString file = Scrivi("w.field('ID', 'N', 5)\nw.field('ID', 'N', 5, 1)\n"
+                                "w.poly([quadro(5e5, 5e6, 10)]); w.record(7, 2.5)");
+    QByteArray tabella = cartella.Leggi("m.dbf");
+    tabella[0] = char(0x8B);
+    cartella.Scrivi("m.dbf", QByteArray(tabella).replace(tabella.size() - 5, 5, " ****"));
+    ASSERT_EQ(Leggi(file), 0);
+    EXPECT_EQ(lista.DataFields.FieldNames(), (QStringList{"ID", "ID1"}));
+    EXPECT_EQ(lista.GetValue(0, 0), ValoreGeo(qint64(7)));
+    EXPECT_EQ(lista.GetValue(0, 1), ValoreGeo());
+
+    tabella[0] = char(0x30);
+    cartella.Scrivi("m.dbf", tabella);
+    EXPECT_EQ(Leggi(file), -1);
+    EXPECT_EQ(io.Errors, QStringList{"Requested file is not a Dbase 3 or 4 file format."});
+}
+
+TEST(AttributeTable, GivesFieldsTheirSizesNamesAndValues)
+{
+    using enum TipoCampoGeo;
+    TGeoDataFields tabella;
+    TGeoDataField& reale = tabella.AddField("R", Reale);
+    EXPECT_EQ(std::pair(reale.Size, reale.Decimals), std::pair(15, 4));
+    reale.SetSize(12);
+    EXPECT_EQ(reale.Decimals, 4);
+    tabella.AddField("", Testo).SetSize(300);
+    EXPECT_EQ(tabella.Field(1).Size, 254);
+    EXPECT_EQ(tabella.AddField("", Logico).Name, "Field 3");
+
+    for (const char* nome : {"NAME", "name", "Name"})
+        tabella.AddField(tabella.UniqueName(nome, 10));
+    EXPECT_EQ(tabella.FieldNames().mid(3), (QStringList{"NAME", "name1", "Name12"}));
+
+    const TGeoDataField& logico = tabella.Field(2);
+    for (const auto& [cella, valore] : {std::pair{"Y", "T"}, {"t", "T"}, {"N", "F"}, {"F", "F"}, {"no", "F"}})
+        EXPECT_EQ(logico.ValueOf(cella), ValoreGeo(QString(valore))) << cella;
+
+    tabella.AddField("D", Data);
+    const int riga = tabella.AddRecord();
+    tabella.SetText(riga, "d", "31-01-2024");
+    EXPECT_EQ(tabella.Record(riga).Cells.last(), "20240131");
+    EXPECT_FALSE(tabella.SetValue(riga, "AREA", 12.5));
+    EXPECT_THROW(tabella.SetText(riga, "AREA", "1"), Errore);
+    EXPECT_THROW(tabella.SetText(riga, "R", "dodici"), Errore);
+    EXPECT_THROW(tabella.Field(7), Errore);
+    EXPECT_THROW(tabella.Field(-1), Errore);
+}
+
+TEST(DbaseTable, WritesEachFieldInItsWidth)
+{
+    using enum TipoCampoGeo;
+    TGeoDataFields tabella;
+    tabella.AddField("ID", Intero);
+    tabella.AddField("Name").SetSize(40);
+    tabella.AddField("Area", Reale).Decimals = 1;
+    const int riga = tabella.AddRecord();
+    tabella.SetValue(riga, "ID", qint64(1));
+    tabella.SetValue(riga, "Name", QString("a").repeated(45));
+    tabella.SetValue(riga, "Area", 12.34);
+    tabella.AddRecord({.Cells = {"2", "corto", ""}, .Deleted = true});
+
+    const CartellaDiProva cartella;
+    TGeoDbf::Write(cartella.Percorso("t.dbf"), tabella, {0, 1});
+    const QByteArray byte = cartella.Leggi("t.dbf");
+    ASSERT_EQ(byte.size(), 129 + 2 * 71 + 1);
+    EXPECT_EQ(qFromLittleEndian<quint32>(byte.constData() + 4), 2u);
+    EXPECT_EQ(qFromLittleEndian<quint16>(byte.constData() + 8), 129);
+    EXPECT_EQ(qFromLittleEndian<quint16>(byte.constData() + 10), 71);
+    EXPECT_EQ(byte.mid(32, 11), QByteArray("ID", 2).leftJustified(11, 0));
+    EXPECT_EQ(byte.mid(43, 1) + byte.mid(75, 1) + byte.mid(107, 1), "NCN");
+    EXPECT_EQ(byte.at(128), '\r');
+    EXPECT_EQ(byte.mid(129, 71),
+              " " + QByteArray("1").rightJustified(15) + QByteArray(40, 'a') + QByteArray("12.3").rightJustified(15));
+    EXPECT_EQ(byte.mid(200, 71),
+              "*" + QByteArray("2").rightJustified(15) + QByteArray("corto").leftJustified(40) + QByteArray(15, ' '));
+    EXPECT_EQ(byte.back(), '\x1A');
+
+    TGeoDataFields letta;
+    TGeoDbf lettore;
+    lettore.Open(cartella.Percorso("t.dbf"), letta);
+    ASSERT_EQ(lettore.RowCount(), 2);
+    EXPECT_TRUE(lettore.ReadRow(2).Deleted);
+    EXPECT_EQ(lettore.ReadRow(2).Cells, (QStringList{"2", "corto", ""}));
+    EXPECT_THROW(lettore.ReadRow(3), Errore);
+    EXPECT_THROW(TGeoDbf().ReadRow(1), Errore);
 }
 
 TEST_F(Shape, FindsRowsAfterAPaddedHeader)
