@@ -11,6 +11,7 @@
 #include "cad/raster/Mosaico.h"
 #include "cad/raster/Rettifica.h"
 #include "platform/File.h"
+#include "platform/Percorsi.h"
 #include "platform/TelaImmagine.h"
 #include "support/ProvaDisegno.h"
 
@@ -95,6 +96,40 @@ TEST_F(Immagini, AMosaicKeepsNamesakesApartAndScalesExact)
     EXPECT_EQ(ImmaginiDisegno[1].QuattroPunti[2].Reale, (Punto2D{3, 4}));
 }
 
+TEST_F(Immagini, AMosaicWithMissingKeysTakesTheDefaultsAndStopsAtAGap)
+{
+    Figura("a.png");
+    const QByteArray mosaico = "[HEADER]\r\nImageCount=1\r\n[IMG1]\r\nImgName=a.png\r\nOriginE=500000.1234\r\n"
+                               "ScaleN=0.5\r\nPNTCALNP0=A\xA7"
+                               "1\xA7"
+                               "2\xA7"
+                               "3\xA7"
+                               "4\xA7"
+                               "1\xA7\r\n"
+                               "PNTCALNP2=C\xA7"
+                               "5\xA7"
+                               "6\xA7"
+                               "7\xA7"
+                               "8\xA7"
+                               "1\xA7\r\n"
+                               "[IMG2]\r\nImgName=a.png\r\n";
+    ASSERT_TRUE(ScriviFile(Percorso("m.mos"), mosaico));
+    CaricaImmagine(Figura("b.png"));
+    CaricaMosaico(Percorso("m.mos"));
+    ASSERT_EQ(ImmaginiDisegno.size(), 2u);
+    const InfoImmagini& immagine = ImmaginiDisegno[1];
+    EXPECT_EQ(immagine.Origine, (Punto2D{500000.1234, 0}));
+    EXPECT_EQ(immagine.Scala, (Punto2D{1, 0.5}));
+    EXPECT_EQ(immagine.Rotation, 0);
+    ASSERT_EQ(immagine.NPunti.size(), 1u);
+    EXPECT_EQ(immagine.NPunti[0].Nome, "A");
+    EXPECT_EQ(immagine.NPunti[0].Reale, (Punto2D{3, 4}));
+    EXPECT_EQ(immagine.Parametri[2].Nome, "");
+    EXPECT_EQ(immagine.QuattroPunti[3].Nome, "4");
+    EXPECT_EQ(immagine.Rettifica.ScalaUtente, "1.00");
+    EXPECT_TRUE(immagine.Rettifica.Antialias);
+}
+
 TEST_F(Immagini, ReadsTheEarlierWorldFileAndRefusesAShortOne)
 {
     QStringList righe{"0.500000000000", "8165619676597685.0", "0", "-0.250000000000", "10.000000000000"};
@@ -104,6 +139,30 @@ TEST_F(Immagini, ReadsTheEarlierWorldFileAndRefusesAShortOne)
     }
     ASSERT_EQ(ImmaginiDisegno.size(), 1u);
     EXPECT_TRUE(Coincidono(CalcolaAngoliImmagine(ImmaginiDisegno[0])[2], {110, 45}));
+}
+
+TEST_F(Immagini, WorldFilesAreNumberedForManyImagesAndReadBackTheirPlacing)
+{
+    CaricaImmagine(Figura("a.png"));
+    ImmaginiDisegno[0].Origine = {500000.25, 5000000.5};
+    ImmaginiDisegno[0].Scala = {0.5, 0.25};
+    ImmaginiDisegno[0].Rotation = 0.3 * FattoreRotazione;
+    ASSERT_TRUE(CreaCartella(Percorso("uno")));
+    ASSERT_TRUE(SalvaWorldFile(Percorso("uno/f.pgw")));
+    EXPECT_EQ(LeggiRighe(Percorso("uno/f.pgw"))->size(), 6);
+    const InfoImmagini scritta = ImmaginiDisegno[0];
+    CaricaImmagineConWorldFile(Percorso("uno/f.pgw"), Percorso("uno/a.png"));
+    ASSERT_EQ(ImmaginiDisegno.size(), 2u);
+    EXPECT_TRUE(Coincidono(ImmaginiDisegno[1].Origine, scritta.Origine));
+    EXPECT_NEAR(ImmaginiDisegno[1].Rotation, scritta.Rotation, 1e-6);
+    EXPECT_TRUE(Coincidono(ImmaginiDisegno[1].Scala, scritta.Scala));
+
+    CaricaImmagine(Figura("b.png"));
+    ASSERT_TRUE(CreaCartella(Percorso("tre")));
+    ASSERT_TRUE(SalvaWorldFile(Percorso("tre/f.pgw")));
+    EXPECT_FALSE(EsisteFile(Percorso("tre/f.pgw")));
+    for (const char* nome : {"tre/f_1.pgw", "tre/f_2.pgw", "tre/f_3.pgw"})
+        EXPECT_EQ(LeggiRighe(Percorso(nome)) ? LeggiRighe(Percorso(nome))->size() : 0, 6) << nome;
 }
 
 TEST_F(Immagini, ThreePointsGiveAScaleForEachAxis)
