@@ -1,9 +1,11 @@
 #include "cad/core/Annulla.h"
+#include "cad/core/Impostazioni.h"
 #include "cad/core/OperazioniEntita.h"
 #include "cad/core/Tabelle.h"
 #include "cad/dialogs/ControlloDisegno.h"
 #include "cad/dialogs/GestioneLayer.h"
 #include "cad/dialogs/GestioneTipiLinea.h"
+#include "cad/entities/Punti.h"
 #include "support/ProvaDisegno.h"
 
 namespace korvine {
@@ -80,6 +82,30 @@ TEST_F(TabelleDisegno, TheCheckMendsReferencesAndCountsADeletionOnce)
     EXPECT_EQ(Database.ContatoreEntita, 2);
     EXPECT_TRUE(Database.DisegnoModificato);
     EXPECT_TRUE(ControllaDisegno({}).contains("Totale errori: 0 (corretti: 0)"));
+}
+
+TEST_F(TabelleDisegno, TheCheckRemovesAShortPolylineAndGoesOnToTheNextEntity)
+{
+    Impostazioni.TipoPunto = 37;
+    Aggiungi({.TipoEntita = Genere::Polilinea});
+    Aggiungi({.TipoRecord = Ruolo::Continuazione, .TipoEntita = Genere::Polilinea});
+    Aggiungi({.TipoEntita = Genere::Linea, .P1 = {1, 1, 0}, .P2 = {1, 1, 1e-6}});
+    Aggiungi({.TipoEntita = Genere::Linea, .P1 = {2, 2, 2}, .P2 = {2 + 1e-8, 2 + 1e-8, 2 + 1e-8}});
+    Aggiungi({.TipoEntita = Genere::Polilinea});
+
+    const QStringList rapporto = ControllaDisegno({.Poly2Vert = true, .Linea2Vert = true});
+    for (const char* riga : {"   Errore: Stile punto corrente non valido  ->  CORRETTO!",
+                             "   Errore: Polilinea con meno di 2 vertici alla posizione 0  ->  CORRETTO!",
+                             "   Imperfezione: Linea con vertici coincidenti alla posizione 3  ->  CORRETTO!",
+                             "   Errore: Polilinea senza vertici alla posizione 4  ->  CORRETTO!"})
+        EXPECT_TRUE(rapporto.contains(riga)) << riga;
+    EXPECT_FALSE(rapporto.join('\n').contains("posizione 2"));
+    EXPECT_EQ(Impostazioni.TipoPunto, SimboloNessuno);
+    ASSERT_EQ(Database.ListaEntita.Conta(), 1);
+    EXPECT_EQ(Database.ListaEntita[0].P2.Z, 1e-6);
+
+    Impostazioni.TipoPunto = 100;
+    EXPECT_FALSE(ControllaDisegno({}).join('\n').contains("Stile punto"));
 }
 
 } // namespace
