@@ -62,6 +62,27 @@ TEST_F(TabelleDisegno, ThePurgeKeepsTheCurrentLayerOrLeavesLayerZero)
     EXPECT_EQ(Database.ListaLayer[Database.LayerAttivo].Nome, "0");
 }
 
+TEST_F(TabelleDisegno, ThePurgeCarriesRecordsAndBlockMembersToTheirLayersNewPlaceAndIsUndone)
+{
+    const int a = AggiungiLayer({.Nome = "A"});
+    AggiungiLayer({.Nome = "B"});
+    const int c = AggiungiLayer({.Nome = "C"});
+    Aggiungi({.TipoEntita = Genere::Linea, .IndiceLayer = a});
+    Aggiungi({.TipoEntita = Genere::Linea, .IndiceLayer = c});
+    Database.ListaBlocchi.Aggiungi({.TipoEntita = Genere::Linea, .IndiceLayer = c});
+    Aggiungi({.TipoEntita = Genere::Linea});
+    const std::vector<int> vuoti = LayerVuoti();
+    EXPECT_EQ(vuoti, std::vector{c - 1});
+
+    EliminaLayerVuoti(vuoti);
+    EXPECT_EQ(Database.ListaLayer[Database.ListaEntita[1].IndiceLayer].Nome, "C");
+    EXPECT_EQ(Database.ListaLayer[Database.ListaBlocchi[0].IndiceLayer].Nome, "C");
+    AnnullaUltimaOperazione();
+    EXPECT_EQ(Database.ListaLayer.Conta(), c + 1);
+    EXPECT_EQ(Database.ListaEntita[1].IndiceLayer, c);
+    EXPECT_EQ(Database.ListaBlocchi[0].IndiceLayer, c);
+}
+
 TEST_F(TabelleDisegno, TheCheckMendsReferencesAndCountsADeletionOnce)
 {
     Database.ListaLayer.Modifica(0).IndiceTipoLinea = 999;
