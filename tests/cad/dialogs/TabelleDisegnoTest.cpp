@@ -62,6 +62,33 @@ TEST_F(TabelleDisegno, ThePurgeKeepsTheCurrentLayerOrLeavesLayerZero)
     EXPECT_EQ(Database.ListaLayer[Database.LayerAttivo].Nome, "0");
 }
 
+TEST_F(TabelleDisegno, TheLayerManagerAppliedTwiceKeepsEntitiesAndTheCurrentLayerAndIsUndoneAtOnce)
+{
+    AggiungiLayer({.Nome = "VUOTO"});
+    const int usato = AggiungiLayer({.Nome = "USATO"});
+    Database.LayerAttivo = usato;
+    Aggiungi({.TipoEntita = Genere::Linea, .IndiceLayer = usato});
+
+    GestioneLayer gestione;
+    EXPECT_FALSE(gestione.InvertiEliminazione(usato));
+    EXPECT_FALSE(gestione.Rinomina(usato, "vuoto"));
+    ASSERT_TRUE(gestione.InvertiEliminazione(1));
+    const int nuovo = gestione.Aggiungi();
+    const Timbro timbro = NuovaOperazione(Comando::ModificaLayer);
+    for (int volta = 0; volta < 2; ++volta)
+        gestione.Applica(timbro);
+
+    ASSERT_EQ(Database.ListaLayer.Conta(), 3);
+    EXPECT_EQ(Database.ListaLayer[nuovo - 1].Nome, "Layer1");
+    EXPECT_EQ(Database.ListaLayer[Database.ListaEntita[0].IndiceLayer].Nome, "USATO");
+    EXPECT_EQ(Database.ListaLayer[Database.LayerAttivo].Nome, "USATO");
+
+    AnnullaUltimaOperazione();
+    ASSERT_EQ(Database.ListaLayer.Conta(), 3);
+    EXPECT_EQ(Database.ListaLayer[1].Nome, "VUOTO");
+    EXPECT_EQ(Database.ListaEntita[0].IndiceLayer, usato);
+}
+
 TEST_F(TabelleDisegno, ThePurgeCarriesRecordsAndBlockMembersToTheirLayersNewPlaceAndIsUndone)
 {
     const int a = AggiungiLayer({.Nome = "A"});
