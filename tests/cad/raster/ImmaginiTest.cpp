@@ -151,110 +151,110 @@ TEST_F(Immagini, AWorldFileMayEndItsNumbersWithCommas)
     const auto angoli = CalcolaAngoliImmagine(ImmaginiDisegno[0]);
     EXPECT_TRUE(Coincidono(angoli[1], {99.5, 200.5}));
     EXPECT_TRUE(Coincidono(angoli[3], {299.5, 100.5}));
+}
 
-    TEST_F(Immagini, WorldFilesAreNumberedForManyImagesAndReadBackTheirPlacing)
-    {
-        CaricaImmagine(Figura("a.png"));
-        ImmaginiDisegno[0].Origine = {500000.25, 5000000.5};
-        ImmaginiDisegno[0].Scala = {0.5, 0.25};
-        ImmaginiDisegno[0].Rotation = 0.3 * FattoreRotazione;
-        ASSERT_TRUE(CreaCartella(Percorso("uno")));
-        ASSERT_TRUE(SalvaWorldFile(Percorso("uno/f.pgw")));
-        EXPECT_EQ(LeggiRighe(Percorso("uno/f.pgw"))->size(), 6);
-        const InfoImmagini scritta = ImmaginiDisegno[0];
-        CaricaImmagineConWorldFile(Percorso("uno/f.pgw"), Percorso("uno/a.png"));
-        ASSERT_EQ(ImmaginiDisegno.size(), 2u);
-        EXPECT_TRUE(Coincidono(ImmaginiDisegno[1].Origine, scritta.Origine));
-        EXPECT_NEAR(ImmaginiDisegno[1].Rotation, scritta.Rotation, 1e-6);
-        EXPECT_TRUE(Coincidono(ImmaginiDisegno[1].Scala, scritta.Scala));
+TEST_F(Immagini, WorldFilesAreNumberedForManyImagesAndReadBackTheirPlacing)
+{
+    CaricaImmagine(Figura("a.png"));
+    ImmaginiDisegno[0].Origine = {500000.25, 5000000.5};
+    ImmaginiDisegno[0].Scala = {0.5, 0.25};
+    ImmaginiDisegno[0].Rotation = 0.3 * FattoreRotazione;
+    ASSERT_TRUE(CreaCartella(Percorso("uno")));
+    ASSERT_TRUE(SalvaWorldFile(Percorso("uno/f.pgw")));
+    EXPECT_EQ(LeggiRighe(Percorso("uno/f.pgw"))->size(), 6);
+    const InfoImmagini scritta = ImmaginiDisegno[0];
+    CaricaImmagineConWorldFile(Percorso("uno/f.pgw"), Percorso("uno/a.png"));
+    ASSERT_EQ(ImmaginiDisegno.size(), 2u);
+    EXPECT_TRUE(Coincidono(ImmaginiDisegno[1].Origine, scritta.Origine));
+    EXPECT_NEAR(ImmaginiDisegno[1].Rotation, scritta.Rotation, 1e-6);
+    EXPECT_TRUE(Coincidono(ImmaginiDisegno[1].Scala, scritta.Scala));
 
-        CaricaImmagine(Figura("b.png"));
-        ASSERT_TRUE(CreaCartella(Percorso("tre")));
-        ASSERT_TRUE(SalvaWorldFile(Percorso("tre/f.pgw")));
-        EXPECT_FALSE(EsisteFile(Percorso("tre/f.pgw")));
-        for (const char* nome : {"tre/f_1.pgw", "tre/f_2.pgw", "tre/f_3.pgw"})
-            EXPECT_EQ(LeggiRighe(Percorso(nome)) ? LeggiRighe(Percorso(nome))->size() : 0, 6) << nome;
+    CaricaImmagine(Figura("b.png"));
+    ASSERT_TRUE(CreaCartella(Percorso("tre")));
+    ASSERT_TRUE(SalvaWorldFile(Percorso("tre/f.pgw")));
+    EXPECT_FALSE(EsisteFile(Percorso("tre/f.pgw")));
+    for (const char* nome : {"tre/f_1.pgw", "tre/f_2.pgw", "tre/f_3.pgw"})
+        EXPECT_EQ(LeggiRighe(Percorso(nome)) ? LeggiRighe(Percorso(nome))->size() : 0, 6) << nome;
+}
+
+TEST_F(Immagini, ThreePointsGiveAScaleForEachAxis)
+{
+    const auto posa = CalcolaCalibrazioneParametri(
+        {{{"", {100, 100}, {1000, 2000}}, {"", {300, 100}}, {"", {300, 200}, {1100, 2100}}}});
+    ASSERT_TRUE(posa);
+    EXPECT_TRUE(Coincidono(posa->Scala, {0.5, 1}));
+    EXPECT_TRUE(Coincidono(posa->Origine, {950, 1900}));
+    EXPECT_EQ(posa->Rotazione, 0);
+}
+
+TEST_F(Immagini, TheFitIsRigidOrConformalAndWeighsItsPoints)
+{
+    // Image east is real north, at twice the size; the last point is off by 3 m.
+    const std::vector<InfoImgPtCal> punti{
+        {"", {0, 0}, {500000, 5000000}, 1}, {"", {10, 0}, {500000, 5000020}, 1}, {"", {0, 10}, {499977, 5000000}, 0}};
+    const auto conforme = CalcolaRototraslazioneBaricentrica(punti, {.Conforme = true, .Ponderata = true});
+    ASSERT_TRUE(conforme);
+    EXPECT_NEAR(conforme->Scala, 2, 1e-12);
+    EXPECT_NEAR(conforme->Angolo, PiGreco / 2, 1e-12);
+    EXPECT_TRUE(Coincidono(ApplicaRototraslazione(*conforme, {5, 0}), {500000, 5000010}));
+
+    const auto rigida = CalcolaRototraslazioneBaricentrica(punti, {.Conforme = false, .Ponderata = true});
+    ASSERT_TRUE(rigida);
+    EXPECT_EQ(rigida->Scala, 1);
+    EXPECT_NEAR(rigida->ScalaPotenziale, 2, 1e-12);
+    EXPECT_TRUE(Coincidono(ApplicaRototraslazione(*rigida, {5, 0}), {500000, 5000010}));
+
+    const auto tutti = CalcolaRototraslazioneBaricentrica(punti, {.Conforme = true});
+    ASSERT_TRUE(tutti);
+    EXPECT_GT(tutti->Scala, 2) << "the third point counts when weights do not";
+
+    const std::vector<InfoImgPtCal> unoSolo{punti[0], {"", {10, 0}, {500000, 5000020}, 0}};
+    EXPECT_FALSE(CalcolaRototraslazioneBaricentrica(unoSolo, {.Ponderata = true}));
+    const std::vector<InfoImgPtCal> coincidenti{punti[0], {"", {0, 0}, {500000, 5000020}}};
+    EXPECT_FALSE(CalcolaRototraslazioneBaricentrica(coincidenti, {}));
+}
+
+TEST_F(Immagini, TheDrawingsCalibrationIsOneStepOfUndo)
+{
+    CreaEntitaLinea({.Operazione = NuovaOperazione(Comando::Linea)}, {1, 0, 0}, {2, 0, 0});
+    const int polilinea = CreaPolilinea({}, std::vector<Punto2D>{{0, 0}, {10, 0}, {10, 10}});
+    const std::vector<InfoEntita> prima = Database.ListaEntita.Elementi();
+    const std::vector<InfoImgPtCal> punti{{"", {0, 0}, {500000, 5000000}}, {"", {10, 0}, {500000, 5000020}}};
+    const auto moto = CalcolaRototraslazioneBaricentrica(punti, {.Conforme = true});
+    ASSERT_TRUE(moto);
+
+    Database.DisegnoModificato = false;
+    RototraslaDisegno(*moto);
+    EXPECT_TRUE(Database.DisegnoModificato);
+    EXPECT_TRUE(Coincidono(Database.ListaEntita[0].P1.XY(), {500000, 5000002}));
+    EXPECT_TRUE(Coincidono(Database.ListaEntita[polilinea + 3].P1.XY(), {499980, 5000020}));
+
+    EXPECT_EQ(NomeUltimaOperazione(), "Calibrazione vettoriale");
+    AnnullaUltimaOperazione();
+    ASSERT_EQ(Database.ListaEntita.Conta(), std::ssize(prima));
+    for (std::size_t i = 0; i < prima.size(); ++i)
+        EXPECT_EQ(Database.ListaEntita[i].P1, prima[i].P1) << i;
+    EXPECT_TRUE(NomeUltimaOperazione()) << "what came before is still there to undo";
+}
+
+TEST_F(Immagini, RectifiesFarFromTheOriginAndRefusesPointsInLine)
+{
+    const QImage figura(Figura("a.png"));
+    std::vector<InfoImgPtCal> punti{{"", {1, 0}, {500000, 5000000}},
+                                    {"", {200, 0}, {500100, 5000000}},
+                                    {"", {200, 99}, {500090, 5000050}},
+                                    {"", {1, 99}, {500010, 5000050}}};
+    for (const int tipo : {0, 1}) {
+        const auto risultato = CreaImmagineRettificata(figura, punti, {.Tipo = tipo, .Ritaglia = true});
+        ASSERT_TRUE(risultato);
+        EXPECT_EQ(risultato->Origine, (Punto2D{500000, 5000000}));
+        EXPECT_EQ(risultato->Bitmap.pixel(60, 20), qRgb(255, 0, 0));
+        EXPECT_EQ(risultato->Bitmap.pixel(2, 2), qRgb(255, 255, 255));
     }
-
-    TEST_F(Immagini, ThreePointsGiveAScaleForEachAxis)
-    {
-        const auto posa = CalcolaCalibrazioneParametri(
-            {{{"", {100, 100}, {1000, 2000}}, {"", {300, 100}}, {"", {300, 200}, {1100, 2100}}}});
-        ASSERT_TRUE(posa);
-        EXPECT_TRUE(Coincidono(posa->Scala, {0.5, 1}));
-        EXPECT_TRUE(Coincidono(posa->Origine, {950, 1900}));
-        EXPECT_EQ(posa->Rotazione, 0);
-    }
-
-    TEST_F(Immagini, TheFitIsRigidOrConformalAndWeighsItsPoints)
-    {
-        // Image east is real north, at twice the size; the last point is off by 3 m.
-        const std::vector<InfoImgPtCal> punti{{"", {0, 0}, {500000, 5000000}, 1},
-                                              {"", {10, 0}, {500000, 5000020}, 1},
-                                              {"", {0, 10}, {499977, 5000000}, 0}};
-        const auto conforme = CalcolaRototraslazioneBaricentrica(punti, {.Conforme = true, .Ponderata = true});
-        ASSERT_TRUE(conforme);
-        EXPECT_NEAR(conforme->Scala, 2, 1e-12);
-        EXPECT_NEAR(conforme->Angolo, PiGreco / 2, 1e-12);
-        EXPECT_TRUE(Coincidono(ApplicaRototraslazione(*conforme, {5, 0}), {500000, 5000010}));
-
-        const auto rigida = CalcolaRototraslazioneBaricentrica(punti, {.Conforme = false, .Ponderata = true});
-        ASSERT_TRUE(rigida);
-        EXPECT_EQ(rigida->Scala, 1);
-        EXPECT_NEAR(rigida->ScalaPotenziale, 2, 1e-12);
-        EXPECT_TRUE(Coincidono(ApplicaRototraslazione(*rigida, {5, 0}), {500000, 5000010}));
-
-        const auto tutti = CalcolaRototraslazioneBaricentrica(punti, {.Conforme = true});
-        ASSERT_TRUE(tutti);
-        EXPECT_GT(tutti->Scala, 2) << "the third point counts when weights do not";
-
-        const std::vector<InfoImgPtCal> unoSolo{punti[0], {"", {10, 0}, {500000, 5000020}, 0}};
-        EXPECT_FALSE(CalcolaRototraslazioneBaricentrica(unoSolo, {.Ponderata = true}));
-        const std::vector<InfoImgPtCal> coincidenti{punti[0], {"", {0, 0}, {500000, 5000020}}};
-        EXPECT_FALSE(CalcolaRototraslazioneBaricentrica(coincidenti, {}));
-    }
-
-    TEST_F(Immagini, TheDrawingsCalibrationIsOneStepOfUndo)
-    {
-        CreaEntitaLinea({.Operazione = NuovaOperazione(Comando::Linea)}, {1, 0, 0}, {2, 0, 0});
-        const int polilinea = CreaPolilinea({}, std::vector<Punto2D>{{0, 0}, {10, 0}, {10, 10}});
-        const std::vector<InfoEntita> prima = Database.ListaEntita.Elementi();
-        const std::vector<InfoImgPtCal> punti{{"", {0, 0}, {500000, 5000000}}, {"", {10, 0}, {500000, 5000020}}};
-        const auto moto = CalcolaRototraslazioneBaricentrica(punti, {.Conforme = true});
-        ASSERT_TRUE(moto);
-
-        Database.DisegnoModificato = false;
-        RototraslaDisegno(*moto);
-        EXPECT_TRUE(Database.DisegnoModificato);
-        EXPECT_TRUE(Coincidono(Database.ListaEntita[0].P1.XY(), {500000, 5000002}));
-        EXPECT_TRUE(Coincidono(Database.ListaEntita[polilinea + 3].P1.XY(), {499980, 5000020}));
-
-        EXPECT_EQ(NomeUltimaOperazione(), "Calibrazione vettoriale");
-        AnnullaUltimaOperazione();
-        ASSERT_EQ(Database.ListaEntita.Conta(), std::ssize(prima));
-        for (std::size_t i = 0; i < prima.size(); ++i)
-            EXPECT_EQ(Database.ListaEntita[i].P1, prima[i].P1) << i;
-        EXPECT_TRUE(NomeUltimaOperazione()) << "what came before is still there to undo";
-    }
-
-    TEST_F(Immagini, RectifiesFarFromTheOriginAndRefusesPointsInLine)
-    {
-        const QImage figura(Figura("a.png"));
-        std::vector<InfoImgPtCal> punti{{"", {1, 0}, {500000, 5000000}},
-                                        {"", {200, 0}, {500100, 5000000}},
-                                        {"", {200, 99}, {500090, 5000050}},
-                                        {"", {1, 99}, {500010, 5000050}}};
-        for (const int tipo : {0, 1}) {
-            const auto risultato = CreaImmagineRettificata(figura, punti, {.Tipo = tipo, .Ritaglia = true});
-            ASSERT_TRUE(risultato);
-            EXPECT_EQ(risultato->Origine, (Punto2D{500000, 5000000}));
-            EXPECT_EQ(risultato->Bitmap.pixel(60, 20), qRgb(255, 0, 0));
-            EXPECT_EQ(risultato->Bitmap.pixel(2, 2), qRgb(255, 255, 255));
-        }
-        EXPECT_FALSE(CreaImmagineRettificata(figura, punti, {.ScalaUtente = "1e9"}));
-        punti[2].Reale = {500200, 5000000};
-        EXPECT_FALSE(CreaImmagineRettificata(figura, punti, {}));
-    }
+    EXPECT_FALSE(CreaImmagineRettificata(figura, punti, {.ScalaUtente = "1e9"}));
+    punti[2].Reale = {500200, 5000000};
+    EXPECT_FALSE(CreaImmagineRettificata(figura, punti, {}));
+}
 
 } // namespace
 } // namespace korvine
