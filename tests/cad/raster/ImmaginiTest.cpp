@@ -187,6 +187,30 @@ TEST_F(Immagini, ThreePointsGiveAScaleForEachAxis)
     EXPECT_EQ(posa->Rotazione, 0);
 }
 
+TEST_F(Immagini, ThreePointsTurnByP2AndRefuseWhatGivesNoScale)
+{
+    // P2 straight above P1 on the image: the image axes are a quarter turn from the real ones.
+    const auto girata = CalcolaCalibrazioneParametri(
+        {{{"", {100, 100}, {1000, 2000}}, {"", {100, 300}}, {"", {0, 300}, {1200, 2100}}}});
+    ASSERT_TRUE(girata);
+    EXPECT_NEAR(girata->Rotazione, AngoloRetto, 1e-12);
+    EXPECT_TRUE(Coincidono(girata->Scala, {1, 1}));
+
+    const struct {
+        InfoImgPtCal p1, p3;
+        const char* motivo;
+    } casi[] = {
+        {{"", {100, 100}}, {"", {300, 200}}, "tutti i valori sono uguali 0"},
+        {{"", {100, 100}, {1000, 2000}}, {"", {300, 200}, {1000, 2100}}, "Est e Nord diversi"},
+        {{"", {100, 100}, {1000, 2000}}, {"", {300, 100}, {1100, 2100}}, "Est e Nord diversi"},
+    };
+    for (const auto& caso : casi) {
+        const auto posa = CalcolaCalibrazioneParametri({{caso.p1, {"", {300, 100}}, caso.p3}});
+        ASSERT_FALSE(posa) << caso.motivo;
+        EXPECT_TRUE(posa.Motivo().contains(caso.motivo)) << posa.Motivo().toStdString();
+    }
+}
+
 TEST_F(Immagini, TheFitIsRigidOrConformalAndWeighsItsPoints)
 {
     // Image east is real north, at twice the size; the last point is off by 3 m.

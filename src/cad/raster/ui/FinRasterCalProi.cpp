@@ -5,6 +5,7 @@
 #include "cad/raster/Rettifica.h"
 #include "cad/raster/ui/FinCalibrazione.h"
 #include "cad/raster/ui/VistaImmagine.h"
+#include "platform/Conversioni.h"
 #include "platform/FileImmagine.h"
 
 namespace korvine {
@@ -14,11 +15,14 @@ constexpr int Vertici = 4;
 
 std::optional<Punto2D> ChiediRettangolo()
 {
-    Punto2D lati;
-    Dialogo f("FInserisciDouble", "Dimensioni del rettangolo");
-    f.Componi({f.Scritta("Label1", "La sequenza dei punti deve essere:\n1=basso/sx 2=Basso/dx 3=Alto/dx 4=Alto/sx"),
-               f.CampoReale("Edit1", "Larghezza in m.:", lati.X), f.CampoReale("Edit2", "Altezza in m.:", lati.Y)});
-    return f.Esegui() ? std::optional(lati) : std::nullopt;
+    QString larghezza = "0.00";
+    QString altezza = "0.00";
+    if (!InserisciDueValori('F', larghezza, 'F', altezza, TraduciStringa("Dimensioni del rettangolo"),
+                            TraduciStringa("La sequenza dei punti deve essere:\n1=basso/sx 2=Basso/dx 3=Alto/dx "
+                                           "4=Alto/sx"),
+                            TraduciStringa("Larghezza in m.:"), TraduciStringa("Altezza in m.:")))
+        return std::nullopt;
+    return Punto2D{*LeggiReale(larghezza), *LeggiReale(altezza)};
 }
 
 class TFRasterCalProi : public FinCalibrazione {

@@ -21,6 +21,12 @@ UscitaCalibrazione MostraCalibrazioneProiettiva();
 /// After the points picked on the drawing: the calibration again and, once that is closed, the manager.
 void RiprendiCalibrazione(const std::function<UscitaCalibrazione()>& mostra);
 
+/// Asks for two values at once, each checked by its type letter ("F" a real number, "D" a date, "I" a whole number,
+/// any other letter anything), and asks again after a refusal until both pass or the user gives up. The values are
+/// changed only when the result is true.
+bool InserisciDueValori(QChar tipo1, QString& valore1, QChar tipo2, QString& valore2, const QString& titolo,
+                        const QString& messaggio, const QString& etichetta1, const QString& etichetta2);
+
 void AvviaCalibrazioneVettoriale(const SceltaPuntoNoto& scegliPunto);
 
 } // namespace korvine
