@@ -1,5 +1,6 @@
-// A random user: commands, clicks, typed lines, keys, the wheel, undo and answers to whatever window opens, all drawn
-// from one seed. At the end the drawing must pass its check, and a saved copy must reopen with every entity.
+// A random user: commands, the farm's menu items, clicks, typed lines, keys, the wheel, undo and answers to whatever
+// window opens, all drawn from one seed. At the end the drawing must pass its check, and a saved copy must reopen with
+// every entity.
 #include "cad/core/Comandi.h"
 #include "cad/core/Database.h"
 #include "cad/core/Passi.h"
@@ -27,6 +28,34 @@ namespace {
 /// Of the typed lines, besides coordinates and numbers.
 const QStringList Parole{"", "C", "U", "A", "S", "N", "X", "Chiudi", "@0,0", "<0", "99999999", "-1", "1e308", "°", "è"};
 const QStringList Tasti{"Esc", "Esc", "Space", "Return", "Delete", "Backspace", "Ctrl+Z", "F3", "F8", "Tab"};
+/// The menus of the plan, the layouts, the pivots and the machines, whose windows are mostly items without a command
+/// number, so that picking commands alone would seldom open them.
+const QStringList MenuCampo{"MenuPlanimetria", "MenuSesto", "MenuIrrigazione", "MenuMacchine"};
+/// Items that start a program of the maker's in place of a window of this one.
+const QStringList VociEscluse{"TELECONTROLLOGRUPPOMACCHINE1"};
+
+void RaccogliFoglie(const QMenu& menu, QStringList& nomi)
+{
+    for (const QAction* voce : menu.actions())
+        if (voce->menu())
+            RaccogliFoglie(*voce->menu(), nomi);
+        else if (!voce->isSeparator() && !voce->objectName().isEmpty() && !VociEscluse.contains(voce->objectName()))
+            nomi << voce->objectName();
+}
+
+/// The names of the items of those menus, found once.
+const QStringList& VociCampo()
+{
+    static const QStringList nomi = [] {
+        QStringList trovati;
+        for (const QMenu* menu : CercaFinestraPrincipale()->findChildren<QMenu*>())
+            if (MenuCampo.contains(menu->objectName()))
+                RaccogliFoglie(*menu, trovati);
+        trovati.removeDuplicates();
+        return trovati;
+    }();
+    return nomi;
+}
 
 class UtenteCasuale {
 public:
@@ -81,6 +110,8 @@ private:
 
     std::pair<QString, QString> NellaFinestra()
     {
+        if (Fino(20) == 0 && !VociCampo().isEmpty())
+            return {"menu", Uno(VociCampo())};
         const int scelta = Fino(10);
         if (scelta < 4)
             return {"type", Riga()};
