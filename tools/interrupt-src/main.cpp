@@ -145,12 +145,17 @@ int Genitore(const QStringList& nomi, int prove)
                  fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         const Esito pieno = Esegui(programma, nome, riferimento, Guasto::Nessuno, 0, 0);
         const Impronta nuova = scelto.Leggi(riferimento);
+        const std::vector<Impronta> altriVecchi = scelto.Altri(modello);
+        const std::vector<Impronta> altriNuovi = scelto.Altri(riferimento);
         if (!pieno.Fatto || (nuova.Byte == vecchia.Byte && nuova.Quanti == vecchia.Quanti)) {
             std::cout << nome.toStdString() << ": the undisturbed write failed or changed nothing\n";
             ++guasti;
             continue;
         }
-        const qint64 dimensione = std::max<qint64>(nuova.Byte.size(), 4096) * 2;
+        qint64 scritti = nuova.Byte.size();
+        for (const Impronta& altro : altriNuovi)
+            scritti += altro.Byte.size();
+        const qint64 dimensione = std::max<qint64>(scritti, 4096) * 2;
         int uccisi = 0, limitati = 0, fatti = 0, falliti = 0, errati = 0;
         for (int prova = 0; prova < prove; ++prova) {
             const QString cartella = base.filePath(QString("prova%1/").arg(prova));
@@ -162,7 +167,12 @@ int Genitore(const QStringList& nomi, int prove)
             const Esito esito = Esegui(programma, nome, cartella, guasto, ritardo, limite);
             ++(guasto == Guasto::Uccisione ? uccisi : limitati);
             ++(esito.Fatto ? fatti : falliti);
-            const QString motivo = Giudica(scelto, scelto.Leggi(cartella), vecchia, nuova, esito.Fatto);
+            QString motivo = Giudica(scelto, scelto.Leggi(cartella), vecchia, nuova, esito.Fatto);
+            const std::vector<Impronta> altri = scelto.Altri(cartella);
+            for (std::size_t i = 0; motivo.isEmpty() && i < altri.size(); ++i)
+                if (const QString diverso = Giudica(scelto, altri[i], altriVecchi[i], altriNuovi[i], esito.Fatto);
+                    !diverso.isEmpty())
+                    motivo = QString("file %1 of the others: %2").arg(i + 1).arg(diverso);
             if (!motivo.isEmpty()) {
                 ++errati;
                 std::cout << nome.toStdString() << ": trial " << prova << " ("
