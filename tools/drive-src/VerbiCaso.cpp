@@ -127,11 +127,14 @@ private:
         return {"command", QString::number(int(comandi[Fino(int(comandi.size()))].Id))};
     }
 
-    /// In a window over the main one: Esc, a button, a value typed into a field, or Enter.
+    /// In a window over the main one: Esc, a button, a value typed into a field, Enter, or now and then the close
+    /// button of its frame, which is how a user leaves a window that Esc does not close.
     std::pair<QString, QString> InUnDialogo(QWidget& davanti)
     {
         if (qobject_cast<QMenu*>(&davanti) || qobject_cast<QFileDialog*>(&davanti) || Fino(4) == 0)
             return {"key", "Esc"};
+        if (Fino(30) == 0)
+            return {"close", ""};
         QList<QWidget*> campi;
         for (QWidget* controllo : davanti.findChildren<QWidget*>())
             if (controllo->isVisible() && controllo->isEnabled() && !controllo->objectName().isEmpty() &&
