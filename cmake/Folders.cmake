@@ -37,16 +37,21 @@ function(korvine_library name)
     endif()
 endfunction()
 
-# korvine_tests(name [LINK further libraries...])
+# korvine_tests(name [THREADS] [LINK further libraries...])
 # The program test_<name>, made of every source of the calling folder. Each test runs in a process of its own.
+# THREADS labels its tests `threads`: the code under test starts threads, which the thread sanitizer should watch.
 function(korvine_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "THREADS" "" "LINK")
+    set(labels)
+    if(arg_THREADS)
+        set(labels PROPERTIES LABELS threads)
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     add_executable(test_${name} ${sources})
     set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
     target_link_libraries(test_${name} PRIVATE ${name} ${arg_LINK} test_support)
     target_precompile_headers(test_${name} REUSE_FROM pch_test)
-    gtest_discover_tests(test_${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(test_${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${labels})
 endfunction()
 
 # Adds every folder at most two levels down that has a CMake file, so that a new folder is listed nowhere.

@@ -29,7 +29,6 @@ public:
     /// Whether there are phrases, and a product to install.
     bool Completo() const;
 
-    const QString& CartellaOrigine() const { return m_origine; }
     /// A path inside the product's folder on the medium.
     QString FileProdotto(const QString& nome) const;
 

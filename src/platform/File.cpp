@@ -113,6 +113,12 @@ Esito ScriviRighe(const QString& percorso, const QStringList& righe)
     return ScriviFile(percorso, InAnsi(UnisciRighe(righe)));
 }
 
+Esito ScriviRigheFedeli(const QString& percorso, const QStringList& righe)
+{
+    const bool ansi = std::ranges::all_of(righe, [](const QString& riga) { return RappresentabileInAnsi(riga); });
+    return ansi ? ScriviRighe(percorso, righe) : SalvaTestoUnicode(percorso, righe);
+}
+
 bool VerificaFileUnicode(const QString& percorso)
 {
     QFile file(RisolviPercorso(percorso));

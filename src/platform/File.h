@@ -21,6 +21,8 @@ Esito ScriviFile(const QString& percorso, QByteArrayView contenuto);
 Esito ScriviFileCon(const QString& percorso, const std::function<void(QIODevice&)>& scrivi);
 /// Windows-1252 with CR LF.
 Esito ScriviRighe(const QString& percorso, const QStringList& righe);
+/// As `ScriviRighe` while every character fits that code page, else as `SalvaTestoUnicode`: nothing turns into "?".
+Esito ScriviRigheFedeli(const QString& percorso, const QStringList& righe);
 
 /// Whether the file exists and begins with the mark of UTF-16.
 bool VerificaFileUnicode(const QString& percorso);

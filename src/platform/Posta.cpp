@@ -1,9 +1,11 @@
 #include "platform/Posta.h"
 
 #include "platform/Percorsi.h"
+#include "platform/ProcessoFiglio.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QProcess>
+#include <QThread>
 
 namespace korvine {
 namespace {
@@ -21,16 +23,18 @@ Esito InviaPostaOutlook(const MessaggioPosta& messaggio)
     if (!messaggio.Indirizzo.isEmpty())
         argomenti << messaggio.Indirizzo;
 
-    // It has no owner, whose end would close the message that the user is writing.
-    auto* avvio = new QProcess;
-    avvio->setProcessChannelMode(QProcess::ForwardedChannels);
-    avvio->start("xdg-email", argomenti);
-    if (avvio->waitForStarted() && !avvio->waitForFinished(AttesaAvvioMs)) {
-        QObject::connect(avvio, &QProcess::finished, avvio, &QObject::deleteLater);
+    // Let go once it waits for the mail program: its end would close the message that the user is writing.
+    ProcessoFiglio avvio;
+    if (!avvio.Avvia({"xdg-email", argomenti}, ProcessoFiglio::Modo::Inoltrato))
+        return Errore("Impossibile aprire il programma di posta");
+    const QDeadlineTimer fine(AttesaAvvioMs);
+    while (avvio.InEsecuzione() && !fine.hasExpired())
+        QThread::msleep(20);
+    if (avvio.InEsecuzione()) {
+        avvio.Rilascia();
         return {};
     }
-    const std::unique_ptr<QProcess> finito(avvio);
-    if (finito->error() != QProcess::UnknownError || finito->exitCode() != 0)
+    if (avvio.Codice() != 0)
         return Errore("Impossibile aprire il programma di posta");
     return {};
 }

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QProcess>
 #include <QThread>
 #include <QTimer>
 
@@ -25,30 +24,8 @@ namespace {
 /// How much of a program's name the kernel keeps.
 constexpr int LunghezzaNomeBreve = 15;
 
-void Prepara(QProcess& figlio, const Processo& processo)
-{
-    const bool nomeNudo = CartellaDelFile(processo.Programma).isEmpty();
-    figlio.setProgram(nomeNudo ? processo.Programma
-                               : QFileInfo(RisolviPercorso(processo.Programma)).absoluteFilePath());
-    figlio.setArguments(processo.Argomenti);
-    figlio.setWorkingDirectory(RisolviPercorso(processo.Cartella));
-    figlio.setStandardInputFile(QProcess::nullDevice());
-    figlio.setStandardOutputFile(QProcess::nullDevice());
-    figlio.setStandardErrorFile(QProcess::nullDevice());
-}
-
-/// Starts the program and waits until it runs.
-bool Lancia(QProcess& figlio, const Processo& processo)
-{
-    Prepara(figlio, processo);
-    figlio.start();
-    return figlio.waitForStarted();
-}
-
-Errore ErroreDiAvvio(const QProcess& figlio)
-{
-    return Errore(TraduciFormato("Impossibile avviare il programma %s: %s", figlio.program(), figlio.errorString()));
-}
+/// How often a running program is looked at.
+constexpr std::chrono::milliseconds Controllo{20};
 
 /// `cartella` is a process's folder in /proc.
 bool Esegue(const QString& cartella, const QString& nome)
@@ -69,65 +46,56 @@ bool Esegue(const QString& cartella, const QString& nome)
 
 Risultato<qint64> AvviaProcesso(const Processo& processo)
 {
-    QProcess figlio;
-    Prepara(figlio, processo);
-    qint64 identificativo = 0;
-    if (!figlio.startDetached(&identificativo))
-        return ErroreDiAvvio(figlio);
-    return identificativo;
+    ProcessoFiglio figlio;
+    if (Esito avvio = figlio.Avvia(processo, ProcessoFiglio::Modo::Staccato); !avvio)
+        return Errore(avvio.Motivo());
+    return figlio.Rilascia();
 }
 
 Risultato<int> EseguiProcesso(const Processo& processo, std::chrono::milliseconds attesa)
 {
-    QProcess figlio;
-    if (!Lancia(figlio, processo))
-        return ErroreDiAvvio(figlio);
+    ProcessoFiglio figlio;
+    if (Esito avvio = figlio.Avvia(processo); !avvio)
+        return Errore(avvio.Motivo());
 
+    const QDeadlineTimer fine(attesa);
     QEventLoop ciclo;
-    QObject::connect(&figlio, &QProcess::finished, &ciclo, &QEventLoop::quit);
-    QTimer::singleShot(attesa, &ciclo, &QEventLoop::quit);
+    QTimer controllo;
+    controllo.callOnTimeout(&ciclo, [&] {
+        if (!figlio.InEsecuzione() || fine.hasExpired())
+            ciclo.quit();
+    });
+    controllo.start(Controllo);
     ciclo.exec(QEventLoop::ExcludeUserInputEvents);
 
-    if (figlio.state() != QProcess::NotRunning) {
-        figlio.kill();
-        figlio.waitForFinished();
-        return Errore(TraduciFormato("Il programma %s non ha terminato nel tempo previsto", figlio.program()));
+    if (figlio.InEsecuzione()) {
+        figlio.Termina();
+        return Errore(TraduciFormato("Il programma %s non ha terminato nel tempo previsto", figlio.Programma()));
     }
-    if (figlio.exitStatus() == QProcess::CrashExit)
-        return Errore(TraduciFormato("Il programma %s si è interrotto in modo anomalo", figlio.program()));
-    return figlio.exitCode();
+    const std::optional<int> codice = figlio.Codice();
+    if (!codice)
+        return Errore(TraduciFormato("Il programma %s si è interrotto in modo anomalo", figlio.Programma()));
+    return *codice;
 }
 
 Risultato<int> SorvegliaProcesso(const Processo& processo, std::chrono::milliseconds pausa,
                                  const std::function<bool()>& interrompi)
 {
-    QProcess figlio;
-    if (!Lancia(figlio, processo))
-        return ErroreDiAvvio(figlio);
+    ProcessoFiglio figlio;
+    if (Esito avvio = figlio.Avvia(processo); !avvio)
+        return Errore(avvio.Motivo());
 
     const QDeadlineTimer finePausa(pausa);
     bool interrotto = false;
-    while (!interrotto && (figlio.state() != QProcess::NotRunning || !finePausa.hasExpired())) {
-        QThread::msleep(25);
-        figlio.waitForFinished(0);
+    while (!interrotto && (figlio.InEsecuzione() || !finePausa.hasExpired())) {
+        QThread::msleep(Controllo.count());
         interrotto = interrompi();
     }
-    figlio.kill();
-    figlio.waitForFinished();
-    if (interrotto || figlio.exitStatus() != QProcess::NormalExit)
-        return Errore(TraduciFormato("Il programma %s è stato interrotto", figlio.program()));
-    return figlio.exitCode();
-}
-
-Esito ProcessoFiglio::Avvia(const Processo& processo)
-{
-    return Lancia(m_figlio, processo) ? Esito() : ErroreDiAvvio(m_figlio);
-}
-
-void ProcessoFiglio::Termina()
-{
-    m_figlio.kill();
-    m_figlio.waitForFinished();
+    figlio.Termina();
+    const std::optional<int> codice = figlio.Codice();
+    if (interrotto || !codice)
+        return Errore(TraduciFormato("Il programma %s è stato interrotto", figlio.Programma()));
+    return *codice;
 }
 
 bool VerificaProcesso(const QString& nome)

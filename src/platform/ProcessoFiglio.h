@@ -1,23 +1,54 @@
 // An outside program that runs while this one stays usable, and that ends no later than the object.
+//
+// Every program that Korvine starts goes through here. It is started with posix_spawn, never with a fork of this
+// process, which has threads: a forked copy of them could stall, and the thread sanitizer cannot follow it.
 #pragma once
 
 #include "platform/Processi.h"
 
-#include <QProcess>
+#include <sys/types.h>
+
+#include <optional>
 
 namespace korvine {
 
 class ProcessoFiglio {
 public:
-    ~ProcessoFiglio() { Termina(); }
+    /// Its input is always empty.
+    enum class Modo {
+        Silenzioso, ///< output and errors go to nothing
+        Inoltrato,  ///< output and errors go to this program's
+        Staccato,   ///< silent, and in a session of its own: for a program that goes on by itself
+    };
 
-    Esito Avvia(const Processo& processo);
-    /// Its end is noticed by the event loop.
-    bool InEsecuzione() const { return m_figlio.state() != QProcess::NotRunning; }
+    ProcessoFiglio() = default;
+    ~ProcessoFiglio() { Termina(); }
+    ProcessoFiglio(const ProcessoFiglio&) = delete;
+    ProcessoFiglio& operator=(const ProcessoFiglio&) = delete;
+
+    /// Fails when the program cannot be found or run, or the folder entered.
+    Esito Avvia(const Processo& processo, Modo modo = Modo::Silenzioso);
+    bool InEsecuzione() const;
+    /// Waits for its end. The exit code; none for a program that a signal ended, or that never started.
+    std::optional<int> Attendi();
+    /// Once it has ended, the same as `Attendi`.
+    std::optional<int> Codice() const;
+    /// Kills it if it still runs, and waits for it.
     void Termina();
+    /// Lets it run on by itself, even after this program ends, and gives its process id. Its end is collected in the
+    /// background, so that it leaves no zombie.
+    qint64 Rilascia();
+
+    /// The program as started, for messages.
+    const QString& Programma() const { return m_programma; }
 
 private:
-    QProcess m_figlio;
+    /// Collects its end if it has come.
+    bool Raccogli(bool attendi) const;
+
+    QString m_programma;
+    pid_t m_pid = -1;
+    mutable std::optional<int> m_stato;
 };
 
 } // namespace korvine

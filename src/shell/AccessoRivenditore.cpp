@@ -65,7 +65,9 @@ void MostraAccessoRivenditore()
 
 void AvviaDorlith()
 {
-    static_cast<void>(AvviaProcesso(Dorlith()));
+    // Dorlith is the maker's and not supplied: a user who chose the item is told why nothing opens.
+    if (const auto avviato = AvviaProcesso(Dorlith()); !avviato)
+        MostraErrore(avviato.Motivo());
 }
 
 } // namespace korvine

@@ -42,10 +42,18 @@ void Rigenera()
 
 void CerchiInPunti()
 {
+    AnnullaComandoCorrente();
+    const auto cerchio = [](const InfoEntita& record) {
+        return record.Testa() && record.TipoEntita == Genere::Cerchio;
+    };
+    if (std::ranges::none_of(Database.ListaEntita, cerchio))
+        return;
+    // Recorded before the point style changes, so that undo brings back the circles and the style.
+    const Timbro timbro = NuovaOperazione(Comando::ConvertiCerchi);
+    RegistraOperazioneAnnulla(timbro);
     if (Impostazioni.TipoPunto == 0 || Impostazioni.TipoPunto == 1)
         Impostazioni.TipoPunto = 3; // a style that shows
-    AnnullaComandoCorrente();
-    ConvertiCerchiInPunti();
+    ConvertiCerchiInPunti(timbro);
     Database.DisegnoModificato = true;
     RigeneraDisegno();
 }

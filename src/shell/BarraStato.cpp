@@ -61,8 +61,10 @@ void BarraStato::Sincronizza(std::optional<Punto2D> punto)
 {
     if (punto)
         m_coordinate->setText(TestoPosizione(*punto));
-    m_lavoro->setText(DidascaliaLavoro());
-    m_oggetti->setText(TraduciFormato("Ogg.:%s/Sel.:%s", Database.ContatoreEntita, Database.ContatoreSelezionati));
+    m_lavoro->setText(Format(TraduciPerModulo("Lavoro: %s"),
+                             Lavoro.Impostato() ? Lavoro.LavoroCorrente : TraduciPerModulo("Non trovato")));
+    m_oggetti->setText(
+        Format(TraduciPerModulo("Ogg.:%s/Sel.:%s"), Database.ContatoreEntita, Database.ContatoreSelezionati));
 }
 
 bool BarraStato::MostraAvanzamento(int percentuale)

@@ -69,7 +69,7 @@ QString NomeColore(Colore colore)
     if (!indice)
         return TestoRgb(colore);
     const QString nome = NomeIndiceColore(*indice);
-    return *indice <= ColoriConNome ? TraduciDizionario(nome) : TraduciDizionario("Colore") + " " + nome;
+    return *indice <= ColoriConNome ? nome : TraduciDizionario("Colore") + " " + nome;
 }
 
 void Mostra(QComboBox& elenco, std::optional<int> valore)

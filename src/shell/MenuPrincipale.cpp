@@ -157,7 +157,7 @@ void MenuPrincipale::Governa(QAction& voce, std::function<bool()> abilitata)
             voce.setVisible(azione.Visibile());
         if (azione.Didascalia)
             voce.setText(azione.Didascalia());
-        voce.setEnabled(abilitata());
+        voce.setEnabled(abilitata() && (!azione.Abilitata || azione.Abilitata()));
     });
 }
 

@@ -3,11 +3,11 @@
 #include "installer/ui/FinMain.h"
 #include "platform/FileIni.h"
 #include "support/Ambiente.h"
+#include "support/Figlio.h"
 #include "support/Operatore.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -21,11 +21,9 @@ using testing::IsEmpty;
 /// The output of a program that must succeed.
 QString Esegui(const QString& programma, const QStringList& argomenti)
 {
-    QProcess processo;
-    processo.start(programma, argomenti);
-    EXPECT_TRUE(processo.waitForFinished(-1) && processo.exitCode() == 0)
-        << processo.readAllStandardError().toStdString();
-    return processo.readAllStandardOutput();
+    const EsitoFiglio esito = EseguiFiglio(programma, argomenti, {});
+    EXPECT_EQ(esito.Codice, 0) << esito.Errori.toStdString();
+    return QString::fromUtf8(esito.Uscita);
 }
 
 class Kitbara : public testing::Test {

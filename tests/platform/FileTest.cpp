@@ -52,6 +52,11 @@ TEST(File, LinesComeFromEveryEncodingAndLineEnd)
     EXPECT_EQ(cartella.Leggi("u.txt").toHex(), "fffe2d4e0d000a00");
     EXPECT_EQ(*CaricaTestoUnicode(cartella.Scrivi("u.txt", "\x2D\x4E")), QStringList("中"));
     EXPECT_TRUE(LeggiRighe(cartella.Percorso("manca.txt")).Motivo().contains("manca.txt"));
+
+    ASSERT_TRUE(ScriviRigheFedeli(cartella.Percorso("f.txt"), righe));
+    EXPECT_EQ(cartella.Leggi("f.txt"), "\xE8\r\n\r\nb\r\n");
+    ASSERT_TRUE(ScriviRigheFedeli(cartella.Percorso("f.txt"), righe + QStringList("中")));
+    EXPECT_EQ(*LeggiRighe(cartella.Percorso("f.txt")), righe + QStringList("中"));
 }
 
 TEST(File, AFailedWriteLeavesTheOldFileAndNoOther)

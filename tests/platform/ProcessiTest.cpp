@@ -1,5 +1,6 @@
 #include "platform/Processi.h"
 
+#include "platform/Posta.h"
 #include "platform/Segreti.h"
 #include "support/Ambiente.h"
 
@@ -76,6 +77,36 @@ TEST(Processi, OnlyTheProgramsOfThatFileAreKilled)
     EXPECT_TRUE(VerificaProcesso("Altro"));
     EXPECT_EQ(TerminaProcesso(cartella.Percorso("manca")), 0);
     kill(*risparmiato, SIGKILL);
+}
+
+TEST(Processi, AProgramLetGoIsCollectedWhenItEnds)
+{
+    const auto avviato = AvviaProcesso({"true"});
+    ASSERT_TRUE(avviato);
+    // An end that nobody collects stays in /proc as a zombie for as long as this program runs.
+    const QString voce = "/proc/" + QString::number(*avviato);
+    for (int prova = 0; prova < 300 && QFile::exists(voce); ++prova)
+        QThread::msleep(10);
+    EXPECT_FALSE(QFile::exists(voce));
+}
+
+TEST(Posta, TheMailLauncherGetsTheMessageAndOnlyItsFailureIsAFailure)
+{
+    const CartellaDiProva cartella;
+    const QByteArray percorso = qgetenv("PATH");
+    qputenv("PATH", cartella.Percorso().toLocal8Bit() + ':' + percorso);
+    const MessaggioPosta messaggio{.Indirizzo = "a@b.example", .Oggetto = "Oggetto; $(id)", .Testo = "Due righe\n*"};
+    for (const auto& [fine, riuscito] : {std::pair{"exit 0", true}, {"exit 3", false}, {"exec sleep 30", true}}) {
+        QFile::remove(cartella.Percorso("argomenti"));
+        ScriviScript(cartella, "xdg-email",
+                     "cd \"${0%/*}\"; echo $$ > pid; printf '%s|' \"$@\" > argomenti; " + QByteArray(fine));
+        EXPECT_EQ(bool(InviaPostaOutlook(messaggio)), riuscito) << fine;
+        EXPECT_EQ(cartella.Leggi("argomenti"), "--subject|Oggetto; $(id)|--body|Due righe\n*|a@b.example|") << fine;
+    }
+    qputenv("PATH", percorso);
+    // The launcher that waits for the mail program is let go, not killed.
+    const pid_t lanciatore = cartella.Leggi("pid").trimmed().toInt();
+    EXPECT_EQ(kill(lanciatore, SIGKILL), 0);
 }
 
 TEST(Segreti, WithoutADesktopOnlyTheEnvironmentHoldsThem)

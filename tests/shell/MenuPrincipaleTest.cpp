@@ -1,3 +1,4 @@
+#include "cad/core/Agganci.h"
 #include "cad/core/Azioni.h"
 #include "cad/core/Comandi.h"
 #include "cad/core/Database.h"
@@ -56,6 +57,14 @@ TEST_F(MenuPrincipaleTest, EveryActionHasAnItemAndNoTwoItemsShareAName)
         if (!voce->objectName().isEmpty())
             nomi.append(voce->objectName());
     EXPECT_EQ(nomi.removeDuplicates(), 0);
+}
+
+TEST_F(MenuPrincipaleTest, TheProgramFillsEveryHook)
+{
+    // An empty hook is skipped without a word, so one left out would just lose its feature.
+    EXPECT_TRUE(Agganci.DisegnaImmagini && Agganci.EvidenziaSelezione && Agganci.DisegnaGriglia &&
+                Agganci.IngombroImmagini && Agganci.EditaFileTesto && Agganci.MostraMenuRapido &&
+                Agganci.EditaProprietaSelezione && Agganci.DisegnaPivot);
 }
 
 TEST_F(MenuPrincipaleTest, ItemsComeAliveWithWhatIsRegistered)

@@ -24,7 +24,7 @@ pid_t Avvia(const QString& programma, const QStringList& argomenti, posix_spawn_
         argv.push_back(testo.data());
     argv.push_back(nullptr);
     pid_t pid = -1;
-    if (posix_spawn(&pid, testi.front().constData(), &azioni, nullptr, argv.data(), environ) != 0)
+    if (posix_spawnp(&pid, testi.front().constData(), &azioni, nullptr, argv.data(), environ) != 0)
         return -1;
     return pid;
 }

@@ -12,7 +12,8 @@ namespace korvine {
 
 class Figlio {
 public:
-    /// Standard input and output are pipes; standard error stays this process's.
+    /// Standard input and output are pipes; standard error stays this process's. A bare name is looked up on the
+    /// search path.
     Figlio(const QString& programma, const QStringList& argomenti);
     /// Closes the child's input and waits for it.
     ~Figlio();

@@ -1,5 +1,6 @@
 #include "bench-src/Banco.h"
 
+#include "cad/core/Comandi.h"
 #include "drive-src/Guida.h"
 
 #include <QElapsedTimer>
@@ -78,6 +79,12 @@ void Cronometra(const std::function<void()>& lavoro)
     orologio.start();
     lavoro();
     std::cout << EtichettaMisura << ' ' << static_cast<double>(orologio.nsecsElapsed()) / 1e6 << std::endl;
+}
+
+QString Passo(int id, std::function<void()> lavoro)
+{
+    RegistraComando({.Id = static_cast<Comando>(id), .Avvia = std::move(lavoro)});
+    return "command " + QString::number(id) + "\n";
 }
 
 QString FileDiLavoro(const QString& nome)

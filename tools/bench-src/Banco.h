@@ -42,6 +42,8 @@ QString Misurato(const QString& passi);
 
 /// Reports the time of a piece of work that needs no window.
 void Cronometra(const std::function<void()>& lavoro);
+/// The step that runs `lavoro` inside the window, as a command `id` that the program does not have.
+QString Passo(int id, std::function<void()> lavoro);
 
 /// The variable that holds the folder which the cases of one run share.
 inline constexpr const char* VariabileCartella = "KORVINE_BENCH";

@@ -1,11 +1,10 @@
 #include "drive-src/Guida.h"
 
 #include "drive-src/Regia.h"
+#include "platform/ProcessoFiglio.h"
 #include "shell/Applicazione.h"
 #include "shell/Avvio.h"
 #include "support/Ambiente.h"
-
-#include <QProcess>
 
 #include <filesystem>
 #include <iostream>
@@ -36,8 +35,12 @@ void IsolaAmbiente(const CartellaDiProva& provvisoria)
 bool PreparaCartella(const QString& cartella)
 {
     const QString distribuita = CartellaProgrammaDistribuita();
-    if (QFileInfo::exists(cartella))
-        return QProcess::execute(CartellaSorgenti() + "tools/lay-out", {distribuita, cartella}) == 0;
+    if (QFileInfo::exists(cartella)) {
+        ProcessoFiglio disposizione;
+        return disposizione.Avvia({CartellaSorgenti() + "tools/lay-out", {distribuita, cartella}},
+                                  ProcessoFiglio::Modo::Inoltrato) &&
+               disposizione.Attendi() == 0;
+    }
     std::error_code errore;
     QDir().mkpath(cartella);
     std::filesystem::copy(distribuita.toStdString(), cartella.toStdString(), std::filesystem::copy_options::recursive,

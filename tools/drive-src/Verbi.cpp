@@ -2,9 +2,9 @@
 
 #include "cad/core/Messaggi.h"
 #include "platform/FileIni.h"
+#include "platform/ProcessoFiglio.h"
 
 #include <QDeadlineTimer>
-#include <QProcess>
 
 #include <iostream>
 
@@ -14,11 +14,8 @@ namespace {
 
 void EseguiProgramma(const QString& programma, const QStringList& argomenti)
 {
-    QProcess processo;
-    processo.setProcessChannelMode(QProcess::ForwardedChannels);
-    processo.setStandardInputFile(QProcess::nullDevice());
-    processo.start(programma, argomenti);
-    if (!processo.waitForFinished(-1) || processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0)
+    ProcessoFiglio processo;
+    if (!processo.Avvia({programma, argomenti}, ProcessoFiglio::Modo::Inoltrato) || processo.Attendi() != 0)
         throw Fallimento{programma + " failed"};
 }
 
@@ -49,6 +46,14 @@ void Aspetta(Regia& regia, QString resto)
     const int millisecondi = qRound(Numeri(resto, 1)[0]);
     const QDeadlineTimer fine(millisecondi, Qt::PreciseTimer);
     regia.Attendi([fine] { return fine.hasExpired(); }, std::numeric_limits<int>::max(), {});
+}
+
+void AttendiFile(Regia& regia, QString percorso)
+{
+    // What an outside program or a slow start brings, such as the first page that the web engine asks for.
+    constexpr int Attesa = 60000;
+    percorso = SenzaVirgolette(percorso);
+    regia.Attendi([percorso] { return QFileInfo::exists(percorso); }, Attesa, "that file has not appeared");
 }
 
 void Cronometra(Regia& regia, QString etichetta)
@@ -87,13 +92,14 @@ const Verbo Verbi[] = {
     {"expect", "TEXT", "fails unless the message list or the front window shows it", EsigiTesto},
     {"absent", "TEXT", "fails if they do", EsigiAssenza},
     {"clear", "", "empties the message list", [](Regia&, QString) { SvuotaMessaggi(); }},
-    {"value", "NAME VALUE", "fails unless the control holds it; for a cell, ROW,COLUMN=TEXT", EsigiValore},
+    {"value", "NAME VALUE", "fails unless the control comes to hold it; for a cell, ROW,COLUMN=TEXT", EsigiValore},
     {"enabled", "NAME", "fails unless the control or menu item is enabled", EsigiAbilitato},
     {"disabled", "NAME", "fails unless it is disabled", EsigiDisabilitato},
     {"dump", "", "prints the controls of the front window and the message list", ElencaControlli},
     {"shot", "PATH", "a PNG of the front window", Fotografa},
     {"time", "LABEL", "lets painting finish, then prints LABEL MILLISECONDS since the last time", Cronometra},
     {"wait", "MILLISECONDS", "lets the program run", Aspetta},
+    {"appears", "PATH", "lets the program run until that file exists; fails after a minute", AttendiFile},
     {"random", "SEED STEPS", "a random user; then the drawing check, and a saved copy must reopen whole", UtenteACaso},
     {"ini", "FILE SECTION KEY VALUE", "writes a key in a file of the program folder", ScriviIni, true},
     {"python", "[CODE]", "runs CODE, or the lines up to `end`, with Debian's Python; fails if it does", EseguiGiudice,

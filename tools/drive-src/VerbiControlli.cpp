@@ -4,6 +4,7 @@
 #include "support/Operatore.h"
 
 #include <QAbstractItemView>
+#include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -14,8 +15,9 @@ namespace korvine::guida {
 
 namespace {
 
-/// How long a check waits for what a timer or another thread has yet to show.
-constexpr int Pazienza = 3000;
+/// How long a check waits for what a timer or another thread has yet to show. It costs nothing to a check that holds,
+/// and a loaded machine may take this long over a transfer.
+constexpr int Pazienza = 10000;
 
 QAbstractButton* CercaPulsante(const QWidget& finestra, const QString& nome)
 {
@@ -126,9 +128,16 @@ void ScegliFinestra(Regia&, QString argomento)
     throw Fallimento{"no such window is within reach"};
 }
 
-void ChiudiFinestra(Regia&, QString)
+void ChiudiFinestra(Regia& regia, QString)
 {
-    FinestraDavanti().close();
+    // Some windows finish their work before they go, and some ask first: the next step waits for either. Queued
+    // first, since closing may run an event loop of its own.
+    const QPointer finestra = &FinestraDavanti();
+    regia.Poi({[&regia, finestra] {
+        regia.Attendi([finestra] { return !finestra || FinestreRaggiungibili().value(0) != finestra; }, Pazienza,
+                      "the window has not closed");
+    }});
+    finestra->close();
 }
 
 void RidimensionaFinestra(Regia& regia, QString resto)
@@ -157,21 +166,41 @@ void EsigiAssenza(Regia&, QString testo)
         throw Fallimento{"that text is shown"};
 }
 
-void EsigiValore(Regia&, QString atteso)
+namespace {
+
+/// What the control holds, or its cell; `atteso` loses the control's name, and the cell's.
+QString ValoreControllo(QString& atteso)
 {
     const QWidget& controllo = Controllo(StaccaParola(atteso));
-    QString valore = ValoreDi(controllo);
-    if (const auto* vista = qobject_cast<const QAbstractItemView*>(&controllo); vista && atteso.contains('=')) {
-        const QModelIndex cella = CercaCella(*vista, atteso.section('=', 0, 0));
-        if (!cella.isValid())
-            throw Fallimento{"there is no such cell"};
-        atteso = atteso.section('=', 1);
-        const QVariant spunta = cella.data(Qt::CheckStateRole);
-        const bool chiedeSpunta = spunta.isValid() && (atteso == "0" || atteso == "1");
-        valore = chiedeSpunta ? QString::number(spunta.toInt() != Qt::Unchecked) : cella.data().toString();
-    }
-    if (!StessoValore(valore, SenzaVirgolette(atteso)))
-        throw Fallimento{"it holds \"" + valore + '"'};
+    const auto* vista = qobject_cast<const QAbstractItemView*>(&controllo);
+    if (!vista || !atteso.contains('='))
+        return ValoreDi(controllo);
+    const QModelIndex cella = CercaCella(*vista, atteso.section('=', 0, 0));
+    if (!cella.isValid())
+        throw Fallimento{"there is no such cell"};
+    atteso = atteso.section('=', 1);
+    const QVariant spunta = cella.data(Qt::CheckStateRole);
+    const bool chiedeSpunta = spunta.isValid() && (atteso == "0" || atteso == "1");
+    return chiedeSpunta ? QString::number(spunta.toInt() != Qt::Unchecked) : cella.data().toString();
+}
+
+} // namespace
+
+void EsigiValore(Regia& regia, QString richiesta)
+{
+    // Like a text, a value may wait for a timer or another thread.
+    const QDeadlineTimer scadenza(Pazienza);
+    regia.Attendi(
+        [=] {
+            QString atteso = richiesta;
+            const QString valore = ValoreControllo(atteso);
+            if (StessoValore(valore, SenzaVirgolette(atteso)))
+                return true;
+            if (scadenza.hasExpired())
+                throw Fallimento{"it holds \"" + valore + '"'};
+            return false;
+        },
+        std::numeric_limits<int>::max(), {});
 }
 
 void EsigiAbilitato(Regia&, QString nome)

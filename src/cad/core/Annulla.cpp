@@ -65,6 +65,7 @@ Ripristino RipristinoPer(Comando codice)
     case Cancella: return {};
     case CambiaColore:
     case CongelaLayer: return {.Impostazioni = true, .Layer = true};
+    case ConvertiCerchi: return {.Impostazioni = true, .TogliTimbrati = true};
     case EliminaLayerVuoti: return {.Impostazioni = true, .Layer = true, .TogliTimbrati = true};
     case ModificaStileTesto: return {.Impostazioni = true, .StiliTesto = true};
     case ModificaLayer: return {.Impostazioni = true, .Layer = true, .StiliTesto = true};
@@ -243,6 +244,12 @@ void RinumeraRiempimentiAnnulla(const std::function<int(int)>& nuovo)
         operazione.TratteggioCorrente = nuovo(operazione.TratteggioCorrente);
     for (InfoUndoEnt& copia : ListaUndoEntita)
         RinumeraRiempimento(copia.Record, nuovo);
+}
+
+void PerOgniCopiaAnnulla(const std::function<void(InfoEntita&)>& visita)
+{
+    for (InfoUndoEnt& copia : ListaUndoEntita)
+        visita(copia.Record);
 }
 
 void AnnotaLayerOriginali(Timbro timbro, std::vector<int> origini)

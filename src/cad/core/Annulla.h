@@ -39,6 +39,10 @@ std::optional<QString> NomeUltimaOperazione();
 /// Gives each fill code that the stack holds its new value, when the list of patterns has been replaced.
 void RinumeraRiempimentiAnnulla(const std::function<int(int)>& nuovo);
 
+/// Hands each record copy that the stack holds to `visita`, which may change it: what an undo would bring back has
+/// to keep pointing at tables and definitions that still exist.
+void PerOgniCopiaAnnulla(const std::function<void(InfoEntita&)>& visita);
+
 void SvuotaPilaAnnulla();
 
 } // namespace korvine

@@ -33,6 +33,13 @@ inline void RegistraAzioneElenco(const QString& nome, std::function<void(int)> e
     Azioni[nome].Esegui = std::move(esegui);
 }
 
+/// Keeps one item of a list of like items disabled, the one at `indice` from 0, when the list's action has nothing
+/// to do for it. The menus name such an item after its list and its position from 1.
+inline void EscludiVoceElenco(const QString& nome, int indice)
+{
+    Azioni[nome + QString::number(indice + 1)].Abilitata = [] { return false; };
+}
+
 /// Shows an item, even that of a command, only while the condition holds.
 inline void MostraVoceSe(const QString& nome, std::function<bool()> condizione)
 {

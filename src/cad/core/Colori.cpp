@@ -1,5 +1,6 @@
 #include "cad/core/Colori.h"
 
+#include "cad/core/Traduzioni.h"
 #include "platform/Conversioni.h"
 #include "platform/Numeri.h"
 #include "platform/Traduttore.h"
@@ -51,11 +52,9 @@ int IndiceGrigioDXF(int livello)
     return std::ranges::min(grigi, {}, [livello](Grigio grigio) { return std::abs(grigio.first - livello); }).second;
 }
 
-std::array<QString, 7> NomiColori()
-{
-    return {TraduciStringa("Rosso"), TraduciStringa("Giallo"),  TraduciStringa("Verde"), TraduciStringa("Ciano"),
-            TraduciStringa("Blu"),   TraduciStringa("Magenta"), TraduciStringa("Bianco")};
-}
+/// Italian, as files and habits carry them; the user sees and may type them in any language.
+constexpr std::array<const char*, 7> NomiColori{Frase("Rosso"), Frase("Giallo"),  Frase("Verde"), Frase("Ciano"),
+                                                Frase("Blu"),   Frase("Magenta"), Frase("Bianco")};
 
 std::optional<int> InteroFinoA(const QString& testo, int massimo)
 {
@@ -102,17 +101,23 @@ int IndiceColoreDXF(Colore colore)
     return indice < PrimoGrigio ? indice : indice - NumeroTonalita * 10;
 }
 
+bool DiceNome(const QString& testo, const char* italiano)
+{
+    const QString pulito = testo.trimmed();
+    return std::ranges::any_of(TraduzioniNote(italiano),
+                               [&](const QString& nome) { return pulito.compare(nome, Qt::CaseInsensitive) == 0; });
+}
+
 QString NomeIndiceColore(int indice)
 {
-    const auto nomi = NomiColori();
-    return indice >= 1 && indice <= std::ssize(nomi) ? nomi[indice - 1] : QString::number(indice);
+    return indice >= 1 && indice <= std::ssize(NomiColori) ? TraduciPerModulo(NomiColori[indice - 1])
+                                                           : QString::number(indice);
 }
 
 std::optional<int> IndiceNomeColore(const QString& nome)
 {
-    const auto nomi = NomiColori();
-    for (int i = 0; i < std::ssize(nomi); ++i) {
-        if (nome.trimmed().compare(nomi[i], Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < std::ssize(NomiColori); ++i) {
+        if (DiceNome(nome, NomiColori[i]))
             return i + 1;
     }
     return std::nullopt;
@@ -122,7 +127,10 @@ std::optional<int> IndiceDaTesto(const QString& testo)
 {
     if (const auto indice = IndiceNomeColore(testo))
         return indice;
-    return InteroFinoA(QString(testo).remove(TraduciStringa("Colore"), Qt::CaseInsensitive), 256);
+    QString numero = testo;
+    for (const QString& parola : TraduzioniNote("Colore"))
+        numero.remove(parola, Qt::CaseInsensitive);
+    return InteroFinoA(numero, 256);
 }
 
 QString TestoRgb(Colore colore)

@@ -18,13 +18,17 @@ std::optional<int> IndiceDaColore(Colore colore);
 /// A DXF colour number for any colour, chosen by hue and paleness; 256 for "by layer", 0 for "by block".
 int IndiceColoreDXF(Colore colore);
 
-/// The translated name of the indexes 1 to 7; the number of any other.
+/// The name of the indexes 1 to 7 in the user's language; the number of any other.
 QString NomeIndiceColore(int indice);
 
-/// The index, 1 to 7, that has this translated name, ignoring case and outer blanks.
+/// The index, 1 to 7, that has this name in Italian or in a language that has phrases, ignoring case and outer blanks.
 std::optional<int> IndiceNomeColore(const QString& nome);
 
-/// The index that a typed text means: a name, or a number from 0 to 256 with or without the word "Colore".
+/// Whether a typed text is the Italian `italiano` or one of its phrases, ignoring case and outer blanks.
+bool DiceNome(const QString& testo, const char* italiano);
+
+/// The index that a typed text means: a name, or a number from 0 to 256 with or without the word "Colore" in any
+/// language.
 std::optional<int> IndiceDaTesto(const QString& testo);
 
 /// The channels as "r,g,b".

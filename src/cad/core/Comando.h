@@ -168,6 +168,7 @@ enum class Comando : int {
     ModificaOsnap = -10,
     EliminaLayerVuoti = -11,
     RitornoVista = -12,
+    ConvertiCerchi = -13,
 };
 
 /// The undo operation that a change belongs to. The default is a change that cannot be undone.

@@ -88,15 +88,17 @@ void OrdinaAree()
     record = std::move(ordinati);
 }
 
-void ConvertiCerchiInPunti()
+void ConvertiCerchiInPunti(Timbro timbro)
 {
-    for (InfoEntita& record : Database.ListaEntita.ModificaTutto()) {
-        if (record.Testa() && record.TipoEntita == Genere::Cerchio) {
-            record.TipoEntita = Genere::Punto;
-            record.ValoreTipoLinea = DaLayer;
-            record.P2 = {};
-            record.RaggioAltezza = 0;
-        }
+    for (int i = 0; i < Database.ListaEntita.Conta(); ++i) {
+        const InfoEntita& letto = Database.ListaEntita[i];
+        if (!letto.Testa() || letto.TipoEntita != Genere::Cerchio)
+            continue;
+        InfoEntita& record = ModificaEntita(timbro, i).front();
+        record.TipoEntita = Genere::Punto;
+        record.ValoreTipoLinea = DaLayer;
+        record.P2 = {};
+        record.RaggioAltezza = 0;
     }
 }
 

@@ -22,8 +22,8 @@ void CancellaEntitaMarcate(int marca, Timbro timbro = {});
 /// Each head is left with its plane area in `P1.Z`.
 void OrdinaAree();
 
-/// Turns every circle into a point at its centre.
-void ConvertiCerchiInPunti();
+/// Turns every circle into a point at its centre, each saved for undo under the stamp.
+void ConvertiCerchiInPunti(Timbro timbro);
 
 /// Gives the fill code of the record, if it has one, and those of its islands their new values.
 void RinumeraRiempimento(InfoEntita& record, const std::function<int(int)>& nuovo);

@@ -5,12 +5,6 @@
 
 namespace korvine {
 
-QString TestoAngolo(double angolo)
-{
-    return TestoDecimali(ConvertiAngolo(ConversioneAngolo::AUtente, angolo, Impostazioni.Angoli),
-                         Impostazioni.DecimaliAngoli);
-}
-
 std::optional<double> LeggiAngolo(const QString& testo)
 {
     const auto valore = LeggiReale(testo);

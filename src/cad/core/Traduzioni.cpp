@@ -75,6 +75,16 @@ int LinguaCorrente()
     return traduzioni.Corrente;
 }
 
+QStringList TraduzioniNote(const QString& testo)
+{
+    QStringList note{testo};
+    for (const Frasario* frasario : {&traduzioni.Inglese, &traduzioni.Cinese}) {
+        if (const QString tradotto = frasario->Traduci(testo); !note.contains(tradotto))
+            note.append(tradotto);
+    }
+    return note;
+}
+
 void ImpostaLingua(int indice)
 {
     traduzioni.Corrente = indice;

@@ -3,6 +3,8 @@
 
 #include "platform/Traduttore.h"
 
+#include <QStringList>
+
 namespace korvine {
 
 inline constexpr int LinguaItaliana = 0;
@@ -28,5 +30,9 @@ int LinguaCorrente();
 
 /// Sets the language of the texts translated from now on, and that of the standard dialogs.
 void ImpostaLingua(int indice);
+
+/// The Italian text and its phrases in every language that has them, whatever the current one: for reading a name
+/// that the user may type in any of them.
+QStringList TraduzioniNote(const QString& testo);
 
 } // namespace korvine

@@ -61,7 +61,7 @@ QStringList CaricaTestiPredefiniti()
 
 Esito SalvaTestiPredefiniti(const QStringList& titoli)
 {
-    return ScriviRighe(Programma.CartellaProgramma + NomeFileTesti, titoli);
+    return ScriviRigheFedeli(Programma.CartellaProgramma + NomeFileTesti, titoli);
 }
 
 void InserisciTestoPredefinito(const QString& titolo, const ParametriTesti& parametri)

@@ -72,8 +72,8 @@ void Importa(const QString& file)
 void ApriImportaDisegno(QString file, bool sostituisci)
 {
     if (file.isEmpty())
-        file = ScegliDisegno(sostituisci ? TraduciStringa("Apri") : TraduciStringa("Importa"),
-                             TraduciStringa("Files DXF|*.dxf|Files DWG|*.dwg"))
+        file = ScegliDisegno(sostituisci ? TraduciPerModulo("Apri") : TraduciPerModulo("Importa"),
+                             TraduciPerModulo("Files DXF|*.dxf|Files DWG|*.dwg"))
                    .value_or(QString());
     if (HaEstensione(file.trimmed(), ".dwg"))
         file = ConvertiDwg(file.trimmed()).value_or(QString());

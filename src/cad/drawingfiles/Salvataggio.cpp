@@ -18,17 +18,18 @@ void AnnotaErrore(const Esito& esito)
     ScriviMessaggio(TraduciStringa("Errore durante il salvataggio del file") + " (" + esito.Motivo() + ")");
 }
 
-void Salva(const RichiestaSalvataggio& richiesta)
+/// `avviso` heads the box that tells of a failure.
+void Salva(const RichiestaSalvataggio& richiesta, const char* avviso)
 {
     AnnullaComandoCorrente();
     ScriviMessaggio(TraduciFormato("Salva %s ...", richiesta.File));
     if (const Esito esito = ScriviDXF(richiesta.File, richiesta.Opzioni); !esito) {
-        MostraErrore(TraduciStringa("Si è verificato un errore durante il salvataggio del file DXF") + "\n(" +
-                     esito.Motivo() + ")");
+        MostraErrore(TraduciStringa(avviso) + "\n(" + esito.Motivo() + ")");
         return AnnotaErrore(esito);
     }
     Database.NomeDisegnoCorrente = richiesta.File;
-    if (richiesta.Opzioni.Ambito == AmbitoDXF::Tutto)
+    // A file of some entities, or of entities without their layers, styles and blocks, does not hold the drawing.
+    if (richiesta.Opzioni.Ambito == AmbitoDXF::Tutto && !richiesta.Opzioni.SoloEntita)
         Database.DisegnoModificato = false;
     CompletaMessaggio("OK");
 }
@@ -39,14 +40,15 @@ void SalvaDisegno()
 {
     if (TagliaSpazi(Database.NomeDisegnoCorrente).isEmpty())
         return SalvaDisegnoConNome();
-    Salva({Database.NomeDisegnoCorrente, {.Decimali = Impostazioni.DecimaliCoordinate}});
+    Salva({Database.NomeDisegnoCorrente, {.Decimali = Impostazioni.DecimaliCoordinate}},
+          Frase("Si è verificato un errore durante il salvataggio del file DXF"));
 }
 
 void SalvaDisegnoConNome()
 {
     const AmbitoDXF ambito = Database.ContatoreSelezionati > 1 ? AmbitoDXF::Selezionate : AmbitoDXF::Tutto;
     if (const auto richiesta = MostraFinSalva(TagliaSpazi(Database.NomeDisegnoCorrente), ambito))
-        Salva(*richiesta);
+        Salva(*richiesta, Frase("Si e' verificato un errore durante il salvataggio del file DXF"));
 }
 
 void SalvaAutomaticamente()

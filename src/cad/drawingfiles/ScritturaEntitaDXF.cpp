@@ -5,6 +5,7 @@
 #include "cad/core/Messaggi.h"
 #include "cad/drawingfiles/ScritturaFigureDXF.h"
 #include "cad/drawingfiles/ScritturaPolilineeDXF.h"
+#include "cad/entities/DefinizioniBlocchi.h"
 
 namespace korvine {
 namespace {
@@ -145,7 +146,9 @@ void ScriviInserimentoDXF(ScrittoreDXF& dxf, const Entita& inserimento)
 {
     dxf.Inizia("INSERT", inserimento->Identificativo);
     dxf.ScriviLayer(inserimento->IndiceLayer);
-    dxf.Testo(2, inserimento->Contenuto);
+    // Block names match here whatever their case, but not in every reader: the reference takes the definition's.
+    const int definizione = CercaBlocco(inserimento->Contenuto);
+    dxf.Testo(2, definizione >= 0 ? Database.ListaBlocchi[definizione].Contenuto : inserimento->Contenuto);
     dxf.ScriviColoreEsplicito(inserimento->ValoreColore); // without a group it comes back by block
     dxf.Punto(10, inserimento->P1);
     dxf.Reale(41, inserimento->P2.X);

@@ -136,10 +136,9 @@ std::optional<int> RilasciaScelta()
 
 void AccettaNumero(const QString& riga)
 {
+    // A text that is no whole number counts as none: it is a count that was asked for, not a point.
     const std::optional<int> parti = LeggiIntero(riga);
-    if (!parti)
-        return ScriviMessaggio("Punto non valido - Reinserirlo");
-    if (*parti < 2)
+    if (!parti || *parti < 2)
         return ScriviMessaggio("Il numero di tratti deve essere maggiore di 1");
     if (*parti > PartiMassime)
         return ScriviMessaggio(TraduciFormato("Il numero di tratti non può superare %s", PartiMassime));

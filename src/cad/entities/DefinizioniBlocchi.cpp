@@ -1,5 +1,6 @@
 #include "cad/entities/DefinizioniBlocchi.h"
 
+#include "cad/core/Annulla.h"
 #include "cad/core/Database.h"
 #include "cad/core/Messaggi.h"
 #include "platform/Testo.h"
@@ -77,9 +78,12 @@ bool AggiungiDefinizioneBlocco(const DefinizioneBlocco& definizione)
 bool BloccoUsato(const QString& nome)
 {
     const QString chiave = ChiaveNome(nome);
-    return std::ranges::any_of(Database.ListaEntita, [&](const InfoEntita& record) {
+    const auto riferimento = [&](const InfoEntita& record) {
         return TestaDiBlocco(record) && ChiaveNome(record.Contenuto) == chiave;
-    });
+    };
+    bool salvato = false;
+    PerOgniCopiaAnnulla([&](const InfoEntita& copia) { salvato |= riferimento(copia); });
+    return salvato || std::ranges::any_of(Database.ListaEntita, riferimento);
 }
 
 void EliminaDefinizioneBlocco(const QString& nome)

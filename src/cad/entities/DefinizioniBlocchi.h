@@ -27,7 +27,7 @@ struct DefinizioneBlocco {
 /// Appends a head, for the caller to follow with its members. False, with a message, when the name is taken.
 bool AggiungiDefinizioneBlocco(const DefinizioneBlocco& definizione);
 
-/// Whether the drawing holds a reference to the block.
+/// Whether the drawing holds a reference to the block, or an undo would bring one back.
 bool BloccoUsato(const QString& nome);
 
 void EliminaDefinizioneBlocco(const QString& nome);

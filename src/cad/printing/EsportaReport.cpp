@@ -1,8 +1,10 @@
 #include "cad/printing/EsportaReport.h"
 
+#include "cad/core/Messaggi.h"
 #include "cad/printing/LineeReport.h"
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
+#include "platform/Documenti.h"
 #include "platform/File.h"
 
 namespace korvine {
@@ -65,7 +67,7 @@ QStringList TabellaEsportata(const QStringList& linee, const OpzioniEsportazione
 
 Esito EsportaListaTesto(const QStringList& linee, const QString& percorso, const OpzioniEsportazioneLista& opzioni)
 try {
-    return ScriviRighe(percorso, ColonneDichiarate(linee) > 0 ? TabellaEsportata(linee, opzioni) : linee);
+    return ScriviRigheFedeli(percorso, ColonneDichiarate(linee) > 0 ? TabellaEsportata(linee, opzioni) : linee);
 } catch (const Errore& errore) {
     return errore;
 }
@@ -81,6 +83,13 @@ Risultato<QString> DecodificaCodiciCarattere(const QString& testo)
         decodificato.replace(i, cifre.size() + 1, CarattereAnsi(static_cast<std::uint8_t>(*codice)));
     }
     return decodificato;
+}
+
+void ApriInFoglioDiCalcolo(const QString& percorso)
+{
+    // No registry says here where the spreadsheet program is: the warning comes only when it could not be started.
+    if (const EsitoApertura esito = ApriFoglioDiCalcolo(percorso); esito != EsitoApertura::Aperto)
+        MostraMessaggio(TraduciStringa("ATTENZIONE! Chiave di registro non trovata!") + '\n' + MotivoApertura(esito));
 }
 
 } // namespace korvine

@@ -18,6 +18,9 @@ struct OpzioniEsportazioneLista {
 /// A plain report goes out as it stands. A table gives every column, hidden or not, and its numbers as written.
 Esito EsportaListaTesto(const QStringList& linee, const QString& percorso, const OpzioniEsportazioneLista& opzioni);
 
+/// Opens an exported file in the spreadsheet program; when that fails, warns as the exports to it do, and why.
+void ApriInFoglioDiCalcolo(const QString& percorso);
+
 /// Replaces each "#" and the code of up to three digits after it by that character: "#009" is a tab.
 Risultato<QString> DecodificaCodiciCarattere(const QString& testo);
 

@@ -28,7 +28,7 @@ void InserisciImmagine(const std::optional<QString>& file)
 
 void ApriImmagine()
 {
-    InserisciImmagine(ScegliImmagine(TraduciStringa("Inserisci Immagine")));
+    InserisciImmagine(ScegliImmagine(TraduciPerModulo("Inserisci Immagine")));
 }
 
 void ImportaBmp()

@@ -184,6 +184,12 @@ bool FormaPrecedente(const QStringList& righe)
 std::optional<World> AnalizzaWorld(QStringList righe)
 {
     righe.removeIf([](const QString& riga) { return riga.trimmed().isEmpty(); });
+    // Some writers end each number with a comma, which other readers pass over.
+    for (QString& riga : righe) {
+        riga = riga.trimmed();
+        if (riga.endsWith(u','))
+            riga.chop(1);
+    }
     if (righe.size() < 6 || !std::all_of(righe.begin(), righe.begin() + 6, VerificaReale))
         return std::nullopt;
     const auto coppia = [&](int i) { return Punto2D{ConvertiReale(righe[i]), ConvertiReale(righe[i + 1])}; };

@@ -81,9 +81,9 @@ double AngoloUtente(double angolo)
 
 QStringList NomiTrasparenze()
 {
-    return {TraduciStringa("Opaca"),      TraduciStringa("Bassa"),      TraduciStringa("Medio-bassa"),
-            TraduciStringa("Media"),      TraduciStringa("Medio-alta"), TraduciStringa("Alta"),
-            TraduciStringa("Trasparente")};
+    return {TraduciPerModulo("Opaca"),      TraduciPerModulo("Bassa"),      TraduciPerModulo("Medio-bassa"),
+            TraduciPerModulo("Media"),      TraduciPerModulo("Medio-alta"), TraduciPerModulo("Alta"),
+            TraduciPerModulo("Trasparente")};
 }
 
 int LeggiTrasparenza(const QString& testo)

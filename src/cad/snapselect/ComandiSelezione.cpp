@@ -100,7 +100,14 @@ void ComandoDeselezionaTutto()
 PassiComando PassiDiSelezione(std::function<void()> dopo, SelezioneVuota vuota, std::string_view filtro)
 {
     return {.Clic = [filtro](Punto2D punto) { ElaboraClicSelezione(punto, filtro); },
-            .Tastiera = [filtro](const QString& riga) { ElaboraTastieraSelezione(riga, filtro); },
+            // Enter on an empty line ends the selection as the right button does.
+            .Tastiera =
+                [filtro, vuota](const QString& riga) {
+                    if (riga.isEmpty())
+                        ConfermaSelezione(vuota != SelezioneVuota::Annulla);
+                    else
+                        ElaboraTastieraSelezione(riga, filtro);
+                },
             .Elastico = DisegnaElasticoSelezione,
             .Destro = [vuota] { ConfermaSelezione(vuota != SelezioneVuota::Annulla); },
             .Esc = [vuota] { ConfermaSelezione(vuota == SelezioneVuota::Accettata); },

@@ -61,7 +61,7 @@ FinColore::FinColore(Colore iniziale, OpzioniColore opzioni)
       m_rgb(TestoRgb(Aspetto(iniziale)))
 {
     if (iniziale < 0)
-        m_codice = iniziale == DaLayer ? TraduciStringa("DaLayer") : TraduciStringa("DaBlocco");
+        m_codice = TraduciPerModulo(iniziale == DaLayer ? "DaLayer" : "DaBlocco");
     else if (const auto indice = IndiceDaColore(iniziale))
         m_codice = NomeIndiceColore(*indice);
 
@@ -88,8 +88,8 @@ Elemento FinColore::PaginaIndice()
                                 : QString();
         Aggiorna();
     };
-    const auto daLayer = Pulsante("Bt_DaLayer", "DaLayer", [this] { ScriviCodice(TraduciStringa("DaLayer")); });
-    const auto daBlocco = Pulsante("Bt_DaBlocco", "DaBlocco", [this] { ScriviCodice(TraduciStringa("DaBlocco")); });
+    const auto daLayer = Pulsante("Bt_DaLayer", "DaLayer", [this] { ScriviCodice(TraduciPerModulo("DaLayer")); });
+    const auto daBlocco = Pulsante("Bt_DaBlocco", "DaBlocco", [this] { ScriviCodice(TraduciPerModulo("DaBlocco")); });
     return Scheda("PaginaIndice", "Indice colore",
                   {Controllo("GrigliaColori", {}, m_griglia),
                    Calcolato("Lb_IndiceColore", {}, [this] { return m_sottoIlMouse; }),
@@ -126,10 +126,9 @@ Elemento FinColore::Campioni(const QString& suffisso, QLabel*& nuovo)
 
 std::optional<Colore> FinColore::ColoreDelCodice() const
 {
-    const auto dice = [&](const QString& nome) { return m_codice.trimmed().compare(nome, Qt::CaseInsensitive) == 0; };
-    if (m_opzioni.ConDaLayer && dice(TraduciStringa("DaLayer")))
+    if (m_opzioni.ConDaLayer && DiceNome(m_codice, "DaLayer"))
         return DaLayer;
-    if (m_opzioni.ConDaBlocco && dice(TraduciStringa("DaBlocco")))
+    if (m_opzioni.ConDaBlocco && DiceNome(m_codice, "DaBlocco"))
         return DaBlocco;
     const auto indice = IndiceDaTesto(m_codice);
     if (!indice)

@@ -18,8 +18,7 @@ std::vector<int> ModelloTabella::CalcolaRighe() const
 {
     std::vector<int> righe;
     for (int record = 0; record < m_tabella.NumeroRecord(); ++record)
-        if (!m_filtro || m_filtro(record))
-            righe.push_back(record);
+        righe.push_back(record);
     if (m_ordina)
         m_ordina(righe);
     return righe;
@@ -53,10 +52,8 @@ void ModelloTabella::AdottaRighe(std::vector<int> righe)
 void ModelloTabella::Rigenera()
 {
     // The order may name a field that is gone.
-    if (m_campi != m_tabella.Campi() && !Tenta([&] { CalcolaRighe(); })) {
+    if (m_campi != m_tabella.Campi() && !Tenta([&] { CalcolaRighe(); }))
         m_ordina = {};
-        m_filtro = {};
-    }
     const int record = RecordCorrente().value_or(-1);
     const int riga = m_corrente;
     m_inModifica = false;
@@ -111,18 +108,6 @@ bool ModelloTabella::VaiARecord(int record)
         return false;
     VaiARiga(int(riga - m_righe.begin()));
     return true;
-}
-
-bool ModelloTabella::Cerca(const std::function<bool(int)>& condizione)
-{
-    const auto riga = std::find_if(m_righe.begin() + std::max(m_corrente, 0), m_righe.end(), condizione);
-    return riga != m_righe.end() && VaiARecord(*riga);
-}
-
-void ModelloTabella::Filtra(std::function<bool(int)> condizione)
-{
-    m_filtro = std::move(condizione);
-    Rigenera();
 }
 
 void ModelloTabella::sort(int campo, Qt::SortOrder verso)

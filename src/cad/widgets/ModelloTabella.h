@@ -33,13 +33,9 @@ public:
     std::optional<int> RecordCorrente() const;
     /// A row beyond either end stands for that end.
     void VaiARiga(int riga);
-    /// False when the filter hides it.
+    /// False when there is no such record.
     bool VaiARecord(int record);
-    /// Goes to the first record that passes the test, from the current one onwards in the order of the rows.
-    bool Cerca(const std::function<bool(int)>& condizione);
 
-    /// An empty test shows every record.
-    void Filtra(std::function<bool(int)> condizione);
     /// Orders by what `chiave` gives for each record; equal keys stay in record order.
     template <class Chiave>
     void OrdinaPer(Chiave chiave, Qt::SortOrder verso = Qt::AscendingOrder);
@@ -101,7 +97,6 @@ private:
     std::string m_originale;
     /// Of the table, when the model last looked.
     quint64 m_revisione = 0;
-    std::function<bool(int)> m_filtro;
     std::function<void(std::vector<int>&)> m_ordina;
     QHash<QString, QString> m_titoli;
     std::vector<Osservatore> m_osservatori;

@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace korvine {
 
@@ -110,7 +111,14 @@ bool Modulo::Convalida(const QString& nome)
             if (reclamo.isEmpty() || nascosto(nodo.Controllo))
                 continue;
             PortaInVista(nodo.Controllo);
+            // Leaving a field for the OK button complains first: the check of the whole form does not repeat it.
+            if (nome.isEmpty() && nodo.Controllo == m_appenaSegnalato)
+                return false;
             MostraErrore(reclamo);
+            if (!nome.isEmpty()) {
+                m_appenaSegnalato = nodo.Controllo;
+                QTimer::singleShot(0, &m_contesto, [this] { m_appenaSegnalato = nullptr; });
+            }
             return false;
         }
     }

@@ -58,8 +58,6 @@ public:
     /// A path with a browse button, named `nomePulsante`.
     Elemento CampoFile(const QString& nome, const QString& nomePulsante, const Didascalia& etichetta, QString& valore,
                        const Didascalia& filtro, RichiestaFile richiesta = {});
-    Elemento CampoCartella(const QString& nome, const QString& nomePulsante, const Didascalia& etichetta,
-                           QString& valore);
 
     // Choices.
     Elemento Spunta(const QString& nome, const Didascalia& didascalia, bool& valore);
@@ -162,6 +160,7 @@ private:
     std::deque<NodoModulo> m_nodi;
     std::map<const void*, QButtonGroup*> m_gruppi;
     bool m_inSincronia = false;
+    const QWidget* m_appenaSegnalato = nullptr; ///< a field just complained about on leaving it, in this event
     QObject m_contesto; ///< ends the connections before the controls, which signal as they go, are destroyed
 };
 

@@ -206,10 +206,4 @@ Elemento Modulo::CampoFile(const QString& nome, const QString& nomePulsante, con
     return Elemento(nodo);
 }
 
-Elemento Modulo::CampoCartella(const QString& nome, const QString& nomePulsante, const Didascalia& etichetta,
-                               QString& valore)
-{
-    return CampoFile(nome, nomePulsante, etichetta, valore, {}, {.Modo = RichiestaFile::Scopo::Cartella});
-}
-
 } // namespace korvine

@@ -101,7 +101,7 @@ void TVXGrid::AggiornaTitolo()
     for (int colonna = 0; colonna < columnCount(); ++colonna)
         bianca &= QStringList{"", "0"}.contains(TagliaSpazi(Cella(0, colonna)));
     m_vuota = rowCount() == 1 && (m_vuota || bianca);
-    window()->setWindowTitle(m_vuota ? QString(Titolo + " - " + TraduciStringa("Vuoto"))
+    window()->setWindowTitle(m_vuota ? QString(Titolo + " - " + TraduciPerModulo("Vuoto"))
                                      : TraduciFormato("%s - Linea %s/%s", Titolo, currentRow() + 1, rowCount()));
 }
 

@@ -24,6 +24,7 @@ constexpr CancellazionePunti PuntiDiSesto{.Punto = Comando::CancellaPuntoSesto,
                                           .TitoloFinestra = Frase("CANCELLA PUNTI DI SESTO DI IMPIANTO"),
                                           .Filtro = "MA",
                                           .NessunPunto = Frase("Nessun punto di sesto trovato"),
+                                          .PuntoNonTrovato = Frase("Punto di sesto non trovato"),
                                           .Rinumera = true};
 
 QString ComeTerminare()
@@ -190,6 +191,7 @@ void AvviaInserimentoPuntiSesto(const QString& primoNome, const QString& descriz
 
 void AvviaSceltaLinea(Comando codice, SceltaRiferimento concludi)
 {
+    concludiScelta = {}; // a pick that this one replaces hands nothing back
     IniziaComando(codice);
     concludiScelta = std::move(concludi);
     Impostazioni.MascheraOsnap = OsnapVicino;
@@ -198,6 +200,7 @@ void AvviaSceltaLinea(Comando codice, SceltaRiferimento concludi)
 
 void AvviaSceltaAB(SceltaRiferimento concludi)
 {
+    concludiScelta = {};
     IniziaComando(Comando::PuntiDaAB);
     concludiScelta = std::move(concludi);
     DeselezionaTutto();

@@ -77,7 +77,7 @@ bool VerificaDistanze(ImpostazioniSesto& valori)
 {
     const std::optional<double> pali = LeggiReale(valori.DistanzaPali);
     if (!pali || *pali <= 0)
-        return Errata("Distanza tra i pali non valida");
+        return Errata(Frase("Distanza tra i pali non valida"));
     if (const std::optional<double> piante = LeggiReale(valori.DistanzaPiante); !piante || *piante <= 0) {
         valori.DistanzaPiante = "0.00";
         valori.AlternaPiante = false;
@@ -86,9 +86,9 @@ bool VerificaDistanze(ImpostazioniSesto& valori)
         valori.DistanzaFile = DistanzaFileEsagonale(*pali);
     const std::optional<double> file = LeggiReale(valori.DistanzaFile);
     if (!file)
-        return Errata("Distanza tre le file non valida");
+        return Errata(Frase("Distanza tre le file non valida"));
     if (*file <= 0)
-        return Errata("Distanza tra le file non valida");
+        return Errata(Frase("Distanza tra le file non valida"));
     return true;
 }
 
@@ -132,7 +132,7 @@ EsitoConferma ConfermaSesto(DatiFinSesto& dati)
     CCreaSesto sesto = SestoDaImpostazioni(valori, false);
     sesto.Contorno = ContornoSestoLavoro();
     if (!sesto.Calcolabile() || sesto.Contorno.NumeroLati() < 3) {
-        Errata("Si e' verificato un problema nell'elaborazione.");
+        Errata(Frase("Si e' verificato un problema nell'elaborazione."));
         return EsitoConferma::Rimani;
     }
     if (EsistonoPuntiGruppo("*") &&
@@ -145,7 +145,7 @@ EsitoConferma ConfermaSesto(DatiFinSesto& dati)
     EliminaPuntiGruppo("*");
     DisegnaPlanimetriaDopoComando();
     if (!EseguiSestoContorno(sesto))
-        Errata("Si e' verificato un problema nell'elaborazione.");
+        Errata(Frase("Si e' verificato un problema nell'elaborazione."));
     return EsitoConferma::Chiudi;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cad/core/Programma.h"
 #include "farm/jobs/Schedario.h"
+#include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/Testo.h"
 
@@ -79,9 +80,10 @@ Esito SalvaImpostazioniAttrezzi(ModoSesto modo, const ImpostazioniAttrezzi& impo
 
 QString DescrizionePuntoSesto(const ImpostazioniAttrezzi& impostazioni)
 {
+    // The job's table holds what the layouts store, not the form's caption, which may be Chinese.
     switch (impostazioni.TipoPunto) {
-    case TipoPuntoSesto::Palo: return TraduciDizionario("Palo");
-    case TipoPuntoSesto::Pianta: return TraduciDizionario("Pianta");
+    case TipoPuntoSesto::Palo: return TraduciStringa("Palo");
+    case TipoPuntoSesto::Pianta: return TraduciStringa("Pianta");
     case TipoPuntoSesto::Altro: break;
     }
     return impostazioni.AltraNota;
@@ -106,8 +108,10 @@ std::optional<QString> VerificaPaginaSesto(ModoSesto modo, const ImpostazioniAtt
         if (!VerificaIntero(nome) || ConvertiIntero(nome) <= 0 || NomeInUso(nome))
             return TraduciStringa("Nome del punto non valido");
         const QString nota = impostazioni.AltraNota;
+        // The table would keep a "?" for each character that its code page lacks.
         if (impostazioni.TipoPunto == TipoPuntoSesto::Altro &&
-            (nota.isEmpty() || nota == TraduciDizionario("Palo") || nota == TraduciDizionario("Pianta")))
+            (nota.isEmpty() || nota == TraduciDizionario("Palo") || nota == TraduciDizionario("Pianta") ||
+             !RappresentabileInAnsi(nota)))
             return TraduciStringa("Nota del punto non valida");
         return std::nullopt;
     }

@@ -32,7 +32,7 @@ ImpostazioniAttrezzi LeggiImpostazioniAttrezzi(const ImpostazioniAttrezzi& attua
 /// Writes the keys of that page only.
 Esito SalvaImpostazioniAttrezzi(ModoSesto modo, const ImpostazioniAttrezzi& impostazioni);
 
-/// The page's description of a point: the caption of its kind, translated, or the typed note.
+/// The page's description of a point: the name of its kind, as the layouts store it, or the typed note.
 QString DescrizionePuntoSesto(const ImpostazioniAttrezzi& impostazioni);
 
 /// The complaint, translated, about a page that cannot go ahead: "Distanza non valida" and the like.

@@ -221,7 +221,10 @@ Esito SalvaPaliTestataTiranti(const CCreaSesto& sesto, double distanzaMinima)
             }
         return false;
     };
+    // The old end posts go in the same change that stores the new ones, so that a failure keeps them.
+    const QString testata = TestoPaloTestata();
     return PuntiDelLavoro().Modifica([&](std::vector<PuntoLavoro>& punti) {
+        std::erase_if(punti, [&](const PuntoLavoro& p) { return p.Descrizione == testata; });
         int numero = 0;
         for (const PuntoLavoro& punto : punti)
             numero = std::max(numero, ConvertiIntero(punto.Nome));
@@ -258,10 +261,7 @@ void CreaPaliTestataTiranti()
     CalcolaPaliTestataTiranti(sesto, true);
     if (MostraMessaggioDomanda(TraduciStringa("Salvare il progetto?")) == Risposta::Si) {
         const double distanza = ConvertiReale(LeggiImpostazioniSesto().DelPaliDistInf);
-        Esito esito = EsistonoPaliTestataTiranti() ? EliminaPaliTestataTiranti() : Esito();
-        if (esito)
-            esito = SalvaPaliTestataTiranti(sesto, distanza);
-        if (esito)
+        if (const Esito esito = SalvaPaliTestataTiranti(sesto, distanza); esito)
             EsportaReportSesto(nullptr);
         else
             MostraErrore(esito.Motivo());

@@ -29,8 +29,8 @@ void CalcolaPaliTestataTiranti(CCreaSesto& sesto, bool disegna);
 /// Draws the end posts and their lines of a computed layout on "PP_POLE" and "PP_LINE".
 void DisegnaPaliTestata(const CCreaSesto& sesto);
 
-/// Stores the end posts as points "PALO TT" of the current job, first deleting the layout's posts that lie nearer
-/// than `distanzaMinima` to one of them.
+/// Stores the end posts as points "PALO TT" of the current job in place of the earlier ones, first deleting the
+/// layout's posts that lie nearer than `distanzaMinima` to one of them; all in one change.
 Esito SalvaPaliTestataTiranti(const CCreaSesto& sesto, double distanzaMinima);
 
 /// False as well when the points cannot be read.

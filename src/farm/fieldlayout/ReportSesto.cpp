@@ -80,7 +80,7 @@ int RigheTestata(const CCreaSesto& sesto, QStringList& righe)
 QStringList RigheReportSesto(const CCreaSesto& sesto, const DatiReportSesto& dati)
 {
     QStringList righe{Riga({TraduciStringa("Lavoro"), dati.Lavoro}),
-                      Riga({TraduciStringa("Area"), Misura(dati.Misure.Area) + " mq"}),
+                      Riga({TraduciStringa("Area"), Misura(dati.Misure.Area) + " " + TraduciStringa("mq")}),
                       Riga({TraduciStringa("Perimetro"), Misura(dati.Misure.Perimetro) + " m"})};
     const auto conDue = [](const CFilaSesto& fila) { return fila.Intersezioni.size() >= 2; };
     const auto prima = std::find_if(sesto.Righe.begin(), sesto.Righe.end(), conDue);

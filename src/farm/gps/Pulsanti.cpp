@@ -50,8 +50,8 @@ std::vector<TPTBtn> PulsantiUscita(const TViewPort& vista)
 {
     const QRect mappa = vista.AreaMappa();
     const QRect sinistra(0, mappa.height() / 2, mappa.width() / 2, Arrotonda(mappa.height() * 0.3));
-    return {{CodicePulsante::Esci, sinistra, TraduciStringa("Si")},
-            {CodicePulsante::Resta, sinistra.translated(sinistra.width(), 0), TraduciStringa("No")}};
+    return {{CodicePulsante::Esci, sinistra, TraduciPerModulo("Si")},
+            {CodicePulsante::Resta, sinistra.translated(sinistra.width(), 0), TraduciPerModulo("No")}};
 }
 
 bool PremiPulsante(StatoSezione& stato, QPoint punto)

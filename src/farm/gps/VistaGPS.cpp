@@ -103,7 +103,7 @@ std::optional<TParamGraf> AggiornaFinestraVista(const TViewPort& vista, const Re
 QString EtichettaGriglia(double passo)
 {
     const auto etichetta = [](const char* formato, double valore, const char* unita) {
-        return TraduciFormato("Griglia %s %s", Format(formato, valore), unita);
+        return Format(TraduciPerModulo("Griglia %s %s"), Format(formato, valore), unita);
     };
     if (passo >= 1000)
         return etichetta("%.0f", passo / 1000, "km");

@@ -49,7 +49,7 @@ QString NomeColore(Colore colore)
         {0x00FF00, Frase("Verde chiaro")}, {0x00FFFF, Frase("Giallo")},        {0x424242, Frase("Grigio scuro")},
         {0x808080, Frase("Grigio ")},      {0xC0C0C0, Frase("Grigio chiaro")}, {0xFF0000, Frase("Blu")},
         {0xFF00FF, Frase("Viola")},        {0xFFFF00, Frase("Ciano")},         {0xFFFFFF, Frase("Bianco")}};
-    return nomi.contains(colore) ? TraduciStringa(nomi.at(colore)) : Format("$%.8x", quint32(colore));
+    return nomi.contains(colore) ? TraduciPerModulo(nomi.at(colore)) : Format("$%.8x", quint32(colore));
 }
 
 Colore VariaColore(Colore colore)

@@ -45,17 +45,17 @@ QString CalcolaDurata(const QString& inizio, const QString& fine)
     return secondi ? QTime(0, 0).addSecs(*secondi).toString("HH:mm:ss") : QString();
 }
 
-ModalitaLavoro DescriviModalitaLavoro(const QString& tipoImport, const QString& modalita)
+ModalitaLavoro DescriviModalitaLavoro(const QString& tipoImport, const QString& modalita, Traduzione traduci)
 {
     const bool daGuida = !modalita.isEmpty() && TipoDaGuida(ConvertiMaiuscolo(tipoImport));
     switch (daGuida ? ConvertiIntero(FiltraCifre(modalita)) : -1) {
-    case 0: return {TraduciStringa("AB (rettilinea tra 2 punti) con contorno"), true};
-    case 1: return {TraduciStringa("AB (rettilinea tra 2 punti) senza contorno")};
-    case 2: return {TraduciStringa("Passate curve senza contorno")};
-    case 3: return {TraduciStringa("Passate libere con contorno (FREE)"), true};
-    case 6: return {TraduciStringa("PiantaPali")};
-    case 7: return {TraduciStringa("Autocad")};
-    default: return {TraduciFormato("Sconosciuta (modalita' %s)", modalita)};
+    case 0: return {traduci(Frase("AB (rettilinea tra 2 punti) con contorno")), true};
+    case 1: return {traduci(Frase("AB (rettilinea tra 2 punti) senza contorno"))};
+    case 2: return {traduci(Frase("Passate curve senza contorno"))};
+    case 3: return {traduci(Frase("Passate libere con contorno (FREE)")), true};
+    case 6: return {traduci(Frase("PiantaPali"))};
+    case 7: return {traduci(Frase("Autocad"))};
+    default: return {Format(traduci(Frase("Sconosciuta (modalita' %s)")), modalita)};
     }
 }
 
@@ -66,16 +66,16 @@ QString FormattaSuperficie(const QString& testo, int decimali)
     return TestoDecimali(ConvertiReale(testo), decimali);
 }
 
-InfoSulLavoro DescriviLavoro(const SchedaLavoro& scheda)
+InfoSulLavoro DescriviLavoro(const SchedaLavoro& scheda, Traduzione traduci)
 {
-    const ModalitaLavoro modalita = DescriviModalitaLavoro(scheda.TipoImport, scheda.Modalita);
+    const ModalitaLavoro modalita = DescriviModalitaLavoro(scheda.TipoImport, scheda.Modalita, traduci);
     QString trattata = TestoDecimali(ConvertiReale(scheda.SuperficieLavorata), 0);
     if (const QString quota = TagliaSpazi(scheda.PercentualeLavorata); modalita.ConContorno && !quota.isEmpty())
         trattata += " (" + quota + ')';
     return {
-        .SuperficiePiana = MisuraOppure(scheda.SuperficiePiana, TraduciStringa("Non calcolata")),
-        .Perimetro = modalita.ConContorno ? MisuraOppure(scheda.Perimetro, TraduciStringa("Non calcolato"))
-                                          : TraduciStringa("Non definito"),
+        .SuperficiePiana = MisuraOppure(scheda.SuperficiePiana, traduci(Frase("Non calcolata"))),
+        .Perimetro = modalita.ConContorno ? MisuraOppure(scheda.Perimetro, traduci(Frase("Non calcolato")))
+                                          : traduci(Frase("Non definito")),
         .Modalita = modalita.Descrizione,
         .SuperficieTrattata = trattata,
         .Passate = QString::number(scheda.NumeroPassate.value_or(0)),

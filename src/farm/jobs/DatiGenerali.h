@@ -19,7 +19,11 @@ struct ModalitaLavoro {
     bool ConContorno = false;
 };
 
-ModalitaLavoro DescriviModalitaLavoro(const QString& tipoImport, const QString& modalita);
+/// Translates the descriptions: a report's are messages, a window's are forms.
+using Traduzione = QString (*)(const QString&);
+
+ModalitaLavoro DescriviModalitaLavoro(const QString& tipoImport, const QString& modalita,
+                                      Traduzione traduci = TraduciStringa);
 
 /// A stored measure with that many decimals; "NON CALCOLATA" stays as it is.
 QString FormattaSuperficie(const QString& testo, int decimali);
@@ -30,7 +34,7 @@ struct InfoSulLavoro {
     QString Data, OraInizio, Durata, OraFine;
 };
 
-InfoSulLavoro DescriviLavoro(const SchedaLavoro& scheda);
+InfoSulLavoro DescriviLavoro(const SchedaLavoro& scheda, Traduzione traduci = TraduciStringa);
 
 QStringList RapportoDatiGenerali(const SchedaLavoro& scheda);
 /// Saves that report in the folder of text files and opens it in the editor.

@@ -77,9 +77,9 @@ void Ordina(RigheLavori& righe, int colonna, bool decrescente)
 
 QStringList TitoliElencoLavori()
 {
-    QStringList titoli{{}, TraduciStringa("NOME").toUpper(), TraduciStringa("TECNICO").toUpper()};
+    QStringList titoli{{}, TraduciPerModulo("NOME").toUpper(), TraduciPerModulo("TECNICO").toUpper()};
     for (const ColonnaElenco& colonna : ColonneDati)
-        titoli << TraduciStringa(colonna.Titolo).toUpper();
+        titoli << TraduciPerModulo(colonna.Titolo).toUpper();
     return titoli;
 }
 

@@ -176,8 +176,18 @@ Esito SalvaLavoroInCartella(const QString& lavoro, const QString& cartella)
         });
     if (!esito)
         return ConCausa(TraduciFormato("Non e' possibile creare il lavoro %s in %s", lavoro, cartella), esito);
-    return CopiaFileLavoro(Programma.CartellaLavori + lavoro, BarraFinale(cartella) + lavoro,
-                           {Punti, Contorni, Linee, Triangoli, Info});
+    const QString origine = Programma.CartellaLavori + lavoro;
+    const QString copia = BarraFinale(cartella) + lavoro;
+    const std::vector<FileDi> tipi{Punti, Contorni, Linee, Triangoli, Info};
+    esito = CopiaFileLavoro(origine, copia, tipi);
+    // An earlier save of the job may hold a file that the job no longer has: loaded back, it would revive
+    // deleted linework or triangles.
+    for (const FileDi tipo : tipi)
+        if (const QString vecchio = copia + EstensioneDi(tipo);
+            !EsisteFile(origine + EstensioneDi(tipo)) && EsisteFile(vecchio))
+            if (const Esito tolto = EliminaFile(vecchio); !tolto && esito)
+                esito = NonCopiati(lavoro, tolto);
+    return esito;
 }
 
 Risultato<QString> NomeLavoroDaCaricare(const QString& file)

@@ -106,7 +106,7 @@ void ChiediSalvaLavoro(const QString& lavoro)
     if (lavoro.isEmpty())
         return;
     const std::optional<QString> cartella =
-        SelezionaCartella(Programma.CartellaLavori, TraduciFormato("Salva lavoro %s in", lavoro));
+        SelezionaCartella(Programma.CartellaLavori, Format(TraduciPerModulo("Salva lavoro %s in"), lavoro));
     if (!cartella || StessaCartella(*cartella, Programma.CartellaLavori))
         return;
     if (EsisteFile(FileLavoro(FileDi::Punti, lavoro, *cartella)) &&

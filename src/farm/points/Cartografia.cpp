@@ -225,6 +225,10 @@ bool DisegnaTavolaSovrapposta(const ParametriTavola& parametri)
         DisegnaPivotCartografia();
     }
     MostraEsalva("TAV_SOVR_");
+    // Without a prescription map read in this session and without pivots the sheet is empty; say why.
+    if (Database.ContatoreEntita == 0)
+        ScriviMessaggio(
+            TraduciStringa("Tavola vuota: nessuna mappa di prescrizione importata e nessun pivot nel lavoro"));
     return true;
 }
 

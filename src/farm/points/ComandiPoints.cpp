@@ -39,6 +39,9 @@ void RegistraImportazioni()
     for (const auto& voce : voci)
         RegistraAzione(voce.first, [modo = voce.second] { MostraImportazione(modo); });
     RegistraAzioneElenco("ImportaPuntiASCII", ImportaPuntiASCII);
+    for (std::size_t voce = 0; voce < ModiAscii.size(); ++voce)
+        if (ModiAscii[voce] != Zeno && !FormatoSupportato(FormatoDelModo(ModiAscii[voce])))
+            EscludiVoceElenco("ImportaPuntiASCII", int(voce));
     if (FormatoSupportato(FormatoDelModo(ModoImporta::Dxf)))
         RegistraAzioneElenco("ImportaPuntiDXF",
                              [](int voce) { MostraImportazione(ModoImporta::Dxf + VariantiDxf.at(voce)); });

@@ -95,10 +95,10 @@ Esito EditorContorni::AggiungiSegmento(const Punto3D& primo, const Punto3D& seco
         return Errore(TraduciStringa(messaggio) + "\n" + Coordinate(dove) + TraduciStringa(" sul rilievo ") +
                       m_rilievo);
     };
-    const Risultato<QString> a = trova(primo, "Attenzione: impossibile trovare il primo punto");
+    const Risultato<QString> a = trova(primo, Frase("Attenzione: impossibile trovare il primo punto"));
     if (!a)
         return a;
-    const Risultato<QString> b = trova(secondo, "Attenzione: impossibile trovare il secondo punto");
+    const Risultato<QString> b = trova(secondo, Frase("Attenzione: impossibile trovare il secondo punto"));
     if (!b)
         return b;
 

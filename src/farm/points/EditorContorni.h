@@ -21,9 +21,6 @@ public:
 
     Tabella& Contorni() { return m_contorni; }
     const QString& LavoroAperto() const { return m_lavoro; }
-    /// The height field, and its label, of the survey on which new segments are picked.
-    const QString& CampoQuota() const { return m_campoQuota; }
-    const QString& Rilievo() const { return m_rilievo; }
 
     /// Draws a line for each contour and constraint, in place of the earlier ones.
     void DisegnaLinee();
@@ -51,6 +48,7 @@ private:
     QString m_lavoro;
     Tabella m_contorni;
     std::optional<RiservaLavoro> m_riserva;
+    /// The height field, and its label, of the survey on which new segments are picked.
     QString m_campoQuota;
     QString m_rilievo;
 };

@@ -23,6 +23,7 @@ constexpr const char* FiltroShape = Frase("Shape file|*.SHP");
 struct Caricamento {
     QString File;
     PoligoniShape Contenuto;
+    bool Svuota = false; ///< The user wants the job emptied before anything of the file is stored.
 };
 
 /// Whether the job is to be emptied; nothing when the user cancels.
@@ -64,7 +65,7 @@ PoligoniShape LeggiPoligoni(const QString& file, int zona)
     return EstraiPoligoni(lista, zona);
 }
 
-/// The job is emptied, if the user wants that, only once the file has proved to hold polygons.
+/// Empties nothing: the caller does, if the user wants that, once it knows what it will store.
 std::optional<Caricamento> CaricaPoligoniShape()
 {
     const std::optional<bool> svuota = ChiediSeSvuotare();
@@ -80,9 +81,7 @@ std::optional<Caricamento> CaricaPoligoniShape()
         MostraMessaggioDomanda(TraduciStringa("Nessun poligono trovato nel file Shape"), Pulsanti::Ok);
         return std::nullopt;
     }
-    if (*svuota && !CancellaDatiLavoro(false))
-        return std::nullopt;
-    return Caricamento{*file, std::move(contenuto)};
+    return Caricamento{*file, std::move(contenuto), *svuota};
 }
 
 void ConcludiImportazione(const QString& file)
@@ -122,7 +121,7 @@ std::optional<int> ScegliPoligono(const std::vector<CPolig>& poligoni)
 void ImportaMappePrescrizioneShape()
 {
     auto caricato = CaricaPoligoniShape();
-    if (!caricato)
+    if (!caricato || (caricato->Svuota && !CancellaDatiLavoro(false)))
         return;
     const bool riuscito =
         MostraMessaggioDomanda(TraduciStringa("Salvare i poligoni come discontinuità?")) != Risposta::Si ||
@@ -138,7 +137,9 @@ void ImportaPoligonoShape()
     if (!caricato)
         return;
     const auto& [poligoni, zona] = caricato->Contenuto;
-    if (const std::optional<int> scelto = ScegliPoligono(poligoni))
+    // Choosing no polygon leaves the job as it was, even when it was to be emptied.
+    if (const std::optional<int> scelto = ScegliPoligono(poligoni);
+        scelto && (!caricato->Svuota || CancellaDatiLavoro(false)))
         RiuscitoOAvvisa(SalvaComeContorno(poligoni[*scelto], zona));
     ConcludiImportazione(caricato->File);
 }

@@ -77,6 +77,9 @@ PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, int zona)
         for (const TGeoShapePointArray& parte : lista.Shapes(i).Parts()) {
             CPolig poligono{.Nome = std::to_string(i + 1) + '_' + std::to_string(++numeroParte),
                             .Descrizione = attributi};
+            // A longitude far beyond the world names no zone, and its projection no place that a drawing holds.
+            if (inGradi && !std::ranges::all_of(parte.Points, GradiValidi, &Punto3D::XY))
+                continue;
             poligono.Vertici.reserve(parte.Points.size());
             for (const Punto3D& punto : parte.Points)
                 poligono.AggiungiVertice(inGradi ? ConQuota(ConvertiGradiInUTM(punto.XY(), griglia), 0) : punto);

@@ -1,5 +1,6 @@
 #include "farm/server/DisegnoLavorazioni.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/OperazioniEntita.h"
 #include "cad/core/Tabelle.h"
 #include "cad/drawingfiles/Prototipo.h"
@@ -25,7 +26,8 @@ double Reale(const QString& testo)
 {
     if (testo.trimmed().isEmpty())
         return 0;
-    if (const std::optional<double> valore = LeggiReale(testo))
+    // Nothing larger than a drawing file holds: the work is drawn and saved.
+    if (const std::optional<double> valore = LeggiMisura(testo))
         return *valore;
     throw Errore(TraduciFormato("'%.40s' non è un numero valido", testo.trimmed()));
 }

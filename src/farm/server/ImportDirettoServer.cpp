@@ -82,18 +82,19 @@ Risultato<QStringList> ScaricaRighe(TConnServer& server, const QString& cartella
     return righe;
 }
 
-} // namespace
-
-bool ApriCartellaCliente(TConnServer& server, StatoImportServer& stato)
+void SenzaCliente(StatoImportServer& stato)
 {
     stato.CartellaCliente = stato.CartellaMacchina = CartellaGuidaServer();
     stato.ClienteTrovato = false;
     stato.Macchine.clear();
     stato.MacchineAltriClienti.clear();
-    const ElencoScaricato scaricato(server);
-    if (!scaricato.Scaricato())
-        return false;
-    const FileIni elenco = scaricato.Ini();
+}
+
+} // namespace
+
+bool LeggiElencoClienti(const FileIni& elenco, StatoImportServer& stato)
+{
+    SenzaCliente(stato);
     QStringList trovati;
     for (const QString& sezione : elenco.Sezioni()) {
         const QString codice = CodiceSezione(elenco, sezione);
@@ -117,8 +118,20 @@ bool ApriCartellaCliente(TConnServer& server, StatoImportServer& stato)
         return true;
     });
     stato.CartellaCliente += cliente + u'/';
-    std::ignore = server.CreaCartella(stato.CartellaCliente); // refused when it is there already
     stato.ClienteTrovato = true;
+    return true;
+}
+
+bool ApriCartellaCliente(TConnServer& server, StatoImportServer& stato)
+{
+    const ElencoScaricato scaricato(server);
+    if (!scaricato.Scaricato()) {
+        SenzaCliente(stato);
+        return false;
+    }
+    if (!LeggiElencoClienti(scaricato.Ini(), stato))
+        return false;
+    std::ignore = server.CreaCartella(stato.CartellaCliente); // refused when it is there already
     return true;
 }
 

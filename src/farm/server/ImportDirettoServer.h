@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/ConnessioneFtp.h"
+#include "platform/FileIni.h"
 
 #include <vector>
 
@@ -34,6 +35,10 @@ struct StatoImportServer {
     QStringList FileMacchina;    ///< The work files of the current machine.
     QStringList FileSelezionati; ///< Ticked, of one machine: tracks first.
 };
+
+/// The customer of this computer in the server's list, DraveltList.INI: its folder and its machines. False, with no
+/// customer, when no section or more than one names the computer, or the customer's code is not a safe folder name.
+bool LeggiElencoClienti(const FileIni& elenco, StatoImportServer& stato);
 
 /// The customer of this computer: its folder and its machines. False, with no customer, when the list cannot be
 /// had, no section or more than one names the computer, or the customer's code is not a safe folder name.

@@ -1,5 +1,6 @@
 #include "farm/server/Lavorazioni.h"
 
+#include "cad/core/Coordinate.h"
 #include "platform/Conversioni.h"
 #include "platform/Esito.h"
 #include "platform/Format.h"
@@ -29,7 +30,8 @@ double Reale(const QString& testo)
     const QString nudo = testo.trimmed();
     if (nudo.isEmpty())
         return 0;
-    if (const std::optional<double> valore = LeggiReale(nudo))
+    // Nothing larger than a drawing file holds: the work is drawn and saved.
+    if (const std::optional<double> valore = LeggiMisura(nudo))
         return *valore;
     throw Errore(TraduciFormato("'%.40s' non è un numero valido", nudo));
 }

@@ -69,8 +69,9 @@ QLayout* CreaTitolo()
 
 QLabel* CreaNoteLegali()
 {
-    const QString testo = TraduciStringa("Questo programma è protetto dalle leggi sul diritto d'autore.") + '\n' +
-                          TraduciFormato("%s e gli altri marchi citati appartengono ai loro titolari.", "Korvine");
+    const QString testo =
+        TraduciPerModulo("Questo programma è protetto dalle leggi sul diritto d'autore.") + '\n' +
+        Format(TraduciPerModulo("%s e gli altri marchi citati appartengono ai loro titolari."), "Korvine");
     QLabel* note = CreaScritta("LbNote", testo, 12);
     note->setWordWrap(true);
     note->setStyleSheet("color: #d5dde6");
@@ -95,12 +96,12 @@ public:
         colonna->addWidget(CreaNoteLegali());
         colonna->addStretch();
         if (scopo == Scopo::Presentazione)
-            colonna->addWidget(m_azione = CreaScritta("LbAction", TraduciStringa("Caricamento...."), 15));
+            colonna->addWidget(m_azione = CreaScritta("LbAction", TraduciPerModulo("Caricamento...."), 15));
         else
             colonna->addLayout(CreaPulsanti());
         colonna->addSpacing(10);
-        colonna->addWidget(
-            CreaScritta("LbDitta", IndirizzoWeb() + "\n© Vexil - " + TraduciStringa("Tutti i diritti riservati"), 15));
+        colonna->addWidget(CreaScritta(
+            "LbDitta", IndirizzoWeb() + "\n© Vexil - " + TraduciPerModulo("Tutti i diritti riservati"), 15));
 
         m_orologio.callOnTimeout([this] { Battito(); });
         m_orologio.start(MillisecondiBattito);

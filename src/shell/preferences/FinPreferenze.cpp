@@ -60,7 +60,7 @@ private:
                       {CampoFile("Prototipo1", "Voce1Button", planimetrie + ':', m_dati.PrototipoPlanimetrie, filtro,
                                  {.Titolo = planimetrie, .Estensione = "dxf"}),
                        CampoFile("ProtCad", "CadButton", "Prototipo cad:", m_dati.PrototipoCad, filtro,
-                                 {.Titolo = TraduciStringa("Prototipo CAD"), .Estensione = "dxf"})
+                                 {.Titolo = TraduciPerModulo("Prototipo CAD"), .Estensione = "dxf"})
                            .AttivoSe([this] { return !m_dati.ChiederePrototipoCad; }),
                        Spunta("ChiedereProtCad", "Chiedere prototipo CAD in nuovo", m_dati.ChiederePrototipoCad)})
             .VisibileSe([nascosta] { return !nascosta; });

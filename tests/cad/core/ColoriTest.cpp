@@ -1,5 +1,8 @@
 #include "cad/core/Colori.h"
 
+#include "cad/core/Traduzioni.h"
+#include "support/Ambiente.h"
+
 #include <gmock/gmock.h>
 
 namespace korvine {
@@ -45,6 +48,25 @@ TEST(Colori, TypedColoursAreReadOrRefused)
     EXPECT_EQ(ColoreDaTestoRgb(TestoRgb(0x041E0C)), ColoreRgb(12, 30, 4));
     for (const char* testo : {"12,300,4", "12,,4", "1,2", "1,2,3,4"})
         EXPECT_EQ(ColoreDaTestoRgb(testo), std::nullopt) << testo;
+}
+
+TEST(Colori, NamesShowInTheUsersLanguageAndReadInAnyOfThem)
+{
+    CaricaTraduzioni(CartellaProgrammaDistribuita());
+    const std::pair<int, QString> lingue[] = {
+        {LinguaItaliana, "Rosso"}, {LinguaInglese, "Red"}, {LinguaCinese, "红色"}};
+    for (const auto& [lingua, rosso] : lingue) {
+        ImpostaLingua(lingua);
+        EXPECT_EQ(NomeIndiceColore(1), rosso) << lingua;
+        const std::pair<QString, int> scritti[] = {{" rosso ", 1},  {"RED", 1},      {"红色", 1},
+                                                   {"Colore 3", 3}, {"colour 3", 3}, {"颜色 3", 3}};
+        for (const auto& [testo, indice] : scritti)
+            EXPECT_EQ(IndiceDaTesto(testo), indice) << lingua << testo.toStdString();
+        EXPECT_TRUE(DiceNome(" bylayer", "DaLayer")) << lingua;
+        EXPECT_TRUE(DiceNome("随块", "DaBlocco")) << lingua;
+        EXPECT_FALSE(DiceNome("随块", "DaLayer")) << lingua;
+    }
+    ImpostaLingua(LinguaItaliana);
 }
 
 } // namespace

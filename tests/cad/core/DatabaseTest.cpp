@@ -36,6 +36,23 @@ TEST_F(DatabaseTest, WalkingGivesEachHeadItsOwnRecords)
     EXPECT_EQ(trovate, (std::vector<std::pair<int, int>>{{1, 4}, {5, 7}, {7, 8}}));
 }
 
+TEST_F(DatabaseTest, OnlyHeadsOfDrawnKindsHaveAColour)
+{
+    using enum Genere;
+    const std::vector<InfoEntita> record{
+        {.TipoEntita = Linea, .ValoreColore = DaLayer},
+        {.TipoEntita = Polilinea, .ValoreColore = 0x0000FF},
+        {.TipoRecord = Ruolo::Continuazione, .TipoEntita = Polilinea, .ValoreColore = 0x0000FF},
+        {.TipoEntita = Isola, .ValoreColore = DaBlocco},
+        {.TipoEntita = Testo, .ValoreColore = -3},
+    };
+    const std::pair<int, std::optional<Colore>> casi[] = {{0, DaLayer},      {1, 0x0000FF},     {2, std::nullopt},
+                                                          {3, std::nullopt}, {4, std::nullopt}, {-1, std::nullopt},
+                                                          {5, std::nullopt}};
+    for (const auto& [indice, colore] : casi)
+        EXPECT_EQ(LeggiColoreEntita(record, indice), colore) << indice;
+}
+
 TEST_F(DatabaseTest, RevisionsTellAppendingAndSelectingFromRewriting)
 {
     ElencoEntita& lista = Database.ListaEntita;

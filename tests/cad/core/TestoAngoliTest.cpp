@@ -9,8 +9,6 @@ namespace korvine {
 TEST(TestoAngoli, FollowsTheSurveyorsConvention)
 {
     Impostazioni.Angoli = {.UnitaAngoli = PiGreco / 200, .DirezioneAngoli = 1, .SensoAngoli = 1};
-    Impostazioni.DecimaliAngoli = 2;
-    EXPECT_EQ(TestoAngolo(0), "100.00");
     EXPECT_EQ(LeggiAngolo(" 100 "), 0.0);
     EXPECT_FALSE(LeggiAngolo("nord"));
     Impostazioni = {};

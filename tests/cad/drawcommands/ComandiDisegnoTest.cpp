@@ -7,6 +7,7 @@
 #include "cad/core/Tabelle.h"
 #include "cad/drawcommands/ComandiDrawCommands.h"
 #include "cad/drawcommands/StileTratteggio.h"
+#include "cad/drawcommands/TestiPredefiniti.h"
 #include "cad/entities/Curve.h"
 #include "platform/File.h"
 #include "support/ProvaDisegno.h"
@@ -125,6 +126,15 @@ TEST_F(ComandiDisegno, FillsKeepTheirPatternsWhenAnotherLibraryIsLoaded)
     AnnullaUltimaOperazione();
     EXPECT_EQ(nome(lista[0].Riempimento()), terzo);
     EXPECT_EQ(nome(lista[5].Riempimento()), primo);
+}
+
+TEST_F(ComandiDisegno, StockTitlesComeBackAsTheyWereKept)
+{
+    EXPECT_TRUE(CaricaTestiPredefiniti().isEmpty());
+    for (const QStringList& titoli : {QStringList{"Vigna", "", "Città"}, QStringList{"Vigna", "", "葡萄园", ""}}) {
+        ASSERT_TRUE(SalvaTestiPredefiniti(titoli));
+        EXPECT_EQ(CaricaTestiPredefiniti(), titoli);
+    }
 }
 
 } // namespace

@@ -264,10 +264,12 @@ TEST_F(Modifica, DivideMeasuresAlongCurves)
                             Presso(45, 0, 1), Presso(34, 30, 0), Presso(26, 30, 0)));
 }
 
-TEST_F(Modifica, DivideRefusesMorePartsThanADrawingCanHold)
+TEST_F(Modifica, DivideRefusesACountThatIsNoWholeNumberOrMorePartsThanADrawingCanHold)
 {
     CreaEntitaCerchioRaggio({}, {50, 0, 1}, 5);
-    Esegui(Comando::Dividi, {"55,0", "99999999", "2"});
+    Esegui(Comando::Dividi, {"55,0", "tre", "2.5", "99999999", "2"});
+    EXPECT_THAT(utente.Righe.filter("Il numero di tratti deve essere maggiore di 1"), testing::SizeIs(2));
+    EXPECT_FALSE(utente.Righe.contains("Punto non valido - Reinserirlo"));
     EXPECT_TRUE(utente.Righe.contains("Il numero di tratti non può superare 100000"));
     EXPECT_EQ(PuntiDi(Genere::Punto).size(), 2u);
 }
@@ -338,6 +340,61 @@ TEST_F(Modifica, PropertiesGoOnlyToTheKindsThatHaveThem)
     EXPECT_EQ(blocchi[0]->Contenuto, "PALO");
     EXPECT_EQ(blocchi[1]->Contenuto, "VITE");
     EXPECT_EQ(utente.Finestre.size(), 1);
+}
+
+TEST_F(Modifica, JoinClosesNoRingAndBridgesNoGap)
+{
+    for (const auto& [a, b] : std::vector<std::pair<Punto3D, Punto3D>>{{{0, 0}, {1, 0}},
+                                                                       {{1, 1}, {1, 0}},
+                                                                       {{1, 1}, {0, 1}},
+                                                                       {{0, 1}, {0, 0}},
+                                                                       {{10, 0}, {11, 0}},
+                                                                       {{11.002, 0}, {12, 0}}})
+        CreaEntitaLinea({}, a, b);
+    SuTutto(Comando::Unisci);
+    EXPECT_EQ(utente.UltimaRiga(), "UNISCI: 6 entità unite");
+    std::vector<Entita> polilinee = Tutte(Genere::Polilinea);
+    ASSERT_EQ(polilinee.size(), 3u);
+    std::ranges::sort(polilinee, {}, [](const Entita& p) { return p.Seguito().size(); });
+    EXPECT_EQ(polilinee[0].Seguito().size(), 2u);
+    ASSERT_EQ(polilinee[2].Seguito().size(), 5u);
+    EXPECT_THAT(polilinee[2].Seguito().back().P1, Presso(0, 0, 0));
+    EXPECT_FALSE(polilinee[2]->Chiusa());
+    EXPECT_EQ(Database.ContatoreEntita, 3);
+
+    SuTutto(Comando::Cancella);
+    EXPECT_EQ(utente.UltimaRiga(), "CANCELLA: 3 entità cancellate");
+    EXPECT_EQ(Database.ContatoreEntita, 0);
+}
+
+TEST_F(Modifica, RotationNormalisesArcsAndAttributesButNotInserts)
+{
+    CreaEntitaArcoAngoli({}, {{0, 0}, 1, 350 * PiGreco / 180, 10 * PiGreco / 180});
+    AggiungiDefinizioneBlocco({"PALO"});
+    Database.ListaBlocchi.Aggiungi(NuovoRecord(Genere::Punto, {}));
+    AggiungiInserimentoBlocco({}, "PALO", {.Punto = {10, 35}, .Rotazione = 6});
+    CreaEntitaAttributo({}, {.Testo = "7", .Punto = {15, 35}, .Rotazione = 6}, {.Tipo = TipoTesto::AttributoDiBlocco});
+    SuTutto(Comando::Ruota, {"0,0", QString::number(20 * PiGreco / 180, 'g', 17)});
+    const Entita arco = Tutte(Genere::Arco).at(0);
+    EXPECT_NEAR(arco->Angolo1, 10 * PiGreco / 180, 1e-12);
+    EXPECT_NEAR(arco->Angolo2, 30 * PiGreco / 180, 1e-12);
+
+    SuTutto(Comando::Ruota, {"0,0", QString::number(1 - 20 * PiGreco / 180, 'g', 17)});
+    const Entita blocco = Tutte(Genere::Blocco).at(0);
+    EXPECT_NEAR(blocco->Angolo1, 7, 1e-12);
+    ASSERT_EQ(blocco.Seguito().size(), 1u);
+    EXPECT_NEAR(blocco.Seguito()[0].Angolo1, 7 - AngoloGiro, 1e-12);
+}
+
+TEST_F(Modifica, ADividedRingGetsItsFirstVertexOnceAndAnArcNoEnds)
+{
+    CreaPolilinea({}, std::vector<Vertice>{{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}, {{0, 10, 0}}, {{0, 0, 0}}});
+    CreaEntitaArcoAngoli({}, {{50, 50}, 5, 0, PiGreco});
+    Esegui(Comando::Dividi, {"5,0", "4"});
+    Esegui(Comando::Dividi, {"50,55", "4"});
+    EXPECT_THAT(PuntiDi(Genere::Punto),
+                ElementsAre(Presso(0, 0, 0), Presso(10, 0, 0), Presso(10, 10, 0), Presso(0, 10, 0),
+                            Presso(53.5355, 53.5355, 0), Presso(50, 55, 0), Presso(46.4645, 53.5355, 0)));
 }
 
 } // namespace

@@ -115,5 +115,23 @@ TEST_F(Taglia, AnAreaTakesTheSelectedAreasAsIslandsAndLeavesOtherReferences)
     EXPECT_EQ(In({20, 0}), Testi{"R 8"});
 }
 
+TEST_F(Taglia, EachPickIsAnUndoOfItsOwnAndAMissKeepsTheCommand)
+{
+    Linea({0, 0}, {10, 0});
+    Verticale(3);
+    Verticale(7);
+    Avvia(Comando::Taglia);
+    Clic({50, 50});
+    EXPECT_TRUE(utente.Righe.contains("Entità non trovata o non valida"));
+    EXPECT_NE(StatoComando.Codice, Comando::Nessuno);
+    Clic({1, 0});
+    Clic({9, 0});
+    EXPECT_EQ(Disegno(), Testi{"L 3,0 7,0"});
+    InoltraTastoDestro();
+    EXPECT_EQ(StatoComando.Codice, Comando::Nessuno);
+    AnnullaUltimaOperazione();
+    EXPECT_EQ(Disegno(), Testi{"L 3,0 10,0"});
+}
+
 } // namespace
 } // namespace korvine

@@ -1,10 +1,10 @@
 #include "cad/printing/Uscita.h"
 #include "platform/File.h"
 #include "platform/TelaPagine.h"
+#include "support/Figlio.h"
 #include "support/ProvaDisegno.h"
 
 #include <QDataStream>
-#include <QProcess>
 
 namespace korvine {
 namespace {
@@ -14,10 +14,9 @@ using PagineStampate = ProvaDisegno;
 
 std::string Uscita(const QString& programma, const QStringList& argomenti)
 {
-    QProcess processo;
-    processo.start(programma, argomenti);
-    EXPECT_TRUE(processo.waitForFinished());
-    return processo.readAllStandardOutput().toStdString();
+    const EsitoFiglio esito = EseguiFiglio(programma, argomenti, {});
+    EXPECT_EQ(esito.Codice, 0) << esito.Errori.toStdString();
+    return esito.Uscita.toStdString();
 }
 
 /// Two pages with a mark of every kind.

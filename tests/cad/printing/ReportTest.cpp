@@ -111,8 +111,18 @@ TEST_F(Report, TheExportQuotesOnlyCellsThatHoldTheSeparator)
     ASSERT_TRUE(EsportaListaTesto(linee, cartella.Percorso("e.txt"),
                                   {.Separatore = ",", .Titoli = false, .TagliaSpaziFinali = true}));
     EXPECT_EQ(cartella.Leggi("e.txt"), "P1,\"1234,5\",\r\nTotale\r\na\"b.c,7,\r\n\"x,\"\"y\"\"\",,\r\n");
+    const QStringList cinese = {"Lavoro 中", "§", "1§"};
+    ASSERT_TRUE(EsportaListaTesto(cinese, cartella.Percorso("c.txt"), {}));
+    EXPECT_EQ(*LeggiRighe(cartella.Percorso("c.txt")), cinese);
     EXPECT_EQ(*DecodificaCodiciCarattere("#009|#035"), "\t|#");
     EXPECT_FALSE(DecodificaCodiciCarattere("#a"));
+}
+
+TEST_F(Report, AnExportThatTheSpreadsheetCannotOpenIsReported)
+{
+    ApriInFoglioDiCalcolo(cartella.Percorso("manca/e.txt"));
+    EXPECT_THAT(utente.Finestre, ElementsAre("ATTENZIONE! Chiave di registro non trovata!\n"
+                                             "Il percorso specificato non e' stato trovato!"));
 }
 
 TEST_F(Report, TheDialogExportsColumnsInTheOrderTheyWereDraggedInto)

@@ -106,6 +106,18 @@ TEST_F(Immagini, ReadsTheEarlierWorldFileAndRefusesAShortOne)
     EXPECT_TRUE(Coincidono(CalcolaAngoliImmagine(ImmaginiDisegno[0])[2], {110, 45}));
 }
 
+TEST_F(Immagini, AWorldFileMayEndItsNumbersWithCommas)
+{
+    ASSERT_TRUE(ScriviRighe(Percorso("a.tfw"), {"1,", "0,", "0,", "-1,", "100,", "200"}));
+    CaricaImmagineConWorldFile(Percorso("a.tfw"), Figura("a.png"));
+    ASSERT_EQ(ImmaginiDisegno.size(), 1u);
+    EXPECT_TRUE(Coincidono(ImmaginiDisegno[0].Scala, {1, 1}));
+    // The numbers place the centre of the top left pixel.
+    const auto angoli = CalcolaAngoliImmagine(ImmaginiDisegno[0]);
+    EXPECT_TRUE(Coincidono(angoli[1], {99.5, 200.5}));
+    EXPECT_TRUE(Coincidono(angoli[3], {299.5, 100.5}));
+}
+
 TEST_F(Immagini, ThreePointsGiveAScaleForEachAxis)
 {
     const auto posa = CalcolaCalibrazioneParametri(

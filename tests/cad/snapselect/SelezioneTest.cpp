@@ -178,7 +178,7 @@ TEST_F(Selezione, AWaitingCommandActsOnlyOnASelection)
     SelezionaPoiAgisci(Comando::Esplodi, "?");
     InoltraTastoDestro();
     SelezionaPoiAgisci(Comando::Esplodi, "?");
-    for (const char* riga : {"", "499990,4999990", "500020,5000010"})
+    for (const char* riga : {"499990", "499990,4999990", "500020,5000010"})
         InoltraRiga(riga);
     EXPECT_EQ(azioni, 0);
     InoltraEsc();
@@ -186,6 +186,22 @@ TEST_F(Selezione, AWaitingCommandActsOnlyOnASelection)
     EXPECT_EQ(azioni, 2);
     EXPECT_EQ(StatoComando.Codice, Comando::Nessuno);
     EXPECT_THAT(utente.Righe, testing::IsSupersetOf({"- Annullato -", "Punto non valido - Reinserirlo", "Trovati: 1"}));
+}
+
+TEST_F(Selezione, EnterOnAnEmptyLineEndsTheSelection)
+{
+    int azioni = 0;
+    RegistraPassi(Comando::Esplodi, PassiDiSelezione([&] { ++azioni; }));
+    CreaEntitaLinea({}, Utm3(0, 0), Utm3(10, 0));
+    SelezionaPoiAgisci(Comando::Esplodi, "?");
+    InoltraRiga(" ");
+    EXPECT_EQ(StatoComando.Codice, Comando::Nessuno);
+    EXPECT_EQ(utente.Righe.back(), "- Annullato -");
+
+    SelezionaPoiAgisci(Comando::Esplodi, "?");
+    InoltraRiga("500005,5000000");
+    InoltraRiga("");
+    EXPECT_EQ(azioni, 1);
 }
 
 TEST_F(Selezione, TheHighlightComesAndGoes)

@@ -86,7 +86,7 @@ TEST_F(GrigliaTabellaTest, TheNavigatorInsertsEditsUndoesAndDeletes)
     EXPECT_EQ(Nomi(), "[?]");
 }
 
-TEST_F(GrigliaTabellaTest, OrderAndFilterFollowTheEdits)
+TEST_F(GrigliaTabellaTest, OrderFollowsTheEdits)
 {
     modello.sort(1, Qt::DescendingOrder);
     EXPECT_EQ(Nomi(), "[a]cb");
@@ -96,14 +96,8 @@ TEST_F(GrigliaTabellaTest, OrderAndFilterFollowTheEdits)
 
     Premi("NavInserisci");
     EXPECT_EQ(utente.Finestre.size(), 1);
-    modello.Filtra([&](int record) { return tabella.Reale(record, 1) < 10; });
-    EXPECT_EQ(Nomi(), "[b]a");
-    Premi("NavCancella");
-    EXPECT_EQ(Nomi(), "[a]");
-
-    modello.Filtra({});
     modello.Modifica([&] { tabella.Ristruttura({{"NUM", 'C', 5}}); });
-    EXPECT_EQ(Nomi(), "[a]c");
+    EXPECT_EQ(Nomi(), "ab[c]");
 }
 
 TEST_F(GrigliaTabellaTest, ColumnsHideByNamePrefixAndTitle)

@@ -181,5 +181,38 @@ TEST_F(ModuloTest, ControlsFollowTheirDataAndOnlyDesignTextsAreTranslated)
     FinImpianto(Dati).Esegui();
 }
 
+/// A field checked as it is left, as well as at OK.
+struct FinAltezza : Dialogo {
+    explicit FinAltezza(QString& altezza) : Dialogo("FinAltezza", "Altezza")
+    {
+        Componi({CampoTesto("Altezza", "Altezza:", altezza)
+                     .Verifica([&altezza] { return altezza.toDouble() > 0; }, "Altezza non valida")
+                     .AllUscita([this] { Convalida("Altezza"); })});
+    }
+};
+
+TEST_F(ModuloTest, AFieldLeftForOkIsComplainedAboutOnce)
+{
+    // By the button, which takes the focus from the field, and by Enter in the field.
+    for (const bool pulsante : {true, false}) {
+        QString altezza = "1.8";
+        const auto conferma = [pulsante](const Operatore& utente) {
+            if (pulsante)
+                utente.Premi("Ok");
+            else
+                utente.Tasto(Qt::Key_Return);
+        };
+        const auto sbaglia = [&](const Operatore& utente) {
+            utente.Imposta("Altezza", "abc");
+            conferma(utente);
+            utente.Imposta("Altezza", "2");
+            conferma(utente);
+        };
+        RisposteModali risposte{sbaglia, Premendo("Ok", "Altezza non valida")};
+        EXPECT_TRUE(FinAltezza(altezza).Esegui()) << pulsante;
+        EXPECT_EQ(altezza, "2");
+    }
+}
+
 } // namespace
 } // namespace korvine

@@ -142,12 +142,16 @@ TEST_F(ComandiPuntiSesto, EachPickGivesTheLineUnderItOrNothing)
     scegli(Utm(5, 0));
     scegli(Utm(-5, 20)); // not the first line again, which is still marked
     scegli(Utm(50, 50));
+    // A pick started over a running one takes its place, and the first hears nothing.
+    AvviaSceltaLinea(Comando::OffsetMultiplo, [](std::optional<Segmento>) { ADD_FAILURE(); });
+    scegli(Utm(5, 0));
     AvviaSceltaLinea(Comando::OffsetMultiplo, [&](std::optional<Segmento> scelta) { scelte.push_back(scelta); });
     AnnullaComandoCorrente();
-    ASSERT_EQ(scelte.size(), 4u);
+    ASSERT_EQ(scelte.size(), 5u);
     EXPECT_EQ(scelte[0], (Segmento{Utm(0, 0), Utm(10, 0)}));
     EXPECT_EQ(scelte[1], (Segmento{Utm(0, 20), Utm(-10, 20)}));
-    EXPECT_FALSE(scelte[2] || scelte[3]);
+    EXPECT_EQ(scelte[3], scelte[0]);
+    EXPECT_FALSE(scelte[2] || scelte[4]);
     EXPECT_EQ(StatoComando.Codice, Comando::Nessuno);
 }
 

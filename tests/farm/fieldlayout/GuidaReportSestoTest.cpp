@@ -1,4 +1,5 @@
 #include "cad/core/Programma.h"
+#include "cad/core/Traduzioni.h"
 #include "farm/fieldlayout/CreazioneSesto.h"
 #include "farm/fieldlayout/GuidaSesto.h"
 #include "farm/fieldlayout/ImpostazioniSesto.h"
@@ -6,6 +7,7 @@
 #include "farm/fieldlayout/ProvaSesto.h"
 #include "farm/fieldlayout/ReportSesto.h"
 #include "platform/File.h"
+#include "support/Ambiente.h"
 
 #include <QDir>
 
@@ -89,6 +91,13 @@ TEST(ReportSesto, TotalsTheRowsAndLeavesOutThePlantsColumnWithoutPlants)
     righe = RigheReportSesto(SestoCalcolato(0), dati);
     EXPECT_EQ(righe[6], "Fila\tLunghezza (m)\tN° Pali\tN° Tratti");
     EXPECT_EQ(righe.last(), "Totale\t2000.000\t400\t20");
+
+    // In English the unit of the area goes over too.
+    CaricaTraduzioni(CartellaProgrammaDistribuita());
+    ImpostaLingua(LinguaInglese);
+    righe = RigheReportSesto(SestoCalcolato(0), dati);
+    ImpostaLingua(LinguaItaliana);
+    EXPECT_EQ(righe[1], "Area\t5000.000 m²");
 }
 
 TEST(ReportSesto, CountsTheEndPostsOfAGroupOnceHoweverManyLinesItHas)
@@ -241,6 +250,10 @@ TEST_F(PaliTestataLavoro, StoringDeletesTheNearbyPostsButNotThoseWithPlantsAndRe
     sesto.PaliTestata = {{0, 1, Utm(0, 0), false, "Para"}};
     ASSERT_TRUE(SalvaPaliTestataTiranti(sesto, 0.5));
     EXPECT_THAT(NomiDeiPunti(), testing::ElementsAre("8", "9", "10"));
+    sesto.PaliTestata = {{0, 1, Utm(5, 0), false, "Para"}, {0, 2, Utm(9, 0), false, "Para"}};
+    ASSERT_TRUE(SalvaPaliTestataTiranti(sesto, 0.5));
+    EXPECT_THAT(NomiDeiPunti(), testing::ElementsAre("8", "9", "10", "11"));
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa()[2].Posizione.XY(), Utm(5, 0));
     EXPECT_TRUE(EsistonoPaliTestataTiranti());
     ASSERT_TRUE(EliminaPaliTestataTiranti());
     EXPECT_FALSE(EsistonoPaliTestataTiranti());

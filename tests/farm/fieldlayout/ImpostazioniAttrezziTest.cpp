@@ -1,7 +1,9 @@
 #include "farm/fieldlayout/ImpostazioniAttrezzi.h"
 
 #include "cad/core/Programma.h"
+#include "cad/core/Traduzioni.h"
 #include "farm/fieldlayout/ProvaSesto.h"
+#include "support/Ambiente.h"
 
 namespace korvine {
 namespace {
@@ -59,6 +61,22 @@ TEST_F(ImpostazioniAttrezziTest, PagesRefuseBadDistancesNamesAndNotes)
             << nota;
     EXPECT_EQ(DescrizionePuntoSesto({.TipoPunto = TipoPuntoSesto::Altro, .AltraNota = "Ciliegio"}), "Ciliegio");
     EXPECT_EQ(DescrizionePuntoSesto({.TipoPunto = TipoPuntoSesto::Palo, .AltraNota = "Ciliegio"}), "Palo");
+}
+
+TEST_F(ImpostazioniAttrezziTest, AChinesePageStoresWhatTheJobsTableCanHold)
+{
+    CaricaTraduzioni(CartellaProgrammaDistribuita());
+    ImpostaLingua(LinguaCinese);
+    EXPECT_EQ(DescrizionePuntoSesto({.TipoPunto = TipoPuntoSesto::Pianta}), "Pianta");
+    for (const char* nota : {"桩", "樱桃树"})
+        EXPECT_EQ(VerificaPaginaSesto(ModoSesto::Punto, {.TipoPunto = TipoPuntoSesto::Altro, .AltraNota = nota}, "1"),
+                  "Nota del punto non valida")
+            << nota;
+    EXPECT_FALSE(
+        VerificaPaginaSesto(ModoSesto::Punto, {.TipoPunto = TipoPuntoSesto::Altro, .AltraNota = "Ciliegio è"}, "1"));
+    ImpostaLingua(LinguaInglese);
+    EXPECT_EQ(DescrizionePuntoSesto({.TipoPunto = TipoPuntoSesto::Palo}), "POLE");
+    ImpostaLingua(LinguaItaliana);
 }
 
 } // namespace

@@ -66,6 +66,19 @@ TEST_F(GestioneLavori, ALoadedJobTakesItsNameFromTheFileAndNotFromTheRecord)
     EXPECT_EQ(PuntiDelLavoro("PRATO").Conta(), PuntiDelLavoro().Conta());
 }
 
+TEST_F(GestioneLavori, ASaveOverAnEarlierOneLeavesOnlyTheJobsFiles)
+{
+    // An earlier save, when the job still had linework.
+    cartella.Scrivi("fuori/ESEMPIO1.krl", cartella.Leggi("Data/ESEMPIO1.krc"));
+    cartella.Scrivi("fuori/ESEMPIO1.krw", "vecchio");
+    ASSERT_FALSE(EsisteFile(FileLavoro(FileDi::Linee)));
+
+    ASSERT_TRUE(SalvaLavoroInCartella(LavoroEsempio, cartella.Percorso("fuori")));
+    EXPECT_FALSE(EsisteFile(cartella.Percorso("fuori/ESEMPIO1.krl")));
+    EXPECT_EQ(cartella.Leggi("fuori/ESEMPIO1.krw"), cartella.Leggi("Data/ESEMPIO1.krw"));
+    EXPECT_EQ(cartella.Leggi("fuori/ESEMPIO1.krt"), cartella.Leggi("Data/ESEMPIO1.krt"));
+}
+
 TEST_F(GestioneLavori, VerificationKeepsADamagedTableAndCreatesAMissingOne)
 {
     const QByteArray troncata = cartella.Leggi("Data/ESEMPIO1.krw").left(1000);

@@ -1,8 +1,12 @@
 #include "farm/points/Cartografia.h"
 
 #include "cad/core/Database.h"
+#include "cad/core/Programma.h"
+#include "cad/drawingfiles/LetturaDXF.h"
 #include "farm/fieldlayout/pivot/Pivot.h"
 #include "farm/jobs/CampiQuota.h"
+#include "farm/prescription/PoligoniShape.h"
+#include "farm/prescription/shape/GeoFileIO.h"
 #include "platform/Tabella.h"
 #include "support/ProvaLavoro.h"
 
@@ -90,6 +94,37 @@ TEST_F(Tavola, TheOverlaidSheetFillsThePivots)
             generi.push_back(entita->TipoEntita);
     // The areas go beneath all else.
     EXPECT_EQ(generi, (std::vector{Genere::Area, Genere::Cerchio, Genere::Linea, Genere::Testo}));
+}
+
+TEST_F(Tavola, APrescriptionMapAtTheEdgeOfADrawingIsSavedAndOpensAgain)
+{
+    // Two squares reaching the largest coordinate that a drawing file holds, and one beyond it.
+    TGeoShapeList lista;
+    lista.DataFields.AddField("DN", TipoCampoGeo::Reale);
+    for (const Punto2D angolo : {Punto2D{-1e60, 5000000}, Punto2D{500000, 1e60 - 20}, Punto2D{500000, 2e60}}) {
+        TGeoShapePointArray anello;
+        for (const Punto2D vertice : {Punto2D{0, 0}, Punto2D{0, 20}, Punto2D{20, 20}, Punto2D{20, 0}, Punto2D{0, 0}})
+            anello.AddPoint(angolo + vertice);
+        TGeoShapeObject forma(TipoShape::Poligono);
+        forma.AddPart(anello);
+        lista.DataFields.SetText(lista.AddShape(forma), "DN", "3");
+    }
+    const QString shp = Programma.CartellaTmp + "mappa.shp";
+    TGeoFileIO scrittura{.ShapeList = &lista, .ExportFileName = shp, .ConfirmReplace = false};
+    ASSERT_EQ(scrittura.Export(), 0);
+    TGeoShapeList letta;
+    TGeoFileIO lettura{.ShapeList = &letta, .ImportFileName = shp};
+    ASSERT_EQ(lettura.Import(), 0);
+    ListaPoligoniPrescrizione = EstraiPoligoni(letta, -1).Poligoni;
+    ASSERT_TRUE(DisegnaTavolaSovrapposta({}));
+    const QString salvato = Database.NomeDisegnoCorrente;
+    CreaDatabaseDisegno();
+    EXPECT_TRUE(LeggiDXF(salvato));
+    int aree = 0;
+    for (const Entita entita : EntitaDi(Database.ListaEntita))
+        aree += entita->TipoEntita == Genere::Area;
+    EXPECT_EQ(aree, 2);
+    ListaPoligoniPrescrizione.clear();
 }
 
 } // namespace

@@ -263,5 +263,42 @@ TEST_F(ImportaDxf, ABadNumberChangesNothing)
     EXPECT_TRUE(utente.Finestre[0].contains("12,5"));
 }
 
+TEST_F(ImportaDxf, WhatAFileLacksIsUnknownOrEmptiedAndAFaceTakesThreeCorners)
+{
+    ASSERT_TRUE(Importa(0, {{"POINT", "0", {{10, "3"}, {20, "4"}}}}));
+    auto punti = PuntiDelLavoro().LeggiOAvvisa();
+    ASSERT_EQ(punti.size(), 1);
+    EXPECT_EQ(punti[0].Quota(1), QuotaMancante);
+
+    OpzioniImportazione opzioni = Opzioni(1, {PuntoDxf(7, 7, 7)});
+    opzioni.Destinazione.CancellaDati = true;
+    ASSERT_TRUE(Importa(opzioni));
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().size(), 0);
+
+    EntitaDxf quadro{"3DFACE", "0", {}};
+    const std::array<Punto3D, 4> angoli{{{0, 0, 1}, {10, 0, 2}, {10, 10, 3}, {0, 10, 4}}};
+    for (int i = 0; i < 4; ++i)
+        quadro.Gruppi.insert(quadro.Gruppi.end(), {{10 + i, QString::number(angoli[i].X)},
+                                                   {20 + i, QString::number(angoli[i].Y)},
+                                                   {30 + i, QString::number(angoli[i].Z)}});
+    opzioni = Opzioni(15, {quadro});
+    opzioni.Destinazione.CancellaDati = true;
+    ASSERT_TRUE(Importa(opzioni));
+    EXPECT_EQ(NomiDeiPunti().join(u' '), "1 2 3");
+    EXPECT_EQ(TriangoliDelLavoro().LeggiOAvvisa().size(), 1);
+
+    // Contours overwritten by a file with no polyline.
+    Esigi(ContorniDelLavoro().Modifica([](std::vector<SegmentoLavoro>& s) {
+        s.push_back(
+            {.A = {"1", {0, 0, 1}}, .B = {"2", {10, 0, 2}}, .Tipo = TipoSegmento::Contorno, .CampoQuota = "QUOTA1"});
+    }));
+    EXPECT_EQ(Segmenti(), "1C2");
+    opzioni = Opzioni(5, {PuntoDxf(7, 7, 7)});
+    opzioni.Destinazione.CancellaDati = true;
+    opzioni.SovrascriviContorni = true;
+    ASSERT_TRUE(Importa(opzioni));
+    EXPECT_EQ(Segmenti(), "");
+}
+
 } // namespace
 } // namespace korvine

@@ -208,5 +208,26 @@ TEST_F(PuntiAperti, TheCopiesBringBackTheJobAndNeverAStaleTable)
     EXPECT_EQ(LeggiSchedaLavoro()->EtichetteQuote.size(), 1u);
 }
 
+TEST_F(PuntiAperti, GeographicPointsStayInTheFirstZoneAndEachImportAddsAHeightField)
+{
+    const QStringList file{"lat,lon", "45.5,11.2,100.0,101.5,x,2PER", "45.5,12.1,5,6,,2PER", "45.6,12.2,5,6,,"};
+    ASSERT_TRUE(Importa(ModoImporta::Krd, file));
+    const auto punti = PuntiDelLavoro().LeggiOAvvisa();
+    ASSERT_EQ(punti.size(), 3);
+    EXPECT_EQ(std::tuple(punti[0].Nome, punti[0].Quota(1), punti[0].Quota(2), punti[0].Descrizione),
+              std::tuple("1", 100.0, 101.5, "2PER"));
+    // 12.1 E lies in zone 33, but is put in zone 32 with the first point: far east of its central meridian.
+    EXPECT_NEAR(punti[0].Posizione.X, 671878.283, 0.002);
+    EXPECT_NEAR(punti[0].Posizione.Y, 5040850.684, 0.002);
+    EXPECT_NEAR(punti[1].Posizione.X, 742191.158, 0.05);
+    EXPECT_EQ(Segmenti(), "1C2");
+
+    ASSERT_TRUE(Importa(ModoImporta::Krd, file));
+    EXPECT_EQ(ElencaCampiQuota(m_punti).size(), 3);
+    const auto dopo = PuntiDelLavoro().LeggiOAvvisa();
+    EXPECT_EQ(std::tuple(dopo[0].Quota(1), dopo[0].Quota(2), dopo[0].Quota(3)),
+              std::tuple(100.0, 101.5, QuotaMancante));
+}
+
 } // namespace
 } // namespace korvine

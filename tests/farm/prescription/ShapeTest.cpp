@@ -62,6 +62,18 @@ w.poly([quadro(6e5, 5e6, 1)]); w.record(None, None, '', None, None))")),
     EXPECT_THROW(forma.Parts(2), Errore);
 }
 
+TEST_F(Shape, AGeographicPartBeyondTheWorldIsDropped)
+{
+    // The second triangle's corner lies ten billion degrees east: it names no zone and projects beyond any drawing.
+    ASSERT_EQ(Leggi(Scrivi("w.field('ID', 'N', 5)\nw.poly([quadro(9, 45, 0.001)]); w.record(1)\n"
+                           "w.poly([[(9, 45), (9, 45.001), (1e10, 45), (9, 45)]]); w.record(2)")),
+              0);
+    const auto [poligoni, zona] = EstraiPoligoni(lista, -1);
+    ASSERT_EQ(poligoni.size(), 1);
+    EXPECT_EQ(poligoni[0].Nome, "1_1");
+    EXPECT_EQ(zona, 32);
+}
+
 TEST_F(Shape, SkipsARecordThatCannotBeTrusted)
 {
     const QString file = TreQuadri();
@@ -173,6 +185,36 @@ TEST_F(Shape, AFileWithoutPolygonsLeavesTheJobAsItWas)
 
     EsportaPoligoniShape();
     EXPECT_EQ(utente.Finestre.last(), "Lavoro senza contorno o contorno non corretto");
+}
+
+TEST_F(Shape, AnOutlineComesInAsPointsAndSidesAndGoesOutAsOneRecord)
+{
+    AggiungiPunti({{.Nome = "7", .Posizione = {500100.01, 5000100, 0}}});
+    ASSERT_EQ(Leggi(Scrivi("w.field('ID', 'N', 5)\nfor i in range(2): w.poly([quadro(5e5 + i * 200, 5e6, 100)]); "
+                           "w.record(i)")),
+              0);
+    const PoligoniShape caricati = EstraiPoligoni(lista, -1);
+    ASSERT_EQ(caricati.Poligoni.size(), 2u);
+    ASSERT_TRUE(SalvaComeContorno(caricati.Poligoni[0], caricati.Zona));
+    ASSERT_TRUE(SalvaComeContorno(caricati.Poligoni[1], caricati.Zona));
+    // The corner that lies on point 7 takes its name, and the second field's points follow the first's.
+    EXPECT_THAT(NomiDeiPunti(), ElementsAre("7", "1", "2", "3", "4", "5", "6", "8"));
+    QStringList lati;
+    for (const SegmentoLavoro& lato : ContorniDelLavoro().LeggiOAvvisa())
+        lati.append(lato.A.Nome + '-' + lato.B.Nome + char(lato.Tipo));
+    EXPECT_THAT(lati, ElementsAre("1-2C", "2-7C", "7-3C", "3-1C", "4-5C", "5-6C", "6-8C", "8-4C"));
+
+    Esigi(ContorniDelLavoro().Modifica([](std::vector<SegmentoLavoro>& segmenti) { segmenti.resize(4); }));
+    Risultato<TGeoShapeList> contorno = ShapeDelContorno();
+    ASSERT_TRUE(contorno);
+    io.ShapeList = &*contorno;
+    io.ExportFileName = cartella.Percorso("C.SHP");
+    ASSERT_EQ(io.Export(), 0);
+    EXPECT_EQ(EseguiPython("import shapefile, sys\nr = shapefile.Reader(sys.argv[1])\n"
+                           "print(len(r), r.record(0).as_dict(), len(r.shape(0).points))",
+                           {cartella.Percorso("C")}),
+              "1 {'ID': 1, 'Name': 'PROVA', 'Area': 10000.0, 'Perimeter': 400.0, 'Datum': 'UTM', 'UTMZone': -1, "
+              "'Info': 'KORVINE PC'} 5");
 }
 
 } // namespace

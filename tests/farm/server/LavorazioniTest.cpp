@@ -1,7 +1,10 @@
 #include "farm/server/Lavorazioni.h"
 
 #include "cad/core/Database.h"
+#include "cad/core/Programma.h"
 #include "cad/core/Tabelle.h"
+#include "cad/drawingfiles/LetturaDXF.h"
+#include "cad/drawingfiles/ScritturaDXF.h"
 #include "cad/entities/Linee.h"
 #include "farm/server/DisegnoLavorazioni.h"
 #include "platform/Conversioni.h"
@@ -155,6 +158,19 @@ TEST_F(DisegnoLavorazioni, KeepingTheUsersDrawingDrawsNothing)
     EXPECT_EQ(Database.ContatoreEntita, 1);
     EXPECT_THROW(DisegnaLavorazioni({Pt(0, 0, 1), "PT=x§0§0§§§§§§§1"}), Errore);
     EXPECT_EQ(Database.ContatoreEntita, 1);
+}
+
+TEST_F(DisegnoLavorazioni, TheLargestNumbersOfAMachineFileAreSavedAndOpenAgain)
+{
+    const QString file = Programma.CartellaTmp + "lavorazioni.dxf";
+    ASSERT_TRUE(DisegnaLavorazioni({"LINE=a|A|-1e60|5|0|10|1e60|0", Pt(0, 0, 1, "0;1e60"), Pt(1, 0, 1)}));
+    ASSERT_TRUE(ScriviDXF(file, {}));
+    CreaDatabaseDisegno();
+    EXPECT_TRUE(LeggiDXF(file));
+    EXPECT_EQ(Database.ContatoreEntita, 2);
+    // Beyond that a drawing file would not open again, so the machine's file is refused as a typed number is.
+    for (const char* riga : {"LINE=a|A|0|5|0|10|2e60|0", "PT=2e60§0§0§§§§§§§1", "PT=0§0§0§§§§§§§1§§1;-2e60"})
+        EXPECT_THROW(DisegnaLavorazioni({riga}), Errore) << riga;
 }
 
 } // namespace

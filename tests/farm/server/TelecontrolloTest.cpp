@@ -228,6 +228,17 @@ TEST_F(Telecontrollo, RemembersUsersButNotTheirCodes)
     EXPECT_EQ(chiare, QStringList({"old1", "abc12X"}));
 }
 
+TEST_F(Telecontrollo, ADamagedUserLineIsDroppedRatherThanWrittenBackBroken)
+{
+    // The second line restores to a code with control characters, whose scrambled form would break the line.
+    const QString file = cartella.Percorso("credenziali.txt");
+    ASSERT_TRUE(ScriviFile(file, CodificaStringa("old1", ModoCodifica::Codifica).toLatin1() + "\r\n#KV#1_i\bj#!\r\n"));
+    ElencoCredenziali elenco = ElencoCredenziali::Carica(file);
+    EXPECT_EQ(elenco.Utenti(), QStringList{"old1"});
+    ASSERT_TRUE(elenco.Ricorda("abc12X", "pw77"));
+    EXPECT_EQ(ElencoCredenziali::Carica(file).Utenti(), QStringList({"old1", "abc12X"}));
+}
+
 using ScaricoSenzaServer = ProvaDisegno;
 
 TEST_F(ScaricoSenzaServer, WindowAndThreadMeetOnlyUnderTheLock)

@@ -2,7 +2,7 @@
 as FOLDER exists, and a quarter of an hour at most.
 
 The users root is /users/; the folder pw77 belongs to the user abc12x. The server's port and the map's base address
-(a small HTTP server of its own, which writes each path that it is asked for to FOLDER/map-requests) go to section
+(a small HTTP server of its own, which adds each path that it is asked for to FOLDER/map-requests) go to section
 Telecontrollo of FOLDER/Korvine.ini. Anonymous users may write."""
 
 import http.server
@@ -42,9 +42,15 @@ logging.basicConfig(level=logging.CRITICAL)
 
 
 class Page(http.server.SimpleHTTPRequestHandler):
+    noted = threading.Lock()
+
     def do_GET(self):
-        with open(home / 'map-requests', 'a') as requests:
-            requests.write(self.path + '\n')
+        # Whole or not at all, since the scenario reads it as soon as it appears.
+        requests = home / 'map-requests'
+        with Page.noted:
+            earlier = requests.read_text() if requests.exists() else ''
+            (home / 'map-requests.new').write_text(earlier + self.path + '\n')
+            os.replace(home / 'map-requests.new', requests)
         body = b'<html><body style="background:#6a8f4e;color:white"><h3>Mappa</h3></body></html>'
         self.send_response(200)
         self.send_header('Content-Type', 'text/html')

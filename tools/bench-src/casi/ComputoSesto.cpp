@@ -1,7 +1,6 @@
 // A count from the surveyed ends of 100 rows of 1000 m, a plant every metre: 100,100 plants and posts, computed and
 // drawn, then stored with the plan and the two report files.
 #include "bench-src/Banco.h"
-#include "cad/core/Comandi.h"
 #include "farm/fieldlayout/computo/ComputoLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/plan/EntitaGenerate.h"
@@ -13,12 +12,6 @@ namespace {
 constexpr int File = 100;
 constexpr double Lunghezza = 1000;
 constexpr double Interfila = 3;
-
-QString Passo(int id, std::function<void()> lavoro)
-{
-    RegistraComando({.Id = static_cast<Comando>(id), .Avvia = std::move(lavoro)});
-    return "command " + QString::number(id) + "\n";
-}
 
 /// The starts along the west headland, then the ends back along the east one.
 void PreparaEstremi()

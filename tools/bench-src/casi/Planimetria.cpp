@@ -1,6 +1,5 @@
 // The plan and the point checks of a job of 100,000 points.
 #include "bench-src/Banco.h"
-#include "cad/core/Comandi.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/survey/Controlli.h"
 #include "farm/jobs/survey/ScritturaPunti.h"
@@ -11,13 +10,6 @@ namespace korvine::banco {
 namespace {
 
 constexpr int NumeroPunti = 100'000;
-
-/// The step that runs `lavoro` inside the window, as a command that the program does not have.
-QString Passo(int id, std::function<void()> lavoro)
-{
-    RegistraComando({.Id = static_cast<Comando>(id), .Avvia = std::move(lavoro)});
-    return "command " + QString::number(id) + "\n";
-}
 
 void RiempiLavoro()
 {

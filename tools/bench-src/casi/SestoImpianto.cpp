@@ -1,7 +1,6 @@
 // A planting layout of 100,000 plants on a field of 500 by 500 m: computed and drawn, stored with its plan, and
 // written for the machine.
 #include "bench-src/Banco.h"
-#include "cad/core/Comandi.h"
 #include "farm/fieldlayout/GuidaSesto.h"
 #include "farm/fieldlayout/ImpostazioniSesto.h"
 #include "farm/fieldlayout/Sesto.h"
@@ -12,13 +11,6 @@
 
 namespace korvine::banco {
 namespace {
-
-/// The step that runs `lavoro` inside the window, as a command that the program does not have.
-QString Passo(int id, std::function<void()> lavoro)
-{
-    RegistraComando({.Id = static_cast<Comando>(id), .Avvia = std::move(lavoro)});
-    return "command " + QString::number(id) + "\n";
-}
 
 /// A square field at UTM coordinates, turned a little, and the layout's settings: 200 rows of 500 plants.
 void PreparaCampo()

@@ -1,5 +1,11 @@
-// Tables: a dBASE file opened, read cell by cell, appended to and packed; a shapefile set with its table.
+// Tables: a dBASE file opened, read cell by cell, appended to and packed; a shapefile set with its table, and the
+// same set drawn as a prescription map.
 #include "Bersagli.h"
+#include "cad/core/Database.h"
+#include "cad/drawingfiles/LetturaDXF.h"
+#include "cad/drawingfiles/ScritturaDXF.h"
+#include "farm/points/Cartografia.h"
+#include "farm/prescription/PoligoniShape.h"
 #include "farm/prescription/shape/GeoFileIO.h"
 #include "platform/File.h"
 #include "platform/Tabella.h"
@@ -107,8 +113,34 @@ std::vector<QByteArray> SemiShape()
     return semi;
 }
 
+/// The same set as a prescription map, coloured on the overlaid cartography sheet and saved: the drawing must open
+/// again.
+void ProvaMappaTavola(QByteArrayView byte)
+{
+    const std::vector<QByteArray> parti = Parti(byte, 3);
+    const QString shp = FileIngresso("mappa.shp", parti[0]);
+    (void)FileIngresso("mappa.shx", parti[1]);
+    (void)FileIngresso("mappa.dbf", parti[2]);
+    TGeoShapeList lista;
+    TGeoFileIO io{.ShapeList = &lista, .ImportFileName = shp};
+    if (io.Import() != 0)
+        return;
+    ListaPoligoniPrescrizione = EstraiPoligoni(lista, -1).Poligoni;
+    CreaDatabaseDisegno();
+    DisegnaPoligoniPrescrizione();
+    const QString salvato = CartellaFuzz() + "tavola.dxf";
+    if (!ScriviDXF(salvato, {}))
+        return;
+    CreaDatabaseDisegno();
+    if (!LeggiDXF(salvato)) {
+        std::fprintf(stderr, "a saved prescription map does not open again\n");
+        std::abort();
+    }
+}
+
 const Bersagli bersagli{{.Nome = "dbf", .Prova = ProvaTabella, .Semi = SemiTabelle},
-                        {.Nome = "shp", .Prova = ProvaShape, .Semi = SemiShape}};
+                        {.Nome = "shp", .Prova = ProvaShape, .Semi = SemiShape},
+                        {.Nome = "shp-tavola", .Prova = ProvaMappaTavola, .Semi = SemiShape}};
 
 } // namespace
 } // namespace korvine::fuzz

@@ -124,27 +124,27 @@ QWidget* TFinEditor::CreaBarraStato()
 
 QString TFinEditor::NomeDocumento() const
 {
-    return m_nomeFile.isEmpty() ? TraduciStringa("Nuovo") : m_nomeFile;
+    return m_nomeFile.isEmpty() ? TraduciPerModulo("Nuovo") : m_nomeFile;
 }
 
 QString TFinEditor::TestoModo() const
 {
-    return m_testo->isReadOnly() ? TraduciStringa("Solo visione") : TraduciStringa("Editabile");
+    return m_testo->isReadOnly() ? TraduciPerModulo("Solo visione") : TraduciPerModulo("Editabile");
 }
 
 QString TFinEditor::TestoPosizione() const
 {
     const QTextCursor cursore = m_testo->textCursor();
     if (m_modoStato == ModoStato::LineaColonna)
-        return TraduciFormato("Lin:%s Col: %s", cursore.blockNumber() + 1, cursore.positionInBlock() + 1);
+        return Format(TraduciPerModulo("Lin:%s Col: %s"), cursore.blockNumber() + 1, cursore.positionInBlock() + 1);
     if (m_modoStato == ModoStato::NumeroCarattere)
-        return TraduciFormato("Car: %s", cursore.position());
+        return Format(TraduciPerModulo("Car: %s"), cursore.position());
     if (cursore.atEnd())
-        return TraduciStringa("Nessun Carattere");
+        return TraduciPerModulo("Nessun Carattere");
     const QChar carattere = cursore.atBlockEnd() ? u'\r' : m_testo->document()->characterAt(cursore.position());
     const auto ansi = CodiceAnsi(carattere);
-    return TraduciFormato("Carattere '%s': %s", carattere.isPrint() ? carattere : u' ',
-                          ansi ? int{*ansi} : int{carattere.unicode()});
+    return Format(TraduciPerModulo("Carattere '%s': %s"), carattere.isPrint() ? carattere : u' ',
+                  ansi ? int{*ansi} : int{carattere.unicode()});
 }
 
 void TFinEditor::Aggiorna()
@@ -164,16 +164,17 @@ void TFinEditor::MostraStato()
     const QTextCursor cursore = m_testo->textCursor();
     const int selezionati = cursore.selectionEnd() - cursore.selectionStart();
     const QStringList righe{
-        TraduciFormato("Stato Editor: %s", TestoModo()),
-        TraduciStringa("Nome del documento") + ": ",
+        Format(TraduciPerModulo("Stato Editor: %s"), TestoModo()),
+        TraduciPerModulo("Nome del documento") + ": ",
         NomeDocumento().toLower(),
-        TraduciFormato("Stato del documento: %s",
-                       documento.isModified() ? TraduciStringa("Modificato") : TraduciStringa("Non modificato")),
-        TraduciFormato("Dimensione: %s linee, %s caratteri", documento.blockCount(), documento.characterCount() - 1),
-        TraduciFormato("Posizione: linea %s, colonna %s, carattere %s", cursore.blockNumber() + 1,
-                       cursore.positionInBlock() + 1, cursore.position()),
-        TraduciFormato("Selezione: %s",
-                       selezionati ? TraduciFormato("%s caratteri", selezionati) : TraduciStringa("Nessuna"))};
+        Format(TraduciPerModulo("Stato del documento: %s"),
+               documento.isModified() ? TraduciPerModulo("Modificato") : TraduciPerModulo("Non modificato")),
+        Format(TraduciPerModulo("Dimensione: %s linee, %s caratteri"), documento.blockCount(),
+               documento.characterCount() - 1),
+        Format(TraduciPerModulo("Posizione: linea %s, colonna %s, carattere %s"), cursore.blockNumber() + 1,
+               cursore.positionInBlock() + 1, cursore.position()),
+        Format(TraduciPerModulo("Selezione: %s"),
+               selezionati ? Format(TraduciPerModulo("%s caratteri"), selezionati) : TraduciPerModulo("Nessuna"))};
     Dialogo f("FinEditorStato", "Informazioni generiche su Editor e documento");
     Elementi scritte;
     for (const QString& riga : righe)

@@ -62,7 +62,7 @@ public:
                               .AlCambio([this] { ScegliFonte(-1 - m_diSistema); })}),
             }),
             Calcolato("FonteScelta", {},
-                      [this] { return TraduciFormato("Font selezionato: %s", NomeFonte(m_stile.Fonte)); }),
+                      [this] { return Format(TraduciPerModulo("Font selezionato: %s"), NomeFonte(m_stile.Fonte)); }),
             CampoReale("Altezza", "Altezza:", m_stile.Altezza,
                        {.Decimali = -1, .Errore = Frase("L'altezza del testo non e' corretta")})
                 .Verifica([this] { return m_stile.Altezza >= 0; },
@@ -151,7 +151,7 @@ public:
         Componi(
             {
                 Calcolato("StileCorrente", {},
-                          [this] { return TraduciFormato("Stile corrente: %s", m_righe[m_scelto][0]); }),
+                          [this] { return Format(TraduciPerModulo("Stile corrente: %s"), m_righe[m_scelto][0]); }),
                 Griglia("Elenco", {"Stile", "Font", "Altezza", "Larghezza"}, m_righe, {.Corrente = &m_riga})
                     .Altezza(10)
                     .Larghezza(68)

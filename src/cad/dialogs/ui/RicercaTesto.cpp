@@ -131,7 +131,7 @@ void RicercaTesto::VaiAllaRiga()
     f.Componi({f.Contatore("Riga", "Inserire il numero della riga:", riga, 1, 999'999'999)
                    .Larghezza(11)
                    .In(campo)
-                   .Unita(TraduciFormato("(da 1 a %s)", righe))});
+                   .Unita(Format(TraduciPerModulo("(da 1 a %s)"), righe))});
     campo->selectAll();
     if (EseguiModale(f) == QDialog::Accepted)
         m_testo.setTextCursor(QTextCursor(m_testo.document()->findBlockByNumber(std::min(riga, righe) - 1)));

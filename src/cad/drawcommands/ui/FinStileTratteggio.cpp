@@ -58,8 +58,8 @@ private:
     {
         if (Database.ListaModelliTratteggio.Valido(m_riempimento))
             return Database.ListaModelliTratteggio[m_riempimento].Nome;
-        return m_riempimento == RiempimentoSolido ? TraduciStringa("Tratteggio Pieno")
-                                                  : TraduciStringa("Nessun Tratteggio");
+        return m_riempimento == RiempimentoSolido ? TraduciPerModulo("Tratteggio Pieno")
+                                                  : TraduciPerModulo("Nessun Tratteggio");
     }
 
     void Carica()

@@ -23,7 +23,7 @@ QStringList NomiScale()
 
 QString DescrizioneStile()
 {
-    return TraduciFormato("Stile: %s", Database.ListaStiliTesto[Database.StileTestoCorrente].Nome);
+    return Format(TraduciPerModulo("Stile: %s"), Database.ListaStiliTesto[Database.StileTestoCorrente].Nome);
 }
 
 class TFinTestoPredefinito : public Dialogo {

@@ -1,6 +1,7 @@
 #include "cad/drawingfiles/blocks/GestioneBlocchi.h"
 
 #include "cad/core/Agganci.h"
+#include "cad/core/Annulla.h"
 #include "cad/core/Database.h"
 #include "cad/core/Programma.h"
 #include "cad/drawingfiles/LetturaDXF.h"
@@ -80,10 +81,14 @@ Esito RinominaBlocco(const QString& vecchio, const QString& nuovo, const QString
     if (a != da) {
         if (Esito libero = VerificaNomeLibero(a); !libero)
             return libero;
+        const auto rinomina = [&](InfoEntita& record) {
+            if (TestaDiBlocco(record) && NomeDiBlocco(record.Contenuto) == da)
+                record.Contenuto = a;
+        };
         for (ElencoEntita* elenco : {&Database.ListaBlocchi, &Database.ListaEntita})
-            for (InfoEntita& record : elenco->ModificaTutto())
-                if (TestaDiBlocco(record) && NomeDiBlocco(record.Contenuto) == da)
-                    record.Contenuto = a;
+            std::ranges::for_each(elenco->ModificaTutto(), rinomina);
+        // A reference that an undo brings back would otherwise name a block that no longer exists.
+        PerOgniCopiaAnnulla(rinomina);
     }
     if (const int definizione = CercaBlocco(a); definizione >= 0)
         Database.ListaBlocchi.Modifica(definizione).Commento = descrizione;
@@ -103,9 +108,12 @@ Esito EliminaBlocco(const QString& nome)
 void EliminaBlocchiInutilizzati()
 {
     QSet<QString> usati;
-    for (const InfoEntita& record : Database.ListaEntita)
+    const auto annota = [&](const InfoEntita& record) {
         if (TestaDiBlocco(record))
             usati.insert(NomeDiBlocco(record.Contenuto));
+    };
+    std::ranges::for_each(Database.ListaEntita, annota);
+    PerOgniCopiaAnnulla(annota); // a deleted reference that an undo brings back needs its definition
 
     std::vector<InfoEntita> tenuti;
     bool usato = true;

@@ -28,9 +28,9 @@ Scritta ScrittaPosata(const InfoEntita& attributo, const PosaBlocco& posa)
     return scritta;
 }
 
-void ElaboraClicInserisciBlocco(Punto2D clic)
+void AccettaPuntoBlocco(const Punto3D& punto)
 {
-    BloccoCorrente.Posa.Punto = PuntoDelClic(clic, ConPerpendicolare::No);
+    BloccoCorrente.Posa.Punto = punto;
     if (const Esito inserito = InserisciBlocco(BloccoCorrente); !inserito) {
         MostraMessaggio(inserito.Motivo());
         return;
@@ -118,9 +118,10 @@ Esito InserisciDaLibreria(const QString& file)
 void RegistraPassiInserimentoBlocchi()
 {
     for (const Comando codice : {Comando::InserisciBlocco, Comando::InserisciBloccoLibreria})
-        RegistraPassi(codice, {.Clic = ElaboraClicInserisciBlocco,
-                               .Elastico = DisegnaElasticoInserisciBlocco,
-                               .Esc = AnnullaComandoCorrente});
+        // The prompt offers the coordinates to type, so a typed point places the block as a click does.
+        RegistraPassi(codice, PassiConPunto(AccettaPuntoBlocco,
+                                            {.Elastico = DisegnaElasticoInserisciBlocco, .Esc = AnnullaComandoCorrente},
+                                            ConPerpendicolare::No));
 }
 
 } // namespace korvine

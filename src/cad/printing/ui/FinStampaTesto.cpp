@@ -3,6 +3,7 @@
 #include "cad/core/Agganci.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
+#include "cad/printing/EsportaReport.h"
 #include "cad/printing/FoglioReport.h"
 #include "cad/printing/ImpaginaReport.h"
 #include "cad/printing/LineeReport.h"
@@ -10,7 +11,6 @@
 #include "cad/printing/ui/FinAnteprima.h"
 #include "cad/printing/ui/ListaColonne.h"
 #include "cad/widgets/FinFonte.h"
-#include "platform/Documenti.h"
 #include "platform/Percorsi.h"
 
 #include <QLabel>
@@ -254,8 +254,7 @@ void TFinStampaTesto::EsportaInExcel()
 {
     if (!Esporta("\t", true))
         return;
-    if (const auto esito = ApriFoglioDiCalcolo(m_dati.Esportazione.UltimoFile); esito != EsitoApertura::Aperto)
-        MostraMessaggio(TraduciStringa("ATTENZIONE! Chiave di registro non trovata!") + '\n' + MotivoApertura(esito));
+    ApriInFoglioDiCalcolo(m_dati.Esportazione.UltimoFile);
 }
 
 void StampaListaTesto(const QStringList& linee)

@@ -46,8 +46,8 @@ Elemento FinCalibrazione::GrigliaPunti(const Didascalie& voci, std::vector<int> 
 {
     QStringList titoli = voci;
     if (titoli.size() == TabellaPunti::Risultati)
-        titoli << TraduciStringa("Nord calcolato") << TraduciStringa("Est Calcolato") << TraduciStringa("Scarto")
-               << TraduciStringa("Scarto Nord") << TraduciStringa("Scarto Est");
+        titoli << TraduciPerModulo("Nord calcolato") << TraduciPerModulo("Est Calcolato") << TraduciPerModulo("Scarto")
+               << TraduciPerModulo("Scarto Nord") << TraduciPerModulo("Scarto Est");
     const Elemento griglia =
         Griglia("GP", titoli, m_tabella.Righe, {&m_tabella.Corrente, std::move(modificabili)}).In(m_griglia);
     m_griglia->setAlternatingRowColors(false);

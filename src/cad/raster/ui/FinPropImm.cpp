@@ -48,19 +48,20 @@ QImage FiguraCorrente()
 
 QString NomeCorrente()
 {
-    return ConImmagine() ? ImmagineCorrente()->File : TraduciStringa("NESSUNA IMMAGINE INSERITA!");
+    return ConImmagine() ? ImmagineCorrente()->File : TraduciPerModulo("NESSUNA IMMAGINE INSERITA!");
 }
 
 QString DimensioniInPixel()
 {
-    return TraduciFormato("Dimensioni in pixel (L x H): %s x %s", FiguraCorrente().width(), FiguraCorrente().height());
+    return Format(TraduciPerModulo("Dimensioni in pixel (L x H): %s x %s"), FiguraCorrente().width(),
+                  FiguraCorrente().height());
 }
 
 QString DimensioniInMetri()
 {
-    return TraduciFormato("Dimensioni in metri (L x H): %s x %s",
-                          TestoDecimali(ConvertiReale(Gestione.MoltX) * FiguraCorrente().width(), 2),
-                          TestoDecimali(ConvertiReale(Gestione.MoltY) * FiguraCorrente().height(), 2));
+    return Format(TraduciPerModulo("Dimensioni in metri (L x H): %s x %s"),
+                  TestoDecimali(ConvertiReale(Gestione.MoltX) * FiguraCorrente().width(), 2),
+                  TestoDecimali(ConvertiReale(Gestione.MoltY) * FiguraCorrente().height(), 2));
 }
 
 std::optional<QString> ScegliMosaico(RichiestaFile::Scopo modo, const QString& titolo, QString proposta)
@@ -227,7 +228,7 @@ private:
 
     static void Intitola(const QString& file)
     {
-        Gestione.Titolo = TraduciStringa("Proprieta' immagini") + (file.isEmpty() ? "" : " - " + file.toUpper());
+        Gestione.Titolo = TraduciPerModulo("Proprieta' immagini") + (file.isEmpty() ? "" : " - " + file.toUpper());
     }
 
     void CambiaPagina()
@@ -241,7 +242,7 @@ private:
 
     void Cambia()
     {
-        const auto file = ScegliImmagine(TraduciStringa("Apri immagine"));
+        const auto file = ScegliImmagine(TraduciPerModulo("Apri immagine"));
         if (!file || !CambiaFigura(*ImmagineCorrente(), *file))
             return;
         ApplicaPannelloImmagine();
@@ -275,13 +276,13 @@ private:
 
     void Inserisci()
     {
-        if (const auto file = ScegliImmagine(TraduciStringa("Inserisci Immagine")))
+        if (const auto file = ScegliImmagine(TraduciPerModulo("Inserisci Immagine")))
             Aggiungi(*file);
     }
 
     void Converti()
     {
-        const auto file = ScegliImmagine(TraduciStringa("Converti Immagine"));
+        const auto file = ScegliImmagine(TraduciPerModulo("Converti Immagine"));
         if (!file || !ConvertiBmp24Bit(*file))
             return;
         MostraMessaggio(TraduciFormato("Conversione terminata!\nImmagine salvata col nome: %s !", NomeBmp24Bit(*file)));
@@ -291,13 +292,13 @@ private:
     void Apri()
     {
         const auto file =
-            ScegliMosaico(RichiestaFile::Scopo::Apri, TraduciStringa("Apri") + " World file", Gestione.FileAperto);
+            ScegliMosaico(RichiestaFile::Scopo::Apri, TraduciPerModulo("Apri") + " World file", Gestione.FileAperto);
         if (!file)
             return;
         ApplicaPannelloImmagine();
         if (HaEstensione(*file, ".MOS"))
             CaricaMosaico(*file);
-        else if (const auto figura = ScegliImmagine(TraduciStringa("Apri immagine")))
+        else if (const auto figura = ScegliImmagine(TraduciPerModulo("Apri immagine")))
             CaricaImmagineConWorldFile(*file, *figura);
         Intitola(Gestione.FileAperto = *file);
         Mostra();
@@ -305,8 +306,8 @@ private:
 
     void Salva()
     {
-        const auto file =
-            ScegliMosaico(RichiestaFile::Scopo::Salva, TraduciStringa("Salva file multimmagine"), Gestione.FileSalvato);
+        const auto file = ScegliMosaico(RichiestaFile::Scopo::Salva, TraduciPerModulo("Salva file multimmagine"),
+                                        Gestione.FileSalvato);
         if (!file)
             return;
         ApplicaPannelloImmagine();

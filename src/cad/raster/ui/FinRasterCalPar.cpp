@@ -68,8 +68,8 @@ private:
     Elemento SulRaster(const QString& nome, int i)
     {
         return Calcolato(nome, {}, [this, i] {
-            return TraduciFormato("Il punto %s sul raster ha coordinate (%s,%s)", NomePunto(i),
-                                  TestoDecimali(m_punti[i].Immagine.Y, 2), TestoDecimali(m_punti[i].Immagine.X, 2));
+            return Format(TraduciPerModulo("Il punto %s sul raster ha coordinate (%s,%s)"), NomePunto(i),
+                          TestoDecimali(m_punti[i].Immagine.Y, 2), TestoDecimali(m_punti[i].Immagine.X, 2));
         });
     }
 

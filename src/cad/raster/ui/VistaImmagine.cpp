@@ -71,7 +71,8 @@ private:
         vista->Parte = [this] { return Dettaglio(); };
         vista->Sopra = [this](QPainter& pittore, const QTransform& posa) { Segna(pittore, posa); };
         vista->AlMovimento = [this](QPointF punto) {
-            m_posizione = TraduciFormato("Posizione: X=%s Y=%s", int(PixelDi(punto).X), int(PixelDi(punto).Y));
+            m_posizione =
+                Format(TraduciPerModulo("Posizione: X=%s Y=%s"), int(PixelDi(punto).X), int(PixelDi(punto).Y));
             Aggiorna();
         };
         vista->AlClic = [this](QPointF punto) {
@@ -97,8 +98,8 @@ private:
 
     void Intitola()
     {
-        setWindowTitle(TraduciStringa("Selezionare la parte da ingrandire: -") + ' ' + m_immagine.File + ' ' +
-                       TraduciFormato("[Inserimento punto %s]", m_scelta.Prossimo().value_or(QString())));
+        setWindowTitle(TraduciPerModulo("Selezionare la parte da ingrandire: -") + ' ' + m_immagine.File + ' ' +
+                       Format(TraduciPerModulo("[Inserimento punto %s]"), m_scelta.Prossimo().value_or(QString())));
     }
 
     /// A square around the last click, kept inside the picture.
@@ -135,7 +136,7 @@ private:
     const SceltaSuImmagine& m_scelta;
     QSlider* m_ingrandi = new QSlider(Qt::Vertical);
     QPoint m_centro;
-    QString m_posizione = TraduciStringa("Selezione dettagliata del punto");
+    QString m_posizione = TraduciPerModulo("Selezione dettagliata del punto");
 };
 
 } // namespace

@@ -36,7 +36,7 @@ QStringList ScriviDatiPivot(const CPivot& lista, int indice)
 QString RigaSommaAree(const CPivot& lista, double areaLavoro)
 {
     const double somma = SommaAreePivot(lista);
-    QString riga = TraduciFormato("Somma aree: %s mq", Format("%.0f", somma));
+    QString riga = Format(TraduciPerModulo("Somma aree: %s mq"), Format("%.0f", somma));
     if (lista.empty())
         return riga + " (0 %)";
     if (areaLavoro > 0)

@@ -45,6 +45,8 @@ public:
     }
 
     ModoSesto Modo() const { return m_modo; }
+    /// Open, or stepped aside while its line or points are picked.
+    bool Aperta() const { return isVisible() || m_inScelta; }
 
     /// What OK hands over, once the page has been checked.
     DatiSesto Dati() const
@@ -172,10 +174,12 @@ private:
     void Scegli(Comando codice)
     {
         hide();
+        m_inScelta = true;
         const QPointer<TFSestoDImpianto> finestra(this);
         const SceltaRiferimento concludi = [finestra](std::optional<Segmento> scelta) {
             if (!finestra)
                 return;
+            finestra->m_inScelta = false;
             if (scelta)
                 finestra->m_riferimento = scelta;
             finestra->Aggiorna();
@@ -203,6 +207,7 @@ private:
     QString m_nomePunto;
     Rettangolo m_estensione{{0, 0}, {0, 0}};
     std::optional<Segmento> m_riferimento;
+    bool m_inScelta = false;
 };
 
 QPointer<TFSestoDImpianto> aperta;
@@ -211,7 +216,7 @@ QPointer<TFSestoDImpianto> aperta;
 
 ModoSesto PaginaSestoAperta()
 {
-    return aperta && aperta->isVisible() ? aperta->Modo() : ModoSesto::Nessuno;
+    return aperta && aperta->Aperta() ? aperta->Modo() : ModoSesto::Nessuno;
 }
 
 void MostraPannelloSesto(ModoSesto modo)

@@ -21,7 +21,7 @@ QString DistanzaDalPrimoPunto(const StatoSezione& stato)
 QString TestoArea(double area, UnitaArea unita)
 {
     return unita == UnitaArea::Ettari ? Format("%.1f ha", area / 10'000)
-                                      : Format("%.0f %s", area, TraduciStringa("mq"));
+                                      : Format("%.0f %s", area, TraduciPerModulo("mq"));
 }
 
 std::array<Lettura, TViewPort::RigheInfo> Letture(const Schermo& schermo)

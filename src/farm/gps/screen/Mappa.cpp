@@ -54,11 +54,12 @@ void DisegnaGriglia(Schermo& schermo, const TParamGraf& finestra)
 void DisegnaIntestazione(Schermo& schermo, const QRect& area)
 {
     const QColor evidenza = schermo.Tema.ColoreEvidenza;
-    schermo.Scrivi({20, 50}, TraduciFormato("Lavoro %s", schermo.Corredo.NomeLavoro),
+    schermo.Scrivi({20, 50}, Format(TraduciPerModulo("Lavoro %s"), schermo.Corredo.NomeLavoro),
                    {.Tinta = ConAlfa(VerdeMedio, 180), .Bordo = QColor(0, 100, 0, 120)});
-    schermo.Scrivi(QPointF(area.width() - 30, 50),
-                   TraduciFormato("Offset: %s m.", Format("%.2f", schermo.Stato.StrumentoGPS.Impostazioni.Offset)),
-                   {.Tinta = ConAlfa(evidenza, 180), .Bordo = ConAlfa(evidenza, 120), .Allineamento = Qt::AlignRight});
+    schermo.Scrivi(
+        QPointF(area.width() - 30, 50),
+        Format(TraduciPerModulo("Offset: %s m."), Format("%.2f", schermo.Stato.StrumentoGPS.Impostazioni.Offset)),
+        {.Tinta = ConAlfa(evidenza, 180), .Bordo = ConAlfa(evidenza, 120), .Allineamento = Qt::AlignRight});
 }
 
 void DisegnaPunti(Schermo& schermo, const TParamGraf& finestra)

@@ -3,13 +3,14 @@
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/dialogs/EditorTesto.h"
+#include "cad/printing/EsportaReport.h"
 #include "cad/printing/ReportTesto.h"
 #include "cad/printing/TabellaReport.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/DatiGenerali.h"
-#include "farm/jobs/ProgrammiEsterni.h"
 #include "farm/jobs/Tabelle.h"
 #include "platform/Conversioni.h"
+#include "platform/Documenti.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "platform/Processi.h"
@@ -56,21 +57,6 @@ QStringList DettagliLavoro(const SchedaLavoro& scheda)
     return righe;
 }
 
-QStringList RapportoLavori(const std::vector<SchedaLavoro>& lavori, bool perPdf)
-{
-    QStringList righe;
-    for (const SchedaLavoro& scheda : lavori) {
-        const QString titolo = CentraStringa(
-            TraduciFormato(perPdf ? Frase("LAVORO %s") : Frase("LAVORO: %s"), NormalizzaNomeLavoro(scheda.Nome)),
-            LarghezzaTitolo);
-        righe += perPdf ? QStringList{FilettoReport, titolo, FilettoReport} : QStringList{titolo};
-        for (const QString& dettaglio : DettagliLavoro(scheda))
-            righe << "  " + dettaglio;
-        righe += QStringList(3, QString());
-    }
-    return righe;
-}
-
 QString FileEsportazione()
 {
     return Programma.CartellaTmp + "OutExcel.txt";
@@ -94,6 +80,21 @@ QString RigaIndustria40(const SchedaLavoro& scheda)
 }
 
 } // namespace
+
+QStringList RapportoLavori(const std::vector<SchedaLavoro>& lavori, bool perPdf)
+{
+    QStringList righe;
+    for (const SchedaLavoro& scheda : lavori) {
+        const QString titolo = CentraStringa(
+            TraduciFormato(perPdf ? Frase("LAVORO %s") : Frase("LAVORO: %s"), NormalizzaNomeLavoro(scheda.Nome)),
+            LarghezzaTitolo);
+        righe += perPdf ? QStringList{FilettoReport, titolo, FilettoReport} : QStringList{titolo};
+        for (const QString& dettaglio : DettagliLavoro(scheda))
+            righe << "  " + dettaglio;
+        righe += QStringList(3, QString());
+    }
+    return righe;
+}
 
 void StampaLavori(const std::vector<SchedaLavoro>& lavori)
 {
@@ -119,7 +120,7 @@ void EsportaLavoriInExcel(const Tabella& archivio, const std::vector<SchedaLavor
             riga += archivio.Testo(scheda.Record, campo).replace(u'\t', u' ') + u'\t';
     }
     if (RiuscitoOAvvisa(ScriviRighe(FileEsportazione(), righe)))
-        EseguiShell(FileEsportazione(), ApriFoglioDiCalcolo);
+        ApriInFoglioDiCalcolo(FileEsportazione());
 }
 
 void EsportaIndustria40(const std::vector<SchedaLavoro>& lavori)

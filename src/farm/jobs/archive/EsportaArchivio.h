@@ -7,6 +7,9 @@ namespace korvine {
 
 class Tabella;
 
+/// A block of lines for each job; the PDF's titles stand between rules.
+QStringList RapportoLavori(const std::vector<SchedaLavoro>& lavori, bool perPdf);
+
 /// Saves the report in the folder of text files, and opens it in the editor.
 void StampaLavori(const std::vector<SchedaLavoro>& lavori);
 void CreaPDFLavori(const std::vector<SchedaLavoro>& lavori);

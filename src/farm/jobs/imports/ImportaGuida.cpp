@@ -107,7 +107,8 @@ bool ChiediImportaGuida()
     if (!file)
         return false;
     if (!EsisteFile(*file)) {
-        MostraMessaggio("ATTENZIONE: File o percorso non trovati", Pulsanti::Ok, IconaMessaggio::Avviso);
+        MostraMessaggio(TraduciStringa("ATTENZIONE: File o percorso non trovati"), Pulsanti::Ok,
+                        IconaMessaggio::Avviso);
         return false;
     }
     if (!RiuscitoOAvvisa(ImportaLavoroGuida(*file, {.ChiediZona = true})))

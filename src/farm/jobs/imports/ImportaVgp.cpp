@@ -12,6 +12,8 @@
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
+#include "platform/Tentativi.h"
+#include "platform/Testo.h"
 
 #include <QtMath>
 
@@ -28,7 +30,7 @@ struct RilievoVgp {
     bool DaVxGps = false;
     int Sistema = -1;
     int Zona = -1;
-    std::vector<QStringList> Record;
+    std::vector<std::pair<int, QStringList>> Record; ///< The index of each line, and its fields.
 };
 
 RilievoVgp AnalizzaRilievo(const QStringList& righe)
@@ -49,14 +51,14 @@ RilievoVgp AnalizzaRilievo(const QStringList& righe)
     const auto fine = std::ranges::find_if(righe, contiene(u"[#POINT>]"));
     for (auto riga = aperto ? apertura + 1 : righe.begin(); riga < fine; ++riga)
         if (riga->contains(u'|'))
-            rilievo.Record.push_back(riga->split(u'|'));
+            rilievo.Record.emplace_back(int(riga - righe.begin()), riga->split(u'|'));
     return rilievo;
 }
 
 std::optional<PosizioneGeografica> LeggiGeografiche(const QStringList& campi)
 {
-    // The first byte of a section sign in UTF-8.
-    const QStringList voci = campi.value(Geografiche).split(u'Â');
+    // Items are parted by a section sign, which a UTF-8 file writes after the byte read as "Â".
+    const QStringList voci = QString(campi.value(Geografiche)).remove(u'Â').split(u'§');
     const std::optional<double> latitudine = LeggiReale(voci.value(1).section(u':', 1, 1));
     const std::optional<double> longitudine = LeggiReale(voci.value(2).section(u':', 1, 1));
     if (!latitudine || !longitudine)
@@ -67,30 +69,49 @@ std::optional<PosizioneGeografica> LeggiGeografiche(const QStringList& campi)
 /// One zone for the whole survey, which may lie across a border.
 int ZonaDelPrimoPunto(const RilievoVgp& rilievo)
 {
-    for (const QStringList& campi : rilievo.Record)
+    for (const auto& [riga, campi] : rilievo.Record)
         if (const std::optional<PosizioneGeografica> posizione = LeggiGeografiche(campi))
             return ZonaUTMDaLongitudine(posizione->Longitudine);
     return -1;
+}
+
+/// A damaged number stops the import: a point moved to the origin would spoil the job's outline and area.
+double Numero(const QString& testo, int riga)
+{
+    const std::optional<double> numero = LeggiReale(testo);
+    if (!numero)
+        throw Errore(TraduciFormato("Riga %d: '%.40s' non è un numero valido", riga + 1, testo));
+    return *numero;
 }
 
 std::vector<PuntoLavoro> PuntiDi(const RilievoVgp& rilievo, bool calcola, bool locali)
 {
     std::vector<PuntoLavoro> punti;
     Punto3D origine;
-    for (const QStringList& campi : rilievo.Record) {
-        const Punto2D piano =
-            calcola ? GeograficheAUTM(LeggiGeografiche(campi).value_or(PosizioneGeografica{}), rilievo.Zona).Punto.XY()
-                    : Punto2D{ConvertiReale(campi.value(Est)), ConvertiReale(campi.value(Nord))};
-        const Punto3D posizione = ConQuota(piano, ConvertiReale(campi.value(Quota)));
+    for (const auto& [riga, campi] : rilievo.Record) {
+        const bool base = ConvertiIntero(campi.value(Tipo)) == RecordBase;
+        if (base && !locali)
+            continue;
+        Punto2D piano;
+        if (!calcola)
+            piano = {Numero(campi.value(Est), riga), Numero(campi.value(Nord), riga)};
+        else if (const std::optional<PosizioneGeografica> geografiche = LeggiGeografiche(campi))
+            piano = GeograficheAUTM(*geografiche, rilievo.Zona).Punto.XY();
+        else
+            throw Errore(TraduciFormato("Riga %d: latitudine o longitudine non valida", riga + 1));
+        // A handheld may leave the height empty.
+        const QString quota = campi.value(Quota);
+        const Punto3D posizione = ConQuota(piano, TagliaSpazi(quota).isEmpty() ? 0 : Numero(quota, riga));
+        if (base) {
+            origine = posizione;
+            continue;
+        }
         const QString descrizione = campi.value(Descrizione);
         const bool diSesto = descrizione.startsWith(u"GRID", Qt::CaseInsensitive);
-        if (ConvertiIntero(campi.value(Tipo)) != RecordBase)
-            punti.push_back({.Nome = campi.value(Nome),
-                             .Descrizione = descrizione,
-                             .Posizione = posizione - origine,
-                             .Gruppo = diSesto ? GruppoPunto::SestoAutomatico : GruppoPunto::Rilevato});
-        else if (locali)
-            origine = posizione;
+        punti.push_back({.Nome = campi.value(Nome),
+                         .Descrizione = descrizione,
+                         .Posizione = posizione - origine,
+                         .Gruppo = diSesto ? GruppoPunto::SestoAutomatico : GruppoPunto::Rilevato});
     }
     return punti;
 }
@@ -109,7 +130,11 @@ Risultato<int> ImportaLavoroVGP(const QString& file, ModoVgp modo)
     const bool calcola = modo == ModoVgp::LatLong || ini.LeggiBooleano("IMPORTVGP", "CoordRecomp");
     if (calcola)
         rilievo.Zona = ZonaDelPrimoPunto(rilievo);
-    const std::vector<PuntoLavoro> punti = PuntiDi(rilievo, calcola, ini.LeggiBooleano("IMPORTVGP", "ImportaLocali"));
+    std::vector<PuntoLavoro> punti;
+    if (const Esito letti =
+            Tenta([&] { punti = PuntiDi(rilievo, calcola, ini.LeggiBooleano("IMPORTVGP", "ImportaLocali")); });
+        !letti)
+        return Errore(letti.Motivo());
 
     const SchedaLavoro scheda{.Nome = NomeSenzaEstensione(file), .TipoImport = rilievo.DaVxGps ? "VXG" : "KCE"};
     if (const Esito creato = CreaLavoroImportato(scheda, punti); !creato)

@@ -23,7 +23,8 @@ const CancellazionePunti DaGrafica{.Punto = Comando::CancellaPuntoLavoro,
                                    .TitoloPunto = Frase("CANCELLA PUNTO DA GRAFICA"),
                                    .TitoloFinestra = Frase("CANCELLA PUNTI DA GRAFICA"),
                                    .Filtro = "*",
-                                   .NessunPunto = Frase("Nessun punto trovato")};
+                                   .NessunPunto = Frase("Nessun punto trovato"),
+                                   .PuntoNonTrovato = Frase("Punto non trovato")};
 
 /// Those of the running command.
 CancellazionePunti Famiglia;
@@ -67,7 +68,7 @@ void PuntoCancellaPuntoGrafica(Punto2D clic)
     if (SelezionaEntita(MiraDelClic(punto), SoloPunti) > 0)
         nome = EliminaPuntoACoordinate(Famiglia.Filtro, punto);
     ConcludiScelta(nome.has_value(),
-                   nome ? TraduciFormato("Cancellato punto %s", *nome) : TraduciStringa("Punto di sesto non trovato"));
+                   nome ? TraduciFormato("Cancellato punto %s", *nome) : TraduciStringa(Famiglia.PuntoNonTrovato));
 }
 
 void FinestraCancellaPuntiGrafica(Punto2D clic)

@@ -33,7 +33,8 @@ struct CancellazionePunti {
     const char* TitoloFinestra = "";
     const char* Filtro = "*"; ///< The kinds that may go, as for `EliminaPuntoACoordinate`.
     const char* NessunPunto = "";
-    bool Rinumera = false; ///< The points are named "1", "2"... again at the end.
+    const char* PuntoNonTrovato = ""; ///< After a pick on nothing that may go.
+    bool Rinumera = false;            ///< The points are named "1", "2"... again at the end.
 };
 
 void AvviaCancellazionePunto(const CancellazionePunti& famiglia);

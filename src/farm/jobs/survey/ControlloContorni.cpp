@@ -23,11 +23,15 @@ bool VerificaSegmentiUguali(const InfoCont& a, const InfoCont& b)
     return std::minmax(a.A.Nome, a.B.Nome) == std::minmax(b.A.Nome, b.B.Nome);
 }
 
-/// Whether `b` meets `a` anywhere but at the ends of `a`.
+/// Whether the two meet anywhere but at an end of both: an end of either in the middle of the other is a fault,
+/// whichever of the two comes first.
 bool Attraversa(const InfoCont& a, const InfoCont& b)
 {
+    const auto estremo = [](const InfoCont& linea, Punto2D p) {
+        return QuasiZero(p - linea.A.XY()) || QuasiZero(p - linea.B.XY());
+    };
     return std::ranges::any_of(IntersecaSegmentiSovrapposti({a.A.XY(), a.B.XY()}, {b.A.XY(), b.B.XY()}),
-                               [&](Punto2D p) { return !QuasiZero(p - a.A.XY()) && !QuasiZero(p - a.B.XY()); });
+                               [&](Punto2D p) { return !estremo(a, p) || !estremo(b, p); });
 }
 
 class ControlloContorni {

@@ -62,14 +62,15 @@ private:
     QString Stato() const
     {
         const std::optional<int> record = m_modello.RecordCorrente();
-        QString stato = record ? Format("%s %d/%d", TraduciStringa("Linea n."), *record + 1, m_tabella.NumeroRecord())
-                               : TraduciStringa("Vuoto");
+        QString stato = record ? Format("%s %d/%d", TraduciPerModulo("Linea n."), *record + 1, m_tabella.NumeroRecord())
+                               : TraduciPerModulo("Vuoto");
         if (record && *record < m_tabella.NumeroRecord() && m_tabella.Cancellato(*record))
-            stato += " - " + TraduciStringa("Cancellato");
+            stato += " - " + TraduciPerModulo("Cancellato");
         if (m_ordine != Ordine::Naturale)
-            stato += " - " + TraduciFormato(m_ordine == Ordine::Crescente ? Frase("Ordine crescente sulla colonna %s")
-                                                                          : Frase("Ordine calante sulla colonna %s"),
-                                            m_tabella.Campi()[m_campoOrdine].Nome);
+            stato += " - " +
+                     Format(TraduciPerModulo(m_ordine == Ordine::Crescente ? Frase("Ordine crescente sulla colonna %s")
+                                                                           : Frase("Ordine calante sulla colonna %s")),
+                            m_tabella.Campi()[m_campoOrdine].Nome);
         return u' ' + stato;
     }
 

@@ -23,7 +23,8 @@ OpzioniTesto LungoCome(int chiave, int predefinita)
 class TFinDatiGenerali : public Dialogo {
 public:
     explicit TFinDatiGenerali(SchedaLavoro& scheda)
-        : Dialogo("FinDatiGenerali", TraduciFormato("Lavoro corrente: %s", Lavoro.LavoroCorrente)), m_scheda(scheda)
+        : Dialogo("FinDatiGenerali", Format(TraduciPerModulo("Lavoro corrente: %s"), Lavoro.LavoroCorrente)),
+          m_scheda(scheda)
     {
         Componi({Schede("Pagine", {PaginaAnagrafica(), PaginaGenerale(), PaginaInfo()})},
                 {PulsanteOk("ChiudiButton"), PulsanteAnnulla()},
@@ -74,7 +75,7 @@ private:
 
     Elemento PaginaInfo()
     {
-        const InfoSulLavoro info = DescriviLavoro(m_scheda);
+        const InfoSulLavoro info = DescriviLavoro(m_scheda, TraduciPerModulo);
         return Scheda("PaginaInfo", "Info sul lavoro",
                       {Valore("LbSupPiana", "Superficie piana: mq.", info.SuperficiePiana),
                        Valore("LbPerimetro", "Perimetro: m.", info.Perimetro),

@@ -58,7 +58,7 @@ private:
 
     void Sfoglia(const RigaCartella& riga)
     {
-        const std::optional<QString> scelta = SelezionaCartella(*riga.Cartella, TraduciStringa(riga.TitoloScelta));
+        const std::optional<QString> scelta = SelezionaCartella(*riga.Cartella, TraduciPerModulo(riga.TitoloScelta));
         if (!scelta)
             return;
         *riga.Cartella = *scelta;

@@ -132,7 +132,7 @@ private:
         if (m_modo == ModoImporta::Dvw)
             m_griglia->MostraColonne({"DESCRIZION"});
         m_griglia->AggiornaTitoliGriglia();
-        ImpostaPagine(QStringList{TraduciStringa("Vista totale")} + ElencaDescrizioniQuote());
+        ImpostaPagine(QStringList{TraduciPerModulo("Vista totale")} + ElencaDescrizioniQuote());
         m_griglia->setFocus();
         if (difetti > 0)
             MostraFinestraTesto(Frase("Attenzione: sono stati rilevati i seguenti errori"), errori,

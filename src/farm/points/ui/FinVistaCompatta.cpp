@@ -125,7 +125,8 @@ private:
                 auto* riga = new RigaQuota;
                 Aggiungi(campo, Format("Quota%d", quota), etichetta(quota) + ":", riga, riga);
             } else if (const int nota = NumeroCampoNota(nome)) {
-                AggiungiNota(campo, Format("Nota%d", nota), TraduciFormato("Nota %s", etichetta(nota)) + ":", note);
+                AggiungiNota(campo, Format("Nota%d", nota), Format(TraduciPerModulo("Nota %s"), etichetta(nota)) + ":",
+                             note);
             }
         }
     }

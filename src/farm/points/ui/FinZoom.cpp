@@ -102,8 +102,8 @@ public:
         RigheZoom righe = RigheDi(elenco, fontMetrics());
         m_griglia = new GrigliaZoom(righe.Colonne);
         m_griglia->Titolo = elenco == ElencoZoom::Punti
-                                ? TraduciFormato("Zoom punto sul lavoro %s", Lavoro.LavoroCorrente)
-                                : TraduciFormato("Zoom contorno sul lavoro %s", Lavoro.LavoroCorrente);
+                                ? Format(TraduciPerModulo("Zoom punto sul lavoro %s"), Lavoro.LavoroCorrente)
+                                : Format(TraduciPerModulo("Zoom contorno sul lavoro %s"), Lavoro.LavoroCorrente);
         m_griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
         m_griglia->verticalHeader()->setDefaultSectionSize(m_griglia->fontMetrics().height() + 6);
         Riempi(righe.Righe);

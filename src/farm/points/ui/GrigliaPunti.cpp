@@ -18,8 +18,8 @@ constexpr QColor GrigioSconosciuta(0x80, 0x80, 0x80);
 
 QString LineaCorrente(const ModelloTabella& modello)
 {
-    return " " + TraduciFormato("Lavoro corrente: %s", Lavoro.LavoroCorrente) + " - " +
-           TraduciFormato("Linea corrente: %s/%s", modello.RigaCorrente() + 1, modello.rowCount());
+    return " " + Format(TraduciPerModulo("Lavoro corrente: %s"), Lavoro.LavoroCorrente) + " - " +
+           Format(TraduciPerModulo("Linea corrente: %s/%s"), modello.RigaCorrente() + 1, modello.rowCount());
 }
 
 GrigliaPunti::GrigliaPunti(ModelloTabella& modello) : GrigliaTabella(modello)
@@ -54,9 +54,9 @@ void GrigliaPunti::ImpostaColonneGriglia(const ImpostazioniEditor& impostazioni)
     setFont(impostazioni.Fonte());
     horizontalHeader()->setFont(font());
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    for (int colonna = 0; const char* titolo :
-                          {Frase("PUNTO"), Frase("NOTA"), Frase("EST"), Frase("NORD"), Frase("QUOTA"), Frase("NOTA")})
-        Intitola(colonna++, TraduciStringa(titolo));
+    for (int colonna = 0; const char* titolo : {Frase("PUNTO"), Frase("DESCRIZIONE"), Frase("EST"), Frase("NORD"),
+                                                Frase("QUOTA"), Frase("NOTA")})
+        Intitola(colonna++, TraduciPerModulo(titolo));
 
     MostraTutteLeColonne();
     AdattaColonne();
@@ -74,10 +74,10 @@ void GrigliaPunti::AggiornaTitoliGriglia()
     for (const QString& campo : ElencaCampiQuota(Modello().Dati())) {
         const QString etichetta = DescrizioneCampoLavoro(Lavoro.LavoroCorrente, campo);
         Modello().ImpostaTitolo(campo, etichetta);
-        Modello().ImpostaTitolo(NomeCampoNota(NumeroCampoQuota(campo)), TraduciFormato("Nota %s", etichetta));
+        Modello().ImpostaTitolo(NomeCampoNota(NumeroCampoQuota(campo)), Format(TraduciPerModulo("Nota %s"), etichetta));
     }
     for (int colonna = 0; const char* titolo : {Frase("Punto"), Frase("Descrizione"), Frase("Est"), Frase("Nord")})
-        Intitola(colonna++, TraduciStringa(titolo));
+        Intitola(colonna++, TraduciPerModulo(titolo));
     for (int colonna = 0; colonna < Modello().columnCount(); ++colonna)
         if (!isColumnHidden(colonna))
             setColumnWidth(colonna, std::max(columnWidth(colonna), horizontalHeader()->sectionSizeHint(colonna)));

@@ -170,7 +170,7 @@ Elementi PannelloImportazione::GruppiVxGps()
 
 void PannelloImportazione::ElencaStrati(bool primoEsistente)
 {
-    m_strati = QStringList{TraduciStringa("< Nuovo >")} + ElencaDescrizioniQuote();
+    m_strati = QStringList{TraduciPerModulo("< Nuovo >")} + ElencaDescrizioniQuote();
     m_strato = primoEsistente && m_strati.size() > 1 ? 1 : 0;
 }
 

@@ -1,4 +1,5 @@
 // The reading half of TGeoFileIO. No count or offset of a file is used before it is checked against the file's size.
+#include "cad/core/Coordinate.h"
 #include "farm/prescription/shape/Errori.h"
 #include "farm/prescription/shape/GeoDbf.h"
 #include "farm/prescription/shape/GeoFileIO.h"
@@ -39,7 +40,8 @@ bool AggiungiParte(TGeoShapeObject& forma, QByteArrayView punti)
     parte.Points.reserve(punti.size() / BytePunto);
     for (qint64 posizione = 0; posizione < punti.size(); posizione += BytePunto) {
         const Punto2D punto = PuntoIn(punti, posizione);
-        if (!Finito(punto))
+        // A shape is drawn and saved; a drawing file holds nothing larger. NaN fails the comparison too.
+        if (!(std::abs(punto.X) <= MassimoDisegno && std::abs(punto.Y) <= MassimoDisegno))
             return false;
         parte.AddPoint(punto);
     }

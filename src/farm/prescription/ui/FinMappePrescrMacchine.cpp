@@ -36,7 +36,7 @@ private:
     {
         if (const auto associazione = Associa())
             if (const Risultato<int> creati = CreaLayerClassi(*associazione); RiuscitoOAvvisa(creati))
-                m_stato += " - " + TraduciFormato("Layer creati: %d", *creati);
+                m_stato += " - " + Format(TraduciPerModulo("Layer creati: %d"), *creati);
     }
 
     QString m_tipo;

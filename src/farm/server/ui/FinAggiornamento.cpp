@@ -24,7 +24,7 @@ public:
         : QDialog(FinestraInPrimoPiano(), Qt::Dialog | Qt::FramelessWindowHint), m_lavoro(lavoro), m_periodo(periodo)
     {
         setObjectName("FrmAggiornamento");
-        setWindowTitle(TraduciStringa("Download Software..."));
+        setWindowTitle(TraduciPerModulo("Download Software..."));
         setFixedSize(600, 300);
         m_fotogrammi = {Icona("Aggiornamento1").pixmap(LatoImmagine), Icona("Aggiornamento2").pixmap(LatoImmagine)};
 
@@ -63,7 +63,7 @@ protected:
         QDialog::showEvent(evento);
         if (m_aggiornamento.joinable())
             return;
-        m_scritta->setText(TraduciStringa("Download Software..."));
+        m_scritta->setText(TraduciPerModulo("Download Software..."));
         layout()->activate();
         setMask(QRegion(m_immagine->geometry()) + QRegion(m_scritta->geometry()));
         m_threadConclusi = 0;

@@ -372,6 +372,12 @@ private:
     void FormShow()
     {
         m_operazioneInCorso = false;
+        // As shipped no server is set: say so, rather than show lists that stay empty.
+        if (ServerSoftware().Host.isEmpty()) {
+            MostraErrore(TraduciStringa("Il server non e' impostato: indicarlo nella sezione [Server] di Korvine.ini"));
+            QDialog::reject();
+            return;
+        }
         Esegui([this](TConnServer& server) {
             if (ApriCartellaCliente(server, m_stato) &&
                 (m_modo == ModoImportServer::Mappe || m_modo == ModoImportServer::Lavorazioni) &&

@@ -151,6 +151,28 @@ TEST_F(Importazioni, ARoadStaysOpenAndMayBeRelativeToItsBase)
     EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "LOC");
 }
 
+TEST_F(Importazioni, ADamagedPointStopsASurveyBeforeItMakesAJob)
+{
+    const struct {
+        const char* testo;
+        ModoVgp modo;
+        const char* motivo;
+    } casi[]{
+        {"2|A|5|5|1\n2|B|5,5|6|1\n", ModoVgp::Area, "Riga 2: '5,5'"},
+        {"2|A|5|5|alta\n", ModoVgp::Strada, "Riga 1: 'alta'"},
+        {"2|A|||\n", ModoVgp::Area, "Riga 1: ''"},
+        {"2|A|0|0|5||a|N:1\xc2\xa7LAT:45\xc2\xa7LON:9\n2|B|0|0|5||b|N:1\n", ModoVgp::LatLong, "Riga 2: latitudine"}};
+    for (const auto& caso : casi) {
+        const Risultato<int> importato = ImportaLavoroVGP(File.Scrivi("rotto.vgp", caso.testo), caso.modo);
+        EXPECT_TRUE(importato.Motivo().startsWith(caso.motivo)) << importato.Motivo().toStdString();
+        EXPECT_EQ(Lavori(), QStringList{"PROVA"});
+    }
+    // An empty height is no damage; nor is a file in the Windows code page, where a section sign is one byte.
+    const QString ansi = "2|A|0|0|||a|N:1§LAT:45§LON:9\n2|B|0|0|||b|N:1§LAT:45.01§LON:9\n"
+                         "2|C|0|0|||c|N:1§LAT:45§LON:9.01\n";
+    EXPECT_EQ(*ImportaLavoroVGP(File.Scrivi("intero.vgp", InAnsi(ansi)), ModoVgp::LatLong), 3);
+}
+
 struct LavoriDalServer : Importazioni {
     LavoriDalServer()
     {

@@ -8,6 +8,7 @@
 #include "farm/jobs/plan/Foglio.h"
 #include "farm/jobs/plan/PuntiPlanimetria.h"
 #include "farm/jobs/plan/TestiPlanimetria.h"
+#include "platform/File.h"
 #include "support/ProvaLavoro.h"
 
 namespace korvine {
@@ -164,6 +165,25 @@ TEST_F(Planimetria, TheSheetGoesRoundAndBeneathTheDrawing)
     EXPECT_EQ(Su("GRID_CROSS").size(), 5u * (2 * 2 + 1));
     EXPECT_EQ(Su("GRID_LINE").size(), 3u + 1);
     EXPECT_EQ(Database.ListaEntita.Ultimo().Marca, ' ');
+}
+
+TEST_F(Planimetria, ASheetHasTheTotalsOfAGuidanceJobOnlyAndNoneOfAJobThatCannotBeOpened)
+{
+    Esigi(ModificaSchedaLavoro("PROVA", [](SchedaLavoro& scheda) { scheda.Perimetro = "300"; }));
+    Imposta(SezioneTestiPlanimetria, {{"3-Abilita", "0"}});
+    const Rettangolo estensioni{{0, 0}, {100, 100}};
+    DisegnaSquadraturaFoglio(ModoFoglio::Cartografia, 2000, estensioni);
+    EXPECT_THAT(TestiSu("TECH_DATA"), testing::Not(testing::Contains("Perimetro: 300 m")));
+
+    Esigi(ModificaSchedaLavoro("PROVA", [](SchedaLavoro& scheda) { scheda.TipoImport = "PTA"; }));
+    DisegnaSquadraturaFoglio(ModoFoglio::Cartografia, 2000, estensioni);
+    EXPECT_THAT(TestiSu("TECH_DATA"), testing::Contains("Perimetro: 300 m"));
+
+    const int prima = Database.ContatoreEntita;
+    ASSERT_TRUE(EliminaFile(FileLavoro(FileDi::Punti)));
+    DisegnaSquadraturaFoglio(ModoFoglio::Cartografia, 2000, estensioni);
+    EXPECT_EQ(Database.ContatoreEntita, prima);
+    EXPECT_THAT(utente.Finestre, ElementsAre("Attenzione: impossibile aprire il lavoro PROVA"));
 }
 
 TEST_F(Planimetria, TheGridHasAutomaticLabelsNoneOrTooFineAStep)

@@ -27,14 +27,15 @@ protected:
         return ControllaPunti(tabella, messaggi, esc);
     }
 
-    /// Checks segments among the corners A to D of a square, the middle M of side AB, and X, which has no height.
+    /// Checks segments among the corners A to D of a square, the middle M of side AB, X, which has no height, and
+    /// W, west of the square.
     int Contorni(const std::vector<SegmentoLavoro>& segmenti)
     {
         tabella.Chiudi();
         messaggi.clear();
         Esigi(PuntiDelLavoro().Riscrivi(std::vector{Punto("A", 0, 0), Punto("B", 10, 0), Punto("C", 10, 10),
                                                     Punto("D", 0, 10), Punto("M", 5, 0),
-                                                    Punto("X", 3, 3, QuotaMancante)}));
+                                                    Punto("X", 3, 3, QuotaMancante), Punto("W", -5, 5)}));
         Esigi(ContorniDelLavoro().Riscrivi(segmenti));
         Esigi(tabella.Apri(FileLavoro(FileDi::Contorni)));
         return ControllaContorniVincoli("PROVA", tabella, true, messaggi);
@@ -117,6 +118,7 @@ TEST_F(Controlli, MarksEachFaultOfTheSegments)
         {{Lato("AB"), Lato("bc", 'c'), Lato("CD"), Lato("DA", 'D')}, "....", 0},
         {{Lato("AC"), Lato("BD")}, "66", 1},
         {{Lato("AB"), Lato("MC")}, "66", 1},
+        {{Lato("AB"), Lato("WM")}, "66", 1},
         {{Lato("AB"), Lato("BA")}, "55", 1},
         {{Lato("AA", 'X')}, "3", 2},
         {{Lato("AB", 'C', "")}, "7", 2},

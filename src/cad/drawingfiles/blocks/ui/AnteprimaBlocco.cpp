@@ -45,9 +45,9 @@ QString AnteprimaBlocco::Misure() const
     const auto membri = MembriDi(m_nome);
     const auto [min, max] = Ingombro(membri);
     const auto numero = [](double valore) { return Format("%.2f", valore); };
-    return TraduciFormato("Entita: %s - Min(E,N): (%s,%s) - Max(E,N):(%s,%s)",
-                          std::ranges::count_if(membri, &InfoEntita::Testa), numero(min.X), numero(min.Y),
-                          numero(max.X), numero(max.Y));
+    return Format(TraduciPerModulo("Entita: %s - Min(E,N): (%s,%s) - Max(E,N):(%s,%s)"),
+                  std::ranges::count_if(membri, &InfoEntita::Testa), numero(min.X), numero(min.Y), numero(max.X),
+                  numero(max.Y));
 }
 
 void AnteprimaBlocco::paintEvent(QPaintEvent*)

@@ -18,8 +18,10 @@
 #include "platform/Format.h"
 
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -40,6 +42,20 @@ std::optional<double> NumeroCella(const QString& testo)
 {
     return LeggiReale(testo);
 }
+
+/// The selected row reads in bold black on the ground of the data block beside it.
+class RigaScelta : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opzioni, const QModelIndex& cella) const override
+    {
+        QStyledItemDelegate::initStyleOption(opzioni, cella);
+        if (opzioni->state & QStyle::State_Selected)
+            opzioni->font.setBold(true);
+    }
+};
 
 class TFPivotGest : public Dialogo {
 public:
@@ -143,6 +159,12 @@ private:
     /// The note takes the width that the others leave.
     void ImpostaColonnePivot()
     {
+        m_griglia->setItemDelegate(new RigaScelta(m_griglia));
+        QPalette tavolozza = m_griglia->palette();
+        if (const auto* memo = findChild<QPlainTextEdit*>("MemoDati"))
+            tavolozza.setColor(QPalette::Highlight, memo->palette().color(QPalette::Base));
+        tavolozza.setColor(QPalette::HighlightedText, Qt::black);
+        m_griglia->setPalette(tavolozza);
         m_griglia->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         m_griglia->horizontalHeader()->setSectionResizeMode(ColNota, QHeaderView::Stretch);
     }
@@ -166,7 +188,8 @@ private:
 
     void AggiornaDatiPivot()
     {
-        m_memo = Selezionato() ? ScriviDatiPivot(m_lista, m_corrente).join('\n') : TraduciStringa("Non esistono pivot");
+        m_memo =
+            Selezionato() ? ScriviDatiPivot(m_lista, m_corrente).join('\n') : TraduciPerModulo("Non esistono pivot");
     }
 
     /// A cell that was changed is stored, or put back when it does not hold a value; a new row is zoomed to.

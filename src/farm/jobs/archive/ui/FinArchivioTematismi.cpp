@@ -44,8 +44,8 @@ public:
 private:
     void ImpostaColonneTemi()
     {
-        m_modello.ImpostaTitolo("TEMA", TraduciStringa("Tema"));
-        m_modello.ImpostaTitolo("COLORE", TraduciStringa("Colore"));
+        m_modello.ImpostaTitolo("TEMA", TraduciPerModulo("Tema"));
+        m_modello.ImpostaTitolo("COLORE", TraduciPerModulo("Colore"));
         m_modello.Aspetto = [this](int record, int campo, int ruolo) -> QVariant {
             if (campo == m_colore && ruolo == Qt::DecorationRole)
                 return IconaColore(m_temi.Intero(record, campo), m_griglia->iconSize());

@@ -50,10 +50,12 @@ private:
         QLabel* ordine = nullptr;
         const Elemento riga = Affiancati(
             {Calcolato("LabelLavTotali", {},
-                       [this] { return TraduciFormato("Lavori totali: %s", m_archivio.NumeroRecord()); }),
-             Calcolato(
-                 "LabelLavSelezionati", {},
-                 [this] { return TraduciFormato("Lavori Selezionati: %s", m_griglia->NumeroLavoriSelezionati()); }),
+                       [this] { return Format(TraduciPerModulo("Lavori totali: %s"), m_archivio.NumeroRecord()); }),
+             Calcolato("LabelLavSelezionati", {},
+                       [this] {
+                           return Format(TraduciPerModulo("Lavori Selezionati: %s"),
+                                         m_griglia->NumeroLavoriSelezionati());
+                       }),
              Calcolato("LabelIndex", {}, [this] { return m_griglia->DescriviOrdine(); }).In(ordine)});
         ordine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return riga;

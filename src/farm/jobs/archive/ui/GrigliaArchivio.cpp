@@ -62,7 +62,7 @@ GrigliaArchivio::GrigliaArchivio(Tabella& archivio, ModelloTabella& modello)
 {
     modello.Aspetto = [this](int record, int campo, int ruolo) { return Aspetto(record, campo, ruolo); };
     for (const ColonnaArchivio& colonna : Colonne)
-        modello.ImpostaTitolo(colonna.Campo, TraduciStringa(colonna.Titolo));
+        modello.ImpostaTitolo(colonna.Campo, TraduciPerModulo(colonna.Titolo));
     setEditTriggers(NoEditTriggers);
     horizontalHeader()->setSectionsMovable(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int campo) { CambiaOrdine(campo); });
@@ -172,10 +172,10 @@ QString GrigliaArchivio::DescriviOrdine() const
 {
     const std::optional<int> campo = m_archivio.TrovaCampo(m_campoOrdine);
     if (m_ordine == Ordine::Naturale || !campo)
-        return TraduciStringa("Lista non ordinata");
-    return TraduciFormato(m_ordine == Ordine::Crescente ? Frase("Ordine crescente su %s")
-                                                        : Frase("Ordine discendente su %s"),
-                          Modello().headerData(*campo, Qt::Horizontal).toString());
+        return TraduciPerModulo("Lista non ordinata");
+    return Format(TraduciPerModulo(m_ordine == Ordine::Crescente ? Frase("Ordine crescente su %s")
+                                                                 : Frase("Ordine discendente su %s")),
+                  Modello().headerData(*campo, Qt::Horizontal).toString());
 }
 
 bool GrigliaArchivio::Selezionato(int record) const

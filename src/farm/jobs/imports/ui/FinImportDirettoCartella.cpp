@@ -42,7 +42,7 @@ void MostraImportDirettoCartella()
     Dialogo f("FinImportDirettoCartella", "Import diretto da cartella");
     auto* contenuto = new QListWidget;
     const auto sfoglia = [&] {
-        if (const std::optional<QString> scelta = SelezionaCartella(cartella, TraduciStringa("Seleziona directory")))
+        if (const std::optional<QString> scelta = SelezionaCartella(cartella, TraduciPerModulo("Seleziona directory")))
             ElencoFileCorretti(*contenuto, cartella = QDir::cleanPath(*scelta));
     };
     ElencoFileCorretti(*contenuto, cartella);

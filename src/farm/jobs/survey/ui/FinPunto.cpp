@@ -68,7 +68,11 @@ public:
                  InLinea({CampoTesto("Prefisso", "Prefisso:", m_dati.PrefissoPunto).Larghezza(8),
                           CampoTesto("Suffisso", "Suffisso:", m_dati.SuffissoPunto).Larghezza(8)}),
                  TendinaLunga("Note", "Nota:", m_dati.NotaPunto, ElencaNotePunti(punti)),
-                 InLinea({CampoTesto("Quota", "Quota:", m_quota).Larghezza(8),
+                 InLinea({CampoTesto("Quota", "Quota:", m_quota)
+                              .Larghezza(8)
+                              // Left empty it means no height; a typo must not become a height of 0.
+                              .Verifica([this] { return TagliaSpazi(m_quota).isEmpty() || VerificaReale(m_quota); },
+                                        Frase("Quota non valida")),
                           Spunta("Quotaosnap", "Quota da osnap", m_dati.QuotaDaOsnap)})},
                 {PulsanteOk("OK", "OK"), PulsanteAnnulla("Annulla")});
         AllaConferma([this] { return Conferma(); });

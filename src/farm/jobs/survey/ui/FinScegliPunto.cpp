@@ -25,7 +25,8 @@ public:
         griglia->setEditTriggers(griglia->editTriggers() & ~QAbstractItemView::DoubleClicked);
 
         const auto intitola = [this, &modello] {
-            setWindowTitle(TraduciFormato("Linea corrente: %s/%s", modello.RigaCorrente() + 1, modello.rowCount()));
+            setWindowTitle(
+                Format(TraduciPerModulo("Linea corrente: %s/%s"), modello.RigaCorrente() + 1, modello.rowCount()));
         };
         modello.AlCambio(this, intitola);
         intitola();
