@@ -19,6 +19,24 @@ constexpr std::size_t FontiRicordate = 512;
 /// Texts and pictures that reach further than this many device pixels are beyond QPainter's arithmetic.
 constexpr double PortataPittore = 1e9;
 
+/// The closed outlines of a path, each a path of its own.
+std::vector<QPainterPath> Contorni(const QPainterPath& percorso)
+{
+    std::vector<QPainterPath> contorni;
+    for (int i = 0; i < percorso.elementCount(); ++i) {
+        const QPainterPath::Element elemento = percorso.elementAt(i);
+        if (elemento.isMoveTo() || contorni.empty())
+            contorni.emplace_back().moveTo(elemento);
+        else if (elemento.isLineTo())
+            contorni.back().lineTo(elemento);
+        else if (elemento.isCurveTo() && i + 2 < percorso.elementCount()) {
+            contorni.back().cubicTo(elemento, percorso.elementAt(i + 1), percorso.elementAt(i + 2));
+            i += 2;
+        }
+    }
+    return contorni;
+}
+
 } // namespace
 
 TelaImmagine::TelaImmagine(QSize dimensioni, double scala)
@@ -136,8 +154,12 @@ void TelaImmagine::TestoGrande(const QString& testo, const QFont& fonte, const Q
     lettere.addText(QPointF(), fonte, testo);
     QPainterPath visibile;
     visibile.setFillRule(Qt::WindingFill);
-    for (const QPolygonF& anello : lettere.toSubpathPolygons(posa))
-        visibile.addPolygon(RitagliaAnello(anello, m_area));
+    // Magnified, every curve becomes hundreds of points: only the outlines whose control points reach the view are
+    // flattened, or a long text of which the view shows a letter would take seconds.
+    for (const QPainterPath& contorno : Contorni(lettere))
+        if (posa.mapRect(contorno.controlPointRect()).intersects(QRectF(m_area)))
+            for (const QPolygonF& anello : contorno.toSubpathPolygons(posa))
+                visibile.addPolygon(RitagliaAnello(anello, m_area));
     Trasforma({});
     m_pittore.setRenderHint(QPainter::Antialiasing);
     m_pittore.fillPath(visibile, QColor(AQRgb(ColoreTesto)));

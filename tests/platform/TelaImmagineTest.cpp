@@ -145,6 +145,40 @@ TEST(TelaImmagine, TextStandsOnItsBaselineTurnsAndStretches)
     }
 }
 
+/// The largest difference of a colour component between two images of one size.
+int MassimaDifferenza(const QImage& a, const QImage& b)
+{
+    int massima = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            for (const int spostamento : {16, 8, 0})
+                massima = std::max(massima, std::abs(int(a.pixel(x, y) >> spostamento & 0xFF) -
+                                                     int(b.pixel(x, y) >> spostamento & 0xFF)));
+    return massima;
+}
+
+TEST(TelaImmagine, AMagnifiedTextShowsInAViewWhatFallsInIt)
+{
+    // Above the largest size of a font, the letters are outlines clipped to the view. The views see a stem, the ring
+    // and the hole of the O, only the hole, a corner of the O, and nothing.
+    const Carattere grande{.Altezza = 600};
+    TelaImmagine intera({1600, 800});
+    intera.ColoreTesto = Bianco;
+    intera.Testo({0, 700}, "HOH", grande, 0);
+    int pieni = 0;
+    for (const QPoint angolo :
+         {QPoint(20, 300), QPoint(480, 440), QPoint(620, 440), QPoint(830, 250), QPoint(1300, 20)}) {
+        TelaImmagine vista({120, 90});
+        vista.ColoreTesto = Bianco;
+        vista.Testo(QPointF(-angolo.x(), 700 - angolo.y()), "HOH", grande, 0);
+        // Antialiasing may round an edge a level apart where the ring is cut.
+        EXPECT_LE(MassimaDifferenza(vista.Immagine(), intera.Immagine().copy({angolo, QSize(120, 90)})), 1)
+            << angolo.x() << ',' << angolo.y();
+        pieni += Ingombro(vista).isValid();
+    }
+    EXPECT_EQ(pieni, 3);
+}
+
 TEST(TelaImmagine, PicturesArePlacedInLogicalPixels)
 {
     QImage figura(2, 1, QImage::Format_RGB32);

@@ -17,7 +17,8 @@ public:
     {
         Utente = {this, this, this};
     }
-    ~UtenteMuto() override { Utente = {}; }
+    /// Gives the user back to whoever had it before.
+    ~UtenteMuto() override { Utente = m_prima; }
     Q_DISABLE_COPY_MOVE(UtenteMuto)
 
     void AggiungiRiga(const QString&) override {}
@@ -31,6 +32,7 @@ public:
     {
         if (m_racconta)
             std::cerr << richiesta.Testo.toStdString() << std::endl;
+        m_errori += richiesta.Icona == IconaMessaggio::Errore;
         return richiesta.Scelte == Pulsanti::Ok ? Risposta::Ok : m_risposta;
     }
     std::optional<QString> Chiedi(const RichiestaValore&) override { return {}; }
@@ -39,12 +41,17 @@ public:
     void GestisciFinestraAttesa(const std::optional<StatoAttesa>&) override {}
     void MostraClessidra(bool) override {}
 
+    /// How many error boxes it was shown.
+    int Errori() const { return m_errori; }
+
     void Invalida() override {}
     Tela& TelaDisegno() override { return m_tela; }
 
 private:
+    InterfacceUtente m_prima = Utente;
     Risposta m_risposta;
     bool m_racconta;
+    int m_errori = 0;
     TelaImmagine m_tela{{800, 600}};
 };
 

@@ -1,5 +1,6 @@
-// A random user: commands, clicks, typed lines, keys, the wheel, undo and answers to whatever window opens, all drawn
-// from one seed. At the end the drawing must pass its check, and a saved copy must reopen with every entity.
+// A random user: commands, the farm's menu items, clicks, typed lines, keys, the wheel, undo and answers to whatever
+// window opens, all drawn from one seed. At the end the drawing must pass its check, and a saved copy must reopen with
+// every entity.
 #include "cad/core/Comandi.h"
 #include "cad/core/Database.h"
 #include "cad/core/Passi.h"
@@ -27,6 +28,34 @@ namespace {
 /// Of the typed lines, besides coordinates and numbers.
 const QStringList Parole{"", "C", "U", "A", "S", "N", "X", "Chiudi", "@0,0", "<0", "99999999", "-1", "1e308", "°", "è"};
 const QStringList Tasti{"Esc", "Esc", "Space", "Return", "Delete", "Backspace", "Ctrl+Z", "F3", "F8", "Tab"};
+/// The menus of the plan, the layouts, the pivots and the machines, whose windows are mostly items without a command
+/// number, so that picking commands alone would seldom open them.
+const QStringList MenuCampo{"MenuPlanimetria", "MenuSesto", "MenuIrrigazione", "MenuMacchine"};
+/// Items that start a program of the maker's in place of a window of this one.
+const QStringList VociEscluse{"TELECONTROLLOGRUPPOMACCHINE1"};
+
+void RaccogliFoglie(const QMenu& menu, QStringList& nomi)
+{
+    for (const QAction* voce : menu.actions())
+        if (voce->menu())
+            RaccogliFoglie(*voce->menu(), nomi);
+        else if (!voce->isSeparator() && !voce->objectName().isEmpty() && !VociEscluse.contains(voce->objectName()))
+            nomi << voce->objectName();
+}
+
+/// The names of the items of those menus, found once.
+const QStringList& VociCampo()
+{
+    static const QStringList nomi = [] {
+        QStringList trovati;
+        for (const QMenu* menu : CercaFinestraPrincipale()->findChildren<QMenu*>())
+            if (MenuCampo.contains(menu->objectName()))
+                RaccogliFoglie(*menu, trovati);
+        trovati.removeDuplicates();
+        return trovati;
+    }();
+    return nomi;
+}
 
 class UtenteCasuale {
 public:
@@ -81,6 +110,8 @@ private:
 
     std::pair<QString, QString> NellaFinestra()
     {
+        if (Fino(20) == 0 && !VociCampo().isEmpty())
+            return {"menu", Uno(VociCampo())};
         const int scelta = Fino(10);
         if (scelta < 4)
             return {"type", Riga()};
@@ -96,11 +127,14 @@ private:
         return {"command", QString::number(int(comandi[Fino(int(comandi.size()))].Id))};
     }
 
-    /// In a window over the main one: Esc, a button, a value typed into a field, or Enter.
+    /// In a window over the main one: Esc, a button, a value typed into a field, Enter, or now and then the close
+    /// button of its frame, which is how a user leaves a window that Esc does not close.
     std::pair<QString, QString> InUnDialogo(QWidget& davanti)
     {
         if (qobject_cast<QMenu*>(&davanti) || qobject_cast<QFileDialog*>(&davanti) || Fino(4) == 0)
             return {"key", "Esc"};
+        if (Fino(30) == 0)
+            return {"close", ""};
         QList<QWidget*> campi;
         for (QWidget* controllo : davanti.findChildren<QWidget*>())
             if (controllo->isVisible() && controllo->isEnabled() && !controllo->objectName().isEmpty() &&

@@ -36,31 +36,6 @@ QByteArray Linee(int quante)
     return testo + "0\nENDSEC\n0\nEOF\n";
 }
 
-Impronta LeggiDisegno(const QString& cartella)
-{
-    const Risultato<QByteArray> byte = LeggiFile(cartella + "disegno.dxf");
-    try {
-        return {{}, byte ? int(AnalizzaDXF(*byte).Record.size()) : -1};
-    } catch (const Errore& errore) {
-        return {errore.Motivo().toUtf8(), -1};
-    }
-}
-
-/// The fields and the records of a table, as they are stored.
-Impronta LeggiTabella(const QString& file)
-{
-    Tabella tabella;
-    if (const korvine::Esito aperta = tabella.Apri(file, Accesso::SolaLettura); !aperta)
-        return {aperta.Motivo().toUtf8(), -1};
-    QByteArray byte;
-    for (const Campo& campo : tabella.Campi())
-        byte +=
-            QString("%1 %2 %3 %4;").arg(campo.Nome).arg(campo.Tipo).arg(campo.Larghezza).arg(campo.Decimali).toUtf8();
-    for (int record = 0; record < tabella.NumeroRecord(); ++record)
-        byte += QByteArrayView(tabella.Grezzo(record));
-    return {byte, tabella.NumeroRecord()};
-}
-
 QString FileTabella(const QString& cartella)
 {
     return cartella + "campi.dbf";
@@ -169,7 +144,7 @@ const Casi casi{
              SalvaDisegno();
              return !Database.DisegnoModificato;
          },
-     .Leggi = LeggiDisegno},
+     .Leggi = [](const QString& cartella) { return LeggiDisegno(cartella + "disegno.dxf"); }},
     {.Nome = "settings",
      .Prepara = [](const QString&) {},
      .Scrivi =
@@ -180,11 +155,7 @@ const Casi casi{
                      ini.ScriviTesto(QString("PROVA%1").arg(i % 30), QString("Chiave%1").arg(i), QString(40, 'v'));
              }));
          },
-     .Leggi =
-         [](const QString& cartella) {
-             const Risultato<QByteArray> byte = LeggiFile(FileImpostazioni(cartella));
-             return Impronta{byte ? *byte : QByteArray("unreadable"), 0};
-         }},
+     .Leggi = [](const QString& cartella) { return LeggiByte(FileImpostazioni(cartella)); }},
     {.Nome = "pack",
      .Prepara = PreparaTabella,
      .Scrivi = [](const QString& cartella) { return ModificaTabella(cartella, &Tabella::Compatta); },
@@ -233,4 +204,35 @@ const Casi casi{
 };
 
 } // namespace
+
+Impronta LeggiTabella(const QString& file)
+{
+    Tabella tabella;
+    if (const korvine::Esito aperta = tabella.Apri(file, Accesso::SolaLettura); !aperta)
+        return {aperta.Motivo().toUtf8(), -1};
+    QByteArray byte;
+    for (const Campo& campo : tabella.Campi())
+        byte +=
+            QString("%1 %2 %3 %4;").arg(campo.Nome).arg(campo.Tipo).arg(campo.Larghezza).arg(campo.Decimali).toUtf8();
+    for (int record = 0; record < tabella.NumeroRecord(); ++record)
+        byte += QByteArrayView(tabella.Grezzo(record));
+    return {byte, tabella.NumeroRecord()};
+}
+
+Impronta LeggiDisegno(const QString& file)
+{
+    const Risultato<QByteArray> byte = LeggiFile(file);
+    try {
+        return {{}, byte ? int(AnalizzaDXF(*byte).Record.size()) : -1};
+    } catch (const Errore& errore) {
+        return {errore.Motivo().toUtf8(), -1};
+    }
+}
+
+Impronta LeggiByte(const QString& file)
+{
+    const Risultato<QByteArray> byte = LeggiFile(file);
+    return {byte ? *byte : QByteArray("unreadable"), 0};
+}
+
 } // namespace korvine::interruzioni

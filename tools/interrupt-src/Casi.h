@@ -25,11 +25,22 @@ struct Caso {
     std::function<bool(const QString& cartella)> Scrivi;
     /// What the folder holds now.
     std::function<Impronta(const QString& cartella)> Leggi;
+    /// The other files that the write replaces, each of which must be old or new on its own.
+    std::function<std::vector<Impronta>(const QString& cartella)> Altri = [](const QString&) {
+        return std::vector<Impronta>();
+    };
     /// For a table that is appended to in place: a cut that leaves the old records and a readable table is no fault.
     bool Accodato = false;
 };
 
 std::vector<Caso>& ElencoCasi();
+
+/// The fields and the records of a table, as they are stored; what failed to open it when it cannot be read.
+Impronta LeggiTabella(const QString& file);
+/// The entities of a drawing; what failed when it cannot be read.
+Impronta LeggiDisegno(const QString& file);
+/// The bytes of a file, or "unreadable".
+Impronta LeggiByte(const QString& file);
 
 struct Casi {
     Casi(std::initializer_list<Caso> casi) { ElencoCasi().insert(ElencoCasi().end(), casi); }

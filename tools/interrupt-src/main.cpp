@@ -1,13 +1,16 @@
 // interrupt [CASE...] [--trials N]: for each case, N trials in which a child process writes and is either killed at
-// a random moment or given a file-size limit at a random size. After each the files must be the old ones or the new
-// ones (for tables appended to in place: readable, with every old record), and a write reported as done must have
-// left the new ones. `interrupt --child CASE FOLDER` is that child, and `--prepare CASE FOLDER` lays out its folder.
+// a random moment or given a file-size limit at a random size, up to twice the largest file that the write makes.
+// After each the files must be the old ones or the new ones (for tables appended to in place: readable, with every old
+// record), and a write reported as done must have left the new ones. `interrupt --child CASE FOLDER` is that child, and
+// `--prepare CASE FOLDER` lays out its folder.
 #include "Casi.h"
 #include "common/Avvio.h"
 #include "common/UtenteMuto.h"
 #include "farm/jobs/Lavoro.h"
+#include "platform/File.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -114,6 +117,22 @@ Esito Esegui(const QString& programma, const QString& nome, const QString& carte
     return {fine.value(0) == "fatto", fine.value(1).trimmed().toLongLong()};
 }
 
+/// The size of the largest file that the write made or changed, which is what a file-size limit cuts.
+qint64 FileScrittoMaggiore(const QString& prima, const QString& dopo)
+{
+    qint64 maggiore = 0;
+    for (const fs::directory_entry& voce : fs::recursive_directory_iterator(dopo.toStdString())) {
+        if (!voce.is_regular_file())
+            continue;
+        const QString relativo = QDir(dopo).relativeFilePath(QString::fromStdString(voce.path().string()));
+        const Risultato<QByteArray> nuovo = LeggiFile(QString::fromStdString(voce.path().string()));
+        const Risultato<QByteArray> vecchio = LeggiFile(prima + relativo);
+        if (nuovo && (!vecchio || *vecchio != *nuovo))
+            maggiore = std::max<qint64>(maggiore, nuovo->size());
+    }
+    return maggiore;
+}
+
 /// Empty when the folder holds what it may; else why not.
 QString Giudica(const Caso& caso, const Impronta& ora, const Impronta& vecchia, const Impronta& nuova, bool fatto)
 {
@@ -145,12 +164,15 @@ int Genitore(const QStringList& nomi, int prove)
                  fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         const Esito pieno = Esegui(programma, nome, riferimento, Guasto::Nessuno, 0, 0);
         const Impronta nuova = scelto.Leggi(riferimento);
+        const std::vector<Impronta> altriVecchi = scelto.Altri(modello);
+        const std::vector<Impronta> altriNuovi = scelto.Altri(riferimento);
         if (!pieno.Fatto || (nuova.Byte == vecchia.Byte && nuova.Quanti == vecchia.Quanti)) {
             std::cout << nome.toStdString() << ": the undisturbed write failed or changed nothing\n";
             ++guasti;
             continue;
         }
-        const qint64 dimensione = std::max<qint64>(nuova.Byte.size(), 4096) * 2;
+        const qint64 maggiore = FileScrittoMaggiore(modello, riferimento);
+        const qint64 dimensione = std::max<qint64>(maggiore, 4096) * 2;
         int uccisi = 0, limitati = 0, fatti = 0, falliti = 0, errati = 0;
         for (int prova = 0; prova < prove; ++prova) {
             const QString cartella = base.filePath(QString("prova%1/").arg(prova));
@@ -162,7 +184,12 @@ int Genitore(const QStringList& nomi, int prove)
             const Esito esito = Esegui(programma, nome, cartella, guasto, ritardo, limite);
             ++(guasto == Guasto::Uccisione ? uccisi : limitati);
             ++(esito.Fatto ? fatti : falliti);
-            const QString motivo = Giudica(scelto, scelto.Leggi(cartella), vecchia, nuova, esito.Fatto);
+            QString motivo = Giudica(scelto, scelto.Leggi(cartella), vecchia, nuova, esito.Fatto);
+            const std::vector<Impronta> altri = scelto.Altri(cartella);
+            for (std::size_t i = 0; motivo.isEmpty() && i < altri.size(); ++i)
+                if (const QString diverso = Giudica(scelto, altri[i], altriVecchi[i], altriNuovi[i], esito.Fatto);
+                    !diverso.isEmpty())
+                    motivo = QString("file %1 of the others: %2").arg(i + 1).arg(diverso);
             if (!motivo.isEmpty()) {
                 ++errati;
                 std::cout << nome.toStdString() << ": trial " << prova << " ("
@@ -173,8 +200,8 @@ int Genitore(const QStringList& nomi, int prove)
             fs::remove_all(cartella.toStdString());
         }
         std::cout << QString(
-                         "%1: %2 trials, %3 killed, %4 with a size limit; %5 reported done, %6 failed; write %7 ms; "
-                         "%8 faults")
+                         "%1: %2 trials, %3 killed, %4 with a size limit; %5 reported done, %6 failed; write %7 ms, "
+                         "largest file %8 KB; %9 faults")
                          .arg(nome, -12)
                          .arg(prove)
                          .arg(uccisi)
@@ -182,6 +209,7 @@ int Genitore(const QStringList& nomi, int prove)
                          .arg(fatti)
                          .arg(falliti)
                          .arg(pieno.Micro / 1000.0, 0, 'f', 1)
+                         .arg(maggiore / 1024.0, 0, 'f', 1)
                          .arg(errati)
                          .toStdString()
                   << std::endl;

@@ -560,19 +560,20 @@ private:
     /// The window keeps painting while the thread finishes its cycle.
     void AttendiFilo()
     {
-        if (!m_filo)
+        // Taken from the window first, so that a second close that comes during the wait finds no thread.
+        const std::unique_ptr<CThrServer> filo = std::move(m_filo);
+        if (!filo)
             return;
-        m_filo->Ferma();
+        filo->Ferma();
         QEventLoop attesa;
         QTimer controllo;
         controllo.callOnTimeout(&attesa, [&] {
-            if (m_filo->Finito())
+            if (filo->Finito())
                 attesa.quit();
         });
         controllo.start(20);
-        if (!m_filo->Finito())
+        if (!filo->Finito())
             attesa.exec(QEventLoop::ExcludeUserInputEvents);
-        m_filo.reset();
         m_raccolta.stop();
     }
 

@@ -1,0 +1,294 @@
+// The cases of the farm's own files: the machine file of a planting layout, a DXF imported into a job, the
+// telecontrol's local files, the move of a verified update into the program folder, and a cartography sheet.
+#include "Casi.h"
+#include "cad/core/Database.h"
+#include "cad/core/Programma.h"
+#include "common/UtenteMuto.h"
+#include "farm/fieldlayout/CreazioneSesto.h"
+#include "farm/fieldlayout/GuidaSesto.h"
+#include "farm/fieldlayout/ImpostazioniSesto.h"
+#include "farm/jobs/Lavoro.h"
+#include "farm/points/Cartografia.h"
+#include "farm/points/import/Importatori.h"
+#include "farm/server/AccessoTelecontrollo.h"
+#include "farm/server/Aggiornamento.h"
+#include "farm/server/FileAllarmi.h"
+#include "platform/CodificaStringa.h"
+#include "platform/File.h"
+#include "platform/FileIni.h"
+#include "platform/Percorsi.h"
+#include "platform/Tabella.h"
+#include "platform/Tentativi.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace korvine::interruzioni {
+namespace {
+
+/// Runs a write that answers only through message boxes; true when it showed no error.
+bool SenzaErrori(const std::function<void()>& scrivi)
+{
+    const UtenteMuto utente(Risposta::Si, true);
+    scrivi();
+    return utente.Errori() == 0;
+}
+
+QString CartellaDati(const QString& cartella)
+{
+    return cartella + "programma/Data/";
+}
+
+// The machine file of a layout.
+
+QString FileGuida(const QString& cartella)
+{
+    return cartella + "sesto.DVW";
+}
+
+/// The example job's vineyard, 3 m between rows and 1.5 m between plants, stored as its planting points.
+void PreparaSesto(const QString& cartella)
+{
+    ImpostazioniSesto impostazioni{.DistanzaFile = "3",
+                                   .DistanzaPali = "6",
+                                   .DistanzaPiante = "1.5",
+                                   .P1 = {674223.9, 4932591.2},
+                                   .P2 = {674278.2, 4932585.0}};
+    impostazioni.P3 = TerzoPuntoSesto(impostazioni.P1, impostazioni.P2);
+    Esigi(SalvaImpostazioniSesto(impostazioni));
+    CCreaSesto sesto = SestoDaImpostazioni(impostazioni, false);
+    if (!CalcolaSesto(sesto, false))
+        throw Errore("the example job has no outline for a layout");
+    Esigi(SalvaPuntiSesto(sesto));
+    Esigi(SalvaTestoUnicode(FileGuida(cartella), {"[INFO]", "WNAME=VECCHIO"}));
+}
+
+/// The file without the moment at which it was written.
+Impronta LeggiGuida(const QString& cartella)
+{
+    static const QRegularExpression momento(QString::fromUtf8("\\d{8}\u00A7\\d{6}|DATECREA=\\d{8}"));
+    Impronta impronta = LeggiByte(FileGuida(cartella));
+    impronta.Byte =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(impronta.Byte.constData()), impronta.Byte.size() / 2)
+            .remove(momento)
+            .toUtf8();
+    return impronta;
+}
+
+// A DXF of contour lines imported into the job.
+
+OpzioniImportazione OpzioniCurve(const QString& cartella)
+{
+    OpzioniImportazione opzioni{.Modo = ModoImporta::Dxf + 5, .Cartella = cartella, .NomeFile = "curve.dxf"};
+    opzioni.Destinazione.EliminaDoppi = false;
+    return opzioni;
+}
+
+/// 600 closed contour lines of eight vertices each, at heights a metre apart.
+void PreparaCurve(const QString& cartella)
+{
+    QByteArray testo = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 600; ++i) {
+        const double x = 500000 + i % 30 * 20.0, y = 5000000 + i / 30 * 20.0;
+        testo += QString("0\nLWPOLYLINE\n8\nCURVE\n90\n8\n70\n1\n38\n%1\n").arg(80 + i % 20).toUtf8();
+        for (int v = 0; v < 8; ++v)
+            testo += QString("10\n%1\n20\n%2\n")
+                         .arg(x + 5 * std::cos(v * M_PI / 4), 0, 'f', 3)
+                         .arg(y + 5 * std::sin(v * M_PI / 4), 0, 'f', 3)
+                         .toUtf8();
+    }
+    Esigi(ScriviFile(OpzioniCurve(cartella).File(), testo + "0\nENDSEC\n0\nEOF\n"));
+}
+
+// The telecontrol's files in the program folder.
+
+QString FileFunzioni(const QString& cartella)
+{
+    return cartella + "programma/funzioneF.json";
+}
+
+QString FileCredenziali(const QString& cartella)
+{
+    return cartella + "programma/credenziali.txt";
+}
+
+/// The user codes in clear, since each write scrambles them with a key of its own.
+Impronta LeggiCredenziali(const QString& cartella)
+{
+    Impronta impronta = LeggiByte(FileCredenziali(cartella));
+    QStringList chiare;
+    for (const QString& riga : QString::fromUtf8(impronta.Byte).split(u'\n'))
+        chiare << CodificaStringa(riga.trimmed(), ModoCodifica::Decodifica);
+    impronta.Byte = chiare.join(u'\n').toUtf8();
+    return impronta;
+}
+
+ValoriAllarmi Allarmi(double base)
+{
+    ValoriAllarmi valori{
+        .Impostazioni = {.MacchinaAttiva = 1, .OreSostOlio = 250, .OreSostFiltro = 500, .ResetAllarmi = 0}};
+    for (std::size_t i = 0; i < valori.SoglieTemperatura.size(); ++i) {
+        valori.SoglieTemperatura[i] = {base + i, base + 40 + i};
+        valori.SoglieCorrente[i] = {base / 10 + i, base / 10 + 12 + i};
+    }
+    return valori;
+}
+
+void PreparaTelecontrollo(const QString& cartella)
+{
+    Esigi(SalvaFileAllarmi(FileFunzioni(cartella), Allarmi(10)));
+    ElencoCredenziali elenco = ElencoCredenziali::Carica(FileCredenziali(cartella));
+    Esigi(elenco.Ricorda("utente1A", ""));
+    Esigi(elenco.Ricorda("utente2B", ""));
+}
+
+// The update, verified in its staging folder.
+
+/// The update folder that a download leaves in the staging folder, signed by a key of this harness; prints the
+/// public half. It replaces the files of Doc/ and adds the two programs.
+constexpr const char* FirmaAggiornamento = R"(
+import base64, hashlib, os, sys, zipfile
+from nacl.signing import SigningKey
+staging = sys.argv[1]
+folder = os.path.join(staging, "File")
+os.makedirs(folder + "/Doc", exist_ok=True)
+def put(name, data):
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+def pack(archive, member, data):
+    with zipfile.ZipFile(os.path.join(folder, archive), "w") as z:
+        z.writestr(member, data)
+pack("LastKorvinePC_400_78.zip", "LastKorvinePC_400_78.exe", b"#!/bin/sh\necho nuova\n" * 2000)
+pack("AggiornaKorvinePC.zip", "AggiornaKorvinePC.exe", b"#!/bin/sh\necho aggiorna\n" * 2000)
+for i in range(12):
+    put(f"Doc/manuale{i}.pdf", b"%PDF-1.4 nuovo " * 4000)
+files = sorted(os.path.relpath(os.path.join(d, n), folder) for d, _, ns in os.walk(folder) for n in ns)
+listing = "".join(f"{hashlib.sha256(open(os.path.join(folder, n), 'rb').read()).hexdigest()}  {n}\n" for n in files)
+key = SigningKey(b"k" * 32)
+with open(os.path.join(staging, "AggiornaKorvinePC.lst"), "wb") as f:
+    f.write(listing.encode())
+with open(os.path.join(staging, "AggiornaKorvinePC.sig"), "wb") as f:
+    f.write(base64.b64encode(key.sign(listing.encode()).signature) + b"\n")
+print(base64.b64encode(bytes(key.verify_key)).decode())
+)";
+
+RichiestaAggiornamento RichiestaProva()
+{
+    return {.CartellaServer = "/aggiornamenti/",
+            .CartellaProgramma = Programma.CartellaProgramma,
+            .Pacchetto = "_400_78",
+            .CartellaTemporanea = Programma.CartellaTmp + "Aggiornamento/",
+            .ChiavePubblica =
+                QByteArray::fromBase64(IniProgramma().LeggiTesto("Aggiornamenti", "ChiavePubblica").toLatin1())};
+}
+
+const QStringList& FileAggiornati()
+{
+    static const QStringList file = [] {
+        QStringList nomi{"LastKorvinePC_400_78.exe", "AggiornaKorvinePC.exe"};
+        for (int i = 0; i < 12; ++i)
+            nomi << QString("Doc/manuale%1.pdf").arg(i);
+        return nomi;
+    }();
+    return file;
+}
+
+void PreparaAggiornamento(const QString& cartella)
+{
+    Esigi(CreaCartella(cartella + "programma/Doc"));
+    for (int i = 0; i < 12; ++i)
+        Esigi(ScriviFile(cartella + QString("programma/Doc/manuale%1.pdf").arg(i), "%PDF-1.4 vecchio"));
+    const QString staging = RichiestaProva().CartellaTemporanea;
+    Esigi(CreaCartella(staging));
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", FirmaAggiornamento, staging});
+    if (!python.waitForFinished(60'000) || python.exitCode() != 0)
+        throw Errore("the update folder could not be laid out: " + QString::fromUtf8(python.readAllStandardError()));
+    IniProgramma().ScriviTesto("Aggiornamenti", "ChiavePubblica", QString::fromLatin1(python.readAll().trimmed()));
+}
+
+/// The setting that names the package program, without the folder of the trial.
+Impronta LeggiRegistroAggiornamento(const QString& cartella)
+{
+    Impronta impronta = LeggiByte(cartella + "programma/" + NomeFileIniProgramma);
+    if (const qsizetype dove = impronta.Byte.indexOf("AGG="); dove >= 0)
+        impronta.Byte =
+            impronta.Byte.mid(dove, impronta.Byte.indexOf('\n', dove) - dove).replace(cartella.toUtf8(), "").trimmed();
+    else
+        impronta.Byte.clear();
+    return impronta;
+}
+
+// A cartography sheet.
+
+QString FileTavola(const QString& cartella)
+{
+    return cartella + "programma/Drawings/TAV_AFF_" + Lavoro.LavoroCorrente + ".dxf";
+}
+
+const Casi casi{
+    {.Nome = "machine-file",
+     .Prepara = PreparaSesto,
+     .Scrivi = [](const QString& cartella) { return SenzaErrori([&] { SalvaSestoPerGuida(FileGuida(cartella)); }); },
+     .Leggi = LeggiGuida},
+    {.Nome = "dxf-import",
+     .Prepara = PreparaCurve,
+     .Scrivi =
+         [](const QString& cartella) {
+             Tabella punti;
+             return punti.Apri(FileLavoro(FileDi::Punti)) && ImportaPunti(punti, OpzioniCurve(cartella));
+         },
+     .Leggi =
+         [](const QString& cartella) {
+             return LeggiTabella(FileLavoro(FileDi::Punti, Lavoro.LavoroCorrente, CartellaDati(cartella)));
+         },
+     .Altri =
+         [](const QString& cartella) {
+             return std::vector{
+                 LeggiTabella(FileLavoro(FileDi::Contorni, Lavoro.LavoroCorrente, CartellaDati(cartella)))};
+         },
+     .Accodato = true},
+    {.Nome = "machine-settings",
+     .Prepara = PreparaTelecontrollo,
+     .Scrivi =
+         [](const QString& cartella) {
+             return bool(
+                 CreaFileAllarmi(FileFunzioni(cartella), {.MacchinaAttiva = 0, .OreSostOlio = 300, .ResetAllarmi = 1}));
+         },
+     .Leggi = [](const QString& cartella) { return LeggiByte(FileFunzioni(cartella)); }},
+    {.Nome = "alarms",
+     .Prepara = PreparaTelecontrollo,
+     .Scrivi = [](const QString& cartella) { return bool(SalvaFileAllarmi(FileFunzioni(cartella), Allarmi(20))); },
+     .Leggi = [](const QString& cartella) { return LeggiByte(FileFunzioni(cartella)); }},
+    {.Nome = "credentials",
+     .Prepara = PreparaTelecontrollo,
+     .Scrivi =
+         [](const QString& cartella) {
+             return bool(ElencoCredenziali::Carica(FileCredenziali(cartella)).Ricorda("utente3C", ""));
+         },
+     .Leggi = LeggiCredenziali},
+    {.Nome = "update",
+     .Prepara = PreparaAggiornamento,
+     .Scrivi = [](const QString&) { return bool(InstallaAggiornamento(RichiestaProva())); },
+     .Leggi = LeggiRegistroAggiornamento,
+     .Altri =
+         [](const QString& cartella) {
+             std::vector<Impronta> file;
+             for (const QString& nome : FileAggiornati())
+                 file.push_back(EsisteFile(cartella + "programma/" + nome) ? LeggiByte(cartella + "programma/" + nome)
+                                                                           : Impronta{"absent", 0});
+             return file;
+         }},
+    {.Nome = "sheet",
+     .Prepara =
+         [](const QString& cartella) {
+             Esigi(ScriviFile(FileTavola(cartella), "0\nSECTION\n2\nENTITIES\n0\nPOINT\n8\n0\n10\n1\n20\n1\n0\nENDSEC\n"
+                                                    "0\nEOF\n"));
+         },
+     .Scrivi = [](const QString&) { return DisegnaTavolaAffiancata({}) && !Database.DisegnoModificato; },
+     .Leggi = [](const QString& cartella) { return LeggiDisegno(FileTavola(cartella)); }},
+};
+
+} // namespace
+} // namespace korvine::interruzioni
