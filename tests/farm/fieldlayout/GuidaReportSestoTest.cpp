@@ -43,6 +43,25 @@ CCreaSesto SestoCalcolato(double piante = 1)
     return sesto;
 }
 
+/// The field through these corners, turned by `angolo` about the tests' UTM origin.
+CPolig CampoRuotato(double angolo, std::initializer_list<Punto2D> vertici)
+{
+    CPolig campo;
+    for (const Punto2D v : vertici)
+        campo.AggiungiVertice(ConQuota(Utm(0, 0) + Ruota(v, angolo), 0));
+    campo.Normalizza();
+    return campo;
+}
+
+/// The end posts and head lines of rows laid out over their outline alone.
+CCreaSesto PaliDelleFile(CCreaSesto righe, int& gruppo)
+{
+    EXPECT_TRUE(CalcolaFileSesto(righe));
+    CCreaSesto sesto;
+    CalcolaPaliTestata(sesto, righe, {righe.Contorno, {}}, {}, false, false, gruppo);
+    return sesto;
+}
+
 int Conta(const QStringList& righe, const QString& inizio)
 {
     return static_cast<int>(
@@ -152,20 +171,14 @@ TEST(PaliTestata, ARowThroughACornerEndsThereOnceAndARowThatOnlyTouchesOneGetsNo
     // A diamond turned 30 degrees: row 0 runs through its east and west corners, rows 2 and -2 touch the others.
     const double a = 30 * PiGreco / 180;
     const auto p = [&](double x, double y) { return Utm(0, 0) + Ruota({x, y}, a); };
-    CPolig diamante;
-    for (const Punto2D v : {p(0, -20), p(20, 0), p(0, 20), p(-20, 0)})
-        diamante.AggiungiVertice(ConQuota(v, 0));
-    diamante.Normalizza();
-    CCreaSesto righe{.DistanzaFile = 10,
-                     .DistanzaPali = 1,
-                     .PuntoOrigine = p(0, 0),
-                     .PuntoDirezione = p(10, 0),
-                     .PuntoLato = p(0, 10),
-                     .Contorno = diamante};
-    ASSERT_TRUE(CalcolaFileSesto(righe));
-    CCreaSesto sesto;
     int gruppo = 0;
-    CalcolaPaliTestata(sesto, righe, {diamante, {}}, {}, false, false, gruppo);
+    const CCreaSesto sesto = PaliDelleFile({.DistanzaFile = 10,
+                                            .DistanzaPali = 1,
+                                            .PuntoOrigine = p(0, 0),
+                                            .PuntoDirezione = p(10, 0),
+                                            .PuntoLato = p(0, 10),
+                                            .Contorno = CampoRuotato(a, {{0, -20}, {20, 0}, {0, 20}, {-20, 0}})},
+                                           gruppo);
     ASSERT_EQ(sesto.PaliTestata.size(), 6u);
     for (std::size_t i = 0; i < sesto.PaliTestata.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
@@ -185,21 +198,26 @@ TEST(PaliTestata, HeadLinesOfARowThatCrossesAConcaveFieldTwiceFollowTheRowNotThe
     // the neck cross both blocks, and the outline meets them in another order than the row does.
     const double a = 70 * PiGreco / 180;
     const auto p = [&](double x, double y) { return Utm(0, 0) + Ruota({x, y}, a); };
-    CPolig campo;
-    for (const Punto2D v : {p(0, 0), p(60, 0), p(60, 18), p(80, 18), p(80, 0), p(140, 0), p(140, 40), p(80, 40),
-                            p(80, 22), p(60, 22), p(60, 40), p(0, 40)})
-        campo.AggiungiVertice(ConQuota(v, 0));
-    campo.Normalizza();
-    CCreaSesto righe{.DistanzaFile = 5,
-                     .DistanzaPali = 2,
-                     .PuntoOrigine = p(0, 0.5),
-                     .PuntoDirezione = p(10, 0.5),
-                     .PuntoLato = p(0, 10),
-                     .Contorno = campo};
-    ASSERT_TRUE(CalcolaFileSesto(righe));
-    CCreaSesto sesto;
+    const CPolig campo = CampoRuotato(a, {{0, 0},
+                                          {60, 0},
+                                          {60, 18},
+                                          {80, 18},
+                                          {80, 0},
+                                          {140, 0},
+                                          {140, 40},
+                                          {80, 40},
+                                          {80, 22},
+                                          {60, 22},
+                                          {60, 40},
+                                          {0, 40}});
     int gruppo = 0;
-    CalcolaPaliTestata(sesto, righe, {campo, {}}, {}, false, false, gruppo);
+    const CCreaSesto sesto = PaliDelleFile({.DistanzaFile = 5,
+                                            .DistanzaPali = 2,
+                                            .PuntoOrigine = p(0, 0.5),
+                                            .PuntoDirezione = p(10, 0.5),
+                                            .PuntoLato = p(0, 10),
+                                            .Contorno = campo},
+                                           gruppo);
     EXPECT_EQ(gruppo, 8);
     ASSERT_EQ(sesto.PaliTestata.size(), 7u * 4 + 2);
     ASSERT_EQ(sesto.FileTestata.size(), 7u * 2 + 1);
@@ -213,15 +231,9 @@ TEST(PaliTestata, ALimitsSideThatMeetsTheContourAtACornerGetsOneTieRodThere)
 {
     // Turned 30 degrees: the south side of the limits, prolonged, runs through the contour's east and west corners.
     const double a = 30 * PiGreco / 180;
-    const auto anello = [&](std::initializer_list<Punto2D> vertici) {
-        CPolig poligono;
-        for (const Punto2D v : vertici)
-            poligono.AggiungiVertice(ConQuota(Utm(0, 0) + Ruota(v, a), 0));
-        poligono.Normalizza();
-        return poligono;
-    };
-    const ContorniTestata contorni{anello({{0, 0}, {50, -5}, {100, 0}, {110, 10}, {100, 100}, {0, 100}, {-10, 10}}),
-                                   anello({{10, 10}, {90, 10}, {90, 90}, {10, 90}})};
+    const ContorniTestata contorni{
+        CampoRuotato(a, {{0, 0}, {50, -5}, {100, 0}, {110, 10}, {100, 100}, {0, 100}, {-10, 10}}),
+        CampoRuotato(a, {{10, 10}, {90, 10}, {90, 90}, {10, 90}})};
     CCreaSesto sesto;
     for (int lato = 1; lato <= 4; ++lato)
         sesto.PaliTestata.push_back({0, lato, {}, true, "Para"});
