@@ -256,4 +256,13 @@ QString AbbreviaTesto(const QString& testo, int larghezza, const QFontMetrics& m
     return resto + "...";
 }
 
+void Grassetto(QWidget* controllo, double scala)
+{
+    QFont fonte = controllo->font();
+    fonte.setBold(true);
+    if (scala != 1)
+        fonte.setPointSizeF(fonte.pointSizeF() * scala);
+    controllo->setFont(fonte);
+}
+
 } // namespace korvine

@@ -6,6 +6,7 @@
 #include <QIcon>
 
 class QFontMetrics;
+class QWidget;
 
 namespace korvine {
 
@@ -18,6 +19,9 @@ QIcon Icona(const QString& nome);
 
 /// A framed swatch.
 QIcon IconaColore(Colore colore, QSize dimensione = {16, 16});
+
+/// Makes the control's text bold, and `scala` times as large.
+void Grassetto(QWidget* controllo, double scala = 1);
 
 /// The text, or as much of it as fits the width in pixels, with its last three characters turned into "...".
 QString AbbreviaTesto(const QString& testo, int larghezza, const QFontMetrics& metrica);

@@ -1,5 +1,6 @@
 #include "shell/console/Console.h"
 
+#include "cad/widgets/Tema.h"
 #include "platform/Traduttore.h"
 #include "shell/BarraStato.h"
 #include "shell/console/CorniceRiga.h"
@@ -11,9 +12,7 @@ namespace korvine {
 Console::Console(BarraStato& stato) : m_stato(stato), m_messaggi(new ElencoMessaggi), m_riga(new RigaComando)
 {
     auto* invito = new QLabel(TraduciStringa("Comando:"));
-    QFont grassetto = invito->font();
-    grassetto.setBold(true);
-    invito->setFont(grassetto);
+    Grassetto(invito);
 
     auto* ingresso = new QHBoxLayout;
     ingresso->setContentsMargins(8, 0, 4, 0);

@@ -132,9 +132,7 @@ private:
     {
         auto* titolo = new QLabel(testo);
         titolo->setObjectName(nome);
-        QFont grassetto = titolo->font();
-        grassetto.setBold(true);
-        titolo->setFont(grassetto);
+        Grassetto(titolo);
         return titolo;
     }
 
@@ -145,9 +143,7 @@ private:
         m_lbServer->setObjectName("LBServer");
         m_clbServer->setObjectName("CLBServer");
         m_pServer->setObjectName("PServer");
-        QFont grassetto = m_pServer->font();
-        grassetto.setBold(true);
-        m_pServer->setFont(grassetto);
+        Grassetto(m_pServer);
         m_lbServer->setMinimumWidth(220);
         m_clbServer->setMinimumWidth(380);
         griglia->addWidget(Titolo("LbMacchine", "MACCHINE"), 0, 0);

@@ -151,10 +151,7 @@ private:
 
         m_nomeMacchina = Etichetta("LBNomeMacchina", QString());
         m_nomeMacchina->setAlignment(Qt::AlignCenter);
-        QFont grassetto = m_nomeMacchina->font();
-        grassetto.setBold(true);
-        grassetto.setPointSizeF(grassetto.pointSizeF() * 1.3);
-        m_nomeMacchina->setFont(grassetto);
+        Grassetto(m_nomeMacchina, 1.3);
         auto* viste = new QHBoxLayout;
         for (const auto& [nome, didascalia, icona, vista] :
              {std::tuple{"IMGInfo", Didascalia("Info"), "TeleInfo", VistaTelecontrollo::VistaInfo},

@@ -1,6 +1,7 @@
 #include "farm/jobs/archive/ui/FinFileDiTesto.h"
 
 #include "cad/widgets/Dialogo.h"
+#include "cad/widgets/Tema.h"
 #include "farm/jobs/Tabelle.h"
 #include "platform/Codifica.h"
 #include "platform/File.h"
@@ -19,10 +20,7 @@ bool ModificaFileDiTesto(const QString& file)
 
     Dialogo f("FinFileDiTesto", NomeDelFile(file));
     const Elemento memo = f.Memo("MFileDiTesto", {}, testo);
-    QFont grande = f.font();
-    grande.setBold(true);
-    grande.setPointSizeF(grande.pointSizeF() * 2);
-    memo.Nodo().Controllo->setFont(grande);
+    Grassetto(memo.Nodo().Controllo, 2);
     f.Componi({memo.Larghezza(34).Altezza(10)}, {f.PulsanteOk("ImgSalva", "Salva"), f.PulsanteAnnulla("ImgAnnulla")});
     const auto salva = VerificaFileUnicode(file) ? SalvaTestoUnicode : ScriviRighe;
     f.AllaConferma([&] { return RiuscitoOAvvisa(salva(file, DividiRighe(testo))); });
