@@ -183,15 +183,8 @@ const Casi casi{
      .Accodato = true},
     {.Nome = "import",
      .Prepara = PreparaRilievo,
-     .Scrivi =
-         [](const QString& cartella) {
-             Tabella punti;
-             return punti.Apri(FileLavoro(FileDi::Punti)) && ImportaPunti(punti, OpzioniRilievo(cartella));
-         },
-     .Leggi =
-         [](const QString& cartella) {
-             return LeggiTabella(FileLavoro(FileDi::Punti, Lavoro.LavoroCorrente, cartella + "programma/Data/"));
-         },
+     .Scrivi = [](const QString& cartella) { return ImportaNelLavoro(OpzioniRilievo(cartella)); },
+     .Leggi = [](const QString& cartella) { return LeggiTabellaLavoro(cartella, FileDi::Punti); },
      .Accodato = true},
     {.Nome = "layout",
      .Prepara = [](const QString&) {},
@@ -233,6 +226,17 @@ Impronta LeggiByte(const QString& file)
 {
     const Risultato<QByteArray> byte = LeggiFile(file);
     return {byte ? *byte : QByteArray("unreadable"), 0};
+}
+
+Impronta LeggiTabellaLavoro(const QString& cartella, FileDi tipo)
+{
+    return LeggiTabella(FileLavoro(tipo, Lavoro.LavoroCorrente, cartella + "programma/Data/"));
+}
+
+bool ImportaNelLavoro(const OpzioniImportazione& opzioni)
+{
+    Tabella punti;
+    return punti.Apri(FileLavoro(FileDi::Punti)) && ImportaPunti(punti, opzioni);
 }
 
 } // namespace korvine::interruzioni

@@ -2,6 +2,9 @@
 // what a write cut short at any moment left there.
 #pragma once
 
+#include "farm/jobs/Lavoro.h"
+#include "farm/points/import/OpzioniImportazione.h"
+
 #include <QString>
 
 #include <functional>
@@ -41,6 +44,10 @@ Impronta LeggiTabella(const QString& file);
 Impronta LeggiDisegno(const QString& file);
 /// The bytes of a file, or "unreadable".
 Impronta LeggiByte(const QString& file);
+/// A table of the current job, as the program folder below `cartella` holds it.
+Impronta LeggiTabellaLavoro(const QString& cartella, FileDi tipo);
+/// Imports a file into the current job's points as the job manager does; true when it says that all went in.
+bool ImportaNelLavoro(const OpzioniImportazione& opzioni);
 
 struct Casi {
     Casi(std::initializer_list<Caso> casi) { ElencoCasi().insert(ElencoCasi().end(), casi); }

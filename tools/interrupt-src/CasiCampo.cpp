@@ -35,11 +35,6 @@ bool SenzaErrori(const std::function<void()>& scrivi)
     return utente.Errori() == 0;
 }
 
-QString CartellaDati(const QString& cartella)
-{
-    return cartella + "programma/Data/";
-}
-
 // The machine file of a layout.
 
 QString FileGuida(const QString& cartella)
@@ -234,20 +229,9 @@ const Casi casi{
      .Leggi = LeggiGuida},
     {.Nome = "dxf-import",
      .Prepara = PreparaCurve,
-     .Scrivi =
-         [](const QString& cartella) {
-             Tabella punti;
-             return punti.Apri(FileLavoro(FileDi::Punti)) && ImportaPunti(punti, OpzioniCurve(cartella));
-         },
-     .Leggi =
-         [](const QString& cartella) {
-             return LeggiTabella(FileLavoro(FileDi::Punti, Lavoro.LavoroCorrente, CartellaDati(cartella)));
-         },
-     .Altri =
-         [](const QString& cartella) {
-             return std::vector{
-                 LeggiTabella(FileLavoro(FileDi::Contorni, Lavoro.LavoroCorrente, CartellaDati(cartella)))};
-         },
+     .Scrivi = [](const QString& cartella) { return ImportaNelLavoro(OpzioniCurve(cartella)); },
+     .Leggi = [](const QString& cartella) { return LeggiTabellaLavoro(cartella, FileDi::Punti); },
+     .Altri = [](const QString& cartella) { return std::vector{LeggiTabellaLavoro(cartella, FileDi::Contorni)}; },
      .Accodato = true},
     {.Nome = "machine-settings",
      .Prepara = PreparaTelecontrollo,
