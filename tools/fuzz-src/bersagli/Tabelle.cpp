@@ -61,13 +61,19 @@ std::vector<QByteArray> SemiTabelle()
     return semi;
 }
 
+/// The input's three parts as the .shp, the .shx and the .dbf of one set; the .shp's path.
+QString FileShape(const QString& nome, QByteArrayView byte)
+{
+    const std::vector<QByteArray> parti = Parti(byte, 3);
+    (void)FileIngresso(nome + ".shx", parti[1]);
+    (void)FileIngresso(nome + ".dbf", parti[2]);
+    return FileIngresso(nome + ".shp", parti[0]);
+}
+
 /// The .shp, the .shx and the .dbf, in that order.
 void ProvaShape(QByteArrayView byte)
 {
-    const std::vector<QByteArray> parti = Parti(byte, 3);
-    const QString shp = FileIngresso("ingresso.shp", parti[0]);
-    (void)FileIngresso("ingresso.shx", parti[1]);
-    (void)FileIngresso("ingresso.dbf", parti[2]);
+    const QString shp = FileShape("ingresso", byte);
     TGeoShapeList lista;
     TGeoFileIO io{.ShapeList = &lista, .ImportFileName = shp, .AreaVariable = "SUP", .PerimeterVariable = "PER"};
     if (io.Import() == 0)
@@ -117,10 +123,7 @@ std::vector<QByteArray> SemiShape()
 /// again.
 void ProvaMappaTavola(QByteArrayView byte)
 {
-    const std::vector<QByteArray> parti = Parti(byte, 3);
-    const QString shp = FileIngresso("mappa.shp", parti[0]);
-    (void)FileIngresso("mappa.shx", parti[1]);
-    (void)FileIngresso("mappa.dbf", parti[2]);
+    const QString shp = FileShape("mappa", byte);
     TGeoShapeList lista;
     TGeoFileIO io{.ShapeList = &lista, .ImportFileName = shp};
     if (io.Import() != 0)
