@@ -27,11 +27,6 @@ constexpr CancellazionePunti PuntiDiSesto{.Punto = Comando::CancellaPuntoSesto,
                                           .PuntoNonTrovato = Frase("Punto di sesto non trovato"),
                                           .Rinumera = true};
 
-QString ComeTerminare()
-{
-    return TraduciStringa("Tasto destro mouse per terminare");
-}
-
 // Points set by hand.
 
 struct Inserimento {

@@ -34,11 +34,6 @@ QString Titolo()
     return TraduciStringa(StatoComando.Codice == Famiglia.Punto ? Famiglia.TitoloPunto : Famiglia.TitoloFinestra);
 }
 
-QString ComeTerminare()
-{
-    return TraduciStringa("Tasto destro mouse per terminare");
-}
-
 void Avvia(const CancellazionePunti& famiglia, Comando codice, int osnap, const QString& richiesta)
 {
     IniziaComando(codice);
@@ -98,6 +93,11 @@ void Termina()
 }
 
 } // namespace
+
+QString ComeTerminare()
+{
+    return TraduciStringa("Tasto destro mouse per terminare");
+}
 
 void AvviaCancellazionePunto(const CancellazionePunti& famiglia)
 {

@@ -37,6 +37,9 @@ struct CancellazionePunti {
     bool Rinumera = false;            ///< The points are named "1", "2"... again at the end.
 };
 
+/// "Tasto destro mouse per terminare", translated: the end of the prompts of the point picks.
+QString ComeTerminare();
+
 void AvviaCancellazionePunto(const CancellazionePunti& famiglia);
 void AvviaCancellazionePuntiInFinestra(const CancellazionePunti& famiglia);
 void RegistraPassiCancellazionePunti(const CancellazionePunti& famiglia);
