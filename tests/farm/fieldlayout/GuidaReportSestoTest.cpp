@@ -14,16 +14,20 @@
 namespace korvine {
 namespace {
 
+/// The field through these corners.
+CPolig Campo(std::initializer_list<Punto2D> vertici)
+{
+    CPolig campo;
+    for (const Punto2D v : vertici)
+        campo.AggiungiVertice(ConQuota(v, 0));
+    campo.Normalizza();
+    return campo;
+}
+
 CPolig Rettangolo(double lato, double altezza, double margine = 0)
 {
-    CPolig poligono;
-    for (const Punto2D v : {Punto2D{margine, margine},
-                            {lato - margine, margine},
-                            {lato - margine, altezza - margine},
-                            {margine, altezza - margine}})
-        poligono.AggiungiVertice(ConQuota(Utm(v.X, v.Y), 0));
-    poligono.Normalizza();
-    return poligono;
+    return Campo({Utm(margine, margine), Utm(lato - margine, margine), Utm(lato - margine, altezza - margine),
+                  Utm(margine, altezza - margine)});
 }
 
 /// 100 m east by 50 m, rows 2.5, posts 5, plants 1, every point in the job.
@@ -41,16 +45,6 @@ CCreaSesto SestoCalcolato(double piante = 1)
         for (RPuntoFila& punto : fila.Punti)
             punto.InLavoro = true;
     return sesto;
-}
-
-/// The field through these corners, turned by `angolo` about the tests' UTM origin.
-CPolig CampoRuotato(double angolo, std::initializer_list<Punto2D> vertici)
-{
-    CPolig campo;
-    for (const Punto2D v : vertici)
-        campo.AggiungiVertice(ConQuota(Utm(0, 0) + Ruota(v, angolo), 0));
-    campo.Normalizza();
-    return campo;
 }
 
 /// The end posts and head lines of rows laid out over their outline alone.
@@ -177,7 +171,7 @@ TEST(PaliTestata, ARowThroughACornerEndsThereOnceAndARowThatOnlyTouchesOneGetsNo
                                             .PuntoOrigine = p(0, 0),
                                             .PuntoDirezione = p(10, 0),
                                             .PuntoLato = p(0, 10),
-                                            .Contorno = CampoRuotato(a, {{0, -20}, {20, 0}, {0, 20}, {-20, 0}})},
+                                            .Contorno = Campo({p(0, -20), p(20, 0), p(0, 20), p(-20, 0)})},
                                            gruppo);
     ASSERT_EQ(sesto.PaliTestata.size(), 6u);
     for (std::size_t i = 0; i < sesto.PaliTestata.size(); ++i)
@@ -198,18 +192,8 @@ TEST(PaliTestata, HeadLinesOfARowThatCrossesAConcaveFieldTwiceFollowTheRowNotThe
     // the neck cross both blocks, and the outline meets them in another order than the row does.
     const double a = 70 * PiGreco / 180;
     const auto p = [&](double x, double y) { return Utm(0, 0) + Ruota({x, y}, a); };
-    const CPolig campo = CampoRuotato(a, {{0, 0},
-                                          {60, 0},
-                                          {60, 18},
-                                          {80, 18},
-                                          {80, 0},
-                                          {140, 0},
-                                          {140, 40},
-                                          {80, 40},
-                                          {80, 22},
-                                          {60, 22},
-                                          {60, 40},
-                                          {0, 40}});
+    const CPolig campo = Campo({p(0, 0), p(60, 0), p(60, 18), p(80, 18), p(80, 0), p(140, 0), p(140, 40), p(80, 40),
+                                p(80, 22), p(60, 22), p(60, 40), p(0, 40)});
     int gruppo = 0;
     const CCreaSesto sesto = PaliDelleFile({.DistanzaFile = 5,
                                             .DistanzaPali = 2,
@@ -231,9 +215,10 @@ TEST(PaliTestata, ALimitsSideThatMeetsTheContourAtACornerGetsOneTieRodThere)
 {
     // Turned 30 degrees: the south side of the limits, prolonged, runs through the contour's east and west corners.
     const double a = 30 * PiGreco / 180;
+    const auto p = [&](double x, double y) { return Utm(0, 0) + Ruota({x, y}, a); };
     const ContorniTestata contorni{
-        CampoRuotato(a, {{0, 0}, {50, -5}, {100, 0}, {110, 10}, {100, 100}, {0, 100}, {-10, 10}}),
-        CampoRuotato(a, {{10, 10}, {90, 10}, {90, 90}, {10, 90}})};
+        Campo({p(0, 0), p(50, -5), p(100, 0), p(110, 10), p(100, 100), p(0, 100), p(-10, 10)}),
+        Campo({p(10, 10), p(90, 10), p(90, 90), p(10, 90)})};
     CCreaSesto sesto;
     for (int lato = 1; lato <= 4; ++lato)
         sesto.PaliTestata.push_back({0, lato, {}, true, "Para"});
