@@ -14,20 +14,10 @@
 namespace korvine {
 namespace {
 
-/// The field through these corners.
-CPolig Campo(std::initializer_list<Punto2D> vertici)
-{
-    CPolig campo;
-    for (const Punto2D v : vertici)
-        campo.AggiungiVertice(ConQuota(v, 0));
-    campo.Normalizza();
-    return campo;
-}
-
 CPolig Rettangolo(double lato, double altezza, double margine = 0)
 {
-    return Campo({Utm(margine, margine), Utm(lato - margine, margine), Utm(lato - margine, altezza - margine),
-                  Utm(margine, altezza - margine)});
+    return Anello({Utm(margine, margine), Utm(lato - margine, margine), Utm(lato - margine, altezza - margine),
+                   Utm(margine, altezza - margine)});
 }
 
 /// 100 m east by 50 m, rows 2.5, posts 5, plants 1, every point in the job.
@@ -171,7 +161,7 @@ TEST(PaliTestata, ARowThroughACornerEndsThereOnceAndARowThatOnlyTouchesOneGetsNo
                                             .PuntoOrigine = p(0, 0),
                                             .PuntoDirezione = p(10, 0),
                                             .PuntoLato = p(0, 10),
-                                            .Contorno = Campo({p(0, -20), p(20, 0), p(0, 20), p(-20, 0)})},
+                                            .Contorno = Anello({p(0, -20), p(20, 0), p(0, 20), p(-20, 0)})},
                                            gruppo);
     ASSERT_EQ(sesto.PaliTestata.size(), 6u);
     for (std::size_t i = 0; i < sesto.PaliTestata.size(); ++i)
@@ -192,8 +182,8 @@ TEST(PaliTestata, HeadLinesOfARowThatCrossesAConcaveFieldTwiceFollowTheRowNotThe
     // the neck cross both blocks, and the outline meets them in another order than the row does.
     const double a = 70 * PiGreco / 180;
     const auto p = [&](double x, double y) { return Utm(0, 0) + Ruota({x, y}, a); };
-    const CPolig campo = Campo({p(0, 0), p(60, 0), p(60, 18), p(80, 18), p(80, 0), p(140, 0), p(140, 40), p(80, 40),
-                                p(80, 22), p(60, 22), p(60, 40), p(0, 40)});
+    const CPolig campo = Anello({p(0, 0), p(60, 0), p(60, 18), p(80, 18), p(80, 0), p(140, 0), p(140, 40), p(80, 40),
+                                 p(80, 22), p(60, 22), p(60, 40), p(0, 40)});
     int gruppo = 0;
     const CCreaSesto sesto = PaliDelleFile({.DistanzaFile = 5,
                                             .DistanzaPali = 2,
@@ -217,8 +207,8 @@ TEST(PaliTestata, ALimitsSideThatMeetsTheContourAtACornerGetsOneTieRodThere)
     const double a = 30 * PiGreco / 180;
     const auto p = [&](double x, double y) { return Utm(0, 0) + Ruota({x, y}, a); };
     const ContorniTestata contorni{
-        Campo({p(0, 0), p(50, -5), p(100, 0), p(110, 10), p(100, 100), p(0, 100), p(-10, 10)}),
-        Campo({p(10, 10), p(90, 10), p(90, 90), p(10, 90)})};
+        Anello({p(0, 0), p(50, -5), p(100, 0), p(110, 10), p(100, 100), p(0, 100), p(-10, 10)}),
+        Anello({p(10, 10), p(90, 10), p(90, 90), p(10, 90)})};
     CCreaSesto sesto;
     for (int lato = 1; lato <= 4; ++lato)
         sesto.PaliTestata.push_back({0, lato, {}, true, "Para"});

@@ -12,15 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 
-CPolig Anello(const std::vector<Punto2D>& vertici)
-{
-    CPolig anello;
-    for (const Punto2D& vertice : vertici)
-        anello.AggiungiVertice(ConQuota(vertice, 0));
-    anello.Normalizza();
-    return anello;
-}
-
 /// An L: 100 by 100 less its north-east quarter.
 const std::vector<Punto2D> Elle = {Utm(0, 0), Utm(100, 0), Utm(100, 50), Utm(50, 50), Utm(50, 100), Utm(0, 100)};
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cad/core/Database.h"
+#include "geometry/Poligono.h"
 #include "support/ProvaLavoro.h"
 
 namespace korvine {
@@ -9,6 +10,16 @@ namespace korvine {
 inline Punto2D Utm(double est, double nord)
 {
     return {500000 + est, 5000000 + nord};
+}
+
+/// The ring through these corners.
+inline CPolig Anello(const std::vector<Punto2D>& vertici)
+{
+    CPolig anello;
+    for (const Punto2D v : vertici)
+        anello.AggiungiVertice(ConQuota(v, 0));
+    anello.Normalizza();
+    return anello;
 }
 
 inline Punto2D Ruota(Punto2D v, double angolo)

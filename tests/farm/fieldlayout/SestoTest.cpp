@@ -7,15 +7,6 @@
 namespace korvine {
 namespace {
 
-CPolig Anello(const std::vector<Punto2D>& vertici)
-{
-    CPolig poligono;
-    for (const Punto2D v : vertici)
-        poligono.AggiungiVertice(ConQuota(v, 0));
-    poligono.Normalizza();
-    return poligono;
-}
-
 /// The layout of the 100 m by 50 m field, turned by `gradi` about its south-west corner at UTM coordinates.
 CCreaSesto Sesto100x50(double gradi = 0, DisposizioneSesto layout = DisposizioneSesto::Regolare)
 {
