@@ -4,12 +4,16 @@
 #include "platform/Percorsi.h"
 
 #include <QFile>
+#include <QInputDevice>
+#include <QPointingDevice>
 #include <QRegularExpression>
 #include <QSysInfo>
 
 #include <link.h>
 #include <malloc.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace korvine {
 
@@ -26,6 +30,48 @@ QString Valore(const QString& testo, const QString& chiave)
 {
     const QRegularExpression riga('^' + chiave + R"([ \t]*:(.*)$)", QRegularExpression::MultilineOption);
     return riga.match(testo).captured(1).trimmed();
+}
+
+/// The buttons in the key bitmap of an input device ("B: KEY=" with the highest word first), from the left one
+/// up to the eighth.
+int PulsantiDelDispositivo(const QString& dispositivo)
+{
+    constexpr int PrimoPulsante = 0x110, UltimoPulsante = 0x117, BitParola = 64;
+    const QRegularExpression riga(R"(^B: KEY=(.*)$)", QRegularExpression::MultilineOption);
+    QStringList parole = riga.match(dispositivo).captured(1).split(' ', Qt::SkipEmptyParts);
+    std::ranges::reverse(parole);
+    int pulsanti = 0;
+    for (int bit = PrimoPulsante; bit <= UltimoPulsante; ++bit) {
+        bool letto = false;
+        const quint64 parola = parole.value(bit / BitParola).toULongLong(&letto, 16);
+        pulsanti += letto && (parola >> (bit % BitParola) & 1) != 0;
+    }
+    return pulsanti;
+}
+
+/// The keyboard model and layout of the desktop's settings: its environment, then the system's keyboard file,
+/// then the display server's.
+std::pair<QString, QString> ImpostazioniTastiera()
+{
+    QString modello = qEnvironmentVariable("XKB_DEFAULT_MODEL");
+    QString disposizione = qEnvironmentVariable("XKB_DEFAULT_LAYOUT");
+    const auto leggi = [&](const QString& file, const QString& chiaveModello, const QString& chiaveDisposizione) {
+        QFile testo(file);
+        if (!testo.open(QIODevice::ReadOnly))
+            return;
+        const QString righe = QString::fromUtf8(testo.readAll());
+        const auto valore = [&](const QString& chiave) {
+            const QRegularExpression riga(chiave + R"([\s="]+([^"\s]*))");
+            return riga.match(righe).captured(1);
+        };
+        if (modello.isEmpty())
+            modello = valore(chiaveModello);
+        if (disposizione.isEmpty())
+            disposizione = valore(chiaveDisposizione);
+    };
+    leggi("/etc/default/keyboard", "XKBMODEL", "XKBLAYOUT");
+    leggi("/etc/X11/xorg.conf.d/00-keyboard.conf", "\"XkbModel\"", "\"XkbLayout\"");
+    return {modello, disposizione};
 }
 
 std::optional<qint64> Somma(std::optional<qint64> a, std::optional<qint64> b)
@@ -81,11 +127,26 @@ DatiPeriferiche LeggiPeriferiche()
     DatiPeriferiche trovate;
     for (const QString& dispositivo : LeggiProc("bus/input/devices").split("\n\n")) {
         const QString gestori = Valore(dispositivo, "H");
-        trovate.Mouse |= gestori.contains("mouse");
+        if (gestori.contains("mouse")) {
+            trovate.Mouse = true;
+            trovate.PulsantiMouse = std::max(trovate.PulsantiMouse, PulsantiDelDispositivo(dispositivo));
+        }
         // Power buttons have keys too, but no lights.
         if (trovate.Tastiera.isEmpty() && gestori.contains("kbd") && gestori.contains("leds"))
             trovate.Tastiera = Valore(dispositivo, "N").section('"', 1, 1);
     }
+    // Inside a container the kernel lists nothing; the display server still knows its pointers.
+    if (trovate.PulsantiMouse == 0)
+        for (const QInputDevice* dispositivo : QInputDevice::devices())
+            if (dispositivo->type() == QInputDevice::DeviceType::Mouse)
+                if (const int pulsanti = static_cast<const QPointingDevice*>(dispositivo)->buttonCount();
+                    pulsanti > 0) {
+                    trovate.Mouse = true;
+                    trovate.PulsantiMouse = std::max(trovate.PulsantiMouse, pulsanti);
+                }
+    const auto [modello, disposizione] = ImpostazioniTastiera();
+    trovate.ModelloTastiera = modello;
+    trovate.DisposizioneTastiera = disposizione;
     return trovate;
 }
 

@@ -40,8 +40,11 @@ struct DatiMemoria {
 };
 
 struct DatiPeriferiche {
-    QString Tastiera;
+    QString Tastiera;             ///< The keyboard's device name.
+    QString ModelloTastiera;      ///< As the desktop's keyboard settings name it, such as "pc105".
+    QString DisposizioneTastiera; ///< Such as "it", or "us,de" for two.
     bool Mouse = false;
+    int PulsantiMouse = 0; ///< The most that one pointing device has; 0 where the system does not tell.
 };
 
 DatiProcessore LeggiProcessore();

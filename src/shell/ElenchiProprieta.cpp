@@ -167,7 +167,7 @@ void ElenchiProprieta::RiempiElencoTipiLinea()
         const QString nome = valore >= 0 ? tipi[i].Nome : TraduciDizionario(valore == DaLayer ? "DaLayer" : "DaBlocco");
         m_tipiLinea->addItem(campione, nome, valore);
     }
-    m_tipiLinea->addItem(TraduciDizionario("Seleziona tipo linea..."));
+    m_tipiLinea->addItem(TraduciDizionario("Altro..."));
     AbilitaUltimaVoce(*m_tipiLinea, Comando::ImpostaTipoLinea);
     Mostra(*m_tipiLinea, m_mostrate.ValoreTipoLinea);
 }

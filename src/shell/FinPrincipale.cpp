@@ -15,6 +15,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QSplitter>
@@ -34,6 +35,7 @@ TFinPrincipale::TFinPrincipale()
 
     RigaDiComando().AlTastoCtrl = [this](bool premuto) { m_disegno->PanConCtrl(premuto); };
     RigaDiComando().setFocus();
+    qApp->installEventFilter(this);
     Utente.Vista = m_disegno;
     Utente.Console = m_console;
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -122,6 +124,23 @@ void TFinPrincipale::wheelEvent(QWheelEvent* evento)
     const int scatti = m_disegno->ScattiRotella(*evento);
     for (int i = 0; i < std::abs(scatti); ++i)
         AvviaComando(scatti > 0 ? Comando::ZoomIn : Comando::ZoomOut);
+}
+
+/// The wheel is the window's before it is any control's: over the drawing it zooms about the pointer, anywhere else
+/// in the window (the message list, the bars, the scroll bars) about the centre. A docked panel keeps its own.
+bool TFinPrincipale::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() != QEvent::Wheel || !oggetto->isWidgetType())
+        return false;
+    auto* sotto = static_cast<QWidget*>(oggetto);
+    if (sotto->window() != this || sotto == m_disegno || m_disegno->isAncestorOf(sotto))
+        return false;
+    for (const QWidget* genitore = sotto; genitore; genitore = genitore->parentWidget())
+        if (qobject_cast<const QDockWidget*>(genitore))
+            return false;
+    wheelEvent(static_cast<QWheelEvent*>(evento));
+    evento->accept();
+    return true;
 }
 
 void TFinPrincipale::closeEvent(QCloseEvent* evento)

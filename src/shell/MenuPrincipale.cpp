@@ -5,6 +5,7 @@
 #include "cad/core/Comandi.h"
 #include "cad/core/FileRecenti.h"
 #include "cad/widgets/Tema.h"
+#include "platform/Testo.h"
 #include "shell/IconeComandi.h"
 
 #include <QMainWindow>
@@ -165,14 +166,14 @@ void MenuPrincipale::AggiungiFileRecenti()
 {
     QAction& segnaposto = Voce("MI_Disegniprecedenti");
     auto* menu = static_cast<QMenu*>(segnaposto.parent());
-    MostraVoceSe(segnaposto.objectName(), [] { return FileRecenti().isEmpty(); });
+    MostraVoceSe(segnaposto.objectName(), [] { return NessunFileRecente(); });
     for (int i = 0; i < MaxFileRecenti; ++i) {
         auto* voce = new QAction(menu);
         const QString nome = Format("FileRiapriD%d", i + 1);
         voce->setObjectName(nome);
         menu->insertAction(&segnaposto, voce);
         LegaAzione(*voce, "FileRiapriD", i);
-        MostraVoceSe(nome, [i] { return i < FileRecenti().size(); });
+        MostraVoceSe(nome, [i] { return !TagliaSpazi(FileRecenti().value(i)).isEmpty(); });
         RegistraDidascalia(nome, [i] { return Format("&%d %s", i + 1, FileRecenti().value(i).replace("&", "&&")); });
     }
 }

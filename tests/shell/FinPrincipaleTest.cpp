@@ -4,11 +4,13 @@
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
+#include "shell/console/ElencoMessaggi.h"
 #include "shell/console/RigaComando.h"
 #include "shell/view/VistaDisegno.h"
 
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace korvine {
 namespace {
@@ -131,6 +133,35 @@ TEST_F(FinPrincipale, DragsAndScrollBarsMoveTheView)
     finestra->findChild<QScrollBar*>("ScrollBarOrizzontale")->triggerAction(QScrollBar::SliderPageStepAdd);
     EXPECT_DOUBLE_EQ(Vista.OrigineVista.Y, 5000000 + (Vista.AltezzaVista - 1) * 0.5 / 10);
     EXPECT_DOUBLE_EQ(Vista.OrigineVista.X, 500000 + (Vista.LarghezzaVista - 1) * 0.5 / 2.5);
+}
+
+TEST_F(FinPrincipale, TheMiddleButtonReachesTheCommandAndStillPans)
+{
+    std::vector<Punto2D> centrali;
+    RegistraPassi(Comando::Linea, {.Centrale = [&](Punto2D punto) { centrali.push_back(punto); }});
+    IniziaComando(Comando::Linea);
+    const Punto2D premuto = SchermoAMondo(Pixel{100, 100});
+    Mouse(QEvent::MouseButtonPress, {100, 100}, Qt::MiddleButton);
+    Mouse(QEvent::MouseButtonRelease, {140, 120}, Qt::MiddleButton);
+    ASSERT_EQ(centrali.size(), 1u);
+    EXPECT_EQ(centrali[0], premuto);
+    EXPECT_EQ(Vista.OrigineVista, (Punto2D{499980, 5000010}));
+    EXPECT_EQ(StatoComando.Codice, Comando::Linea);
+}
+
+TEST_F(FinPrincipale, TheWheelOutsideTheDrawingZoomsAboutTheCentre)
+{
+    Osserva(Comando::ZoomIn);
+    Osserva(Comando::ZoomOut);
+    for (QWidget* fuori : {static_cast<QWidget*>(finestra->Messaggi().viewport()),
+                           static_cast<QWidget*>(finestra->findChild<QScrollBar*>("ScrollBarVerticale"))}) {
+        for (const int delta : {120, -120}) {
+            QWheelEvent rotella({5, 5}, {5, 5}, {}, {0, delta}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(fuori, &rotella);
+            EXPECT_TRUE(rotella.isAccepted());
+        }
+    }
+    EXPECT_THAT(avviati, ElementsAre(Comando::ZoomIn, Comando::ZoomOut, Comando::ZoomIn, Comando::ZoomOut));
 }
 
 TEST_F(FinPrincipale, ALevelDragPansAndASlipDoesNot)

@@ -3,11 +3,14 @@
 #include "cad/core/Programma.h"
 #include "platform/Testo.h"
 
+#include <algorithm>
+
 namespace korvine {
 
 namespace {
 
-QStringList Percorsi;
+// Always nine slots: an empty one stays where it is, so R4 stays the fourth item.
+QStringList Percorsi(MaxFileRecenti);
 
 QString Chiave(int posizione)
 {
@@ -21,22 +24,25 @@ const QStringList& FileRecenti()
     return Percorsi;
 }
 
+bool NessunFileRecente()
+{
+    return std::ranges::all_of(Percorsi, [](const QString& percorso) { return TagliaSpazi(percorso).isEmpty(); });
+}
+
 void AggiornaFileRecenti(const QString& percorso)
 {
     const QString nome = TagliaSpazi(percorso);
     if (nome.isEmpty() || Percorsi.contains(nome))
         return;
-    Percorsi.prepend(nome);
-    Percorsi = Percorsi.mid(0, MaxFileRecenti);
+    Percorsi.prepend(percorso);
+    Percorsi.removeLast();
 }
 
 void LeggiFileRecenti()
 {
     const FileIni ini = IniCAD();
-    Percorsi.clear();
     for (int i = 0; i < MaxFileRecenti; ++i)
-        if (const QString percorso = ini.LeggiTesto("FILE", Chiave(i)); !percorso.isEmpty())
-            Percorsi.append(percorso);
+        Percorsi[i] = ini.LeggiTesto("FILE", Chiave(i));
 }
 
 Esito SalvaFileRecenti()
@@ -44,7 +50,7 @@ Esito SalvaFileRecenti()
     FileIni ini = IniCAD();
     return ini.Raggruppa([&] {
         for (int i = 0; i < MaxFileRecenti; ++i)
-            ini.ScriviTesto("FILE", Chiave(i), Percorsi.value(i));
+            ini.ScriviTesto("FILE", Chiave(i), TagliaSpazi(Percorsi[i]));
     });
 }
 

@@ -9,10 +9,12 @@ namespace korvine {
 
 inline constexpr int MaxFileRecenti = 9;
 
-/// Most recent first.
+/// The nine slots, most recent first; an empty slot is a hidden menu item.
 const QStringList& FileRecenti();
+bool NessunFileRecente();
 
-/// Puts a drawing at the top. One that is listed already keeps its place.
+/// Puts a drawing at the top and moves every slot down by one, the ninth dropping out. One that is listed already
+/// keeps its place.
 void AggiornaFileRecenti(const QString& percorso);
 
 // From and to CAD.INI.

@@ -118,6 +118,12 @@ void InoltraTastoDestro()
         AnnullaComandoCorrente();
 }
 
+void InoltraTastoCentrale(Punto2D punto)
+{
+    if (const auto& centrale = PassiCorrenti().Centrale)
+        centrale(punto);
+}
+
 void InoltraRiga(const QString& riga)
 {
     if (const auto& tastiera = PassiCorrenti().Tastiera)

@@ -27,6 +27,8 @@ struct PassiComando {
     std::function<void(Tela&, Punto2D)> Elastico;
     /// The right button, and Esc for a command that has a typed step. The default is `AnnullaComandoCorrente`.
     std::function<void()> Destro;
+    /// The middle button, at the world point where it went down; most commands leave it to the pan that it starts.
+    std::function<void(Punto2D)> Centrale;
     /// Only where Esc differs from the right button.
     std::function<void()> Esc;
     /// Completes or withdraws what is half made, whenever the command is cancelled or another one starts.
@@ -80,6 +82,7 @@ void AzzeraStatoComando();
 // The view and the command line hand their input to the running command through these.
 void InoltraClic(Punto2D punto);
 void InoltraTastoDestro();
+void InoltraTastoCentrale(Punto2D punto);
 void InoltraRiga(const QString& riga);
 void InoltraEsc();
 

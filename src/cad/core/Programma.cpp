@@ -34,4 +34,11 @@ FileIni IniCAD()
     return FileIni(Programma.CartellaProgramma + "CAD.INI");
 }
 
+bool VerificaSistemaNT()
+{
+    constexpr int PiattaformaNT = 2;
+    const int tipo = IniCAD().LeggiIntero("CONFIG", "OSType", -1);
+    return tipo == -1 || tipo == PiattaformaNT;
+}
+
 } // namespace korvine

@@ -30,4 +30,8 @@ void ImpostaCartellaProgramma(const QString& cartella);
 FileIni IniProgramma();
 FileIni IniCAD();
 
+/// Whether the system counts as one of the NT family, as the printer list asks: `CAD.INI` [CONFIG] OSType when it
+/// is set (2 is NT, any other value is not), else yes, since this system's printers bear plain names.
+bool VerificaSistemaNT();
+
 } // namespace korvine

@@ -14,6 +14,7 @@
 #include "cad/entities/Estensioni.h"
 #include "cad/snapselect/Zoom.h"
 #include "platform/Percorsi.h"
+#include "platform/Testo.h"
 
 #include <QFileInfo>
 
@@ -105,7 +106,7 @@ void RegistraComandiApertura()
 {
     RegistraComando({Comando::Apri, Frase("Apri disegno DXF"), [] { ApriImportaDisegno({}, true); }});
     RegistraComando({Comando::Importa, Frase("Importa (aggiungi) disegno"), [] { ApriImportaDisegno({}, false); }});
-    RegistraAzioneElenco("FileRiapriD", [](int i) { ApriImportaDisegno(FileRecenti().value(i), true); });
+    RegistraAzioneElenco("FileRiapriD", [](int i) { ApriImportaDisegno(TagliaSpazi(FileRecenti().value(i)), true); });
 }
 
 } // namespace korvine

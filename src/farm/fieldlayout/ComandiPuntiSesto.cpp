@@ -218,6 +218,12 @@ void RegistraComandiPuntiSesto()
 
     for (const Comando codice : {Comando::OffsetContorno, Comando::OffsetMultiplo, Comando::OrtogonaliMultiple})
         RegistraPassi(codice, {.Clic = SelezionaLineaRiferimento,
+                               // Any button ends the pick; only the left one looks for a line.
+                               .Centrale =
+                                   [](Punto2D) {
+                                       ConcludiComando();
+                                       Consegna(std::nullopt);
+                                   },
                                .Termina = [] { Consegna(std::nullopt); },
                                .Cursore = Puntatore::Selezione});
     RegistraPassi(Comando::PuntiDaAB,

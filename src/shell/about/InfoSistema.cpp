@@ -4,6 +4,7 @@
 #include "cad/core/Programma.h"
 #include "cad/dialogs/FinestraTesto.h"
 #include "platform/Conversioni.h"
+#include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "platform/Sistema.h"
 #include "platform/Traduttore.h"
@@ -114,17 +115,52 @@ QStringList Schermo()
     return righe;
 }
 
+/// The keyboard types that the report names, and the code of their function keys.
+struct TipoTastiera {
+    int Numero = 0;
+    const char* Nome = "Tastiera sconosciuta";
+    int TastiFunzione = 0;
+};
+
+/// From the keyboard model of the desktop's settings, or the Japanese layout that goes with its own model.
+TipoTastiera TipoDellaTastiera(const QString& modello, const QString& disposizione)
+{
+    const QString m = modello.toLower();
+    if (m == "pc83" || m == "xt")
+        return {1, "IBM® PC/XT® ( ) or compatible (83-key) keyboard", 1};
+    if (m.startsWith("olivetti"))
+        return {2, "Olivetti® \"ICO\" (102-key) keyboard", 2};
+    if (m == "pc84" || m == "at")
+        return {3, "IBM PC/AT® (84-key) or similar keyboard", 3};
+    if (m.startsWith("jp") || (m.isEmpty() && disposizione.toLower().section(',', 0, 0) == "jp"))
+        return {7, "Japanese keyboard", 4};
+    if (m.startsWith("pc10"))
+        return {4, "IBM enhanced (101-key or 102-key) keyboard", 4};
+    return {};
+}
+
+QString TestoTastiFunzione(int codice)
+{
+    static constexpr const char* Testi[] = {"sconosciuto", "10 ", "12(-18)", "10",
+                                            "12",          "10",  "24",      "variabile dal tipo di Hardware"};
+    return TraduciStringa(Testi[codice >= 0 && codice < int(std::size(Testi)) ? codice : 0]);
+}
+
 QStringList Generali()
 {
     const DatiPeriferiche periferiche = LeggiPeriferiche();
-    const QString tastiera =
-        periferiche.Tastiera.isEmpty() ? TraduciStringa("Tastiera sconosciuta") : periferiche.Tastiera;
+    const TipoTastiera tipo = TipoDellaTastiera(periferiche.ModelloTastiera, periferiche.DisposizioneTastiera);
+    QString tastiera = TraduciStringa(tipo.Nome);
+    if (!periferiche.DisposizioneTastiera.isEmpty())
+        tastiera += " - " + periferiche.DisposizioneTastiera;
     QStringList righe{TraduciFormato("Nome del computer: %s", QSysInfo::machineHostName()),
-                      TraduciFormato("Tipo di di tastiera (%s): %s", Sconosciuto(), tastiera),
-                      TraduciFormato("Numero di tasti funzione: %s", Sconosciuto())};
+                      TraduciFormato("Tipo di di tastiera (%s): %s",
+                                     tipo.Numero ? QString::number(tipo.Numero) : Sconosciuto(), tastiera),
+                      TraduciFormato("Numero di tasti funzione: %s", TestoTastiFunzione(tipo.TastiFunzione))};
     if (periferiche.Mouse)
         righe << TraduciStringa("Dispositivo di puntamento trovato: mouse")
-              << TraduciFormato("Numero di pulsanti presenti sul mouse: %s", Sconosciuto());
+              << TraduciFormato("Numero di pulsanti presenti sul mouse: %s",
+                                periferiche.PulsantiMouse ? QString::number(periferiche.PulsantiMouse) : Sconosciuto());
     else
         righe << TraduciStringa("Nessun mouse trovato");
     return righe << TraduciFormato("Data e ora del sistema: %s", DataEOra(QDateTime::currentDateTime()));
@@ -196,6 +232,11 @@ void MostraInfoSistema()
 {
     MostraFinestraTesto(Frase("Informazioni sul sistema"), RapportoSistema(),
                         {.Massimizzata = true, .NomeFile = "SYSTEM_INFO"});
+}
+
+Esito ScriviInfoSistema(const QString& file)
+{
+    return ScriviRigheFedeli(file, RapportoSistema());
 }
 
 } // namespace korvine

@@ -1,7 +1,6 @@
 #include "shell/console/ElencoMessaggi.h"
 
 #include <QScrollBar>
-#include <QWheelEvent>
 
 namespace korvine {
 
@@ -62,13 +61,6 @@ void ElencoMessaggi::paintEvent(QPaintEvent*)
 void ElencoMessaggi::resizeEvent(QResizeEvent*)
 {
     VaiInFondo();
-}
-
-void ElencoMessaggi::wheelEvent(QWheelEvent* evento)
-{
-    QAbstractScrollArea::wheelEvent(evento);
-    // Or reaching the end of the list would start zooming the drawing.
-    evento->accept();
 }
 
 int ElencoMessaggi::AltezzaRiga() const

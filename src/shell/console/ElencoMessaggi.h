@@ -22,7 +22,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
-    void wheelEvent(QWheelEvent* evento) override;
 
 private:
     int AltezzaRiga() const;

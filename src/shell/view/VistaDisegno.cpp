@@ -122,12 +122,16 @@ void VistaDisegno::mouseMoveEvent(QMouseEvent* evento)
 void VistaDisegno::mousePressEvent(QMouseEvent* evento)
 {
     SeguiPuntatore(*evento);
+    const Punto2D punto = NodoSotto(*m_puntatore).value_or(SchermoAMondo(*m_puntatore));
     if (evento->button() == Qt::LeftButton)
-        InoltraClic(NodoSotto(*m_puntatore).value_or(SchermoAMondo(*m_puntatore)));
+        InoltraClic(punto);
     else if (evento->button() == Qt::RightButton)
         InoltraTastoDestro();
-    else if (evento->button() == Qt::MiddleButton)
+    else if (evento->button() == Qt::MiddleButton) {
+        // The command hears of it first, then the drag pans whatever it did.
+        InoltraTastoCentrale(punto);
         IniziaPan();
+    }
 }
 
 void VistaDisegno::mouseReleaseEvent(QMouseEvent* evento)

@@ -64,6 +64,20 @@ TEST_F(ImpostazioniTest, RecentFilesKeepTheirPlaceAndSurviveARestart)
     EXPECT_EQ(FileRecenti().join(""), "lihgfedcb");
 }
 
+TEST_F(ImpostazioniTest, AnEmptyRecentFileSlotKeepsItsPlace)
+{
+    Carica("[FILE]\nR1=/campi/a.dxf\nR3=/campi/c.dxf\nR9=/campi/i.dxf\n");
+    EXPECT_EQ(FileRecenti().value(2), "/campi/c.dxf");
+    AggiornaFileRecenti("/campi/n.dxf");
+    EXPECT_EQ(FileRecenti(), QStringList({"/campi/n.dxf", "/campi/a.dxf", "", "/campi/c.dxf", "", "", "", "", ""}));
+    EXPECT_FALSE(NessunFileRecente());
+    EXPECT_TRUE(SalvaFileRecenti());
+    EXPECT_EQ(IniCAD().LeggiTesto("FILE", "R4"), "/campi/c.dxf");
+    EXPECT_EQ(IniCAD().LeggiTesto("FILE", "R3"), "");
+    Carica("[FILE]\n");
+    EXPECT_TRUE(NessunFileRecente());
+}
+
 TEST_F(ImpostazioniTest, TypedPointsFollowTheOrderAndTheUcs)
 {
     Carica("[COORDINATE]\nTipo=1\nPrecisione=3\n[QUOTA]\nDefault=7\n[UNITAMISURA]\nFormatoAngoli=2\n"

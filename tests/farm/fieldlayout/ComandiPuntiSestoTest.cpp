@@ -147,7 +147,11 @@ TEST_F(ComandiPuntiSesto, EachPickGivesTheLineUnderItOrNothing)
     scegli(Utm(5, 0));
     AvviaSceltaLinea(Comando::OffsetMultiplo, [&](std::optional<Segmento> scelta) { scelte.push_back(scelta); });
     AnnullaComandoCorrente();
-    ASSERT_EQ(scelte.size(), 5u);
+    // The middle button ends the pick too, over a line as well, and hands nothing back.
+    AvviaSceltaLinea(Comando::OrtogonaliMultiple, [&](std::optional<Segmento> scelta) { scelte.push_back(scelta); });
+    InoltraTastoCentrale(Utm(5, 0));
+    ASSERT_EQ(scelte.size(), 6u);
+    EXPECT_FALSE(scelte[5]);
     EXPECT_EQ(scelte[0], (Segmento{Utm(0, 0), Utm(10, 0)}));
     EXPECT_EQ(scelte[1], (Segmento{Utm(0, 20), Utm(-10, 20)}));
     EXPECT_EQ(scelte[3], scelte[0]);

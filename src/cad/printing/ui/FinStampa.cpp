@@ -2,6 +2,7 @@
 
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
 #include "cad/printing/StampaDisegno.h"
 #include "cad/printing/Uscita.h"
 #include "cad/printing/ui/FinAnteprima.h"
@@ -189,8 +190,13 @@ private:
     {
         m_elenco = visibile;
         m_sceltaPrint->setText(visibile ? ">>" : "<<");
-        if (visibile)
+        if (visibile) {
             m_stampanti = ElencoStampanti();
+            // Outside the NT family a system printer is listed as "name on port".
+            if (!VerificaSistemaNT())
+                for (QString& voce : m_stampanti)
+                    voce = voce.section(" on ", 0, 0);
+        }
         m_stampante = static_cast<int>(m_stampanti.indexOf(m_stampa.Stampante.Nome));
     }
 
