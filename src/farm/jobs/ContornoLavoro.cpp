@@ -48,6 +48,14 @@ private:
     QHash<QString, std::vector<std::size_t>> m_perEstremo;
 };
 
+MisureContorno Misura(const ContornoLavoro& contorno)
+{
+    const auto& [poligono, chiuso] = contorno;
+    if (poligono.Vertici.empty())
+        return {};
+    return {poligono.CalcolaBaricentro(), poligono.CalcolaArea(), poligono.CalcolaPerimetro(), chiuso};
+}
+
 Punto2D PiuInAltoASinistra(Punto2D a, Punto2D b)
 {
     return {std::min(a.X, b.X), std::max(a.Y, b.Y)};
@@ -95,23 +103,24 @@ ContornoLavoro LeggiContornoLavoro(const QString& lavoro, FileDi tabella)
 
 MisureContorno CalcolaContornoLavoro()
 {
-    const auto [poligono, chiuso] = LeggiContornoLavoro();
-    if (poligono.Vertici.empty())
-        return {};
-    return {poligono.CalcolaBaricentro(), poligono.CalcolaArea(), poligono.CalcolaPerimetro(), chiuso};
+    return Misura(LeggiContornoLavoro());
 }
 
 void AggiornaSuperficiLavoro()
 {
     // Segments that cannot be read must not wipe the stored measures.
-    if (!RiuscitoOAvvisa(ContorniDelLavoro().Leggi()))
-        return;
-    const MisureContorno misure = CalcolaContornoLavoro();
-    RiuscitoOAvvisa(ModificaSchedaLavoro(Lavoro.LavoroCorrente, [&](SchedaLavoro& scheda) {
+    if (const auto segmenti = ContorniDelLavoro().Leggi(); RiuscitoOAvvisa(segmenti))
+        RiuscitoOAvvisa(ScriviSuperficiLavoro(*segmenti));
+}
+
+Esito ScriviSuperficiLavoro(std::span<const SegmentoLavoro> segmenti)
+{
+    const MisureContorno misure = Misura(ConcatenaSegmenti(segmenti));
+    return ModificaSchedaLavoro(Lavoro.LavoroCorrente, [&](SchedaLavoro& scheda) {
         scheda.SuperficiePiana = TestoReale(misure.Area);
         scheda.SuperficieInclinata = "0";
         scheda.Perimetro = TestoReale(misure.Perimetro);
-    }));
+    });
 }
 
 bool EsistonoContorniLavoro()

@@ -33,6 +33,8 @@ struct MisureContorno {
 MisureContorno CalcolaContornoLavoro();
 /// Stores the outline's area and perimeter in the archive.
 void AggiornaSuperficiLavoro();
+/// The same for the outline that these segments make: zeros when they make none.
+Esito ScriviSuperficiLavoro(std::span<const SegmentoLavoro> segmenti);
 bool EsistonoContorniLavoro();
 /// Creates the table of the layout limits when it is missing.
 bool EsistonoLineeLavoro();

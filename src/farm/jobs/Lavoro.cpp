@@ -169,6 +169,7 @@ Esito TuttoONiente(const std::function<Esito()>& modifica)
     QStringList file;
     for (const FileDi tipo : FileDelLavoro)
         file.append(FileLavoro(tipo));
+    file.append(FileArchivioLavori());
     return TuttoONiente(file, modifica);
 }
 

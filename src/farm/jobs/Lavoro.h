@@ -68,7 +68,7 @@ Risultato<QString> VerificaNuovoLavoro(const QString& file);
 
 /// Runs a change of several files, none of them open; if it fails or throws they are put back as they were.
 Esito TuttoONiente(const QStringList& file, const std::function<Esito()>& modifica);
-/// The same for the tables and the .kri of the current job.
+/// The same for the tables and the .kri of the current job, and the jobs archive.
 Esito TuttoONiente(const std::function<Esito()>& modifica);
 
 } // namespace korvine

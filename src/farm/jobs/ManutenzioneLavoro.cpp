@@ -2,6 +2,7 @@
 
 #include "cad/core/Messaggi.h"
 #include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "platform/File.h"
@@ -17,16 +18,23 @@ namespace {
 
 constexpr double MargineFinestra = 0.01;
 
+/// Those that exist.
+void SvuotaTabelle(std::initializer_list<FileDi> tabelle)
+{
+    for (const FileDi tipo : tabelle) {
+        if (!EsisteFile(FileLavoro(tipo)))
+            continue;
+        Tabella tabella;
+        Esigi(tabella.Apri(FileLavoro(tipo)));
+        Esigi(tabella.Modifica([&] { tabella.Svuota(); }));
+    }
+}
+
 Esito SvuotaDatiLavoro()
 {
     return Tenta([] {
-        for (const FileDi tipo : {FileDi::Punti, FileDi::Contorni, FileDi::Linee}) {
-            if (!EsisteFile(FileLavoro(tipo)))
-                continue;
-            Tabella tabella;
-            Esigi(tabella.Apri(FileLavoro(tipo)));
-            Esigi(tabella.Modifica([&] { tabella.Svuota(); }));
-        }
+        SvuotaTabelle({FileDi::Punti});
+        Esigi(SvuotaDerivatiDaiPunti());
         if (FileIni ini = IniLavoro(); ini.EsisteSezione("PIVOT") && !ini.EliminaSezione("PIVOT"))
             Esigi(ini.Stato());
     });
@@ -44,6 +52,14 @@ bool CancellaDatiLavoro(bool chiedi)
     if (chiedi && MostraMessaggioDomanda(TraduciStringa("Eliminare tutti i dati del lavoro?")) != Risposta::Si)
         return false;
     return RiuscitoOAvvisa(TuttoONiente(SvuotaDatiLavoro));
+}
+
+Esito SvuotaDerivatiDaiPunti()
+{
+    return Tenta([] {
+        SvuotaTabelle({FileDi::Contorni, FileDi::Linee, FileDi::Triangoli});
+        Esigi(ScriviSuperficiLavoro({}));
+    });
 }
 
 bool LavoroSenzaPunti()

@@ -8,8 +8,12 @@ namespace korvine {
 
 // These work on the current job, and show their failures to the user.
 
-/// Empties points, contours and layout limits and drops the pivots: all of them or, giving false, none.
+/// Empties points, contours, layout limits and triangles, clears the outline's measures and drops the pivots: all of
+/// them or, giving false, none.
 bool CancellaDatiLavoro(bool chiedi);
+/// Empties what the points made: contours and constraints, layout limits, triangles and the outline's measures. A
+/// change that replaces the points runs it in its own `TuttoONiente`.
+Esito SvuotaDerivatiDaiPunti();
 bool LavoroSenzaPunti();
 
 /// A filter lists the kinds of point that may go: "P" of a pivot, "M" planted by hand, "A" planted by the layout, "N"

@@ -9,6 +9,7 @@
 #include "cad/drawingfiles/Salvataggio.h"
 #include "cad/entities/Aree.h"
 #include "cad/entities/Estensioni.h"
+#include "cad/entities/Generi.h"
 #include "cad/entities/Testi.h"
 #include "cad/snapselect/Zoom.h"
 #include "farm/fieldlayout/pivot/DisegnoPivot.h"
@@ -66,8 +67,10 @@ Rettangolo DisegnaContornoSpostato(const QString& campo, Punto2D spostamento)
     for (auto r = record.begin() + primo; r != record.end(); ++r) {
         r->P1 = r->P1 + ConQuota(spostamento, 0);
         r->P2 = r->P2 + ConQuota(spostamento, 0);
-        coperto.Includi(r->P1.XY());
     }
+    // Only what is drawn: the head of a polyline holds no vertex.
+    for (const Entita entita : EntitaDi(Database.ListaEntita, primo))
+        coperto.Includi(EstensioneEntita(entita).Pianta);
     return coperto;
 }
 

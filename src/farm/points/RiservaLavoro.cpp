@@ -23,8 +23,7 @@ Risultato<RiservaLavoro> RiservaLavoro::Crea(const std::vector<FileDi>& tabelle,
 {
     RiservaLavoro riserva;
     riserva.m_lavoro = Lavoro.LavoroCorrente;
-    if (const auto scheda = LeggiSchedaLavoro())
-        riserva.m_etichette = scheda->EtichetteQuote;
+    riserva.m_scheda = LeggiSchedaLavoro();
 
     const Esito esito = Tenta([&] {
         Esigi(CreaCartella(Programma.CartellaTmp));
@@ -63,12 +62,20 @@ Esito RiservaLavoro::Rimetti(const Copia& copia)
     return {};
 }
 
-Esito RiservaLavoro::RimettiEtichette() const
+Esito RiservaLavoro::RimettiScheda() const
 {
-    const auto attuale = LeggiSchedaLavoro(m_lavoro);
-    if (!attuale || attuale->EtichetteQuote == m_etichette)
+    const auto ripristina = [&](SchedaLavoro& scheda) {
+        scheda.EtichetteQuote = m_scheda->EtichetteQuote;
+        scheda.SuperficiePiana = m_scheda->SuperficiePiana;
+        scheda.SuperficieInclinata = m_scheda->SuperficieInclinata;
+        scheda.Perimetro = m_scheda->Perimetro;
+    };
+    std::optional<SchedaLavoro> attuale = LeggiSchedaLavoro(m_lavoro);
+    if (!m_scheda || !attuale)
         return {};
-    return ModificaSchedaLavoro(m_lavoro, [&](SchedaLavoro& scheda) { scheda.EtichetteQuote = m_etichette; });
+    const SchedaLavoro prima = *attuale;
+    ripristina(*attuale);
+    return *attuale == prima ? Esito() : Esito(ModificaSchedaLavoro(m_lavoro, ripristina));
 }
 
 Esito RiservaLavoro::Ripristina() const
@@ -77,7 +84,7 @@ Esito RiservaLavoro::Ripristina() const
     for (const Copia& copia : m_copie)
         motivi.append(Rimetti(copia).Motivo());
     if (std::ranges::count(m_copie, FileLavoro(FileDi::Punti, m_lavoro), &Copia::Originale) > 0)
-        motivi.append(RimettiEtichette().Motivo());
+        motivi.append(RimettiScheda().Motivo());
     motivi.removeAll(QString());
     return motivi.isEmpty() ? Esito() : Errore(motivi.join(u'\n'));
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "farm/jobs/Lavoro.h"
+#include "farm/jobs/RecordLavoro.h"
 
-#include <map>
 #include <vector>
 
 namespace korvine {
@@ -16,8 +16,8 @@ public:
 
     /// Keeps the changes, and drops the copies.
     void Conferma() const;
-    /// Puts back the tables, which must be closed, and the labels of the height fields; a table that was not there is
-    /// removed. A copy that cannot be put back is kept, and the reason names it.
+    /// Puts back the tables, which must be closed, and the labels of the height fields and the outline's measures; a
+    /// table that was not there is removed. A copy that cannot be put back is kept, and the reason names it.
     Esito Ripristina() const;
 
 private:
@@ -28,11 +28,12 @@ private:
     };
 
     static Esito Rimetti(const Copia& copia);
-    Esito RimettiEtichette() const;
+    Esito RimettiScheda() const;
 
     QString m_lavoro;
     std::vector<Copia> m_copie;
-    std::map<int, QString> m_etichette;
+    /// What a change of the points alters in the job's archive record.
+    std::optional<SchedaLavoro> m_scheda;
 };
 
 } // namespace korvine

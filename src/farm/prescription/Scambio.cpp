@@ -8,6 +8,7 @@
 #include "geometry/Datum.h"
 #include "platform/Conversioni.h"
 #include "platform/Percorsi.h"
+#include "platform/Tentativi.h"
 #include "platform/Testo.h"
 
 #include <QDir>
@@ -118,7 +119,12 @@ Esito ImportaPunti(const std::vector<Punto3D>& posizioni, bool sostituisci)
     punti.reserve(posizioni.size());
     for (const Punto3D& posizione : posizioni)
         punti.push_back({.Nome = QString::number(++numero), .Posizione = posizione});
-    return sostituisci ? PuntiDelLavoro().Riscrivi(punti) : PuntiDelLavoro().Aggiungi(punti);
+    if (!sostituisci)
+        return PuntiDelLavoro().Aggiungi(punti);
+    return TuttoONiente([&] {
+        Esigi(PuntiDelLavoro().Riscrivi(punti));
+        return SvuotaDerivatiDaiPunti();
+    });
 }
 
 } // namespace korvine

@@ -49,7 +49,7 @@ bool VerificaDatiDaEsportare();
 /// Whether imported points are to replace the job's own, which the user is asked only if there are some. Nothing, after
 /// a message, when the job cannot be opened.
 std::optional<bool> ChiediSeSostituirePunti();
-/// Stores new points, numbered after the highest numeric name.
+/// Stores new points, numbered after the highest numeric name; those that they replace take their outline along.
 Esito ImportaPunti(const std::vector<Punto3D>& posizioni, bool sostituisci);
 
 } // namespace korvine

@@ -33,8 +33,12 @@ TEST_F(ManutenzioneLavoroTest, AJobInUseIsNeitherEmptiedNorDeletedInPart)
     EXPECT_FALSE(LavoroSenzaPunti());
 
     contorni.Chiudi();
+    Esigi(TriangoliDelLavoro().Aggiungi(TriangoloLavoro{.CampoQuota = "QUOTA1"}));
+    Esigi(ModificaSchedaLavoro("PROVA", [](SchedaLavoro& scheda) { scheda.SuperficiePiana = "81"; }));
     EXPECT_TRUE(CancellaDatiLavoro(false));
     EXPECT_TRUE(LavoroSenzaPunti());
+    EXPECT_TRUE(TriangoliDelLavoro().LeggiOAvvisa().empty());
+    EXPECT_EQ(LeggiSchedaLavoro()->SuperficiePiana, "0");
     EXPECT_THAT(IniLavoro().Sezioni(), ElementsAre("POS"));
     EXPECT_TRUE(EliminaFileLavoro("PROVA"));
     EXPECT_TRUE(QDir(cartella.Percorso("Data")).entryList({"PROVA.*"}).isEmpty());

@@ -3,6 +3,7 @@
 #include "cad/core/Database.h"
 #include "cad/core/Programma.h"
 #include "cad/drawingfiles/LetturaDXF.h"
+#include "cad/entities/Generi.h"
 #include "farm/fieldlayout/pivot/Pivot.h"
 #include "farm/jobs/CampiQuota.h"
 #include "farm/prescription/PoligoniShape.h"
@@ -73,6 +74,30 @@ TEST_F(Tavola, CellsFillRowsAndASurveyWithoutDataKeepsItsPlace)
     // The second cell starts 12 right of the first one's triangle; the third row starts 12 below the lowest.
     EXPECT_EQ(Titoli(), (std::vector<Punto2D>{{12, 2}, {12 + 30 + 12, 2}, {12, -40 - 12 + 2}}));
     EXPECT_EQ(Database.NomeDisegnoCorrente.section('/', -1), "TAV_AFF_PROVA.dxf");
+}
+
+TEST_F(Tavola, EveryOutlineLiesInTheCellOfItsTitle)
+{
+    const VerticeLavoro a{"1", {500000, 5000000}}, b{"4", {500030, 5000000}}, c{"2", {500030, 5000020}};
+    Esigi(ContorniDelLavoro().Aggiungi(std::vector<SegmentoLavoro>{{a, b}, {b, c}, {c, a}}));
+    for (const int perRiga : {1, 2}) {
+        SCOPED_TRACE(perRiga);
+        ASSERT_TRUE(DisegnaTavolaAffiancata({.DistanzaRighe = 12, .CellePerRiga = perRiga}));
+        const std::vector<Punto2D> titoli = Titoli();
+        std::vector<Rettangolo> contorni;
+        for (const Entita entita : EntitaDi(Database.ListaEntita))
+            if (Database.ListaLayer[entita->IndiceLayer].Nome == "OUTLINE")
+                contorni.push_back(EstensioneEntita(entita).Pianta);
+        // The third survey has no point of known height, and so no outline.
+        ASSERT_EQ(titoli.size(), 3u);
+        ASSERT_EQ(contorni.size(), 2u);
+        for (std::size_t i = 0; i < contorni.size(); ++i) {
+            EXPECT_EQ(contorni[i].Min.X, titoli[i].X);
+            EXPECT_LT(contorni[i].Max.Y, titoli[i].Y);
+            EXPECT_GT(contorni[i].Min.Y, titoli[i + 1].Y - (perRiga == 1 ? 0 : 100));
+        }
+        EXPECT_GT(titoli.back().Y, -100);
+    }
 }
 
 TEST_F(Tavola, CancelAtTheSaveQuestionDrawsNothing)

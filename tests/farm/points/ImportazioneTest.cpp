@@ -1,4 +1,5 @@
 #include "cad/core/Programma.h"
+#include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/CampiQuota.h"
 #include "farm/points/RiservaLavoro.h"
 #include "farm/points/TabellaPunti.h"
@@ -84,6 +85,61 @@ TEST_F(PuntiAperti, HandheldChainsStopAtAnUntaggedPoint)
     EXPECT_EQ(Segmenti(), "A\"CB BDE");
 }
 
+TEST_F(PuntiAperti, PointsThatReplaceTheJobsTakeItsOutlineTrianglesAndMeasuresAlong)
+{
+    // An old field whose names come again in every file below, at other places.
+    const auto campoVecchio = [] {
+        const std::vector<SegmentoLavoro> lati{{{"1", {900, 900}}, {"2", {990, 900}}},
+                                               {{"2", {990, 900}}, {"3", {990, 990}}},
+                                               {{"3", {990, 990}}, {"1", {900, 900}}, TipoSegmento::Vincolo}};
+        Esigi(ContorniDelLavoro().Riscrivi(lati));
+        Esigi(LineeDelLavoro().Riscrivi(lati));
+        Esigi(TriangoliDelLavoro().Riscrivi(std::vector{TriangoloLavoro{.CampoQuota = "QUOTA1"}}));
+        Esigi(ModificaSchedaLavoro("PROVA", [](SchedaLavoro& scheda) { scheda.SuperficiePiana = "4050"; }));
+    };
+    const struct {
+        int Modo;
+        QStringList Righe;
+        QString Segmenti;
+        double Area;
+    } casi[] = {
+        {ModoImporta::Txt, {"n,e,n", "a,0,0,1,B", "b,40,0,1,B", "c,40,30,1,B", "a,0,0,1,B"}, "1C2 2C3 3C1", 600},
+        {ModoImporta::Dvw, {"[POINTS]", "P=0§0§1§§B", "P=40§0§1§§B", "P=40§30§1§§B"}, "1C2 2C3", 0},
+        {ModoImporta::VgpUtm, {"2|1|0|0|1|||T:C", "2|2|40|0|1|||T:C", "2|3|40|30|1|||T:D"}, "1C2 2D3", 0},
+        {ModoImporta::VgpUtm, {"2|1|0|0|1|||", "2|2|40|0|1|||"}, "", 0},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.Modo);
+        campoVecchio();
+        ASSERT_TRUE(Importa(caso.Modo, caso.Righe));
+        EXPECT_EQ(Segmenti(), caso.Segmenti);
+        for (const SegmentoLavoro& lato : ContorniDelLavoro().LeggiOAvvisa())
+            EXPECT_LT(lato.A.Posizione.X + lato.B.Posizione.X, 100);
+        EXPECT_TRUE(LineeDelLavoro().LeggiOAvvisa().empty());
+        EXPECT_TRUE(TriangoliDelLavoro().LeggiOAvvisa().empty());
+        EXPECT_EQ(LeggiSuperficiLavoro().Piana, caso.Area);
+        EXPECT_EQ(LeggiSuperficiLavoro().Perimetro, caso.Area ? 120 : 0);
+    }
+}
+
+TEST_F(PuntiAperti, AddedPointsLeaveASegmentBetweenOtherPointsOfTheirNames)
+{
+    ASSERT_TRUE(Importa(32, {"A,500,0,1", "B,509,0,1"}));
+    Esigi(ContorniDelLavoro().Aggiungi(SegmentoLavoro{{"A", {500, 0}}, {"B", {509, 0}}}));
+    OpzioniImportazione opzioni = Opzioni(ModoImporta::VgpUtm, {"2|A|0|0|1|||T:C", "2|B|9|0|1|||T:C"});
+    opzioni.Destinazione.CancellaDati = false;
+    utente.Risposte = {Risposta::Si, Risposta::Si};
+    // A second run over the same file finds its own segment, where its points are, and rewrites it.
+    for (int volta = 0; volta < 2; ++volta) {
+        ASSERT_TRUE(ImportaPunti(m_punti, opzioni));
+        const auto lati = ContorniDelLavoro().LeggiOAvvisa();
+        ASSERT_EQ(lati.size(), 2u);
+        EXPECT_EQ(std::pair(lati[0].A.Posizione.X, lati[0].B.Posizione.X), std::pair(500.0, 509.0));
+        EXPECT_EQ(std::pair(lati[1].A.Posizione.X, lati[1].B.Posizione.X), std::pair(0.0, 9.0));
+    }
+    EXPECT_EQ(NomiDeiPunti().join(u' '), "A B A B");
+}
+
 TEST_F(PuntiAperti, ANewLayerMatchesOldPointsAndAFullOneIsAskedAbout)
 {
     ASSERT_TRUE(Importa(32, {"A,1,1,10"}));
@@ -136,12 +192,14 @@ TEST_F(PuntiAperti, ImportsAFieldBookAndReplacesOnlyTheBreakLines)
                                                              {"Z", "1."},
                                                              {"CODICE", "3.", "3", "3", "5", "5"}});
     opzioni.Vexil.Linee7 = opzioni.SovrascriviContorni = true;
+    opzioni.Destinazione.CancellaDati = false;
     ASSERT_TRUE(ImportaPunti(m_punti, opzioni));
     EXPECT_EQ(NomiDeiPunti().join(u' '), "S P Q");
     EXPECT_EQ(m_punti.Reale(1, "QUOTA1"), 101);
     EXPECT_EQ(Segmenti(), "aCb 1D2 2D3 4D5");
 
     opzioni.Modo = ModoImporta::Lumbro;
+    opzioni.Destinazione.CancellaDati = true;
     ASSERT_TRUE(ImportaPunti(m_punti, opzioni));
     EXPECT_EQ(m_punti.Reale(0, "EST"), 70);
     EXPECT_EQ(m_punti.Reale(1, "QUOTA1"), 12.5);

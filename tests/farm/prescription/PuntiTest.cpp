@@ -98,6 +98,20 @@ TEST_F(ScambioPunti, HandheldPointsFollowTheHighestNumber)
     EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa()[2].Posizione, (Punto3D{500000.5, 5000000.25, 0}));
 }
 
+TEST_F(ScambioPunti, HandheldPointsThatReplaceTheJobsTakeItsOutlineAlong)
+{
+    AggiungiPunti({{.Nome = "1"}, {.Nome = "2", .Posizione = {9, 0}}});
+    Esigi(ContorniDelLavoro().Aggiungi(SegmentoLavoro{{"1"}, {"2", {9, 0}}}));
+    Esigi(TriangoliDelLavoro().Aggiungi(TriangoloLavoro{.CampoQuota = "QUOTA1"}));
+    Esigi(ModificaSchedaLavoro("PROVA", [](SchedaLavoro& scheda) { scheda.Perimetro = "18"; }));
+    utente.Risposte = {Risposta::Si};
+    ImportaPuntiPalmareASCII(cartella.Scrivi("p.txt", "a;1;500000;5000000;\nb;1;500009;5000000;"));
+    EXPECT_THAT(NomiDeiPunti(), ElementsAre("1", "2"));
+    EXPECT_TRUE(ContorniDelLavoro().LeggiOAvvisa().empty());
+    EXPECT_TRUE(TriangoliDelLavoro().LeggiOAvvisa().empty());
+    EXPECT_EQ(LeggiSchedaLavoro()->Perimetro, "0");
+}
+
 TEST(ListaVisore, AnUnchangedLineKeepsItsWholeRecord)
 {
     const ListaVisore lista({{.Nome = "P1", .Posizione = {950000, 4982950.4, QuotaMancante}, .Tempo = "12:00"},

@@ -238,15 +238,23 @@ private:
     int m_posto = 0; ///< In the pass, from 0.
 };
 
-/// A track that returns to its start would hold that point twice.
+bool DellaTraccia(const PuntoLavoro& punto)
+{
+    return punto.Passata == u"CONTORNO" || punto.Passata.startsWith(u"PASSATA");
+}
+
+/// A track that returns to its start would hold that point twice. A drawing record there is no repeat.
 void TogliRipetizione(std::vector<PuntoLavoro>& punti)
 {
-    if (punti.empty())
-        return;
     const auto comeScritto = [](const PuntoLavoro& punto) {
         return std::pair(ArrotondaDecimali(punto.Posizione.X, 3), ArrotondaDecimali(punto.Posizione.Y, 3));
     };
-    const auto ripetuto = std::ranges::find(punti.begin() + 1, punti.end(), comeScritto(punti.front()), comeScritto);
+    const auto primo = std::ranges::find_if(punti, DellaTraccia);
+    if (primo == punti.end())
+        return;
+    const auto ripetuto = std::find_if(primo + 1, punti.end(), [&](const PuntoLavoro& punto) {
+        return DellaTraccia(punto) && comeScritto(punto) == comeScritto(*primo);
+    });
     if (ripetuto != punti.end())
         punti.erase(ripetuto);
 }

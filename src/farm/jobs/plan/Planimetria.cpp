@@ -15,6 +15,7 @@
 #include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/ManutenzioneLavoro.h"
+#include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/EntitaGenerate.h"
 #include "farm/jobs/plan/PuntiPlanimetria.h"
 #include "farm/jobs/plan/ui/FinDisegnaPlanimetria.h"
@@ -58,11 +59,11 @@ bool PreparaDisegno(DestinazionePlanimetria destinazione)
     return true;
 }
 
-void DisegnaESalva(const OpzioniPuntiPlanimetria& opzioni)
+void DisegnaESalva(const OpzioniPuntiPlanimetria& opzioni, const TabellePlanimetria& tabelle)
 {
     const Clessidra clessidra;
     Database.DisegnoModificato = true; // until it has really been saved
-    DisegnaPuntiPlanimetria(opzioni);
+    DisegnaPuntiPlanimetria(opzioni, tabelle);
     if (Agganci.DisegnaPivot)
         Agganci.DisegnaPivot();
     AggiornaVisibilitaEntita();
@@ -93,6 +94,10 @@ EsitoPlanimetria DisegnaPlanimetria(const RichiestaPlanimetria& richiesta)
         MostraErrore(DidascaliaLavoro());
         return EsitoPlanimetria::Fermata;
     }
+    // A damaged table stops the plan before the drawing, or the plan saved last, is lost.
+    const Risultato<TabellePlanimetria> tabelle = LeggiTabellePlanimetria();
+    if (!RiuscitoOAvvisa(tabelle))
+        return EsitoPlanimetria::Fermata;
     if (!LavoroDaGuida())
         AggiornaSuperficiLavoro();
 
@@ -111,7 +116,8 @@ EsitoPlanimetria DisegnaPlanimetria(const RichiestaPlanimetria& richiesta)
                    .ContorniVincoli = richiesta.Livello == LivelloPlanimetria::Segmenti,
                    .ContornoLimiti = richiesta.Livello == LivelloPlanimetria::Anelli,
                    .QuotaSconosciuta = impostazioni.DisQuotaScon,
-                   .QuotaZero = impostazioni.DisPuntiQuotaZero});
+                   .QuotaZero = impostazioni.DisPuntiQuotaZero},
+                  *tabelle);
     return EsitoPlanimetria::Disegnata;
 }
 

@@ -12,6 +12,7 @@
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/ImpostazioniLavori.h"
 #include "farm/jobs/Schedario.h"
+#include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/EntitaGenerate.h"
 #include "farm/jobs/plan/Passate.h"
 #include "farm/jobs/plan/TestiPlanimetria.h"
@@ -148,28 +149,70 @@ Rettangolo IngombroQuotati(const std::vector<PuntoLavoro>& punti, int numero)
     return ingombro;
 }
 
-void DisegnaLinee(const OpzioniPuntiPlanimetria& opzioni)
+/// `limiti` are those of the planting layout, else the segments are the job's contours and constraints.
+void DisegnaSegmenti(std::span<const SegmentoLavoro> segmenti, bool limiti)
+{
+    LayerPlanimetria contorno = LayerDelContorno(limiti ? FileDi::Linee : FileDi::Contorni);
+    LayerPlanimetria vincoli("BROKENLINE", ImpostazioniLavori.ColoreVincoli);
+    for (const SegmentoLavoro& segmento : segmenti)
+        CreaEntitaLinea(limiti || segmento.Tipo == TipoSegmento::Contorno ? *contorno : *vincoli, segmento.A.Posizione,
+                        segmento.B.Posizione);
+}
+
+void DisegnaAnello(std::span<const SegmentoLavoro> segmenti, bool limiti)
+{
+    std::vector<Punto3D> anello;
+    for (const RPVertex& vertice : ConcatenaSegmenti(segmenti).Poligono.Vertici)
+        anello.push_back(vertice.Punto);
+    if (anello.size() >= 2)
+        CreaPolilinea(*LayerDelContorno(limiti ? FileDi::Linee : FileDi::Contorni), anello);
+}
+
+void DisegnaLinee(const OpzioniPuntiPlanimetria& opzioni, const TabellePlanimetria& tabelle)
 {
     if (opzioni.ContorniVincoli) {
-        DisegnaSegmentiLavoro(FileDi::Contorni);
-        DisegnaSegmentiLavoro(FileDi::Linee);
+        DisegnaSegmenti(tabelle.Contorni, false);
+        DisegnaSegmenti(tabelle.Limiti, true);
     }
     if (opzioni.ContornoLimiti) {
-        DisegnaContornoPolilinea(FileDi::Contorni);
-        DisegnaContornoPolilinea(FileDi::Linee);
+        DisegnaAnello(tabelle.Contorni, false);
+        DisegnaAnello(tabelle.Limiti, true);
     }
 }
 
 } // namespace
 
+Risultato<TabellePlanimetria> LeggiTabellePlanimetria()
+{
+    auto punti = PuntiDelLavoro().Leggi();
+    if (!punti)
+        return Errore(punti.Motivo());
+    auto contorni = ContorniDelLavoro().Leggi();
+    if (!contorni)
+        return Errore(contorni.Motivo());
+    auto limiti = LineeDelLavoro().Leggi();
+    if (!limiti)
+        return Errore(limiti.Motivo());
+    return TabellePlanimetria{std::move(*punti), std::move(*contorni), std::move(*limiti)};
+}
+
 std::optional<Punto2D> DisegnaPuntiPlanimetria(const OpzioniPuntiPlanimetria& opzioni)
+{
+    const Risultato<TabellePlanimetria> tabelle = LeggiTabellePlanimetria();
+    if (!RiuscitoOAvvisa(tabelle))
+        return std::nullopt;
+    return DisegnaPuntiPlanimetria(opzioni, *tabelle);
+}
+
+std::optional<Punto2D> DisegnaPuntiPlanimetria(const OpzioniPuntiPlanimetria& opzioni,
+                                               const TabellePlanimetria& tabelle)
 {
     if (LavoroDaGuida()) {
         DisegnaPassateLavoro(Lavoro.LavoroCorrente);
         return std::nullopt;
     }
 
-    const std::vector<PuntoLavoro> punti = PuntiDelLavoro().LeggiOAvvisa();
+    const std::vector<PuntoLavoro>& punti = tabelle.Punti;
     DisegnatorePunti disegnatore(opzioni, punti, IniProgramma());
     int riga = 0;
     for (const QString& campo : opzioni.CampiQuota) {
@@ -181,31 +224,11 @@ std::optional<Punto2D> DisegnaPuntiPlanimetria(const OpzioniPuntiPlanimetria& op
         if (opzioni.DisegnaPunti)
             disegnatore.Disegna(numero, riga, opzioni.Affianca.value_or(angolo) - angolo);
         if (riga++ == 0)
-            DisegnaLinee(opzioni);
+            DisegnaLinee(opzioni, tabelle);
     }
     if (disegnatore.Ingombro.Vuoto())
         return std::nullopt;
     return Punto2D{disegnatore.Ingombro.Max.X, disegnatore.Ingombro.Min.Y};
-}
-
-void DisegnaSegmentiLavoro(FileDi tabella)
-{
-    const bool limiti = tabella == FileDi::Linee;
-    LayerPlanimetria contorno = LayerDelContorno(tabella);
-    LayerPlanimetria vincoli("BROKENLINE", ImpostazioniLavori.ColoreVincoli);
-    for (const SegmentoLavoro& segmento : (limiti ? LineeDelLavoro() : ContorniDelLavoro()).LeggiOAvvisa())
-        CreaEntitaLinea(limiti || segmento.Tipo == TipoSegmento::Contorno ? *contorno : *vincoli, segmento.A.Posizione,
-                        segmento.B.Posizione);
-}
-
-void DisegnaContornoPolilinea(FileDi tabella)
-{
-    const ContornoLavoro contorno = LeggiContornoLavoro(Lavoro.LavoroCorrente, tabella);
-    std::vector<Punto3D> anello;
-    for (const RPVertex& vertice : contorno.Poligono.Vertici)
-        anello.push_back(vertice.Punto);
-    if (anello.size() >= 2)
-        CreaPolilinea(*LayerDelContorno(tabella), anello);
 }
 
 } // namespace korvine

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "farm/jobs/Lavoro.h"
+#include "farm/jobs/RecordLavoro.h"
 #include "geometry/Punto.h"
+#include "platform/Esito.h"
 
 #include <QStringList>
 
@@ -22,12 +24,20 @@ struct OpzioniPuntiPlanimetria {
     std::optional<Punto2D> Affianca = {};
 };
 
+/// What a plan is drawn from: the current job's points, contours and layout limits, read whole.
+struct TabellePlanimetria {
+    std::vector<PuntoLavoro> Punti;
+    std::vector<SegmentoLavoro> Contorni, Limiti;
+};
+
+/// Fails, naming the table, when one cannot be read; a caller then leaves the drawing as it is.
+Risultato<TabellePlanimetria> LeggiTabellePlanimetria();
+
 /// Gives the bottom right corner of the points drawn, if any. A job of the guidance system gets its swaths instead.
 /// A field in which no point has a height is passed over; without any other there is no linework either.
+std::optional<Punto2D> DisegnaPuntiPlanimetria(const OpzioniPuntiPlanimetria& opzioni,
+                                               const TabellePlanimetria& tabelle);
+/// The same on the tables as they are now; a table that cannot be read is shown, and nothing is drawn.
 std::optional<Punto2D> DisegnaPuntiPlanimetria(const OpzioniPuntiPlanimetria& opzioni);
-
-/// `tabella` is `FileDi::Contorni` or `FileDi::Linee`.
-void DisegnaSegmentiLavoro(FileDi tabella);
-void DisegnaContornoPolilinea(FileDi tabella);
 
 } // namespace korvine

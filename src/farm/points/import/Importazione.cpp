@@ -1,6 +1,8 @@
 #include "farm/points/import/Importazione.h"
 
 #include "farm/jobs/CampiQuota.h"
+#include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/ManutenzioneLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "platform/Conversioni.h"
@@ -11,11 +13,6 @@
 namespace korvine {
 
 namespace {
-
-std::pair<QString, QString> Estremi(const SegmentoLavoro& segmento)
-{
-    return std::minmax(segmento.A.Nome, segmento.B.Nome);
-}
 
 Esito VerificaFile(const OpzioniImportazione& opzioni)
 {
@@ -68,10 +65,21 @@ Importazione::Chiave Importazione::InMillimetri(Punto2D posizione)
     return {std::round(posizione.X * 1000), std::round(posizione.Y * 1000)};
 }
 
+Importazione::Estremi Importazione::EstremiDi(const SegmentoLavoro& segmento)
+{
+    Estremo a{segmento.A.Nome, InMillimetri(segmento.A.XY())}, b{segmento.B.Nome, InMillimetri(segmento.B.XY())};
+    return b < a ? Estremi{std::move(b), std::move(a)} : Estremi{std::move(a), std::move(b)};
+}
+
 void Importazione::Inizia(int quanti, const DestinazionePunti& destinazione)
 {
-    if (destinazione.CancellaDati)
+    if (destinazione.CancellaDati) {
         m_punti.Svuota();
+        Esigi(SvuotaDerivatiDaiPunti());
+        m_segmenti.reset();
+        m_indiceSegmenti.reset();
+        m_sostituiti = true;
+    }
     m_punti.Compatta();
     m_campoQuota = destinazione.CampoQuota;
     if (m_campoQuota.isEmpty()) {
@@ -160,14 +168,14 @@ void Importazione::Collega(int da, int a, TipoSegmento tipo)
         m_indiceSegmenti.emplace();
         for (int i = int(presenti.size()) - 1; i >= 0; --i)
             if (presenti[i].CampoQuota == m_campoQuota)
-                m_indiceSegmenti->insert(Estremi(presenti[i]), i);
+                m_indiceSegmenti->insert(EstremiDi(presenti[i]), i);
     }
 
-    if (const int presente = m_indiceSegmenti->value(Estremi(segmento), -1); presente >= 0) {
+    if (const int presente = m_indiceSegmenti->value(EstremiDi(segmento), -1); presente >= 0) {
         segmento.Record = (*m_segmenti)[presente].Record;
         (*m_segmenti)[presente] = segmento;
     } else {
-        m_indiceSegmenti->insert(Estremi(segmento), int(m_segmenti->size()));
+        m_indiceSegmenti->insert(EstremiDi(segmento), int(m_segmenti->size()));
         m_segmenti->push_back(segmento);
     }
 }
@@ -176,6 +184,8 @@ void Importazione::Concludi()
 {
     if (m_segmenti)
         Esigi(ContorniDelLavoro().Modifica([&](std::vector<SegmentoLavoro>& tutti) { tutti = *m_segmenti; }));
+    if (m_segmenti || m_sostituiti)
+        Esigi(ScriviSuperficiLavoro(m_segmenti ? *m_segmenti : std::vector<SegmentoLavoro>()));
 }
 
 bool EseguiImportazione(Tabella& punti, const OpzioniImportazione& opzioni, const Importatore& importatore)
@@ -195,7 +205,8 @@ bool EseguiImportazione(Tabella& punti, const OpzioniImportazione& opzioni, cons
         origine.Origine = importazione.Origine;
         resoconto = importazione.Resoconto;
     };
-    const QStringList altriFile{FileLavoro(FileDi::Contorni), FileLavoro(FileDi::Triangoli), FileArchivioLavori()};
+    const QStringList altriFile{FileLavoro(FileDi::Contorni), FileLavoro(FileDi::Linee), FileLavoro(FileDi::Triangoli),
+                                FileArchivioLavori()};
     if (!RiuscitoOAvvisa(TuttoONiente(altriFile, [&] { return punti.Modifica(importa); })))
         return false;
 

@@ -32,7 +32,8 @@ public:
     Tabella& Punti() const { return m_punti; }
     Attesa& Progresso() { return m_attesa; }
 
-    /// Empties the table and adds a height field as `destinazione` asks, and sets the gauge to `quanti` items.
+    /// Empties the table, with what its points made, and adds a height field as `destinazione` asks, and sets the gauge
+    /// to `quanti` items.
     void Inizia(int quanti, const DestinazionePunti& destinazione);
     void Inizia(int quanti) { Inizia(quanti, m_opzioni.Destinazione); }
     const QString& CampoQuota() const { return m_campoQuota; }
@@ -46,9 +47,10 @@ public:
 
     /// The job's contours and constraints, read at the first call and stored at the end.
     std::vector<SegmentoLavoro>& Segmenti();
-    /// Joins two records, unless they have one name. A segment already between them in the target field is rewritten.
+    /// Joins two records, unless they have one name. A segment already between them in the target field is rewritten
+    /// if its ends lie where theirs do; one between other points of those names is left alone.
     void Collega(int da, int a, TipoSegmento tipo);
-    /// Stores the segments.
+    /// Stores the segments, and the measures of the outline when it may have changed.
     void Concludi();
 
     // What the importer reports: the origin of the heights in words and as a code of two characters, and a message.
@@ -59,6 +61,10 @@ public:
 private:
     using Chiave = std::pair<double, double>;
     static Chiave InMillimetri(Punto2D posizione);
+    /// A segment's ends by name and place, in order.
+    using Estremo = std::pair<QString, Chiave>;
+    using Estremi = std::pair<Estremo, Estremo>;
+    static Estremi EstremiDi(const SegmentoLavoro& segmento);
     int NuovoRecord(const QString& nome);
 
     Tabella& m_punti;
@@ -70,11 +76,12 @@ private:
     std::optional<int> m_descrizione, m_nota;
     std::vector<int> m_quote;
     bool m_eliminaDoppi = false;
+    bool m_sostituiti = false;
     QHash<Chiave, int> m_record;
 
     std::optional<std::vector<SegmentoLavoro>> m_segmenti;
-    /// By the names of their ends, in order. Made anew once a caller has had the list.
-    std::optional<QHash<std::pair<QString, QString>, int>> m_indiceSegmenti;
+    /// Made anew once a caller has had the list.
+    std::optional<QHash<Estremi, int>> m_indiceSegmenti;
 };
 
 using Importatore = std::function<void(Importazione&)>;

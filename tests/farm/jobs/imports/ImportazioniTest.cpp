@@ -43,11 +43,22 @@ TEST(FileGuida, ReadsEveryKindOfRecordFromTheBase)
          "WIDTHTOT=3#3t", "PT=9$9$9$$$$$$$1", "[POINTS]", "PT=1¡ì2¡ì3$$$$235959$$$-1", "[DRAW_DXF]",
          "LINE=0|x|1|2|0|4|5|6", "TEXT=0|x|5|5|0|[a]", "POLYLINE=0|x|1|2|0|3", "[ALTRO]", "POINT=0|x|8|8|0"},
         0);
-    EXPECT_EQ(Descrivi(letto.Punti), QStringList({"1 101,202,13 CONTORNO", "3 104,205,16 LINE1", "4 105,205,10 TEXT[a]",
-                                                  "5 101,202,10 POLI1", "6 107,208,19 ROTOPRESSA_WARN"}));
+    EXPECT_EQ(Descrivi(letto.Punti),
+              QStringList({"1 101,202,13 CONTORNO", "2 101,202,10 LINE0", "3 104,205,16 LINE1", "4 105,205,10 TEXT[a]",
+                           "5 101,202,10 POLI1", "6 107,208,19 ROTOPRESSA_WARN"}));
     EXPECT_EQ(letto.Scheda.Destra, "6");
     EXPECT_EQ(letto.Scheda.OraInizio, "23:59:59");
     EXPECT_TRUE(letto.Base);
+}
+
+TEST(FileGuida, DropsOnlyATrackPointThatRepeatsTheTracksFirst)
+{
+    const QStringList giro{"[POINTS]", "PT=0§0§1§§§§§§§1", "PT=5§0§1§§§§§§§1", "PT=0§0§1§§§§§§§1"};
+    const QStringList linea{"[DRAW_DXF]", "LINE=0|x|0|0|0|4|5|6"};
+    EXPECT_EQ(Descrivi(AnalizzaFileGuida(giro + linea, 1).Punti),
+              QStringList({"1 0,0,1 PASSATA1", "2 5,0,1 PASSATA1", "4 0,0,0 LINE0", "5 4,5,6 LINE1"}));
+    EXPECT_EQ(Descrivi(AnalizzaFileGuida(linea + giro, 1).Punti),
+              QStringList({"1 0,0,0 LINE0", "2 4,5,6 LINE1", "3 0,0,1 PASSATA1", "4 5,0,1 PASSATA1"}));
 }
 
 TEST(FileGuida, TakesAnEmptyHeightForNone)

@@ -125,6 +125,28 @@ TEST_F(Planimetria, ARefusalLeavesTheUsersDrawing)
     EXPECT_TRUE(Database.DisegnoModificato);
 }
 
+TEST_F(Planimetria, ATableCutShortLeavesTheDrawingAndThePlanSavedLast)
+{
+    AggiungiPunti({{.Nome = "1", .Posizione = {10, 20, 5}}, {.Nome = "2", .Posizione = {30, 20, 5}}});
+    ASSERT_EQ(DisegnaPlanimetria(), EsitoPlanimetria::Disegnata);
+    const QString piano = Database.NomeDisegnoCorrente;
+    const QByteArray salvato = *LeggiFile(piano);
+    const int entita = Database.ContatoreEntita;
+
+    for (const FileDi tabella : {FileDi::Contorni, FileDi::Punti}) {
+        Esigi(ContorniDelLavoro().Aggiungi(std::vector<SegmentoLavoro>(2)));
+        const QString file = FileLavoro(tabella);
+        const QByteArray intera = *LeggiFile(file);
+        Esigi(ScriviFile(file, intera.left(intera.size() - 40)));
+        utente.Finestre.clear();
+        EXPECT_EQ(DisegnaPlanimetria(), EsitoPlanimetria::Fermata);
+        EXPECT_EQ(*LeggiFile(piano), salvato);
+        EXPECT_EQ(Database.ContatoreEntita, entita);
+        EXPECT_TRUE(utente.Finestre.join(u' ').contains("incompleto")) << utente.Finestre.join(u' ').toStdString();
+        Esigi(ScriviFile(file, intera));
+    }
+}
+
 TEST_F(Planimetria, SwathsStayWithinTheirPassAndBalesLieOnTheirWarning)
 {
     DisegnaGuida("Mod1", {Traccia("p1", 0, 0), Traccia("P1", 18, 0), Traccia("p1", 18, 0), Traccia("p1", 36, 0),
