@@ -6,6 +6,7 @@
 #include "cad/entities/Punti.h"
 #include "farm/fieldlayout/ImpostazioniSesto.h"
 #include "farm/fieldlayout/ReportSesto.h"
+#include "farm/fieldlayout/TrattiInterni.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/plan/EntitaGenerate.h"
@@ -79,6 +80,15 @@ std::vector<IncrocioLato> IncrociLati(const Retta& retta, const std::vector<Segm
             stesso->Tocca = lato(lati[stesso->Lato], *x) * lato(lati[j], *x) > 0;
     }
     return incroci;
+}
+
+/// Whether the whole of `tirante` lies inside the field or along its edge: prolonged across a notch, a side of the
+/// limits would anchor its post to the far bank, over ground that is no part of the field.
+bool DentroIlCampo(const CPolig& campo, const Segmento& tirante)
+{
+    const std::vector<Segmento> dentro = TrattiInterni(campo, tirante);
+    return dentro.size() == 1 && CalcolaDistanza(dentro[0].Inizio, tirante.Inizio) <= StessoIncrocio &&
+           CalcolaDistanza(dentro[0].Fine, tirante.Fine) <= StessoIncrocio;
 }
 
 QString TestoPaloTestata()
@@ -157,10 +167,10 @@ void CalcolaTiranti(CCreaSesto& sesto, const ContorniTestata& contorni, int& gru
                 const Punto2D v = altro.Vettore() / l * StessoEstremo;
                 libero = !IntersecaSegmenti(tirante, {altro.Inizio + v, altro.Fine - v});
             }
-            if (!libero)
-                continue;
             const Punto2D vicino =
                 CalcolaDistanza(lato.Fine, *x) < CalcolaDistanza(lato.Inizio, *x) ? lato.Fine : lato.Inizio;
+            if (!libero || !DentroIlCampo(contorni.Contorno, {vicino, *x}))
+                continue;
             sesto.PaliTestata.push_back({gruppo, static_cast<int>(k + 1), *x, false, "Test"});
             sesto.FileTestata.push_back({gruppo, vicino, *x, "Test"});
         }

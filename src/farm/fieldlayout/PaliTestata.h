@@ -20,7 +20,8 @@ struct ContorniTestata {
 void CalcolaPaliTestata(CCreaSesto& sesto, const CCreaSesto& righe, const ContorniTestata& contorni,
                         std::span<const Segmento> linee, bool perpendicolare, bool trasversali, int& gruppo);
 
-/// The tie rods of the limits' sides that carry end posts, where those sides, prolonged, meet the contour.
+/// The tie rods of the limits' sides that carry end posts, where those sides, prolonged, meet the contour: each
+/// crosses no other side of the limits and lies wholly inside the field.
 void CalcolaTiranti(CCreaSesto& sesto, const ContorniTestata& contorni, int& gruppo);
 
 /// All end posts of the layout rebuilt from the saved settings, into `sesto`; drawn with `disegna`.

@@ -2,9 +2,6 @@
 
 #include "cad/core/Programma.h"
 
-#include <QGuiApplication>
-#include <QPalette>
-
 namespace korvine {
 
 namespace {
@@ -65,7 +62,8 @@ Esito SalvaImpostazioniEditor(const ImpostazioniEditor& impostazioni)
 
 Colore IntervalloColorato::TintaEffettiva() const
 {
-    return Tinta < 0 ? DaQRgb(QGuiApplication::palette().color(QPalette::Button).rgb()) : Tinta;
+    // The theme's own button face is about as white as the grid's cells, and would paint nothing to see.
+    return Tinta < 0 ? ArgentoPulsanti : Tinta;
 }
 
 ColoriPunti CaricaColoriPunti()

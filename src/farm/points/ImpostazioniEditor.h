@@ -27,6 +27,8 @@ Esito SalvaImpostazioniEditor(const ImpostazioniEditor& impostazioni);
 
 /// Stands for the colour of the theme's buttons.
 inline constexpr Colore ColorePulsanti = static_cast<Colore>(0x8000000F);
+/// What any such system colour shows as: the silver of a plain button face, which stands out on the grid's white.
+inline constexpr Colore ArgentoPulsanti = ColoreRgb(192, 192, 192);
 
 struct IntervalloColorato {
     bool Attivo = false;
@@ -35,7 +37,7 @@ struct IntervalloColorato {
     double A = 0;
 
     bool Contiene(double valore) const { return Attivo && valore >= Da && valore <= A; }
-    /// Never a system colour.
+    /// Never a system colour: those become `ArgentoPulsanti`.
     Colore TintaEffettiva() const;
 };
 

@@ -46,6 +46,16 @@ CCreaSesto PaliDelleFile(CCreaSesto righe, int& gruppo)
     return sesto;
 }
 
+/// A post on every side of the limits, and the tie rods that they get.
+CCreaSesto TirantiDiOgniLato(const ContorniTestata& contorni, int& gruppo)
+{
+    CCreaSesto sesto;
+    for (std::size_t lato = 1; lato <= contorni.Limiti.NumeroLati(); ++lato)
+        sesto.PaliTestata.push_back({0, static_cast<int>(lato), {}, true, "Para"});
+    CalcolaTiranti(sesto, contorni, gruppo);
+    return sesto;
+}
+
 int Conta(const QStringList& righe, const QString& inizio)
 {
     return static_cast<int>(
@@ -209,11 +219,8 @@ TEST(PaliTestata, ALimitsSideThatMeetsTheContourAtACornerGetsOneTieRodThere)
     const ContorniTestata contorni{
         Anello({p(0, 0), p(50, -5), p(100, 0), p(110, 10), p(100, 100), p(0, 100), p(-10, 10)}),
         Anello({p(10, 10), p(90, 10), p(90, 90), p(10, 90)})};
-    CCreaSesto sesto;
-    for (int lato = 1; lato <= 4; ++lato)
-        sesto.PaliTestata.push_back({0, lato, {}, true, "Para"});
     int gruppo = 0;
-    CalcolaTiranti(sesto, contorni, gruppo);
+    const CCreaSesto sesto = TirantiDiOgniLato(contorni, gruppo);
     EXPECT_EQ(gruppo, 4);
     std::vector<Punto2D> tiranti;
     for (const RPaloTestataTiranti& palo : sesto.PaliTestata)
@@ -224,6 +231,28 @@ TEST(PaliTestata, ALimitsSideThatMeetsTheContourAtACornerGetsOneTieRodThere)
     for (std::size_t i = 0; i < tiranti.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_GT(CalcolaDistanza(tiranti[i], tiranti[j]), 1);
+}
+
+TEST(PaliTestata, TieRodsOfAConcaveFieldStayInsideItAndNeverCrossTheNotch)
+{
+    // A U of 150 m by 100 with a notch 50 m wide and 60 deep, turned 37 degrees; limits 3 m inside. The tops of the
+    // arms, prolonged, reach the other arm across the notch; the notch's floor reaches only past the limits.
+    const double a = 37 * PiGreco / 180;
+    const auto p = [&](double x, double y) { return Utm(0, 0) + Ruota({x, y}, a); };
+    const CPolig campo =
+        Anello({p(0, 0), p(150, 0), p(150, 100), p(100, 100), p(100, 40), p(50, 40), p(50, 100), p(0, 100)});
+    const ContorniTestata contorni{
+        campo, Anello({p(3, 3), p(147, 3), p(147, 97), p(103, 97), p(103, 37), p(47, 37), p(47, 97), p(3, 97)})};
+    int gruppo = 0;
+    const CCreaSesto sesto = TirantiDiOgniLato(contorni, gruppo);
+    EXPECT_EQ(gruppo, 8);
+    // Two at each outer side and at each top, one at each side of the notch, none at its floor.
+    ASSERT_EQ(sesto.FileTestata.size(), 12u);
+    EXPECT_EQ(std::ranges::count(sesto.PaliTestata, QString("Test"), &RPaloTestataTiranti::TipoTestata), 12);
+    for (const RFilaTestataTiranti& tirante : sesto.FileTestata) {
+        EXPECT_NEAR(CalcolaDistanza(tirante.Da, tirante.A), 3, 1e-6);
+        EXPECT_EQ(campo.ContienePunto((tirante.Da + tirante.A) / 2), PosizionePunto::Interno);
+    }
 }
 
 using PaliTestataLavoro = ProvaSesto;

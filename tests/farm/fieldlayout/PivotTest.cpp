@@ -4,6 +4,7 @@
 #include "cad/core/Database.h"
 #include "cad/core/Passi.h"
 #include "cad/core/Tabelle.h"
+#include "cad/entities/Curve.h"
 #include "cad/entities/Linee.h"
 #include "farm/fieldlayout/pivot/ComandiPivot.h"
 #include "farm/fieldlayout/pivot/DisegnoPivot.h"
@@ -99,19 +100,34 @@ TEST_F(Pivots, ComeFromACentreAndAPointAndAreNamedInTurn)
     EXPECT_THAT(NomiPivot(), ElementsAre("2", "1"));
 }
 
-TEST_F(Pivots, ThroughThreePointsRefuseARepeatedPointALineAndASharedNorth)
+TEST_F(Pivots, ThroughThreePointsRefuseOnlyARepeatedPointOrALine)
 {
     Esegui(Comando::Pivot3Punti, {"500000,5000000", "500000,5000000"});
     EXPECT_EQ(utente.Righe.last(), "Punto non valido - Reinserirlo");
-    Esegui(Comando::Pivot3Punti, {"500000,5000000", "500010,5000010", "500020,5000020", "500020,5000000"});
+    // In line, then bowed by a micrometre over 170 m: a line still, judged against the points' spread.
+    Esegui(Comando::Pivot3Punti, {"500000,5000000", "500060,5000060", "500120,5000120", "500120,5000120.000001"});
     EXPECT_THAT(utente.Righe.filter("Punto non valido"), testing::SizeIs(3));
     EXPECT_TRUE(LeggiPivot().empty());
+    AnnullaComandoCorrente();
 
-    InoltraRiga("500015,4999991.339746");
-    ASSERT_EQ(LeggiPivot().size(), 1u);
-    EXPECT_NEAR(LeggiPivot()[0].Centro.X - Utm.X, 10, 0.01);
-    EXPECT_NEAR(LeggiPivot()[0].Centro.Y - Utm.Y, 0, 0.01);
-    EXPECT_NEAR(LeggiPivot()[0].Raggio, 10, 0.01);
+    // Round figures south of the equator: a third point that shares a north or an east with the first is good.
+    constexpr Punto2D o{305118.44, 6243512.37};
+    const struct {
+        Punto2D Secondo, Terzo, Centro;
+    } casi[] = {{{60, 60}, {120, 0}, {60, 0}}, {{60, 60}, {0, 120}, {0, 60}}, {{-60, 60}, {-120, 0}, {-60, 0}}};
+    const auto riga = [&](Punto2D p) { return QString::asprintf("%.2f,%.2f", o.X + p.X, o.Y + p.Y); };
+    for (const auto& caso : casi) {
+        Esigi(EliminaTuttiPivot());
+        Esegui(Comando::Pivot3Punti, {riga({}), riga(caso.Secondo), riga(caso.Terzo)});
+        ASSERT_EQ(LeggiPivot().size(), 1u) << riga(caso.Terzo).toStdString();
+        const ElPivot pivot = LeggiPivot()[0];
+        EXPECT_NEAR(CalcolaDistanza(pivot.Centro.XY(), o + caso.Centro), 0, 1e-3);
+        EXPECT_NEAR(pivot.Raggio, 60, 1e-3);
+        const Cerchio cerchio = CerchioDi(SuPivot().back());
+        EXPECT_NEAR(CalcolaDistanza(cerchio.Centro, o + caso.Centro), 0, 1e-3);
+        EXPECT_NEAR(cerchio.Raggio, 60, 1e-3);
+        AnnullaComandoCorrente();
+    }
 }
 
 TEST_F(Pivots, AreDrawnWithTheirRadiusAndName)

@@ -237,6 +237,12 @@ TEST_F(PuntiAperti, ARangeColoursItsCellAndTheSearchTheRestOfTheRow)
     EXPECT_EQ(ColoreCella(m_punti, 0, 2, colori), 0xC080FF);
     EXPECT_FALSE(ColoreCella(m_punti, 1, 3, colori));
     EXPECT_TRUE(CellaSconosciuta(m_punti, 1, 5));
+    // A range left at its default colour, which names the theme's buttons, still shows on the grid's white.
+    const ColoriPunti predefiniti{.Est = {.Attivo = true, .Da = 5, .A = 5}};
+    const Colore tinta = ColoreCella(m_punti, 0, 2, predefiniti).value();
+    EXPECT_GE(tinta, 0);
+    EXPECT_LT(Rosso(tinta) + Verde(tinta) + Blu(tinta), 3 * 0xD0) << std::hex << tinta;
+    EXPECT_EQ(CaricaColoriPunti().Nord.Tinta, ColorePulsanti);
 
     ASSERT_TRUE(MarcaPuntiTrovati(m_punti, "NUM", std::nullopt));
     EXPECT_FALSE(ColoreCella(m_punti, 0, 2, colori));

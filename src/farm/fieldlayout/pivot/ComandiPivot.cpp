@@ -21,6 +21,8 @@
 #include "farm/jobs/plan/EntitaGenerate.h"
 #include "geometry/Archi.h"
 
+#include <algorithm>
+
 namespace korvine {
 namespace {
 
@@ -75,14 +77,15 @@ void DisegnaElasticoPivotCentro(Tela& tela, Punto2D puntatore)
         DisegnaCerchio(Elastico(tela), {Centro.XY(), CalcolaDistanza(Centro.XY(), puntatore)});
 }
 
-/// A third point that shares its east or its north with one of the others is refused, as well as one in line.
+/// Three points make a circle unless they lie on one line, within the tolerance taken relative to their spread;
+/// typed round figures often share an east or a north, and that is no fault.
 bool TerzoPuntoValido(Punto2D terzo)
 {
-    const Punto2D a = Primo.XY();
-    const Punto2D b = Secondo.XY();
-    if (terzo.X == a.X || terzo.X == b.X || terzo.Y == a.Y || terzo.Y == b.Y)
-        return false;
-    return (terzo.X - a.X) * (b.Y - a.Y) - (terzo.Y - a.Y) * (b.X - a.X) != 0;
+    const Punto2D u = Secondo.XY() - Primo.XY();
+    const Punto2D v = terzo - Primo.XY();
+    const double ampiezza = std::max({Lunghezza(u), Lunghezza(v), CalcolaDistanza(Secondo.XY(), terzo)});
+    // Twice the triangle's area over its longest side is its least height.
+    return ampiezza > 0 && std::abs(ProdottoVettoriale(u, v)) / ampiezza > TolleranzaGeometrica * ampiezza;
 }
 
 void PuntoPivotTrePunti(const Punto3D& punto)
@@ -91,7 +94,7 @@ void PuntoPivotTrePunti(const Punto3D& punto)
         AvanzaDa(punto);
         return ConfermaPunto(punto, RichiestaPunto("Inserire il secondo punto"));
     }
-    if (StatoComando.Passo == 1 && punto.XY() != Primo.XY()) {
+    if (StatoComando.Passo == 1 && !QuasiZero(punto.XY() - Primo.XY())) {
         Secondo = punto;
         ++StatoComando.Passo;
         return ConfermaPunto(punto, RichiestaPunto("Inserire il terzo punto"));
