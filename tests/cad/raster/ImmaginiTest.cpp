@@ -280,5 +280,35 @@ TEST_F(Immagini, RectifiesFarFromTheOriginAndRefusesPointsInLine)
     EXPECT_FALSE(CreaImmagineRettificata(figura, punti, {}));
 }
 
+TEST_F(Immagini, SmoothingLendsTheEdgePixelsToTheLastRowAndColumn)
+{
+    // Yellow with a green last column and last row, placed turned by an odd angle.
+    QImage figura(300, 200, QImage::Format_RGB32);
+    figura.fill(Qt::yellow);
+    QPainter(&figura).fillRect(0, 199, 300, 1, Qt::green);
+    QPainter(&figura).fillRect(299, 0, 1, 200, Qt::green);
+    const auto reale = [](Punto2D pixel) {
+        const double c = 0.4 * std::cos(0.4), s = 0.4 * std::sin(0.4);
+        return Punto2D{674223.9 + c * pixel.X - s * pixel.Y, 4932591.2 + s * pixel.X + c * pixel.Y};
+    };
+    std::vector<InfoImgPtCal> punti;
+    for (const Punto2D angolo : {Punto2D{1, 0}, {300, 0}, {300, 199}, {1, 199}})
+        punti.push_back({"", angolo, reale(angolo)});
+    for (const int tipo : {0, 1}) {
+        const auto risultato = CreaImmagineRettificata(figura, punti, {.Tipo = tipo});
+        ASSERT_TRUE(risultato);
+        const QImage& uscita = risultato->Bitmap;
+        int neri = 0;
+        int verdi = 0;
+        for (int y = 0; y < uscita.height(); ++y)
+            for (int x = 0; x < uscita.width(); ++x) {
+                neri += uscita.pixel(x, y) == qRgb(0, 0, 0);
+                verdi += uscita.pixel(x, y) == qRgb(0, 255, 0);
+            }
+        EXPECT_EQ(neri, 0) << tipo;
+        EXPECT_GT(verdi, 100) << tipo;
+    }
+}
+
 } // namespace
 } // namespace korvine
