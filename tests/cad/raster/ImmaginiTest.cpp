@@ -10,6 +10,7 @@
 #include "cad/raster/DisegnoImmagini.h"
 #include "cad/raster/Mosaico.h"
 #include "cad/raster/Rettifica.h"
+#include "cad/raster/TabellaPunti.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "platform/TelaImmagine.h"
@@ -236,6 +237,16 @@ TEST_F(Immagini, TheFitIsRigidOrConformalAndWeighsItsPoints)
     EXPECT_FALSE(CalcolaRototraslazioneBaricentrica(unoSolo, {.Ponderata = true}));
     const std::vector<InfoImgPtCal> coincidenti{punti[0], {"", {0, 0}, {500000, 5000020}}};
     EXPECT_FALSE(CalcolaRototraslazioneBaricentrica(coincidenti, {}));
+}
+
+TEST_F(Immagini, ARotationIsShownWithTheSymbolOfItsUnit)
+{
+    const struct {
+        double Unita;
+        const char* Testo;
+    } casi[] = {{PiGreco / 200, "140.9666 g."}, {1, "140.9666 rad"}, {PiGreco / 180, "140.9666°"}, {0.5, "140.9666"}};
+    for (const auto& caso : casi)
+        EXPECT_EQ(TestoAngolo(140.96655, caso.Unita, 4), caso.Testo);
 }
 
 TEST_F(Immagini, TheDrawingsCalibrationIsOneStepOfUndo)
