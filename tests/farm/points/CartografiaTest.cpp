@@ -98,8 +98,8 @@ TEST_F(Tavola, TheSheetDrawsThePointsOrTheOutlineAsAsked)
 
     // The points of each survey are moved with its outline, so that their top left corner is the cell's; the
     // second cell starts right of the names of the first one's points.
-    ASSERT_TRUE(DisegnaTavolaAffiancata({.DistanzaRighe = 12, .CellePerRiga = 2, .Punti = true,
-                                         .PolilineaContorni = false}));
+    ASSERT_TRUE(
+        DisegnaTavolaAffiancata({.DistanzaRighe = 12, .CellePerRiga = 2, .Punti = true, .PolilineaContorni = false}));
     EXPECT_TRUE(sulLayer("OUTLINE").empty());
     const std::vector<Punto2D> punti = sulLayer("POINTS");
     ASSERT_EQ(punti.size(), 2 * 3);

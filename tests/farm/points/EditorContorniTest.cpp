@@ -2,8 +2,8 @@
 
 #include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
-#include "cad/core/Vista.h"
 #include "cad/core/Programma.h"
+#include "cad/core/Vista.h"
 #include "cad/entities/Linee.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
