@@ -20,22 +20,32 @@ QString PercorsoVero(const QString& cartella)
     return BarraFinale(errore ? cartella : QString::fromStdString(vero));
 }
 
-/// A new installation starts with no jobs: a data folder that is there is put aside, never emptied.
-void MettiDaParteDati(const Supporto& supporto, const Destinazione& destinazione)
+bool Dentro(const QString& percorso, const QString& cartella)
+{
+    return PercorsoVero(percorso).startsWith(PercorsoVero(cartella));
+}
+
+/// A new installation starts with no jobs: a data folder that is there is put aside, never emptied. One that holds a
+/// job archive may be another installation's, and moves only if the user agrees: false when it stays where it is.
+bool LiberaCartellaDati(const Supporto& supporto, const Destinazione& destinazione, const DialogoInstallazione& dialogo)
 {
     const QString dati = RisolviPercorso(destinazione.PercorsoDati);
     for (const QString& protetta : {destinazione.PercorsoProgramma, supporto.FileProdotto({}), QDir::homePath()})
-        if (PercorsoVero(protetta).startsWith(PercorsoVero(dati)))
+        if (Dentro(protetta, dati))
             throw Errore(Format(supporto.Traduci("StrDataFolderNotAllowed"), dati));
     if (!EsisteCartella(dati))
-        return;
+        return true;
 
     int numero = 1;
     const auto vecchia = [&] { return dati + "_old" + QString::number(numero); };
     while (QFileInfo::exists(vecchia()))
         ++numero;
+    if (EsisteFile(dati + '/' + Prodotto::ArchivioLavori) &&
+        !dialogo.Conferma(Format(supporto.Traduci("StrMoveDataFolder"), dati, vecchia())))
+        return false;
     if (!QDir().rename(dati, vecchia()))
         throw Errore(TraduciFormato("Impossibile creare la cartella %s", vecchia()));
+    return true;
 }
 
 /// Leaves the destination writable even when the copy fails for that reason, so that the next run succeeds.
@@ -110,12 +120,20 @@ private:
 
     void PreparaCartelle()
     {
-        if (!m_destinazione.ModoAggiorna)
-            MettiDaParteDati(m_supporto, m_destinazione);
+        if (!m_destinazione.ModoAggiorna && !LiberaCartellaDati(m_supporto, m_destinazione, m_dialogo))
+            LasciaDati();
         Esigi(CreaCartella(m_destinazione.PercorsoProgramma));
         Esigi(CreaCartella(m_destinazione.PercorsoDati));
         for (const QString& cartella : m_lista.Cartelle)
             Annota(CreaCartella(cartella));
+    }
+
+    /// Nothing of the medium goes into a data folder that the user chose to keep as it is.
+    void LasciaDati()
+    {
+        const QString dati = m_destinazione.PercorsoDati;
+        std::erase_if(m_lista.File, [&](const FileDaCopiare& file) { return Dentro(file.Arrivo, dati); });
+        m_lista.Cartelle.removeIf([&](const QString& cartella) { return Dentro(cartella, dati); });
     }
 
     void ScartaMancanti()
@@ -124,7 +142,8 @@ private:
             if (file.Modo == ModoCopia::Elimina || EsisteFile(file.Origine))
                 return false;
             if (!file.Facoltativo()) {
-                m_errori.append("File " + NomeDelFile(file.Origine) + " not found in " + CartellaDelFile(file.Origine));
+                m_errori.append(Format(m_supporto.Traduci("StrFileNotFound"), NomeDelFile(file.Origine),
+                                       CartellaDelFile(file.Origine)));
                 m_dialogo.Avvisa(m_errori.back());
             }
             return true;
@@ -147,10 +166,11 @@ private:
                 file.Modo = ModoCopia::SostituisciConCopia;
     }
 
+    /// The settings and the shortcuts that follow the files are the last step, so a copy never reaches 100 %.
     void CopiaTutto()
     {
         for (std::size_t fatti = 0; const FileDaCopiare& file : m_lista.File) {
-            m_dialogo.AggiornaProgresso(file, static_cast<int>(++fatti * 100 / m_lista.File.size()));
+            m_dialogo.AggiornaProgresso(file, static_cast<int>(++fatti * 100 / (m_lista.File.size() + 1)));
             Annota(Esegui(file));
         }
     }

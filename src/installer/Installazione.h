@@ -10,6 +10,8 @@ namespace korvine::kitbara {
 /// How the run speaks to the user.
 struct DialogoInstallazione {
     std::function<void(const QString&)> Avvisa;
+    /// A question that "Sì" answers true.
+    std::function<bool(const QString&)> Conferma;
     /// For each file, whether to replace the one that is there. Asked at most once, and only in an update.
     std::function<std::vector<bool>(const std::vector<FileDaCopiare>&)> Chiedi;
     std::function<void(const FileDaCopiare&, int percentuale)> AggiornaProgresso;

@@ -8,11 +8,12 @@
 namespace korvine::kitbara {
 namespace {
 
+/// A backslash and an "n" in the text break the line, as in the phrase files of the program.
 std::optional<QString> Elemento(const QString& riga, const QString& nome)
 {
     if (!riga.contains('<' + nome + '>') || !riga.contains("</" + nome + '>'))
         return std::nullopt;
-    return riga.section('>', 1).section('<', 0, 0);
+    return riga.section('>', 1).section('<', 0, 0).replace("\\n", "\n");
 }
 
 } // namespace

@@ -12,6 +12,8 @@ inline constexpr const char* DirInst = "KORVINEPC"; ///< Its folder on the mediu
 inline constexpr const char* Cartella = "Vexil/Korvine";
 inline constexpr const char* FileExe = "Korvine";
 inline constexpr const char* FileIni = "Korvine.ini";
+/// In a data folder, the sign that it holds an installation's jobs.
+inline constexpr const char* ArchivioLavori = "KRVWORK.DBW";
 inline constexpr const char* Lettera = "K";
 inline constexpr double Versione = 4;
 /// The letters of the editions, of which the first is the one that is installed.

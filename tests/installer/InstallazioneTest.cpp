@@ -42,8 +42,10 @@ protected:
                {CartellaProgrammaDistribuita(), bin + "Kitbara", cartella.Percorso("cd")});
     }
 
-    /// Goes through the real pages in English, to the end; `domande` answers the page on overwriting.
-    void Percorri(const RisposteModali::Passo& destinazione, const RisposteModali::Passo& domande = {})
+    using Passo = RisposteModali::Passo;
+
+    /// Goes through the real pages in English: `passi` answer those from the destination on, to the end.
+    void Percorri(std::vector<Passo> passi)
     {
         Supporto supporto(cartella.Percorso("cd"));
         ASSERT_TRUE(supporto.Completo());
@@ -54,13 +56,22 @@ protected:
             EXPECT_FALSE(pagina.Premi("Btn_Avanti"));
             EXPECT_TRUE(pagina.Premi("RB_Accetto") && pagina.Premi("Btn_Avanti"));
         };
-        // The copy starts by itself, so its questions may come up before its own page is noticed.
-        const auto copia = [&](const Operatore& pagina) {
-            pagina.Trova("Btn_Fine") ? Concludi(pagina) : domande(pagina);
-        };
-        const auto risposte = domande ? RisposteModali{inizio, licenza, destinazione, copia, copia}
-                                      : RisposteModali{inizio, licenza, destinazione, copia};
+        passi.insert(passi.begin(), {inizio, licenza});
+        const RisposteModali risposte(passi);
         EXPECT_EQ(TFinMain(supporto).exec(), QDialog::Accepted);
+    }
+
+    /// `domande` answers the one window that the copy opens.
+    void Percorri(const Passo& destinazione, const Passo& domande = {})
+    {
+        Percorri(domande ? std::vector{destinazione, Copia(domande), Copia(domande)}
+                         : std::vector{destinazione, Copia(domande)});
+    }
+
+    /// The copy starts by itself, so its questions may come up before its own page is noticed.
+    static Passo Copia(const Passo& domande)
+    {
+        return [domande](const Operatore& pagina) { pagina.Trova("Btn_Fine") ? Concludi(pagina) : domande(pagina); };
     }
 
     static void Avanti(const Operatore& pagina) { EXPECT_TRUE(pagina.Premi("Btn_Avanti")); }
@@ -74,19 +85,32 @@ protected:
 
     using Risponditore = decltype(DialogoInstallazione::Chiedi);
 
-    /// Runs a copy list of our own, answering yes to every question unless `chiedi` answers them.
-    QStringList InstallaLista(const QByteArray& file, const Destinazione& destinazione, Risponditore chiedi = {})
+    /// Runs a copy list of our own, answering yes to every question unless `dialogo` answers them. The files of
+    /// section [A] go to the program folder, those of a section [B] that `file` may add to the data folder's "Sub".
+    QStringList InstallaLista(const QByteArray& file, const Destinazione& destinazione,
+                              DialogoInstallazione dialogo = {})
     {
         cartella.Scrivi("cd/Inst.lan",
-                        "<record>\n<code>StrDataFolderNotAllowed</code>\n<origin>no</origin>\n</record>");
-        cartella.Scrivi("cd/KORVINEPC/List.lst",
-                        "[GENERAL]\nDir#=2\nDir1=A,,%1\\,,,0\nDir2=A,,%1\\Altro\\,,Z,0\n[A]\nMax#=20\n" + file);
+                        "<record>\n<code>StrDataFolderNotAllowed</code>\n<origin>no</origin>\n</record>\n"
+                        "<record>\n<code>StrFileNotFound</code>\n<origin>manca %s in %s</origin>\n</record>\n"
+                        "<record>\n<code>StrMoveDataFolder</code>\n<origin>%s in %s?</origin>\n</record>");
+        cartella.Scrivi("cd/KORVINEPC/List.lst", "[GENERAL]\nDir#=3\nDir1=A,,%1\\,,,0\nDir2=A,,%1\\Altro\\,,Z,0\n"
+                                                 "Dir3=B,,%2\\Sub\\,,,0\n[A]\nMax#=20\n" +
+                                                     file);
         Supporto supporto(cartella.Percorso("cd"));
         supporto.CreaCollegamenti = false;
-        return Installa(supporto, destinazione,
-                        {[](auto) {},
-                         chiedi ? chiedi : [](const auto& domande) { return std::vector(domande.size(), true); },
-                         [](auto, int) {}});
+        if (!dialogo.Avvisa)
+            dialogo.Avvisa = [](auto) {};
+        if (!dialogo.Conferma)
+            dialogo.Conferma = [](const QString& domanda) {
+                ADD_FAILURE() << "asked " << domanda.toStdString();
+                return true;
+            };
+        if (!dialogo.Chiedi)
+            dialogo.Chiedi = [](const auto& domande) { return std::vector(domande.size(), true); };
+        if (!dialogo.AggiornaProgresso)
+            dialogo.AggiornaProgresso = [](auto, int) {};
+        return Installa(supporto, destinazione, dialogo);
     }
 
     CartellaDiProva cartella;
@@ -125,6 +149,36 @@ TEST_F(Kitbara, InstallsAProgramThatStartsAndUpdatesItLeavingJobsAlone)
     EXPECT_EQ(cartella.Leggi(installato + "Data/ESEMPIO1.krw"), "rilievo");
 }
 
+TEST_F(Kitbara, ANewInstallationBesideAnotherLeavesItsJobsAloneOnNo)
+{
+    PreparaSupporto();
+    Percorri(Avanti);
+    const QString dati = cartella.Percorso(installato + "Data");
+    cartella.Scrivi(installato + "Data/MIO.krw", "rilievo");
+    const QByteArray archivio = cartella.Leggi(installato + "Data/KRVWORK.DBW");
+
+    QString domanda;
+    const auto accanto = [&](const Operatore& pagina) {
+        EXPECT_TRUE(pagina.Premi("RB_Nuova") && pagina.Premi("Btn_SfogliaDirData"));
+        EXPECT_EQ(pagina.Trova<QLineEdit>("TE_DirDati")->text(), dati);
+        Avanti(pagina);
+    };
+    const auto no = [&](const Operatore& pagina) {
+        domanda = pagina.Testi();
+        EXPECT_TRUE(pagina.Premi("No"));
+    };
+    Percorri(
+        {accanto, [&](const Operatore& scelta) { EXPECT_TRUE(scelta.ScegliPercorso(dati)); }, Copia(no), Copia(no)});
+
+    EXPECT_TRUE(domanda.contains("already holds a job archive") && domanda.contains(dati + '\n') &&
+                domanda.contains(dati + "_old1\n"))
+        << domanda.toStdString();
+    EXPECT_EQ(cartella.Leggi(installato + "Data/MIO.krw"), "rilievo");
+    EXPECT_EQ(cartella.Leggi(installato + "Data/KRVWORK.DBW"), archivio);
+    EXPECT_FALSE(QFileInfo::exists(dati + "_old1"));
+    EXPECT_EQ(DestinazioneIn(cartella.Percorso("casa mia/Vexil/Korvine2")).PercorsoDati, dati);
+}
+
 TEST_F(Kitbara, PrintsTheAgreement)
 {
     cartella.Scrivi("cd/Inst.lan", "");
@@ -147,10 +201,14 @@ TEST_F(Kitbara, EachCopyModeDoesItsOwnAndFailuresAreListed)
     for (const char* nome :
          {"via", "m0", "m1", "m2", "m3", "m3.OLD", "m7", "m10", "m11", "altrui", "bloccato", "bloccato.OLD/x"})
         cartella.Scrivi(QString("p/") + nome, "vecchio");
+    int percentuale = 0;
     const QStringList errori = InstallaLista(
         "File1=via,via,-1\nFile2=f,m0,0\nFile3=f,m1,1\nFile4=f,m2,2\nFile5=f,m3,3\nFile6=f,m7,7\nFile7=f,m10,10\n"
         "File8=manca,m11,11\nFile9=f,altrui,0,,,Z\nFile10=manca,m0,0\nFile11=f,bloccato,3\n",
-        {cartella.Percorso("p"), cartella.Percorso("d"), true});
+        {cartella.Percorso("p"), cartella.Percorso("d"), true},
+        {.AggiornaProgresso = [&](auto, int avanzamento) { percentuale = std::max(percentuale, avanzamento); }});
+    EXPECT_GT(percentuale, 80);
+    EXPECT_LT(percentuale, 100) << "only the end of the whole run shows 100 %";
 
     for (const char* nome : {"m0", "m2", "m3"})
         EXPECT_EQ(cartella.Leggi(QString("p/") + nome), "nuovo") << nome;
@@ -158,7 +216,7 @@ TEST_F(Kitbara, EachCopyModeDoesItsOwnAndFailuresAreListed)
         EXPECT_EQ(cartella.Leggi(QString("p/") + nome), "vecchio") << nome;
     EXPECT_FALSE(QFileInfo::exists(cartella.Percorso("p/via")) || QFileInfo::exists(cartella.Percorso("p/Altro")));
     ASSERT_EQ(errori.size(), 2);
-    EXPECT_TRUE(errori[0].startsWith("File manca not found in "));
+    EXPECT_TRUE(errori[0].startsWith("manca manca in ")) << errori[0].toStdString();
     EXPECT_TRUE(errori[1].contains("bloccato.OLD"));
 }
 
@@ -168,14 +226,15 @@ TEST_F(Kitbara, AnUpdateReplacesExactlyTheFilesAnsweredYes)
     for (const char* nome : {"q1", "q2", "q3", "q4"})
         cartella.Scrivi(QString("p/") + nome, "vecchio");
     QStringList chieste;
-    const QStringList errori = InstallaLista(
-        "File1=f,q1,2,T:StrDataFolderNotAllowed|1\nFile2=f,q2,0\nFile3=f,q2,2,Sostituire q2?|01\n"
-        "File4=f,q3,12,Sostituire q3?\nFile5=f,q4,2,|x\nFile6=f,q5,2,Nuovo|1\n",
-        {cartella.Percorso("p"), cartella.Percorso("d"), true}, [&](const std::vector<FileDaCopiare>& domande) {
-            for (const FileDaCopiare& domanda : domande)
-                chieste.append(domanda.Domanda + (domanda.Proposto ? "+" : "-"));
-            return std::vector<bool>{false, true, false, true};
-        });
+    const QStringList errori =
+        InstallaLista("File1=f,q1,2,T:StrDataFolderNotAllowed|1\nFile2=f,q2,0\nFile3=f,q2,2,Sostituire q2?|01\n"
+                      "File4=f,q3,12,Sostituire q3?\nFile5=f,q4,2,|x\nFile6=f,q5,2,Nuovo|1\n",
+                      {cartella.Percorso("p"), cartella.Percorso("d"), true},
+                      {.Chiedi = [&](const std::vector<FileDaCopiare>& domande) {
+                          for (const FileDaCopiare& domanda : domande)
+                              chieste.append(domanda.Domanda + (domanda.Proposto ? "+" : "-"));
+                          return std::vector<bool>{false, true, false, true};
+                      }});
     EXPECT_THAT(errori, IsEmpty());
     // The file that is not there yet is copied without a question.
     EXPECT_THAT(chieste, ElementsAre("no+", "Sostituire q2?+", "Sostituire q3?-", "-"));
@@ -208,6 +267,30 @@ TEST_F(Kitbara, ANewInstallationPutsOldJobsAsideButNeverAFolderThatMatters)
     const FileIni cad(cartella.Percorso("p/CAD.INI"));
     EXPECT_EQ(cad.LeggiTesto("Compatibilita", "C2"), "Autocad§2§1§");
     EXPECT_EQ(cad.LeggiTesto("Compatibilita", "C3"), "Altro§2§0§");
+}
+
+TEST_F(Kitbara, ANewInstallationMovesAFolderWithJobsOnlyIfTheUserAgrees)
+{
+    cartella.Scrivi("cd/KORVINEPC/f", "esempio");
+    const QString dati = cartella.Percorso("d");
+    cartella.Scrivi("d/krvwork.dbw", "archivio");
+    cartella.Scrivi("d/MIO.krw", "mio");
+    for (const bool sposta : {false, true}) {
+        QStringList chieste;
+        const DialogoInstallazione dialogo{.Conferma = [&](const QString& domanda) {
+            chieste << domanda;
+            return sposta;
+        }};
+        EXPECT_THAT(InstallaLista("[B]\nMax#=1\nFile1=f,ESEMPIO1.krw,1\n", {cartella.Percorso("p"), dati}, dialogo),
+                    IsEmpty());
+        EXPECT_THAT(chieste, ElementsAre(dati + " in " + dati + "_old1?"));
+    }
+    // First left alone, with nothing of the medium in it; then moved whole, and a new folder has the example.
+    EXPECT_EQ(cartella.Leggi("d_old1/krvwork.dbw"), "archivio");
+    EXPECT_EQ(cartella.Leggi("d_old1/MIO.krw"), "mio");
+    EXPECT_FALSE(QFileInfo::exists(cartella.Percorso("d_old1/Sub")));
+    EXPECT_EQ(cartella.Leggi("d/Sub/ESEMPIO1.krw"), "esempio");
+    EXPECT_FALSE(QFileInfo::exists(cartella.Percorso("d/krvwork.dbw")));
 }
 
 } // namespace

@@ -68,7 +68,9 @@ bool Operatore::Fotografa(const QString& percorso) const
     return m_finestra->grab().save(percorso, "PNG");
 }
 
-RisposteModali::RisposteModali(std::initializer_list<Passo> passi) : m_passi(passi)
+RisposteModali::RisposteModali(std::initializer_list<Passo> passi) : RisposteModali(std::vector(passi)) {}
+
+RisposteModali::RisposteModali(const std::vector<Passo>& passi) : m_passi(passi.begin(), passi.end())
 {
     // Queued, because a timer does not fire again while its own handler waits inside a window.
     QObject::connect(

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 namespace korvine {
 
@@ -47,6 +48,7 @@ public:
     using Passo = std::function<void(const Operatore&)>;
 
     RisposteModali(std::initializer_list<Passo> passi);
+    explicit RisposteModali(const std::vector<Passo>& passi);
     ~RisposteModali();
 
 private:

@@ -56,8 +56,12 @@ Risposta UtenteRegistrato::ChiediSalvataggio()
 
 Tela& UtenteRegistrato::TelaDisegno()
 {
+    const QSize dimensioni(Vista.LarghezzaVista, Vista.AltezzaVista);
     if (!m_tela)
-        m_tela = std::make_unique<TelaImmagine>(QSize(Vista.LarghezzaVista, Vista.AltezzaVista));
+        m_tela = std::make_unique<TelaImmagine>(dimensioni);
+    else if (m_invalidata)
+        m_tela->Ridimensiona(dimensioni);
+    m_invalidata = false;
     return *m_tela;
 }
 

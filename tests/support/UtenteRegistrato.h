@@ -38,12 +38,13 @@ public:
     void GestisciFinestraAttesa(const std::optional<StatoAttesa>& stato) override { FinestraAttesa = stato; }
     void MostraClessidra(bool) override {}
 
-    void Invalida() override {}
-    /// A blank picture of the view's size: no drawing is painted on it.
+    void Invalida() override { m_invalidata = true; }
+    /// A blank picture of the view's size: no drawing is painted on it. Painting it whole blanks it again.
     Tela& TelaDisegno() override;
 
 private:
     std::unique_ptr<TelaImmagine> m_tela;
+    bool m_invalidata = false;
 };
 
 } // namespace korvine

@@ -96,20 +96,21 @@ struct Campionatore {
         return Antialias ? CampionaBilineare(p) : Pixel[riga * Passo + colonna];
     }
 
-    /// In sixteenths of a pixel, with red and blue weighed in one word.
+    /// In sixteenths of a pixel, with red and blue weighed in one word. Past the centres of the last column and row
+    /// the edge pixel stands for the neighbour that the picture lacks.
     QRgb CampionaBilineare(Punto2D p) const
     {
-        if (p.X > Larghezza - 2 || p.Y > Altezza - 2)
-            return qRgb(0, 0, 0);
-        const unsigned x = Arrotonda(16 * p.X);
-        const unsigned y = Arrotonda(16 * p.Y);
+        const unsigned x = Arrotonda(16 * std::min(p.X, Larghezza - 1.0));
+        const unsigned y = Arrotonda(16 * std::min(p.Y, Altezza - 1.0));
         const unsigned ax = x % 16;
         const unsigned ay = y % 16;
         const QRgb* vicini = Pixel + y / 16 * Passo + x / 16;
+        const qsizetype destra = ax > 0 ? 1 : 0;
+        const qsizetype sotto = ay > 0 ? Passo : 0;
         const auto media = [&](QRgb maschera) {
-            const QRgb sopra = (vicini[0] & maschera) * (16 - ax) + (vicini[1] & maschera) * ax;
-            const QRgb sotto = (vicini[Passo] & maschera) * (16 - ax) + (vicini[Passo + 1] & maschera) * ax;
-            return (sopra * (16 - ay) + sotto * ay + (0x010101 & maschera) * 128) >> 8 & maschera;
+            const QRgb alta = (vicini[0] & maschera) * (16 - ax) + (vicini[destra] & maschera) * ax;
+            const QRgb bassa = (vicini[sotto] & maschera) * (16 - ax) + (vicini[sotto + destra] & maschera) * ax;
+            return (alta * (16 - ay) + bassa * ay + (0x010101 & maschera) * 128) >> 8 & maschera;
         };
         return 0xFF000000 | media(0xFF00FF) | media(0x00FF00);
     }

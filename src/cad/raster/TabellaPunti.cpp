@@ -1,5 +1,7 @@
 #include "cad/raster/TabellaPunti.h"
 
+#include "cad/core/Impostazioni.h"
+#include "cad/core/Messaggi.h"
 #include "cad/printing/TabellaReport.h"
 #include "platform/Conversioni.h"
 
@@ -136,7 +138,19 @@ Esito TabellaPunti::Calcola(bool pesiInteri)
     return {};
 }
 
-QStringList ReportRototraslazione(const TabellaPunti& tabella, TipoReport tipo, const QString& file, double rotazione)
+QString TestoAngolo(double valore, double unita, int decimali)
+{
+    const QString numero = TestoDecimali(valore, decimali);
+    const auto in = [unita](int formato) { return QuasiZero(unita - FattoriUnitaAngoli[formato]); };
+    if (in(0))
+        return numero + ' ' + TraduciStringa("g.");
+    if (in(1))
+        return numero + ' ' + TraduciStringa("rad");
+    return in(2) ? numero + u'°' : numero;
+}
+
+QStringList ReportRototraslazione(const TabellaPunti& tabella, TipoReport tipo, const QString& file,
+                                  const QString& rotazione)
 {
     const bool disegno = tipo == TipoReport::Disegno;
     std::vector<ColonnaReport> colonne = ColonneCoordinate(tipo);
@@ -148,7 +162,7 @@ QStringList ReportRototraslazione(const TabellaPunti& tabella, TipoReport tipo, 
                   {TraduciFormato("ROTOTRASLAZIONE BARICENTRICA DI %s", file.toUpper()), "", "",
                    TraduciFormato("Variazione potenziale di scala 1: %s", TestoDecimali(moto.ScalaPotenziale, 6)),
                    TraduciFormato("Variazione di scala applicata 1: %s:", TestoDecimali(moto.Scala, 6)),
-                   TraduciFormato("Rotazione degli assi: %s g.", TestoDecimali(rotazione, 4)),
+                   TraduciFormato("Rotazione degli assi: %s", rotazione),
                    TraduciFormato("Coordinata Nord di origine: %s", TestoDecimali(moto.Origine.Y, 3)),
                    TraduciFormato("Coordinata Est di origine: %s", TestoDecimali(moto.Origine.X, 3))},
                   disegno);

@@ -43,8 +43,12 @@ struct TabellaPunti {
 
 enum class TipoReport { Immagine, Disegno };
 
-/// `rotazione` is the angle of the fit as it is to be shown.
-QStringList ReportRototraslazione(const TabellaPunti& tabella, TipoReport tipo, const QString& file, double rotazione);
+/// An angle with the symbol of its unit, `unita` being the radians in one: "126.8699°", "2.2143 rad", "140.9666 g.".
+QString TestoAngolo(double valore, double unita, int decimali);
+
+/// `rotazione` is the angle of the fit as it is to be shown, with its unit.
+QStringList ReportRototraslazione(const TabellaPunti& tabella, TipoReport tipo, const QString& file,
+                                  const QString& rotazione);
 QStringList ReportRettifica(const TabellaPunti& tabella, bool bilineare, const QString& file);
 
 } // namespace korvine

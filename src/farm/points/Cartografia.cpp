@@ -55,11 +55,15 @@ Rettangolo DisegnaTriangoliRilievo(const std::vector<TriangoloLavoro>& triangoli
     return disegnati;
 }
 
-/// The job's outline and limits of one survey, moved by `spostamento`; gives what they cover.
-Rettangolo DisegnaContornoSpostato(const QString& campo, Punto2D spostamento)
+/// The points, the outline and the limits of one survey, as far as the sheet asks for them, moved by `spostamento`;
+/// gives what they cover.
+Rettangolo DisegnaPlanimetriaSpostata(const ParametriTavola& parametri, const QString& campo, Punto2D spostamento)
 {
     const int primo = Database.ListaEntita.Conta();
-    DisegnaPuntiPlanimetria({.CampiQuota = {campo}, .DisegnaPunti = false, .ContornoLimiti = true});
+    DisegnaPuntiPlanimetria({.CampiQuota = {campo},
+                             .Scala = parametri.Scala,
+                             .DisegnaPunti = parametri.Punti,
+                             .ContornoLimiti = parametri.PolilineaContorni});
     Rettangolo coperto;
     if (Database.ListaEntita.Conta() == primo)
         return coperto;
@@ -68,8 +72,9 @@ Rettangolo DisegnaContornoSpostato(const QString& campo, Punto2D spostamento)
         r->P1 = r->P1 + ConQuota(spostamento, 0);
         r->P2 = r->P2 + ConQuota(spostamento, 0);
     }
-    // Only what is drawn: the head of a polyline holds no vertex.
-    for (const Entita entita : EntitaDi(Database.ListaEntita, primo))
+    // Only what is drawn, the texts too, so that the next cell does not start under the names of the points; the head
+    // of a polyline holds no vertex.
+    for (const Entita entita : EntitaDi(record, primo))
         coperto.Includi(EstensioneEntita(entita).Pianta);
     return coperto;
 }
@@ -141,17 +146,18 @@ bool DisegnaTavolaAffiancata(const ParametriTavola& parametri)
             coperto.Includi(DisegnaTriangoliRilievo(triangoli, rilievo, posto - deiTriangoli));
         }
         if (deiPunti != NessunAngolo)
-            coperto.Includi(DisegnaContornoSpostato(rilievo, cella - deiPunti));
+            coperto.Includi(DisegnaPlanimetriaSpostata(parametri, rilievo, cella - deiPunti));
         if (!coperto.Vuoto()) {
             minimo = std::min(minimo, coperto.Min.Y);
             x = std::max(x, coperto.Max.X);
         }
 
-        const double altezza = parametri.AltezzaTesto();
+        // Above the names of the highest points, when they are drawn.
+        const double sopra = coperto.Vuoto() ? cella.Y : std::max(cella.Y, coperto.Max.Y);
         CreaEntitaTesto(titoli, {.Testo = titolo,
                                  .Stile = Database.StileTestoCorrente,
-                                 .Punto = ConQuota(cella + Punto2D{0, distanza / 6}, 0),
-                                 .Altezza = altezza});
+                                 .Punto = ConQuota({cella.X, sopra + distanza / 6}, 0),
+                                 .Altezza = parametri.AltezzaTesto()});
         if (++k % perRiga == 0) {
             k = 0;
             x = 0;

@@ -22,6 +22,10 @@ struct ParametriTavola {
     double AltezzaTitolo = 1.8; ///< Millimetres on paper.
     int Scala = 1000;
     bool Colori = true; ///< The overlaid sheet's coloured areas and pivots.
+    /// What the side-by-side sheet draws of each survey beside its triangles: the points that have a height, with
+    /// their texts, and the outline and the limits as polylines.
+    bool Punti = false;
+    bool PolilineaContorni = true;
 
     /// In drawing units.
     double AltezzaTesto() const { return Scala * AltezzaTitolo / 1000; }

@@ -2,7 +2,11 @@
 
 #include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
+#include "cad/core/Interfacce.h"
 #include "cad/core/OperazioniEntita.h"
+#include "cad/entities/Estensioni.h"
+#include "cad/entities/PittoreTela.h"
+#include "cad/entities/Punti.h"
 #include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/ImpostazioniLavori.h"
 #include "farm/jobs/Schedario.h"
@@ -18,6 +22,25 @@
 namespace korvine {
 
 namespace {
+
+/// Pixels, as the size of a point symbol.
+constexpr double DimensionePuntoControllo = 7;
+
+void SegnaSegmento(Punto2D a, Punto2D b)
+{
+    if (!Utente.Vista)
+        return;
+    // Painted whole first: the inverting pen would take away the mark of a second zoom that leaves the view as it was.
+    Utente.Vista->Invalida();
+    Tela& tela = Utente.Vista->TelaDisegno();
+    PittoreTela inverso(tela, Vista, ModoPenna::Inverti);
+    inverso.Stile = StilePenna::Punteggiato;
+    inverso.Linea(a, b);
+    PittoreTela estremi(tela);
+    estremi.Tinta = Impostazioni.ColorePuntoControllo;
+    for (const Punto2D estremo : {b, a})
+        estremi.Simbolo(estremo, SimboloCerchio + SimboloNessuno, DimensionePuntoControllo);
+}
 
 QString Coordinate(const Punto3D& punto)
 {
@@ -70,6 +93,17 @@ void EditorContorni::DisegnaLinee()
         AggiungiLineaEDisegna(tipo == 'C' ? ImpostazioniLavori.ColoreContorni : ImpostazioniLavori.ColoreVincoli,
                               LineaContinua, segmento.A.Posizione, segmento.B.Posizione);
     }
+}
+
+void EditorContorni::ZoomSegmento(int record)
+{
+    const Punto2D a{m_contorni.Reale(record, "XA"), m_contorni.Reale(record, "YA")};
+    const Punto2D b{m_contorni.Reale(record, "XB"), m_contorni.Reale(record, "YB")};
+    const Rettangolo segmento = Rettangolo::DaAngoli(a, b);
+    const Punto2D meta{segmento.Larghezza() / 2, segmento.Altezza() / 2};
+    SalvaVista();
+    ImpostaVistaFinestra(segmento.Min - meta, segmento.Max + meta);
+    SegnaSegmento(a, b);
 }
 
 int EditorContorni::Controlla(bool completo, QStringList& messaggi)

@@ -24,6 +24,9 @@ public:
 
     /// Draws a line for each contour and constraint, in place of the earlier ones.
     void DisegnaLinee();
+    /// Frames the record's segment with half its size around it, and marks it over the drawing until the view is next
+    /// painted whole: dotted, with the circles of the control points at its ends, so that it shows in a dense plan.
+    void ZoomSegmento(int record);
     /// The per-record checks and, with `completo`, those between segments; gives the number of faults.
     int Controlla(bool completo, QStringList& messaggi);
 

@@ -2,14 +2,32 @@
 
 #include "installer/Installazione.h"
 #include "installer/ui/FinSovrascrivi.h"
+#include "platform/Format.h"
 #include "platform/Percorsi.h"
 
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTimer>
 
 namespace korvine::kitbara {
+namespace {
+
+/// A question whose lines, the paths that it names among them, are broken only where they are too wide for the page.
+bool Conferma(QWidget* pagina, const QString& testo)
+{
+    QMessageBox domanda(QMessageBox::Question, Prodotto::DirInst, testo, QMessageBox::Yes | QMessageBox::No, pagina);
+    domanda.setDefaultButton(QMessageBox::No);
+    int larghezza = 0;
+    for (const QString& riga : testo.split('\n'))
+        larghezza = std::max(larghezza, domanda.fontMetrics().horizontalAdvance(riga));
+    const int massima = std::min(640, domanda.screen()->availableGeometry().width() / 2);
+    domanda.setStyleSheet(Format("QLabel#qt_msgbox_label { min-width: %dpx; }", std::min(larghezza, massima)));
+    return domanda.exec() == QMessageBox::Yes;
+}
+
+} // namespace
 
 TFinInstallazione::TFinInstallazione(const Supporto& supporto, const Destinazione& destinazione, QWidget* precedente)
     : Pagina("FinInstallazione", supporto, precedente)
@@ -35,6 +53,7 @@ void TFinInstallazione::Esegui(const Destinazione& destinazione)
 {
     const DialogoInstallazione dialogo{
         .Avvisa = [this](const QString& testo) { QMessageBox::warning(this, Prodotto::DirInst, testo); },
+        .Conferma = [this](const QString& testo) { return Conferma(this, testo); },
         .Chiedi = [this](const auto& domande) { return TFinSovrascrivi(m_supporto, domande, this).Chiedi(); },
         .AggiornaProgresso =
             [this](const FileDaCopiare& file, int percentuale) {

@@ -10,6 +10,7 @@
 #include "cad/raster/DisegnoImmagini.h"
 #include "cad/raster/Mosaico.h"
 #include "cad/raster/Rettifica.h"
+#include "cad/raster/TabellaPunti.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "platform/TelaImmagine.h"
@@ -238,6 +239,16 @@ TEST_F(Immagini, TheFitIsRigidOrConformalAndWeighsItsPoints)
     EXPECT_FALSE(CalcolaRototraslazioneBaricentrica(coincidenti, {}));
 }
 
+TEST_F(Immagini, ARotationIsShownWithTheSymbolOfItsUnit)
+{
+    const struct {
+        double Unita;
+        const char* Testo;
+    } casi[] = {{PiGreco / 200, "140.9666 g."}, {1, "140.9666 rad"}, {PiGreco / 180, "140.9666°"}, {0.5, "140.9666"}};
+    for (const auto& caso : casi)
+        EXPECT_EQ(TestoAngolo(140.96655, caso.Unita, 4), caso.Testo);
+}
+
 TEST_F(Immagini, TheDrawingsCalibrationIsOneStepOfUndo)
 {
     CreaEntitaLinea({.Operazione = NuovaOperazione(Comando::Linea)}, {1, 0, 0}, {2, 0, 0});
@@ -278,6 +289,36 @@ TEST_F(Immagini, RectifiesFarFromTheOriginAndRefusesPointsInLine)
     EXPECT_FALSE(CreaImmagineRettificata(figura, punti, {.ScalaUtente = "1e9"}));
     punti[2].Reale = {500200, 5000000};
     EXPECT_FALSE(CreaImmagineRettificata(figura, punti, {}));
+}
+
+TEST_F(Immagini, SmoothingLendsTheEdgePixelsToTheLastRowAndColumn)
+{
+    // Yellow with a green last column and last row, placed turned by an odd angle.
+    QImage figura(300, 200, QImage::Format_RGB32);
+    figura.fill(Qt::yellow);
+    QPainter(&figura).fillRect(0, 199, 300, 1, Qt::green);
+    QPainter(&figura).fillRect(299, 0, 1, 200, Qt::green);
+    const auto reale = [](Punto2D pixel) {
+        const double c = 0.4 * std::cos(0.4), s = 0.4 * std::sin(0.4);
+        return Punto2D{674223.9 + c * pixel.X - s * pixel.Y, 4932591.2 + s * pixel.X + c * pixel.Y};
+    };
+    std::vector<InfoImgPtCal> punti;
+    for (const Punto2D angolo : {Punto2D{1, 0}, {300, 0}, {300, 199}, {1, 199}})
+        punti.push_back({"", angolo, reale(angolo)});
+    for (const int tipo : {0, 1}) {
+        const auto risultato = CreaImmagineRettificata(figura, punti, {.Tipo = tipo});
+        ASSERT_TRUE(risultato);
+        const QImage& uscita = risultato->Bitmap;
+        int neri = 0;
+        int verdi = 0;
+        for (int y = 0; y < uscita.height(); ++y)
+            for (int x = 0; x < uscita.width(); ++x) {
+                neri += uscita.pixel(x, y) == qRgb(0, 0, 0);
+                verdi += uscita.pixel(x, y) == qRgb(0, 255, 0);
+            }
+        EXPECT_EQ(neri, 0) << tipo;
+        EXPECT_GT(verdi, 100) << tipo;
+    }
 }
 
 } // namespace

@@ -100,6 +100,43 @@ TEST_F(Tavola, EveryOutlineLiesInTheCellOfItsTitle)
     }
 }
 
+TEST_F(Tavola, TheSheetDrawsThePointsOrTheOutlineAsAsked)
+{
+    AggiungiPunti({{.Nome = "3", .Posizione = {500030, 5000000, 1}, .AltreQuote = {{2, 5}}}});
+    const auto segmento = [](const char* a, Punto2D da, const char* b, Punto2D fino) {
+        return SegmentoLavoro{{a, ConQuota(da, 1)}, {b, ConQuota(fino, 1)}};
+    };
+    Esigi(ContorniDelLavoro().Aggiungi(std::vector{segmento("1", {500000, 5000000}, "3", {500030, 5000000}),
+                                                   segmento("3", {500030, 5000000}, "2", {500030, 5000020}),
+                                                   segmento("2", {500030, 5000020}, "1", {500000, 5000000})}));
+    const auto sulLayer = [](const char* nome) {
+        std::vector<Punto2D> punti;
+        for (const InfoEntita& record : Database.ListaEntita)
+            if (Database.ListaLayer[record.IndiceLayer].Nome == nome)
+                punti.push_back(record.P1.XY());
+        return punti;
+    };
+
+    ASSERT_TRUE(DisegnaTavolaAffiancata({.DistanzaRighe = 12, .CellePerRiga = 2}));
+    EXPECT_TRUE(sulLayer("POINTS").empty());
+    EXPECT_EQ(sulLayer("OUTLINE").size(), 2 * 5) << "a head and the closed ring for each survey";
+
+    // The points of each survey are moved with its outline, so that their top left corner is the cell's; the
+    // second cell starts right of the names of the first one's points.
+    ASSERT_TRUE(
+        DisegnaTavolaAffiancata({.DistanzaRighe = 12, .CellePerRiga = 2, .Punti = true, .PolilineaContorni = false}));
+    EXPECT_TRUE(sulLayer("OUTLINE").empty());
+    const std::vector<Punto2D> punti = sulLayer("POINTS");
+    ASSERT_EQ(punti.size(), 2 * 3);
+    EXPECT_EQ(punti[0], Punto2D(12, -20));
+    EXPECT_EQ(punti[1], Punto2D(12 + 30, 0));
+    EXPECT_FALSE(sulLayer("NAMES").empty());
+    const double secondaCella = Titoli().at(1).X;
+    EXPECT_GT(secondaCella, 12 + 30 + 12);
+    EXPECT_GT(Titoli().at(0).Y, 2) << "above the names of the points";
+    EXPECT_LT(CalcolaDistanza(punti[3], {secondaCella, -20}), 1e-6);
+}
+
 TEST_F(Tavola, CancelAtTheSaveQuestionDrawsNothing)
 {
     Database.DisegnoModificato = true;

@@ -1,10 +1,13 @@
 #include "farm/points/EditorContorni.h"
 
 #include "cad/core/Database.h"
+#include "cad/core/Impostazioni.h"
 #include "cad/core/Programma.h"
+#include "cad/core/Vista.h"
 #include "cad/entities/Linee.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
+#include "platform/TelaImmagine.h"
 #include "support/ProvaLavoro.h"
 
 namespace korvine {
@@ -17,7 +20,8 @@ protected:
         Esigi(CreaCartella(Programma.CartellaTmp));
         AggiungiPunti({{.Nome = "A", .Posizione = {500000, 5000000, 1}},
                        {.Nome = "B", .Posizione = {500010, 5000000, 2}},
-                       {.Nome = "C", .Posizione = {500010, 5000010, QuotaMancante}}});
+                       {.Nome = "C", .Posizione = {500010, 5000010, QuotaMancante}},
+                       {.Nome = "D", .Posizione = {500004, 5000003, 3}}});
         Esigi(ContorniDelLavoro().Aggiungi(SegmentoLavoro{{"A", {500000, 5000000, 1}}, {"B", {500010, 5000000, 2}}}));
         m_editor = std::move(*EditorContorni::Apri());
     }
@@ -50,6 +54,54 @@ TEST_F(Editor, APointOfUnknownHeightIsRefusedAndAReversedLineIsFound)
 
     ASSERT_TRUE(m_editor->Annulla());
     EXPECT_EQ(ContorniDelLavoro().Conta(), 1);
+}
+
+TEST_F(Editor, AZoomMarksItsSegmentEachTimeAndASegmentOfNoSizeKeepsTheView)
+{
+    ASSERT_TRUE(m_editor->AggiungiSegmento({500010, 5000000, 2}, {500004, 5000003, 3}));
+    const Punto2D b{500010, 5000000}, d{500004, 5000003};
+    const auto tela = [this] { return static_cast<TelaImmagine&>(utente.TelaDisegno()).Immagine().copy(); };
+    // The pixels of the line that the inverting pen turned from black, and those of the circle around an end.
+    const auto segnati = [&](const QImage& figura) {
+        int linea = 0;
+        for (int i = 1; i < 100; ++i) {
+            const Pixel p = MondoASchermo(b + (d - b) * (i / 100.0));
+            linea += figura.pixelColor(p.X, p.Y) == Qt::white;
+        }
+        return linea;
+    };
+    const auto cerchio = [](const QImage& figura, Punto2D estremo) {
+        const Pixel c = MondoASchermo(estremo);
+        int tinti = 0;
+        for (int y = c.Y - 9; y <= c.Y + 9; ++y)
+            for (int x = c.X - 9; x <= c.X + 9; ++x)
+                tinti += figura.pixel(x, y) == (AQRgb(Impostazioni.ColorePuntoControllo) | 0xFF000000);
+        return tinti;
+    };
+
+    const Inquadratura prima = Vista;
+    m_editor->ZoomSegmento(1);
+    EXPECT_EQ(Vista.StoriaZoom.back(), prima);
+    // Framed with half its size on each side: 12 by 6 metres.
+    EXPECT_TRUE(FinestraVisibile().Contiene(Punto2D{500001.1, 4999998.6}));
+    EXPECT_TRUE(FinestraVisibile().Contiene(Punto2D{500012.9, 5000004.4}));
+    const QImage zoom = tela();
+    const int linea = segnati(zoom);
+    EXPECT_GT(linea, 20);
+    EXPECT_LT(linea, 90) << "dotted";
+    EXPECT_GT(cerchio(zoom, b), 30);
+    EXPECT_GT(cerchio(zoom, d), 30);
+
+    // Once more on the same row, with the view as it was: the inverting pen must not take the mark away.
+    m_editor->ZoomSegmento(1);
+    EXPECT_EQ(segnati(tela()), linea);
+
+    // Both ends on one point: refused with its own message, and the view stays.
+    const Inquadratura segmento = Vista;
+    ASSERT_TRUE(m_editor->AggiungiSegmento({500004, 5000003, 3}, {500004, 5000003, 3}));
+    m_editor->ZoomSegmento(2);
+    EXPECT_EQ(static_cast<const Inquadratura&>(Vista), segmento);
+    EXPECT_THAT(utente.Finestre, testing::Contains("Impossibile effettuare lo zoom"));
 }
 
 } // namespace

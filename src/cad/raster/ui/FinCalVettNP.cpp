@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    double RotazioneInGon() const { return m_tabella.Moto.Angolo * 200 / PiGreco; }
+    QString RotazioneInGon() const { return TestoAngolo(m_tabella.Moto.Angolo * 200 / PiGreco, PiGreco / 200, 4); }
 
     void DaLibretto()
     {

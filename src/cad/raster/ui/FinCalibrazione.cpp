@@ -74,15 +74,15 @@ Elemento FinCalibrazione::TipoRototraslazione()
                        {"Rototraslazione semplice", "Rototraslazione ponderata"})});
 }
 
-bool FinCalibrazione::ConfermaRototraslazione(double rotazione, const QString& domanda)
+bool FinCalibrazione::ConfermaRototraslazione(const QString& rotazione, const QString& domanda)
 {
     MostraRisultati();
     Aggiorna();
     const Rototraslazione& moto = m_tabella.Moto;
     const QString testo = TraduciFormato(
-        "Variazione di scala esistente:  1: %s\nVariazione di scala da applicare:  1: %s\nRotazione degli assi: %s "
-        "g.\nCoordinata Nord di origine: %s\nCoordinata Est di origine: %s",
-        TestoDecimali(moto.ScalaPotenziale, 6), TestoDecimali(moto.Scala, 6), TestoDecimali(rotazione, 4),
+        "Variazione di scala esistente:  1: %s\nVariazione di scala da applicare:  1: %s\nRotazione degli assi: "
+        "%s\nCoordinata Nord di origine: %s\nCoordinata Est di origine: %s",
+        TestoDecimali(moto.ScalaPotenziale, 6), TestoDecimali(moto.Scala, 6), rotazione,
         TestoDecimali(moto.Origine.Y, 3), TestoDecimali(moto.Origine.X, 3));
     return Utente.Dialoghi->Mostra({TraduciStringa("Rototraslazione baricentrica"), testo + "\n\n" + domanda,
                                     IconaMessaggio::Domanda, Pulsanti::SiNo}) == Risposta::Si;

@@ -23,8 +23,9 @@ protected:
     Elemento Selezione(const Elementi& altriReali = {});
     Elemento TipoRototraslazione();
 
-    /// Shows the results of a fit that succeeded, and asks whether to apply it.
-    bool ConfermaRototraslazione(double rotazione, const QString& domanda);
+    /// Shows the results of a fit that succeeded, the rotation as `TestoAngolo` writes it, and asks whether to apply
+    /// it.
+    bool ConfermaRototraslazione(const QString& rotazione, const QString& domanda);
     /// Tints the grid, to show that its results were applied.
     void SegnaApplicata();
 

@@ -1,4 +1,5 @@
 // The calibration of an image from any number of points.
+#include "cad/core/Impostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/printing/ReportTesto.h"
 #include "cad/raster/PannelloImmagine.h"
@@ -32,7 +33,12 @@ public:
     }
 
 private:
-    double Rotazione() const { return m_tabella.Calcolata ? AngoloUtente(AngoloRetto + m_tabella.Moto.Angolo) : 0; }
+    /// In the user's unit, which it names.
+    QString Rotazione() const
+    {
+        const double angolo = m_tabella.Calcolata ? AngoloUtente(AngoloRetto + m_tabella.Moto.Angolo) : 0;
+        return TestoAngolo(angolo, Impostazioni.Angoli.UnitaAngoli, 4);
+    }
 
     void Calcola()
     {

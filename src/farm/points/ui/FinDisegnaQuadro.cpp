@@ -29,7 +29,8 @@ struct DatiQuadro {
     int NumRighe = 99;
     QString HTitolo = "1.8";
     int Scala = 1;
-    bool DisPunti = false, DisCont = false, PuntiSconosciuti = false, PuntiAZero = false, ContorniAZero = false;
+    // Not kept between runs; at first the sheet draws the outline and no points.
+    bool DisPunti = false, DisCont = true, PuntiSconosciuti = false, PuntiAZero = false, ContorniAZero = false;
 };
 
 DatiQuadro Leggi(const FileIni& ini)
@@ -84,7 +85,9 @@ ParametriTavola Parametri(const DatiQuadro& d, bool colori)
             .CellePerRiga = std::max(1, d.NumRighe),
             .AltezzaTitolo = ConvertiRealePredefinito(d.HTitolo, 1.8),
             .Scala = Scale.value(d.Scala, 1000),
-            .Colori = colori};
+            .Colori = colori,
+            .Punti = d.DisPunti,
+            .PolilineaContorni = d.DisCont};
 }
 
 class TFinDisegnaQuadro : public Dialogo {
@@ -96,12 +99,12 @@ public:
         for (const int scala : Scale)
             scale << Format("1 : %d", scala);
         Elementi colonnaDestra{
-            GruppoOpzioni("GruppoScalaTesti", "Scala testi:", m_d.Scala, scale, 2),
+            GruppoOpzioni("GruppoScalaTesti", "Scala testi:", m_d.Scala, scale, 2), GruppoDisegna(),
             Riquadro("GbUnit", "Unita' aree:",
                      {InLinea({Spunta("cbTipoUnita0", "mq", m_d.Mq), Spunta("cbTipoUnita1", "ha", m_d.Ha)})})};
         if (gruppoColore)
             colonnaDestra.push_back(GruppoColore());
-        Componi({Affiancati({Pila({GruppoRighe(), GruppoInfo(), GruppiNascosti()}), Pila(colonnaDestra)})},
+        Componi({Affiancati({Pila({GruppoRighe(), GruppoInfo()}), Pila(colonnaDestra)})},
                 {PulsanteOk("btOk", "&Ok"), PulsanteAnnulla("btAnnulla", "&Annulla")},
                 {Pulsante("FoglioButton", "Foglio", MostraFoglio)});
         m_sposta->setSingleStep(2);
@@ -139,18 +142,20 @@ private:
                            "Attenzione: l'altezza del titolo non e' corretta")});
     }
 
-    /// Options that neither sheet uses.
-    Elemento GruppiNascosti()
+    /// What the side-by-side sheet draws beside the triangles. The finer choices under each box stay hidden.
+    Elemento GruppoDisegna()
     {
+        const auto nascosto = [] { return false; };
         return Pila({Spunta("cbDisPunti", "Disegna punti:", m_d.DisPunti),
                      Riquadro("gbDisegnaPunti", {},
                               {Spunta("cbPunti0", "Disegna anche i punti con quota sconosciuta", m_d.PuntiSconosciuti),
                                Spunta("cbPunti1", "Disegna i punti a quota 0", m_d.PuntiAZero)})
-                         .AttivoCon(m_d.DisPunti),
+                         .AttivoCon(m_d.DisPunti)
+                         .VisibileSe(nascosto),
                      Spunta("cbDisCont", "Disegna polilinea contorni:", m_d.DisCont),
                      Riquadro("GroupBox1", {}, {Spunta("cbCont0", "Disegna i contorni a quota 0", m_d.ContorniAZero)})
-                         .AttivoCon(m_d.DisCont)})
-            .VisibileSe([] { return false; });
+                         .AttivoCon(m_d.DisCont)
+                         .VisibileSe(nascosto)});
     }
 
     Elemento GruppoColore() { return GruppoColoreLavoro(*this, m_colore, true); }

@@ -3,10 +3,8 @@
 #include "cad/core/Messaggi.h"
 #include "cad/core/Passi.h"
 #include "cad/core/Programma.h"
-#include "cad/core/Vista.h"
 #include "cad/dialogs/FinestraTesto.h"
 #include "cad/drawingfiles/Prototipo.h"
-#include "cad/entities/Estensioni.h"
 #include "cad/widgets/Dialogo.h"
 #include "cad/widgets/GrigliaTabella.h"
 #include "cad/widgets/Tema.h"
@@ -243,19 +241,10 @@ private:
         m_righe = 0;
     }
 
-    /// The segment of the current row, with half its size around it.
     void Zoom()
     {
-        const std::optional<int> record = m_modello->RecordCorrente();
-        if (!record)
-            return;
-        const Tabella& contorni = m_editor.Contorni();
-        const Rettangolo segmento =
-            Rettangolo::DaAngoli({contorni.Reale(*record, "XA"), contorni.Reale(*record, "YA")},
-                                 {contorni.Reale(*record, "XB"), contorni.Reale(*record, "YB")});
-        const Punto2D meta{segmento.Larghezza() / 2, segmento.Altezza() / 2};
-        SalvaVista();
-        ImpostaVistaFinestra(segmento.Min - meta, segmento.Max + meta);
+        if (const std::optional<int> record = m_modello->RecordCorrente())
+            m_editor.ZoomSegmento(*record);
     }
 
     void Ok()
