@@ -39,9 +39,11 @@ bool InGradi(const TGeoShapeList& lista)
     return false;
 }
 
-void RegistraOrigine(int zona)
+void RegistraOrigine(const std::optional<FusoUTM>& fuso)
 {
-    ScriviPosizioneLavoro({.TipoCoordinate = "UTM", .Zona = zona < 0 ? LeggiPosizioneLavoro().Zona : zona});
+    const PosizioneLavoro attuale = LeggiPosizioneLavoro();
+    const FusoUTM griglia = fuso.value_or(FusoUTM{attuale.Zona, attuale.Sud});
+    ScriviPosizioneLavoro({.TipoCoordinate = "UTM", .Zona = griglia.Zona, .Sud = griglia.Sud});
     ScriviTipoImportLavoro("SHP");
 }
 
@@ -59,12 +61,11 @@ void DefinisciCampi(TGeoDataFields& tabella)
 
 } // namespace
 
-PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, int zona)
+PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, GrigliaUTM griglia)
 {
     if (lista.Count() == 0 || !lista.Polygons(0))
         return {};
     const bool inGradi = InGradi(lista);
-    GrigliaUTM griglia{.Zona = zona};
     std::vector<CPolig> poligoni;
     Attesa attesa(TraduciStringa("Caricamento..."), lista.Count());
     for (int i = 0; i < lista.Count(); ++i) {
@@ -87,7 +88,7 @@ PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, int zona)
                 poligoni.push_back(std::move(poligono));
         }
     }
-    return {std::move(poligoni), inGradi ? griglia.Zona : -1};
+    return {std::move(poligoni), inGradi ? std::optional(griglia.Fuso()) : std::nullopt};
 }
 
 Esito SalvaComeDiscontinuita(const PoligoniShape& caricati)
@@ -109,11 +110,11 @@ Esito SalvaComeDiscontinuita(const PoligoniShape& caricati)
     }
     const Esito esito = ContorniDelLavoro().Aggiungi(segmenti);
     if (esito)
-        RegistraOrigine(caricati.Zona);
+        RegistraOrigine(caricati.Fuso);
     return esito;
 }
 
-Esito SalvaComeContorno(const CPolig& poligono, int zona)
+Esito SalvaComeContorno(const CPolig& poligono, const std::optional<FusoUTM>& fuso)
 {
     const std::size_t lati = poligono.NumeroLati();
     if (lati < 3)
@@ -134,7 +135,7 @@ Esito SalvaComeContorno(const CPolig& poligono, int zona)
             lotto->AggiungiSegmentoContorno({.A = vertici[i], .B = prossimo});
     const Esito esito = lotto->Salva();
     if (esito)
-        RegistraOrigine(zona);
+        RegistraOrigine(fuso);
     return esito;
 }
 

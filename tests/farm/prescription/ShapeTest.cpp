@@ -50,9 +50,9 @@ w.record(123456789012345678, 2.5, 'città', datetime.date(2024, 1, 31), True)
 w.null(); w.record(2, 0, '', None, None)
 w.poly([quadro(6e5, 5e6, 1)]); w.record(None, None, '', None, None))")),
               0);
-    const auto [poligoni, zona] = EstraiPoligoni(lista, -1);
+    const auto [poligoni, fuso] = EstraiPoligoni(lista, {});
     ASSERT_EQ(poligoni.size(), 3);
-    EXPECT_EQ(zona, -1);
+    EXPECT_EQ(fuso, std::nullopt);
     EXPECT_EQ(poligoni[1].Nome, "1_2");
     EXPECT_EQ(poligoni[1].Descrizione,
               "  ID=123456789012345678  RATE=2.500  NOTE=città  DAY=31-01-2024  OK=T  SUP=9900.000");
@@ -71,10 +71,10 @@ TEST_F(Shape, AGeographicPartBeyondTheWorldIsDropped)
     ASSERT_EQ(Leggi(Scrivi("w.field('ID', 'N', 5)\nw.poly([quadro(9, 45, 0.001)]); w.record(1)\n"
                            "w.poly([[(9, 45), (9, 45.001), (1e10, 45), (9, 45)]]); w.record(2)")),
               0);
-    const auto [poligoni, zona] = EstraiPoligoni(lista, -1);
+    const auto [poligoni, fuso] = EstraiPoligoni(lista, {});
     ASSERT_EQ(poligoni.size(), 1);
     EXPECT_EQ(poligoni[0].Nome, "1_1");
-    EXPECT_EQ(zona, 32);
+    EXPECT_EQ(fuso, FusoUTM{32});
 }
 
 TEST_F(Shape, SkipsARecordThatCannotBeTrusted)
@@ -101,7 +101,7 @@ TEST_F(Shape, SurvivesAnyTruncationAndAnyBadByte)
                 cartella.Scrivi(nome, guasto);
                 const bool letto = Leggi(file) == 0;
                 EXPECT_EQ(letto, io.Errors.isEmpty());
-                EXPECT_LE(EstraiPoligoni(lista, -1).Poligoni.size(), 3);
+                EXPECT_LE(EstraiPoligoni(lista, {}).Poligoni.size(), 3);
             }
         cartella.Scrivi(nome, sano);
     }
@@ -294,7 +294,7 @@ TEST_F(Shape, StoresAMapAsConstraintsInTheZoneOfTheJob)
     AggiungiPunti({{.Nome = "1", .Posizione = {736000, 4987000, 0}}});
     ScriviPosizioneLavoro({.Zona = 32});
     ASSERT_EQ(Leggi(Scrivi("w.field('ID', 'N', 5); w.poly([quadro(12.001, 45, 0.001)]); w.record(1)")), 0);
-    PoligoniShape caricati = EstraiPoligoni(lista, ZonaDeiPuntiDelLavoro());
+    PoligoniShape caricati = EstraiPoligoni(lista, GrigliaDeiPuntiDelLavoro());
     caricati.Poligoni.push_back(caricati.Poligoni[0]);
     caricati.Poligoni[1].Vertici.pop_back(); // A ring that was left open loses no corner.
     ASSERT_TRUE(SalvaComeDiscontinuita(caricati));
@@ -303,7 +303,7 @@ TEST_F(Shape, StoresAMapAsConstraintsInTheZoneOfTheJob)
     ASSERT_EQ(segmenti.size(), 8);
     EXPECT_THAT(segmenti, testing::Each(testing::Field(&SegmentoLavoro::Tipo, TipoSegmento::Vincolo)));
     EXPECT_NEAR(segmenti[0].A.Posizione.X, 736525, 5);
-    EXPECT_EQ(LeggiZonaLavoro(), 32);
+    EXPECT_EQ(LeggiFusoLavoro().Zona, 32);
 }
 
 TEST_F(Shape, AMapFromAnotherZoneLeavesTheJobAsItWas)
@@ -316,7 +316,7 @@ TEST_F(Shape, AMapFromAnotherZoneLeavesTheJobAsItWas)
     EXPECT_EQ(utente.Finestre.last(),
               "Il file contiene punti lontani più di un fuso dal fuso 32: non è stato importato nulla");
     EXPECT_TRUE(ContorniDelLavoro().LeggiOAvvisa().empty());
-    EXPECT_EQ(LeggiZonaLavoro(), 32);
+    EXPECT_EQ(LeggiFusoLavoro().Zona, 32);
 }
 
 TEST_F(Shape, AFileWithoutPolygonsLeavesTheJobAsItWas)
@@ -338,10 +338,10 @@ TEST_F(Shape, AnOutlineComesInAsPointsAndSidesAndGoesOutAsOneRecord)
     ASSERT_EQ(Leggi(Scrivi("w.field('ID', 'N', 5)\nfor i in range(2): w.poly([quadro(5e5 + i * 200, 5e6, 100)]); "
                            "w.record(i)")),
               0);
-    const PoligoniShape caricati = EstraiPoligoni(lista, -1);
+    const PoligoniShape caricati = EstraiPoligoni(lista, {});
     ASSERT_EQ(caricati.Poligoni.size(), 2u);
-    ASSERT_TRUE(SalvaComeContorno(caricati.Poligoni[0], caricati.Zona));
-    ASSERT_TRUE(SalvaComeContorno(caricati.Poligoni[1], caricati.Zona));
+    ASSERT_TRUE(SalvaComeContorno(caricati.Poligoni[0], caricati.Fuso));
+    ASSERT_TRUE(SalvaComeContorno(caricati.Poligoni[1], caricati.Fuso));
     // The corner that lies on point 7 takes its name, and the second field's points follow the first's.
     EXPECT_THAT(NomiDeiPunti(), ElementsAre("7", "1", "2", "3", "4", "5", "6", "8"));
     QStringList lati;
@@ -360,6 +360,7 @@ TEST_F(Shape, AnOutlineComesInAsPointsAndSidesAndGoesOutAsOneRecord)
                            {cartella.Percorso("C")}),
               "1 {'ID': 1, 'Name': 'PROVA', 'Area': 10000.0, 'Perimeter': 400.0, 'Datum': 'UTM', 'UTMZone': -1, "
               "'Info': 'KORVINE PC'} 5");
+
 }
 
 } // namespace

@@ -142,6 +142,22 @@ assert [(s["PA"], s["PB"]) for s in dbfread.DBF(sys.argv[2])] == [("P1", "P2"), 
     EXPECT_EQ(Lavoro.TipoImportLavoro, "VXG");
 }
 
+TEST_F(Importazioni, ASurveySouthOfTheEquatorKeepsItsHemisphere)
+{
+    const QString file = File.Scrivi("sud.vgp", "SysCartografy=5\nSysFuse=34\n[#<POINT]\n"
+                                                "2|P1|0|0|5||a|N:1§LAT:-0.001§LON:21\n"
+                                                "2|P2|0|0|5||b|N:1§LAT:0.001§LON:21\n"
+                                                "2|P3|0|0|5||c|N:1§LAT:0.001§LON:21.001\n[#POINT>]\n");
+    // The first point's hemisphere holds for the whole survey, which would otherwise be torn across the equator.
+    EXPECT_EQ(*ImportaLavoroVGP(file, ModoVgp::LatLong), 3);
+    const auto punti = PuntiDelLavoro().LeggiOAvvisa();
+    EXPECT_NEAR(punti[1].Posizione.Y - punti[0].Posizione.Y, 221.1, 0.1);
+    EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{34, true}));
+
+    ASSERT_TRUE(ImportaLavoroVGP(File.Scrivi("sud2.vgp", File.Leggi("sud.vgp")), ModoVgp::Area));
+    EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{34, true}));
+}
+
 TEST_F(Importazioni, ARoadStaysOpenAndMayBeRelativeToItsBase)
 {
     IniProgramma().ScriviBooleano("IMPORTVGP", "ImportaLocali", true);
