@@ -5,6 +5,7 @@
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/survey/ScritturaPunti.h"
+#include "farm/prescription/shape/FilePrj.h"
 #include "platform/Conversioni.h"
 
 namespace korvine {
@@ -165,6 +166,9 @@ Risultato<TGeoShapeList> ShapeDelContorno()
     tabella.SetValue(record, "Datum", posizione.TipoCoordinate);
     tabella.SetValue(record, "UTMZone", qint64(posizione.Zona));
     tabella.SetValue(record, "Info", QString("KORVINE PC"));
+    // Local coordinates belong to no system that a GIS program knows.
+    if (posizione.TipoCoordinate != u"LOC" && ZonaValida(posizione.Zona))
+        lista.Projection = PrjUTM({posizione.Zona, posizione.Sud});
     return lista;
 }
 

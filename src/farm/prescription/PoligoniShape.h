@@ -26,7 +26,7 @@ Esito SalvaComeDiscontinuita(const PoligoniShape& caricati);
 /// Each vertex becomes a point, and each side a contour segment.
 Esito SalvaComeContorno(const CPolig& poligono, const std::optional<FusoUTM>& fuso);
 
-/// The current job's outline as one clockwise polygon with its record.
+/// The current job's outline as one clockwise polygon with its record, and the `.prj` of the job's grid.
 Risultato<TGeoShapeList> ShapeDelContorno();
 
 } // namespace korvine

@@ -1,8 +1,10 @@
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/prescription/ComandiShape.h"
 #include "farm/prescription/PoligoniShape.h"
+#include "farm/prescription/shape/FilePrj.h"
 #include "farm/prescription/shape/GeoDbf.h"
 #include "farm/prescription/shape/GeoFileIO.h"
+#include "platform/Percorsi.h"
 #include "support/ProvaLavoro.h"
 
 #include <QtEndian>
@@ -354,13 +356,42 @@ TEST_F(Shape, AnOutlineComesInAsPointsAndSidesAndGoesOutAsOneRecord)
     ASSERT_TRUE(contorno);
     io.ShapeList = &*contorno;
     io.ExportFileName = cartella.Percorso("C.SHP");
+    cartella.Scrivi("C.PRJ", PrjUTM({19, true})); // of an earlier export, which no longer holds
     ASSERT_EQ(io.Export(), 0);
+    EXPECT_FALSE(EsisteFile(cartella.Percorso("C.PRJ")));
     EXPECT_EQ(EseguiPython("import shapefile, sys\nr = shapefile.Reader(sys.argv[1])\n"
                            "print(len(r), r.record(0).as_dict(), len(r.shape(0).points))",
                            {cartella.Percorso("C")}),
               "1 {'ID': 1, 'Name': 'PROVA', 'Area': 10000.0, 'Perimeter': 400.0, 'Datum': 'UTM', 'UTMZone': -1, "
               "'Info': 'KORVINE PC'} 5");
 
+    // GDAL finds the grid in the .prj; the other files stay as they were.
+    const QByteArray shp = cartella.Leggi("C.SHP");
+    ScriviPosizioneLavoro({.TipoCoordinate = "UTM", .Zona = 19, .Sud = true});
+    contorno = ShapeDelContorno();
+    io.ShapeList = &*contorno;
+    ASSERT_EQ(io.Export(), 0);
+    EXPECT_EQ(cartella.Leggi("C.SHP"), shp);
+    EXPECT_EQ(
+        EseguiPython("import subprocess, sys\n"
+                     "print(subprocess.check_output(['gdalsrsinfo', '-o', 'epsg', sys.argv[1]], text=True).strip())",
+                     {cartella.Percorso("C.PRJ")}),
+        "EPSG:32719");
+    // Byte for byte what GDAL writes, at both ends of the world and on either side of Greenwich.
+    QByteArray nostri;
+    for (const FusoUTM fuso : {FusoUTM{1}, FusoUTM{30}, FusoUTM{31}, FusoUTM{60, true}, FusoUTM{19, true}})
+        nostri += PrjUTM(fuso) + '\n';
+    EXPECT_EQ(EseguiPython("import os, subprocess, sys\n"
+                           "os.chdir(sys.argv[1])\n"
+                           "open('p.csv', 'w').write('WKT,id\\n\"POINT(500000 5000000)\",1\\n')\n"
+                           "for epsg in 32601, 32630, 32631, 32760, 32719:\n"
+                           "    subprocess.check_call(['ogr2ogr', '-a_srs', f'EPSG:{epsg}', f'p{epsg}.shp', 'p.csv'])\n"
+                           "    print(open(f'p{epsg}.prj').read())",
+                           {cartella.Percorso("")}) +
+                  '\n',
+              QString::fromLatin1(nostri));
+    ScriviPosizioneLavoro({.TipoCoordinate = "LOC", .Zona = 19});
+    EXPECT_TRUE(ShapeDelContorno()->Projection.isEmpty());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Reads and writes a shapefile set: the .shp with its .shx and its .dbf. It opens no window, and its own messages are
-// English in every language.
+// Reads and writes a shapefile set: the .shp with its .shx and its .dbf, and the .prj that a list names. It opens no
+// window, and its own messages are English in every language.
 #pragma once
 
 #include "cad/core/Interfacce.h"
