@@ -54,11 +54,14 @@ std::optional<QString> ScegliShapeDaLeggere()
     return std::nullopt;
 }
 
+/// A shape type that is not read throws `Errore`, which names it: that one message is all the user needs.
 PoligoniShape LeggiPoligoni(const QString& file, const GrigliaUTM& griglia)
 {
     TGeoShapeList lista;
     TGeoFileIO lettore{.ShapeList = &lista, .ImportFileName = file};
     if (lettore.Import() != 0) {
+        if (lettore.TypeRefused)
+            throw Errore(lettore.Errors.join(u'\n'));
         MostraMessaggio(lettore.Errors.join(u'\n'));
         MostraErroriImportazione(lettore.Errors);
     }

@@ -42,9 +42,11 @@ bool InGradi(const TGeoShapeList& lista)
 
 void RegistraOrigine(const std::optional<FusoUTM>& fuso)
 {
+    // A file in grid coordinates names no grid: the job keeps the one that it has, if any.
     const PosizioneLavoro attuale = LeggiPosizioneLavoro();
     const FusoUTM griglia = fuso.value_or(FusoUTM{attuale.Zona, attuale.Sud});
-    ScriviPosizioneLavoro({.TipoCoordinate = "UTM", .Zona = griglia.Zona, .Sud = griglia.Sud});
+    ScriviPosizioneLavoro({.TipoCoordinate = "UTM", .Zona = griglia.Zona, .Sud = griglia.Sud},
+                          ZonaValida(griglia.Zona));
     ScriviTipoImportLavoro("SHP");
 }
 

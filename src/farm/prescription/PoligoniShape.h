@@ -21,7 +21,8 @@ struct PoligoniShape {
 /// its first point gives where they are not fixed; a point far from there throws `Errore` (`ConvertiGradiInUTM`).
 PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, GrigliaUTM griglia);
 
-/// Each side becomes a constraint. Both calls also record the job's grid and origin.
+/// Each side becomes a constraint. Both calls also record the job's grid and origin; a projected file leaves the
+/// grid that the job has.
 Esito SalvaComeDiscontinuita(const PoligoniShape& caricati);
 /// Each vertex becomes a point, and each side a contour segment.
 Esito SalvaComeContorno(const CPolig& poligono, const std::optional<FusoUTM>& fuso);

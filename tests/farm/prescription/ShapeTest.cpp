@@ -1,3 +1,4 @@
+#include "cad/core/Programma.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/prescription/ComandiShape.h"
 #include "farm/prescription/PoligoniShape.h"
@@ -151,9 +152,14 @@ TEST_F(Shape, MatchesRowsByRecordNumberAndRefusesWhatIsNoShapefileOfPolygons)
     } casi[] = {
         {"m.dbf", sano, -1, "Not a shape file.  Import Terminated."},
         {"m.shp", sano.left(100), 0, ""},
-        {"m.shp", QByteArray(sano).replace(32, 1, "\x0F"), -1, "Shape type not supported."},
-        {"m.shp", QByteArray(sano).replace(32, 1, "\x08"), -1, "Shape type not supported."},
-        {"m.shp", QByteArray(sano).replace(32, 1, "\x04"), -1, "Shape type not supported."},
+        {"m.shp", QByteArray(sano).replace(32, 1, "\x0F"), -1,
+         "Il file Shape contiene poligoni con quota (PolygonZ), che non vengono letti: sono letti solo punti, linee e "
+         "poligoni senza quota né misura"},
+        {"m.shp", QByteArray(sano).replace(32, 1, "\x08"), -1,
+         "Il file Shape contiene multipunti (MultiPoint), che non vengono letti: sono letti solo punti, linee e "
+         "poligoni senza quota né misura"},
+        {"m.shp", QByteArray(sano).replace(32, 1, "\x04"), -1,
+         "Il file Shape è di un tipo sconosciuto (4) e non è stato letto"},
     };
     for (const auto& caso : casi) {
         cartella.Scrivi("m.shp", caso.shp);
@@ -334,6 +340,23 @@ TEST_F(Shape, AFileWithoutPolygonsLeavesTheJobAsItWas)
     EXPECT_EQ(utente.Finestre.last(), "Lavoro senza contorno o contorno non corretto");
 }
 
+TEST_F(Shape, AShapeTypeThatIsNotReadIsRefusedOnceByName)
+{
+    AggiungiPunti({{.Nome = "1"}});
+    ScriviPosizioneLavoro({.Zona = 32});
+    utente.Risposte = {Risposta::No};
+    utente.Valori = {Scrivi("w.field('ID', 'N', 5)\n"
+                            "w.polyz([[(9, 45, 1), (9, 45.001, 1), (9.001, 45.001, 1), (9, 45, 1)]]); w.record(1)",
+                            "POLYGONZ")};
+    const qsizetype prima = utente.Finestre.size();
+    ImportaPoligonoShape();
+    EXPECT_THAT(utente.Finestre.mid(prima + 1),
+                ElementsAre("Il file Shape contiene poligoni con quota (PolygonZ), che non vengono letti: sono letti "
+                            "solo punti, linee e poligoni senza quota né misura"));
+    EXPECT_THAT(NomiDeiPunti(), ElementsAre("1"));
+    EXPECT_EQ(LeggiFusoLavoro(), FusoUTM{32});
+}
+
 TEST_F(Shape, AnOutlineComesInAsPointsAndSidesAndGoesOutAsOneRecord)
 {
     AggiungiPunti({{.Nome = "7", .Posizione = {500100.01, 5000100, 0}}});
@@ -344,6 +367,9 @@ TEST_F(Shape, AnOutlineComesInAsPointsAndSidesAndGoesOutAsOneRecord)
     ASSERT_EQ(caricati.Poligoni.size(), 2u);
     ASSERT_TRUE(SalvaComeContorno(caricati.Poligoni[0], caricati.Fuso));
     ASSERT_TRUE(SalvaComeContorno(caricati.Poligoni[1], caricati.Fuso));
+    // A file in grid coordinates names no zone, and writes none.
+    EXPECT_FALSE(IniLavoro().EsisteChiave("POS", "UTMZone"));
+    EXPECT_FALSE(IniProgramma().EsisteChiave("General", "DefaultUTMZone"));
     // The corner that lies on point 7 takes its name, and the second field's points follow the first's.
     EXPECT_THAT(NomiDeiPunti(), ElementsAre("7", "1", "2", "3", "4", "5", "6", "8"));
     QStringList lati;
