@@ -22,9 +22,9 @@ constexpr int NomeTroppoLungo = 35;
 
 PosizioneLavoro PosizioneDi(const ContenutoGuida& contenuto, bool chiediZona)
 {
-    // A machine names its zone but not the hemisphere: that of the grid last in use, if it has the same zone.
+    // A machine names its zone but not its hemisphere: that of the grid last in use, since fields lie near each other.
     const FusoUTM predefinito = FusoPredefinito();
-    FusoUTM fuso{contenuto.Zona, contenuto.Zona == predefinito.Zona && predefinito.Sud};
+    FusoUTM fuso{contenuto.Zona, predefinito.Sud};
     if (fuso.Zona <= 0) {
         fuso = predefinito;
         if (chiediZona)

@@ -79,6 +79,7 @@ struct Importazioni : ProvaLavoro {
 TEST_F(Importazioni, ThinsTheTrackAndFillsTheRecord)
 {
     const QString testo = "AREATOT=200\r\nAREADONE=174\r\nDATECREA=20240315\r\nUTMZONE=32\r\n[POINTS]\r\n";
+    ScriviFusoPredefinito({34, true}); // The file names no hemisphere: that of the grid last in use holds.
     ASSERT_TRUE(ImportaLavoroGuida(File.Scrivi("vigna.dvw", InUtf16(testo + Traccia(37, 1) + Traccia(37, 2)))));
     EXPECT_EQ(EseguiPython(R"(
 import sys, dbfread
@@ -88,7 +89,7 @@ print(*(job[f] for f in "NOME RAPP_ST_SP DAT_IN_LAV TEM_FI_LAV TIPOIMPORT COLORE
 )",
                            {FileLavoro(FileDi::Punti), FileArchivioLavori()}),
               "1 6 11 21 31 37 38 43 48 58 68 74\nVIGNA 87% 15-03-2024 08:30:36 PT 32768 QUOTA");
-    EXPECT_EQ(IniLavoro().LeggiIntero("POS", "UTMZone"), 32);
+    EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{32, true}));
 }
 
 TEST_F(Importazioni, ABadFileLeavesNoJobAndReplacesNone)
