@@ -295,9 +295,9 @@ double MeridianoCentraleZona(int zona)
     return ((zona - 31.0) * 6 + 3) * PiGrecoArrotondato / 180;
 }
 
-PosizioneUTM GeograficheAUTM(const PosizioneGeografica& posizione, int zona)
+PosizioneUTM GeograficheAUTM(const PosizioneGeografica& posizione, int zona, std::optional<bool> emisfero)
 {
-    const bool sud = posizione.Latitudine <= 0;
+    const bool sud = emisfero.value_or(posizione.Latitudine <= 0);
     Datum datum{.Sistema = SistemaDatum::UTM,
                 .Zona = zona < 0 ? ZonaUTMDaLongitudine(posizione.Longitudine) : zona,
                 .EmisferoSud = sud,

@@ -3,6 +3,8 @@
 
 #include "geometry/Punto.h"
 
+#include <optional>
+
 namespace korvine {
 
 /// Which conversion a `Datum` makes. Each operation ignores the codes of the other three.
@@ -85,6 +87,14 @@ struct PosizioneGeografica {
     double Quota = 0;
 };
 
+/// A zone of the WGS84 grid and its hemisphere: the grid of a job.
+struct FusoUTM {
+    int Zona = -1;
+    bool Sud = false;
+
+    bool operator==(const FusoUTM&) const = default;
+};
+
 /// A position on the WGS84 grid.
 struct PosizioneUTM {
     int Zona = -1;
@@ -96,8 +106,8 @@ struct PosizioneUTM {
 int ZonaUTMDaLongitudine(double longitudine);
 double MeridianoCentraleZona(int zona);
 
-/// A zone below 0 asks for the point's own. The equator counts as southern.
-PosizioneUTM GeograficheAUTM(const PosizioneGeografica& posizione, int zona = -1);
+/// A zone below 0 asks for the point's own, and so does a hemisphere not given. The equator counts as southern.
+PosizioneUTM GeograficheAUTM(const PosizioneGeografica& posizione, int zona = -1, std::optional<bool> sud = {});
 PosizioneUTM GeocentricheAUTM(const Punto3D& geocentriche, int zona = -1);
 
 /// The zone must lie between 1 and 60.

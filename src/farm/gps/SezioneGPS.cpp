@@ -18,9 +18,13 @@ StatoSezione StatoIniziale(const ImpostazioniGPS& impostazioni)
     StatoSezione stato{.StrumentoGPS = {.Impostazioni = impostazioni},
                        .Percorso = CaricaPuntiLavoroGPS(),
                        .VistaGPS = {.Scuro = Impostazioni.ColoreSfondo == Nero}};
-    // A field on the edge of a zone must not get points of both.
-    if (const int zona = LeggiZonaLavoro(); zona >= 1 && zona <= 60 && !stato.Percorso.Punti().isEmpty())
-        stato.StrumentoGPS.Stato.DatumGPS.Zona = zona;
+    // A field on the edge of a zone, or on the equator, must not get points of both.
+    const FusoUTM fuso = LeggiFusoLavoro();
+    if (fuso.Zona >= 1 && fuso.Zona <= 60 && !stato.Percorso.Punti().isEmpty()) {
+        stato.StrumentoGPS.Stato.DatumGPS.Zona = fuso.Zona;
+        if (EmisferoNotoLavoro())
+            stato.StrumentoGPS.Stato.SudDelLavoro = fuso.Sud;
+    }
     return stato;
 }
 
@@ -64,7 +68,9 @@ void SezioneGPS::Chiudi()
     m_thrLettura = {};
 
     const TStrumento strumento = m_stato.Usa([](const StatoSezione& stato) { return stato.StrumentoGPS; });
-    PosizioneLavoro posizione{.TipoCoordinate = TipoCoordinateGPS, .Zona = strumento.Stato.DatumGPS.Zona};
+    PosizioneLavoro posizione{.TipoCoordinate = TipoCoordinateGPS,
+                              .Zona = strumento.Stato.DatumGPS.Zona,
+                              .Sud = strumento.Stato.DatumGPS.EmisferoSud == 1};
     if (strumento.Base) {
         const Punto3D base = strumento.Base->Posizione.Punto;
         posizione.TipoBase = 1;

@@ -122,14 +122,32 @@ FileIni IniLavoro(const QString& lavoro)
     return FileIni(FileLavoro(FileDi::Info, lavoro));
 }
 
+namespace {
+
+constexpr const char* EmisferoSud = "S";
+constexpr const char* EmisferoNord = "N";
+
+bool Meridionale(const QString& emisfero)
+{
+    return ConvertiMaiuscolo(TagliaSpazi(emisfero)) == EmisferoSud;
+}
+
+void ScriviFuso(FileIni& ini, const FusoUTM& fuso)
+{
+    ini.ScriviIntero("POS", "UTMZone", fuso.Zona);
+    ini.ScriviTesto("POS", "Hemisphere", fuso.Sud ? EmisferoSud : EmisferoNord);
+}
+
+} // namespace
+
 void ScriviPosizioneLavoro(const PosizioneLavoro& posizione, bool conZona)
 {
     if (conZona)
-        IniProgramma().ScriviIntero("General", "DefaultUTMZone", posizione.Zona);
+        ScriviFusoPredefinito({posizione.Zona, posizione.Sud});
     FileIni ini = IniLavoro();
     RiuscitoOAvvisa(ini.Raggruppa([&] {
         if (conZona)
-            ini.ScriviIntero("POS", "UTMZone", posizione.Zona);
+            ScriviFuso(ini, {posizione.Zona, posizione.Sud});
         ini.ScriviTesto("POS", "CoordType", posizione.TipoCoordinate);
         ini.ScriviIntero("POS", "BaseType", posizione.TipoBase);
         for (std::size_t i = 0; i < posizione.Base.size(); ++i)
@@ -137,16 +155,64 @@ void ScriviPosizioneLavoro(const PosizioneLavoro& posizione, bool conZona)
     }));
 }
 
-int LeggiZonaLavoro()
+FusoUTM LeggiFusoLavoro()
 {
-    return IniLavoro().LeggiIntero("POS", "UTMZone", -1);
+    const FileIni ini = IniLavoro();
+    return {ini.LeggiIntero("POS", "UTMZone", -1), Meridionale(ini.LeggiTesto("POS", "Hemisphere"))};
+}
+
+bool EmisferoNotoLavoro()
+{
+    return IniLavoro().EsisteChiave("POS", "Hemisphere");
+}
+
+Esito ScriviFusoLavoro(const FusoUTM& fuso)
+{
+    FileIni ini = IniLavoro();
+    return ini.Raggruppa([&] { ScriviFuso(ini, fuso); });
+}
+
+FusoUTM FusoPredefinito()
+{
+    const FileIni ini = IniProgramma();
+    return {ini.LeggiIntero("General", "DefaultUTMZone", -1),
+            Meridionale(ini.LeggiTesto("General", "DefaultHemisphere"))};
+}
+
+void ScriviFusoPredefinito(const FusoUTM& fuso)
+{
+    FileIni ini = IniProgramma();
+    RiuscitoOAvvisa(ini.Raggruppa([&] {
+        ini.ScriviIntero("General", "DefaultUTMZone", fuso.Zona);
+        ini.ScriviTesto("General", "DefaultHemisphere", fuso.Sud ? EmisferoSud : EmisferoNord);
+    }));
 }
 
 PosizioneLavoro LeggiPosizioneLavoro()
 {
-    const int zona = LeggiZonaLavoro();
-    return {.TipoCoordinate = IniLavoro().LeggiTesto("POS", "CoordType"),
-            .Zona = zona != -1 ? zona : IniProgramma().LeggiIntero("General", "DefaultUTMZone", -1)};
+    FusoUTM fuso = LeggiFusoLavoro();
+    if (fuso.Zona == -1)
+        fuso = FusoPredefinito();
+    return {.TipoCoordinate = IniLavoro().LeggiTesto("POS", "CoordType"), .Zona = fuso.Zona, .Sud = fuso.Sud};
+}
+
+QString TestoFuso(const FusoUTM& fuso)
+{
+    return QString::number(fuso.Zona) + (fuso.Sud ? EmisferoSud : "");
+}
+
+FusoUTM LeggiTestoFuso(const QString& testo)
+{
+    QString numero = ConvertiMaiuscolo(TagliaSpazi(testo));
+    const bool sud = numero.endsWith(EmisferoSud);
+    if (sud || numero.endsWith(EmisferoNord))
+        numero.chop(1);
+    return {ConvertiIntero(TagliaSpazi(numero)), sud};
+}
+
+QString SpiegazioneEmisfero()
+{
+    return TraduciStringa("Nell'emisfero sud, una S dopo il numero: 34S");
 }
 
 } // namespace korvine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "farm/jobs/Lavoro.h"
+#include "geometry/Datum.h"
 #include "platform/Colore.h"
 #include "platform/FileIni.h"
 
@@ -53,16 +54,32 @@ FileIni IniLavoro(const QString& lavoro = Lavoro.LavoroCorrente);
 
 struct PosizioneLavoro {
     QString TipoCoordinate;
-    int Zona = -1; ///< The UTM zone; -1 when neither this job nor an earlier one has set it.
+    int Zona = -1;    ///< The UTM zone; -1 when neither this job nor an earlier one has set it.
+    bool Sud = false; ///< The zone's hemisphere. A job that never stored one lies north.
     int TipoBase = 0;
     std::array<double, 3> Base{};
 };
 
-/// Without `conZona` the job's zone and the default one stay as they are.
+/// Without `conZona` the job's grid and the default one stay as they are.
 void ScriviPosizioneLavoro(const PosizioneLavoro& posizione, bool conZona = true);
-/// The zone that the job itself has stored; -1 for none.
-int LeggiZonaLavoro();
-/// Kind of coordinates and zone. They bind the job only once it has points: see `LavoroSenzaPunti`.
+/// The grid that the job itself has stored; zone -1 for none.
+FusoUTM LeggiFusoLavoro();
+/// Whether the job has stored a hemisphere, which those of older versions never did.
+bool EmisferoNotoLavoro();
+/// Only the job's zone and hemisphere, not the default ones.
+Esito ScriviFusoLavoro(const FusoUTM& fuso);
+/// The grid for jobs that have none of their own: the last that a job stored.
+FusoUTM FusoPredefinito();
+void ScriviFusoPredefinito(const FusoUTM& fuso);
+/// Kind of coordinates and grid. They bind the job only once it has points: see `LavoroSenzaPunti`.
 PosizioneLavoro LeggiPosizioneLavoro();
+
+/// "33" for a northern zone, "33S" for a southern one: how a zone is shown and typed.
+QString TestoFuso(const FusoUTM& fuso);
+/// A trailing "S" or "N", in either case, gives the hemisphere, north when there is none; the zone is the number
+/// before it, 0 when that is no number.
+FusoUTM LeggiTestoFuso(const QString& testo);
+/// The line beneath a question for a zone, which tells how to give the southern hemisphere.
+QString SpiegazioneEmisfero();
 
 } // namespace korvine

@@ -54,15 +54,18 @@ std::optional<QString> ScegliShapeDaLeggere()
     return std::nullopt;
 }
 
-PoligoniShape LeggiPoligoni(const QString& file, int zona)
+/// A shape type that is not read throws `Errore`, which names it: that one message is all the user needs.
+PoligoniShape LeggiPoligoni(const QString& file, const GrigliaUTM& griglia)
 {
     TGeoShapeList lista;
     TGeoFileIO lettore{.ShapeList = &lista, .ImportFileName = file};
     if (lettore.Import() != 0) {
+        if (lettore.TypeRefused)
+            throw Errore(lettore.Errors.join(u'\n'));
         MostraMessaggio(lettore.Errors.join(u'\n'));
         MostraErroriImportazione(lettore.Errors);
     }
-    return EstraiPoligoni(lista, zona);
+    return EstraiPoligoni(lista, griglia);
 }
 
 /// Empties nothing: the caller does, if the user wants that, once it knows what it will store.
@@ -75,7 +78,8 @@ std::optional<Caricamento> CaricaPoligoniShape()
     if (!file)
         return std::nullopt;
     PoligoniShape contenuto;
-    if (!RiuscitoOAvvisa(Tenta([&] { contenuto = LeggiPoligoni(*file, *svuota ? -1 : ZonaDeiPuntiDelLavoro()); })))
+    if (!RiuscitoOAvvisa(
+            Tenta([&] { contenuto = LeggiPoligoni(*file, *svuota ? GrigliaUTM() : GrigliaDeiPuntiDelLavoro()); })))
         return std::nullopt;
     if (contenuto.Poligoni.empty()) {
         MostraMessaggioDomanda(TraduciStringa("Nessun poligono trovato nel file Shape"), Pulsanti::Ok);
@@ -136,11 +140,11 @@ void ImportaPoligonoShape()
     const auto caricato = CaricaPoligoniShape();
     if (!caricato)
         return;
-    const auto& [poligoni, zona] = caricato->Contenuto;
+    const auto& [poligoni, fuso] = caricato->Contenuto;
     // Choosing no polygon leaves the job as it was, even when it was to be emptied.
     if (const std::optional<int> scelto = ScegliPoligono(poligoni);
         scelto && (!caricato->Svuota || CancellaDatiLavoro(false)))
-        RiuscitoOAvvisa(SalvaComeContorno(poligoni[*scelto], zona));
+        RiuscitoOAvvisa(SalvaComeContorno(poligoni[*scelto], fuso));
     ConcludiImportazione(caricato->File);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "farm/jobs/RecordLavoro.h"
+#include "geometry/Datum.h"
 
 #include <QByteArray>
 
@@ -10,7 +11,7 @@
 namespace korvine {
 
 /// A placemark for each point and, with `linea`, one of that name that runs through them all.
-QByteArray ComponiKML(std::span<const PuntoLavoro> punti, int zona, const std::optional<QString>& linea);
+QByteArray ComponiKML(std::span<const PuntoLavoro> punti, const FusoUTM& fuso, const std::optional<QString>& linea);
 
 /// Longitude, latitude and height of each `coordinates` element of a placemark. The text need not be valid XML; a tuple
 /// that cannot be read is skipped.

@@ -63,15 +63,13 @@ std::vector<Punto3D> Proietta(Tracciati& tracciati, GrigliaUTM& griglia)
 Esito Importa(Tracciati& tracciati, bool sostituisci)
 {
     const Clessidra clessidra;
-    GrigliaUTM griglia{.Zona = sostituisci ? -1 : ZonaDeiPuntiDelLavoro(), .Sud = false};
+    GrigliaUTM griglia = sostituisci ? GrigliaUTM() : GrigliaDeiPuntiDelLavoro();
     std::vector<Punto3D> punti;
     if (const Esito esito = Tenta([&] { punti = Proietta(tracciati, griglia); }); !esito)
         return esito;
     return TuttoONiente([&] {
         Esigi(ImportaPunti(punti, sostituisci));
-        FileIni ini = IniLavoro();
-        ini.ScriviIntero("POS", "UTMZone", griglia.Zona);
-        return ini.Stato();
+        return ScriviFusoLavoro(griglia.Fuso());
     });
 }
 

@@ -38,7 +38,7 @@ void EreditaTesti(PuntoLavoro& punto, const PuntiPerEst& originali)
 
 } // namespace
 
-ListaVisore::ListaVisore(std::vector<PuntoLavoro> punti, int zona) : Punti(std::move(punti)), Zona(zona)
+ListaVisore::ListaVisore(std::vector<PuntoLavoro> punti, const FusoUTM& fuso) : Punti(std::move(punti)), Fuso(fuso)
 {
     QSet<int> usati;
     for (const PuntoLavoro& punto : Punti)
@@ -48,7 +48,7 @@ ListaVisore::ListaVisore(std::vector<PuntoLavoro> punti, int zona) : Punti(std::
         const std::optional<int> numero = LeggiIntero(punto.Nome);
         while (!numero && usati.contains(++libero)) {
         }
-        Righe += ComponiRiga(numero.value_or(libero), ConvertiUTMInGradi(punto.XY(), zona),
+        Righe += ComponiRiga(numero.value_or(libero), ConvertiUTMInGradi(punto.XY(), Fuso),
                              QuotaNota(punto.Posizione.Z) ? punto.Posizione.Z : 0);
     }
 }
@@ -62,6 +62,8 @@ Risultato<std::vector<PuntoLavoro>> ListaVisore::Rileggi(const QStringList& righ
         perEst.emplace(Punti[i].Posizione.X, &Punti[i]);
     }
 
+    // The job's points went out from its grid, so a new one must join them there.
+    GrigliaUTM griglia{.Zona = Fuso.Zona, .Sud = Fuso.Sud};
     std::vector<PuntoLavoro> punti;
     for (const QString& riga : righe) {
         const QStringList campi = riga.split(u';');
@@ -74,8 +76,6 @@ Risultato<std::vector<PuntoLavoro>> ListaVisore::Rileggi(const QStringList& righ
             punti.push_back(*perRiga.extract(uguale).mapped());
             continue;
         }
-        // The job's points went out from the northern grid, so a new one must join them there.
-        GrigliaUTM griglia{.Zona = Zona, .Sud = Punti.empty() && gradi.Y <= 0};
         Punto2D piano;
         if (const Esito esito = Tenta([&] { piano = ConvertiGradiInUTM(gradi, griglia); }); !esito)
             return Errore(esito.Motivo());

@@ -5,6 +5,7 @@
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/survey/ScritturaPunti.h"
+#include "farm/prescription/shape/FilePrj.h"
 #include "platform/Conversioni.h"
 
 namespace korvine {
@@ -39,9 +40,13 @@ bool InGradi(const TGeoShapeList& lista)
     return false;
 }
 
-void RegistraOrigine(int zona)
+void RegistraOrigine(const std::optional<FusoUTM>& fuso)
 {
-    ScriviPosizioneLavoro({.TipoCoordinate = "UTM", .Zona = zona < 0 ? LeggiPosizioneLavoro().Zona : zona});
+    // A file in grid coordinates names no grid: the job keeps the one that it has, if any.
+    const PosizioneLavoro attuale = LeggiPosizioneLavoro();
+    const FusoUTM griglia = fuso.value_or(FusoUTM{attuale.Zona, attuale.Sud});
+    ScriviPosizioneLavoro({.TipoCoordinate = "UTM", .Zona = griglia.Zona, .Sud = griglia.Sud},
+                          ZonaValida(griglia.Zona));
     ScriviTipoImportLavoro("SHP");
 }
 
@@ -59,12 +64,11 @@ void DefinisciCampi(TGeoDataFields& tabella)
 
 } // namespace
 
-PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, int zona)
+PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, GrigliaUTM griglia)
 {
     if (lista.Count() == 0 || !lista.Polygons(0))
         return {};
     const bool inGradi = InGradi(lista);
-    GrigliaUTM griglia{.Zona = zona};
     std::vector<CPolig> poligoni;
     Attesa attesa(TraduciStringa("Caricamento..."), lista.Count());
     for (int i = 0; i < lista.Count(); ++i) {
@@ -87,7 +91,7 @@ PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, int zona)
                 poligoni.push_back(std::move(poligono));
         }
     }
-    return {std::move(poligoni), inGradi ? griglia.Zona : -1};
+    return {std::move(poligoni), inGradi ? std::optional(griglia.Fuso()) : std::nullopt};
 }
 
 Esito SalvaComeDiscontinuita(const PoligoniShape& caricati)
@@ -109,11 +113,11 @@ Esito SalvaComeDiscontinuita(const PoligoniShape& caricati)
     }
     const Esito esito = ContorniDelLavoro().Aggiungi(segmenti);
     if (esito)
-        RegistraOrigine(caricati.Zona);
+        RegistraOrigine(caricati.Fuso);
     return esito;
 }
 
-Esito SalvaComeContorno(const CPolig& poligono, int zona)
+Esito SalvaComeContorno(const CPolig& poligono, const std::optional<FusoUTM>& fuso)
 {
     const std::size_t lati = poligono.NumeroLati();
     if (lati < 3)
@@ -134,7 +138,7 @@ Esito SalvaComeContorno(const CPolig& poligono, int zona)
             lotto->AggiungiSegmentoContorno({.A = vertici[i], .B = prossimo});
     const Esito esito = lotto->Salva();
     if (esito)
-        RegistraOrigine(zona);
+        RegistraOrigine(fuso);
     return esito;
 }
 
@@ -164,6 +168,9 @@ Risultato<TGeoShapeList> ShapeDelContorno()
     tabella.SetValue(record, "Datum", posizione.TipoCoordinate);
     tabella.SetValue(record, "UTMZone", qint64(posizione.Zona));
     tabella.SetValue(record, "Info", QString("KORVINE PC"));
+    // Local coordinates belong to no system that a GIS program knows.
+    if (posizione.TipoCoordinate != u"LOC" && ZonaValida(posizione.Zona))
+        lista.Projection = PrjUTM({posizione.Zona, posizione.Sud});
     return lista;
 }
 

@@ -13,20 +13,21 @@ inline std::vector<CPolig> ListaPoligoniPrescrizione;
 struct PoligoniShape {
     /// One for each part, holes too, named "7_2" after shape and part and described as "  ID=1  RATE=2.500".
     std::vector<CPolig> Poligoni;
-    /// The zone that a geographic file was converted into; -1 for a projected one.
-    int Zona = -1;
+    /// The grid that a geographic file was converted into; none for a projected one.
+    std::optional<FusoUTM> Fuso;
 };
 
-/// A file is geographic when its first point could be in degrees. It goes into `zona` or, for -1, that point's zone;
-/// a point far from that zone throws `Errore` (`ConvertiGradiInUTM`).
-PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, int zona);
+/// A file is geographic when its first point could be in degrees. It goes into `griglia`, whose zone and hemisphere
+/// its first point gives where they are not fixed; a point far from there throws `Errore` (`ConvertiGradiInUTM`).
+PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, GrigliaUTM griglia);
 
-/// Each side becomes a constraint. Both calls also record the job's zone and origin.
+/// Each side becomes a constraint. Both calls also record the job's grid and origin; a projected file leaves the
+/// grid that the job has.
 Esito SalvaComeDiscontinuita(const PoligoniShape& caricati);
 /// Each vertex becomes a point, and each side a contour segment.
-Esito SalvaComeContorno(const CPolig& poligono, int zona);
+Esito SalvaComeContorno(const CPolig& poligono, const std::optional<FusoUTM>& fuso);
 
-/// The current job's outline as one clockwise polygon with its record.
+/// The current job's outline as one clockwise polygon with its record, and the `.prj` of the job's grid.
 Risultato<TGeoShapeList> ShapeDelContorno();
 
 } // namespace korvine

@@ -33,6 +33,9 @@ Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia)
             "Il file contiene punti lontani più di un fuso dal fuso %d: non è stato importato nulla", griglia.Zona));
     if (!griglia.Sud)
         griglia.Sud = gradi.Y < 0;
+    if (*griglia.Sud ? gradi.Y > 0 : gradi.Y < 0)
+        throw Errore(
+            TraduciStringa("Il file contiene punti dall'altra parte dell'equatore: non è stato importato nulla"));
     Datum datum{.Sistema = SistemaDatum::UTM,
                 .Zona = griglia.Zona,
                 .EmisferoSud = *griglia.Sud,
@@ -42,22 +45,27 @@ Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia)
     return {datum.Est, datum.Nord};
 }
 
-Punto2D ConvertiUTMInGradi(Punto2D punto, int zona)
+Punto2D ConvertiUTMInGradi(Punto2D punto, const FusoUTM& fuso)
 {
-    const PosizioneGeografica posizione = UTMAGeografiche({.Zona = zona, .Punto = ConQuota(punto, 0)});
+    const PosizioneGeografica posizione =
+        UTMAGeografiche({.Zona = fuso.Zona, .Punto = ConQuota(punto, 0), .Sud = fuso.Sud});
     return Punto2D{posizione.Longitudine, posizione.Latitudine} * GradiPerRadiante;
 }
 
-int ZonaDeiPuntiDelLavoro()
+GrigliaUTM GrigliaDeiPuntiDelLavoro()
 {
-    const int zona = LeggiZonaLavoro();
-    return ZonaValida(zona) && !LavoroSenzaPunti() ? zona : -1;
+    const FusoUTM fuso = LeggiFusoLavoro();
+    if (!ZonaValida(fuso.Zona) || LavoroSenzaPunti())
+        return {};
+    // A job of an older version has stored no hemisphere: the file's first point decides, as it did then.
+    return {fuso.Zona, EmisferoNotoLavoro() ? std::optional(fuso.Sud) : std::nullopt};
 }
 
-int ChiediFuso(const QString& predefinito)
+FusoUTM ChiediFuso(const QString& predefinito)
 {
-    return ConvertiIntero(
-        ChiediValore(TraduciStringa("Fuso"), TraduciStringa("Inserisci il valore del fuso"), predefinito));
+    return LeggiTestoFuso(ChiediValore(TraduciStringa("Fuso"),
+                                       TraduciStringa("Inserisci il valore del fuso") + u'\n' + SpiegazioneEmisfero(),
+                                       predefinito));
 }
 
 bool VerificaFuso(int zona)

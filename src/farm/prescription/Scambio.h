@@ -4,6 +4,7 @@
 #include "cad/core/Interfacce.h"
 #include "farm/jobs/RecordLavoro.h"
 #include "geometry/Angoli.h"
+#include "geometry/Datum.h"
 #include "platform/Esito.h"
 
 #include <functional>
@@ -24,18 +25,21 @@ bool GradiValidi(Punto2D gradi);
 struct GrigliaUTM {
     int Zona = -1;
     std::optional<bool> Sud = {};
+
+    /// Once a point has fixed it; until then, north.
+    FusoUTM Fuso() const { return {Zona, Sud.value_or(false)}; }
 };
 
-/// Throws `Errore` for a point more than one zone away from the grid's: there the projection is no longer a map, and
-/// a file from another part of the world would scatter the job over thousands of kilometres.
+/// Throws `Errore` for a point more than one zone away from the grid's, or on the other side of the equator: there
+/// the projection is no longer a map, and a file from another part of the world would scatter the job over thousands
+/// of kilometres. A point on the equator fits either hemisphere.
 Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia);
-/// From the northern grid.
-Punto2D ConvertiUTMInGradi(Punto2D punto, int zona);
+Punto2D ConvertiUTMInGradi(Punto2D punto, const FusoUTM& fuso);
 
-/// The zone that new points must be converted into: the job's when it has points, otherwise -1.
-int ZonaDeiPuntiDelLavoro();
-/// The number that the user types; 0 for any other answer.
-int ChiediFuso(const QString& predefinito);
+/// The grid that new points must join: the job's when it has points, otherwise one still to be fixed.
+GrigliaUTM GrigliaDeiPuntiDelLavoro();
+/// The zone that the user types, "34S" in the south; zone 0 for any other answer.
+FusoUTM ChiediFuso(const QString& predefinito);
 /// Whether the zone is valid; if not, the user is told.
 bool VerificaFuso(int zona);
 

@@ -64,24 +64,25 @@ QString ComponiSegnaposto(QString nome, const char* geometria, const QString& co
     return Format(Segnaposto, nome.toHtmlEscaped(), geometria, coordinate, geometria);
 }
 
-int ZonaDaEsportare()
+FusoUTM FusoDaEsportare()
 {
-    if (const int zona = LeggiZonaLavoro(); zona != -1)
-        return zona;
-    const int zona = int(std::min(std::abs(qint64(ChiediFuso(IniProgramma().LeggiTesto("GoogleMap", "Fuso")))), 61LL));
-    if (ZonaValida(zona))
-        IniProgramma().ScriviIntero("GoogleMap", "Fuso", zona);
-    return zona;
+    if (const FusoUTM fuso = LeggiFusoLavoro(); fuso.Zona != -1)
+        return fuso;
+    FusoUTM fuso = ChiediFuso(IniProgramma().LeggiTesto("GoogleMap", "Fuso"));
+    fuso.Zona = int(std::min(std::abs(qint64(fuso.Zona)), 61LL));
+    if (ZonaValida(fuso.Zona))
+        IniProgramma().ScriviTesto("GoogleMap", "Fuso", TestoFuso(fuso));
+    return fuso;
 }
 
 } // namespace
 
-QByteArray ComponiKML(std::span<const PuntoLavoro> punti, int zona, const std::optional<QString>& linea)
+QByteArray ComponiKML(std::span<const PuntoLavoro> punti, const FusoUTM& fuso, const std::optional<QString>& linea)
 {
     QString vertici = "\n";
     QString segnaposti;
     for (const PuntoLavoro& punto : punti) {
-        const Punto2D gradi = ConvertiUTMInGradi(punto.XY(), zona);
+        const Punto2D gradi = ConvertiUTMInGradi(punto.XY(), fuso);
         const QString terna = TestoReale(gradi.X) + u',' + TestoReale(gradi.Y) + u',' + TestoReale(punto.Posizione.Z);
         vertici += QString(13, u' ') + terna + " \n";
         segnaposti += ComponiSegnaposto(punto.Nome, "Point", terna);
@@ -107,13 +108,13 @@ void EsportaKML()
                                             .Estensione = "KML"});
     if (!file)
         return;
-    const int zona = ZonaDaEsportare();
-    if (!VerificaFuso(zona))
+    const FusoUTM fuso = FusoDaEsportare();
+    if (!VerificaFuso(fuso.Zona))
         return;
     std::optional<QString> linea;
     if (MostraMessaggioDomanda(TraduciStringa("Vuoi esportare i punti come polilinea?")) == Risposta::Si)
         linea = Lavoro.LavoroCorrente;
-    if (RiuscitoOAvvisa(ScriviFile(*file, ComponiKML(*punti, zona, linea))))
+    if (RiuscitoOAvvisa(ScriviFile(*file, ComponiKML(*punti, fuso, linea))))
         MostraMessaggio(TraduciStringa("Esportazione completata"));
 }
 

@@ -31,21 +31,21 @@ QString ProgrammaVisore()
     return Programma.CartellaProgramma + "Tundrel/Tundrel";
 }
 
-int ZonaPerIlVisore()
+FusoUTM FusoPerIlVisore()
 {
-    int zona = LeggiZonaLavoro();
-    if (zona < 1)
-        zona = ChiediFuso(IniProgramma().LeggiTesto("General", "DefaultUTMZone", "-1"));
-    zona = std::min(zona, 60);
-    if (zona > 0)
-        IniProgramma().ScriviIntero("General", "DefaultUTMZone", zona);
-    return zona;
+    FusoUTM fuso = LeggiFusoLavoro();
+    if (fuso.Zona < 1)
+        fuso = ChiediFuso(TestoFuso(FusoPredefinito()));
+    fuso.Zona = std::min(fuso.Zona, 60);
+    if (fuso.Zona > 0)
+        ScriviFusoPredefinito(fuso);
+    return fuso;
 }
 
-ListaVisore ConvertiPunti(std::vector<PuntoLavoro> punti, int zona)
+ListaVisore ConvertiPunti(std::vector<PuntoLavoro> punti, const FusoUTM& fuso)
 {
     const Attesa attesa(TraduciStringa("Conversione coordinate in corso..."));
-    return {std::move(punti), zona};
+    return {std::move(punti), fuso};
 }
 
 Esito SostituisciPunti(std::vector<PuntoLavoro> nuovi)
@@ -102,7 +102,7 @@ private:
         }
         if (punti && CaricaPunti())
             DisegnaPlanimetria();
-        if (immagine && PosaImmagineMappa(risposte, m_lista.Zona))
+        if (immagine && PosaImmagineMappa(risposte, m_lista.Fuso))
             DisegnaPlanimetria();
     }
 
@@ -142,12 +142,12 @@ private:
 
 } // namespace
 
-bool PosaImmagineMappa(const FileIni& risposte, int zona)
+bool PosaImmagineMappa(const FileIni& risposte, const FusoUTM& fuso)
 {
     const auto numero = [&](const char* chiave) { return risposte.LeggiReale("Immagine", chiave); };
     const auto angolo = [&](const char* latitudine, const char* longitudine) {
-        return GeograficheAUTM({numero(latitudine) * PiGreco / 180, numero(longitudine) * PiGreco / 180}, zona)
-            .Punto.XY();
+        const PosizioneGeografica gradi{numero(latitudine) * PiGreco / 180, numero(longitudine) * PiGreco / 180};
+        return GeograficheAUTM(gradi, fuso.Zona, fuso.Sud).Punto.XY();
     };
     InfoImmagini immagine{.Origine = angolo("RightBottomLat", "TopLeftLon")};
     const Punto2D pixel{numero("FinWidth"), numero("FinHeight")};
@@ -170,12 +170,12 @@ void ApriVisoreMappe()
     auto punti = PuntiDelLavoro().Leggi();
     if (!RiuscitoOAvvisa(punti))
         return;
-    const int zona = ZonaPerIlVisore();
-    if (!VerificaFuso(zona))
+    const FusoUTM fuso = FusoPerIlVisore();
+    if (!VerificaFuso(fuso.Zona))
         return;
     static QPointer<ScambioMappa> scambio;
     delete scambio;
-    scambio = new ScambioMappa(ConvertiPunti(std::move(*punti), zona));
+    scambio = new ScambioMappa(ConvertiPunti(std::move(*punti), fuso));
     scambio->Avvia();
 }
 

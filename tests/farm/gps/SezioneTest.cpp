@@ -139,8 +139,23 @@ TEST_F(Sezione, RecordsInTheZoneOfTheJobAndOutlivesTheReceiver)
     }));
     std::this_thread::sleep_for(300ms);
     Gps->Chiudi();
-    EXPECT_EQ(LeggiZonaLavoro(), 33);
+    EXPECT_EQ(LeggiFusoLavoro().Zona, 33);
     EXPECT_EQ(LeggiTipoImportLavoro(), "GPS");
+}
+
+TEST_F(Sezione, AJobSouthOfTheEquatorKeepsItsHemisphere)
+{
+    AggiungiPunti({{.Nome = "7", .Posizione = {500000, 9999000}}});
+    ScriviPosizioneLavoro({.Zona = 34, .Sud = true});
+    Avvia();
+    Gps->Stato().Modifica(
+        [](StatoSezione& stato) { PremiPulsante(stato, PulsantiBarra(stato).front().Area.center()); });
+    Invia(FraseGGA("0000.0600,N,02100.0000,E")); // 111 m north of the equator
+    Fotogramma fotogramma;
+    ASSERT_TRUE(Diventa([&] { return Gps->RitiraFotogramma(fotogramma) && fotogramma.Testo.contains("2 Pt"); }));
+    EXPECT_NEAR(PuntiDelLavoro().Leggi(1)->Posizione.Y, 10'000'110.6, 0.1);
+    Gps->Chiudi();
+    EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{34, true}));
 }
 
 TEST_F(Sezione, LosesNoSentenceOfABurst)
@@ -159,7 +174,7 @@ TEST_F(Sezione, LeavingWithoutAFixKeepsTheZones)
     IniProgramma().ScriviIntero("General", "DefaultUTMZone", 31);
     Avvia();
     Gps->Chiudi();
-    EXPECT_EQ(LeggiZonaLavoro(), 33);
+    EXPECT_EQ(LeggiFusoLavoro().Zona, 33);
     EXPECT_EQ(IniProgramma().LeggiIntero("General", "DefaultUTMZone"), 31);
 }
 

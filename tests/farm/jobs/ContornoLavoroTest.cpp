@@ -91,6 +91,29 @@ TEST_F(ContornoLavoroTest, AttributesOfTheJob)
     UsaNuovoLavoro("ALTRO");
     EXPECT_EQ(LeggiPosizioneLavoro().Zona, 33);
     EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "");
+
+    // The hemisphere goes where the zone goes, and a job that never stored one lies north.
+    EXPECT_FALSE(EmisferoNotoLavoro());
+    ScriviPosizioneLavoro({.Zona = 34, .Sud = true});
+    EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{34, true}));
+    UsaNuovoLavoro("TERZO");
+    EXPECT_TRUE(LeggiPosizioneLavoro().Sud);
+    EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{-1, false}));
+    cartella.Scrivi("Data/TERZO.kri", "[POS]\nUTMZone=19\n");
+    EXPECT_EQ(LeggiPosizioneLavoro().Sud, false);
+}
+
+TEST(FusoUTM, IsTypedWithItsHemisphere)
+{
+    const struct {
+        const char* testo;
+        FusoUTM fuso;
+    } casi[]{{"34S", {34, true}},  {" 34 s ", {34, true}}, {"33", {33, false}},
+             {"33n", {33, false}}, {"-19S", {-19, true}},  {"trenta", {0, false}}};
+    for (const auto& [testo, fuso] : casi)
+        EXPECT_EQ(LeggiTestoFuso(testo), fuso) << testo;
+    EXPECT_EQ(TestoFuso({34, true}), "34S");
+    EXPECT_EQ(TestoFuso({33, false}), "33");
 }
 
 } // namespace

@@ -177,7 +177,7 @@ TEST_F(Tavola, APrescriptionMapAtTheEdgeOfADrawingIsSavedAndOpensAgain)
     TGeoShapeList letta;
     TGeoFileIO lettura{.ShapeList = &letta, .ImportFileName = shp};
     ASSERT_EQ(lettura.Import(), 0);
-    ListaPoligoniPrescrizione = EstraiPoligoni(letta, -1).Poligoni;
+    ListaPoligoniPrescrizione = EstraiPoligoni(letta, {}).Poligoni;
     ASSERT_TRUE(DisegnaTavolaSovrapposta({}));
     const QString salvato = Database.NomeDisegnoCorrente;
     CreaDatabaseDisegno();

@@ -34,7 +34,7 @@ TEST_F(ScambioPunti, KmlAcrossAZoneBorderStaysInOneZone)
     const auto punti = PuntiDelLavoro().LeggiOAvvisa();
     ASSERT_THAT(NomiDeiPunti(), ElementsAre("1", "2"));
     EXPECT_NEAR(CalcolaDistanza(punti[0].XY(), punti[1].XY()), 157.7, 0.05);
-    EXPECT_EQ(LeggiZonaLavoro(), 32);
+    EXPECT_EQ(LeggiFusoLavoro().Zona, 32);
     EXPECT_EQ(std::ranges::size(Database.ListaEntita), 1);
 
     ImportaFileKML(cartella.Scrivi("vuoto.kml", "<kml/>"));
@@ -63,7 +63,7 @@ TEST_F(ScambioPunti, KmlIsReadByGdalAndTakesWhatGdalWrites)
 {
     const std::vector<PuntoLavoro> punti{{.Nome = "<è>", .Posizione = {500000, 4982950.4, 7}},
                                          {.Nome = "2", .Posizione = {500100, 4983000, 8}}};
-    cartella.Scrivi("a.kml", ComponiKML(punti, 32, "A&B"));
+    cartella.Scrivi("a.kml", ComponiKML(punti, {32}, "A&B"));
     EseguiPython(R"(import json, os, subprocess, sys
 os.chdir(sys.argv[1])
 linea, punto, _ = json.loads(subprocess.check_output('ogr2ogr -f GeoJSON /vsistdout/ a.kml'.split()))['features']
@@ -79,6 +79,37 @@ for formato in 'KML', 'LIBKML': subprocess.check_call(['ogr2ogr', '-f', formato,
         ASSERT_EQ(letti.size(), 4);
         EXPECT_LT(CalcolaDistanza(letti[3].XY(), punti[1].XY()), 0.002);
     }
+}
+
+TEST_F(ScambioPunti, AFieldSouthOfTheEquatorKeepsItsLatitudeBothWays)
+{
+    ImportaFileKML(cartella.Scrivi("sud.kml", "<Placemark><coordinates>18.4,-33.9</coordinates></Placemark>"));
+    const auto punti = PuntiDelLavoro().LeggiOAvvisa();
+    ASSERT_EQ(punti.size(), 1);
+    EXPECT_LT(CalcolaDistanza(punti[0].XY(), {259583.221, 6245888.045}), 0.001);
+    const FusoUTM fuso = LeggiFusoLavoro();
+    EXPECT_EQ(fuso, (FusoUTM{34, true}));
+
+    const auto tornati = EstraiCoordinateKML(QString(ComponiKML(punti, fuso, std::nullopt)));
+    ASSERT_EQ(tornati.size(), 1);
+    EXPECT_NEAR(tornati[0][0].X, 18.4, 1e-8);
+    EXPECT_NEAR(tornati[0][0].Y, -33.9, 1e-8);
+
+    const ListaVisore lista(punti, fuso);
+    const QStringList campi = lista.Righe[0].split(u';');
+    EXPECT_NEAR(campi[1].toDouble(), -33.9, 1e-7);
+    EXPECT_NEAR(campi[2].toDouble(), 18.4, 1e-7);
+    const auto nuovi = lista.Rileggi({lista.Righe[0], "2;-33.9;18.401;0"});
+    ASSERT_TRUE(nuovi);
+    EXPECT_NEAR(nuovi->at(1).Posizione.Y, 6245888.045, 5);
+    EXPECT_FALSE(lista.Rileggi({"3;0.001;18.4;0"}));
+
+    // An earlier version stored no hemisphere: the file's first point decides, and the job then keeps it.
+    cartella.Scrivi("Data/PROVA.kri", "[POS]\nUTMZone=34\n");
+    utente.Risposte = {Risposta::No};
+    ImportaFileKML(cartella.Scrivi("sud2.kml", "<Placemark><coordinates>18.401,-33.9</coordinates></Placemark>"));
+    EXPECT_NEAR(PuntiDelLavoro().LeggiOAvvisa().at(1).Posizione.Y, 6245888.045, 5);
+    EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{34, true}));
 }
 
 TEST_F(ScambioPunti, KmlExportWithABadZoneKeepsTheOldFile)
@@ -116,7 +147,7 @@ TEST(ListaVisore, AnUnchangedLineKeepsItsWholeRecord)
 {
     const ListaVisore lista({{.Nome = "P1", .Posizione = {950000, 4982950.4, QuotaMancante}, .Tempo = "12:00"},
                              {.Nome = "1", .Descrizione = "palo", .Posizione = {500000, 4982950.4, 5}}},
-                            32);
+                            {32});
     EXPECT_TRUE(lista.Righe[0].startsWith("2;") && lista.Righe[0].endsWith(";0.000"));
 
     const auto punti = lista.Rileggi({lista.Righe[0] + "00", "", "1;45;9;6", "3;45.1;9;0"});
@@ -135,7 +166,7 @@ TEST_F(ScambioPunti, TheViewersPictureReplacesTheOthersOnlyOnceItHasLoaded)
                                                        "NomeImmagine=" +
                                                            cartella.Percorso("mappa.png").toUtf8()));
     ImmaginiDisegno.resize(2);
-    EXPECT_FALSE(PosaImmagineMappa(risposte, 32));
+    EXPECT_FALSE(PosaImmagineMappa(risposte, {32}));
     EXPECT_EQ(ImmaginiDisegno.size(), 2);
 
     QImage mappa(1000, 800, QImage::Format_RGB32);
@@ -143,8 +174,8 @@ TEST_F(ScambioPunti, TheViewersPictureReplacesTheOthersOnlyOnceItHasLoaded)
     mappa.save(cartella.Percorso("mappa.png"));
     EXPECT_FALSE(PosaImmagineMappa(
         FileIni(cartella.Scrivi("vuoto.ini", "[Immagine]\nNomeImmagine=" + cartella.Percorso("mappa.png").toUtf8())),
-        32));
-    ASSERT_TRUE(PosaImmagineMappa(risposte, 32));
+        {32}));
+    ASSERT_TRUE(PosaImmagineMappa(risposte, {32}));
     AggiungiPunti({{.Nome = "1", .Posizione = {500100, 4983000, 0}}});
     DisegnaPlanimetria(); // It starts a new drawing, which must keep the picture.
     ASSERT_EQ(ImmaginiDisegno.size(), 1);

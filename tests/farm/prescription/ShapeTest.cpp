@@ -1,8 +1,11 @@
+#include "cad/core/Programma.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/prescription/ComandiShape.h"
 #include "farm/prescription/PoligoniShape.h"
+#include "farm/prescription/shape/FilePrj.h"
 #include "farm/prescription/shape/GeoDbf.h"
 #include "farm/prescription/shape/GeoFileIO.h"
+#include "platform/Percorsi.h"
 #include "support/ProvaLavoro.h"
 
 #include <QtEndian>
@@ -50,9 +53,9 @@ w.record(123456789012345678, 2.5, 'città', datetime.date(2024, 1, 31), True)
 w.null(); w.record(2, 0, '', None, None)
 w.poly([quadro(6e5, 5e6, 1)]); w.record(None, None, '', None, None))")),
               0);
-    const auto [poligoni, zona] = EstraiPoligoni(lista, -1);
+    const auto [poligoni, fuso] = EstraiPoligoni(lista, {});
     ASSERT_EQ(poligoni.size(), 3);
-    EXPECT_EQ(zona, -1);
+    EXPECT_EQ(fuso, std::nullopt);
     EXPECT_EQ(poligoni[1].Nome, "1_2");
     EXPECT_EQ(poligoni[1].Descrizione,
               "  ID=123456789012345678  RATE=2.500  NOTE=città  DAY=31-01-2024  OK=T  SUP=9900.000");
@@ -71,10 +74,10 @@ TEST_F(Shape, AGeographicPartBeyondTheWorldIsDropped)
     ASSERT_EQ(Leggi(Scrivi("w.field('ID', 'N', 5)\nw.poly([quadro(9, 45, 0.001)]); w.record(1)\n"
                            "w.poly([[(9, 45), (9, 45.001), (1e10, 45), (9, 45)]]); w.record(2)")),
               0);
-    const auto [poligoni, zona] = EstraiPoligoni(lista, -1);
+    const auto [poligoni, fuso] = EstraiPoligoni(lista, {});
     ASSERT_EQ(poligoni.size(), 1);
     EXPECT_EQ(poligoni[0].Nome, "1_1");
-    EXPECT_EQ(zona, 32);
+    EXPECT_EQ(fuso, FusoUTM{32});
 }
 
 TEST_F(Shape, SkipsARecordThatCannotBeTrusted)
@@ -101,7 +104,7 @@ TEST_F(Shape, SurvivesAnyTruncationAndAnyBadByte)
                 cartella.Scrivi(nome, guasto);
                 const bool letto = Leggi(file) == 0;
                 EXPECT_EQ(letto, io.Errors.isEmpty());
-                EXPECT_LE(EstraiPoligoni(lista, -1).Poligoni.size(), 3);
+                EXPECT_LE(EstraiPoligoni(lista, {}).Poligoni.size(), 3);
             }
         cartella.Scrivi(nome, sano);
     }
@@ -149,9 +152,14 @@ TEST_F(Shape, MatchesRowsByRecordNumberAndRefusesWhatIsNoShapefileOfPolygons)
     } casi[] = {
         {"m.dbf", sano, -1, "Not a shape file.  Import Terminated."},
         {"m.shp", sano.left(100), 0, ""},
-        {"m.shp", QByteArray(sano).replace(32, 1, "\x0F"), -1, "Shape type not supported."},
-        {"m.shp", QByteArray(sano).replace(32, 1, "\x08"), -1, "Shape type not supported."},
-        {"m.shp", QByteArray(sano).replace(32, 1, "\x04"), -1, "Shape type not supported."},
+        {"m.shp", QByteArray(sano).replace(32, 1, "\x0F"), -1,
+         "Il file Shape contiene poligoni con quota (PolygonZ), che non vengono letti: sono letti solo punti, linee e "
+         "poligoni senza quota né misura"},
+        {"m.shp", QByteArray(sano).replace(32, 1, "\x08"), -1,
+         "Il file Shape contiene multipunti (MultiPoint), che non vengono letti: sono letti solo punti, linee e "
+         "poligoni senza quota né misura"},
+        {"m.shp", QByteArray(sano).replace(32, 1, "\x04"), -1,
+         "Il file Shape è di un tipo sconosciuto (4) e non è stato letto"},
     };
     for (const auto& caso : casi) {
         cartella.Scrivi("m.shp", caso.shp);
@@ -294,7 +302,7 @@ TEST_F(Shape, StoresAMapAsConstraintsInTheZoneOfTheJob)
     AggiungiPunti({{.Nome = "1", .Posizione = {736000, 4987000, 0}}});
     ScriviPosizioneLavoro({.Zona = 32});
     ASSERT_EQ(Leggi(Scrivi("w.field('ID', 'N', 5); w.poly([quadro(12.001, 45, 0.001)]); w.record(1)")), 0);
-    PoligoniShape caricati = EstraiPoligoni(lista, ZonaDeiPuntiDelLavoro());
+    PoligoniShape caricati = EstraiPoligoni(lista, GrigliaDeiPuntiDelLavoro());
     caricati.Poligoni.push_back(caricati.Poligoni[0]);
     caricati.Poligoni[1].Vertici.pop_back(); // A ring that was left open loses no corner.
     ASSERT_TRUE(SalvaComeDiscontinuita(caricati));
@@ -303,7 +311,7 @@ TEST_F(Shape, StoresAMapAsConstraintsInTheZoneOfTheJob)
     ASSERT_EQ(segmenti.size(), 8);
     EXPECT_THAT(segmenti, testing::Each(testing::Field(&SegmentoLavoro::Tipo, TipoSegmento::Vincolo)));
     EXPECT_NEAR(segmenti[0].A.Posizione.X, 736525, 5);
-    EXPECT_EQ(LeggiZonaLavoro(), 32);
+    EXPECT_EQ(LeggiFusoLavoro().Zona, 32);
 }
 
 TEST_F(Shape, AMapFromAnotherZoneLeavesTheJobAsItWas)
@@ -316,7 +324,7 @@ TEST_F(Shape, AMapFromAnotherZoneLeavesTheJobAsItWas)
     EXPECT_EQ(utente.Finestre.last(),
               "Il file contiene punti lontani più di un fuso dal fuso 32: non è stato importato nulla");
     EXPECT_TRUE(ContorniDelLavoro().LeggiOAvvisa().empty());
-    EXPECT_EQ(LeggiZonaLavoro(), 32);
+    EXPECT_EQ(LeggiFusoLavoro().Zona, 32);
 }
 
 TEST_F(Shape, AFileWithoutPolygonsLeavesTheJobAsItWas)
@@ -332,16 +340,36 @@ TEST_F(Shape, AFileWithoutPolygonsLeavesTheJobAsItWas)
     EXPECT_EQ(utente.Finestre.last(), "Lavoro senza contorno o contorno non corretto");
 }
 
+TEST_F(Shape, AShapeTypeThatIsNotReadIsRefusedOnceByName)
+{
+    AggiungiPunti({{.Nome = "1"}});
+    ScriviPosizioneLavoro({.Zona = 32});
+    utente.Risposte = {Risposta::No};
+    utente.Valori = {Scrivi("w.field('ID', 'N', 5)\n"
+                            "w.polyz([[(9, 45, 1), (9, 45.001, 1), (9.001, 45.001, 1), (9, 45, 1)]]); w.record(1)",
+                            "POLYGONZ")};
+    const qsizetype prima = utente.Finestre.size();
+    ImportaPoligonoShape();
+    EXPECT_THAT(utente.Finestre.mid(prima + 1),
+                ElementsAre("Il file Shape contiene poligoni con quota (PolygonZ), che non vengono letti: sono letti "
+                            "solo punti, linee e poligoni senza quota né misura"));
+    EXPECT_THAT(NomiDeiPunti(), ElementsAre("1"));
+    EXPECT_EQ(LeggiFusoLavoro(), FusoUTM{32});
+}
+
 TEST_F(Shape, AnOutlineComesInAsPointsAndSidesAndGoesOutAsOneRecord)
 {
     AggiungiPunti({{.Nome = "7", .Posizione = {500100.01, 5000100, 0}}});
     ASSERT_EQ(Leggi(Scrivi("w.field('ID', 'N', 5)\nfor i in range(2): w.poly([quadro(5e5 + i * 200, 5e6, 100)]); "
                            "w.record(i)")),
               0);
-    const PoligoniShape caricati = EstraiPoligoni(lista, -1);
+    const PoligoniShape caricati = EstraiPoligoni(lista, {});
     ASSERT_EQ(caricati.Poligoni.size(), 2u);
-    ASSERT_TRUE(SalvaComeContorno(caricati.Poligoni[0], caricati.Zona));
-    ASSERT_TRUE(SalvaComeContorno(caricati.Poligoni[1], caricati.Zona));
+    ASSERT_TRUE(SalvaComeContorno(caricati.Poligoni[0], caricati.Fuso));
+    ASSERT_TRUE(SalvaComeContorno(caricati.Poligoni[1], caricati.Fuso));
+    // A file in grid coordinates names no zone, and writes none.
+    EXPECT_FALSE(IniLavoro().EsisteChiave("POS", "UTMZone"));
+    EXPECT_FALSE(IniProgramma().EsisteChiave("General", "DefaultUTMZone"));
     // The corner that lies on point 7 takes its name, and the second field's points follow the first's.
     EXPECT_THAT(NomiDeiPunti(), ElementsAre("7", "1", "2", "3", "4", "5", "6", "8"));
     QStringList lati;
@@ -354,12 +382,42 @@ TEST_F(Shape, AnOutlineComesInAsPointsAndSidesAndGoesOutAsOneRecord)
     ASSERT_TRUE(contorno);
     io.ShapeList = &*contorno;
     io.ExportFileName = cartella.Percorso("C.SHP");
+    cartella.Scrivi("C.PRJ", PrjUTM({19, true})); // of an earlier export, which no longer holds
     ASSERT_EQ(io.Export(), 0);
+    EXPECT_FALSE(EsisteFile(cartella.Percorso("C.PRJ")));
     EXPECT_EQ(EseguiPython("import shapefile, sys\nr = shapefile.Reader(sys.argv[1])\n"
                            "print(len(r), r.record(0).as_dict(), len(r.shape(0).points))",
                            {cartella.Percorso("C")}),
               "1 {'ID': 1, 'Name': 'PROVA', 'Area': 10000.0, 'Perimeter': 400.0, 'Datum': 'UTM', 'UTMZone': -1, "
               "'Info': 'KORVINE PC'} 5");
+
+    // GDAL finds the grid in the .prj; the other files stay as they were.
+    const QByteArray shp = cartella.Leggi("C.SHP");
+    ScriviPosizioneLavoro({.TipoCoordinate = "UTM", .Zona = 19, .Sud = true});
+    contorno = ShapeDelContorno();
+    io.ShapeList = &*contorno;
+    ASSERT_EQ(io.Export(), 0);
+    EXPECT_EQ(cartella.Leggi("C.SHP"), shp);
+    EXPECT_EQ(
+        EseguiPython("import subprocess, sys\n"
+                     "print(subprocess.check_output(['gdalsrsinfo', '-o', 'epsg', sys.argv[1]], text=True).strip())",
+                     {cartella.Percorso("C.PRJ")}),
+        "EPSG:32719");
+    // Byte for byte what GDAL writes, at both ends of the world and on either side of Greenwich.
+    QByteArray nostri;
+    for (const FusoUTM fuso : {FusoUTM{1}, FusoUTM{30}, FusoUTM{31}, FusoUTM{60, true}, FusoUTM{19, true}})
+        nostri += PrjUTM(fuso) + '\n';
+    EXPECT_EQ(EseguiPython("import os, subprocess, sys\n"
+                           "os.chdir(sys.argv[1])\n"
+                           "open('p.csv', 'w').write('WKT,id\\n\"POINT(500000 5000000)\",1\\n')\n"
+                           "for epsg in 32601, 32630, 32631, 32760, 32719:\n"
+                           "    subprocess.check_call(['ogr2ogr', '-a_srs', f'EPSG:{epsg}', f'p{epsg}.shp', 'p.csv'])\n"
+                           "    print(open(f'p{epsg}.prj').read())",
+                           {cartella.Percorso("")}) +
+                  '\n',
+              QString::fromLatin1(nostri));
+    ScriviPosizioneLavoro({.TipoCoordinate = "LOC", .Zona = 19});
+    EXPECT_TRUE(ShapeDelContorno()->Projection.isEmpty());
 }
 
 } // namespace

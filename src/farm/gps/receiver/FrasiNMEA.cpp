@@ -25,7 +25,7 @@ void ScegliZona(TStatoGPS& stato)
     if (datum.Zona == -1)
         datum.Zona = std::clamp(ZonaUTMDaLongitudine(stato.Longitudine * PiGreco / 180), 1, 60);
     datum.Ovest = stato.Longitudine < 0;
-    datum.EmisferoSud = stato.Latitudine < 0;
+    datum.EmisferoSud = stato.SudDelLavoro.value_or(stato.Latitudine < 0);
 }
 
 /// False when the position has no place in the zone, or there is no zone yet.
@@ -35,8 +35,10 @@ bool Proietta(TStatoGPS& stato)
     datum.Latitudine = stato.Latitudine * PiGreco / 180;
     datum.Longitudine = stato.Longitudine * PiGreco / 180;
     datum.GeograficheAPiane();
-    const bool valida =
-        stato.Localizzato() && std::abs(datum.Est) <= CoordinataMassima && std::abs(datum.Nord) <= CoordinataMassima;
+    // Measured from the grid's equator, which the south shifts by its false northing.
+    const double equatore = datum.EmisferoSud == 1 ? CoordinataMassima : 0;
+    const bool valida = stato.Localizzato() && std::abs(datum.Est) <= CoordinataMassima &&
+                        std::abs(datum.Nord - equatore) <= CoordinataMassima;
     stato.Posizione = ConQuota(valida ? Punto2D{datum.Est, datum.Nord} : Punto2D{}, stato.Posizione.Z);
     return valida;
 }

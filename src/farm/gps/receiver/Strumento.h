@@ -24,6 +24,7 @@ struct TStatoGPS {
     int Latenza = -1; ///< The age of the corrections in seconds; -1 for none.
     /// The first fix chooses zone and hemisphere for good.
     Datum DatumGPS{.Sistema = SistemaDatum::UTM, .EmisferoSud = -1, .Ovest = -1};
+    std::optional<bool> SudDelLavoro; ///< The hemisphere of a job that has points: it holds over that of the fix.
 
     bool Localizzato() const { return DatumGPS.EmisferoSud != -1; }
 };

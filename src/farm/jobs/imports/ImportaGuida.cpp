@@ -22,18 +22,24 @@ constexpr int NomeTroppoLungo = 35;
 
 PosizioneLavoro PosizioneDi(const ContenutoGuida& contenuto, bool chiediZona)
 {
-    int zona = contenuto.Zona;
-    if (zona <= 0) {
-        zona = IniProgramma().LeggiIntero("General", "DefaultUTMZone");
+    // A machine names its zone but not its hemisphere: that of the grid last in use, since fields lie near each other.
+    const FusoUTM predefinito = FusoPredefinito();
+    FusoUTM fuso{contenuto.Zona, predefinito.Sud};
+    if (fuso.Zona <= 0) {
+        fuso = predefinito;
         if (chiediZona)
-            zona = ConvertiIntero(ChiediValore(TraduciStringa("Fuso UTM"), TraduciStringa("Inserire il fuso UTM"),
-                                               zona > 0 ? QString::number(zona) : QString()));
+            fuso = LeggiTestoFuso(ChiediValore(TraduciStringa("Fuso UTM"),
+                                               TraduciStringa("Inserire il fuso UTM") + u'\n' + SpiegazioneEmisfero(),
+                                               fuso.Zona > 0 ? TestoFuso(fuso) : QString()));
     }
-    if (zona <= 0)
+    if (fuso.Zona <= 0)
         return {.TipoCoordinate = "LOC"};
     const Punto3D base = contenuto.Base.value_or(Punto3D{});
-    return {
-        .TipoCoordinate = "UTM", .Zona = zona, .TipoBase = contenuto.Base ? 1 : 0, .Base = {base.X, base.Y, base.Z}};
+    return {.TipoCoordinate = "UTM",
+            .Zona = fuso.Zona,
+            .Sud = fuso.Sud,
+            .TipoBase = contenuto.Base ? 1 : 0,
+            .Base = {base.X, base.Y, base.Z}};
 }
 
 QSet<QString> LavoriInArchivio()

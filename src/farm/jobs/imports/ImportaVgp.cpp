@@ -30,6 +30,7 @@ struct RilievoVgp {
     bool DaVxGps = false;
     int Sistema = -1;
     int Zona = -1;
+    bool Sud = false;
     std::vector<std::pair<int, QStringList>> Record; ///< The index of each line, and its fields.
 };
 
@@ -66,13 +67,13 @@ std::optional<PosizioneGeografica> LeggiGeografiche(const QStringList& campi)
     return PosizioneGeografica{qDegreesToRadians(*latitudine), qDegreesToRadians(*longitudine)};
 }
 
-/// One zone for the whole survey, which may lie across a border.
-int ZonaDelPrimoPunto(const RilievoVgp& rilievo)
+/// One zone and one hemisphere for the whole survey, which may lie across a border or the equator.
+FusoUTM FusoDelPrimoPunto(const RilievoVgp& rilievo)
 {
     for (const auto& [riga, campi] : rilievo.Record)
         if (const std::optional<PosizioneGeografica> posizione = LeggiGeografiche(campi))
-            return ZonaUTMDaLongitudine(posizione->Longitudine);
-    return -1;
+            return {ZonaUTMDaLongitudine(posizione->Longitudine), posizione->Latitudine < 0};
+    return {};
 }
 
 /// A damaged number stops the import: a point moved to the origin would spoil the job's outline and area.
@@ -96,7 +97,7 @@ std::vector<PuntoLavoro> PuntiDi(const RilievoVgp& rilievo, bool calcola, bool l
         if (!calcola)
             piano = {Numero(campi.value(Est), riga), Numero(campi.value(Nord), riga)};
         else if (const std::optional<PosizioneGeografica> geografiche = LeggiGeografiche(campi))
-            piano = GeograficheAUTM(*geografiche, rilievo.Zona).Punto.XY();
+            piano = GeograficheAUTM(*geografiche, rilievo.Zona, rilievo.Sud).Punto.XY();
         else
             throw Errore(TraduciFormato("Riga %d: latitudine o longitudine non valida", riga + 1));
         // A handheld may leave the height empty.
@@ -128,8 +129,13 @@ Risultato<int> ImportaLavoroVGP(const QString& file, ModoVgp modo)
 
     const FileIni ini = IniProgramma();
     const bool calcola = modo == ModoVgp::LatLong || ini.LeggiBooleano("IMPORTVGP", "CoordRecomp");
-    if (calcola)
-        rilievo.Zona = ZonaDelPrimoPunto(rilievo);
+    if (calcola) {
+        const FusoUTM fuso = FusoDelPrimoPunto(rilievo);
+        rilievo.Zona = fuso.Zona;
+        rilievo.Sud = fuso.Sud;
+    } else {
+        rilievo.Sud = rilievo.Sistema == SistemaUtmSud;
+    }
     std::vector<PuntoLavoro> punti;
     if (const Esito letti =
             Tenta([&] { punti = PuntiDi(rilievo, calcola, ini.LeggiBooleano("IMPORTVGP", "ImportaLocali")); });
@@ -141,7 +147,8 @@ Risultato<int> ImportaLavoroVGP(const QString& file, ModoVgp modo)
         return Errore(creato.Motivo());
     CreaContornoDaPunti(false, modo == ModoVgp::Strada ? ChiusuraContorno::Aperto : ChiusuraContorno::Chiuso);
     const bool utm = rilievo.Zona >= 0 && (rilievo.Sistema == SistemaUtmNord || rilievo.Sistema == SistemaUtmSud);
-    ScriviPosizioneLavoro({.TipoCoordinate = utm ? "UTM" : "LOC", .Zona = utm ? rilievo.Zona : 0});
+    ScriviPosizioneLavoro(
+        {.TipoCoordinate = utm ? "UTM" : "LOC", .Zona = utm ? rilievo.Zona : 0, .Sud = utm && rilievo.Sud});
     return int(punti.size());
 }
 

@@ -1,5 +1,5 @@
-// Reads and writes a shapefile set: the .shp with its .shx and its .dbf. It opens no window, and its own messages are
-// English in every language.
+// Reads and writes a shapefile set: the .shp with its .shx and its .dbf, and the .prj that a list names. It opens no
+// window, and its own messages are English in every language but the refusal of a shape type.
 #pragma once
 
 #include "cad/core/Interfacce.h"
@@ -22,6 +22,9 @@ struct TGeoFileIO {
     std::function<Risposta(const RichiestaMessaggio&)> Domanda;
     /// Why the last call failed; empty when the user called it off.
     QStringList Errors;
+    /// Whether `Import` failed on a shape type that it does not read: `Errors` then holds one message for the user, in
+    /// the user's language, that names the type.
+    bool TypeRefused = false;
 
     /// 0, or -1 on failure. A damaged record, or one without a row in the table, is skipped.
     int Import();

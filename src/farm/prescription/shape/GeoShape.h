@@ -85,6 +85,8 @@ public:
     /// Taken from the first shape while it is `Nullo`.
     TipoShape ShapeType = TipoShape::Nullo;
     TGeoDataFields DataFields;
+    /// The coordinate system as the text of a .prj (`FilePrj.h`); empty when it is not known.
+    QByteArray Projection;
 
     QString ShortName() const;
     int Count() const { return int(m_forme.size()); }

@@ -6,8 +6,11 @@
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "platform/Tentativi.h"
+#include "platform/Traduttore.h"
 
 #include <QtEndian>
+
+#include <map>
 
 namespace korvine {
 namespace {
@@ -102,6 +105,31 @@ void LeggiRecord(TGeoShapeList& lista, QByteArrayView shp, QByteArrayView shx, c
     }
 }
 
+bool TipoLeggibile(TipoShape tipo)
+{
+    return tipo != Matrice && tipo <= Poligono;
+}
+
+/// Unlike the reader's other messages, this one is for the user, who may not know that the file has heights.
+QString TipoNonLetto(quint8 codice)
+{
+    static const std::map<quint8, const char*> tipi{{8, Frase("multipunti (MultiPoint)")},
+                                                    {11, Frase("punti con quota (PointZ)")},
+                                                    {13, Frase("linee con quota (PolyLineZ)")},
+                                                    {15, Frase("poligoni con quota (PolygonZ)")},
+                                                    {18, Frase("multipunti con quota (MultiPointZ)")},
+                                                    {21, Frase("punti con misura (PointM)")},
+                                                    {23, Frase("linee con misura (PolyLineM)")},
+                                                    {25, Frase("poligoni con misura (PolygonM)")},
+                                                    {28, Frase("multipunti con misura (MultiPointM)")},
+                                                    {31, Frase("superfici con quota (MultiPatch)")}};
+    if (!tipi.contains(codice))
+        return TraduciFormato("Il file Shape è di un tipo sconosciuto (%d) e non è stato letto", codice);
+    return TraduciFormato("Il file Shape contiene %s, che non vengono letti: sono letti solo punti, linee e "
+                          "poligoni senza quota né misura",
+                          TraduciStringa(tipi.at(codice)));
+}
+
 void LeggiInsieme(TGeoShapeList& lista, const QString& file)
 {
     if (!HaEstensione(file, ".shp"))
@@ -118,8 +146,8 @@ void LeggiInsieme(TGeoShapeList& lista, const QString& file)
         lista.ShapeType = TipoShape(shp->at(32));
     if (shp->size() <= Intestazione || lista.ShapeType == Nullo)
         return;
-    if (lista.ShapeType == Matrice || lista.ShapeType > Poligono)
-        throw ErroreGeo("Shape type not supported.");
+    if (!TipoLeggibile(lista.ShapeType))
+        throw Errore(TipoNonLetto(quint8(shp->at(32))));
     LeggiRecord(lista, *shp, *shx, tabella);
 }
 
@@ -143,6 +171,7 @@ int TGeoFileIO::Import()
             ShapeList->StoreMeasure(PerimeterVariable, &TGeoShapeObject::Length);
     });
     Errors = esito ? QStringList() : QStringList{esito.Motivo()};
+    TypeRefused = !esito && ShapeList && !TipoLeggibile(ShapeList->ShapeType);
     return esito ? 0 : -1;
 }
 

@@ -15,12 +15,12 @@ namespace {
 
 constexpr int Intestazione = 100;
 
-/// The .shp, the .shx and the .dbf, their extensions in the case of the chosen one.
+/// The .shp, the .shx, the .dbf and the .prj, their extensions in the case of the chosen one.
 QStringList FileDellInsieme(const QString& scelto)
 {
     const QString estensione = EstensioneDelFile(scelto);
     QStringList file;
-    for (const QString propria : {".shp", ".shx", ".dbf"})
+    for (const QString propria : {".shp", ".shx", ".dbf", ".prj"})
         file += CambiaEstensione(scelto, estensione != estensione.toLower() ? propria.toUpper() : propria);
     if (HaEstensione(scelto, ".shp"))
         file[0] = scelto;
@@ -97,9 +97,11 @@ void ScriviInsieme(const TGeoShapeList& lista, const QStringList& file)
     Esigi(ScriviFile(file[0], ConIntestazione(lista, record)));
     Esigi(ScriviFile(file[1], ConIntestazione(lista, indice)));
     TGeoDbf::Write(file[2], lista.DataFields, scritte);
+    if (!lista.Projection.isEmpty())
+        Esigi(ScriviFile(file[3], lista.Projection));
 }
 
-/// The three files are completed in a folder beside their targets before any of those is replaced.
+/// The files are completed in a folder beside their targets before any of those is replaced.
 void SostituisciInsieme(const TGeoShapeList& lista, const QStringList& file)
 {
     const QTemporaryDir cartella(RisolviPercorso(CartellaDelFile(file[0])) + ".shape");
@@ -114,7 +116,8 @@ void SostituisciInsieme(const TGeoShapeList& lista, const QStringList& file)
         if (!SpostaFile(nuovi[2], file[2]))
             return ErroreGeo("Can not save dBASE file.  File may be in use or write protected. "
                              "Resave the file with another name");
-        return {};
+        // An older .prj would place the new shapes in its own system.
+        return EsisteFile(nuovi[3]) ? SpostaFile(nuovi[3], file[3]) : EliminaFile(file[3]);
     }));
 }
 

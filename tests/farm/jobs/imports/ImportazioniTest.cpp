@@ -90,6 +90,7 @@ struct Importazioni : ProvaLavoro {
 TEST_F(Importazioni, ThinsTheTrackAndFillsTheRecord)
 {
     const QString testo = "AREATOT=200\r\nAREADONE=174\r\nDATECREA=20240315\r\nUTMZONE=32\r\n[POINTS]\r\n";
+    ScriviFusoPredefinito({34, true}); // The file names no hemisphere: that of the grid last in use holds.
     ASSERT_TRUE(ImportaLavoroGuida(File.Scrivi("vigna.dvw", InUtf16(testo + Traccia(37, 1) + Traccia(37, 2)))));
     EXPECT_EQ(EseguiPython(R"(
 import sys, dbfread
@@ -99,7 +100,7 @@ print(*(job[f] for f in "NOME RAPP_ST_SP DAT_IN_LAV TEM_FI_LAV TIPOIMPORT COLORE
 )",
                            {FileLavoro(FileDi::Punti), FileArchivioLavori()}),
               "1 6 11 21 31 37 38 43 48 58 68 74\nVIGNA 87% 15-03-2024 08:30:36 PT 32768 QUOTA");
-    EXPECT_EQ(IniLavoro().LeggiIntero("POS", "UTMZone"), 32);
+    EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{32, true}));
 }
 
 TEST_F(Importazioni, ABadFileLeavesNoJobAndReplacesNone)
@@ -151,6 +152,22 @@ assert [(s["PA"], s["PB"]) for s in dbfread.DBF(sys.argv[2])] == [("P1", "P2"), 
                  {FileLavoro(FileDi::Punti), FileLavoro(FileDi::Contorni)});
     EXPECT_EQ(LeggiPosizioneLavoro().Zona, 32);
     EXPECT_EQ(Lavoro.TipoImportLavoro, "VXG");
+}
+
+TEST_F(Importazioni, ASurveySouthOfTheEquatorKeepsItsHemisphere)
+{
+    const QString file = File.Scrivi("sud.vgp", "SysCartografy=5\nSysFuse=34\n[#<POINT]\n"
+                                                "2|P1|0|0|5||a|N:1§LAT:-0.001§LON:21\n"
+                                                "2|P2|0|0|5||b|N:1§LAT:0.001§LON:21\n"
+                                                "2|P3|0|0|5||c|N:1§LAT:0.001§LON:21.001\n[#POINT>]\n");
+    // The first point's hemisphere holds for the whole survey, which would otherwise be torn across the equator.
+    EXPECT_EQ(*ImportaLavoroVGP(file, ModoVgp::LatLong), 3);
+    const auto punti = PuntiDelLavoro().LeggiOAvvisa();
+    EXPECT_NEAR(punti[1].Posizione.Y - punti[0].Posizione.Y, 221.1, 0.1);
+    EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{34, true}));
+
+    ASSERT_TRUE(ImportaLavoroVGP(File.Scrivi("sud2.vgp", File.Leggi("sud.vgp")), ModoVgp::Area));
+    EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{34, true}));
 }
 
 TEST_F(Importazioni, ARoadStaysOpenAndMayBeRelativeToItsBase)
