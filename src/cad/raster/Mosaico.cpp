@@ -190,7 +190,8 @@ Esito SalvaWorldFile(const QString& file)
     for (int n = 1; const InfoImmagini& immagine : ImmaginiDisegno) {
         copie.Copia(immagine.File);
         const QString numerato = Format("%s_%d%s", CambiaEstensione(file, {}), n++, EstensioneDelFile(file));
-        if (const Esito esito = ScriviRighe(ImmaginiDisegno.size() > 1 ? numerato : file, RigheWorldFile(immagine)); !esito)
+        if (const Esito esito = ScriviRighe(ImmaginiDisegno.size() > 1 ? numerato : file, RigheWorldFile(immagine));
+            !esito)
             return esito;
     }
     return copie.Stato();

@@ -145,8 +145,8 @@ TEST_F(Immagini, ReadsTheEarlierWorldFileAndRefusesAShortOne)
 TEST(WorldFile, ReadsNumbersAsGisProgramsDo)
 {
     const std::pair<const char*, std::optional<double>> casi[] = {
-        {"0,5", 0.5},   {"0.5,", 0.5}, {" 1,000.5", 1}, {"-2.5e2 ", -250}, {"100,", 100},
-        {",25", 0.25},  {"7 m", 7},    {"abc", {}},     {"", {}},          {"1e999", {}}};
+        {"0,5", 0.5},  {"0.5,", 0.5}, {" 1,000.5", 1}, {"-2.5e2 ", -250}, {"100,", 100},
+        {",25", 0.25}, {"7 m", 7},    {"abc", {}},     {"", {}},          {"1e999", {}}};
     for (const auto& [riga, atteso] : casi)
         EXPECT_EQ(LeggiNumeroWorld(riga), atteso) << riga;
 }
