@@ -102,9 +102,16 @@ Esito PosaConWorldFile(InfoImmagini& immagine, const WorldFile& world, const QSt
 
 QStringList RigheWorldFile(const InfoImmagini& immagine)
 {
+    // A picture that is not turned has steps of exactly nothing across, which the sine and cosine miss by a trifle.
+    const auto passo = [](Punto2D verso, double scala) {
+        for (double* parte : {&verso.X, &verso.Y})
+            if (std::abs(*parte) < 1e-12)
+                *parte = 0;
+        return verso * scala;
+    };
     QStringList righe;
-    for (const Punto2D coppia : {immagine.VersoDestra() * immagine.Scala.X, immagine.VersoAlto() * -immagine.Scala.Y,
-                                 CentroPrimoPixel(immagine)})
+    for (const Punto2D coppia : {passo(immagine.VersoDestra(), immagine.Scala.X),
+                                 passo(immagine.VersoAlto(), -immagine.Scala.Y), CentroPrimoPixel(immagine)})
         righe << TestoEsatto(coppia.X) << TestoEsatto(coppia.Y);
     return righe;
 }

@@ -163,6 +163,10 @@ TEST_F(Immagini, AWorldFileWithCommasPlacesTheCentreOfTheTopLeftPixel)
         const auto angoli = CalcolaAngoliImmagine(ImmaginiDisegno[0]);
         EXPECT_TRUE(Coincidono(angoli[1], {99.5, 200.5}));
         EXPECT_TRUE(Coincidono(angoli[3], {299.5, 100.5}));
+        // Written back, a picture that is not turned has no step across, not a trifle of one.
+        const QStringList scritte = RigheWorldFile(ImmaginiDisegno[0]);
+        EXPECT_EQ(LeggiNumeroWorld(scritte[1]), 0) << scritte.join('|').toStdString();
+        EXPECT_EQ(LeggiNumeroWorld(scritte[2]), 0) << scritte.join('|').toStdString();
     }
 }
 
