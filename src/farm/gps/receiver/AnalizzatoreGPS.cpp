@@ -102,7 +102,7 @@ void AnalizzatoreGPS::DecodificaFrase(std::string_view frase, TStrumento& strume
     } else if (const std::optional<Costellazione> sistema = CostellazioneGSV(nome)) {
         tipo = TipoFrase::GSV;
         if (m_ultimaFrase != tipo)
-            m_ciclo = {};
+            m_ciclo.clear(); // keeping its room for the next cycle
         DecodificaGSV(campi, *sistema, m_ciclo);
     } else if (nome == "$GPGST" || nome == "$GNGST") {
         DecodificaGST(campi, strumento.Precisione);
