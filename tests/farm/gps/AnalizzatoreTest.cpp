@@ -153,6 +153,9 @@ TEST_F(Analizzatore, TheSatellitePageShowsADashForWhatNoSentenceGave)
     for (const char* riga : {"Time: - -", "Lat,Lon GPS: -, -", "E,N GPS: -, - (UTM-)", "Height: - m", "Speed: - Km/h",
                              "VDOP/PDOP: -/-", "RMS lat (m): -", "RMS nav (m): -", "Latency: -", "Receiver SN: -"})
         EXPECT_TRUE(RigheInfoGPS(Strumento).contains(riga)) << riga << '\n' << righe();
+    // The zone of the job's points is known before the fix, its hemisphere not.
+    Stato.DatumGPS.Zona = 34;
+    EXPECT_TRUE(RigheInfoGPS(Strumento).contains("E,N GPS: -, - (UTM34)")) << righe();
 
     // A fix in two dimensions, and a receiver that knows no error of the height.
     Ricevi(FraseNMEA("GPGGA,120000.00,3354.0000,S,01824.0000,E,1,04,2.1,,M,,M,,") +
