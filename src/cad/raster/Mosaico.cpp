@@ -2,14 +2,15 @@
 
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
+#include "cad/core/Vista.h"
 #include "cad/raster/Immagini.h"
+#include "cad/raster/WorldFile.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/Format.h"
 #include "platform/Percorsi.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace korvine {
 namespace {
@@ -151,60 +152,6 @@ void LeggiSezione(const FileIni& ini, const QString& sezione, InfoImmagini& imma
                           ini.LeggiBooleano(sezione, "CALPB_ANTIALIAS", true)};
 }
 
-/// What a world file places.
-Punto2D CentroPrimoPixel(const InfoImmagini& immagine)
-{
-    return immagine.NelMondo({0.5, immagine.Bitmap.height() - 0.5});
-}
-
-QStringList RigheWorld(const InfoImmagini& immagine)
-{
-    QStringList righe;
-    for (const Punto2D coppia : {immagine.VersoDestra() * immagine.Scala.X, immagine.VersoAlto() * -immagine.Scala.Y,
-                                 CentroPrimoPixel(immagine)})
-        righe << TestoDecimali(coppia.X, 10) << TestoDecimali(coppia.Y, 10);
-    return righe;
-}
-
-struct World {
-    Punto2D Scala;
-    double Angolo = 0;
-    Punto2D Punto;
-    bool DallOrigine = false; ///< `Punto` is the image's origin, not the centre of its first pixel.
-};
-
-/// Files of earlier versions hold the scales, the tangent of the angle and the origin, with twelve decimals.
-bool FormaPrecedente(const QStringList& righe)
-{
-    static const QRegularExpression dodiciDecimali(R"(\.\d{12}\s*$)");
-    return std::abs(ConvertiReale(righe[1])) > std::abs(ConvertiReale(righe[0])) &&
-           std::ranges::all_of(std::array{0, 3, 4, 5}, [&](int i) { return righe[i].contains(dodiciDecimali); });
-}
-
-std::optional<World> AnalizzaWorld(QStringList righe)
-{
-    righe.removeIf([](const QString& riga) { return riga.trimmed().isEmpty(); });
-    // Some writers end each number with a comma, which other readers pass over.
-    for (QString& riga : righe) {
-        riga = riga.trimmed();
-        if (riga.endsWith(u','))
-            riga.chop(1);
-    }
-    if (righe.size() < 6 || !std::all_of(righe.begin(), righe.begin() + 6, VerificaReale))
-        return std::nullopt;
-    const auto coppia = [&](int i) { return Punto2D{ConvertiReale(righe[i]), ConvertiReale(righe[i + 1])}; };
-    const Punto2D colonna = coppia(0);
-    const Punto2D riga = coppia(2);
-    World world{{Lunghezza(colonna), Lunghezza(riga)}, NormalizzaAngolo(std::atan2(colonna.X, -colonna.Y)), coppia(4)};
-    if (FormaPrecedente(righe)) {
-        const double angolo = std::atan2(colonna.Y, std::abs(colonna.X));
-        world = {{colonna.X, -riga.Y}, angolo < 0 ? angolo + PiGreco : angolo, coppia(4), true};
-    }
-    if (world.Scala.X == 0 || world.Scala.Y == 0 || !Finito(world.Scala))
-        return std::nullopt;
-    return world;
-}
-
 } // namespace
 
 Esito SalvaMosaico(const QString& file, Omonimi omonimi)
@@ -243,7 +190,8 @@ Esito SalvaWorldFile(const QString& file)
     for (int n = 1; const InfoImmagini& immagine : ImmaginiDisegno) {
         copie.Copia(immagine.File);
         const QString numerato = Format("%s_%d%s", CambiaEstensione(file, {}), n++, EstensioneDelFile(file));
-        if (const Esito esito = ScriviRighe(ImmaginiDisegno.size() > 1 ? numerato : file, RigheWorld(immagine)); !esito)
+        if (const Esito esito = ScriviRighe(ImmaginiDisegno.size() > 1 ? numerato : file, RigheWorldFile(immagine));
+            !esito)
             return esito;
     }
     return copie.Stato();
@@ -252,17 +200,20 @@ Esito SalvaWorldFile(const QString& file)
 void CaricaImmagineConWorldFile(const QString& worldFile, const QString& figura)
 {
     const Risultato<QStringList> righe = LeggiRighe(worldFile);
-    const std::optional<World> world = righe ? AnalizzaWorld(*righe) : std::nullopt;
+    const std::optional<WorldFile> world = righe ? AnalizzaWorldFile(*righe) : std::nullopt;
     if (!world) {
         MostraErrore(righe ? TraduciFormato("Il file %s non è un world file valido", worldFile) : righe.Motivo());
         return;
     }
-    if (!CaricaImmagine(figura))
+    InfoImmagini immagine;
+    if (!CambiaFigura(immagine, figura))
         return;
-    InfoImmagini& immagine = ImmaginiDisegno.back();
-    immagine.Scala = world->Scala;
-    immagine.Rotation = world->Angolo * FattoreRotazione;
-    immagine.Origine = world->DallOrigine ? world->Punto : world->Punto - CentroPrimoPixel(immagine);
+    if (const Esito posa = PosaConWorldFile(immagine, *world, worldFile); !posa) {
+        MostraErrore(posa.Motivo());
+        return;
+    }
+    ImmaginiDisegno.push_back(std::move(immagine));
+    RigeneraDisegno();
 }
 
 } // namespace korvine

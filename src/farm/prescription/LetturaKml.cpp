@@ -16,11 +16,21 @@ namespace {
 
 using Tracciati = std::vector<std::vector<Punto3D>>;
 
-/// Whether the text after a "<" is that tag, with or without attributes.
+/// Whether the text after a "<" is that tag, with or without attributes, and with or without a namespace prefix
+/// ("kml:Placemark"). A closing tag keeps its "/" before the name.
 bool IniziaTag(QStringView testo, QStringView nome)
 {
-    return testo.size() > nome.size() && testo.startsWith(nome) &&
-           (testo[nome.size()] == u'>' || testo[nome.size()].isSpace());
+    const bool chiusura = nome.startsWith(u'/');
+    if (chiusura != testo.startsWith(u'/'))
+        return false;
+    const qsizetype inizio = chiusura ? 1 : 0;
+    qsizetype fine = inizio;
+    while (fine < testo.size() && testo[fine] != u'>' && !testo[fine].isSpace())
+        ++fine;
+    if (fine == testo.size())
+        return false;
+    const QStringView qualificato = testo.sliced(inizio, fine - inizio);
+    return qualificato.sliced(qualificato.lastIndexOf(u':') + 1) == nome.sliced(inizio);
 }
 
 /// Empty when there is no such mark.

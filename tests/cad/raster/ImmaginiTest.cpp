@@ -11,6 +11,7 @@
 #include "cad/raster/Mosaico.h"
 #include "cad/raster/Rettifica.h"
 #include "cad/raster/TabellaPunti.h"
+#include "cad/raster/WorldFile.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "platform/TelaImmagine.h"
@@ -142,16 +143,54 @@ TEST_F(Immagini, ReadsTheEarlierWorldFileAndRefusesAShortOne)
     EXPECT_TRUE(Coincidono(CalcolaAngoliImmagine(ImmaginiDisegno[0])[2], {110, 45}));
 }
 
-TEST_F(Immagini, AWorldFileMayEndItsNumbersWithCommas)
+TEST(WorldFile, ReadsNumbersAsGisProgramsDo)
 {
-    ASSERT_TRUE(ScriviRighe(Percorso("a.tfw"), {"1,", "0,", "0,", "-1,", "100,", "200"}));
-    CaricaImmagineConWorldFile(Percorso("a.tfw"), Figura("a.png"));
-    ASSERT_EQ(ImmaginiDisegno.size(), 1u);
-    EXPECT_TRUE(Coincidono(ImmaginiDisegno[0].Scala, {1, 1}));
-    // The numbers place the centre of the top left pixel.
-    const auto angoli = CalcolaAngoliImmagine(ImmaginiDisegno[0]);
-    EXPECT_TRUE(Coincidono(angoli[1], {99.5, 200.5}));
-    EXPECT_TRUE(Coincidono(angoli[3], {299.5, 100.5}));
+    const std::pair<const char*, std::optional<double>> casi[] = {
+        {"0,5", 0.5},  {"0.5,", 0.5}, {" 1,000.5", 1}, {"-2.5e2 ", -250}, {"100,", 100},
+        {",25", 0.25}, {"7 m", 7},    {"abc", {}},     {"", {}},          {"1e999", {}}};
+    for (const auto& [riga, atteso] : casi)
+        EXPECT_EQ(LeggiNumeroWorld(riga), atteso) << riga;
+}
+
+TEST_F(Immagini, AWorldFileWithCommasPlacesTheCentreOfTheTopLeftPixel)
+{
+    for (const QStringList& righe : {QStringList{"1,", "0,", "0,", "-1,", "100,", "200"},
+                                     QStringList{"1,0", "0", "", "0,0", "-1", "100", "200,00"}}) {
+        ImmaginiDisegno.clear();
+        ASSERT_TRUE(ScriviRighe(Percorso("a.tfw"), righe));
+        CaricaImmagineConWorldFile(Percorso("a.tfw"), Figura("a.png"));
+        ASSERT_EQ(ImmaginiDisegno.size(), 1u) << righe.join('|').toStdString();
+        EXPECT_TRUE(Coincidono(ImmaginiDisegno[0].Scala, {1, 1}));
+        const auto angoli = CalcolaAngoliImmagine(ImmaginiDisegno[0]);
+        EXPECT_TRUE(Coincidono(angoli[1], {99.5, 200.5}));
+        EXPECT_TRUE(Coincidono(angoli[3], {299.5, 100.5}));
+        // Written back, a picture that is not turned has no step across, not a trifle of one.
+        const QStringList scritte = RigheWorldFile(ImmaginiDisegno[0]);
+        EXPECT_EQ(LeggiNumeroWorld(scritte[1]), 0) << scritte.join('|').toStdString();
+        EXPECT_EQ(LeggiNumeroWorld(scritte[2]), 0) << scritte.join('|').toStdString();
+    }
+}
+
+TEST_F(Immagini, AWorldFileThatShearsOrMirrorsIsRefusedAndSaysSo)
+{
+    // A turn of 30 degrees written with six decimals places every corner within a tenth of a pixel all the same.
+    const struct {
+        QStringList Righe;
+        const char* Messaggio;
+    } casi[] = {
+        {{"0.433013", "0.250000", "0.150000", "-0.259808", "500000", "7000000"}, nullptr},
+        {{"0.5", "0.1", "0.2", "-0.5", "500000", "5000000"}, "inclina"},
+        {{"0.5", "0", "0", "0.5", "500000", "5000000"}, "ribalta"},
+    };
+    for (const auto& [righe, messaggio] : casi) {
+        ImmaginiDisegno.clear();
+        utente.Finestre.clear();
+        ASSERT_TRUE(ScriviRighe(Percorso("a.pgw"), righe));
+        CaricaImmagineConWorldFile(Percorso("a.pgw"), Figura("a.png"));
+        EXPECT_EQ(ImmaginiDisegno.size(), messaggio ? 0u : 1u) << righe.join('|').toStdString();
+        EXPECT_EQ(utente.Finestre.join('\n').contains(messaggio ? messaggio : "world file"), bool(messaggio))
+            << utente.Finestre.join('\n').toStdString();
+    }
 }
 
 TEST_F(Immagini, WorldFilesAreNumberedForManyImagesAndReadBackTheirPlacing)

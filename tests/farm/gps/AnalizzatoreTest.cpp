@@ -71,22 +71,37 @@ TEST_F(Analizzatore, TheOffsetFollowsTheDirectionOfTravelOnceThatIsKnown)
     EXPECT_LT(CalcolaDistanza(scarto(), {0, 1.5}), 0.01);
 }
 
-TEST_F(Analizzatore, PublishesSatellitesWhenTheirCycleEnds)
+TEST_F(Analizzatore, PublishesTheSatellitesOfEveryConstellationOnceWhenTheirCycleEnds)
 {
     Ricevi(FraseNMEA("GNGSA,A,3,1,2,3,4,5,6,7,8,,,,,99.9,1.0,1.5") +
            FraseNMEA("GNGSA,A,3,65,66,,,,,,,,,,,99.9,1.0,1.5"));
     EXPECT_EQ(Strumento.Satelliti.Usati, 10);
     EXPECT_EQ(Strumento.Precisione.PDOP, 26);
 
-    Ricevi(FraseNMEA("GPGSV,1,1,2,12,40,083,46,300,10,10,10,1") + FraseNMEA("GPGSV,1,1,1,12,40,083,30,6") +
-           FraseNMEA("GLGSV,1,1,1,70,05,200,"));
+    // GPS 12 comes again for a second signal, without its place in the sky. Galileo and BeiDou number theirs from 1
+    // too, and BeiDou and QZSS have two talkers each.
+    Ricevi(FraseNMEA("GPGSV,1,1,2,12,40,083,46,300,10,10,10,1") + FraseNMEA("GPGSV,1,1,1,12,,,30,6") +
+           FraseNMEA("GLGSV,1,1,1,70,05,200,") + FraseNMEA("GAGSV,1,1,2,12,61,237,31,18,,,32,7") +
+           FraseNMEA("GBGSV,1,1,1,12,66,330,23,1") + FraseNMEA("BDGSV,1,1,1,13,23,233,17") +
+           FraseNMEA("GQGSV,1,1,1,02,80,010,40,1") + FraseNMEA("QZGSV,1,1,1,03,,,,1") +
+           FraseNMEA("GNGSV,1,1,1,05,10,010,40,1"));
     const TabellaSatelliti& tabella = Strumento.Satelliti.Tabella;
-    EXPECT_FALSE(tabella[12].Visibile);
+    EXPECT_TRUE(tabella.empty());
     Ricevi(Milano);
-    EXPECT_EQ(std::ranges::count_if(tabella, &SDatiSat::Visibile), 2);
-    EXPECT_EQ(tabella[12].Azimut, 83);
-    EXPECT_EQ(tabella[12].RapportoSN, 46);
-    EXPECT_EQ(Strumento.Satelliti.Tracciati, 1);
+    using enum Costellazione;
+    std::vector<std::tuple<Costellazione, int, bool, double>> letti;
+    for (const SDatiSat& sat : tabella)
+        letti.emplace_back(sat.Sistema, sat.Numero, sat.HaPosizione(), sat.RapportoSN);
+    EXPECT_EQ(letti, (decltype(letti){{GPS, 12, true, 46},
+                                      {GLONASS, 70, true, 0},
+                                      {Galileo, 12, true, 31},
+                                      {Galileo, 18, false, 32},
+                                      {BeiDou, 12, true, 23},
+                                      {BeiDou, 13, true, 17},
+                                      {QZSS, 2, true, 40},
+                                      {QZSS, 3, false, 0}}));
+    EXPECT_EQ(tabella[0].Azimut, 83);
+    EXPECT_EQ(Strumento.Satelliti.Tracciati, 6);
 }
 
 TEST_F(Analizzatore, ValuesOutOfRangeAreReplacedAndABadChecksumIsRefused)
@@ -99,7 +114,8 @@ TEST_F(Analizzatore, ValuesOutOfRangeAreReplacedAndABadChecksumIsRefused)
     EXPECT_EQ(Stato.Posizione.Z, 250.5);
     Ricevi(FraseNMEA("GPGGA,120001.00," + fix + ",M,47.0,M,,"));
     EXPECT_EQ(Stato.OraFix, "120001.00");
-    EXPECT_EQ(Stato.Posizione.Z, 0);
+    EXPECT_EQ(Stato.Posizione.Z, QuotaMancante);
+    EXPECT_EQ(CalcolaPuntoAntenna(Strumento).Z, QuotaMancante);
 
     Ricevi(FraseNMEA("GPRMC,1,A,,,,,0,0,000000,,"));
     EXPECT_EQ(Stato.DataFix, QDate::currentDate().toString("yyyyMMdd"));
@@ -112,6 +128,8 @@ TEST_F(Analizzatore, ValuesOutOfRangeAreReplacedAndABadChecksumIsRefused)
     EXPECT_EQ(Strumento.Satelliti.Usati, 3);
     EXPECT_EQ(Strumento.Precisione.ModoFix, 2);
     EXPECT_EQ(Strumento.Precisione.VDOP, 26);
+    Ricevi(FraseNMEA("GPGSA,A,2,1,2,3,,,,,,,,,,1.2,0.8,"));
+    EXPECT_EQ(Strumento.Precisione.VDOP, std::nullopt);
 
     // A receiver writes the digits of its checksum in capitals; the same digits in lower case fail.
     int provate = 0;
@@ -127,6 +145,24 @@ TEST_F(Analizzatore, ValuesOutOfRangeAreReplacedAndABadChecksumIsRefused)
     }
     EXPECT_GT(provate, 0);
     EXPECT_EQ(Stato.OraFix, "120001.00");
+}
+
+TEST_F(Analizzatore, TheSatellitePageShowsADashForWhatNoSentenceGave)
+{
+    const auto righe = [&] { return RigheInfoGPS(Strumento).join('\n').toStdString(); };
+    for (const char* riga : {"Time: - -", "Lat,Lon GPS: -, -", "E,N GPS: -, - (UTM-)", "Height: - m", "Speed: - Km/h",
+                             "VDOP/PDOP: -/-", "RMS lat (m): -", "RMS nav (m): -", "Latency: -", "Receiver SN: -"})
+        EXPECT_TRUE(RigheInfoGPS(Strumento).contains(riga)) << riga << '\n' << righe();
+    // The zone of the job's points is known before the fix, its hemisphere not.
+    Stato.DatumGPS.Zona = 34;
+    EXPECT_TRUE(RigheInfoGPS(Strumento).contains("E,N GPS: -, - (UTM34)")) << righe();
+
+    // A fix in two dimensions, and a receiver that knows no error of the height.
+    Ricevi(FraseNMEA("GPGGA,120000.00,3354.0000,S,01824.0000,E,1,04,2.1,,M,,M,,") +
+           FraseNMEA("GPGSA,A,2,1,2,3,4,,,,,,,,,2.5,2.1,") + FraseNMEA("GPGST,120000.00,,,,,3.5,4.5,"));
+    for (const char* riga : {"E,N GPS: 259583.221, 6245888.045 (UTM34S)", "Height: - m", "VDOP/PDOP: -/2.500",
+                             "RMS lat (m): 3.500", "RMS height (m): -", "RMS nav (m): -"})
+        EXPECT_TRUE(RigheInfoGPS(Strumento).contains(riga)) << riga << '\n' << righe();
 }
 
 TEST_F(Analizzatore, RepliesAndSentencesFillTheSatellitePage)

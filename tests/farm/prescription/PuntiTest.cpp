@@ -23,6 +23,9 @@ TEST(Kml, FindsCoordinatesHoweverTheyAreLaidOut)
              "<Placemark id='a'><coordinates>1,2,3\t4,5</coordinates></Placemark>",
              "<Placemark>\n<name>A&B<C</name><coordinates >1, 2 ,3\n\n x,y 9 0,91 4,5,z\n</coordinates>",
              "<coordinates>7,7</coordinates><Placemark><!-- <coordinates>8,8< --><coordinates>1,2,3 4,5 6,4",
+             // Elements go by their local name, whatever the prefix of their namespace.
+             "<k:Placemark><k:name>a</k:name></k:Placemark ><coordinates>7,7</coordinates>"
+             "<kml:Placemark><kml:Point><kml:coordinates>1,2,3 4,5</kml:coordinates></kml:Point></kml:Placemark>",
          })
         EXPECT_EQ(EstraiCoordinateKML(testo), attesi) << testo.toStdString();
 }

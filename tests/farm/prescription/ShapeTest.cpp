@@ -5,6 +5,7 @@
 #include "farm/prescription/shape/FilePrj.h"
 #include "farm/prescription/shape/GeoDbf.h"
 #include "farm/prescription/shape/GeoFileIO.h"
+#include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "support/ProvaLavoro.h"
 
@@ -255,6 +256,50 @@ TEST(DbaseTable, WritesEachFieldInItsWidth)
     EXPECT_EQ(lettore.ReadRow(2).Cells, (QStringList{"2", "corto", ""}));
     EXPECT_THROW(lettore.ReadRow(3), Errore);
     EXPECT_THROW(TGeoDbf().ReadRow(1), Errore);
+}
+
+/// One text field ten wide and one row, whose name and text are bytes of the code page that the driver byte names.
+QByteArray TabellaGrezza(quint8 driver, const QByteArray& nome, const QByteArray& testo)
+{
+    QByteArray byte(32, 0);
+    byte[0] = 3;
+    byte[4] = 1;
+    qToLittleEndian<quint16>(65, byte.data() + 8);
+    qToLittleEndian<quint16>(11, byte.data() + 10);
+    byte[29] = char(driver);
+    const QByteArray campo = nome.leftJustified(11, 0, true) + 'C' + QByteArray(4, 0) + char(10) + QByteArray(15, 0);
+    return byte + campo + '\r' + ' ' + testo.leftJustified(10, ' ', true) + '\x1A';
+}
+
+TEST(DbaseTable, ReadsTheCodePageThatTheCpgOrTheDriverByteNames)
+{
+    const struct {
+        quint8 Driver;
+        const char* Cpg;
+        QByteArray Nome, Testo;
+        const char* Atteso;
+    } casi[] = {
+        {0x4D, nullptr, "\xB5\xD8", "\xD6\xD0\xB9\xFA", "地=中国"}, // GBK
+        {0x00, "CP950\r\n", "A", "\xA4\xA4\xB0\xEA", "A=中國"},     // Big5
+        {0x7B, nullptr, "A", "\x93\xFA\x96\x7B", "A=日本"},         // Shift-JIS
+        {0x26, nullptr, "A", "\x8C\xA8\xE0", "A=Мир"},              // DOS Russian
+        {0xC9, "UTF-8", "A", "\xE4\xB8\xAD\xE5\x9B\xBD", "A=中国"}, // the .cpg wins
+        {0x4D, "nonsense", "A", "\xD6\xD0", "A=中"},                // a page nobody knows
+        {0x00, nullptr, "A", "\xC0\x81", "A=\u00C0\u0081"},         // as ever: Windows-1252
+        {0x57, "88591", "A", "\xE9", "A=\u00E9"},                   // ISO-8859-1
+    };
+    const CartellaDiProva cartella;
+    for (const auto& caso : casi) {
+        cartella.Scrivi("t.dbf", TabellaGrezza(caso.Driver, caso.Nome, caso.Testo));
+        ASSERT_TRUE(EliminaFile(cartella.Percorso("t.cpg")));
+        if (caso.Cpg)
+            cartella.Scrivi("t.CPG", caso.Cpg);
+        TGeoDataFields tabella;
+        TGeoDbf lettore;
+        lettore.Open(cartella.Percorso("t.dbf"), tabella);
+        EXPECT_EQ(tabella.Field(0).Name + '=' + lettore.ReadRow(1).Cells.value(0), QString(caso.Atteso))
+            << int(caso.Driver);
+    }
 }
 
 TEST_F(Shape, FindsRowsAfterAPaddedHeader)

@@ -1,9 +1,11 @@
-"""receiver.py FOLDER: plays a satellite receiver on a pseudo-terminal, in the background, while FOLDER/port exists.
+"""receiver.py FOLDER [LOG]: plays a satellite receiver on a pseudo-terminal, in the background, while FOLDER/port exists.
 
-It sends the position in FOLDER/position ("EAST NORTH" in UTM zone 32) twenty times a second, answers LOG VERSION,
-and writes each command that it gets to FOLDER/commands, after its time."""
+It sends the position in FOLDER/position ("EAST NORTH" in UTM zone 32) twenty times a second, or with LOG the lines
+of that receiver's log from one GGA to the next, over and over; it answers LOG VERSION, and writes each command that
+it gets to FOLDER/commands, after its time."""
 
 import functools
+import itertools
 import operator
 import os
 import select
@@ -36,8 +38,21 @@ def fix(position):
     return f'GPGGA,120000.00,{minutes(latitude)},N,0{minutes(longitude)},E,4,12,0.8,100.0,M,47.0,M,1.2,0001'
 
 
-def play(folder, line):
+def epochs(log):
+    """The lines of the log, '#' comments left out, in groups that each begin with a fix."""
+    groups = [b'']
+    for text in Path(log).read_bytes().splitlines():
+        if text.startswith(b'#') or not text.strip():
+            continue
+        if b'GGA,' in text and groups[-1]:
+            groups.append(b'')
+        groups[-1] += text + b'\r\n'
+    return itertools.cycle(groups)
+
+
+def play(folder, line, recording):
     pending, deadline = b'', time.monotonic() + 300
+    replay = epochs(recording) if recording else None
     while (folder / 'port').is_symlink() and time.monotonic() < deadline:
         output = b''
         if select.select([line], [], [], 0.05)[0]:
@@ -46,7 +61,11 @@ def play(folder, line):
                 log.writelines(f'{time.monotonic()} {command.decode()}\n' for command in commands)
             output = VERSION * commands.count(b'LOG VERSION')
         try:
-            os.write(line, output + b''.join(map(sentence, SKY + [fix((folder / 'position').read_text().split())])))
+            if replay:
+                output += next(replay)
+            else:
+                output += b''.join(map(sentence, SKY + [fix((folder / 'position').read_text().split())]))
+            os.write(line, output)
         except BlockingIOError:
             pass  # nobody is listening
 
@@ -60,4 +79,4 @@ os.set_blocking(master, False)
 if os.fork() == 0:
     for stream in range(3):
         os.dup2(os.open(os.devnull, os.O_RDWR), stream)
-    play(folder, master)
+    play(folder, master, sys.argv[2] if len(sys.argv) > 2 else None)

@@ -14,6 +14,21 @@ bool Contiene(std::string_view riga, std::string_view testo)
     return riga.find(testo) != riga.npos;
 }
 
+/// The satellites of each talker are numbered on their own.
+std::optional<Costellazione> CostellazioneGSV(std::string_view nome)
+{
+    using enum Costellazione;
+    if (nome.size() != 6 || nome.substr(3) != "GSV")
+        return std::nullopt;
+    static constexpr std::pair<std::string_view, Costellazione> talker[] = {
+        {"GP", GPS},    {"GL", GLONASS}, {"GA", Galileo}, {"GB", BeiDou},
+        {"BD", BeiDou}, {"GQ", QZSS},    {"QZ", QZSS},    {"GI", NavIC}};
+    for (const auto& [sigla, sistema] : talker)
+        if (nome.substr(1, 2) == sigla)
+            return sistema;
+    return std::nullopt;
+}
+
 void PubblicaSatelliti(const TabellaSatelliti& ciclo, TSatelliti& satelliti)
 {
     satelliti.Tabella = ciclo;
@@ -84,11 +99,11 @@ void AnalizzatoreGPS::DecodificaFrase(std::string_view frase, TStrumento& strume
         DecodificaGSA(campi, strumento, m_ultimaFrase == tipo);
     } else if (nome == "$GPRMC" || nome == "$GNRMC") {
         DecodificaRMC(campi, strumento.Stato);
-    } else if (nome == "$GPGSV" || nome == "$GLGSV") {
+    } else if (const std::optional<Costellazione> sistema = CostellazioneGSV(nome)) {
         tipo = TipoFrase::GSV;
         if (m_ultimaFrase != tipo)
-            m_ciclo = {};
-        DecodificaGSV(campi, m_ciclo);
+            m_ciclo.clear(); // keeping its room for the next cycle
+        DecodificaGSV(campi, *sistema, m_ciclo);
     } else if (nome == "$GPGST" || nome == "$GNGST") {
         DecodificaGST(campi, strumento.Precisione);
     } else if (nome == "$PMCAG") {

@@ -1,5 +1,6 @@
 #include "farm/gps/receiver/FrasiNMEA.h"
 
+#include "cad/core/Entita.h"
 #include "geometry/Angoli.h"
 #include "platform/Testo.h"
 
@@ -53,8 +54,9 @@ QualitaFix RegistraPosizione(const Campi& campi, TStatoGPS& stato)
         return Nessuna;
     stato.Latitudine = *latitudine;
     stato.Longitudine = *longitudine;
-    const double quota = campi.Reale(10);
-    stato.Posizione.Z = quota > 10'000 ? 0 : quota;
+    // A fix in two dimensions leaves the altitude empty.
+    const std::optional<double> quota = campi.Valore(10);
+    stato.Posizione.Z = !quota ? QuotaMancante : *quota > 10'000 ? 0 : *quota;
 
     const auto qualita = static_cast<QualitaFix>(campi.Intero(7));
     const bool misurata =
@@ -64,10 +66,10 @@ QualitaFix RegistraPosizione(const Campi& campi, TStatoGPS& stato)
     return Proietta(stato) ? qualita : Nessuna;
 }
 
-double LeggiDOP(const Campi& campi, int campo)
+std::optional<double> LeggiDOP(const Campi& campi, int campo)
 {
-    const double dop = campi.Reale(campo);
-    return dop > 30 ? DOPSconosciuto : dop;
+    const std::optional<double> dop = campi.Valore(campo);
+    return dop && *dop > 30 ? DOPSconosciuto : dop;
 }
 
 /// The parts whose bit in the self-test word is clear.
@@ -140,7 +142,10 @@ void DecodificaGSA(const Campi& campi, TStrumento& strumento, bool seguito)
 void DecodificaRMC(const Campi& campi, TStatoGPS& stato)
 {
     constexpr double ChilometriPerMiglio = 1.852;
-    stato.Velocita = campi.Reale(8) * ChilometriPerMiglio;
+    if (const std::optional<double> nodi = campi.Valore(8))
+        stato.Velocita = *nodi * ChilometriPerMiglio;
+    else
+        stato.Velocita.reset();
 
     const int cifre = campi.Intero(10);
     const QDate data = cifre == 0 || cifre > 999'999 ? QDate::currentDate()
@@ -149,24 +154,41 @@ void DecodificaRMC(const Campi& campi, TStatoGPS& stato)
         stato.DataFix = QString::number(data.year() * 10'000 + data.month() * 100 + data.day());
 }
 
-void DecodificaGSV(const Campi& campi, TabellaSatelliti& tabella)
+void DecodificaGSV(const Campi& campi, Costellazione sistema, TabellaSatelliti& tabella)
 {
+    constexpr int NumeroMassimo = 200;
+    constexpr std::size_t SatellitiMassimi = 256;
     // Whole blocks only: newer receivers end the sentence with the number of a signal, which is no satellite.
-    for (int campo = 5; campo + 3 <= std::min(campi.Numero(), 20); campo += 4)
-        if (const int numero = campi.Intero(campo); numero >= 1 && numero < std::ssize(tabella))
-            tabella[numero] = {.Azimut = campi.Reale(campo + 2),
-                               .Elevazione = campi.Reale(campo + 1),
-                               // They also list a satellite once for each signal: the strongest counts.
-                               .RapportoSN = std::max(campi.Reale(campo + 3), tabella[numero].RapportoSN),
-                               .Visibile = true};
+    for (int campo = 5; campo + 3 <= std::min(campi.Numero(), 20); campo += 4) {
+        const int numero = campi.Intero(campo);
+        if (numero < 1 || numero > NumeroMassimo)
+            continue;
+        // They list a satellite again for each further signal, often without its place in the sky.
+        auto satellite = std::ranges::find_if(
+            tabella, [&](const SDatiSat& sat) { return sat.Sistema == sistema && sat.Numero == numero; });
+        if (satellite == tabella.end()) {
+            if (tabella.size() >= SatellitiMassimi)
+                continue;
+            satellite = tabella.insert(tabella.end(), {.Sistema = sistema, .Numero = numero});
+        }
+        const std::optional<double> elevazione = campi.Valore(campo + 1);
+        const std::optional<double> azimut = campi.Valore(campo + 2);
+        if (elevazione && azimut) {
+            satellite->Elevazione = elevazione;
+            satellite->Azimut = azimut;
+        }
+        satellite->RapportoSN = std::max(campi.Reale(campo + 3), satellite->RapportoSN);
+    }
 }
 
 void DecodificaGST(const Campi& campi, TPrecisione& precisione)
 {
-    precisione.RmsLat = campi.Reale(7);
-    precisione.RmsLon = campi.Reale(8);
-    precisione.RmsQuota = campi.Reale(9);
-    precisione.RmsNav = std::hypot(precisione.RmsLat, precisione.RmsLon, precisione.RmsQuota);
+    precisione.RmsLat = campi.Valore(7);
+    precisione.RmsLon = campi.Valore(8);
+    precisione.RmsQuota = campi.Valore(9);
+    precisione.RmsNav = precisione.RmsLat && precisione.RmsLon && precisione.RmsQuota
+                            ? std::optional(std::hypot(*precisione.RmsLat, *precisione.RmsLon, *precisione.RmsQuota))
+                            : std::nullopt;
 }
 
 void DecodificaPMCAG(const Campi& campi, TStrumento& strumento)

@@ -13,7 +13,8 @@ void DecodificaGGA(const Campi& campi, TStrumento& strumento, Tick ora);
 /// With `seguito` its satellites add to those of the sentence before, which was of another constellation.
 void DecodificaGSA(const Campi& campi, TStrumento& strumento, bool seguito);
 void DecodificaRMC(const Campi& campi, TStatoGPS& stato);
-void DecodificaGSV(const Campi& campi, TabellaSatelliti& tabella);
+/// Adds the satellites that the sentence lists to those of its cycle.
+void DecodificaGSV(const Campi& campi, Costellazione sistema, TabellaSatelliti& tabella);
 void DecodificaGST(const Campi& campi, TPrecisione& precisione);
 void DecodificaPMCAG(const Campi& campi, TStrumento& strumento);
 

@@ -42,8 +42,9 @@ void DecodificaDirezione(std::string_view riga, TStrumento& strumento)
 
 void CalcolaBaseDaBaseline(std::string_view riga, TStrumento& strumento)
 {
+    const TPrecisione& precisione = strumento.Precisione;
     if (strumento.Base || !strumento.Impostazioni.ModelloSecondaFamiglia() ||
-        strumento.Precisione.Qualita != QualitaFix::RTKFixed || strumento.Precisione.RmsNav > SigmaMassimo)
+        precisione.Qualita != QualitaFix::RTKFixed || !precisione.RmsNav || *precisione.RmsNav > SigmaMassimo)
         return;
     const Campi campi = CorpoDelLog(riga);
     if (campi.Numero() < 8 || campi[1] != "SOL_COMPUTED" || (campi[2] != "NARROW_INT" && campi[2] != "L1_INT") ||

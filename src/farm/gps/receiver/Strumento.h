@@ -5,7 +5,7 @@
 #include "farm/gps/Tempo.h"
 #include "geometry/Datum.h"
 
-#include <array>
+#include <vector>
 
 namespace korvine {
 
@@ -19,7 +19,7 @@ struct TStatoGPS {
     /// The fix before this one, and the one from which the direction is measured.
     std::optional<Punto2D> Precedente, Riferimento;
     std::optional<double> Direzione; ///< Of travel: radians, counter-clockwise from east.
-    double Velocita = 0;             ///< km/h
+    std::optional<double> Velocita;  ///< km/h
     QString CorrezioneIono, FiltroAvanzato, FiltroPassToPass;
     int Latenza = -1; ///< The age of the corrections in seconds; -1 for none.
     /// The first fix chooses zone and hemisphere for good.
@@ -32,27 +32,38 @@ struct TStatoGPS {
 /// A receiver may send other codes too.
 enum class QualitaFix : std::uint8_t { Nessuna = 0, Fix = 1, DGPS = 2, RTKFixed = 4, RTKFloat = 5, SBAS = 9 };
 
+/// What a receiver's DOP above 30 is taken as.
 inline constexpr double DOPSconosciuto = 26;
 
+/// A value that no sentence gave is none.
 struct TPrecisione {
     int ModoFix = 0; ///< 2 or 3 dimensions; 0 without a fix.
-    double PDOP = DOPSconosciuto, HDOP = DOPSconosciuto, VDOP = DOPSconosciuto;
-    double RmsLat = 10, RmsLon = 10, RmsQuota = 10, RmsNav = 10; ///< Standard deviations in metres.
+    std::optional<double> PDOP, HDOP, VDOP;
+    std::optional<double> RmsLat, RmsLon, RmsQuota, RmsNav; ///< Standard deviations in metres.
     QualitaFix Qualita = QualitaFix::Nessuna;
 
     bool FixValido() const { return Qualita != QualitaFix::Nessuna; }
-    double RmsOrizzontale() const { return std::hypot(RmsLat, RmsLon); }
+    std::optional<double> RmsOrizzontale() const
+    {
+        return RmsLat && RmsLon ? std::optional(std::hypot(*RmsLat, *RmsLon)) : std::nullopt;
+    }
 };
+
+/// By the talker of the sentences that list its satellites.
+enum class Costellazione : std::uint8_t { GPS, GLONASS, Galileo, BeiDou, QZSS, NavIC };
 
 struct SDatiSat {
-    double Azimut = 0; ///< Degrees.
-    double Elevazione = 0;
-    double RapportoSN = 0; ///< dB-Hz
-    bool Visibile = false;
+    Costellazione Sistema = Costellazione::GPS;
+    int Numero = 0;
+    /// Degrees. Both are none while the receiver has no place in the sky for the satellite.
+    std::optional<double> Azimut, Elevazione;
+    double RapportoSN = 0; ///< dB-Hz; the strongest of its signals.
+
+    bool HaPosizione() const { return Azimut && Elevazione; }
 };
 
-/// By satellite number, from 1.
-using TabellaSatelliti = std::array<SDatiSat, 201>;
+/// The satellites of a cycle of sentences, each once, in the order listed.
+using TabellaSatelliti = std::vector<SDatiSat>;
 
 struct TSatelliti {
     int Tracciati = 0;

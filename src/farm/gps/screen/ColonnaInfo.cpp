@@ -24,6 +24,15 @@ QString TestoArea(double area, UnitaArea unita)
                                       : Format("%.0f %s", area, TraduciPerModulo("mq"));
 }
 
+/// Nothing for a model whose precision has no meaning.
+QString TestoPrecisione(const TStrumento& strumento)
+{
+    const std::optional<double> errore = strumento.Precisione.RmsOrizzontale();
+    if (!strumento.Impostazioni.ModelloPrimaFamiglia() && !strumento.Impostazioni.ModelloSecondaFamiglia())
+        return {};
+    return errore ? Format("%.2f", *errore) : "-";
+}
+
 std::array<Lettura, TViewPort::RigheInfo> Letture(const Schermo& schermo)
 {
     const TStrumento& strumento = schermo.Stato.StrumentoGPS;
@@ -34,7 +43,7 @@ std::array<Lettura, TViewPort::RigheInfo> Letture(const Schermo& schermo)
     const int usati = strumento.Satelliti.Usati;
     const QString& ora = strumento.Stato.OraFix;
     return {{{"Satelliti", QString::number(usati), seRecente(usati > 5 ? normale : Qt::red)},
-             {"Precisione", precisione ? Format("%.2f", strumento.Precisione.RmsOrizzontale()) : QString(),
+             {"Precisione", TestoPrecisione(strumento),
               seRecente(precisione && *precisione != Qt::black ? *precisione : normale)},
              {"Precisione", TestoQualitaGPS(strumento.Precisione.Qualita, false), seRecente(normale)},
              {"Ora", ora.isEmpty() ? "-" : ora.left(6), seRecente(normale)},

@@ -18,17 +18,24 @@ struct Cielo {
     }
 };
 
-bool SatelliteSBAS(int numero)
+/// GPS sentences list the satellites of SBAS, and some receivers those of GLONASS, by their own numbers.
+bool SatelliteSBAS(const SDatiSat& satellite)
 {
-    return numero >= 33 && numero <= 64;
+    return satellite.Sistema == Costellazione::GPS && satellite.Numero >= 33 && satellite.Numero <= 64;
 }
 
-/// Fill and text.
-std::pair<QColor, QColor> ColoriSatellite(int numero, const SDatiSat& satellite, std::optional<double> cutOff)
+bool SatelliteGLONASS(const SDatiSat& satellite)
 {
-    if (cutOff && satellite.Elevazione < *cutOff)
+    return satellite.Sistema == Costellazione::GLONASS ||
+           (satellite.Sistema == Costellazione::GPS && satellite.Numero >= 65 && satellite.Numero <= 96);
+}
+
+/// Fill and text, for a satellite with a place in the sky.
+std::pair<QColor, QColor> ColoriSatellite(const SDatiSat& satellite, std::optional<double> cutOff)
+{
+    if (cutOff && *satellite.Elevazione < *cutOff)
         return {Qt::blue, Qt::white};
-    if (satellite.RapportoSN > 42 && SatelliteSBAS(numero))
+    if (satellite.RapportoSN > 42 && SatelliteSBAS(satellite))
         return {VerdeMedio, Qt::white};
     if (satellite.RapportoSN > 42)
         return {Qt::green, Qt::black};
@@ -39,29 +46,44 @@ std::pair<QColor, QColor> ColoriSatellite(int numero, const SDatiSat& satellite,
     return {Grigio, Qt::white};
 }
 
-void DisegnaSatelliteMappa(Schermo& schermo, const Cielo& cielo, int numero)
+/// The other constellations number their satellites from 1 too: a letter tells them apart.
+QString EtichettaSatellite(const SDatiSat& satellite)
+{
+    switch (satellite.Sistema) {
+    case Costellazione::GPS:
+        if (SatelliteSBAS(satellite))
+            return QString::number(satellite.Numero + 87);
+        return QString::number(satellite.Numero <= 96 ? satellite.Numero : 0);
+    case Costellazione::GLONASS: return QString::number(satellite.Numero);
+    case Costellazione::Galileo: return "E" + QString::number(satellite.Numero);
+    case Costellazione::BeiDou: return "C" + QString::number(satellite.Numero);
+    case Costellazione::QZSS: return "J" + QString::number(satellite.Numero);
+    case Costellazione::NavIC: return "I" + QString::number(satellite.Numero);
+    }
+    return {};
+}
+
+void DisegnaSatelliteMappa(Schermo& schermo, const Cielo& cielo, const SDatiSat& satellite)
 {
     const TStrumento& strumento = schermo.Stato.StrumentoGPS;
-    const SDatiSat& satellite = strumento.Satelliti.Tabella[numero];
-    auto [fondo, testo] = ColoriSatellite(numero, satellite, strumento.Satelliti.AngoloCutOff);
+    auto [fondo, testo] = ColoriSatellite(satellite, strumento.Satelliti.AngoloCutOff);
     if (!strumento.DatoRecente(schermo.Ora))
         fondo = Qt::white;
     schermo.Usa(ConAlfa(fondo, 180), ConAlfa(Qt::black, 180));
 
-    const QPointF centro = cielo.Punto(satellite.Azimut, satellite.Elevazione);
-    int etichetta = numero;
-    if (numero <= 32) {
-        schermo.drawEllipse(centro, 13, 13);
-    } else if (SatelliteSBAS(numero)) {
+    const QPointF centro = cielo.Punto(*satellite.Azimut, *satellite.Elevazione);
+    // A number with its letter takes a wider circle and a smaller type.
+    const bool lettera = satellite.Sistema != Costellazione::GPS && satellite.Sistema != Costellazione::GLONASS;
+    if (SatelliteSBAS(satellite))
         schermo.drawRoundedRect(QRectF(centro - QPointF(15, 10), QSizeF(30, 20)), 10, 6);
-        etichetta += 87;
-    } else if (numero <= 96) { // GLONASS
+    else if (SatelliteGLONASS(satellite))
         schermo.drawRect(QRectF(centro - QPointF(13, 13), QSizeF(26, 26)));
-    } else {
-        etichetta = 0;
-    }
-    schermo.Etichetta(centro, QString::number(etichetta),
-                      {.Corpo = 15, .Tinta = testo, .Allineamento = Qt::AlignCenter});
+    else if (lettera)
+        schermo.drawEllipse(centro, 15, 15);
+    else if (satellite.Numero <= 32)
+        schermo.drawEllipse(centro, 13, 13);
+    schermo.Etichetta(centro, EtichettaSatellite(satellite),
+                      {.Corpo = lettera ? 12 : 15, .Tinta = testo, .Allineamento = Qt::AlignCenter});
 }
 
 void DisegnaReticolo(Schermo& schermo, const Cielo& cielo)
@@ -101,10 +123,9 @@ void DisegnaMappaSatelliti(Schermo& schermo, const QRect& pagina)
 
     const Cielo cielo{quadro.center(), 0.45 * lato};
     DisegnaReticolo(schermo, cielo);
-    const TabellaSatelliti& tabella = schermo.Stato.StrumentoGPS.Satelliti.Tabella;
-    for (int numero = 1; numero < std::ssize(tabella); ++numero)
-        if (tabella[numero].Visibile)
-            DisegnaSatelliteMappa(schermo, cielo, numero);
+    for (const SDatiSat& satellite : schermo.Stato.StrumentoGPS.Satelliti.Tabella)
+        if (satellite.HaPosizione())
+            DisegnaSatelliteMappa(schermo, cielo, satellite);
 }
 
 } // namespace

@@ -9,10 +9,11 @@ namespace korvine {
 
 /// 45°30'0.0000"
 QString FormattaGradiSessagesimali(double gradi);
-/// The lines of the satellite page, which are in English whatever the language.
+/// The lines of the satellite page, which are in English whatever the language; "-" stands for what no sentence gave.
 QStringList RigheInfoGPS(const TStrumento& strumento);
 
-/// Black, maroon or red as the horizontal precision gets worse for the model; nothing for an unknown model.
+/// Black, maroon or red as the horizontal precision gets worse for the model; nothing for an unknown model, and
+/// while no sentence gave the precision.
 std::optional<QColor> ColorePrecisioneGPS(const TStrumento& strumento);
 
 } // namespace korvine

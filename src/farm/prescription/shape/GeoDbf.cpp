@@ -1,6 +1,7 @@
 #include "farm/prescription/shape/GeoDbf.h"
 
 #include "farm/prescription/shape/Binario.h"
+#include "farm/prescription/shape/CodificaDbf.h"
 #include "farm/prescription/shape/Errori.h"
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
@@ -63,11 +64,12 @@ int DecimaliScritti(const TGeoDataField& campo)
 }
 
 /// Gives the width of the field in the file.
-int AggiungiCampo(TGeoDataFields& tabella, const char* descrittore)
+int AggiungiCampo(TGeoDataFields& tabella, const char* descrittore, const PaginaCodici& codifica)
 {
     const int larghezza = quint8(descrittore[16]);
     const int decimali = quint8(descrittore[17]);
-    const QString nome = TagliaSpazi(DaAnsi({descrittore, qsizetype(qstrnlen(descrittore, LunghezzaNome + 1))}));
+    const QString nome =
+        TagliaSpazi(codifica.Decodifica({descrittore, qsizetype(qstrnlen(descrittore, LunghezzaNome + 1))}));
     TGeoDataField& campo = tabella.AddField(tabella.IndexOf(nome) ? tabella.UniqueName(nome, LunghezzaNome) : nome,
                                             TipoDaLettera(descrittore[11], decimali));
     campo.SetSize(larghezza);
@@ -136,9 +138,11 @@ void TGeoDbf::Open(const QString& file, TGeoDataFields& tabella)
     if ((versione != 3 && versione != 4) || inizioRighe < Blocco || inizioRighe > letto->size())
         throw ErroreGeo("Requested file is not a Dbase 3 or 4 file format.");
 
+    constexpr int Driver = 29;
+    m_codifica = CodificaDbf(file, quint8(byte[Driver]));
     tabella.ClearFields();
     for (int i = Blocco; i + Blocco <= inizioRighe && byte[i] != FineDescrittori; i += Blocco)
-        m_larghezze.push_back(AggiungiCampo(tabella, byte + i));
+        m_larghezze.push_back(AggiungiCampo(tabella, byte + i, m_codifica));
     m_byte = *letto;
     m_inizioRighe = inizioRighe;
     m_lunghezzaRiga = qFromLittleEndian<quint16>(byte + 10);
@@ -160,7 +164,7 @@ TGeoDataRecord TGeoDbf::ReadRow(int riga) const
     resto = resto.sliced(1);
     for (const int larghezza : m_larghezze) {
         const qsizetype presenti = std::min<qsizetype>(larghezza, resto.size());
-        record.Cells += DaAnsi(resto.first(presenti).trimmed());
+        record.Cells += m_codifica.Decodifica(resto.first(presenti).trimmed());
         resto = resto.sliced(presenti);
     }
     return record;

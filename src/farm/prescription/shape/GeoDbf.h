@@ -1,8 +1,10 @@
 // The dBASE III table that carries a shapefile's attributes. Unlike a job's tables it comes from any program, so it is
-// read as far as it goes. Failures throw `Errore`.
+// read as far as it goes, in the code page that it names. It is written in Windows-1252, naming none. Failures throw
+// `Errore`.
 #pragma once
 
 #include "farm/prescription/shape/GeoDataFields.h"
+#include "platform/PagineCodici.h"
 
 #include <QByteArray>
 
@@ -24,6 +26,7 @@ public:
 
 private:
     QByteArray m_byte;
+    PaginaCodici m_codifica;
     std::vector<int> m_larghezze;
     int m_inizioRighe = 0;
     int m_lunghezzaRiga = 0;
