@@ -93,6 +93,24 @@ TEST_F(MenuPrincipaleTest, EveryCommandCanBeReachedFromWhatShips)
         EXPECT_TRUE(raggiungibili.contains(comando.Id)) << int(comando.Id) << " " << comando.Nome;
 }
 
+TEST_F(MenuPrincipaleTest, WindowsWithoutACloseBoxShowNoneAndEscStillLeavesThem)
+{
+    for (const char* voce :
+         {"ImpostaPreferenze", "ModificaCongScong", "ModificaEliminaLayerVuoti", "ModificaControllaEntita",
+          "ImpostaStilePunto", "ImpostaStileTratteggio", "ImpostaUnitaMisura"}) {
+        bool vista = false;
+        const RisposteModali risposte{[&](const Operatore& davanti) {
+            const Qt::WindowFlags segni = davanti.Finestra().windowFlags();
+            vista = true;
+            EXPECT_TRUE(segni.testFlag(Qt::CustomizeWindowHint) && !segni.testFlag(Qt::WindowCloseButtonHint)) << voce;
+            davanti.Tasto(Qt::Key_Escape);
+        }};
+        Trova(voce).trigger();
+        EXPECT_TRUE(vista) << voce;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << voce;
+    }
+}
+
 TEST_F(MenuPrincipaleTest, TheProgramFillsEveryHook)
 {
     // An empty hook is skipped without a word, so one left out would just lose its feature.
