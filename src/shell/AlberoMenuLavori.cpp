@@ -169,8 +169,8 @@ VoceMenu VociSesto()
 VoceMenu VociIrrigazione()
 {
     return Sottomenu("MenuIrrigazione", "I&RRIGAZIONE", {
-        VoceDiMenu("CreaPivotCentroRaggio", "CREA DA CENTRO E RAGGIO"),
-        VoceDiMenu("CreaPivot3Punti", "CREA DA 3 PUNTI (CIRCONFERENZA)"),
+        VoceDiMenu("CreaPivotCentroRaggio", "CREA DA CENTRO E RAGGIO", PivotCentroPunto),
+        VoceDiMenu("CreaPivot3Punti", "CREA DA 3 PUNTI (CIRCONFERENZA)", Pivot3Punti),
         VoceDiMenu("GestionePivot", "GESTIONE PIVOT"),
         Separatore(),
         VoceDiMenu("CreaPicchettamento", "CREA PICCHETTAMENTO"),

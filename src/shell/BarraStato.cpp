@@ -16,15 +16,36 @@ namespace {
 constexpr int MillisecondiPrimaDellaBarra = 300;
 constexpr int MillisecondiTraDueDisegni = 50;
 
-/// Its size does not follow its text, so that a new text costs no new layout.
-QLabel* CreaCampo(const char* nome, const QString& testoPiuLungo)
+/// A field of fixed size, so that a new text costs no new layout: `Adatta` sizes it to the widest text it expects.
+QLabel* CreaCampo(const char* nome)
 {
     auto* campo = new QLabel;
     campo->setObjectName(nome);
     campo->setTextFormat(Qt::PlainText);
     campo->setIndent(8);
-    campo->setFixedSize(campo->fontMetrics().horizontalAdvance(testoPiuLungo) + 16, campo->fontMetrics().height() + 4);
     return campo;
+}
+
+QSize MisuraPer(const QLabel& campo, const QString& testo)
+{
+    // The bounding box, not the font's own height: glyphs taken from another font, as Chinese ones are, may be taller.
+    const QFontMetrics misure = campo.fontMetrics();
+    const int altezza = std::max(misure.height(), misure.boundingRect(testo).height());
+    return {misure.horizontalAdvance(testo) + 2 * campo.indent(), altezza + 4};
+}
+
+/// Makes the field wide and tall enough for `testo`; `ancheStringere` lets it narrow as well.
+void Adatta(QLabel& campo, const QString& testo, bool ancheStringere = true)
+{
+    const QSize misura = MisuraPer(campo, testo);
+    campo.setFixedSize(ancheStringere ? misura : misura.expandedTo(campo.size()));
+}
+
+/// The widest text that a format of two coordinates gives for figures of eight digits before the point.
+QString CampioneCoordinate(const QString& formato)
+{
+    constexpr double Largo = -88888888.888888888;
+    return Format(formato, Largo, Largo);
 }
 
 QString TestoPosizione(Punto2D punto)
@@ -38,20 +59,16 @@ QString TestoPosizione(Punto2D punto)
 } // namespace
 
 BarraStato::BarraStato()
-    : m_coordinate(CreaCampo("Coordinate", "-0000000.00000000 , -0000000.00000000")),
-      m_oggetti(CreaCampo("Oggetti", "Ogg.:0000000/Sel.:0000000")),
-      m_lavoro(CreaCampo("Lc", QString(LunghezzaNomeLavoro + 8, 'N'))), m_barra(new QProgressBar),
-      m_oggettiOBarra(new QStackedWidget)
+    : m_coordinate(CreaCampo("Coordinate")), m_oggetti(CreaCampo("Oggetti")), m_lavoro(CreaCampo("Lc")),
+      m_barra(new QProgressBar), m_oggettiOBarra(new QStackedWidget)
 {
     setObjectName("BarraStato");
     setSizeGripEnabled(false);
     m_barra->setObjectName("Barra");
     m_oggettiOBarra->addWidget(m_oggetti);
     m_oggettiOBarra->addWidget(m_barra);
-    m_oggettiOBarra->setFixedSize(m_oggetti->size());
     addPermanentWidget(m_coordinate);
     addPermanentWidget(m_oggettiOBarra);
-    m_lavoro->setMinimumWidth(1); // gives way in a narrow window
     addPermanentWidget(m_lavoro, 100);
     // What others add goes to the right of this gap.
     addPermanentWidget(new QWidget, 1);
@@ -59,12 +76,39 @@ BarraStato::BarraStato()
 
 void BarraStato::Sincronizza(std::optional<Punto2D> punto)
 {
-    if (punto)
-        m_coordinate->setText(TestoPosizione(*punto));
-    m_lavoro->setText(Format(TraduciPerModulo("Lavoro: %s"),
-                             Lavoro.Impostato() ? Lavoro.LavoroCorrente : TraduciPerModulo("Non trovato")));
-    m_oggetti->setText(
-        Format(TraduciPerModulo("Ogg.:%s/Sel.:%s"), Database.ContatoreEntita, Database.ContatoreSelezionati));
+    const Modelli modelli{.Coordinate = Impostazioni.FormatoCoordinate,
+                          .Oggetti = TraduciPerModulo("Ogg.:%s/Sel.:%s"),
+                          .Lavoro = TraduciPerModulo("Lavoro: %s")};
+    if (modelli != m_modelli) {
+        m_modelli = modelli;
+        AdattaCampi();
+    }
+    if (punto) {
+        const QString testo = TestoPosizione(*punto);
+        // A point beyond the sample makes the field grow; it narrows again with the next format.
+        if (testo != m_coordinate->text())
+            Adatta(*m_coordinate, testo, false);
+        m_coordinate->setText(testo);
+    }
+    m_lavoro->setText(
+        Format(m_modelli.Lavoro, Lavoro.Impostato() ? Lavoro.LavoroCorrente : TraduciPerModulo("Non trovato")));
+    m_oggetti->setText(Format(m_modelli.Oggetti, Database.ContatoreEntita, Database.ContatoreSelezionati));
+}
+
+void BarraStato::AdattaCampi()
+{
+    Adatta(*m_coordinate, CampioneCoordinate(m_modelli.Coordinate));
+    Adatta(*m_oggetti, Format(m_modelli.Oggetti, "0000000", "0000000"));
+    m_oggettiOBarra->setFixedSize(m_oggetti->size());
+    Adatta(*m_lavoro, Format(m_modelli.Lavoro, QString(LunghezzaNomeLavoro, 'N')));
+    m_lavoro->setMinimumWidth(1); // gives way in a narrow window
+}
+
+void BarraStato::changeEvent(QEvent* evento)
+{
+    QStatusBar::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange)
+        m_modelli = {};
 }
 
 bool BarraStato::MostraAvanzamento(int percentuale)

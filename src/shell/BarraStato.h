@@ -25,7 +25,18 @@ public:
     bool MostraAvanzamento(int percentuale);
     void NascondiAvanzamento();
 
+protected:
+    void changeEvent(QEvent* evento) override;
+
 private:
+    /// The texts that the fields are sized for: the coordinate format in use and the translated counts and job.
+    struct Modelli {
+        QString Coordinate, Oggetti, Lavoro;
+        bool operator==(const Modelli&) const = default;
+    };
+    void AdattaCampi();
+
+    Modelli m_modelli;
     QLabel* m_coordinate;
     QLabel* m_oggetti;
     QLabel* m_lavoro;

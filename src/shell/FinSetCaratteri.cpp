@@ -94,6 +94,7 @@ public:
     explicit TFinSetCaratteri(const FonteMostrata& fonte)
         : Dialogo("FinSetCaratteri", Format(TraduciDizionario("Set Caratteri: %s"), fonte.Nome))
     {
+        SenzaPulsanteChiusura();
         Componi({Controllo("Caratteri", {}, CreaCelle(fonte))},
                 {Pulsante(
                      "PrecedenteButton", "Prec.", [this] { Sfoglia(-CellePerPagina); }, "Precedente")

@@ -4,6 +4,7 @@
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
+#include "cad/core/Traduzioni.h"
 #include "shell/console/ElencoMessaggi.h"
 #include "shell/console/RigaComando.h"
 #include "shell/view/VistaDisegno.h"
@@ -51,6 +52,41 @@ TEST_F(FinPrincipale, InputReachesTheRunningCommand)
     Tasto(Qt::Key_Escape);
     EXPECT_EQ(StatoComando.Codice, Comando::Nessuno);
     EXPECT_TRUE(Messaggi().contains("- Annullato -"));
+}
+
+TEST_F(FinPrincipale, TheStatusBarShowsItsTextsWhole)
+{
+    const auto intero = [this](const char* nome) {
+        const auto* campo = finestra->findChild<QLabel*>(nome);
+        const QFontMetrics misure = campo->fontMetrics();
+        const QRect spazio = campo->contentsRect();
+        return misure.horizontalAdvance(campo->text()) + campo->indent() <= spazio.width() &&
+               misure.boundingRect(campo->text()).height() <= spazio.height();
+    };
+    const struct {
+        int Lingua;
+        const char* Formato;
+        Punto2D Origine;
+    } casi[] = {
+        {LinguaItaliana, "Coordinata EST = %.4f m Coordinata NORD = %.4f m", {500000, 5000000}},
+        {LinguaInglese, "%.8f , %.8f", {-1.23456789, -0.98765432}},         // degrees
+        {LinguaCinese, "东 %.6f 米 , 北 %.6f 米", {499990.123, 9999990.5}}, // south of the equator
+        {LinguaItaliana, "%.3f , %.3f", {-4e9, 7e10}},                      // beyond what the field expects
+    };
+    for (const auto& caso : casi) {
+        ImpostaLingua(caso.Lingua);
+        Impostazioni.FormatoCoordinate = caso.Formato;
+        Vista.Inquadra({0.5, caso.Origine});
+        Mouse(QEvent::MouseMove, {300, 200});
+        EXPECT_TRUE(intero("Coordinate")) << Etichetta("Coordinate").toStdString();
+        EXPECT_TRUE(intero("Oggetti")) << Etichetta("Oggetti").toStdString();
+    }
+    // The next format narrows the field again.
+    const int largo = finestra->findChild<QLabel*>("Coordinate")->width();
+    Impostazioni.FormatoCoordinate = "%.2f , %.2f";
+    Mouse(QEvent::MouseMove, {300, 201});
+    EXPECT_LT(finestra->findChild<QLabel*>("Coordinate")->width(), largo);
+    ImpostaLingua(LinguaItaliana);
 }
 
 TEST_F(FinPrincipale, KeysAndAliasesStartCommands)

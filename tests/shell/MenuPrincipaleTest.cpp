@@ -7,8 +7,13 @@
 #include "cad/core/Passi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Tabelle.h"
+#include "platform/FileIni.h"
+#include "shell/AlberoMenu.h"
 #include "shell/Collegamenti.h"
 #include "shell/FinPrincipale.h"
+#include "shell/IconeComandi.h"
+#include "shell/console/Alias.h"
+#include "shell/toolbars/FileBarre.h"
 #include "support/Operatore.h"
 #include "support/ProvaDisegno.h"
 
@@ -57,6 +62,53 @@ TEST_F(MenuPrincipaleTest, EveryActionHasAnItemAndNoTwoItemsShareAName)
         if (!voce->objectName().isEmpty())
             nomi.append(voce->objectName());
     EXPECT_EQ(nomi.removeDuplicates(), 0);
+}
+
+void RaccogliComandi(const std::vector<VoceMenu>& voci, std::set<Comando>& comandi)
+{
+    for (const VoceMenu& voce : voci) {
+        comandi.insert(voce.Id);
+        RaccogliComandi(voce.Voci, comandi);
+    }
+}
+
+TEST_F(MenuPrincipaleTest, EveryCommandCanBeReachedFromWhatShips)
+{
+    // A command that no menu item, no button of the shipped bars and no alias starts is lost to the user.
+    std::set<Comando> raggiungibili;
+    RaccogliComandi(AlberoMenu(), raggiungibili);
+    RaccogliComandi({AlberoMenuRapido()}, raggiungibili);
+    for (const auto& [numero, barra] : LeggiBarreUtente())
+        for (const Comando pulsante : barra.Pulsanti) {
+            raggiungibili.insert(pulsante);
+            EXPECT_FALSE(IconaComando(pulsante).pixmap(16).isNull()) << "no icon for " << int(pulsante);
+        }
+    const FileIni alias(cartella.Percorso("CAD_KEY.INI"));
+    for (const QString& chiave : alias.Chiavi("Keys"))
+        if (const auto comando = CercaAlias(alias.LeggiTesto("Keys", chiave).section(',', 1)))
+            raggiungibili.insert(*comando);
+
+    ASSERT_GT(Comandi.ListaComandi.size(), 80u);
+    for (const InfoOper& comando : Comandi.ListaComandi)
+        EXPECT_TRUE(raggiungibili.contains(comando.Id)) << int(comando.Id) << " " << comando.Nome;
+}
+
+TEST_F(MenuPrincipaleTest, WindowsWithoutACloseBoxShowNoneAndEscStillLeavesThem)
+{
+    for (const char* voce :
+         {"ImpostaPreferenze", "ModificaCongScong", "ModificaEliminaLayerVuoti", "ModificaControllaEntita",
+          "ImpostaStilePunto", "ImpostaStileTratteggio", "ImpostaUnitaMisura"}) {
+        bool vista = false;
+        const RisposteModali risposte{[&](const Operatore& davanti) {
+            const Qt::WindowFlags segni = davanti.Finestra().windowFlags();
+            vista = true;
+            EXPECT_TRUE(segni.testFlag(Qt::CustomizeWindowHint) && !segni.testFlag(Qt::WindowCloseButtonHint)) << voce;
+            davanti.Tasto(Qt::Key_Escape);
+        }};
+        Trova(voce).trigger();
+        EXPECT_TRUE(vista) << voce;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << voce;
+    }
 }
 
 TEST_F(MenuPrincipaleTest, TheProgramFillsEveryHook)

@@ -13,6 +13,8 @@ CASES = [
     ('type 1,2\n', 1, 'OkButton', '/SHOWVER'),
     ('press Forse\n', 1, 'no such button', '/SHOWVER'),
     ('close\nkey Esc\n', 2, 'closed'),
+    # As for a user, a window without a close button in its frame cannot be closed by it.
+    ('menu RilieviEditaMisure\nclose\n', 2, 'no close button'),
     ('\njump\n', 2, 'no such step'),
     ('menu Nothing > At all\n', 1, 'no such menu item'),
     ('command 9999\n', 1, 'not registered'),

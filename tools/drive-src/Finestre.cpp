@@ -151,6 +151,17 @@ void Attiva(QWidget& finestra)
     }
 }
 
+bool HaPulsanteChiusura(const QWidget& finestra)
+{
+    const Qt::WindowFlags segni = finestra.windowFlags();
+    if (finestra.windowType() == Qt::Popup)
+        return true;
+    if (segni.testFlag(Qt::FramelessWindowHint))
+        return false;
+    // Without a customised frame, the window system gives every window its close button.
+    return !segni.testFlag(Qt::CustomizeWindowHint) || segni.testFlag(Qt::WindowCloseButtonHint);
+}
+
 QWidget* CercaControllo(const QString& nome)
 {
     const auto perNome = [&](QWidget& controllo) {

@@ -22,6 +22,8 @@ QWidget& FinestraDavanti();
 void PortaDavanti(QWidget& finestra);
 /// Gives a window the keyboard, closing any pop-up over it.
 void Attiva(QWidget& finestra);
+/// Whether the frame of a window shows a close button: a pop-up closes as a menu does.
+bool HaPulsanteChiusura(const QWidget& finestra);
 
 /// A control within reach, by its name or else by its caption or label; null when there is none.
 QWidget* CercaControllo(const QString& nome);

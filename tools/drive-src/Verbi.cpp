@@ -86,7 +86,7 @@ const Verbo Verbi[] = {
     {"open", "PATH", "command 601 through its dialog; a question on saving is left to the script", ApriDisegno},
     {"save", "PATH", "command 603: everything, in the profile for outside programs, overwriting", SalvaDisegno},
     {"front", "NAME", "brings a window to the front, by name or title; main is the main window", ScegliFinestra},
-    {"close", "", "the close button of the front window", ChiudiFinestra},
+    {"close", "", "the close button of the front window; fails where its frame has none", ChiudiFinestra},
     {"resize", "WIDTH,HEIGHT", "resizes the front window; after a NAME, so that this control gets the size",
      RidimensionaFinestra},
     {"expect", "TEXT", "fails unless the message list or the front window shows it", EsigiTesto},

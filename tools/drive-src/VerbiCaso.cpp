@@ -133,7 +133,7 @@ private:
     {
         if (qobject_cast<QMenu*>(&davanti) || qobject_cast<QFileDialog*>(&davanti) || Fino(4) == 0)
             return {"key", "Esc"};
-        if (Fino(30) == 0)
+        if (Fino(30) == 0 && HaPulsanteChiusura(davanti))
             return {"close", ""};
         QList<QWidget*> campi;
         for (QWidget* controllo : davanti.findChildren<QWidget*>())

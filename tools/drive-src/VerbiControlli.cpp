@@ -133,6 +133,8 @@ void ChiudiFinestra(Regia& regia, QString)
     // Some windows finish their work before they go, and some ask first: the next step waits for either. Queued
     // first, since closing may run an event loop of its own.
     const QPointer finestra = &FinestraDavanti();
+    if (!HaPulsanteChiusura(*finestra))
+        throw Fallimento{"the window has no close button"};
     regia.Poi({[&regia, finestra] {
         regia.Attendi([finestra] { return !finestra || FinestreRaggiungibili().value(0) != finestra; }, Pazienza,
                       "the window has not closed");

@@ -16,6 +16,14 @@ bool TestaDiBlocco(const InfoEntita& record)
     return record.Testa() && record.TipoEntita == Genere::Blocco;
 }
 
+/// "*Model_Space", "*Paper_Space0" and the "$MODEL_SPACE" of older files hold a layout, not a shape to insert.
+bool SpazioDiLayout(const QString& nome)
+{
+    const QString chiave = ChiaveNome(nome);
+    return std::ranges::any_of(std::array{"*MODEL_SPACE", "*PAPER_SPACE", "$MODEL_SPACE", "$PAPER_SPACE"},
+                               [&](const char* prefisso) { return chiave.startsWith(prefisso); });
+}
+
 /// From each name to its first definition.
 const QHash<QString, int>& IndiceBlocchi()
 {
@@ -47,7 +55,7 @@ QStringList NomiBlocchi()
 {
     QStringList nomi;
     for (const InfoEntita& record : Database.ListaBlocchi)
-        if (record.Testa() && record.TipoEntita == Genere::Blocco)
+        if (record.Testa() && record.TipoEntita == Genere::Blocco && !SpazioDiLayout(record.Contenuto))
             nomi.append(record.Contenuto);
     return nomi;
 }

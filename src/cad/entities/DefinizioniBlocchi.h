@@ -10,7 +10,8 @@ namespace korvine {
 /// The index of the definition's head in `ListaBlocchi`, or -1.
 int CercaBlocco(const QString& nome);
 
-/// As stored, in the order of their definitions.
+/// The blocks that can be inserted, as stored, in the order of their definitions: the model and paper spaces that
+/// other programs write as blocks are left out.
 QStringList NomiBlocchi();
 
 /// The records that follow the head at `definizione`, up to the next definition: blocks do not nest.

@@ -100,14 +100,8 @@ void ComandoDeselezionaTutto()
 PassiComando PassiDiSelezione(std::function<void()> dopo, SelezioneVuota vuota, std::string_view filtro)
 {
     return {.Clic = [filtro](Punto2D punto) { ElaboraClicSelezione(punto, filtro); },
-            // Enter on an empty line ends the selection as the right button does.
-            .Tastiera =
-                [filtro, vuota](const QString& riga) {
-                    if (riga.isEmpty())
-                        ConfermaSelezione(vuota != SelezioneVuota::Annulla);
-                    else
-                        ElaboraTastieraSelezione(riga, filtro);
-                },
+            // An empty line is no point either: only the right button and Esc end the selection.
+            .Tastiera = [filtro](const QString& riga) { ElaboraTastieraSelezione(riga, filtro); },
             .Elastico = DisegnaElasticoSelezione,
             .Destro = [vuota] { ConfermaSelezione(vuota != SelezioneVuota::Annulla); },
             .Esc = [vuota] { ConfermaSelezione(vuota == SelezioneVuota::Accettata); },

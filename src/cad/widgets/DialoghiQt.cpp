@@ -67,6 +67,7 @@ struct TFinInserisciValore : Dialogo {
     TFinInserisciValore(const RichiestaValore& richiesta, QString& valore)
         : Dialogo("FinInserisciValore", richiesta.Titolo)
     {
+        SenzaPulsanteChiusura();
         Componi({Scritta("Messaggio", richiesta.Richiesta),
                  CampoTesto("Valore", {}, valore).Larghezza(richiesta.Largo ? 60 : 36)});
         Attiva("Valore");
@@ -76,6 +77,7 @@ struct TFinInserisciValore : Dialogo {
 struct TFinChiusura : Dialogo {
     TFinChiusura() : Dialogo("FinChiusura", "Attenzione")
     {
+        SenzaPulsanteChiusura();
         QLabel* messaggio = nullptr;
         Componi({Scritta("Messaggio", "Il disegno è stato modificato! Salvare le modifiche?").Altezza(2).In(messaggio)},
                 {Predefinito(PulsanteRisposta("SiButton", "Si", static_cast<int>(Risposta::Si))),

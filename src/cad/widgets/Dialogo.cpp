@@ -56,6 +56,12 @@ Elemento Dialogo::Predefinito(Elemento pulsante)
     return pulsante;
 }
 
+void Dialogo::SenzaPulsanteChiusura()
+{
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                   ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint));
+}
+
 bool Dialogo::Esegui()
 {
     const Azione ripristina = Memorizza();

@@ -35,6 +35,9 @@ public:
     /// Makes a button the one that Enter presses.
     static Elemento Predefinito(Elemento pulsante);
 
+    /// Takes the close button off the frame, for a window that closes only through its own buttons and Esc.
+    void SenzaPulsanteChiusura();
+
     /// The last word on Ok, once the fields are good: false keeps the window open.
     void AllaConferma(Condizione conferma) { m_conferma = std::move(conferma); }
 

@@ -8,6 +8,7 @@ namespace korvine {
 bool MostraFonteGriglia(QFont& fonte, const std::function<Elementi(Modulo&)>& altreRighe)
 {
     Dialogo f("FinImpostaEditaInputPunti", "Imposta");
+    f.SenzaPulsanteChiusura();
     const Elemento nome = f.Calcolato(
         "NomeFont", "Font attualmente impostato:", [&] { return Format("%s, %d", fonte.family(), fonte.pointSize()); });
     const auto mostraStile = [&] {

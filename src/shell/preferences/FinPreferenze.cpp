@@ -18,6 +18,7 @@ public:
         : Dialogo("FinPreferenze", "Preferenze"), m_dati(preferenze), m_cad(preferenze.Cad),
           m_decimali(std::max(m_cad.DecimaliCoordinate, 2))
     {
+        SenzaPulsanteChiusura();
         Componi({Schede("PgPagine", {Desktop(), Formati(), Prototipi(), Lingua(), Varie(), Varie2(), Editor()})});
     }
 

@@ -7,6 +7,7 @@
 #include "cad/editing/ComandiEditing.h"
 #include "cad/editing/Congela.h"
 #include "cad/editing/ProprietaMultiplo.h"
+#include "cad/editing/ui/FinProprietaMultiplo.h"
 #include "cad/entities/Blocchi.h"
 #include "cad/entities/Curve.h"
 #include "cad/entities/DefinizioniBlocchi.h"
@@ -18,7 +19,10 @@
 #include "cad/entities/Testi.h"
 #include "cad/entities/Trasformazione.h"
 #include "cad/snapselect/Selezione.h"
+#include "support/Operatore.h"
 #include "support/ProvaDisegno.h"
+
+#include <QComboBox>
 
 namespace korvine {
 namespace {
@@ -340,6 +344,31 @@ TEST_F(Modifica, PropertiesGoOnlyToTheKindsThatHaveThem)
     EXPECT_EQ(blocchi[0]->Contenuto, "PALO");
     EXPECT_EQ(blocchi[1]->Contenuto, "VITE");
     EXPECT_EQ(utente.Finestre.size(), 1);
+}
+
+TEST_F(Modifica, TheBlockOfAnInsertIsOneThatCanBeInsertedAndStartsAsItWas)
+{
+    // As another program writes them: its layouts are blocks too.
+    for (const char* nome : {"*Model_Space", "*Paper_Space", "PALO", "$PAPER_SPACE", "VITE"})
+        AggiungiDefinizioneBlocco({nome});
+    CreaEntitaLinea({}, {0, 0, 0}, {1, 1, 0});
+    AggiungiInserimentoBlocco({}, "vite", {});
+    AggiungiInserimentoBlocco({}, "PALO", {});
+    SelezionaTutto();
+    QStringList offerti;
+    const RisposteModali risposte{[&](const Operatore& finestra) {
+        const auto& elenco = *finestra.Trova<QComboBox>("ElencoBlocchi");
+        for (int i = 0; i < elenco.count(); ++i)
+            offerti << elenco.itemText(i);
+        EXPECT_EQ(elenco.currentText(), "VITE");
+        finestra.Imposta("ModificaBlocco", "1");
+        finestra.Premi("OkButton");
+    }};
+    const ProprietaScelte scelte = ChiediProprieta();
+    EXPECT_EQ(offerti, QStringList({"PALO", "VITE"}));
+    EXPECT_EQ(scelte.Blocco, "VITE");
+    ApplicaProprieta(scelte, {});
+    EXPECT_EQ(Tutte(Genere::Blocco)[1]->Contenuto, "VITE");
 }
 
 TEST_F(Modifica, JoinClosesNoRingAndBridgesNoGap)

@@ -188,20 +188,25 @@ TEST_F(Selezione, AWaitingCommandActsOnlyOnASelection)
     EXPECT_THAT(utente.Righe, testing::IsSupersetOf({"- Annullato -", "Punto non valido - Reinserirlo", "Trovati: 1"}));
 }
 
-TEST_F(Selezione, EnterOnAnEmptyLineEndsTheSelection)
+TEST_F(Selezione, AnEmptyLineIsNoPointAndTheSelectionGoesOn)
 {
     int azioni = 0;
     RegistraPassi(Comando::Esplodi, PassiDiSelezione([&] { ++azioni; }));
     CreaEntitaLinea({}, Utm3(0, 0), Utm3(10, 0));
     SelezionaPoiAgisci(Comando::Esplodi, "?");
-    InoltraRiga(" ");
-    EXPECT_EQ(StatoComando.Codice, Comando::Nessuno);
-    EXPECT_EQ(utente.Righe.back(), "- Annullato -");
-
-    SelezionaPoiAgisci(Comando::Esplodi, "?");
     InoltraRiga("500005,5000000");
-    InoltraRiga("");
+    InoltraRiga("499990,4999990"); // opens a window
+    utente.SvuotaRighe();
+    for (const char* riga : {"", " "})
+        InoltraRiga(riga);
+    EXPECT_EQ(utente.Righe, QStringList(2, "Punto non valido - Reinserirlo"));
+    EXPECT_EQ(StatoComando.Codice, Comando::Esplodi);
+    EXPECT_EQ(StatoComando.Passo, 1);
+    EXPECT_EQ(azioni, 0);
+
+    InoltraTastoDestro();
     EXPECT_EQ(azioni, 1);
+    EXPECT_EQ(Database.ContatoreSelezionati, 1);
 }
 
 TEST_F(Selezione, TheHighlightComesAndGoes)

@@ -12,6 +12,7 @@ void MostraCongelaScongela()
     TipiEntita tipi;
     const auto tutti = [&] { tipi = {true, true, true, true, true, true, true, true, true, true, true, true}; };
     Dialogo f("FinCongelaScongela", "Congela/Scongela");
+    f.SenzaPulsanteChiusura();
     const Elemento colonne = f.Affiancati({
         f.Pila({f.Spunta("Punti", "Punti", tipi.Punti), f.Spunta("Linee", "Linee", tipi.Linee),
                 f.Spunta("PoliAperte", "Polilinee Aperte", tipi.PoliAperte),

@@ -14,6 +14,7 @@ void MostraEliminaLayerVuoti()
         elenco->addTopLevelItem(new QTreeWidgetItem({Database.ListaLayer[layer].Nome}));
 
     Dialogo f("FinEliminaLayer", "Elimina Layer Vuoti");
+    f.SenzaPulsanteChiusura();
     f.Componi(
         {
             f.Scritta("Label1", "Scegliere i layer da eliminare: "),

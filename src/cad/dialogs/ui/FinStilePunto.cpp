@@ -25,6 +25,7 @@ class TFinStilePunto : public Dialogo {
 public:
     TFinStilePunto() : Dialogo("FinStilePunto", "Stile Punto")
     {
+        SenzaPulsanteChiusura();
         Componi({
             Controllo("Stili", {}, CreaSimboli()),
             Controllo("StileSelezionato", "Stile punto selezionato: ", m_campione),

@@ -32,6 +32,7 @@ std::optional<OpzioniControllo> ChiediOpzioni()
     }
 
     Dialogo f("FinTipoControllo", "Controllo entità");
+    f.SenzaPulsanteChiusura();
     f.Componi({
         f.GruppoOpzioni("Tipo", "Scegliere il tipo di controllo:", tipo,
                         {"Correzione automatica di errori ed imperfezioni", "Correzione automatica di errori",

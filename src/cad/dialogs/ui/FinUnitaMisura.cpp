@@ -11,6 +11,7 @@ void ImpostaUnitaMisura()
     ConvenzioneAngoli angoli = Impostazioni.Angoli;
     int formato = FormatoAngoli(angoli.UnitaAngoli);
     Dialogo f("FinUnitaMisura", "Unità Di Misura");
+    f.SenzaPulsanteChiusura();
     f.Componi({
         f.Affiancati({
             f.GruppoOpzioni("Formato", "Formato angoli:", formato,

@@ -23,6 +23,7 @@ class TFinStileTratteggio : public Dialogo {
 public:
     TFinStileTratteggio() : Dialogo("FinStileTratteggio", "Stile Tratteggio")
     {
+        SenzaPulsanteChiusura();
         Componi({
             Scritta("Label1", "Specificare il tipo di tratteggio desiderato:"),
             Affiancati({

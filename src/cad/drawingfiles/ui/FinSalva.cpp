@@ -15,6 +15,7 @@ public:
     TFinSalva(const QString& file, AmbitoDXF ambito)
         : Dialogo("FinSalva", "Salva"), m_file(file), m_opzioni{.Ambito = ambito}
     {
+        SenzaPulsanteChiusura();
         const int ultima = UltimaConfigurazione();
         m_configurazione = m_nomi.value(ultima);
         m_formato = LeggiConfigurazione(ultima);

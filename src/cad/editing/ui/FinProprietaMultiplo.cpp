@@ -1,10 +1,13 @@
 #include "cad/editing/ui/FinProprietaMultiplo.h"
 
+#include "cad/core/Database.h"
 #include "cad/core/Tabelle.h"
+#include "cad/editing/Selezionate.h"
 #include "cad/entities/DefinizioniBlocchi.h"
 #include "cad/widgets/Dialogo.h"
 #include "cad/widgets/ElenchiDisegno.h"
 #include "cad/widgets/FinColore.h"
+#include "platform/Testo.h"
 
 #include <QCheckBox>
 
@@ -24,6 +27,7 @@ class TFinProprietaMultiplo : public Dialogo {
 public:
     TFinProprietaMultiplo() : Dialogo("FinProprietaMultiplo", "Proprietà")
     {
+        m_blocco.Valore = BloccoDelPrimoInserimento();
         Componi({Generali(), Testi(), Riempimenti(), Blocchi()});
         AllineaSpunte();
     }
@@ -100,6 +104,18 @@ private:
         return Riquadro("Blocchi", "Blocchi",
                         {Riga("ModificaBlocco", "Blocco", m_blocco.Attiva,
                               Tendina("ElencoBlocchi", {}, m_blocco.Valore, m_nomiBlocchi))});
+    }
+
+    /// The block of the first selected insert, so that ticking "Blocco" alone changes nothing.
+    int BloccoDelPrimoInserimento() const
+    {
+        for (const int testa : TesteSelezionate(ConCongelate::Si))
+            if (const InfoEntita& record = Database.ListaEntita[testa]; record.TipoEntita == Genere::Blocco) {
+                const auto trovato = std::ranges::find_if(
+                    m_nomiBlocchi, [&](const QString& nome) { return UgualiSenzaCaso(nome, record.Contenuto); });
+                return trovato == m_nomiBlocchi.end() ? 0 : static_cast<int>(trovato - m_nomiBlocchi.begin());
+            }
+        return 0;
     }
 
     Elemento Riga(const QString& nome, const Didascalia& didascalia, bool& attiva, Elemento controllo)

@@ -164,8 +164,6 @@ void RegistraComandiPivot()
                   PassiConPunto(PuntoDuplicaPivot, {.Elastico = DisegnaElasticoDuplicaPivot, .Destro = TerminaCopia},
                                 ConPerpendicolare::No));
 
-    RegistraAzione("CreaPivotCentroRaggio", [] { EseguiComando(Comando::PivotCentroPunto); });
-    RegistraAzione("CreaPivot3Punti", [] { EseguiComando(Comando::Pivot3Punti); });
     RegistraAzione("GestionePivot", MostraGestionePivot);
     RegistraAzione("CreaPicchettamento", MostraPicchettaPivot);
     RegistraAzione("EliminaPicchettamento", [] { EliminaPuntiPicchettoPivot(false); });

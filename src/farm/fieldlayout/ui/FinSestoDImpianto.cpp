@@ -40,6 +40,7 @@ public:
             m_estensione = CalcolaEstensionePuntiLavoro();
         if (padre)
             setParent(padre, Qt::Tool);
+        SenzaPulsanteChiusura();
         AllaConferma([this] { return Conferma(); });
         Componi(Pagina(), Pulsanti());
     }

@@ -62,6 +62,7 @@ public:
     TFinVistaCompEditaInputManuale(Tabella& punti, GrigliaTabella& griglia)
         : Dialogo("FinVistaCompEditaInputManuale", "Vista compatta"), m_griglia(griglia), m_modello(griglia.Modello())
     {
+        SenzaPulsanteChiusura();
         auto* scheda = new QWidget;
         m_righe = new QFormLayout(scheda);
         AggiungiFissa("NUM", "Numero", "Punto:");

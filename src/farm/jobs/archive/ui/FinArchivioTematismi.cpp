@@ -22,6 +22,7 @@ public:
         : Dialogo("FinArchivioTematismi", "Archivio tematismi"), m_temi(temi), m_colore(*temi.TrovaCampo("COLORE")),
           m_modello(*new ModelloTabella(temi, this)), m_griglia(new GrigliaTabella(m_modello))
     {
+        SenzaPulsanteChiusura();
         Componi({Controllo("GrigliaTema", {}, m_griglia).Suggerimento("Doppio click per scegliere il colore")},
                 {Pulsante("ImpostaButton", "Imposta", [this] { ScegliFonte(); }), PulsanteOk(), PulsanteAnnulla()},
                 {PulsanteIcona(

@@ -19,6 +19,7 @@ bool ModificaFileDiTesto(const QString& file)
     QString testo = righe->join(u'\n');
 
     Dialogo f("FinFileDiTesto", NomeDelFile(file));
+    f.SenzaPulsanteChiusura();
     const Elemento memo = f.Memo("MFileDiTesto", {}, testo);
     Grassetto(memo.Nodo().Controllo, 2);
     f.Componi({memo.Larghezza(34).Altezza(10)}, {f.PulsanteOk("ImgSalva", "Salva"), f.PulsanteAnnulla("ImgAnnulla")});

@@ -25,6 +25,7 @@ public:
         : Dialogo("FinGestioneArchivi", "Archivio lavori"), m_archivio(archivio),
           m_modello(*new ModelloTabella(archivio, this))
     {
+        SenzaPulsanteChiusura();
         Colora(ColoreLavoroPredefinito, true);
         m_griglia = new GrigliaArchivio(archivio, m_modello);
         Componi({Controllo("DBGridGestioneLavori", {}, m_griglia), Etichette(),

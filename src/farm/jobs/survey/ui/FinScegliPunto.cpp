@@ -16,6 +16,7 @@ class TFScegliPunto : public Dialogo {
 public:
     explicit TFScegliPunto(ModelloTabella& modello) : Dialogo("FScegliPunto", {})
     {
+        SenzaPulsanteChiusura();
         auto* griglia = new GrigliaTabella(modello);
         for (int colonna = ColonneVisibili; colonna < modello.columnCount(); ++colonna)
             griglia->hideColumn(colonna);

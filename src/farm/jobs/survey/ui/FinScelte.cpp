@@ -13,6 +13,7 @@ public:
     explicit TFinScelte(const RichiestaScelta& richiesta)
         : Dialogo("FinScelte", richiesta.Titolo), Scelta(richiesta.Righe.isEmpty() ? -1 : 0)
     {
+        SenzaPulsanteChiusura();
         const QString invito = richiesta.Invito.isEmpty()
                                    ? TraduciDizionario("Selezionare la voce e premere OK oppure fare doppio click.")
                                    : richiesta.Invito;
