@@ -75,7 +75,7 @@ Risultato<QStringList> ScaricaRighe(TConnServer& server, const QString& cartella
     if (!NomeServerSicuro(nome))
         return Errore(TraduciFormato("Nome di file non valido: %s", nome));
     const QString locale = Programma.CartellaTmp + nome;
-    if (const Esito scaricato = server.ScaricaFile(cartella + nome, locale); !scaricato)
+    if (const Esito scaricato = server.ScaricaFile(cartella + nome, locale, true, LimitiFileLavoro); !scaricato)
         return Errore(scaricato.Motivo());
     Risultato<QStringList> righe = LeggiRighe(locale);
     std::ignore = EliminaFile(locale);

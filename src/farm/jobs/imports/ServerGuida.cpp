@@ -101,7 +101,9 @@ private:
 ProfiloServer ServerSoftware()
 {
     const FileIni ini = IniProgramma();
-    ProfiloServer profilo{.Host = ini.LeggiTesto("Server", "Host"), .Utente = ini.LeggiTesto("Server", "Utente")};
+    ProfiloServer profilo{.Host = ini.LeggiTesto("Server", "Host"),
+                          .Utente = ini.LeggiTesto("Server", "Utente"),
+                          .RichiediTLS = ini.LeggiBooleano("Server", "RichiediTLS")};
     profilo.Porta = ini.LeggiIntero("Server", "Porta", profilo.Porta);
     if (!profilo.Utente.isEmpty())
         profilo.Password = LeggiSegreto("PasswordServer").value_or(QString());
@@ -131,7 +133,7 @@ void ImportaLavoriDaServer()
         if (nome.endsWith(u".BCK"))
             return;
         const QString locale = Programma.CartellaTmp + nome;
-        const Esito scaricato = giro.Server.ScaricaFile(cartella + nome, locale);
+        const Esito scaricato = giro.Server.ScaricaFile(cartella + nome, locale, true, LimitiFileLavoro);
         giro.Annota(nome, scaricato ? ImportaLavoroGuida(locale, {.Sostituisci = true}) : scaricato);
     });
     if (!percorse)

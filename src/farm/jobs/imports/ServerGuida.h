@@ -5,10 +5,14 @@
 
 namespace korvine {
 
-/// From the section "Server" of Korvine.ini, and the secret "PasswordServer".
+/// From the section "Server" of Korvine.ini ("Host", "Porta", "Utente", "RichiediTLS"), and the secret
+/// "PasswordServer".
 ProfiloServer ServerSoftware();
 /// With a final slash.
 QString CartellaGuidaServer();
+
+/// What a job or a machine's track file may be: a list, an ini or a JSON file takes the default bound.
+inline constexpr LimitiScarico LimitiFileLavoro{.MassimoByte = 256 * 1024 * 1024, .Scadenza = std::chrono::minutes(10)};
 
 /// The track folders that the server's list gives to this computer, each with a final slash. None when the list does
 /// not name it, or names it in more than one group.
