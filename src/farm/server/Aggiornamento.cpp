@@ -3,7 +3,7 @@
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/imports/ServerGuida.h"
-#include "farm/server/NomiServer.h"
+#include "farm/jobs/NomiServer.h"
 #include "farm/server/ui/FinAggiornamento.h"
 #include "platform/Archivi.h"
 #include "platform/Conversioni.h"

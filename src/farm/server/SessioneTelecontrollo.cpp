@@ -1,7 +1,7 @@
 #include "farm/server/SessioneTelecontrollo.h"
 
 #include "cad/core/Programma.h"
-#include "farm/server/NomiServer.h"
+#include "farm/jobs/NomiServer.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 

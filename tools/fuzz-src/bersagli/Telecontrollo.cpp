@@ -3,7 +3,7 @@
 #include "Bersagli.h"
 #include "farm/jobs/imports/ServerGuida.h"
 #include "farm/server/ImportDirettoServer.h"
-#include "farm/server/NomiServer.h"
+#include "farm/jobs/NomiServer.h"
 #include "farm/server/SessioneTelecontrollo.h"
 #include "platform/File.h"
 #include "platform/JsonRighe.h"
