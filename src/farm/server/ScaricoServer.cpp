@@ -62,8 +62,11 @@ QString ScaricaDatiServer(const ParametriScarico& parametri, Condiviso<StatoScar
         });
     }
     if (invio) {
+        // A closing window stops the fetches, but its last change still goes up, within the upload's own bounds.
+        TConnServer senzaArresto(parametri.Server);
+        TConnServer& invia = arresto.stop_requested() ? senzaArresto : server;
         const QString nome = parametri.Layout.FileFunzioneF;
-        if (server.InviaFile(parametri.CartellaLocale + nome, parametri.CartellaUtente + nome))
+        if (invia.InviaFile(parametri.CartellaLocale + nome, parametri.CartellaUtente + nome))
             registro += "InvioF; ";
         else
             stato.Modifica([](StatoScarico& s) { s.InvioFunzioneF = true; });
