@@ -3,9 +3,16 @@
 
 #include "platform/Esito.h"
 
+#include <array>
+
 namespace korvine {
 
-/// The environment variable that stands in for the keychain: "PasswordFtp" is KORVINE_PASSWORDFTP.
+/// The secrets that the program keeps.
+inline constexpr std::array<const char*, 4> NomiSegreti{"PasswordServer", "PasswordTelecontrollo", "CodiceRivenditore",
+                                                        "PasswordProprietarioPDF"};
+
+/// The environment variable that stands in for the keychain: "PasswordFtp" is KORVINE_PASSWORDFTP. The variables of
+/// `NomiSegreti` are kept from every program that this one starts.
 QString VariabileDelSegreto(const QString& nome);
 
 // Main thread only. Without a desktop session the keychain is not even asked, so these answer at once.
