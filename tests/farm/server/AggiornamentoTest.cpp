@@ -176,6 +176,17 @@ TEST_F(Aggiornamenti, AnyByteThatIsNotSignedLeavesTheProgramFolderUntouched)
     EXPECT_FALSE(ScaricaInstallaAggiornamento(senzaChiave, [](const auto& scarica) { scarica({}); }));
     EXPECT_EQ(Contenuto(Programma.CartellaProgramma), prima);
 
+    // A package name that climbs out of the program folder deletes nothing, there or beside it.
+    ASSERT_TRUE(ScriviFile(Programma.CartellaProgramma + "../x.zip", "altrui"));
+    ASSERT_TRUE(CreaCartella(Programma.CartellaProgramma + "LastKorvinePC"));
+    RichiestaAggiornamento fuori = Richiesta();
+    fuori.Pacchetto = "/../../x";
+    EXPECT_FALSE(ScaricaInstallaAggiornamento(fuori, [](const auto& scarica) { scarica({}); }));
+    EXPECT_EQ(*LeggiFile(Programma.CartellaProgramma + "../x.zip"), "altrui");
+    std::ignore = EliminaFile(Programma.CartellaProgramma + "../x.zip");
+    QDir(Programma.CartellaProgramma + "LastKorvinePC").removeRecursively();
+    EXPECT_EQ(Contenuto(Programma.CartellaProgramma), prima);
+
     // Nor is anything offered without a key, or when the check is off.
     IniProgramma().ScriviTesto("Aggiornamenti", "ChiavePubblica", "");
     EXPECT_FALSE(VerificaAggiornamenti(Aggiornamento, "4.00", "77"));
