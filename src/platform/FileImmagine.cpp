@@ -48,9 +48,7 @@ bool Intera(const QByteArray& dati, const QByteArray& formato, QSize lati)
 /// what that picture needs, and then put back.
 class LimiteDecodifica {
 public:
-    explicit LimiteDecodifica(qint64 byte)
-        : m_blocco(Blocco()),
-          m_prima(QImageReader::allocationLimit())
+    explicit LimiteDecodifica(qint64 byte) : m_blocco(Blocco()), m_prima(QImageReader::allocationLimit())
     {
         constexpr qint64 MiB = 1024 * 1024;
         // Room for one more row and the decoder's own tables.

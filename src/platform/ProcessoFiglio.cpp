@@ -110,8 +110,8 @@ Esito ProcessoFiglio::Avvia(const Processo& processo, Modo modo)
 
     const auto genera = nomeNudo ? posix_spawnp : posix_spawn;
     pid_t pid = -1;
-    if (const int errore =
-            genera(&pid, testi.front().constData(), &preparativi.Azioni, &preparativi.Attributi, argv.data(), envp.data());
+    if (const int errore = genera(&pid, testi.front().constData(), &preparativi.Azioni, &preparativi.Attributi,
+                                  argv.data(), envp.data());
         errore != 0)
         return Errore(TraduciFormato("Impossibile avviare il programma %s: %s", m_programma, qt_error_string(errore)));
     m_pid = pid;

@@ -2,8 +2,8 @@
 
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
-#include "farm/jobs/imports/ServerGuida.h"
 #include "farm/jobs/NomiServer.h"
+#include "farm/jobs/imports/ServerGuida.h"
 #include "farm/server/ui/FinAggiornamento.h"
 #include "platform/Archivi.h"
 #include "platform/Conversioni.h"

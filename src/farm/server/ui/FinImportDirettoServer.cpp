@@ -379,8 +379,7 @@ private:
             const bool aperta = ApriCartellaCliente(server, m_stato);
             if (!m_stato.ClienteRifiutato.isEmpty())
                 MostraErrore(MotivoCodiceNonValido(m_stato.ClienteRifiutato));
-            if (aperta &&
-                (m_modo == ModoImportServer::Mappe || m_modo == ModoImportServer::Lavorazioni) &&
+            if (aperta && (m_modo == ModoImportServer::Mappe || m_modo == ModoImportServer::Lavorazioni) &&
                 ElencaMacchineServer(server, m_stato))
                 MostraFileLavorazione(server, m_stato, m_stato.MacchinaCorrente);
         });
