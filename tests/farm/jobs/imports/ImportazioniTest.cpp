@@ -236,6 +236,14 @@ TEST_F(LavoriDalServer, RefusesACodeOfTheSharedListThatWouldLeaveTheGuidanceFold
         EXPECT_FALSE(comando.contains("Aggiornamenti") || comando.contains("..")) << comando.toStdString();
     const QString rifiutato = "Il codice \"../Aggiornamenti/KorvinePC\" non è valido";
     EXPECT_EQ(utente.Finestre.filter(rifiutato).size(), 3) << utente.Finestre.join(" | ").toStdString();
+
+    // Refused codes before a good one: each is named once, and the drawing goes to the good one, the list's last.
+    Metti("DraveltList.INI", Format("[Noi]\nM_1=x;%s;\nT_1=x;..\nT_2=y;a\\b\nT_3=z;M1\n", IdentificativoPC()).toUtf8());
+    utente.Finestre.clear();
+    CaricaDisegnoSulServer();
+    EXPECT_EQ(Server.Leggi(Remoto("M1/PROVA.DXF")), "disegno");
+    ASSERT_EQ(utente.Finestre.size(), 2) << utente.Finestre.join(" | ").toStdString();
+    EXPECT_TRUE(utente.Finestre[0].contains("\"..\" non è valido") && utente.Finestre[0].contains("\"a\\b\" non è"));
 }
 
 TEST_F(LavoriDalServer, UploadsTheDrawingAndAnEditedList)
