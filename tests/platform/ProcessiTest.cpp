@@ -142,4 +142,12 @@ TEST(Segreti, NoProgramStartedGetsThemNorTheWebEnginesSwitch)
     EXPECT_FALSE(ambiente.contains("segreto"));
 }
 
+TEST(Segreti, TakenOutOfTheEnvironmentTheyAreStillRead)
+{
+    qputenv("KORVINE_PASSWORDTELECONTROLLO", "parola");
+    TrattieniSegreti();
+    EXPECT_FALSE(qEnvironmentVariableIsSet("KORVINE_PASSWORDTELECONTROLLO"));
+    EXPECT_EQ(LeggiSegreto("PasswordTelecontrollo"), "parola");
+}
+
 } // namespace korvine
