@@ -24,11 +24,6 @@ void EsigiUnaRiga(const QString& testo)
         throw Errore("Nome di file non valido");
 }
 
-std::size_t Ricevi(char* dati, std::size_t, std::size_t quanti, void* destinazione)
-{
-    return std::max<qint64>(0, static_cast<QIODevice*>(destinazione)->write(dati, qint64(quanti)));
-}
-
 std::size_t Fornisci(char* dati, std::size_t, std::size_t quanti, void* origine)
 {
     const qint64 letti = static_cast<QIODevice*>(origine)->read(dati, qint64(quanti));
@@ -39,13 +34,6 @@ std::size_t RicordaRisposta(char* riga, std::size_t, std::size_t quanti, void* u
 {
     *static_cast<QString*>(ultima) = QString::fromUtf8(riga, qsizetype(quanti)).trimmed();
     return quanti;
-}
-
-int TieniVive(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    if (qApp && QThread::currentThread() == qApp->thread())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return 0;
 }
 
 /// Some servers refuse to list a folder that is empty.
@@ -61,11 +49,14 @@ bool DiceNessunFile(const QString& risposta)
 /// One exchange with the server. It throws its failures, and leaves the client with no options set.
 class TConnServer::Richiesta {
 public:
-    Richiesta(TConnServer& connessione, const QString& percorso) : m_profilo(connessione.m_profilo)
+    Richiesta(TConnServer& connessione, const QString& percorso)
+        : m_profilo(connessione.m_profilo), m_arresto(connessione.m_arresto)
     {
         EsigiUnaRiga(percorso);
         if (m_profilo.Host.isEmpty())
             throw Errore("Il server non è impostato");
+        if (m_arresto.stop_requested())
+            throw Errore("Operazione annullata");
         [[maybe_unused]] static const CURLcode avviata = curl_global_init(CURL_GLOBAL_DEFAULT);
         if (!connessione.m_client)
             connessione.m_client.reset(curl_easy_init());
@@ -75,6 +66,11 @@ public:
             Format("ftp://%s:%d/", m_profilo.Host, m_profilo.Porta).toUtf8() + QUrl::toPercentEncoding(percorso, "/");
         Imposta(CURLOPT_URL, indirizzo.constData());
         Imposta(CURLOPT_PATH_AS_IS, 1L);
+        // Before the password: a server that offers TLS gets the login only inside it, its certificate checked.
+        Imposta(CURLOPT_USE_SSL, long(m_profilo.RichiediTLS ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        Imposta(CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+        if (!m_profilo.CertificatiCA.isEmpty())
+            Imposta(CURLOPT_CAINFO, QFile::encodeName(m_profilo.CertificatiCA).constData());
         if (!m_profilo.Utente.isEmpty()) {
             Imposta(CURLOPT_USERNAME, m_profilo.Utente.toUtf8().constData());
             Imposta(CURLOPT_PASSWORD, m_profilo.Password.toUtf8().constData());
@@ -85,7 +81,8 @@ public:
         Imposta(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Imposta(CURLOPT_NOSIGNAL, 1L);
         Imposta(CURLOPT_NOPROGRESS, 0L);
-        Imposta(CURLOPT_XFERINFOFUNCTION, TieniVive);
+        Imposta(CURLOPT_XFERINFOFUNCTION, Avanzamento);
+        Imposta(CURLOPT_XFERINFODATA, this);
         Imposta(CURLOPT_HEADERFUNCTION, RicordaRisposta);
         Imposta(CURLOPT_HEADERDATA, &m_risposta);
     }
@@ -94,16 +91,20 @@ public:
 
     void Imposta(CURLoption opzione, auto valore) { curl_easy_setopt(m_client, opzione, valore); }
 
-    void RiceviIn(QIODevice& destinazione)
+    void RiceviIn(QIODevice& destinazione, const LimitiScarico& limiti)
     {
+        m_destinazione = &destinazione;
+        m_massimo = limiti.MassimoByte;
+        Imposta(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limiti.MassimoByte));
+        Imposta(CURLOPT_TIMEOUT, long(limiti.Scadenza.count()));
         Imposta(CURLOPT_WRITEFUNCTION, Ricevi);
-        Imposta(CURLOPT_WRITEDATA, &destinazione);
+        Imposta(CURLOPT_WRITEDATA, this);
     }
 
     void Esegui()
     {
         if (const CURLcode codice = curl_easy_perform(m_client); codice != CURLE_OK)
-            throw Fallita(curl_easy_strerror(codice));
+            throw Fallita(codice);
     }
 
     /// A refusal to list is an empty folder only when the server says so.
@@ -112,19 +113,52 @@ public:
         const CURLcode codice = curl_easy_perform(m_client);
         if ((codice == CURLE_OK || codice == CURLE_FTP_COULDNT_RETR_FILE) && DiceNessunFile(m_risposta))
             return;
-        if (codice != CURLE_OK || m_risposta.startsWith(u'4'))
-            throw Fallita(codice == CURLE_OK ? m_risposta : QString(curl_easy_strerror(codice)));
+        if (codice != CURLE_OK)
+            throw Fallita(codice);
+        if (m_risposta.startsWith(u'4'))
+            throw Fallita(m_risposta);
     }
 
 private:
+    static std::size_t Ricevi(char* dati, std::size_t, std::size_t quanti, void* richiesta)
+    {
+        auto& r = *static_cast<Richiesta*>(richiesta);
+        r.m_ricevuti += qint64(quanti);
+        if (r.m_ricevuti > r.m_massimo)
+            return CURL_WRITEFUNC_ERROR;
+        return std::max<qint64>(0, r.m_destinazione->write(dati, qint64(quanti)));
+    }
+
+    static int Avanzamento(void* richiesta, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        if (qApp && QThread::currentThread() == qApp->thread())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return static_cast<Richiesta*>(richiesta)->m_arresto.stop_requested() ? 1 : 0;
+    }
+
+    Errore Fallita(CURLcode codice) const
+    {
+        if (codice == CURLE_ABORTED_BY_CALLBACK)
+            return Errore("Operazione annullata");
+        if (codice == CURLE_FILESIZE_EXCEEDED || (codice == CURLE_WRITE_ERROR && m_ricevuti > m_massimo))
+            return Fallita(TraduciFormato("il file supera la dimensione massima di %s byte", m_massimo));
+        if (codice == CURLE_USE_SSL_FAILED)
+            return Fallita(TraduciStringa("il server non offre TLS"));
+        return Fallita(QString(curl_easy_strerror(codice)));
+    }
+
     Errore Fallita(const QString& causa) const
     {
         return Errore(TraduciFormato("Operazione non riuscita sul server %s (%s)", m_profilo.Host, causa));
     }
 
     const ProfiloServer& m_profilo;
+    const std::stop_token& m_arresto;
     CURL* m_client = nullptr;
     QString m_risposta;
+    QIODevice* m_destinazione = nullptr;
+    qint64 m_ricevuti = 0;
+    qint64 m_massimo = 0;
 };
 
 void TConnServer::Chiusura::operator()(void* client) const
@@ -132,7 +166,10 @@ void TConnServer::Chiusura::operator()(void* client) const
     curl_easy_cleanup(client);
 }
 
-TConnServer::TConnServer(ProfiloServer profilo) : m_profilo(std::move(profilo)) {}
+TConnServer::TConnServer(ProfiloServer profilo, std::stop_token arresto)
+    : m_profilo(std::move(profilo)), m_arresto(std::move(arresto))
+{
+}
 
 TConnServer::~TConnServer() = default;
 
@@ -156,6 +193,7 @@ Esito TConnServer::Comanda(const QStringList& comandi)
         }
         Richiesta richiesta(*this, {});
         richiesta.Imposta(CURLOPT_NOBODY, 1L);
+        richiesta.Imposta(CURLOPT_TIMEOUT, long(m_profilo.Pazienza.count()));
         // Sent once the client is back in the login folder, from which relative names start.
         richiesta.Imposta(CURLOPT_POSTQUOTE, elenco.get());
         richiesta.Esegui();
@@ -170,8 +208,7 @@ Risultato<QStringList> TConnServer::ElencaCartella(const QString& cartella, int 
         const QString barra = cartella.isEmpty() || cartella.endsWith(u'/') ? "" : "/";
         Richiesta richiesta(*this, cartella + barra + QString("../").repeated(livelliSopra));
         richiesta.Imposta(CURLOPT_DIRLISTONLY, 1L);
-        richiesta.Imposta(CURLOPT_TIMEOUT, long(m_profilo.Pazienza.count()));
-        richiesta.RiceviIn(elenco);
+        richiesta.RiceviIn(elenco, {.Scadenza = m_profilo.Pazienza});
         richiesta.EseguiElenco();
     });
     if (!esito)
@@ -216,7 +253,7 @@ Esito TConnServer::RinominaFile(const QString& vecchio, const QString& nuovo)
     return Comanda({"RNFR " + vecchio, "RNTO " + nuovo});
 }
 
-Esito TConnServer::ScaricaFile(const QString& remoto, const QString& locale, bool sovrascrivi)
+Esito TConnServer::ScaricaFile(const QString& remoto, const QString& locale, bool sovrascrivi, LimitiScarico limiti)
 {
     return Tenta([&] {
         // The client would fetch the listing of a folder.
@@ -228,7 +265,7 @@ Esito TConnServer::ScaricaFile(const QString& remoto, const QString& locale, boo
         if (const QString cartella = CartellaDelFile(locale); !cartella.isEmpty())
             Esigi(korvine::CreaCartella(cartella));
         Esigi(ScriviFileCon(locale, [&](QIODevice& file) {
-            richiesta.RiceviIn(file);
+            richiesta.RiceviIn(file, limiti);
             richiesta.Esegui();
         }));
     });

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <stop_token>
 
 namespace korvine {
 
@@ -15,15 +16,26 @@ struct ProfiloServer {
     int Porta = 21;
     QString Utente;
     QString Password;
+    /// TLS is asked for wherever the server offers it; with this set, a server that does not is refused.
+    bool RichiediTLS = false;
+    /// A file of certificates trusted in place of the system's store; empty for the system's.
+    QString CertificatiCA;
     /// The longest that a listing may take, and that any other operation may go without progress.
     std::chrono::seconds Pazienza{20};
 };
 
+/// How much one download may bring, and how long it may take from its start to its end.
+struct LimitiScarico {
+    qint64 MassimoByte = 16 * 1024 * 1024;
+    std::chrono::seconds Scadenza{120};
+};
+
 /// Remote paths use "/". An object serves one thread at a time; on the main thread, windows keep painting while it
-/// waits, but take no input.
+/// waits, but take no input. A stop asked through `arresto` ends the operation in course within a second, and every
+/// later one at once.
 class TConnServer {
 public:
-    explicit TConnServer(ProfiloServer profilo);
+    explicit TConnServer(ProfiloServer profilo, std::stop_token arresto = {});
     ~TConnServer();
 
     /// Every operation does this by itself.
@@ -40,8 +52,9 @@ public:
     Esito EliminaFile(const QString& remoto);
     Esito RinominaFile(const QString& vecchio, const QString& nuovo);
 
-    /// Makes the local folder. An old file stays until the new one is complete.
-    Esito ScaricaFile(const QString& remoto, const QString& locale, bool sovrascrivi = true);
+    /// Makes the local folder. An old file stays until the new one is complete; a download that passes its limits
+    /// leaves nothing.
+    Esito ScaricaFile(const QString& remoto, const QString& locale, bool sovrascrivi = true, LimitiScarico limiti = {});
     Esito InviaFile(const QString& locale, const QString& remoto, bool sovrascrivi = true);
 
 private:
@@ -54,6 +67,7 @@ private:
     Esito Comanda(const QStringList& comandi);
 
     ProfiloServer m_profilo;
+    std::stop_token m_arresto;
     std::unique_ptr<void, Chiusura> m_client;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace korvine {
 
@@ -27,6 +28,13 @@ EsitoApertura ApriCon(const QString& programma, const QString& percorso)
 EsitoApertura ApriDocumento(const QString& percorso)
 {
     return ApriCon("xdg-open", percorso);
+}
+
+bool ApriIndirizzo(const QString& indirizzo)
+{
+    // Through our own start, as every program: the desktop's would hand the browser this program's environment.
+    const QUrl url = QUrl::fromUserInput(indirizzo);
+    return url.isValid() && !url.isLocalFile() && AvviaProcesso({"xdg-open", {url.toString(QUrl::FullyEncoded)}});
 }
 
 EsitoApertura ApriFoglioDiCalcolo(const QString& percorso)

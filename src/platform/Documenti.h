@@ -18,6 +18,9 @@ EsitoApertura ApriDocumento(const QString& percorso);
 /// Prefers the spreadsheet program, whatever the file's extension.
 EsitoApertura ApriFoglioDiCalcolo(const QString& percorso);
 
+/// A web page in the desktop's browser; false when none could be started.
+bool ApriIndirizzo(const QString& indirizzo);
+
 /// Why a document was not opened, translated; empty when it was.
 QString MotivoApertura(EsitoApertura esito);
 

@@ -3,10 +3,14 @@
 #include "platform/DecodificaImmagini.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
+#include "platform/Traduttore.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
+
+#include <limits>
+#include <mutex>
 
 namespace korvine {
 namespace {
@@ -40,9 +44,38 @@ bool Intera(const QByteArray& dati, const QByteArray& formato, QSize lati)
     return formato != "bmp" || BmpIntero(dati, lati);
 }
 
+/// Qt's bound on what a decoder allocates is one for the whole program: it is raised for one picture at a time, to
+/// what that picture needs, and then put back.
+class LimiteDecodifica {
+public:
+    explicit LimiteDecodifica(qint64 byte) : m_blocco(Blocco()), m_prima(QImageReader::allocationLimit())
+    {
+        constexpr qint64 MiB = 1024 * 1024;
+        // Room for one more row and the decoder's own tables.
+        QImageReader::setAllocationLimit(int(std::min<qint64>(byte / MiB + 2, std::numeric_limits<int>::max())));
+    }
+    ~LimiteDecodifica() { QImageReader::setAllocationLimit(m_prima); }
+    LimiteDecodifica(const LimiteDecodifica&) = delete;
+    LimiteDecodifica& operator=(const LimiteDecodifica&) = delete;
+
+private:
+    static std::mutex& Blocco()
+    {
+        static std::mutex blocco;
+        return blocco;
+    }
+
+    std::scoped_lock<std::mutex> m_blocco;
+    int m_prima;
+};
+
+qint64 ByteA32Bit(QSize lati)
+{
+    return qint64(std::max(lati.width(), 0)) * std::max(lati.height(), 0) * 4;
+}
+
 void Prepara(QImageReader& lettore, const QString& percorso, int pagina)
 {
-    QImageReader::setAllocationLimit(0);
     lettore.setFileName(percorso);
     if (pagina > 0)
         lettore.jumpToImage(pagina);
@@ -55,7 +88,11 @@ QImage DecodificaConQt(const QString& percorso, const QByteArray& dati, int pagi
     const QSize lati = lettore.size();
     if (lati.isEmpty() || !Intera(dati, lettore.format(), lati))
         return {};
-    QImage immagine = lettore.read();
+    QImage immagine;
+    {
+        const LimiteDecodifica limite(ByteA32Bit(lati));
+        immagine = lettore.read();
+    }
     if (immagine.isNull()) {
         NuovaImmagine(lati); // throws if it was memory that lacked
         return {};
@@ -81,8 +118,24 @@ IntestazioneImmagine LeggiIntestazioneImmagine(const QString& file, int pagina)
     return {pcx.isValid() ? pcx : DimensioniJp2(percorso)};
 }
 
-Risultato<QImage> LeggiImmagine(const QString& file, int pagina)
+std::optional<QString> ImmagineOltreIlLimite(const QString& file, qint64 massimoByte, int pagina)
 {
+    const QSize lati = LeggiIntestazioneImmagine(file, pagina).Dimensioni;
+    if (!lati.isValid() || ByteA32Bit(lati) <= massimoByte)
+        return std::nullopt;
+    return TraduciFormato("Immagine troppo grande: %d x %d pixel, oltre %d MB", lati.width(), lati.height(),
+                          int(massimoByte >> 20));
+}
+
+Risultato<QImage> LeggiImmagine(const QString& file, int pagina, std::optional<qint64> massimoByte)
+{
+    if (massimoByte) {
+        if (const std::optional<QString> oltre = ImmagineOltreIlLimite(file, *massimoByte, pagina))
+            return Errore(*oltre);
+        // A size that cannot be told beforehand cannot be held to the bound either.
+        if (!LeggiIntestazioneImmagine(file, pagina).Dimensioni.isValid())
+            return Errore("Dimensioni dell'immagine sconosciute");
+    }
     const Risultato<QByteArray> dati = LeggiFile(file);
     if (!dati)
         return Errore(dati.Motivo());

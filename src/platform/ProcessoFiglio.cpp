@@ -1,6 +1,7 @@
 #include "platform/ProcessoFiglio.h"
 
 #include "platform/Percorsi.h"
+#include "platform/Segreti.h"
 #include "platform/Traduttore.h"
 
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <thread>
@@ -38,6 +40,21 @@ struct Preparativi {
     posix_spawn_file_actions_t Azioni;
     posix_spawnattr_t Attributi;
 };
+
+/// This program's environment, less what a child has no business with: the secrets that stand in for the keychain,
+/// and the switch that runs the web engine without its sandbox.
+std::vector<QByteArray> AmbienteFiglio()
+{
+    std::vector<QByteArray> esclusi{"QTWEBENGINE_DISABLE_SANDBOX="};
+    for (const char* nome : NomiSegreti)
+        esclusi.push_back(VariabileDelSegreto(nome).toLatin1() + '=');
+    std::vector<QByteArray> ambiente;
+    for (char** voce = environ; *voce; ++voce)
+        if (const QByteArrayView testo(*voce);
+            std::ranges::none_of(esclusi, [&](const QByteArray& escluso) { return testo.startsWith(escluso); }))
+            ambiente.emplace_back(*voce);
+    return ambiente;
+}
 
 int AttendiStato(pid_t pid, int opzioni, int& stato)
 {
@@ -85,10 +102,16 @@ Esito ProcessoFiglio::Avvia(const Processo& processo, Modo modo)
         bandiere |= POSIX_SPAWN_SETSID;
     posix_spawnattr_setflags(&preparativi.Attributi, bandiere);
 
+    std::vector<QByteArray> ambiente = AmbienteFiglio();
+    std::vector<char*> envp;
+    for (QByteArray& voce : ambiente)
+        envp.push_back(voce.data());
+    envp.push_back(nullptr);
+
     const auto genera = nomeNudo ? posix_spawnp : posix_spawn;
     pid_t pid = -1;
-    if (const int errore =
-            genera(&pid, testi.front().constData(), &preparativi.Azioni, &preparativi.Attributi, argv.data(), environ);
+    if (const int errore = genera(&pid, testi.front().constData(), &preparativi.Azioni, &preparativi.Attributi,
+                                  argv.data(), envp.data());
         errore != 0)
         return Errore(TraduciFormato("Impossibile avviare il programma %s: %s", m_programma, qt_error_string(errore)));
     m_pid = pid;

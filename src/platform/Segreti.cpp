@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <qt6keychain/keychain.h>
 
+#include <map>
+
 namespace korvine {
 
 namespace {
@@ -18,6 +20,13 @@ namespace {
 constexpr char Servizio[] = "Korvine";
 /// Long enough for the user to unlock the keychain.
 constexpr std::chrono::seconds AttesaMassima(60);
+
+/// The values of the secrets' variables, once taken out of the environment.
+std::map<QString, QString>& Trattenuti()
+{
+    static std::map<QString, QString> valori;
+    return valori;
+}
 
 /// A request that timed out and is still open; later ones would only queue behind it.
 QPointer<QKeychain::Job> RichiestaSenzaRisposta;
@@ -78,12 +87,26 @@ QString VariabileDelSegreto(const QString& nome)
     return "KORVINE_" + ConvertiMaiuscolo(nome).replace(QRegularExpression("[^A-Z0-9]"), "_");
 }
 
+void TrattieniSegreti()
+{
+    for (const char* nome : NomiSegreti) {
+        const QByteArray variabile = VariabileDelSegreto(nome).toLatin1();
+        if (!qEnvironmentVariableIsSet(variabile.constData()))
+            continue;
+        Trattenuti()[nome] = qEnvironmentVariable(variabile.constData());
+        qunsetenv(variabile.constData());
+    }
+}
+
 std::optional<QString> LeggiSegreto(const QString& nome)
 {
     const auto lettura = Esegui(NuovaRichiesta<QKeychain::ReadPasswordJob>(nome));
     if (lettura && lettura->error() == QKeychain::NoError)
         return lettura->textData();
-    const QString valore = qEnvironmentVariable(VariabileDelSegreto(nome).toLatin1().constData());
+    const auto trattenuto = Trattenuti().find(nome);
+    const QString valore = trattenuto != Trattenuti().end()
+                               ? trattenuto->second
+                               : qEnvironmentVariable(VariabileDelSegreto(nome).toLatin1().constData());
     return valore.isEmpty() ? std::nullopt : std::optional(valore);
 }
 

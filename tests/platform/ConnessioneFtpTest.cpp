@@ -2,7 +2,11 @@
 
 #include "support/ServerFtp.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace korvine {
 namespace {
@@ -81,6 +85,66 @@ TEST_F(ConnessioneFtp, RefusesUnsafeNamesAndWrongPasswords)
     ProfiloServer profilo = Remoto.Profilo();
     profilo.Password = "altra";
     EXPECT_FALSE(TConnServer(profilo).Connetti());
+    EXPECT_TRUE(Server.Connetti());
+}
+
+TEST_F(ConnessioneFtp, StopsADownloadAtItsCapItsDeadlineOrAStopAndLeavesNothing)
+{
+    Remoto.Scrivi("SENZAFINE", "x");
+    Remoto.Scrivi("GOCCIA", "x");
+    Remoto.Scrivi("grande", QByteArray(5000, 'x'));
+    const LimitiScarico stretti{.MassimoByte = 4096, .Scadenza = std::chrono::seconds(2)};
+    QElapsedTimer cronometro;
+    cronometro.start();
+    for (const char* nome : {"/SENZAFINE", "/GOCCIA", "/grande"}) {
+        EXPECT_FALSE(Server.ScaricaFile(nome, Locale.Percorso("preso"), true, stretti)) << nome;
+        EXPECT_FALSE(QFileInfo::exists(Locale.Percorso("preso"))) << nome;
+    }
+    EXPECT_LT(cronometro.elapsed(), 6000);
+    EXPECT_TRUE(Server.ScaricaFile("/grande", Locale.Percorso("preso"), true, {.MassimoByte = 5000}));
+
+    std::stop_source arresto;
+    TConnServer interrotto(Remoto.Profilo(), arresto.get_token());
+    std::thread ferma([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        arresto.request_stop();
+    });
+    cronometro.restart();
+    const Esito esito = interrotto.ScaricaFile("/GOCCIA", Locale.Percorso("preso2"));
+    ferma.join();
+    EXPECT_EQ(esito.Motivo(), "Operazione annullata");
+    EXPECT_LT(cronometro.elapsed(), 2000);
+    EXPECT_FALSE(QFileInfo::exists(Locale.Percorso("preso2")));
+    EXPECT_FALSE(interrotto.Connetti());
+}
+
+TEST(ConnessioneFtpTls, LogsInOnlyInsideTLSWhereverTheServerOffersIt)
+{
+    ServerFtp remoto(ServerFtp::Cifratura::Tls);
+    CartellaDiProva locale;
+    remoto.Scrivi("dati", "cifrati");
+    const Esito scaricato = TConnServer(remoto.Profilo()).ScaricaFile("/dati", locale.Percorso("dati"));
+    ASSERT_TRUE(scaricato) << scaricato.Motivo().toStdString() << remoto.Comandi().join(", ").toStdString();
+    EXPECT_EQ(locale.Leggi("dati"), "cifrati");
+    const QStringList comandi = remoto.Comandi();
+    ASSERT_FALSE(comandi.isEmpty());
+    EXPECT_EQ(comandi.front(), "AUTH TLS");
+    EXPECT_TRUE(comandi.contains("PROT P")) << comandi.join(", ").toStdString();
+
+    // A certificate that the store does not hold ends the exchange before the login.
+    ProfiloServer sconosciuto = remoto.Profilo();
+    sconosciuto.CertificatiCA = locale.Scrivi("vuoto.pem", {});
+    EXPECT_FALSE(TConnServer(sconosciuto).Connetti());
+    EXPECT_EQ(remoto.Comandi().filter("PASS").size(), 1);
+}
+
+TEST_F(ConnessioneFtp, RefusesAServerWithoutTLSOnlyWhenTLSIsRequired)
+{
+    ProfiloServer esigente = Remoto.Profilo();
+    esigente.RichiediTLS = true;
+    const Esito esito = TConnServer(esigente).Connetti();
+    EXPECT_TRUE(esito.Motivo().contains("TLS")) << esito.Motivo().toStdString();
+    EXPECT_TRUE(Remoto.Comandi().filter("PASS").isEmpty());
     EXPECT_TRUE(Server.Connetti());
 }
 

@@ -118,4 +118,36 @@ TEST(Segreti, WithoutADesktopOnlyTheEnvironmentHoldsThem)
     qunsetenv("KORVINE_PROVA_FTP");
 }
 
+TEST(Segreti, NoProgramStartedGetsThemNorTheWebEnginesSwitch)
+{
+    const CartellaDiProva cartella;
+    ScriviScript(cartella, "ambiente", "env > \"${0%/*}/ambiente.txt\"");
+    QStringList variabili{"QTWEBENGINE_DISABLE_SANDBOX"};
+    for (const char* nome : NomiSegreti)
+        variabili << VariabileDelSegreto(nome);
+    for (const QString& variabile : variabili)
+        qputenv(variabile.toLatin1().constData(), "segreto");
+    qputenv("KORVINE_HOME", "/tmp/casa");
+    const Risultato<qint64> avviato = AvviaProcesso({cartella.Percorso("ambiente")});
+    const auto codice = EseguiProcesso({cartella.Percorso("ambiente")});
+    for (const QString& variabile : variabili)
+        qunsetenv(variabile.toLatin1().constData());
+    qunsetenv("KORVINE_HOME");
+    ASSERT_TRUE(avviato && codice && *codice == 0);
+    const QString ambiente = QString::fromLocal8Bit(cartella.Leggi("ambiente.txt"));
+    EXPECT_EQ(variabili.size(), 5);
+    for (const QString& variabile : variabili)
+        EXPECT_FALSE(ambiente.contains(variabile + '=')) << variabile.toStdString();
+    EXPECT_TRUE(ambiente.contains("KORVINE_HOME=/tmp/casa\n"));
+    EXPECT_FALSE(ambiente.contains("segreto"));
+}
+
+TEST(Segreti, TakenOutOfTheEnvironmentTheyAreStillRead)
+{
+    qputenv("KORVINE_PASSWORDTELECONTROLLO", "parola");
+    TrattieniSegreti();
+    EXPECT_FALSE(qEnvironmentVariableIsSet("KORVINE_PASSWORDTELECONTROLLO"));
+    EXPECT_EQ(LeggiSegreto("PasswordTelecontrollo"), "parola");
+}
+
 } // namespace korvine

@@ -2,6 +2,7 @@
 
 #include "drive-src/Regia.h"
 #include "platform/ProcessoFiglio.h"
+#include "platform/Segreti.h"
 #include "shell/Applicazione.h"
 #include "shell/Avvio.h"
 #include "support/Ambiente.h"
@@ -57,6 +58,7 @@ int Guida(std::istream& passi, const OpzioniGuida& opzioni)
     char nome[] = "Korvine";
     char* argv[] = {nome, nullptr};
     int argc = 1;
+    TrattieniSegreti(); // as the program's own start does
     const Applicazione applicazione(argc, argv);
 
     const QString cartella =

@@ -1,6 +1,6 @@
 #include "farm/server/AccessoTelecontrollo.h"
 
-#include "farm/server/NomiServer.h"
+#include "farm/jobs/NomiServer.h"
 #include "platform/CodificaStringa.h"
 #include "platform/File.h"
 #include "platform/JsonRighe.h"

@@ -2,8 +2,8 @@
 
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
+#include "farm/jobs/NomiServer.h"
 #include "farm/jobs/imports/ServerGuida.h"
-#include "farm/server/NomiServer.h"
 #include "farm/server/ui/FinAggiornamento.h"
 #include "platform/Archivi.h"
 #include "platform/Conversioni.h"
@@ -17,6 +17,7 @@
 #include <QDirIterator>
 
 #include <map>
+#include <ranges>
 #include <thread>
 
 namespace korvine {
@@ -45,20 +46,28 @@ QString FileFirma(const RichiestaAggiornamento& richiesta)
     return richiesta.NomeAggiornatore + ".sig";
 }
 
-void ScaricaAlbero(TConnServer& server, const RichiestaAggiornamento& richiesta, const QString& remota,
-                   const QString& locale, int profondita)
+/// Fetches one file of the update, with its path below the update folder.
+using ScaricoVoce = std::function<Esito(const QString& remoto, const QString& percorso)>;
+
+Esito ScaricaAlbero(TConnServer& server, const RichiestaAggiornamento& richiesta, const QString& remota,
+                    const QString& locale, int profondita, const ScaricoVoce& scarica)
 {
     const Risultato<QStringList> nomi = server.ElencaCartella(remota);
     if (!nomi || profondita > ProfonditaMassima)
-        return;
+        return {};
     for (const QString& nome : *nomi) {
         if (!NomeServerSicuro(nome))
             continue;
+        Esito esito;
         if (!nome.contains(u'.'))
-            ScaricaAlbero(server, richiesta, remota + nome + u'/', locale + nome + u'/', profondita + 1);
+            esito =
+                ScaricaAlbero(server, richiesta, remota + nome + u'/', locale + nome + u'/', profondita + 1, scarica);
         else if (!nome.startsWith(richiesta.NomeAggiornatore) && !nome.startsWith(richiesta.PrefissoPacchetto))
-            std::ignore = server.ScaricaFile(remota + nome, locale + nome);
+            esito = scarica(remota + nome, locale + nome);
+        if (!esito)
+            return esito;
     }
+    return {};
 }
 
 /// The paths below a folder of every file in it, with "/" between folders.
@@ -68,6 +77,7 @@ QStringList FileSotto(const QString& cartella)
     QDirIterator giro(cartella, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (giro.hasNext())
         file << QDir(cartella).relativeFilePath(giro.next());
+    file.sort();
     return file;
 }
 
@@ -77,8 +87,33 @@ bool PercorsoSicuro(const QString& percorso)
     return std::ranges::all_of(parti, NomeServerSicuro);
 }
 
+struct VoceElenco {
+    QByteArray Impronta;
+    std::optional<qint64> Byte;
+};
+using ElencoFirmato = std::map<QString, VoceElenco>;
+
+/// "DIGEST  PATH" or "DIGEST BYTES  PATH"; false when the line is neither.
+bool LeggiVoce(const QByteArray& riga, ElencoFirmato& elenco)
+{
+    if (riga.size() < 67 || riga[64] != ' ')
+        return false;
+    VoceElenco voce{.Impronta = riga.left(64)};
+    qsizetype inizio = 66;
+    if (riga[65] != ' ') {
+        const qsizetype spazio = riga.indexOf("  ", 65);
+        bool numero = false;
+        voce.Byte = riga.mid(65, spazio - 65).toLongLong(&numero);
+        if (spazio < 0 || !numero || *voce.Byte < 0)
+            return false;
+        inizio = spazio + 2;
+    }
+    const QString percorso = QString::fromUtf8(riga.mid(inizio)).remove(u'\r');
+    return PercorsoSicuro(percorso) && elenco.emplace(percorso, voce).second;
+}
+
 /// The digests of the signed list, by path.
-Risultato<std::map<QString, QByteArray>> LeggiElencoFirmato(const RichiestaAggiornamento& richiesta)
+Risultato<ElencoFirmato> LeggiElencoFirmato(const RichiestaAggiornamento& richiesta)
 {
     if (richiesta.ChiavePubblica.size() != LunghezzaChiaveFirma)
         return Errore("Manca la chiave pubblica che verifica gli aggiornamenti");
@@ -87,29 +122,23 @@ Risultato<std::map<QString, QByteArray>> LeggiElencoFirmato(const RichiestaAggio
     if (!elenco || !firma ||
         !VerificaFirma(*elenco, QByteArray::fromBase64(firma->trimmed()), richiesta.ChiavePubblica))
         return Errore("La firma dell'aggiornamento manca o non è valida");
-    std::map<QString, QByteArray> impronte;
-    for (const QByteArray& riga : elenco->split('\n')) {
-        if (riga.trimmed().isEmpty())
-            continue;
-        const qsizetype spazio = riga.indexOf("  ");
-        const QByteArray impronta = riga.left(spazio);
-        const QString percorso = QString::fromUtf8(riga.mid(spazio + 2)).remove(u'\r');
-        if (spazio != 64 || !PercorsoSicuro(percorso) || !impronte.emplace(percorso, impronta).second)
+    ElencoFirmato impronte;
+    for (const QByteArray& riga : elenco->split('\n'))
+        if (!riga.trimmed().isEmpty() && !LeggiVoce(riga, impronte))
             return Errore(
                 TraduciFormato("Riga non valida nell'elenco dell'aggiornamento: %.60s", QString::fromUtf8(riga)));
-    }
     return impronte;
 }
 
 Esito VerificaScaricati(const RichiestaAggiornamento& richiesta)
 {
-    const Risultato<std::map<QString, QByteArray>> impronte = LeggiElencoFirmato(richiesta);
+    const Risultato<ElencoFirmato> impronte = LeggiElencoFirmato(richiesta);
     if (!impronte)
         return Errore(impronte.Motivo());
     const QStringList scaricati = FileSotto(CartellaScaricati(richiesta));
     for (const QString& file : scaricati) {
         const auto voce = impronte->find(file);
-        if (voce == impronte->end() || ImprontaFile(CartellaScaricati(richiesta) + file) != voce->second)
+        if (voce == impronte->end() || ImprontaFile(CartellaScaricati(richiesta) + file) != voce->second.Impronta)
             return Errore(TraduciFormato("Il file %s dell'aggiornamento non corrisponde all'elenco firmato", file));
     }
     for (const auto& [file, impronta] : *impronte)
@@ -141,19 +170,76 @@ Esito Estrai(const RichiestaAggiornamento& richiesta, const QString& archivio, c
     return {};
 }
 
-/// A file that stands where a folder must go gives way to it.
-Esito SpostaNelProgramma(const QString& origine, const QString& cartellaProgramma, const QString& percorso)
-{
-    QString cartella = cartellaProgramma;
-    for (const QString& parte : percorso.split(u'/').mid(0, percorso.count(u'/'))) {
-        cartella += parte + u'/';
-        if (QFileInfo(cartella.chopped(1)).isFile())
-            std::ignore = EliminaFile(cartella.chopped(1));
+/// Moves files into the program folder, and puts back all that it did when a later step fails. What a new file
+/// replaces waits in a reserve folder until the end.
+class Trasloco {
+public:
+    Trasloco(QString cartellaProgramma, QString riserva)
+        : m_programma(std::move(cartellaProgramma)), m_riserva(std::move(riserva))
+    {
     }
-    if (const Esito creata = CreaCartella(cartella); !creata)
-        return creata;
-    return SpostaFile(origine, cartellaProgramma + percorso);
-}
+    Trasloco(const Trasloco&) = delete;
+    ~Trasloco()
+    {
+        if (!m_concluso)
+            Disfa();
+    }
+
+    /// A file that stands where a folder must go gives way to it; a folder where a file must go makes it fail.
+    Esito Sposta(const QString& origine, const QString& percorso)
+    {
+        QString cartella;
+        for (const QString& parte : percorso.split(u'/').mid(0, percorso.count(u'/'))) {
+            cartella += parte;
+            if (QFileInfo(m_programma + cartella).isFile())
+                if (const Esito messo = Muovi(m_programma + cartella, m_riserva + cartella); !messo)
+                    return messo;
+            if (!QFileInfo::exists(m_programma + cartella)) {
+                if (const Esito creata = CreaCartella(m_programma + cartella); !creata)
+                    return creata;
+                m_fatti.push_back({.Destinazione = m_programma + cartella});
+            }
+            cartella += u'/';
+        }
+        if (QFileInfo(m_programma + percorso).isFile())
+            if (const Esito messo = Muovi(m_programma + percorso, m_riserva + percorso); !messo)
+                return messo;
+        return Muovi(origine, m_programma + percorso);
+    }
+
+    void Concludi() { m_concluso = true; }
+
+private:
+    /// A folder made has no origin.
+    struct Fatto {
+        QString Origine;
+        QString Destinazione;
+    };
+
+    Esito Muovi(const QString& origine, const QString& destinazione)
+    {
+        if (const Esito cartella = CreaCartella(CartellaDelFile(destinazione)); !cartella)
+            return cartella;
+        if (const Esito spostato = SpostaFile(origine, destinazione); !spostato)
+            return spostato;
+        m_fatti.push_back({origine, destinazione});
+        return {};
+    }
+
+    void Disfa()
+    {
+        for (const Fatto& fatto : std::views::reverse(m_fatti))
+            if (fatto.Origine.isEmpty())
+                QDir().rmdir(fatto.Destinazione);
+            else
+                std::ignore = SpostaFile(fatto.Destinazione, fatto.Origine);
+    }
+
+    QString m_programma;
+    QString m_riserva;
+    std::vector<Fatto> m_fatti;
+    bool m_concluso = false;
+};
 
 Esito Installa(const RichiestaAggiornamento& richiesta)
 {
@@ -167,20 +253,18 @@ Esito Installa(const RichiestaAggiornamento& richiesta)
         if (const Esito estratto = Estrai(richiesta, archivio, programma); !estratto)
             return estratto;
 
+    Trasloco trasloco(richiesta.CartellaProgramma, richiesta.CartellaTemporanea + "Riserva/");
     for (const QString& file : FileSotto(CartellaScaricati(richiesta)))
         if (file != richiesta.FilePacchetto() && file != richiesta.FileAggiornatore())
-            if (const Esito spostato =
-                    SpostaNelProgramma(CartellaScaricati(richiesta) + file, richiesta.CartellaProgramma, file);
-                !spostato)
+            if (const Esito spostato = trasloco.Sposta(CartellaScaricati(richiesta) + file, file); !spostato)
                 return spostato;
     for (const QString& file : FileSotto(CartellaEstratti(richiesta)))
-        if (const Esito spostato =
-                SpostaNelProgramma(CartellaEstratti(richiesta) + file, richiesta.CartellaProgramma, file);
-            !spostato)
+        if (const Esito spostato = trasloco.Sposta(CartellaEstratti(richiesta) + file, file); !spostato)
             return spostato;
     FileIni ini(richiesta.CartellaProgramma + NomeFileIniProgramma);
     if (!ini.ScriviTesto("General", "AGG", richiesta.CartellaProgramma + richiesta.ProgrammaPacchetto()))
         return ini.Stato();
+    trasloco.Concludi();
     return {};
 }
 
@@ -233,21 +317,30 @@ bool ConfrontaVersionePacchetto(const QString& pacchetto, const QString& version
     return pv == v && pb > ConvertiIntero(build);
 }
 
-void ScaricaCartellaAggiornamento(TConnServer& server, const RichiestaAggiornamento& richiesta,
-                                  const QString& cartellaRemota, const QString& cartellaLocale)
+Esito ScaricaFileAggiornamento(const ProfiloServer& profilo, const RichiestaAggiornamento& richiesta,
+                               std::stop_token arresto)
 {
-    ScaricaAlbero(server, richiesta, cartellaRemota, cartellaLocale, 0);
-}
-
-void ScaricaFileAggiornamento(const ProfiloServer& profilo, const RichiestaAggiornamento& richiesta)
-{
-    TConnServer server(profilo);
-    const QString scaricati = CartellaScaricati(richiesta);
-    for (const QString& nome : {richiesta.FilePacchetto(), richiesta.FileAggiornatore()})
-        std::ignore = server.ScaricaFile(richiesta.CartellaServer + nome, scaricati + nome);
+    TConnServer server(profilo, std::move(arresto));
     for (const QString& nome : {FileElenco(richiesta), FileFirma(richiesta)})
-        std::ignore = server.ScaricaFile(richiesta.CartellaServer + nome, richiesta.CartellaTemporanea + nome);
-    ScaricaCartellaAggiornamento(server, richiesta, richiesta.CartellaServer, scaricati);
+        if (const Esito scaricato =
+                server.ScaricaFile(richiesta.CartellaServer + nome, richiesta.CartellaTemporanea + nome);
+            !scaricato)
+            return scaricato;
+    const Risultato<ElencoFirmato> elenco = LeggiElencoFirmato(richiesta);
+    if (!elenco)
+        return Errore(elenco.Motivo());
+    const ScaricoVoce scarica = [&](const QString& remoto, const QString& percorso) -> Esito {
+        const auto voce = elenco->find(percorso);
+        if (voce == elenco->end())
+            return Errore(TraduciFormato("Il file %s dell'aggiornamento non corrisponde all'elenco firmato", percorso));
+        LimitiScarico limiti = richiesta.LimitiFile;
+        limiti.MassimoByte = std::min(limiti.MassimoByte, voce->second.Byte.value_or(limiti.MassimoByte));
+        return server.ScaricaFile(remoto, CartellaScaricati(richiesta) + percorso, true, limiti);
+    };
+    for (const QString& nome : {richiesta.FilePacchetto(), richiesta.FileAggiornatore()})
+        if (const Esito scaricato = scarica(richiesta.CartellaServer + nome, nome); !scaricato)
+            return scaricato;
+    return ScaricaAlbero(server, richiesta, richiesta.CartellaServer, {}, 0, scarica);
 }
 
 Esito InstallaAggiornamento(const RichiestaAggiornamento& richiesta)
@@ -259,21 +352,35 @@ Esito InstallaAggiornamento(const RichiestaAggiornamento& richiesta)
     return esito;
 }
 
-bool ScaricaInstallaAggiornamento(const RichiestaAggiornamento& richiesta,
-                                  const std::function<void(const std::function<void()>&)>& scarica)
+Esito ScaricaInstallaAggiornamento(const RichiestaAggiornamento& richiesta, const Scarico& scarica)
 {
     // An empty staging folder would be the current one, which is emptied below.
-    if (richiesta.Pacchetto.isEmpty() || richiesta.NomeAggiornatore.isEmpty() || richiesta.CartellaTemporanea.isEmpty())
-        return false;
-    for (const QString& nome : {richiesta.FilePacchetto(), richiesta.FileAggiornatore(), richiesta.ProgrammaPacchetto(),
-                                richiesta.ProgrammaAggiornatore()})
+    if (richiesta.CartellaTemporanea.isEmpty())
+        return Errore("Manca la cartella temporanea dell'aggiornamento");
+    if (richiesta.Pacchetto.isEmpty() || richiesta.NomeAggiornatore.isEmpty())
+        return Errore("Manca il pacchetto dell'aggiornamento");
+    const QStringList vecchi{richiesta.FilePacchetto(), richiesta.FileAggiornatore(), richiesta.ProgrammaPacchetto(),
+                             richiesta.ProgrammaAggiornatore()};
+    for (const QString& nome : vecchi)
+        if (!NomeServerSicuro(nome))
+            return Errore(TraduciFormato("Nome di file non valido: %s", nome));
+    for (const QString& nome : vecchi)
         std::ignore = EliminaFile(richiesta.CartellaProgramma + nome);
     QDir(richiesta.CartellaTemporanea).removeRecursively();
-    if (!CreaCartella(CartellaScaricati(richiesta)))
-        return false;
+    if (const Esito creata = CreaCartella(CartellaScaricati(richiesta)); !creata)
+        return creata;
     const ProfiloServer profilo = ServerSoftware();
-    scarica([&] { ScaricaFileAggiornamento(profilo, richiesta); });
-    return bool(InstallaAggiornamento(richiesta));
+    Esito scaricato = Errore("Operazione annullata");
+    scarica([&](std::stop_token arresto) {
+        scaricato = ScaricaFileAggiornamento(profilo, richiesta, arresto);
+        if (arresto.stop_requested())
+            scaricato = Errore("Operazione annullata");
+    });
+    if (!scaricato) {
+        QDir(richiesta.CartellaTemporanea).removeRecursively();
+        return scaricato;
+    }
+    return InstallaAggiornamento(richiesta);
 }
 
 bool VerificaAggiornamenti(TAggiornamentoServer& aggiornamento, const QString& versione, const QString& build)
@@ -300,9 +407,17 @@ bool VerificaAggiornamenti(TAggiornamentoServer& aggiornamento, const QString& v
                                            .PrefissoPacchetto = aggiornamento.PrefissoPacchetto,
                                            .CartellaTemporanea = Programma.CartellaTmp + "Aggiornamento/",
                                            .ChiavePubblica = chiave};
-    if (!ScaricaInstallaAggiornamento(richiesta,
-                                      [](const std::function<void()>& lavoro) { MostraFinAggiornamento(lavoro); }))
+    bool annullato = false;
+    const Esito installato =
+        ScaricaInstallaAggiornamento(richiesta, [&](const std::function<void(std::stop_token)>& lavoro) {
+            annullato = !MostraFinAggiornamento(lavoro);
+        });
+    if (!installato) {
+        if (!annullato)
+            MostraErrore(TraduciFormato("L'aggiornamento è stato rifiutato e non è stato installato nulla.\n%s",
+                                        installato.Motivo()));
         return false;
+    }
     return bool(AvviaProcesso({.Programma = richiesta.CartellaProgramma + richiesta.ProgrammaAggiornatore(),
                                .Cartella = richiesta.CartellaProgramma}));
 }

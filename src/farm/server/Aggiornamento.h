@@ -7,19 +7,22 @@
 //
 //   AggiornaKorvinePC.lst   UTF-8, one line a file: the SHA-256 of its bytes in lower-case hexadecimal, two blanks,
 //                           and its path below the update folder with "/" between folders (as `sha256sum` prints
-//                           it). Blank lines are skipped. Neither list file is listed.
+//                           it). Between the digest and the two blanks may stand a blank and the file's size in
+//                           bytes, which then caps its download. Blank lines are skipped. Neither list file is listed.
 //   AggiornaKorvinePC.sig   the Ed25519 signature of the list's exact bytes, 64 bytes in base64 on one line.
 //
 // The public key is Korvine.ini [Aggiornamenti] "ChiavePubblica", 32 bytes in base64; without one nothing is
-// installed. Everything is downloaded into a staging folder; only when the signature holds, every file downloaded is
-// listed with its digest and every file listed was downloaded, are the archives unpacked there and the files moved
-// into the program folder. The archives themselves never reach it.
+// installed. Everything is downloaded into a staging folder, the signed list first: once its signature holds, only the
+// files that it lists come down, each capped by its size. Only when every file downloaded is listed with its digest
+// and every file listed was downloaded are the archives unpacked there and the files moved into the program folder,
+// all of them or, when one move fails, none. The archives themselves never reach it.
 #pragma once
 
 #include "farm/jobs/AggiornamentoServer.h"
 #include "platform/ConnessioneFtp.h"
 
 #include <functional>
+#include <stop_token>
 
 namespace korvine {
 
@@ -43,6 +46,8 @@ struct RichiestaAggiornamento {
     QString PrefissoPacchetto = "LastKorvinePC";
     QString CartellaTemporanea; ///< The staging folder, with a final slash; emptied before and after.
     QByteArray ChiavePubblica;  ///< 32 bytes.
+    /// For each file; the size that the signed list gives caps it further.
+    LimitiScarico LimitiFile{.MassimoByte = qint64(1) << 30, .Scadenza = std::chrono::minutes(30)};
 
     QString FilePacchetto() const { return PrefissoPacchetto + Pacchetto + ".zip"; }
     QString FileAggiornatore() const { return NomeAggiornatore + ".zip"; }
@@ -50,26 +55,24 @@ struct RichiestaAggiornamento {
     QString ProgrammaAggiornatore() const { return NomeAggiornatore + ".exe"; }
 };
 
-/// Copies the remote folder's tree below `cartellaLocale`, but for the files whose names begin with the package's
-/// or the update program's. A name without "." is a folder.
-void ScaricaCartellaAggiornamento(TConnServer& server, const RichiestaAggiornamento& richiesta,
-                                  const QString& cartellaRemota, const QString& cartellaLocale);
-
-/// What the download worker does: the two archives, the signed list and the rest of the folder, into the staging
-/// folder. Failures show later, as files that are missing or do not match.
-void ScaricaFileAggiornamento(const ProfiloServer& profilo, const RichiestaAggiornamento& richiesta);
+/// What the download worker does: the signed list, then the two archives and the rest of the folder that it lists,
+/// into the staging folder. It stops at the first failure, or when `arresto` asks.
+Esito ScaricaFileAggiornamento(const ProfiloServer& profilo, const RichiestaAggiornamento& richiesta,
+                               std::stop_token arresto);
 
 /// Verifies what was downloaded, unpacks the archives and moves the files into the program folder, then records the
 /// package program in Korvine.ini [General] "AGG". A failure leaves the program folder untouched and says why.
 Esito InstallaAggiornamento(const RichiestaAggiornamento& richiesta);
 
-/// Downloads in `scarica` (which shows the update window while it runs the download), then installs. True when
-/// both programs are ready in the program folder.
-bool ScaricaInstallaAggiornamento(const RichiestaAggiornamento& richiesta,
-                                  const std::function<void(const std::function<void()>&)>& scarica);
+/// Runs the download that it is handed, while the update window shows, on a worker thread.
+using Scarico = std::function<void(const std::function<void(std::stop_token)>&)>;
 
-/// The check at start-up, for the running `versione` (such as "4.00") and `build`; it asks first, and says nothing
-/// of a failure. True when the update program was started and this one must end.
+/// Downloads in `scarica`, then installs. Succeeds when both programs are ready in the program folder; a failure,
+/// a stop among them, leaves nothing staged and the program folder as it was.
+Esito ScaricaInstallaAggiornamento(const RichiestaAggiornamento& richiesta, const Scarico& scarica);
+
+/// The check at start-up, for the running `versione` (such as "4.00") and `build`; it asks first, and says why an
+/// update that the user accepted was refused. True when the update program was started and this one must end.
 bool VerificaAggiornamenti(TAggiornamentoServer& aggiornamento, const QString& versione, const QString& build);
 
 } // namespace korvine

@@ -1,13 +1,13 @@
 #include "farm/server/ImportDirettoServer.h"
 
 #include "cad/core/Programma.h"
+#include "farm/jobs/NomiServer.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/imports/ImportaGuida.h"
 #include "farm/jobs/imports/ServerGuida.h"
 #include "farm/jobs/plan/Planimetria.h"
 #include "farm/jobs/ui/FinImpostaLavoro.h"
 #include "farm/server/Lavorazioni.h"
-#include "farm/server/NomiServer.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/NumeroComputer.h"
@@ -75,7 +75,7 @@ Risultato<QStringList> ScaricaRighe(TConnServer& server, const QString& cartella
     if (!NomeServerSicuro(nome))
         return Errore(TraduciFormato("Nome di file non valido: %s", nome));
     const QString locale = Programma.CartellaTmp + nome;
-    if (const Esito scaricato = server.ScaricaFile(cartella + nome, locale); !scaricato)
+    if (const Esito scaricato = server.ScaricaFile(cartella + nome, locale, true, LimitiFileLavoro); !scaricato)
         return Errore(scaricato.Motivo());
     Risultato<QStringList> righe = LeggiRighe(locale);
     std::ignore = EliminaFile(locale);
@@ -86,6 +86,7 @@ void SenzaCliente(StatoImportServer& stato)
 {
     stato.CartellaCliente = stato.CartellaMacchina = CartellaGuidaServer();
     stato.ClienteTrovato = false;
+    stato.ClienteRifiutato.clear();
     stato.Macchine.clear();
     stato.MacchineAltriClienti.clear();
 }
@@ -106,8 +107,12 @@ bool LeggiElencoClienti(const FileIni& elenco, StatoImportServer& stato)
             if (ChiaveDiTipo(chiave, u"T"))
                 stato.MacchineAltriClienti << codice + u';' + elenco.LeggiTesto(sezione, chiave);
     }
-    if (trovati.size() != 1 || !NomeServerSicuro(trovati.front()))
+    if (trovati.size() != 1)
         return false;
+    if (!NomeServerSicuro(trovati.front())) {
+        stato.ClienteRifiutato = trovati.front();
+        return false;
+    }
     const QString cliente = trovati.front();
     stato.MacchineAltriClienti.removeIf([&](const QString& riga) {
         if (riga.section(u';', 0, 0) != cliente)
@@ -261,9 +266,7 @@ QString ControllaMacchina(const StatoImportServer& stato, const MacchinaCliente&
     if ((macchina.Nome + macchina.Codice).contains(u','))
         return TraduciFormato("Carattere \",\" consentito solo in %s", TraduciDizionario("APPEZZAMENTO"));
     if (!NomeServerSicuro(codice))
-        return TraduciFormato("Il codice \"%s\" non è valido: non può contenere \"/\", \"\\\", \"..\" né caratteri "
-                              "di controllo",
-                              codice);
+        return MotivoCodiceNonValido(codice);
     return {};
 }
 

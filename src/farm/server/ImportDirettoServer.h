@@ -27,6 +27,8 @@ struct StatoImportServer {
     QString CartellaCliente; ///< The base folder until the customer is known.
     QString CartellaMacchina;
     bool ClienteTrovato = false;
+    /// The customer's code when it would not stay a folder of its own, to be named to the user.
+    QString ClienteRifiutato;
     std::vector<MacchinaCliente> Macchine;
     /// "customer;name;code;field" for the machines of every other customer.
     QStringList MacchineAltriClienti;
@@ -37,7 +39,8 @@ struct StatoImportServer {
 };
 
 /// The customer of this computer in the server's list, DraveltList.INI: its folder and its machines. False, with no
-/// customer, when no section or more than one names the computer, or the customer's code is not a safe folder name.
+/// customer, when no section or more than one names the computer, or the customer's code is not a safe folder name
+/// (it is then kept in `ClienteRifiutato`).
 bool LeggiElencoClienti(const FileIni& elenco, StatoImportServer& stato);
 
 /// The customer of this computer: its folder and its machines. False, with no customer, when the list cannot be

@@ -24,8 +24,11 @@ bool Scarica(TConnServer& server, const ParametriScarico& parametri, Condiviso<S
         return false;
     const QString locale = parametri.CartellaLocale + parametri.Layout.Nome(file);
     std::ignore = EliminaFile(locale);
-    bool riuscito =
-        static_cast<bool>(server.ScaricaFile(parametri.CartellaUtente + parametri.Layout.PercorsoRemoto(file), locale));
+    // A JSON file takes the default bound; the camera's picture may be larger.
+    const LimitiScarico limiti =
+        file == FileMacchina::Immagine ? LimitiScarico{.MassimoByte = 32 * 1024 * 1024} : LimitiScarico{};
+    bool riuscito = static_cast<bool>(
+        server.ScaricaFile(parametri.CartellaUtente + parametri.Layout.PercorsoRemoto(file), locale, true, limiti));
     if (!riuscito)
         std::ignore = EliminaFile(locale);
     stato.Modifica([&](StatoScarico& s) { s.InScarico[indice] = false; });
@@ -37,7 +40,7 @@ bool Scarica(TConnServer& server, const ParametriScarico& parametri, Condiviso<S
 QString ScaricaDatiServer(const ParametriScarico& parametri, Condiviso<StatoScarico>& stato,
                           const std::stop_token& arresto)
 {
-    TConnServer server(parametri.Server);
+    TConnServer server(parametri.Server, arresto);
     QString registro = Ora() + ": ";
     for (int i = 0; i < NumeroFileMacchina - 1 && !arresto.stop_requested(); ++i)
         if (Scarica(server, parametri, stato, FileMacchina{i}))
@@ -59,8 +62,11 @@ QString ScaricaDatiServer(const ParametriScarico& parametri, Condiviso<StatoScar
         });
     }
     if (invio) {
+        // A closing window stops the fetches, but its last change still goes up, within the upload's own bounds.
+        TConnServer senzaArresto(parametri.Server);
+        TConnServer& invia = arresto.stop_requested() ? senzaArresto : server;
         const QString nome = parametri.Layout.FileFunzioneF;
-        if (server.InviaFile(parametri.CartellaLocale + nome, parametri.CartellaUtente + nome))
+        if (invia.InviaFile(parametri.CartellaLocale + nome, parametri.CartellaUtente + nome))
             registro += "InvioF; ";
         else
             stato.Modifica([](StatoScarico& s) { s.InvioFunzioneF = true; });

@@ -1,8 +1,9 @@
 #include "farm/server/SessioneTelecontrollo.h"
 
 #include "cad/core/Programma.h"
-#include "farm/server/NomiServer.h"
+#include "farm/jobs/NomiServer.h"
 #include "platform/File.h"
+#include "platform/FileImmagine.h"
 #include "platform/Percorsi.h"
 
 namespace korvine {
@@ -154,12 +155,19 @@ Aggiornamento SessioneTelecontrollo::Aggiorna()
                 UtenteMacchina = esito.Info->Utente;
         }
         if (const QString immagine = FileLocale(FileMacchina::Immagine);
-            !stato.Occupato(FileMacchina::Immagine) && EsisteFile(immagine))
-            esito.Immagine = QImage(immagine, "JPG");
+            !stato.Occupato(FileMacchina::Immagine) && EsisteFile(immagine)) {
+            // The server says how large it is: a picture beyond any camera's is not decoded at all.
+            const Risultato<QImage> figura = LeggiImmagine(immagine, 0, MassimoByteImmagineServer);
+            esito.Immagine = figura ? *figura : QImage();
+            if (!figura)
+                esito.ImmagineRifiutata = ImmagineOltreIlLimite(immagine, MassimoByteImmagineServer).value_or("");
+        }
         LeggiDatiVista(Vista, CartellaLocale, m_layout, stato, esito.Dati);
         esito.Completo = true;
     } catch (const Errore&) {
         // The next refresh starts afresh; what was read stays shown.
+    } catch (const std::bad_alloc&) {
+        esito.Immagine = QImage();
     }
     return esito;
 }

@@ -18,6 +18,8 @@ struct Aggiornamento {
     std::optional<InfoMacchina> Info;
     /// The camera picture; a null one when it could not be decoded.
     std::optional<QImage> Immagine;
+    /// Why the picture was refused unread: it declares more pixels than a camera's picture may have.
+    QString ImmagineRifiutata;
     DatiVista Dati;
     /// False when a missing file or a value that is no number cut the refresh short.
     bool Completo = false;

@@ -37,7 +37,9 @@ ImpostazioniTelecontrollo LeggiImpostazioniTelecontrollo()
 {
     const FileIni ini = IniProgramma();
     const auto testo = [&](const char* chiave) { return ini.LeggiTesto("Telecontrollo", chiave).trimmed(); };
-    ImpostazioniTelecontrollo impostazioni{.Server = {.Host = testo("Host"), .Utente = testo("Utente")},
+    ImpostazioniTelecontrollo impostazioni{.Server = {.Host = testo("Host"),
+                                                      .Utente = testo("Utente"),
+                                                      .RichiediTLS = ini.LeggiBooleano("Telecontrollo", "RichiediTLS")},
                                            .IndirizzoMappa = testo("IndirizzoMappa")};
     impostazioni.Server.Porta = ini.LeggiIntero("Telecontrollo", "Porta", impostazioni.Server.Porta);
     if (!impostazioni.Server.Utente.isEmpty())

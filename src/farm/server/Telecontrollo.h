@@ -28,8 +28,8 @@ struct TScreenShotServer {
     QString PercorsoRemoto(FileMacchina file) const;
 };
 
-/// From the section "Telecontrollo" of Korvine.ini: "Host", "Porta", "Utente", "CartellaUtenti", "IndirizzoMappa";
-/// the password is the secret "PasswordTelecontrollo".
+/// From the section "Telecontrollo" of Korvine.ini: "Host", "Porta", "Utente", "RichiediTLS", "CartellaUtenti",
+/// "IndirizzoMappa"; the password is the secret "PasswordTelecontrollo".
 struct ImpostazioniTelecontrollo {
     ProfiloServer Server;
     TScreenShotServer Layout;

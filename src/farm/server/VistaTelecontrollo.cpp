@@ -122,9 +122,10 @@ QUrl IndirizzoPaginaMappa(const QString& base, QSize dimensione, double latitudi
 InfoMacchina LeggiInfoMacchina(const QString& file)
 {
     const QStringList righe = Righe(file);
-    const QString periodo = TrovaValore("timeout", righe);
+    // The server sets it: left unbounded, a period of 1 ms would have every cycle follow the last at once.
+    const int periodo = LeggiIntero(TrovaValore("timeout", righe)).value_or(0);
     return {.NomeMacchina = TrovaValore("nomeMacchina", righe),
-            .Periodo = LeggiIntero(periodo).value_or(0),
+            .Periodo = periodo > 0 ? std::max(periodo, PeriodoMinimo) : 0,
             .Utente = TrovaValore("utente", righe)};
 }
 

@@ -17,8 +17,12 @@ QColor ColoreScala(int minimo, int massimo, double valore);
 /// The map service's embed page for a view of that size, centred on the point in degrees.
 QUrl IndirizzoPaginaMappa(const QString& base, QSize dimensione, double latitudine, double longitudine);
 
+/// The shortest refresh period that a machine may ask for, in milliseconds: each cycle logs in to the server anew.
+inline constexpr int PeriodoMinimo = 10000;
+
 struct InfoMacchina {
     QString NomeMacchina;
+    /// Milliseconds, `PeriodoMinimo` at the least; 0 when the file gives no positive period.
     int Periodo = 0;
     QString Utente;
 };

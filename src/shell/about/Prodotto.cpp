@@ -4,12 +4,10 @@
 #include "cad/core/Programma.h"
 #include "cad/core/Traduzioni.h"
 #include "cad/dialogs/FinestraTesto.h"
+#include "platform/Documenti.h"
 #include "platform/File.h"
 #include "platform/Licenza.h"
 #include "platform/Percorsi.h"
-
-#include <QDesktopServices>
-#include <QUrl>
 
 namespace korvine {
 
@@ -41,7 +39,7 @@ QString IndirizzoWeb()
 void ApriSitoWeb()
 {
     const QString indirizzo = IndirizzoWeb();
-    if (!QDesktopServices::openUrl(QUrl::fromUserInput(indirizzo)))
+    if (!ApriIndirizzo(indirizzo))
         MostraMessaggio(TraduciFormato("Impossibile accedere al sito di %s:!\nCollegarsi manualmente a %s!",
                                        NomeProdotto, indirizzo));
 }

@@ -17,6 +17,8 @@
 #include "platform/TelaImmagine.h"
 #include "support/ProvaDisegno.h"
 
+#include <QImageReader>
+
 namespace korvine {
 namespace {
 
@@ -39,6 +41,8 @@ protected:
 
 TEST_F(Immagini, RefusesACutPicture)
 {
+    // Reading the user's own pictures leaves the decoders' bound as it was, for the pictures of the servers.
+    const int limite = QImageReader::allocationLimit();
     for (const char* nome : {"a.bmp", "a.jpg", "a.png", "a.tif"}) {
         const QString file = Figura(nome);
         EXPECT_TRUE(CaricaImmagine(file)) << nome;
@@ -46,6 +50,7 @@ TEST_F(Immagini, RefusesACutPicture)
         ASSERT_TRUE(ScriviFile(file, dati.left(dati.size() * 4 / 5)));
         EXPECT_FALSE(CaricaImmagine(file)) << nome;
     }
+    EXPECT_EQ(QImageReader::allocationLimit(), limite);
 }
 
 TEST_F(Immagini, ReadsAPcxInThreePlanes)

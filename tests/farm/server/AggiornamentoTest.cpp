@@ -5,10 +5,12 @@
 #include "platform/File.h"
 #include "platform/FirmaDigitale.h"
 #include "platform/Percorsi.h"
+#include "support/Operatore.h"
 #include "support/ProvaDisegno.h"
 #include "support/ServerFtp.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <thread>
@@ -17,9 +19,10 @@ namespace korvine {
 namespace {
 
 /// Lays out an update folder signed by a key of the tests' own, and prints that key's public half.
-/// Arguments: the folder, then instructions: "cambia:PATH" changes a byte of a file after signing, "aggiungi:PATH"
-/// puts an unlisted file, "altrachiave" signs with another key, "esce:PATH" stores an archive member under "../",
-/// "fuori" signs a file beside the folder as "../Fuori.txt".
+/// Arguments: the folder, then instructions: "cambia:PATH" changes a byte of a file after signing, "allunga:PATH"
+/// adds bytes to it, "aggiungi:PATH" puts an unlisted file, "firma:PATH" a listed one (for the server's misbehaving
+/// names), "dimensioni" lists each file's size, "altrachiave" signs with another key, "esce:PATH" stores an archive
+/// member under "../", "fuori" signs a file beside the folder as "../Fuori.txt".
 constexpr const char* Pubblica = R"(
 import base64, hashlib, os, sys, zipfile
 from nacl.signing import SigningKey
@@ -36,9 +39,16 @@ pack("AggiornaKorvinePC.zip", "AggiornaKorvinePC.exe", b'#!/bin/sh\ntouch "$(dir
 put("Doc/manuale.pdf", b"%PDF-1.4 manuale" * 100)
 if "tronco" in orders:
     put("Doc/TRONCO.pdf", b"x" * 100000)
+for order in orders:
+    if order.startswith("firma:"):
+        put(order[6:], b"x")
 files = sorted(os.path.relpath(os.path.join(d, n), folder) for d, _, ns in os.walk(folder) for n in ns
                if not n.startswith("AggiornaKorvinePC.") or n.endswith(".zip"))
-listing = "".join(f"{hashlib.sha256(open(os.path.join(folder, n), 'rb').read()).hexdigest()}  {n}\n" for n in files)
+def line(n):
+    data = open(os.path.join(folder, n), "rb").read()
+    size = f" {len(data)}" if "dimensioni" in orders else ""
+    return f"{hashlib.sha256(data).hexdigest()}{size}  {n}\n"
+listing = "".join(line(n) for n in files)
 if "fuori" in orders:
     put("../Fuori.txt", b"fuori")
     listing += f"{hashlib.sha256(b'fuori').hexdigest()}  ../Fuori.txt\n"
@@ -52,6 +62,8 @@ for order in orders:
         data = bytearray(open(os.path.join(folder, name), "rb").read())
         data[len(data) // 2] ^= 1
         put(name, bytes(data))
+    elif kind == "allunga":
+        put(name, open(os.path.join(folder, name), "rb").read() + b"y" * 5000)
     elif kind == "aggiungi":
         put(name, b"non firmato")
 print(base64.b64encode(bytes(key.verify_key)).decode())
@@ -121,7 +133,7 @@ TEST_F(Aggiornamenti, OnlyOnePackageOfAHigherBuildOfThisVersionIsOffered)
 
 TEST_F(Aggiornamenti, ASignedUpdateReachesTheProgramFolderAndStartsTheUpdater)
 {
-    Pubblica();
+    Pubblica({"dimensioni"});
     ASSERT_TRUE(ScriviFile(Programma.CartellaProgramma + "AggiornaKorvinePC.exe", "vecchio"));
     ASSERT_TRUE(ScriviFile(Programma.CartellaProgramma + "Doc", "un file dove va una cartella"));
     utente.Risposte = {Risposta::Si};
@@ -148,10 +160,11 @@ TEST_F(Aggiornamenti, AnyByteThatIsNotSignedLeavesTheProgramFolderUntouched)
          {QStringList{"cambia:LastKorvinePC_400_78.zip"}, QStringList{"cambia:AggiornaKorvinePC.zip"},
           QStringList{"cambia:Doc/manuale.pdf"}, QStringList{"cambia:AggiornaKorvinePC.lst"},
           QStringList{"aggiungi:Doc/altro.pdf"}, QStringList{"altrachiave"}, QStringList{"tronco"},
-          QStringList{"esce:AggiornaKorvinePC.zip"}, QStringList{"fuori"}}) {
+          QStringList{"esce:AggiornaKorvinePC.zip"}, QStringList{"fuori"},
+          QStringList{"dimensioni", "allunga:Doc/manuale.pdf"}}) {
         QDir(CartellaServer()).removeRecursively();
         Pubblica(ordini);
-        EXPECT_FALSE(ScaricaInstallaAggiornamento(Richiesta(), [](const auto& scarica) { scarica(); }))
+        EXPECT_FALSE(ScaricaInstallaAggiornamento(Richiesta(), [](const auto& scarica) { scarica({}); }))
             << ordini.join(' ').toStdString();
         EXPECT_EQ(Contenuto(Programma.CartellaProgramma), prima) << ordini.join(' ').toStdString();
         EXPECT_FALSE(EsisteFile(Programma.CartellaProgramma + "../Fuori.txt"));
@@ -160,7 +173,18 @@ TEST_F(Aggiornamenti, AnyByteThatIsNotSignedLeavesTheProgramFolderUntouched)
     senzaChiave.ChiavePubblica.clear();
     QDir(CartellaServer()).removeRecursively();
     Pubblica();
-    EXPECT_FALSE(ScaricaInstallaAggiornamento(senzaChiave, [](const auto& scarica) { scarica(); }));
+    EXPECT_FALSE(ScaricaInstallaAggiornamento(senzaChiave, [](const auto& scarica) { scarica({}); }));
+    EXPECT_EQ(Contenuto(Programma.CartellaProgramma), prima);
+
+    // A package name that climbs out of the program folder deletes nothing, there or beside it.
+    ASSERT_TRUE(ScriviFile(Programma.CartellaProgramma + "../x.zip", "altrui"));
+    ASSERT_TRUE(CreaCartella(Programma.CartellaProgramma + "LastKorvinePC"));
+    RichiestaAggiornamento fuori = Richiesta();
+    fuori.Pacchetto = "/../../x";
+    EXPECT_FALSE(ScaricaInstallaAggiornamento(fuori, [](const auto& scarica) { scarica({}); }));
+    EXPECT_EQ(*LeggiFile(Programma.CartellaProgramma + "../x.zip"), "altrui");
+    std::ignore = EliminaFile(Programma.CartellaProgramma + "../x.zip");
+    QDir(Programma.CartellaProgramma + "LastKorvinePC").removeRecursively();
     EXPECT_EQ(Contenuto(Programma.CartellaProgramma), prima);
 
     // Nor is anything offered without a key, or when the check is off.
@@ -172,13 +196,93 @@ TEST_F(Aggiornamenti, AnyByteThatIsNotSignedLeavesTheProgramFolderUntouched)
     EXPECT_TRUE(utente.Finestre.isEmpty());
 }
 
+TEST_F(Aggiornamenti, ARefusedUpdateSaysWhyAndStartUpGoesOn)
+{
+    const struct {
+        QStringList ordini;
+        const char* motivo;
+    } casi[]{
+        {{"altrachiave"}, "La firma dell'aggiornamento manca o non è valida"},
+        {{"cambia:Doc/manuale.pdf"}, "Il file Doc/manuale.pdf dell'aggiornamento non corrisponde all'elenco firmato"},
+        {{"aggiungi:Doc/altro.pdf"}, "Il file Doc/altro.pdf dell'aggiornamento non corrisponde all'elenco firmato"}};
+    for (const auto& caso : casi) {
+        QDir(CartellaServer()).removeRecursively();
+        Pubblica(caso.ordini);
+        utente.Finestre.clear();
+        utente.Risposte = {Risposta::Si};
+        EXPECT_FALSE(VerificaAggiornamenti(Aggiornamento, "4.00", "77"));
+        ASSERT_EQ(utente.Finestre.size(), 2);
+        EXPECT_EQ(utente.Finestre[1],
+                  QString("L'aggiornamento è stato rifiutato e non è stato installato nulla.\n") + caso.motivo);
+        EXPECT_FALSE(QFileInfo::exists(Programma.CartellaTmp + "Aggiornamento"));
+    }
+}
+
+TEST_F(Aggiornamenti, AFailedMoveTakesBackEveryFileThatWasMoved)
+{
+    Pubblica();
+    const QString programma = Programma.CartellaProgramma;
+    ASSERT_TRUE(CreaCartella(programma + "Doc"));
+    ASSERT_TRUE(ScriviFile(programma + "Doc/manuale.pdf", "il vecchio manuale"));
+    // A folder full of files where the package program must go: the last move fails.
+    ASSERT_TRUE(CreaCartella(programma + "LastKorvinePC_400_78.exe"));
+    ASSERT_TRUE(ScriviFile(programma + "LastKorvinePC_400_78.exe/dentro", "occupato"));
+    const std::map<QString, QByteArray> prima = Contenuto(programma);
+    const Esito esito = ScaricaInstallaAggiornamento(Richiesta(), [](const auto& scarica) { scarica({}); });
+    EXPECT_FALSE(esito);
+    EXPECT_EQ(Contenuto(programma), prima);
+    EXPECT_EQ(*LeggiFile(programma + "Doc/manuale.pdf"), "il vecchio manuale");
+    EXPECT_FALSE(QFileInfo::exists(programma + "AggiornaKorvinePC.exe"));
+    EXPECT_FALSE(QFileInfo::exists(Programma.CartellaTmp + "Aggiornamento"));
+}
+
+TEST_F(Aggiornamenti, ADownloadWithoutEndOrThatTricklesStopsAndLeavesNothingStaged)
+{
+    const std::map<QString, QByteArray> prima = Contenuto(Programma.CartellaProgramma);
+    RichiestaAggiornamento richiesta = Richiesta();
+    richiesta.LimitiFile = {.MassimoByte = 1 << 20, .Scadenza = std::chrono::seconds(2)};
+    for (const char* file : {"Doc/SENZAFINE.pdf", "Doc/GOCCIA.pdf"}) {
+        QDir(CartellaServer()).removeRecursively();
+        Pubblica({QString("firma:") + file});
+        richiesta.ChiavePubblica = Richiesta().ChiavePubblica;
+        QElapsedTimer cronometro;
+        cronometro.start();
+        const Esito esito = ScaricaInstallaAggiornamento(richiesta, [](const auto& scarica) { scarica({}); });
+        EXPECT_LT(cronometro.elapsed(), 5000) << file;
+        EXPECT_TRUE(esito.Motivo().contains("dimensione massima") || esito.Motivo().contains("Timeout"))
+            << esito.Motivo().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(richiesta.CartellaTemporanea)) << file;
+        EXPECT_EQ(Contenuto(Programma.CartellaProgramma), prima) << file;
+    }
+
+    // Annulla in the update window ends the wait at once.
+    richiesta.LimitiFile.Scadenza = std::chrono::seconds(60);
+    const RisposteModali risposte{[](const Operatore& finestra) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(finestra.Premi("BtnAnnulla"));
+        QElapsedTimer attesa;
+        attesa.start();
+        while (finestra.Finestra().isVisible() && attesa.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }};
+    bool completato = true;
+    QElapsedTimer cronometro;
+    cronometro.start();
+    EXPECT_FALSE(ScaricaInstallaAggiornamento(richiesta, [&](const auto& scarica) {
+        completato = MostraFinAggiornamento(scarica, std::chrono::milliseconds(20));
+    }));
+    EXPECT_LT(cronometro.elapsed(), 2500);
+    EXPECT_FALSE(completato);
+    EXPECT_FALSE(QFileInfo::exists(richiesta.CartellaTemporanea));
+}
+
 using FinAggiornamento = ProvaDisegno;
 
 TEST_F(FinAggiornamento, DownloadsOnAThreadOfItsOwnAndClosesWhenItEnds)
 {
     std::atomic<bool> suUnAltroThread = false;
     MostraFinAggiornamento(
-        [&] {
+        [&](std::stop_token) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             suUnAltroThread = QThread::currentThread() != qApp->thread();
         },
@@ -193,8 +297,8 @@ TEST_F(FinAggiornamento, DownloadsOnAThreadOfItsOwnAndClosesWhenItEnds)
                                            .ChiavePubblica = QByteArray(LunghezzaChiaveFirma, 'k')};
     IniProgramma().ScriviTesto("Server", "Host", "127.0.0.1");
     IniProgramma().ScriviIntero("Server", "Porta", 1);
-    EXPECT_FALSE(ScaricaInstallaAggiornamento(richiesta, [](const std::function<void()>& scarica) {
-        MostraFinAggiornamento(scarica, std::chrono::milliseconds(20));
+    EXPECT_FALSE(ScaricaInstallaAggiornamento(richiesta, [](const auto& scarica) {
+        EXPECT_TRUE(MostraFinAggiornamento(scarica, std::chrono::milliseconds(20)));
     }));
     EXPECT_FALSE(QFileInfo::exists(richiesta.CartellaTemporanea));
 }

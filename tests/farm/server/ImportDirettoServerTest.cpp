@@ -94,6 +94,7 @@ TEST_F(ImportDirettoServer, TheCustomerIsFoundByAnyOfItsComputersAndOnlyOnce)
     }
     Metti(Elenco, Format("[Noi]\r\nM_1=x;..\r\nM_2=y;%s\r\n", Stato.CodicePC).toLatin1());
     EXPECT_FALSE(Apri());
+    EXPECT_EQ(Stato.ClienteRifiutato, "..");
 }
 
 TEST_F(ImportDirettoServer, TwoTracksBecomeOneMapJobWithTheirAreasSummed)

@@ -5,8 +5,11 @@
 #include "support/ProvaDisegno.h"
 #include "support/ServerFtp.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+
+#include <sys/resource.h>
 
 namespace korvine {
 namespace {
@@ -19,6 +22,26 @@ QByteArray FunzioneF()
         for (const char* chiave : {"MinTemp", "MaxTemp", "MinAmp", "MaxAmp"})
             testo += QString(",\n    \"%1%2\" : %3.50").arg(chiave).arg(i).arg(i * 10).toUtf8();
     return testo + "\n}\n";
+}
+
+/// A JPEG of 200 bytes whose frame declares a picture of that size.
+QByteArray JpegEnorme(quint16 lato)
+{
+    QByteArray dati("\xFF\xD8\xFF\xDB\x00\x43\x00", 7);
+    dati += QByteArray(64, '\x01');
+    const char alto = char(lato >> 8), basso = char(lato & 0xFF);
+    dati += QByteArray("\xFF\xC0\x00\x0B\x08", 5) + alto + basso + alto + basso + QByteArray("\x01\x01\x11\x00", 4);
+    dati += QByteArray("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 10);
+    dati += QByteArray(200 - 2 - dati.size(), '\x00');
+    return dati + "\xFF\xD9";
+}
+
+/// The peak of this process's resident memory, in bytes.
+qint64 PiccoMemoria()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return qint64(uso.ru_maxrss) * 1024;
 }
 
 /// A machine folder on a real server, and a session whose local copies go to a folder of their own.
@@ -241,6 +264,16 @@ TEST_F(Telecontrollo, ADamagedUserLineIsDroppedRatherThanWrittenBackBroken)
 
 using ScaricoSenzaServer = ProvaDisegno;
 
+TEST_F(ScaricoSenzaServer, TheMachineCannotAskForARefreshFasterThanTenSeconds)
+{
+    const CartellaDiProva cartella;
+    for (const auto& [valore, periodo] : std::initializer_list<std::pair<const char*, int>>{
+             {"1", 10000}, {"500", 10000}, {"10000", 10000}, {"60000", 60000}, {"0", 0}, {"-5", 0}, {"\"x\"", 0}}) {
+        const QString file = cartella.Scrivi("info.json", QByteArray("{\n  \"timeout\" : ") + valore + "\n}\n");
+        EXPECT_EQ(LeggiInfoMacchina(file).Periodo, periodo) << valore;
+    }
+}
+
 TEST_F(ScaricoSenzaServer, WindowAndThreadMeetOnlyUnderTheLock)
 {
     // Cycles that fail at once, every 5 ms, while the window refreshes and changes settings.
@@ -265,6 +298,32 @@ TEST_F(ScaricoSenzaServer, WindowAndThreadMeetOnlyUnderTheLock)
     EXPECT_TRUE(stato.InvioFunzioneF && stato.RichiestaFunzioneF);
     EXPECT_EQ(stato.Registro.section(": ", 1, 1), " Fine");
     EXPECT_EQ(stato.InScarico, (std::array<bool, NumeroFileMacchina>{}));
+}
+
+TEST_F(Telecontrollo, RefusesAPictureLargerThanAnyCameraWithoutDecodingIt)
+{
+    const QByteArray enorme = JpegEnorme(30000);
+    ASSERT_EQ(enorme.size(), 200);
+    Server.Scrivi("users/pw77/Blocco 1/image.jpg", enorme);
+    ASSERT_TRUE(sessione.Accedi(impostazioni, "abc12x", "pw77"));
+    ASSERT_TRUE(ScaricaDatiServer(sessione.Parametri(impostazioni), sessione.Stato).contains("Image;"));
+    const qint64 prima = PiccoMemoria();
+    const Aggiornamento aggiornamento = sessione.Aggiorna();
+    EXPECT_LT(PiccoMemoria() - prima, 300 << 20);
+    EXPECT_TRUE(aggiornamento.Immagine && aggiornamento.Immagine->isNull());
+    EXPECT_EQ(aggiornamento.ImmagineRifiutata, "Immagine troppo grande: 30000 x 30000 pixel, oltre 256 MB");
+
+    // A camera's picture of the usual size is shown, and nothing is said of it.
+    QImage foto(640, 480, QImage::Format_RGB32);
+    foto.fill(Qt::darkGreen);
+    QByteArray jpeg;
+    QBuffer uscita(&jpeg);
+    ASSERT_TRUE(uscita.open(QIODevice::WriteOnly) && foto.save(&uscita, "JPG"));
+    Server.Scrivi("users/pw77/Blocco 1/image.jpg", jpeg);
+    ASSERT_TRUE(ScaricaDatiServer(sessione.Parametri(impostazioni), sessione.Stato).contains("Image;"));
+    const Aggiornamento buono = sessione.Aggiorna();
+    EXPECT_EQ(buono.Immagine.value_or(QImage()).size(), QSize(640, 480));
+    EXPECT_EQ(buono.ImmagineRifiutata, "");
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 serve      starts it in the background, serving HOME/Srv without a login for as long as HOME exists, and names it in
            HOME/Korvine.ini. A file whose name holds TRONCO is cut half-way.
 update     lays out a signed update, LastKorvinePC_400_78, and gives the program its public key. "cambia:PATH" then
-           changes one byte of a file.
+           changes one byte of a file; "goccia:PATH" adds a signed file that the server trickles (PATH holds GOCCIA).
 machines   lays out the customer list that names this computer, with machine M1's work, today's of M2 and a bad
            track of M9; a number after HOME makes each of M1's two tracks that many points long."""
 
@@ -62,6 +62,10 @@ def update(home, orders):
         with zipfile.ZipFile(folder / archive, "w") as z:
             z.writestr(member, data)
     (folder / "Doc/manuale.pdf").write_bytes(b"%PDF-1.4 manuale\n" * 50)
+    for order in orders:
+        kind, _, name = order.partition(":")
+        if kind == "goccia":
+            (folder / name).write_bytes(b"%PDF-1.4 lento\n" * 50)
     files = sorted(str(p.relative_to(folder)) for p in folder.rglob("*") if p.is_file())
     listing = "".join(f"{hashlib.sha256((folder / f).read_bytes()).hexdigest()}  {f}\n" for f in files).encode()
     from nacl.signing import SigningKey

@@ -1,9 +1,9 @@
 // What the telecontrol reads of a machine: the local copies of its files that a refresh shows, the settings file that
 // goes back to it, the user codes that this computer remembers, and the server's list of customers and machines.
 #include "Bersagli.h"
+#include "farm/jobs/NomiServer.h"
 #include "farm/jobs/imports/ServerGuida.h"
 #include "farm/server/ImportDirettoServer.h"
-#include "farm/server/NomiServer.h"
 #include "farm/server/SessioneTelecontrollo.h"
 #include "platform/File.h"
 #include "platform/JsonRighe.h"

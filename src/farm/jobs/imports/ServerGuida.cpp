@@ -4,6 +4,7 @@
 #include "cad/core/Messaggi.h"
 #include "farm/jobs/AggiornamentoServer.h"
 #include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/NomiServer.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/imports/ImportaGuida.h"
 #include "platform/File.h"
@@ -28,7 +29,7 @@ std::vector<QStringList> VociDelGruppo(const FileIni& elenco, const QString& gru
     return voci;
 }
 
-QStringList CartelleDiQuestoPC(const FileIni& elenco)
+CartelleGuida CartelleDiQuestoPC(const FileIni& elenco)
 {
     const QString pc = IdentificativoPC();
     const QString utente = IniProgramma().LeggiTesto("General", "CodiceUtente");
@@ -38,10 +39,17 @@ QStringList CartelleDiQuestoPC(const FileIni& elenco)
     QStringList gruppi = elenco.Sezioni();
     gruppi.removeIf(
         [&](const QString& gruppo) { return std::ranges::none_of(VociDelGruppo(elenco, gruppo, u"M"), questoPC); });
-    QStringList cartelle;
+    CartelleGuida cartelle;
     if (gruppi.size() == 1)
-        for (const QStringList& voce : VociDelGruppo(elenco, gruppi.front(), u"T"))
-            cartelle << CartellaGuidaServer() + voce.value(1) + u'/';
+        for (const QStringList& voce : VociDelGruppo(elenco, gruppi.front(), u"T")) {
+            // The list lies on the server, and every customer rewrites it.
+            const QString cartella = CartellaMacchinaServer(CartellaGuidaServer(), voce.value(1));
+            if (cartella.isEmpty())
+                cartelle.Rifiutati << voce.value(1);
+            else
+                cartelle.Cartelle << cartella;
+            cartelle.Ultima = cartella;
+        }
     return cartelle;
 }
 
@@ -56,10 +64,12 @@ public:
     bool Percorri(const Visita& visita)
     {
         const Clessidra clessidra;
-        const Risultato<QStringList> cartelle = ElencaCartelleGuidaServer(Server);
+        const Risultato<CartelleGuida> cartelle = ElencaCartelleGuidaServer(Server);
         if (!RiuscitoOAvvisa(cartelle))
             return false;
-        for (const QString& cartella : *cartelle) {
+        if (const QString avviso = AvvisoCodiciRifiutati(*cartelle); !avviso.isEmpty())
+            m_errori << avviso;
+        for (const QString& cartella : cartelle->Cartelle) {
             const Risultato<QStringList> nomi = Server.ElencaCartella(cartella);
             if (!nomi) {
                 m_errori << cartella + u'\n' + nomi.Motivo();
@@ -69,7 +79,7 @@ public:
                 if (!HaEstensione(nome, ".DXF"))
                     visita(cartella, nome, *nomi);
         }
-        return !cartelle->isEmpty();
+        return !cartelle->Cartelle.isEmpty() || !cartelle->Rifiutati.isEmpty();
     }
 
     void Annota(const QString& nome, const Esito& esito)
@@ -101,7 +111,9 @@ private:
 ProfiloServer ServerSoftware()
 {
     const FileIni ini = IniProgramma();
-    ProfiloServer profilo{.Host = ini.LeggiTesto("Server", "Host"), .Utente = ini.LeggiTesto("Server", "Utente")};
+    ProfiloServer profilo{.Host = ini.LeggiTesto("Server", "Host"),
+                          .Utente = ini.LeggiTesto("Server", "Utente"),
+                          .RichiediTLS = ini.LeggiBooleano("Server", "RichiediTLS")};
     profilo.Porta = ini.LeggiIntero("Server", "Porta", profilo.Porta);
     if (!profilo.Utente.isEmpty())
         profilo.Password = LeggiSegreto("PasswordServer").value_or(QString());
@@ -113,7 +125,7 @@ QString CartellaGuidaServer()
     return CartellaRadiceServer() + "SW/Dravelt/";
 }
 
-Risultato<QStringList> ElencaCartelleGuidaServer(TConnServer& server)
+Risultato<CartelleGuida> ElencaCartelleGuidaServer(TConnServer& server)
 {
     const QString locale = Programma.CartellaTmp + FileElenco;
     if (const Esito scaricato = server.ScaricaFile(CartellaGuidaServer() + FileElenco, locale); !scaricato)
@@ -121,6 +133,14 @@ Risultato<QStringList> ElencaCartelleGuidaServer(TConnServer& server)
     const FileIni elenco(locale);
     std::ignore = EliminaFile(locale);
     return CartelleDiQuestoPC(elenco);
+}
+
+QString AvvisoCodiciRifiutati(const CartelleGuida& cartelle)
+{
+    QStringList righe;
+    for (const QString& codice : cartelle.Rifiutati)
+        righe << MotivoCodiceNonValido(codice);
+    return righe.join(u'\n');
 }
 
 void ImportaLavoriDaServer()
@@ -131,7 +151,7 @@ void ImportaLavoriDaServer()
         if (nome.endsWith(u".BCK"))
             return;
         const QString locale = Programma.CartellaTmp + nome;
-        const Esito scaricato = giro.Server.ScaricaFile(cartella + nome, locale);
+        const Esito scaricato = giro.Server.ScaricaFile(cartella + nome, locale, true, LimitiFileLavoro);
         giro.Annota(nome, scaricato ? ImportaLavoroGuida(locale, {.Sostituisci = true}) : scaricato);
     });
     if (!percorse)
@@ -167,9 +187,14 @@ void CaricaDisegnoSulServer()
         return;
     const Clessidra clessidra;
     TConnServer server(ServerSoftware());
-    const Risultato<QStringList> cartelle = ElencaCartelleGuidaServer(server);
-    if (RiuscitoOAvvisa(cartelle) && !cartelle->isEmpty())
-        AggiornaFileSulServer(server, *disegno, cartelle->back(), Lavoro.LavoroCorrente + ".DXF");
+    const Risultato<CartelleGuida> cartelle = ElencaCartelleGuidaServer(server);
+    if (!RiuscitoOAvvisa(cartelle))
+        return;
+    if (const QString avviso = AvvisoCodiciRifiutati(*cartelle); !avviso.isEmpty())
+        MostraErrore(avviso);
+    // The drawing goes to the last folder of the list, and to no other.
+    if (!cartelle->Ultima.isEmpty())
+        AggiornaFileSulServer(server, *disegno, cartelle->Ultima, Lavoro.LavoroCorrente + ".DXF");
 }
 
 void AggiornaFileSulServer(TConnServer& server, const QString& locale, const QString& cartella, const QString& nome)

@@ -5,14 +5,30 @@
 
 namespace korvine {
 
-/// From the section "Server" of Korvine.ini, and the secret "PasswordServer".
+/// From the section "Server" of Korvine.ini ("Host", "Porta", "Utente", "RichiediTLS"), and the secret
+/// "PasswordServer".
 ProfiloServer ServerSoftware();
 /// With a final slash.
 QString CartellaGuidaServer();
 
-/// The track folders that the server's list gives to this computer, each with a final slash. None when the list does
-/// not name it, or names it in more than one group.
-Risultato<QStringList> ElencaCartelleGuidaServer(TConnServer& server);
+/// What a job or a machine's track file may be: a list, an ini or a JSON file takes the default bound.
+inline constexpr LimitiScarico LimitiFileLavoro{.MassimoByte = 256 * 1024 * 1024, .Scadenza = std::chrono::minutes(10)};
+
+struct CartelleGuida {
+    /// Each with a final slash, in the list's order.
+    QStringList Cartelle;
+    /// The codes that would not stay a folder of their own.
+    QStringList Rifiutati;
+    /// The folder of the list's last code, empty when that code was refused.
+    QString Ultima;
+};
+
+/// The track folders that the server's list gives to this computer. None when the list does not name it, or names it
+/// in more than one group. Every code passes `NomeServerSicuro` before it becomes a folder.
+Risultato<CartelleGuida> ElencaCartelleGuidaServer(TConnServer& server);
+
+/// The message that names the refused codes, empty when there are none.
+QString AvvisoCodiciRifiutati(const CartelleGuida& cartelle);
 
 // These tell the user how it went.
 

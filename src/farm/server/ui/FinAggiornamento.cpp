@@ -5,11 +5,14 @@
 #include "platform/Traduttore.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace korvine {
@@ -20,7 +23,7 @@ constexpr int AltezzaScritta = 37;
 
 class TFrmAggiornamento : public QDialog {
 public:
-    TFrmAggiornamento(const std::function<void()>& lavoro, std::chrono::milliseconds periodo)
+    TFrmAggiornamento(const std::function<void(std::stop_token)>& lavoro, std::chrono::milliseconds periodo)
         : QDialog(FinestraInPrimoPiano(), Qt::Dialog | Qt::FramelessWindowHint), m_lavoro(lavoro), m_periodo(periodo)
     {
         setObjectName("FrmAggiornamento");
@@ -37,9 +40,15 @@ public:
         m_scritta->setAlignment(Qt::AlignCenter);
         m_scritta->setStyleSheet("background: #ffff00; color: #ff0000; font-weight: bold; font-size: 32px;");
 
+        m_annulla->setObjectName("BtnAnnulla");
+        m_annulla->setText(TraduciPerModulo("Annulla"));
+        connect(m_annulla, &QPushButton::clicked, this, [this] { reject(); });
+
         auto* colonna = new QVBoxLayout(this);
         colonna->setContentsMargins(0, 0, 0, 0);
         colonna->addWidget(m_immagine, 0, Qt::AlignHCenter | Qt::AlignTop);
+        colonna->addStretch();
+        colonna->addWidget(m_annulla, 0, Qt::AlignHCenter);
         colonna->addStretch();
         colonna->addWidget(m_scritta);
 
@@ -54,8 +63,14 @@ public:
                 thread->join();
     }
 
-    /// The download goes on to its end, whatever the user presses.
-    void reject() override {}
+    /// Asks the download to stop; the window closes once it has.
+    void reject() override
+    {
+        m_annulla->setEnabled(false);
+        m_arresto.request_stop();
+    }
+
+    bool Annullato() const { return m_arresto.stop_requested(); }
 
 protected:
     void showEvent(QShowEvent* evento) override
@@ -65,7 +80,7 @@ protected:
             return;
         m_scritta->setText(TraduciPerModulo("Download Software..."));
         layout()->activate();
-        setMask(QRegion(m_immagine->geometry()) + QRegion(m_scritta->geometry()));
+        setMask(QRegion(m_immagine->geometry()) + QRegion(m_annulla->geometry()) + QRegion(m_scritta->geometry()));
         m_threadConclusi = 0;
         m_grafico = std::thread([this] { TThrGrafico(); });
         m_aggiornamento = std::thread([this] { TThrAggiornamento(); });
@@ -78,37 +93,48 @@ private:
         for (int k = 0;; k = 1 - k) {
             QMetaObject::invokeMethod(
                 this, [this, k] { m_immagine->setPixmap(m_fotogrammi[k]); }, Qt::QueuedConnection);
-            std::this_thread::sleep_for(m_periodo);
-            if (m_threadConclusi.load() == 1)
+            // The pause ends early with the download, so that the window closes at once.
+            std::unique_lock blocco(m_mutex);
+            if (m_fine.wait_for(blocco, m_periodo, [this] { return m_threadConclusi.load() == 1; }))
                 break;
         }
         m_threadConclusi = 2;
+        QMetaObject::invokeMethod(
+            this, [this] { TmrChiudiTimer(); }, Qt::QueuedConnection);
     }
 
     void TThrAggiornamento()
     {
         try {
-            m_lavoro();
+            m_lavoro(m_arresto.get_token());
         } catch (...) {
             // A failed download shows afterwards, as files that are missing.
         }
-        m_threadConclusi = 1;
+        {
+            const std::lock_guard blocco(m_mutex);
+            m_threadConclusi = 1;
+        }
+        m_fine.notify_all();
     }
 
     void TmrChiudiTimer()
     {
-        if (m_threadConclusi.load() < 2)
+        if (m_threadConclusi.load() < 2 || !m_chiudi.isActive())
             return;
         m_chiudi.stop();
-        QTimer::singleShot(100, this, [this] { accept(); });
+        QTimer::singleShot(100, this, [this] { done(Annullato() ? Rejected : Accepted); });
     }
 
-    std::function<void()> m_lavoro;
+    std::function<void(std::stop_token)> m_lavoro;
     std::chrono::milliseconds m_periodo;
     std::array<QPixmap, 2> m_fotogrammi;
     QLabel* m_immagine = new QLabel;
     QLabel* m_scritta = new QLabel;
+    QPushButton* m_annulla = new QPushButton;
     QTimer m_chiudi;
+    std::stop_source m_arresto;
+    std::mutex m_mutex;
+    std::condition_variable m_fine;
     /// The workers that have ended: the download sets 1, then the animation, once it sees it, 2.
     std::atomic<int> m_threadConclusi = 0;
     std::thread m_grafico;
@@ -117,10 +143,11 @@ private:
 
 } // namespace
 
-void MostraFinAggiornamento(const std::function<void()>& lavoro, std::chrono::milliseconds periodo)
+bool MostraFinAggiornamento(const std::function<void(std::stop_token)>& lavoro, std::chrono::milliseconds periodo)
 {
     TFrmAggiornamento finestra(lavoro, periodo);
     EseguiModale(finestra);
+    return !finestra.Annullato();
 }
 
 } // namespace korvine

@@ -4,6 +4,7 @@
 #include "cad/core/Programma.h"
 #include "cad/widgets/Dialogo.h"
 #include "cad/widgets/Tema.h"
+#include "farm/jobs/NomiServer.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/imports/ServerGuida.h"
 #include "farm/server/DisegnoLavorazioni.h"
@@ -375,8 +376,10 @@ private:
             return;
         }
         Esegui([this](TConnServer& server) {
-            if (ApriCartellaCliente(server, m_stato) &&
-                (m_modo == ModoImportServer::Mappe || m_modo == ModoImportServer::Lavorazioni) &&
+            const bool aperta = ApriCartellaCliente(server, m_stato);
+            if (!m_stato.ClienteRifiutato.isEmpty())
+                MostraErrore(MotivoCodiceNonValido(m_stato.ClienteRifiutato));
+            if (aperta && (m_modo == ModoImportServer::Mappe || m_modo == ModoImportServer::Lavorazioni) &&
                 ElencaMacchineServer(server, m_stato))
                 MostraFileLavorazione(server, m_stato, m_stato.MacchinaCorrente);
         });

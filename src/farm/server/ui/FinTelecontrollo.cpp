@@ -472,6 +472,13 @@ private:
             else
                 MostraFoto(*aggiornamento.Immagine);
         }
+        // Once, not at every refresh: the server may send the same picture for long. Noted before the message box,
+        // whose loop lets the next refreshes run.
+        if (aggiornamento.Immagine && aggiornamento.ImmagineRifiutata != m_immagineRifiutata) {
+            m_immagineRifiutata = aggiornamento.ImmagineRifiutata;
+            if (!m_immagineRifiutata.isEmpty())
+                MostraErrore(m_immagineRifiutata);
+        }
         AggFin(aggiornamento.Dati);
         MostraImpostazioni();
     }
@@ -598,6 +605,7 @@ private:
     QFrame* m_mappa = nullptr;
     QWidget* m_vistaWeb = nullptr;
     QLabel* m_immagine = nullptr;
+    QString m_immagineRifiutata;
     QFrame* m_settaggi = nullptr;
     QToolButton* m_icoAttiva = nullptr;
     QWidget* m_attiva = nullptr;

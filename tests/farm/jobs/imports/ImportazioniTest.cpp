@@ -1,5 +1,6 @@
 #include "cad/core/Database.h"
 #include "cad/core/Programma.h"
+#include "farm/jobs/AggiornamentoServer.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/archive/ListeServer.h"
 #include "farm/jobs/imports/FileGuida.h"
@@ -242,6 +243,35 @@ TEST_F(LavoriDalServer, ReportsACutTransferAndABadFileAndGoesOn)
     EXPECT_EQ(PuntiDelLavoro("PROVA").Conta() + PuntiDelLavoro("TRONCO").Conta(), 0);
     EXPECT_EQ(Lavori(), QStringList({"PROVA", "TRONCO", "Z"}));
     EXPECT_TRUE(utente.Finestre.value(0).contains("PROVA.DVW") && utente.Finestre.value(0).contains("TRONCO.DVW"));
+}
+
+TEST_F(LavoriDalServer, RefusesACodeOfTheSharedListThatWouldLeaveTheGuidanceFolders)
+{
+    Metti("DraveltList.INI",
+          Format("[Noi]\nM_1=x;%s;\nT_1=x;M1\nT_2=y;../Aggiornamenti/KorvinePC\n", IdentificativoPC()).toUtf8());
+    Metti("M1/VIGNA1.BCK", Buono);
+    const QString aggiornamenti = CartellaRadiceServer().mid(1) + "SW/Aggiornamenti/KorvinePC/";
+    Server.Scrivi(aggiornamenti + "LastKorvinePC_400_78.zip", "pacchetto");
+    Database.NomeDisegnoCorrente = File.Scrivi("pianta.dxf", "disegno");
+    RecuperaLavoriDaBackup();
+    ImportaLavoriDaServer();
+    CaricaDisegnoSulServer();
+
+    EXPECT_EQ(Lavori(), QStringList({"PROVA", "VIGNA1"}));
+    EXPECT_EQ(Server.Leggi(aggiornamenti + "LastKorvinePC_400_78.zip"), "pacchetto");
+    EXPECT_FALSE(QFileInfo::exists(Server.Percorso(aggiornamenti + "PROVA.DXF")));
+    for (const QString& comando : Server.Comandi())
+        EXPECT_FALSE(comando.contains("Aggiornamenti") || comando.contains("..")) << comando.toStdString();
+    const QString rifiutato = "Il codice \"../Aggiornamenti/KorvinePC\" non è valido";
+    EXPECT_EQ(utente.Finestre.filter(rifiutato).size(), 3) << utente.Finestre.join(" | ").toStdString();
+
+    // Refused codes before a good one: each is named once, and the drawing goes to the good one, the list's last.
+    Metti("DraveltList.INI", Format("[Noi]\nM_1=x;%s;\nT_1=x;..\nT_2=y;a\\b\nT_3=z;M1\n", IdentificativoPC()).toUtf8());
+    utente.Finestre.clear();
+    CaricaDisegnoSulServer();
+    EXPECT_EQ(Server.Leggi(Remoto("M1/PROVA.DXF")), "disegno");
+    ASSERT_EQ(utente.Finestre.size(), 2) << utente.Finestre.join(" | ").toStdString();
+    EXPECT_TRUE(utente.Finestre[0].contains("\"..\" non è valido") && utente.Finestre[0].contains("\"a\\b\" non è"));
 }
 
 TEST_F(LavoriDalServer, UploadsTheDrawingAndAnEditedList)

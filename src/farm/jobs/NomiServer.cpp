@@ -1,12 +1,19 @@
-#include "farm/server/NomiServer.h"
+#include "farm/jobs/NomiServer.h"
 
 #include "platform/Percorsi.h"
+#include "platform/Traduttore.h"
 
 namespace korvine {
 
 bool NomeServerSicuro(const QString& nome)
 {
     return NomeFileSicuro(nome) && !nome.contains(u"..");
+}
+
+QString MotivoCodiceNonValido(const QString& codice)
+{
+    return TraduciFormato(
+        "Il codice \"%s\" non è valido: non può contenere \"/\", \"\\\", \"..\" né caratteri di controllo", codice);
 }
 
 QString CartellaMacchinaServer(const QString& cartellaCliente, const QString& codice)

@@ -8,6 +8,8 @@ namespace korvine {
 /// A bare name, such as a machine's or a customer's code, or a file name of a machine folder: no "/", "\", ".."
 /// nor control characters, and not blank.
 bool NomeServerSicuro(const QString& nome);
+/// Why a code is refused, for the user.
+QString MotivoCodiceNonValido(const QString& codice);
 
 /// The remote folder of a machine, with a final slash; empty when the code is not a safe name.
 QString CartellaMacchinaServer(const QString& cartellaCliente, const QString& codice);

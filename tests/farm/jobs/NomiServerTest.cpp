@@ -1,4 +1,4 @@
-#include "farm/server/NomiServer.h"
+#include "farm/jobs/NomiServer.h"
 
 #include <gtest/gtest.h>
 
