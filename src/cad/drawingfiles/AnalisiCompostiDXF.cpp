@@ -2,6 +2,7 @@
 // the first entity of another name, so a missing SEQEND swallows nothing.
 #include "cad/drawingfiles/AnalisiEntitaDXF.h"
 #include "cad/drawingfiles/BitPolilineaDXF.h"
+#include "cad/drawingfiles/EstrusioneDXF.h"
 #include "platform/Numeri.h"
 
 namespace korvine {
@@ -40,18 +41,23 @@ InfoEntita ConCampituraPredefinita(InfoEntita testa)
 void LettoreEntita::LeggiPolilinea()
 {
     InfoEntita testa = Nuovo(Genere::Polilinea);
+    Punto3D estrusione = EstrusionePredefinita;
+    bool piana = true; // The vertices of 3D polylines and meshes are the world's.
     while (m_gruppi.Campo()) {
-        if (!CampoLineare(testa) && m_gruppi.Codice() == 70) {
-            const int opzioni = m_gruppi.Intero();
-            testa.RaggioAltezza = (opzioni & (PolilineaChiusa | PolilineaMaglia)) != 0;
-            testa.FattoreLarghezza = (opzioni & PolilineaCurva) != 0;
-        }
+        if (CampoLineare(testa) || LeggiPuntoDXF(m_gruppi, 210, estrusione) || m_gruppi.Codice() != 70)
+            continue;
+        const int opzioni = m_gruppi.Intero();
+        testa.RaggioAltezza = (opzioni & (PolilineaChiusa | PolilineaMaglia)) != 0;
+        testa.FattoreLarghezza = (opzioni & PolilineaCurva) != 0;
+        piana = (opzioni & (Polilinea3D | PolilineaRete | PolilineaMaglia)) == 0;
     }
     const std::size_t indice = m_record.size();
     m_record.push_back(testa);
     bool verticiColorati = false;
     while (m_gruppi.Vale("VERTEX"))
         verticiColorati |= LeggiVertice(testa);
+    if (piana)
+        VerticiNelMondo(m_record, indice + 1, testa.Chiusa(), PianoEstrusione(estrusione));
 
     // Segments are drawn in the colours of their vertices.
     if (!verticiColorati)
@@ -88,8 +94,9 @@ void LettoreEntita::LeggiPolilineaLeggera()
     m_record.emplace_back();
     InfoEntita testa = Nuovo(Genere::Polilinea);
     double quota = m_opzioni.QuotaLati;
+    Punto3D estrusione = EstrusionePredefinita;
     while (m_gruppi.Campo()) {
-        if (CampoLineare(testa))
+        if (CampoLineare(testa) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
             continue;
         // What comes before the first vertex falls on the head's place, and is overwritten.
         switch (m_gruppi.Codice()) {
@@ -108,6 +115,7 @@ void LettoreEntita::LeggiPolilineaLeggera()
         vertice.ValoreColore = testa.ValoreColore;
         vertice.P1.Z = quota;
     }
+    VerticiNelMondo(m_record, indice + 1, testa.Chiusa(), PianoEstrusione(estrusione));
     m_record[indice] = std::move(testa);
     ConcludiPolilinea(indice);
 }

@@ -2,6 +2,7 @@
 #include "cad/drawingfiles/AnalisiEntitaDXF.h"
 
 #include "cad/core/Colori.h"
+#include "cad/drawingfiles/EstrusioneDXF.h"
 #include "geometry/Angoli.h"
 
 #include <charconv>
@@ -158,8 +159,9 @@ void LettoreEntita::LeggiArco()
 {
     InfoEntita& arco = m_record.emplace_back(Nuovo(Genere::Arco));
     arco.P1 = PuntoSenzaQuota;
+    Punto3D estrusione = EstrusionePredefinita;
     while (m_gruppi.Campo()) {
-        if (CampoLineare(arco) || LeggiPuntoDXF(m_gruppi, 10, arco.P1))
+        if (CampoLineare(arco) || LeggiPuntoDXF(m_gruppi, 10, arco.P1) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
             continue;
         switch (m_gruppi.Codice()) {
         case 40: arco.RaggioAltezza = std::abs(m_gruppi.Reale()); break;
@@ -168,28 +170,33 @@ void LettoreEntita::LeggiArco()
         }
     }
     OrdinaAngoli(arco);
+    CerchioNelMondo(arco, PianoEstrusione(estrusione));
 }
 
 void LettoreEntita::LeggiCerchio()
 {
     InfoEntita& cerchio = m_record.emplace_back(Nuovo(Genere::Cerchio));
     cerchio.P1 = PuntoSenzaQuota;
+    Punto3D estrusione = EstrusionePredefinita;
     while (m_gruppi.Campo()) {
         if (m_gruppi.Codice() == 40)
             cerchio.RaggioAltezza = std::abs(m_gruppi.Reale());
-        else if (!CampoLineare(cerchio))
-            LeggiPuntoDXF(m_gruppi, 10, cerchio.P1);
+        else if (!CampoLineare(cerchio) && !LeggiPuntoDXF(m_gruppi, 10, cerchio.P1))
+            LeggiPuntoDXF(m_gruppi, 210, estrusione);
     }
     cerchio.P2 = cerchio.P1;
     cerchio.P2.X += cerchio.RaggioAltezza;
+    CerchioNelMondo(cerchio, PianoEstrusione(estrusione));
 }
 
 void LettoreEntita::LeggiEllisse()
 {
     InfoEntita& ellisse = m_record.emplace_back(Nuovo(Genere::Ellisse));
     ellisse.P1 = ellisse.P2 = PuntoSenzaQuota;
+    Punto3D estrusione = EstrusionePredefinita;
     while (m_gruppi.Campo()) {
-        if (CampoLineare(ellisse) || LeggiPuntoDXF(m_gruppi, 10, ellisse.P1) || LeggiPuntoDXF(m_gruppi, 11, ellisse.P2))
+        if (CampoLineare(ellisse) || LeggiPuntoDXF(m_gruppi, 10, ellisse.P1) ||
+            LeggiPuntoDXF(m_gruppi, 11, ellisse.P2) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
             continue;
         switch (m_gruppi.Codice()) {
         case 40: ellisse.RaggioAltezza = m_gruppi.Reale(); break;
@@ -201,6 +208,7 @@ void LettoreEntita::LeggiEllisse()
         ellisse.Angolo1 = 0;
         ellisse.Angolo2 = AngoloGiro;
     }
+    EllisseNelMondo(ellisse, PianoEstrusione(estrusione));
 }
 
 void LettoreEntita::LeggiTesto(TipoTesto tipo)
@@ -214,8 +222,9 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
     testo.Angolo2 = testo.RaggioAltezza = testo.FattoreLarghezza = 1;
 
     bool conRiquadro = false; // Other programs keep the width of an MTEXT's box in group 41.
+    Punto3D estrusione = EstrusionePredefinita;
     while (m_gruppi.Campo()) {
-        if (CampoComune(testo) || LeggiPuntoDXF(m_gruppi, 10, testo.P1))
+        if (CampoComune(testo) || LeggiPuntoDXF(m_gruppi, 10, testo.P1) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
             continue;
         switch (m_gruppi.Codice()) {
         case 1: testo.Contenuto = multilinea ? testo.Contenuto + m_gruppi.Testo() : m_gruppi.Testo(); break;
@@ -233,6 +242,7 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
     }
     if (conRiquadro)
         testo.FattoreLarghezza = 1;
+    TestoNelMondo(testo, PianoEstrusione(estrusione));
     testo.P2 = testo.P1;
     testo.P2.Y += testo.RaggioAltezza;
 }
@@ -243,8 +253,10 @@ void LettoreEntita::LeggiInserimento()
     inserimento.ValoreColore = DaBlocco;
     inserimento.P2 = {1, 1, 1};
     bool conAttributi = false;
+    Punto3D estrusione = EstrusionePredefinita;
     while (m_gruppi.Campo()) {
-        if (CampoComune(inserimento) || LeggiPuntoDXF(m_gruppi, 10, inserimento.P1))
+        if (CampoComune(inserimento) || LeggiPuntoDXF(m_gruppi, 10, inserimento.P1) ||
+            LeggiPuntoDXF(m_gruppi, 210, estrusione))
             continue;
         switch (m_gruppi.Codice()) {
         case 2: inserimento.Contenuto = m_gruppi.Testo(); break;
@@ -257,6 +269,7 @@ void LettoreEntita::LeggiInserimento()
     }
     if (inserimento.ValoreColore == Nero)
         inserimento.ValoreColore = DaBlocco;
+    InserimentoNelMondo(inserimento, PianoEstrusione(estrusione));
 
     const std::size_t testa = m_record.size();
     m_record.push_back(std::move(inserimento));
