@@ -155,9 +155,9 @@ bool LettoreEntita::CampoCampitura(InfoEntita& testa)
     switch (m_gruppi.Codice()) {
     case 6: testa.FattoreLarghezza = m_nomi.Indice(m_gruppi); return true;
     case 62:
-    case 420: testa.Angolo2 = testa.ValoreColore = LeggiColoreDXF(m_gruppi); return true;
+    case 420:
     case 63:
-    case 421: testa.Angolo2 = LeggiColoreDXF(m_gruppi); return true;
+    case 421: CampoColore(testa); return true;
     default: return CampoComune(testa) || CampoTrama(testa, 7);
     }
 }

@@ -49,13 +49,30 @@ int NomiDXF::Indice(const LettoreGruppi& gruppi)
     return voce->second;
 }
 
-Colore LeggiColoreDXF(const LettoreGruppi& gruppi, Colore daLayer, Colore daBlocco)
+namespace {
+
+/// The sign tells that a layer is switched off.
+int NumeroColore(const LettoreGruppi& gruppi)
+{
+    return static_cast<int>(std::abs(std::int64_t{gruppi.Intero()}) & Bianco);
+}
+
+} // namespace
+
+Colore LeggiColoreDXF(const LettoreGruppi& gruppi, Colore daLayer, Colore daBlocco, bool tavolozza)
 {
     if (gruppi.Codice() >= 420)
         return DaQRgb(static_cast<QRgb>(gruppi.Intero()));
-    // The sign tells that a layer is switched off. Past the palette the number is the colour itself.
-    const auto numero = static_cast<int>(std::abs(std::int64_t{gruppi.Intero()}) & Bianco);
-    return numero == 0 ? daBlocco : numero == 256 ? daLayer : numero < 255 ? ColoreDaIndice(numero) : numero;
+    // Past the palette the number is the colour itself.
+    const int numero = NumeroColore(gruppi);
+    const int ultimo = tavolozza ? 255 : 254;
+    return numero == 0 ? daBlocco : numero == 256 ? daLayer : numero <= ultimo ? ColoreDaIndice(numero) : numero;
+}
+
+std::uint8_t IndiceColoreLetto(const LettoreGruppi& gruppi, Colore letto)
+{
+    const int numero = gruppi.Codice() < 420 ? NumeroColore(gruppi) : 0;
+    return numero >= 1 && numero <= 255 && ColoreDaIndice(numero) == letto ? static_cast<std::uint8_t>(numero) : 0;
 }
 
 bool LeggiPuntoDXF(const LettoreGruppi& gruppi, int codiceX, Punto3D& punto)
@@ -69,9 +86,9 @@ bool LeggiPuntoDXF(const LettoreGruppi& gruppi, int codiceX, Punto3D& punto)
 }
 
 LettoreEntita::LettoreEntita(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& opzioni,
-                             std::vector<InfoEntita>& record)
+                             std::vector<InfoEntita>& record, bool tavolozza)
     : m_gruppi(gruppi), m_nomi(nomi), m_opzioni(opzioni), m_record(record),
-      m_filtro(opzioni.Filtro.trimmed().toUpper().toStdString())
+      m_filtro(opzioni.Filtro.trimmed().toUpper().toStdString()), m_tavolozza(tavolozza)
 {
 }
 
@@ -119,14 +136,30 @@ bool LettoreEntita::Voluto(Genere genere) const
 
 bool LettoreEntita::CampoComune(InfoEntita& record)
 {
-    const bool senzaDaBlocco = record.TipoEntita == Genere::Punto || record.TipoEntita == Genere::Linea;
+    // The program's own files have drawn black points and lines with the number of "by block".
+    const bool senzaDaBlocco = (record.TipoEntita == Genere::Punto || record.TipoEntita == Genere::Linea) &&
+                               !m_tavolozza && !m_opzioni.ComeBlocco;
     switch (m_gruppi.Codice()) {
     case 5: record.Identificativo = ConvertiHandleDXF(m_gruppi.Valore()); return true;
     case 8: record.IndiceLayer = m_nomi.Indice(m_gruppi); return true;
     case 62:
-    case 420: record.ValoreColore = LeggiColoreDXF(m_gruppi, DaLayer, senzaDaBlocco ? Nero : DaBlocco); return true;
+    case 420: CampoColore(record, senzaDaBlocco ? Nero : DaBlocco); return true;
     default: return false;
     }
+}
+
+void LettoreEntita::CampoColore(InfoEntita& record, Colore daBlocco)
+{
+    const Colore colore = LeggiColoreDXF(m_gruppi, DaLayer, daBlocco, m_tavolozza);
+    switch (m_gruppi.Codice()) {
+    case 62: record.IndiceColore = IndiceColoreLetto(m_gruppi, colore); [[fallthrough]];
+    case 420: record.ValoreColore = colore; break;
+    default: record.Angolo2 = colore; return; // the fill alone
+    }
+    // The colour of an area or a 3D face is also its fill's, until a group 63 says otherwise.
+    const Genere genere = record.TipoEntita;
+    if (record.Testa() && (genere == Genere::Area || genere == Genere::Isola || genere == Genere::Faccia3D))
+        record.Angolo2 = colore;
 }
 
 bool LettoreEntita::CampoLineare(InfoEntita& record)
@@ -250,7 +283,8 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
 void LettoreEntita::LeggiInserimento()
 {
     InfoEntita inserimento = Nuovo(Genere::Blocco);
-    inserimento.ValoreColore = DaBlocco;
+    // Other programs take a reference without a colour as by layer; the program's own files mean by block.
+    inserimento.ValoreColore = m_tavolozza ? DaLayer : DaBlocco;
     inserimento.P2 = {1, 1, 1};
     bool conAttributi = false;
     Punto3D estrusione = EstrusionePredefinita;

@@ -16,7 +16,14 @@ struct GruppiColore {
     bool ConRgb = false; ///< The true colour follows.
 };
 
-std::optional<GruppiColore> ScegliGruppiColore(Colore colore, FormatoColori formato)
+/// The palette entry for an index colour: the one that the colour came with while it is still its colour, or else the
+/// lowest that has it.
+std::optional<int> IndiceEsatto(Colore colore, std::uint8_t indice)
+{
+    return indice > 0 && ColoreDaIndice(indice) == colore ? indice : IndiceDaColore(colore);
+}
+
+std::optional<GruppiColore> ScegliGruppiColore(Colore colore, FormatoColori formato, std::uint8_t indice)
 {
     switch (formato) {
     case FormatoColori::Nessuno: return std::nullopt;
@@ -27,11 +34,12 @@ std::optional<GruppiColore> ScegliGruppiColore(Colore colore, FormatoColori form
     }
     if (colore < 0)
         return colore == DaBlocco ? std::optional(GruppiColore{IndiceDaBlocco}) : std::nullopt;
-    if (formato == FormatoColori::Rgb) // a reader takes the lowest values for indexes, pure red apart
-        return GruppiColore{colore, colore <= 256 && colore != ColoreRgb(255, 0, 0)};
+    // A reader takes the lowest values for indexes. Pure red, 255, is the palette's white to other programs.
+    if (formato == FormatoColori::Rgb)
+        return GruppiColore{colore, colore <= 256};
+    const std::optional<int> esatto = IndiceEsatto(colore, indice);
     if (formato == FormatoColori::Indice)
-        return GruppiColore{IndiceColoreDXF(colore)};
-    const std::optional<int> esatto = IndiceDaColore(colore);
+        return GruppiColore{esatto.value_or(IndiceColoreDXF(colore))};
     return esatto ? GruppiColore{*esatto} : GruppiColore{IndiceColoreDXF(colore), true};
 }
 
@@ -67,7 +75,7 @@ void ScrittoreDXF::Inizia(std::string_view tipo, std::int64_t handle, const Aspe
     Inizia(tipo, handle);
     ScriviLayer(aspetto.Layer);
     ScriviTipoLineaEntitaDXF(aspetto.TipoLinea);
-    ScriviColoreDXF(aspetto.Tinta);
+    ScriviColoreDXF(aspetto.Tinta, RuoloColore::Entita, aspetto.IndiceTinta);
 }
 
 void ScrittoreDXF::ScriviLayer(int layer, int codice)
@@ -83,9 +91,9 @@ void ScrittoreDXF::ScriviTipoLineaEntitaDXF(int valore)
         Voce(6, m_tipiLinea[indice]);
 }
 
-void ScrittoreDXF::ScriviColoreDXF(Colore colore, RuoloColore ruolo)
+void ScrittoreDXF::ScriviColoreDXF(Colore colore, RuoloColore ruolo, std::uint8_t indice)
 {
-    const std::optional<GruppiColore> gruppi = ScegliGruppiColore(colore, Formato.Colori);
+    const std::optional<GruppiColore> gruppi = ScegliGruppiColore(colore, Formato.Colori, indice);
     if (!gruppi)
         return;
     Intero(62 + static_cast<int>(ruolo), gruppi->Valore);
@@ -93,7 +101,7 @@ void ScrittoreDXF::ScriviColoreDXF(Colore colore, RuoloColore ruolo)
         Intero(420 + static_cast<int>(ruolo), AQRgb(colore) & RGB_MASK);
 }
 
-void ScrittoreDXF::ScriviColoreEsplicito(Colore colore, RuoloColore ruolo)
+void ScrittoreDXF::ScriviColoreEsplicito(Colore colore, RuoloColore ruolo, std::uint8_t indice)
 {
     const FormatoColori formato = Formato.Colori;
     const bool fedele =
@@ -101,7 +109,7 @@ void ScrittoreDXF::ScriviColoreEsplicito(Colore colore, RuoloColore ruolo)
     if (fedele && colore == DaLayer)
         Intero(62 + static_cast<int>(ruolo), IndiceDaLayer);
     else
-        ScriviColoreDXF(colore, ruolo);
+        ScriviColoreDXF(colore, ruolo, indice);
 }
 
 void ScrittoreDXF::ScriviGradi(int codice, double radianti)

@@ -139,6 +139,45 @@ print(*sorted({e.dxftype() for e in modello})))",
               "3DFACE ARC CIRCLE ELLIPSE INSERT LINE POINT POLYLINE TEXT");
 }
 
+TEST_F(ScritturaDXF, IndexColoursComeBackAsOtherProgramsWroteThem)
+{
+    const QString altro = cartella.Percorso("altro.dxf");
+    EseguiPython(R"(
+import ezdxf, sys
+d = ezdxf.new('R2010'); m = d.modelspace()
+for i in range(1, 256):
+    m.add_line((500000 + i, 5000000), (500000 + i, 5000010), dxfattribs={'color': i})
+b = d.blocks.new('PALO'); b.add_line((0, 0), (1, 1), dxfattribs={'color': 0}); b.add_circle((0, 0), 1, dxfattribs={'color': 0})
+for colore in (256, 0, 34):
+    m.add_blockref('PALO', (500000, 5000020), dxfattribs={'color': colore})
+d.layers.add('BIANCO', color=255)
+d.saveas(sys.argv[1]))",
+                 {altro});
+    const auto colori = [](const QString& dxf) {
+        return EseguiPython(R"(
+import ezdxf, sys
+d = ezdxf.readfile(sys.argv[1]); m = d.modelspace()
+print([e.dxf.color for e in m.query('LINE')] == list(range(1, 256)), [e.dxf.color for e in m.query('INSERT')],
+      [e.dxf.color for e in d.blocks.get('PALO')], d.layers.get('BIANCO').dxf.color))",
+                            {dxf});
+    };
+    // Once more over what the first round wrote, which declares its version as well.
+    for (const QString& da : {altro, file}) {
+        ASSERT_TRUE(LeggiDXF(da));
+        ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(1)}));
+        EXPECT_EQ(colori(file), "True [256, 0, 34] [0, 0] 255");
+    }
+
+    // The program's own files keep their meaning: 255 is pure red, and a point or a line numbered 0 is black.
+    const QByteArray proprio = "0 SECTION 2 ENTITIES 0 LINE 62 255 0 POINT 62 0 0 CIRCLE 62 255 0 ENDSEC 0 EOF";
+    ASSERT_TRUE(LeggiDXF(cartella.Scrivi("proprio.dxf", QByteArray(proprio).replace(' ', '\n'))));
+    EXPECT_EQ(Database.ListaEntita[0].ValoreColore, ColoreRgb(255, 0, 0));
+    EXPECT_EQ(Database.ListaEntita[1].ValoreColore, Nero);
+    ASSERT_TRUE(ScriviDXF(file, {}));
+    ASSERT_TRUE(LeggiDXF(file));
+    EXPECT_EQ(Database.ListaEntita[2].ValoreColore, ColoreRgb(255, 0, 0));
+}
+
 TEST_F(ScritturaDXF, AnExplodedHatchLeavesItsHoleEmpty)
 {
     const int modello = Database.ListaModelliTratteggio.Aggiungi({"RIGHE", {{.Origine = {0, 0.5}, .DeltaY = 1}}});
