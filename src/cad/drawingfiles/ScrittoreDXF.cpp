@@ -3,6 +3,9 @@
 #include "cad/core/Colori.h"
 #include "cad/core/Tabelle.h"
 #include "geometry/Angoli.h"
+#include "platform/Testo.h"
+
+#include <set>
 
 namespace korvine {
 namespace {
@@ -43,24 +46,63 @@ std::optional<GruppiColore> ScegliGruppiColore(Colore colore, FormatoColori form
     return esatto ? GruppiColore{*esatto} : GruppiColore{IndiceColoreDXF(colore), true};
 }
 
-QString RiferimentoLayer(int layer, FormatoLayer formato)
+/// A layer's name as a version of the format can hold it. From AC1015 on only the characters that no name may hold
+/// are replaced; before, or when no version is declared, all but letters A to Z, digits, "$", "-" and "_".
+QString NomeLayerPerVersione(const QString& nome, int versione)
+{
+    if (versione < VersioneNomiEstesi)
+        return NormalizzaNome(nome);
+    QString normale = TagliaSpazi(nome);
+    for (QChar& c : normale)
+        if (c.unicode() < u' ' || QStringView(u"<>/\\\":;?*|=,`").contains(c))
+            c = u'_';
+    return normale.isEmpty() ? "_" : normale;
+}
+
+QString RiferimentoLayer(int layer, const FormatoDXF& formato)
 {
     const QString& nome = Database.ListaLayer[layer].Nome;
-    if (formato == FormatoLayer::Numerico)
-        return QString::number(layer);
-    return formato == FormatoLayer::Normalizzato ? NormalizzaNome(nome) : nome;
+    switch (formato.Layer) {
+    case FormatoLayer::Numerico: return QString::number(layer);
+    case FormatoLayer::Normalizzato: return NomeLayerPerVersione(nome, NumeroVersioneDXF(formato.AcadVer));
+    default: return nome;
+    }
+}
+
+/// How the entities and the table name each layer. Where replaced characters make two names one, ignoring case as
+/// readers do, the later layer gets a number.
+std::vector<QString> RiferimentiLayer(const FormatoDXF& formato)
+{
+    std::vector<QString> nomi;
+    for (int i = 0; i < Database.ListaLayer.Conta(); ++i)
+        nomi.push_back(RiferimentoLayer(i, formato));
+    std::set<QString> usati;
+    for (const QString& nome : nomi)
+        usati.insert(nome.toUpper());
+    std::set<QString> visti;
+    for (QString& nome : nomi) {
+        if (visti.insert(nome.toUpper()).second)
+            continue;
+        QString altro;
+        for (int numero = 2; altro.isEmpty() || usati.contains(altro.toUpper()); ++numero)
+            altro = nome + '_' + QString::number(numero);
+        usati.insert(altro.toUpper());
+        nome = altro;
+    }
+    return nomi;
 }
 
 } // namespace
 
 ScrittoreDXF::ScrittoreDXF(QIODevice& file, const OpzioniScritturaDXF& opzioni)
-    : UscitaDXF(file, opzioni.Decimali), Opzioni(opzioni), m_prossimoHandle(Database.ProssimoHandle)
+    : UscitaDXF(file, opzioni.Decimali, NumeroVersioneDXF(opzioni.Formato.AcadVer) >= VersioneUtf8), Opzioni(opzioni),
+      m_prossimoHandle(Database.ProssimoHandle)
 {
     m_tipiLinea = {"DaLayer", "DaBlocco"}; // the list has these two in the user's language
-    for (int i = 0; i < Database.ListaLayer.Conta(); ++i)
-        m_layer.push_back(CodificaValoreDXF(RiferimentoLayer(i, Formato.Layer)));
+    for (const QString& nome : RiferimentiLayer(Formato))
+        m_layer.push_back(Codifica(nome));
     for (int i = IndiceTipoLineaContinua; i < Database.ListaTipiLinea.Conta(); ++i)
-        m_tipiLinea.push_back(CodificaValoreDXF(Database.ListaTipiLinea[i].Nome));
+        m_tipiLinea.push_back(Codifica(Database.ListaTipiLinea[i].Nome));
 }
 
 void ScrittoreDXF::Inizia(std::string_view tipo, std::int64_t handle)

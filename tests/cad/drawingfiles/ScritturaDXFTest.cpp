@@ -178,6 +178,37 @@ print([e.dxf.color for e in m.query('LINE')] == list(range(1, 256)), [e.dxf.colo
     EXPECT_EQ(Database.ListaEntita[2].ValoreColore, ColoreRgb(255, 0, 0));
 }
 
+TEST_F(ScritturaDXF, LayerNamesKeepTheLettersThatTheVersionHoldsAndNeverMerge)
+{
+    const QStringList nomi = {"ΛΑΓΕΡÄÜÖ", "ΑΒΓΔΕΖΗΘ", "Straße 3", "a<b"};
+    for (const QString& nome : nomi)
+        CreaEntitaLinea({.Layer = AggiungiLayer({.Nome = nome})}, Utm(0, 0), Utm(1, 1));
+    const auto letti = [this] {
+        return EseguiPython(R"(
+import ezdxf, sys
+from ezdxf import recover
+d, esame = recover.readfile(sys.argv[1])
+assert not esame.has_errors
+print(*[e.dxf.layer for e in d.modelspace()], sep='|'))",
+                            {file});
+    };
+    FormatoDXF duemila = LeggiConfigurazione(8);
+    ASSERT_EQ(duemila.AcadVer, 5) << "the profile for 2000 and later";
+    ASSERT_TRUE(ScriviDXF(file, {.Formato = duemila}));
+    EXPECT_EQ(letti(), "ΛΑΓΕΡÄÜÖ|ΑΒΓΔΕΖΗΘ|Straße 3|a_b");
+    ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(1)}));
+    EXPECT_EQ(letti(), "________|_________2|Stra_e_3|a_b");
+
+    // From 2007 on the file is UTF-8, which every reader takes as it stands.
+    duemila.AcadVer = 10;
+    ASSERT_TRUE(ScriviDXF(file, {.Formato = duemila}));
+    EXPECT_EQ(EseguiPython("import ezdxf, sys; print(*[e.dxf.layer for e in ezdxf.readfile(sys.argv[1]).modelspace()])",
+                           {file}),
+              "ΛΑΓΕΡÄÜÖ ΑΒΓΔΕΖΗΘ Straße 3 a_b");
+    ASSERT_TRUE(LeggiDXF(file));
+    EXPECT_EQ(Database.ListaLayer[1].Nome, "ΛΑΓΕΡÄÜÖ");
+}
+
 TEST_F(ScritturaDXF, AnExplodedHatchLeavesItsHoleEmpty)
 {
     const int modello = Database.ListaModelliTratteggio.Aggiungi({"RIGHE", {{.Origine = {0, 0.5}, .DeltaY = 1}}});
