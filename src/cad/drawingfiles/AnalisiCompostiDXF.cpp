@@ -42,9 +42,14 @@ void LettoreEntita::LeggiPolilinea()
 {
     InfoEntita testa = Nuovo(Genere::Polilinea);
     Punto3D estrusione = EstrusionePredefinita;
+    std::optional<double> quota;
     bool piana = true; // The vertices of 3D polylines and meshes are the world's.
     while (m_gruppi.Campo()) {
-        if (CampoLineare(testa) || LeggiPuntoDXF(m_gruppi, 210, estrusione) || m_gruppi.Codice() != 70)
+        if (CampoLineare(testa) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
+            continue;
+        if (m_gruppi.Codice() == 30)
+            quota = m_gruppi.Reale();
+        if (m_gruppi.Codice() != 70)
             continue;
         const int opzioni = m_gruppi.Intero();
         testa.RaggioAltezza = (opzioni & (PolilineaChiusa | PolilineaMaglia)) != 0;
@@ -56,8 +61,12 @@ void LettoreEntita::LeggiPolilinea()
     bool verticiColorati = false;
     while (m_gruppi.Vale("VERTEX"))
         verticiColorati |= LeggiVertice(testa);
-    if (piana)
-        VerticiNelMondo(m_record, indice + 1, testa.Chiusa(), PianoEstrusione(estrusione));
+    if (const PianoEstrusione piano(estrusione); piana && !piano.Mondo()) {
+        // In a plane of its own a flat polyline lies at the elevation of its head, whatever its vertices say.
+        for (InfoEntita& vertice : std::span(m_record).subspan(indice + 1))
+            vertice.P1.Z = quota.value_or(vertice.P1.Z);
+        VerticiNelMondo(m_record, indice + 1, testa.Chiusa(), piano);
+    }
 
     // Segments are drawn in the colours of their vertices.
     if (!verticiColorati)

@@ -30,6 +30,8 @@ for n, estrusione in enumerate([(0, 0, -1), (0.3, -0.4, 0.866), (0.9, 0.1, -0.2)
     p = m.add_lwpolyline([(*qui(0, 30), 0, 0, 0.4), (*qui(10, 35), 0, 0, -0.7), (*qui(5, 42), 0, 0, 0)], close=True,
                          dxfattribs=a)
     p.dxf.elevation = ocs.from_wcs((500000, 5000000, 3)).z
+    # Its vertices at 0, its elevation in its head.
+    m.add_polyline2d([qui(0, 50), qui(10, 55), qui(5, 62)], dxfattribs={**a, 'elevation': (0, 0, p.dxf.elevation)})
     if n == 0:
         m.add_text('Specchio', dxfattribs={**a, 'insert': qui(50, 10), 'height': 2.5, 'rotation': 25})
         m.add_blockref('PALO', qui(70, 10), dxfattribs={**a, 'rotation': 30, 'xscale': 1.5, 'yscale': 2})
@@ -51,7 +53,7 @@ for (tipo, a), (_, b) in zip(altre, nostre):
     assert scarto < 1e-3, (tipo, a, b)
 print(len(altre)))",
                            {altro, nostro}),
-              "15");
+              "18");
 }
 
 } // namespace
