@@ -24,6 +24,12 @@ std::int64_t ConvertiHandleDXF(std::string_view testo)
     return testo.size() <= 7 && std::from_chars(testo.begin(), testo.end(), handle, 16).ptr == testo.end() ? handle : 0;
 }
 
+/// The sign tells that a layer is switched off.
+int NumeroColore(const LettoreGruppi& gruppi)
+{
+    return static_cast<int>(std::abs(std::int64_t{gruppi.Intero()}) & Bianco);
+}
+
 /// Leaves the end of the arc after its start, by at most a turn.
 void OrdinaAngoli(InfoEntita& arco)
 {
@@ -48,16 +54,6 @@ int NomiDXF::Indice(const LettoreGruppi& gruppi)
         m_nomi.push_back(gruppi.Nome());
     return voce->second;
 }
-
-namespace {
-
-/// The sign tells that a layer is switched off.
-int NumeroColore(const LettoreGruppi& gruppi)
-{
-    return static_cast<int>(std::abs(std::int64_t{gruppi.Intero()}) & Bianco);
-}
-
-} // namespace
 
 Colore LeggiColoreDXF(const LettoreGruppi& gruppi, Colore daLayer, Colore daBlocco, bool tavolozza)
 {
