@@ -2,6 +2,7 @@
 
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Programma.h"
+#include "cad/core/ProprietaCorrenti.h"
 #include "cad/core/Tabelle.h"
 #include "cad/drawingfiles/Compatibilita.h"
 #include "cad/drawingfiles/LetturaDXF.h"
@@ -167,6 +168,12 @@ print([e.dxf.color for e in m.query('LINE')] == list(range(1, 256)), [e.dxf.colo
         ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(1)}));
         EXPECT_EQ(colori(file), "True [256, 0, 34] [0, 0] 255");
     }
+    // White chosen by the user is the palette's first white.
+    Database.ListaEntita.Seleziona(254, Selezionato);
+    ApplicaColore(Bianco);
+    ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(1)}));
+    EXPECT_EQ(EseguiPython("import ezdxf, sys; print(ezdxf.readfile(sys.argv[1]).modelspace()[254].dxf.color)", {file}),
+              "7");
 
     // The program's own files keep their meaning: 255 is pure red, and a point or a line numbered 0 is black.
     const QByteArray proprio = "0 SECTION 2 ENTITIES 0 LINE 62 255 0 POINT 62 0 0 CIRCLE 62 255 0 ENDSEC 0 EOF";
