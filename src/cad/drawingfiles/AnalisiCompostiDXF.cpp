@@ -21,6 +21,13 @@ InfoEntita VerticeDi(const InfoEntita& testa, double quota)
     return vertice;
 }
 
+/// A vertex drawn in the colour of its head, as the file named it.
+void ColoreDellaTesta(InfoEntita& vertice, const InfoEntita& testa)
+{
+    vertice.ValoreColore = testa.ValoreColore;
+    vertice.IndiceColore = testa.IndiceColore;
+}
+
 InfoEntita LatoDi(const InfoEntita& testa, double quota)
 {
     InfoEntita lato = SeguitoDi(testa);
@@ -71,7 +78,7 @@ void LettoreEntita::LeggiPolilinea()
     // Segments are drawn in the colours of their vertices.
     if (!verticiColorati)
         for (InfoEntita& vertice : std::span(m_record).subspan(indice))
-            vertice.ValoreColore = testa.ValoreColore;
+            ColoreDellaTesta(vertice, testa);
     ConcludiPolilinea(indice);
 }
 
@@ -121,7 +128,7 @@ void LettoreEntita::LeggiPolilineaLeggera()
         vertice.TipoEntita = Genere::Polilinea;
         vertice.IndiceLayer = testa.IndiceLayer;
         vertice.ValoreTipoLinea = testa.ValoreTipoLinea;
-        vertice.ValoreColore = testa.ValoreColore;
+        ColoreDellaTesta(vertice, testa);
         vertice.P1.Z = quota;
     }
     VerticiNelMondo(m_record, indice + 1, testa.Chiusa(), PianoEstrusione(estrusione));
@@ -137,7 +144,7 @@ void LettoreEntita::ConcludiPolilinea(std::size_t testa)
     } else if (m_record[testa].Chiusa()) {
         InfoEntita ultimo = VerticeDi(m_record[testa], 0);
         ultimo.P1 = m_record[testa + 1].P1;
-        ultimo.ValoreColore = m_record[testa].ValoreColore;
+        ColoreDellaTesta(ultimo, m_record[testa]);
         m_record.push_back(std::move(ultimo));
     }
 }
@@ -190,7 +197,7 @@ void LettoreEntita::LeggiTratteggio()
         if (!CampoComune(testa))
             CampoTrama(testa, 6);
     InfoEntita lato = LatoDi(testa, m_opzioni.QuotaLati);
-    lato.ValoreColore = testa.ValoreColore;
+    ColoreDellaTesta(lato, testa);
     LeggiBordi(lato, m_record);
 }
 

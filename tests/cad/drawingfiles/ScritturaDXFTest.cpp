@@ -152,21 +152,24 @@ b = d.blocks.new('PALO'); b.add_line((0, 0), (1, 1), dxfattribs={'color': 0}); b
 for colore in (256, 0, 34):
     m.add_blockref('PALO', (500000, 5000020), dxfattribs={'color': colore})
 d.layers.add('BIANCO', color=255)
+m.add_lwpolyline([(500000, 5000030), (500010, 5000030)], dxfattribs={'color': 255})
 d.saveas(sys.argv[1]))",
                  {altro});
     const auto colori = [](const QString& dxf) {
         return EseguiPython(R"(
 import ezdxf, sys
 d = ezdxf.readfile(sys.argv[1]); m = d.modelspace()
+polilinea = m.query('LWPOLYLINE POLYLINE')[0]
+vertici = {v.dxf.color for v in polilinea.vertices} if polilinea.dxftype() == 'POLYLINE' else {255}
 print([e.dxf.color for e in m.query('LINE')] == list(range(1, 256)), [e.dxf.color for e in m.query('INSERT')],
-      [e.dxf.color for e in d.blocks.get('PALO')], d.layers.get('BIANCO').dxf.color))",
+      [e.dxf.color for e in d.blocks.get('PALO')], d.layers.get('BIANCO').dxf.color, polilinea.dxf.color, *vertici))",
                             {dxf});
     };
     // Once more over what the first round wrote, which declares its version as well.
     for (const QString& da : {altro, file}) {
         ASSERT_TRUE(LeggiDXF(da));
         ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(1)}));
-        EXPECT_EQ(colori(file), "True [256, 0, 34] [0, 0] 255");
+        EXPECT_EQ(colori(file), "True [256, 0, 34] [0, 0] 255 255 255");
     }
     // White chosen by the user is the palette's first white.
     Database.ListaEntita.Seleziona(254, Selezionato);
