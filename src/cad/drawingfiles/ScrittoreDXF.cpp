@@ -78,15 +78,15 @@ std::vector<QString> RiferimentiLayer(const FormatoDXF& formato)
         nomi.push_back(RiferimentoLayer(i, formato));
     std::set<QString> usati;
     for (const QString& nome : nomi)
-        usati.insert(nome.toUpper());
+        usati.insert(ConvertiMaiuscolo(nome));
     std::set<QString> visti;
     for (QString& nome : nomi) {
-        if (visti.insert(nome.toUpper()).second)
+        if (visti.insert(ConvertiMaiuscolo(nome)).second)
             continue;
         QString altro;
-        for (int numero = 2; altro.isEmpty() || usati.contains(altro.toUpper()); ++numero)
+        for (int numero = 2; altro.isEmpty() || usati.contains(ConvertiMaiuscolo(altro)); ++numero)
             altro = nome + '_' + QString::number(numero);
-        usati.insert(altro.toUpper());
+        usati.insert(ConvertiMaiuscolo(altro));
         nome = altro;
     }
     return nomi;
