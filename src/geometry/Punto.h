@@ -55,6 +55,11 @@ constexpr double ProdottoVettoriale(Punto2D a, Punto2D b)
     return a.X * b.Y - a.Y * b.X;
 }
 
+constexpr Punto3D ProdottoVettoriale(Punto3D a, Punto3D b)
+{
+    return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
+}
+
 /// The vector turned a quarter turn counter-clockwise.
 constexpr Punto2D Perpendicolare(Punto2D v)
 {

@@ -81,10 +81,8 @@ int IndiceColoreDXF(Colore colore)
         return 256;
     if (colore == -2)
         return 0;
-    for (int indice = 1; indice <= 7; ++indice) {
-        if (colore == Tavolozza[indice])
-            return indice;
-    }
+    if (const std::optional<int> esatto = IndiceDaColore(colore))
+        return *esatto;
     const auto [minimo, massimo] = std::minmax({Rosso(colore), Verde(colore), Blu(colore)});
     const int saturazione = massimo - minimo;
     if (saturazione == 0)

@@ -15,7 +15,8 @@ Colore ColoreDaIndice(int indice);
 /// The lowest index from 1 to 255 that has exactly this colour. Black has none.
 std::optional<int> IndiceDaColore(Colore colore);
 
-/// A DXF colour number for any colour, chosen by hue and paleness; 256 for "by layer", 0 for "by block".
+/// A DXF colour number for any colour: its palette entry, or else the one chosen by hue and paleness; 256 for "by
+/// layer", 0 for "by block".
 int IndiceColoreDXF(Colore colore);
 
 /// The name of the indexes 1 to 7 in the user's language; the number of any other.

@@ -16,6 +16,7 @@ struct InfoLayer {
     Colore ValoreColore = Bianco;
     int IndiceTipoLinea = IndiceTipoLineaContinua; ///< In `ListaTipiLinea`; never DaLayer or DaBlocco.
     std::uint8_t Stato = 0;                        ///< Not 0: frozen.
+    std::uint8_t IndiceColore = 0;                 ///< As that of an entity.
 
     bool Congelato() const { return Stato != 0; }
 };

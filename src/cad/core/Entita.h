@@ -69,6 +69,9 @@ struct InfoEntita {
     int Gruppo = 0;
     std::int64_t Identificativo = 0;
     int Operazione = 0; ///< The undo operation that made or last changed the record; 0 for none.
+    /// The palette entry that a drawing file named for the colour, where two entries share it; 0 for none. It counts
+    /// only while the colour is still that entry's.
+    std::uint8_t IndiceColore = 0;
     Punto3D P1;
     Punto3D P2;
     double Angolo1 = 0;

@@ -129,6 +129,7 @@ void ApplicaColore(Colore colore)
     Database.ColoreCorrente = colore;
     ModificaSelezione([&](InfoEntita& record) {
         record.ValoreColore = colore;
+        record.IndiceColore = 0; // chosen here, not named by a file
         if (record.Testa() && record.TipoEntita == Genere::Faccia3D)
             record.Angolo2 = colore; // its fill
     });
@@ -152,7 +153,9 @@ void CommutaLayer(int layer)
 
 void ColoraLayer(int layer, Colore colore)
 {
-    Database.ListaLayer.Modifica(layer).ValoreColore = colore;
+    InfoLayer& voce = Database.ListaLayer.Modifica(layer);
+    voce.ValoreColore = colore;
+    voce.IndiceColore = 0;
     Database.DisegnoModificato = true;
 }
 

@@ -33,10 +33,12 @@ void AdottaTipoLinea(InfoTipoLinea tipo)
 void AdottaLayer(const LayerDXF& layer, bool sostituisci)
 {
     const int tipoLinea = std::max(layer.TipoLinea ? CercaTipoLineaDXF(*layer.TipoLinea) : 0, IndiceTipoLineaContinua);
-    const int indice = AggiungiLayer({layer.Nome, layer.Tinta.value_or(Nero), tipoLinea, layer.Congelato});
+    const int indice =
+        AggiungiLayer({layer.Nome, layer.Tinta.value_or(Nero), tipoLinea, layer.Congelato, layer.IndiceColore});
     if (sostituisci && indice == 0) {
         InfoLayer& zero = Database.ListaLayer.Modifica(0);
         zero.ValoreColore = layer.Tinta.value_or(zero.ValoreColore);
+        zero.IndiceColore = layer.IndiceColore;
         zero.IndiceTipoLinea = tipoLinea;
     }
 }

@@ -2,6 +2,7 @@
 // the first entity of another name, so a missing SEQEND swallows nothing.
 #include "cad/drawingfiles/AnalisiEntitaDXF.h"
 #include "cad/drawingfiles/BitPolilineaDXF.h"
+#include "cad/drawingfiles/EstrusioneDXF.h"
 #include "platform/Numeri.h"
 
 namespace korvine {
@@ -18,6 +19,13 @@ InfoEntita VerticeDi(const InfoEntita& testa, double quota)
     vertice.ValoreTipoLinea = testa.ValoreTipoLinea;
     vertice.P1.Z = quota;
     return vertice;
+}
+
+/// A vertex drawn in the colour of its head, as the file named it.
+void ColoreDellaTesta(InfoEntita& vertice, const InfoEntita& testa)
+{
+    vertice.ValoreColore = testa.ValoreColore;
+    vertice.IndiceColore = testa.IndiceColore;
 }
 
 InfoEntita LatoDi(const InfoEntita& testa, double quota)
@@ -40,23 +48,37 @@ InfoEntita ConCampituraPredefinita(InfoEntita testa)
 void LettoreEntita::LeggiPolilinea()
 {
     InfoEntita testa = Nuovo(Genere::Polilinea);
+    Punto3D estrusione = EstrusionePredefinita;
+    std::optional<double> quota;
+    bool piana = true; // The vertices of 3D polylines and meshes are the world's.
     while (m_gruppi.Campo()) {
-        if (!CampoLineare(testa) && m_gruppi.Codice() == 70) {
-            const int opzioni = m_gruppi.Intero();
-            testa.RaggioAltezza = (opzioni & (PolilineaChiusa | PolilineaMaglia)) != 0;
-            testa.FattoreLarghezza = (opzioni & PolilineaCurva) != 0;
-        }
+        if (CampoLineare(testa) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
+            continue;
+        if (m_gruppi.Codice() == 30)
+            quota = m_gruppi.Reale();
+        if (m_gruppi.Codice() != 70)
+            continue;
+        const int opzioni = m_gruppi.Intero();
+        testa.RaggioAltezza = (opzioni & (PolilineaChiusa | PolilineaMaglia)) != 0;
+        testa.FattoreLarghezza = (opzioni & PolilineaCurva) != 0;
+        piana = (opzioni & (Polilinea3D | PolilineaRete | PolilineaMaglia)) == 0;
     }
     const std::size_t indice = m_record.size();
     m_record.push_back(testa);
     bool verticiColorati = false;
     while (m_gruppi.Vale("VERTEX"))
         verticiColorati |= LeggiVertice(testa);
+    if (const PianoEstrusione piano(estrusione); piana && !piano.Mondo()) {
+        // In a plane of its own a flat polyline lies at the elevation of its head, whatever its vertices say.
+        for (InfoEntita& vertice : std::span(m_record).subspan(indice + 1))
+            vertice.P1.Z = quota.value_or(vertice.P1.Z);
+        VerticiNelMondo(m_record, indice + 1, testa.Chiusa(), piano);
+    }
 
     // Segments are drawn in the colours of their vertices.
     if (!verticiColorati)
         for (InfoEntita& vertice : std::span(m_record).subspan(indice))
-            vertice.ValoreColore = testa.ValoreColore;
+            ColoreDellaTesta(vertice, testa);
     ConcludiPolilinea(indice);
 }
 
@@ -88,8 +110,9 @@ void LettoreEntita::LeggiPolilineaLeggera()
     m_record.emplace_back();
     InfoEntita testa = Nuovo(Genere::Polilinea);
     double quota = m_opzioni.QuotaLati;
+    Punto3D estrusione = EstrusionePredefinita;
     while (m_gruppi.Campo()) {
-        if (CampoLineare(testa))
+        if (CampoLineare(testa) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
             continue;
         // What comes before the first vertex falls on the head's place, and is overwritten.
         switch (m_gruppi.Codice()) {
@@ -105,9 +128,10 @@ void LettoreEntita::LeggiPolilineaLeggera()
         vertice.TipoEntita = Genere::Polilinea;
         vertice.IndiceLayer = testa.IndiceLayer;
         vertice.ValoreTipoLinea = testa.ValoreTipoLinea;
-        vertice.ValoreColore = testa.ValoreColore;
+        ColoreDellaTesta(vertice, testa);
         vertice.P1.Z = quota;
     }
+    VerticiNelMondo(m_record, indice + 1, testa.Chiusa(), PianoEstrusione(estrusione));
     m_record[indice] = std::move(testa);
     ConcludiPolilinea(indice);
 }
@@ -120,7 +144,7 @@ void LettoreEntita::ConcludiPolilinea(std::size_t testa)
     } else if (m_record[testa].Chiusa()) {
         InfoEntita ultimo = VerticeDi(m_record[testa], 0);
         ultimo.P1 = m_record[testa + 1].P1;
-        ultimo.ValoreColore = m_record[testa].ValoreColore;
+        ColoreDellaTesta(ultimo, m_record[testa]);
         m_record.push_back(std::move(ultimo));
     }
 }
@@ -147,9 +171,9 @@ bool LettoreEntita::CampoCampitura(InfoEntita& testa)
     switch (m_gruppi.Codice()) {
     case 6: testa.FattoreLarghezza = m_nomi.Indice(m_gruppi); return true;
     case 62:
-    case 420: testa.Angolo2 = testa.ValoreColore = LeggiColoreDXF(m_gruppi); return true;
+    case 420:
     case 63:
-    case 421: testa.Angolo2 = LeggiColoreDXF(m_gruppi); return true;
+    case 421: CampoColore(testa); return true;
     default: return CampoComune(testa) || CampoTrama(testa, 7);
     }
 }
@@ -173,7 +197,7 @@ void LettoreEntita::LeggiTratteggio()
         if (!CampoComune(testa))
             CampoTrama(testa, 6);
     InfoEntita lato = LatoDi(testa, m_opzioni.QuotaLati);
-    lato.ValoreColore = testa.ValoreColore;
+    ColoreDellaTesta(lato, testa);
     LeggiBordi(lato, m_record);
 }
 

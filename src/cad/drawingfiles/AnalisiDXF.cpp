@@ -52,13 +52,16 @@ void LeggiVariabile(const LettoreGruppi& gruppi, const QString& nome, TestataDXF
     }
 }
 
-void LeggiTestataDXF(LettoreGruppi& gruppi, TestataDXF& testata)
+/// Takes the drawing's settings only when `impostazioni`, and its DXF version always.
+void LeggiTestataDXF(LettoreGruppi& gruppi, TestataDXF& testata, QString& versione, bool impostazioni)
 {
     QString variabile;
     while (gruppi.Campo()) {
         if (gruppi.Codice() == 9)
             variabile = gruppi.Nome();
-        else if (gruppi.Codice() != 999)
+        else if (gruppi.Codice() == 1 && variabile == u"$ACADVER")
+            versione = gruppi.Nome();
+        else if (impostazioni && gruppi.Codice() != 999)
             LeggiVariabile(gruppi, variabile, testata);
     }
 }
@@ -91,7 +94,7 @@ void LeggiTipoLineaDXF(LettoreGruppi& gruppi, std::vector<InfoTipoLinea>& tabell
         tabella.push_back(std::move(tipo));
 }
 
-void LeggiLayerDXF(LettoreGruppi& gruppi, std::vector<LayerDXF>& tabella)
+void LeggiLayerDXF(LettoreGruppi& gruppi, std::vector<LayerDXF>& tabella, bool tavolozza)
 {
     LayerDXF layer;
     while (gruppi.Campo()) {
@@ -99,7 +102,10 @@ void LeggiLayerDXF(LettoreGruppi& gruppi, std::vector<LayerDXF>& tabella)
         case 2: layer.Nome = gruppi.Nome(); break;
         case 6: layer.TipoLinea = gruppi.Nome(); break;
         case 62:
-        case 420: layer.Tinta = LeggiColoreDXF(gruppi, Bianco, Nero); break;
+        case 420:
+            layer.Tinta = LeggiColoreDXF(gruppi, Bianco, Nero, tavolozza);
+            layer.IndiceColore = gruppi.Codice() == 62 ? IndiceColoreLetto(gruppi, *layer.Tinta) : layer.IndiceColore;
+            break;
         case 70: layer.Congelato = gruppi.Intero() & 1; break;
         }
     }
@@ -131,7 +137,7 @@ void LeggiTabelleDXF(LettoreGruppi& gruppi, ContenutoDXF& contenuto)
         if (gruppi.Vale("LTYPE"))
             LeggiTipoLineaDXF(gruppi, contenuto.TipiLinea);
         else if (gruppi.Vale("LAYER"))
-            LeggiLayerDXF(gruppi, contenuto.Layer);
+            LeggiLayerDXF(gruppi, contenuto.Layer, !contenuto.Versione.isEmpty());
         else if (gruppi.Vale("STYLE"))
             LeggiStileDXF(gruppi, contenuto.Stili);
         else
@@ -139,7 +145,7 @@ void LeggiTabelleDXF(LettoreGruppi& gruppi, ContenutoDXF& contenuto)
     }
 }
 
-BloccoDXF LeggiBloccoDXF(LettoreGruppi& gruppi, NomiDXF& nomi)
+BloccoDXF LeggiBloccoDXF(LettoreGruppi& gruppi, NomiDXF& nomi, bool tavolozza)
 {
     BloccoDXF blocco;
     while (gruppi.Campo()) {
@@ -154,28 +160,27 @@ BloccoDXF LeggiBloccoDXF(LettoreGruppi& gruppi, NomiDXF& nomi)
             LeggiPuntoDXF(gruppi, 10, blocco.Base);
     }
 
-    const OpzioniAnalisi perMembri{.Filtro = "PLACETOHRF", .Isole = false};
-    LettoreEntita membri(gruppi, nomi, perMembri, blocco.Membri);
+    const OpzioniAnalisi perMembri{.Filtro = "PLACETOHRF", .ComeBlocco = true, .Isole = false};
+    LettoreEntita membri(gruppi, nomi, perMembri, blocco.Membri, tavolozza);
     while (!FineSezione(gruppi) && !gruppi.Vale("ENDBLK") && !gruppi.Vale("BLOCK"))
         membri.Leggi();
     return blocco;
 }
 
-void LeggiBlocchiDXF(LettoreGruppi& gruppi, NomiDXF& nomi, std::vector<BloccoDXF>& blocchi)
+void LeggiBlocchiDXF(LettoreGruppi& gruppi, NomiDXF& nomi, ContenutoDXF& contenuto)
 {
     gruppi.SaltaOggetto();
     while (!FineSezione(gruppi)) {
         if (gruppi.Vale("BLOCK"))
-            blocchi.push_back(LeggiBloccoDXF(gruppi, nomi));
+            contenuto.Blocchi.push_back(LeggiBloccoDXF(gruppi, nomi, !contenuto.Versione.isEmpty()));
         else
             gruppi.SaltaOggetto();
     }
 }
 
-void LeggiSezioneEntitaDXF(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& opzioni,
-                           std::vector<InfoEntita>& record)
+void LeggiSezioneEntitaDXF(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& opzioni, ContenutoDXF& contenuto)
 {
-    LettoreEntita entita(gruppi, nomi, opzioni, record);
+    LettoreEntita entita(gruppi, nomi, opzioni, contenuto.Record, !contenuto.Versione.isEmpty());
     gruppi.SaltaOggetto();
     while (!FineSezione(gruppi)) {
         entita.Leggi();
@@ -191,14 +196,14 @@ void LeggiSezione(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& op
         gruppi.Avanza();
     while (gruppi.Codice() == 999);
 
-    if (opzioni.Testata && gruppi.Vale("HEADER"))
-        LeggiTestataDXF(gruppi, contenuto.Testata);
+    if (gruppi.Vale("HEADER"))
+        LeggiTestataDXF(gruppi, contenuto.Testata, contenuto.Versione, opzioni.Testata);
     else if (opzioni.Tabelle && gruppi.Vale("TABLES"))
         LeggiTabelleDXF(gruppi, contenuto);
     else if (opzioni.Blocchi && gruppi.Vale("BLOCKS"))
-        LeggiBlocchiDXF(gruppi, nomi, contenuto.Blocchi);
+        LeggiBlocchiDXF(gruppi, nomi, contenuto);
     else if (gruppi.Vale("ENTITIES"))
-        LeggiSezioneEntitaDXF(gruppi, nomi, opzioni, contenuto.Record);
+        LeggiSezioneEntitaDXF(gruppi, nomi, opzioni, contenuto);
     while (!FineSezione(gruppi))
         gruppi.Avanza();
 }

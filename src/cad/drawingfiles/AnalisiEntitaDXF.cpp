@@ -2,6 +2,7 @@
 #include "cad/drawingfiles/AnalisiEntitaDXF.h"
 
 #include "cad/core/Colori.h"
+#include "cad/drawingfiles/EstrusioneDXF.h"
 #include "geometry/Angoli.h"
 
 #include <charconv>
@@ -21,6 +22,12 @@ std::int64_t ConvertiHandleDXF(std::string_view testo)
 {
     std::uint32_t handle = 0;
     return testo.size() <= 7 && std::from_chars(testo.begin(), testo.end(), handle, 16).ptr == testo.end() ? handle : 0;
+}
+
+/// The sign tells that a layer is switched off.
+int NumeroColore(const LettoreGruppi& gruppi)
+{
+    return static_cast<int>(std::abs(std::int64_t{gruppi.Intero()}) & Bianco);
 }
 
 /// Leaves the end of the arc after its start, by at most a turn.
@@ -48,13 +55,20 @@ int NomiDXF::Indice(const LettoreGruppi& gruppi)
     return voce->second;
 }
 
-Colore LeggiColoreDXF(const LettoreGruppi& gruppi, Colore daLayer, Colore daBlocco)
+Colore LeggiColoreDXF(const LettoreGruppi& gruppi, Colore daLayer, Colore daBlocco, bool tavolozza)
 {
     if (gruppi.Codice() >= 420)
         return DaQRgb(static_cast<QRgb>(gruppi.Intero()));
-    // The sign tells that a layer is switched off. Past the palette the number is the colour itself.
-    const auto numero = static_cast<int>(std::abs(std::int64_t{gruppi.Intero()}) & Bianco);
-    return numero == 0 ? daBlocco : numero == 256 ? daLayer : numero < 255 ? ColoreDaIndice(numero) : numero;
+    // Past the palette the number is the colour itself.
+    const int numero = NumeroColore(gruppi);
+    const int ultimo = tavolozza ? 255 : 254;
+    return numero == 0 ? daBlocco : numero == 256 ? daLayer : numero <= ultimo ? ColoreDaIndice(numero) : numero;
+}
+
+std::uint8_t IndiceColoreLetto(const LettoreGruppi& gruppi, Colore letto)
+{
+    const int numero = gruppi.Codice() < 420 ? NumeroColore(gruppi) : 0;
+    return numero >= 1 && numero <= 255 && ColoreDaIndice(numero) == letto ? static_cast<std::uint8_t>(numero) : 0;
 }
 
 bool LeggiPuntoDXF(const LettoreGruppi& gruppi, int codiceX, Punto3D& punto)
@@ -68,9 +82,9 @@ bool LeggiPuntoDXF(const LettoreGruppi& gruppi, int codiceX, Punto3D& punto)
 }
 
 LettoreEntita::LettoreEntita(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& opzioni,
-                             std::vector<InfoEntita>& record)
+                             std::vector<InfoEntita>& record, bool tavolozza)
     : m_gruppi(gruppi), m_nomi(nomi), m_opzioni(opzioni), m_record(record),
-      m_filtro(opzioni.Filtro.trimmed().toUpper().toStdString())
+      m_filtro(opzioni.Filtro.trimmed().toUpper().toStdString()), m_tavolozza(tavolozza)
 {
 }
 
@@ -118,14 +132,30 @@ bool LettoreEntita::Voluto(Genere genere) const
 
 bool LettoreEntita::CampoComune(InfoEntita& record)
 {
-    const bool senzaDaBlocco = record.TipoEntita == Genere::Punto || record.TipoEntita == Genere::Linea;
+    // The program's own files have drawn black points and lines with the number of "by block".
+    const bool senzaDaBlocco = (record.TipoEntita == Genere::Punto || record.TipoEntita == Genere::Linea) &&
+                               !m_tavolozza && !m_opzioni.ComeBlocco;
     switch (m_gruppi.Codice()) {
     case 5: record.Identificativo = ConvertiHandleDXF(m_gruppi.Valore()); return true;
     case 8: record.IndiceLayer = m_nomi.Indice(m_gruppi); return true;
     case 62:
-    case 420: record.ValoreColore = LeggiColoreDXF(m_gruppi, DaLayer, senzaDaBlocco ? Nero : DaBlocco); return true;
+    case 420: CampoColore(record, senzaDaBlocco ? Nero : DaBlocco); return true;
     default: return false;
     }
+}
+
+void LettoreEntita::CampoColore(InfoEntita& record, Colore daBlocco)
+{
+    const Colore colore = LeggiColoreDXF(m_gruppi, DaLayer, daBlocco, m_tavolozza);
+    switch (m_gruppi.Codice()) {
+    case 62: record.IndiceColore = IndiceColoreLetto(m_gruppi, colore); [[fallthrough]];
+    case 420: record.ValoreColore = colore; break;
+    default: record.Angolo2 = colore; return; // the fill alone
+    }
+    // The colour of an area or a 3D face is also its fill's, until a group 63 says otherwise.
+    const Genere genere = record.TipoEntita;
+    if (record.Testa() && (genere == Genere::Area || genere == Genere::Isola || genere == Genere::Faccia3D))
+        record.Angolo2 = colore;
 }
 
 bool LettoreEntita::CampoLineare(InfoEntita& record)
@@ -158,8 +188,9 @@ void LettoreEntita::LeggiArco()
 {
     InfoEntita& arco = m_record.emplace_back(Nuovo(Genere::Arco));
     arco.P1 = PuntoSenzaQuota;
+    Punto3D estrusione = EstrusionePredefinita;
     while (m_gruppi.Campo()) {
-        if (CampoLineare(arco) || LeggiPuntoDXF(m_gruppi, 10, arco.P1))
+        if (CampoLineare(arco) || LeggiPuntoDXF(m_gruppi, 10, arco.P1) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
             continue;
         switch (m_gruppi.Codice()) {
         case 40: arco.RaggioAltezza = std::abs(m_gruppi.Reale()); break;
@@ -168,28 +199,33 @@ void LettoreEntita::LeggiArco()
         }
     }
     OrdinaAngoli(arco);
+    CerchioNelMondo(arco, PianoEstrusione(estrusione));
 }
 
 void LettoreEntita::LeggiCerchio()
 {
     InfoEntita& cerchio = m_record.emplace_back(Nuovo(Genere::Cerchio));
     cerchio.P1 = PuntoSenzaQuota;
+    Punto3D estrusione = EstrusionePredefinita;
     while (m_gruppi.Campo()) {
         if (m_gruppi.Codice() == 40)
             cerchio.RaggioAltezza = std::abs(m_gruppi.Reale());
-        else if (!CampoLineare(cerchio))
-            LeggiPuntoDXF(m_gruppi, 10, cerchio.P1);
+        else if (!CampoLineare(cerchio) && !LeggiPuntoDXF(m_gruppi, 10, cerchio.P1))
+            LeggiPuntoDXF(m_gruppi, 210, estrusione);
     }
     cerchio.P2 = cerchio.P1;
     cerchio.P2.X += cerchio.RaggioAltezza;
+    CerchioNelMondo(cerchio, PianoEstrusione(estrusione));
 }
 
 void LettoreEntita::LeggiEllisse()
 {
     InfoEntita& ellisse = m_record.emplace_back(Nuovo(Genere::Ellisse));
     ellisse.P1 = ellisse.P2 = PuntoSenzaQuota;
+    Punto3D estrusione = EstrusionePredefinita;
     while (m_gruppi.Campo()) {
-        if (CampoLineare(ellisse) || LeggiPuntoDXF(m_gruppi, 10, ellisse.P1) || LeggiPuntoDXF(m_gruppi, 11, ellisse.P2))
+        if (CampoLineare(ellisse) || LeggiPuntoDXF(m_gruppi, 10, ellisse.P1) ||
+            LeggiPuntoDXF(m_gruppi, 11, ellisse.P2) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
             continue;
         switch (m_gruppi.Codice()) {
         case 40: ellisse.RaggioAltezza = m_gruppi.Reale(); break;
@@ -201,6 +237,7 @@ void LettoreEntita::LeggiEllisse()
         ellisse.Angolo1 = 0;
         ellisse.Angolo2 = AngoloGiro;
     }
+    EllisseNelMondo(ellisse, PianoEstrusione(estrusione));
 }
 
 void LettoreEntita::LeggiTesto(TipoTesto tipo)
@@ -214,8 +251,9 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
     testo.Angolo2 = testo.RaggioAltezza = testo.FattoreLarghezza = 1;
 
     bool conRiquadro = false; // Other programs keep the width of an MTEXT's box in group 41.
+    Punto3D estrusione = EstrusionePredefinita;
     while (m_gruppi.Campo()) {
-        if (CampoComune(testo) || LeggiPuntoDXF(m_gruppi, 10, testo.P1))
+        if (CampoComune(testo) || LeggiPuntoDXF(m_gruppi, 10, testo.P1) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
             continue;
         switch (m_gruppi.Codice()) {
         case 1: testo.Contenuto = multilinea ? testo.Contenuto + m_gruppi.Testo() : m_gruppi.Testo(); break;
@@ -233,6 +271,7 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
     }
     if (conRiquadro)
         testo.FattoreLarghezza = 1;
+    TestoNelMondo(testo, PianoEstrusione(estrusione));
     testo.P2 = testo.P1;
     testo.P2.Y += testo.RaggioAltezza;
 }
@@ -240,11 +279,14 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
 void LettoreEntita::LeggiInserimento()
 {
     InfoEntita inserimento = Nuovo(Genere::Blocco);
-    inserimento.ValoreColore = DaBlocco;
+    // Other programs take a reference without a colour as by layer; the program's own files mean by block.
+    inserimento.ValoreColore = m_tavolozza ? DaLayer : DaBlocco;
     inserimento.P2 = {1, 1, 1};
     bool conAttributi = false;
+    Punto3D estrusione = EstrusionePredefinita;
     while (m_gruppi.Campo()) {
-        if (CampoComune(inserimento) || LeggiPuntoDXF(m_gruppi, 10, inserimento.P1))
+        if (CampoComune(inserimento) || LeggiPuntoDXF(m_gruppi, 10, inserimento.P1) ||
+            LeggiPuntoDXF(m_gruppi, 210, estrusione))
             continue;
         switch (m_gruppi.Codice()) {
         case 2: inserimento.Contenuto = m_gruppi.Testo(); break;
@@ -257,6 +299,7 @@ void LettoreEntita::LeggiInserimento()
     }
     if (inserimento.ValoreColore == Nero)
         inserimento.ValoreColore = DaBlocco;
+    InserimentoNelMondo(inserimento, PianoEstrusione(estrusione));
 
     const std::size_t testa = m_record.size();
     m_record.push_back(std::move(inserimento));

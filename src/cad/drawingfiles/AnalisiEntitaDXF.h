@@ -21,8 +21,14 @@ private:
     std::unordered_map<std::string_view, int> m_indici;
 };
 
-/// The colour in a group 62, 63, 420 or 421, given what the numbers for "by layer" and "by block" stand for.
-Colore LeggiColoreDXF(const LettoreGruppi& gruppi, Colore daLayer = DaLayer, Colore daBlocco = DaBlocco);
+/// The colour in a group 62, 63, 420 or 421, given what the numbers for "by layer" and "by block" stand for. In the
+/// program's own files 255 is pure red as an RGB value; in files that declare a DXF version (`tavolozza`) it is the
+/// palette's white.
+Colore LeggiColoreDXF(const LettoreGruppi& gruppi, Colore daLayer = DaLayer, Colore daBlocco = DaBlocco,
+                      bool tavolozza = false);
+
+/// The palette index that a group 62 or 63 gave for the colour read from it; 0 where it gave none.
+std::uint8_t IndiceColoreLetto(const LettoreGruppi& gruppi, Colore letto);
 
 /// Takes the group if it is a coordinate of the point whose x has the code `codiceX`.
 bool LeggiPuntoDXF(const LettoreGruppi& gruppi, int codiceX, Punto3D& punto);
@@ -31,7 +37,9 @@ bool LeggiPuntoDXF(const LettoreGruppi& gruppi, int codiceX, Punto3D& punto);
 /// the group 0 after it.
 class LettoreEntita {
 public:
-    LettoreEntita(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& opzioni, std::vector<InfoEntita>& record);
+    /// `tavolozza`: the file declares a DXF version, so that its colour numbers are those of the palette throughout.
+    LettoreEntita(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& opzioni, std::vector<InfoEntita>& record,
+                  bool tavolozza);
 
     /// Appends the records of one entity, or passes over it when its kind is unknown or not wanted.
     void Leggi();
@@ -43,6 +51,8 @@ private:
     bool CampoComune(InfoEntita& record);
     /// The same, or the linetype.
     bool CampoLineare(InfoEntita& record);
+    /// Takes a group 62 or 420 into the record's colour, and 63 or 421 into its fill.
+    void CampoColore(InfoEntita& record, Colore daBlocco = DaBlocco);
 
     void LeggiPunto();
     void LeggiLinea();
@@ -69,6 +79,7 @@ private:
     const OpzioniAnalisi& m_opzioni;
     std::vector<InfoEntita>& m_record;
     std::string m_filtro;
+    bool m_tavolozza;
     std::optional<std::size_t> m_ultimaArea;
 };
 

@@ -6,6 +6,7 @@ namespace korvine {
 inline constexpr int PolilineaChiusa = 1;
 inline constexpr int PolilineaCurva = 4;
 inline constexpr int Polilinea3D = 8;
+inline constexpr int PolilineaRete = 16;
 inline constexpr int PolilineaMaglia = 64;
 
 inline constexpr int VerticeCalcolato = 8;

@@ -33,6 +33,7 @@ struct LayerDXF {
     std::optional<Colore> Tinta;
     std::optional<QString> TipoLinea;
     bool Congelato = false;
+    std::uint8_t IndiceColore = 0;
 };
 
 struct StileDXF {
@@ -60,6 +61,7 @@ struct ContenutoDXF {
     std::vector<BloccoDXF> Blocchi;
     std::vector<InfoEntita> Record;
     std::vector<QString> Nomi; ///< Trimmed and in upper case.
+    QString Versione;          ///< $ACADVER, read whatever else is asked for; empty when the file declares none.
 };
 
 /// What is not asked for is passed over, so a bad number in it does no harm.

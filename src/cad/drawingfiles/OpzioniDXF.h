@@ -23,6 +23,22 @@ enum class FormatoAttributi { Nessuno = 0, Esteso = 1, Standard = 2 };
 inline constexpr std::array VersioniDXF = {"AC1006", "AC1009", "AC1012", "AC1014", "AC1015", "AC1017",
                                            "AC1018", "AC1019", "AC1020", "AC1021", "AC1021", "AC1021"};
 
+/// The number of the version that `AcadVer` declares, as 1015 for "AC1015"; 0 for none.
+constexpr int NumeroVersioneDXF(int acadVer)
+{
+    if (acadVer < 1 || acadVer > static_cast<int>(VersioniDXF.size()))
+        return 0;
+    const char* versione = VersioniDXF[acadVer - 1];
+    int numero = 0;
+    for (int i = 2; versione[i] != 0; ++i)
+        numero = numero * 10 + (versione[i] - '0');
+    return numero;
+}
+
+/// From this version on, symbol names hold any letter; from the next, the file is UTF-8.
+inline constexpr int VersioneNomiEstesi = 1015;
+inline constexpr int VersioneUtf8 = 1021;
+
 /// A compatibility configuration. The initial values are those of Save.
 struct FormatoDXF {
     FormatoLayer Layer = FormatoLayer::Esteso;

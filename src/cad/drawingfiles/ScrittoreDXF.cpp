@@ -3,6 +3,9 @@
 #include "cad/core/Colori.h"
 #include "cad/core/Tabelle.h"
 #include "geometry/Angoli.h"
+#include "platform/Testo.h"
+
+#include <set>
 
 namespace korvine {
 namespace {
@@ -16,7 +19,14 @@ struct GruppiColore {
     bool ConRgb = false; ///< The true colour follows.
 };
 
-std::optional<GruppiColore> ScegliGruppiColore(Colore colore, FormatoColori formato)
+/// The palette entry for an index colour: the one that the colour came with while it is still its colour, or else the
+/// lowest that has it.
+std::optional<int> IndiceEsatto(Colore colore, std::uint8_t indice)
+{
+    return indice > 0 && ColoreDaIndice(indice) == colore ? indice : IndiceDaColore(colore);
+}
+
+std::optional<GruppiColore> ScegliGruppiColore(Colore colore, FormatoColori formato, std::uint8_t indice)
 {
     switch (formato) {
     case FormatoColori::Nessuno: return std::nullopt;
@@ -27,32 +37,72 @@ std::optional<GruppiColore> ScegliGruppiColore(Colore colore, FormatoColori form
     }
     if (colore < 0)
         return colore == DaBlocco ? std::optional(GruppiColore{IndiceDaBlocco}) : std::nullopt;
-    if (formato == FormatoColori::Rgb) // a reader takes the lowest values for indexes, pure red apart
-        return GruppiColore{colore, colore <= 256 && colore != ColoreRgb(255, 0, 0)};
+    // A reader takes the lowest values for indexes. Pure red, 255, is the palette's white to other programs.
+    if (formato == FormatoColori::Rgb)
+        return GruppiColore{colore, colore <= 256};
+    const std::optional<int> esatto = IndiceEsatto(colore, indice);
     if (formato == FormatoColori::Indice)
-        return GruppiColore{IndiceColoreDXF(colore)};
-    const std::optional<int> esatto = IndiceDaColore(colore);
+        return GruppiColore{esatto.value_or(IndiceColoreDXF(colore))};
     return esatto ? GruppiColore{*esatto} : GruppiColore{IndiceColoreDXF(colore), true};
 }
 
-QString RiferimentoLayer(int layer, FormatoLayer formato)
+/// A layer's name as a version of the format can hold it. From AC1015 on only the characters that no name may hold
+/// are replaced; before, or when no version is declared, all but letters A to Z, digits, "$", "-" and "_".
+QString NomeLayerPerVersione(const QString& nome, int versione)
+{
+    if (versione < VersioneNomiEstesi)
+        return NormalizzaNome(nome);
+    QString normale = TagliaSpazi(nome);
+    for (QChar& c : normale)
+        if (c.unicode() < u' ' || QStringView(u"<>/\\\":;?*|=,`").contains(c))
+            c = u'_';
+    return normale.isEmpty() ? "_" : normale;
+}
+
+QString RiferimentoLayer(int layer, const FormatoDXF& formato)
 {
     const QString& nome = Database.ListaLayer[layer].Nome;
-    if (formato == FormatoLayer::Numerico)
-        return QString::number(layer);
-    return formato == FormatoLayer::Normalizzato ? NormalizzaNome(nome) : nome;
+    switch (formato.Layer) {
+    case FormatoLayer::Numerico: return QString::number(layer);
+    case FormatoLayer::Normalizzato: return NomeLayerPerVersione(nome, NumeroVersioneDXF(formato.AcadVer));
+    default: return nome;
+    }
+}
+
+/// How the entities and the table name each layer. Where replaced characters make two names one, ignoring case as
+/// readers do, the later layer gets a number.
+std::vector<QString> RiferimentiLayer(const FormatoDXF& formato)
+{
+    std::vector<QString> nomi;
+    for (int i = 0; i < Database.ListaLayer.Conta(); ++i)
+        nomi.push_back(RiferimentoLayer(i, formato));
+    std::set<QString> usati;
+    for (const QString& nome : nomi)
+        usati.insert(ConvertiMaiuscolo(nome));
+    std::set<QString> visti;
+    for (QString& nome : nomi) {
+        if (visti.insert(ConvertiMaiuscolo(nome)).second)
+            continue;
+        QString altro;
+        for (int numero = 2; altro.isEmpty() || usati.contains(ConvertiMaiuscolo(altro)); ++numero)
+            altro = nome + '_' + QString::number(numero);
+        usati.insert(ConvertiMaiuscolo(altro));
+        nome = altro;
+    }
+    return nomi;
 }
 
 } // namespace
 
 ScrittoreDXF::ScrittoreDXF(QIODevice& file, const OpzioniScritturaDXF& opzioni)
-    : UscitaDXF(file, opzioni.Decimali), Opzioni(opzioni), m_prossimoHandle(Database.ProssimoHandle)
+    : UscitaDXF(file, opzioni.Decimali, NumeroVersioneDXF(opzioni.Formato.AcadVer) >= VersioneUtf8), Opzioni(opzioni),
+      m_prossimoHandle(Database.ProssimoHandle)
 {
     m_tipiLinea = {"DaLayer", "DaBlocco"}; // the list has these two in the user's language
-    for (int i = 0; i < Database.ListaLayer.Conta(); ++i)
-        m_layer.push_back(CodificaValoreDXF(RiferimentoLayer(i, Formato.Layer)));
+    for (const QString& nome : RiferimentiLayer(Formato))
+        m_layer.push_back(Codifica(nome));
     for (int i = IndiceTipoLineaContinua; i < Database.ListaTipiLinea.Conta(); ++i)
-        m_tipiLinea.push_back(CodificaValoreDXF(Database.ListaTipiLinea[i].Nome));
+        m_tipiLinea.push_back(Codifica(Database.ListaTipiLinea[i].Nome));
 }
 
 void ScrittoreDXF::Inizia(std::string_view tipo, std::int64_t handle)
@@ -67,7 +117,7 @@ void ScrittoreDXF::Inizia(std::string_view tipo, std::int64_t handle, const Aspe
     Inizia(tipo, handle);
     ScriviLayer(aspetto.Layer);
     ScriviTipoLineaEntitaDXF(aspetto.TipoLinea);
-    ScriviColoreDXF(aspetto.Tinta);
+    ScriviColoreDXF(aspetto.Tinta, RuoloColore::Entita, aspetto.IndiceTinta);
 }
 
 void ScrittoreDXF::ScriviLayer(int layer, int codice)
@@ -83,9 +133,9 @@ void ScrittoreDXF::ScriviTipoLineaEntitaDXF(int valore)
         Voce(6, m_tipiLinea[indice]);
 }
 
-void ScrittoreDXF::ScriviColoreDXF(Colore colore, RuoloColore ruolo)
+void ScrittoreDXF::ScriviColoreDXF(Colore colore, RuoloColore ruolo, std::uint8_t indice)
 {
-    const std::optional<GruppiColore> gruppi = ScegliGruppiColore(colore, Formato.Colori);
+    const std::optional<GruppiColore> gruppi = ScegliGruppiColore(colore, Formato.Colori, indice);
     if (!gruppi)
         return;
     Intero(62 + static_cast<int>(ruolo), gruppi->Valore);
@@ -93,7 +143,7 @@ void ScrittoreDXF::ScriviColoreDXF(Colore colore, RuoloColore ruolo)
         Intero(420 + static_cast<int>(ruolo), AQRgb(colore) & RGB_MASK);
 }
 
-void ScrittoreDXF::ScriviColoreEsplicito(Colore colore, RuoloColore ruolo)
+void ScrittoreDXF::ScriviColoreEsplicito(Colore colore, RuoloColore ruolo, std::uint8_t indice)
 {
     const FormatoColori formato = Formato.Colori;
     const bool fedele =
@@ -101,7 +151,7 @@ void ScrittoreDXF::ScriviColoreEsplicito(Colore colore, RuoloColore ruolo)
     if (fedele && colore == DaLayer)
         Intero(62 + static_cast<int>(ruolo), IndiceDaLayer);
     else
-        ScriviColoreDXF(colore, ruolo);
+        ScriviColoreDXF(colore, ruolo, indice);
 }
 
 void ScrittoreDXF::ScriviGradi(int codice, double radianti)

@@ -11,18 +11,19 @@ namespace korvine {
 struct AspettoDXF {
     int Layer = 0;
     Colore Tinta = DaLayer;
-    int TipoLinea = DaLayer; ///< A linetype value, not an index.
+    int TipoLinea = DaLayer;      ///< A linetype value, not an index.
+    std::uint8_t IndiceTinta = 0; ///< As `InfoEntita::IndiceColore`.
 };
 
 inline AspettoDXF AspettoDi(const InfoEntita& record)
 {
-    return {record.IndiceLayer, record.ValoreColore, record.ValoreTipoLinea};
+    return {record.IndiceLayer, record.ValoreColore, record.ValoreTipoLinea, record.IndiceColore};
 }
 
 /// That of the border of an area or a 3D face.
 inline AspettoDXF AspettoBordoDi(const InfoEntita& testa)
 {
-    return {testa.IndiceLayer, testa.ValoreColore, testa.TipoLineaBordo()};
+    return {testa.IndiceLayer, testa.ValoreColore, testa.TipoLineaBordo(), testa.IndiceColore};
 }
 
 enum class RuoloColore { Entita = 0, Riempimento = 1 };
@@ -46,9 +47,11 @@ public:
 
     void ScriviLayer(int layer, int codice = 8);
     void ScriviTipoLineaEntitaDXF(int valore);
-    void ScriviColoreDXF(Colore colore, RuoloColore ruolo = RuoloColore::Entita);
+    /// `indice` is the palette entry that the colour came with, as `InfoEntita::IndiceColore`.
+    void ScriviColoreDXF(Colore colore, RuoloColore ruolo = RuoloColore::Entita, std::uint8_t indice = 0);
+    void ScriviColoreDXF(const InfoEntita& record) { ScriviColoreDXF(record.ValoreColore, {}, record.IndiceColore); }
     /// Spells out "by layer" too, for where a missing group would be read as something else.
-    void ScriviColoreEsplicito(Colore colore, RuoloColore ruolo = RuoloColore::Entita);
+    void ScriviColoreEsplicito(Colore colore, RuoloColore ruolo = RuoloColore::Entita, std::uint8_t indice = 0);
     void ScriviGradi(int codice, double radianti);
 
 private:

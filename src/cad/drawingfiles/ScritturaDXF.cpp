@@ -95,7 +95,7 @@ void ScriviTabellaLayerDXF(ScrittoreDXF& dxf)
         const InfoLayer& layer = Database.ListaLayer[i];
         dxf.Voce(0, "LAYER");
         dxf.ScriviLayer(i, 2);
-        dxf.ScriviColoreDXF(layer.ValoreColore);
+        dxf.ScriviColoreDXF(layer.ValoreColore, RuoloColore::Entita, layer.IndiceColore);
         if (dxf.Formato.Tipolinea != FormatoTipoLinea::Nessuno && Database.ListaTipiLinea.Valido(layer.IndiceTipoLinea))
             dxf.Testo(6, Database.ListaTipiLinea[layer.IndiceTipoLinea].Nome);
         dxf.Intero(70, layer.Stato);

@@ -15,7 +15,7 @@ void IniziaSenzaTipoLinea(ScrittoreDXF& dxf, std::string_view tipo, std::int64_t
 {
     dxf.Inizia(tipo, handle);
     dxf.ScriviLayer(record.IndiceLayer);
-    dxf.ScriviColoreDXF(record.ValoreColore);
+    dxf.ScriviColoreDXF(record);
 }
 
 void ScriviCroce(ScrittoreDXF& dxf, const InfoEntita& punto, Punto2D primoBraccio, Punto2D secondoBraccio)
@@ -24,7 +24,7 @@ void ScriviCroce(ScrittoreDXF& dxf, const InfoEntita& punto, Punto2D primoBracci
     const double lunghezza = scala > 0 ? scala / 10 : -scala;
     const Punto3D& centro = punto.P1;
     for (const Punto2D braccio : {primoBraccio * lunghezza, secondoBraccio * lunghezza})
-        ScriviLineaDXF(dxf, dxf.NuovoHandle(), {punto.IndiceLayer, punto.ValoreColore},
+        ScriviLineaDXF(dxf, dxf.NuovoHandle(), {punto.IndiceLayer, punto.ValoreColore, DaLayer, punto.IndiceColore},
                        {centro.X - braccio.X, centro.Y - braccio.Y, centro.Z},
                        {centro.X + braccio.X, centro.Y + braccio.Y, centro.Z});
 }
@@ -149,7 +149,8 @@ void ScriviInserimentoDXF(ScrittoreDXF& dxf, const Entita& inserimento)
     // Block names match here whatever their case, but not in every reader: the reference takes the definition's.
     const int definizione = CercaBlocco(inserimento->Contenuto);
     dxf.Testo(2, definizione >= 0 ? Database.ListaBlocchi[definizione].Contenuto : inserimento->Contenuto);
-    dxf.ScriviColoreEsplicito(inserimento->ValoreColore); // without a group it comes back by block
+    // Without a group it comes back by block.
+    dxf.ScriviColoreEsplicito(inserimento->ValoreColore, RuoloColore::Entita, inserimento->IndiceColore);
     dxf.Punto(10, inserimento->P1);
     dxf.Reale(41, inserimento->P2.X);
     dxf.Reale(42, inserimento->P2.Y);

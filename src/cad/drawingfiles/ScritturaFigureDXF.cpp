@@ -42,7 +42,7 @@ void ScriviTramaEsplosa(ScrittoreDXF& dxf, const Entita& figura)
     if (dxf.Formato.Tratteggi != FormatoTratteggio::Esploso || !HaModello(figura.Testa()))
         return;
     const QScopedValueRollback senzaBozza(Impostazioni.ModoBozza, false); // a draft has no dashes
-    PittoreTrama pittore(dxf, {figura->IndiceLayer, figura->ValoreColore});
+    PittoreTrama pittore(dxf, {figura->IndiceLayer, figura->ValoreColore, DaLayer, figura->IndiceColore});
     DisegnaTratteggio(pittore, figura);
 }
 
@@ -79,7 +79,7 @@ void IniziaFiguraEstesa(ScrittoreDXF& dxf, std::string_view tipo, const InfoEnti
     dxf.ScriviTipoLineaEntitaDXF(testa.TipoLineaBordo());
     if (HaModello(testa) || testa.Riempimento() == RiempimentoSolido)
         ScriviModello(dxf, 7, testa);
-    dxf.ScriviColoreDXF(testa.ValoreColore);
+    dxf.ScriviColoreDXF(testa);
     ScriviColoreRiempimento(dxf, testa);
     ScriviPosaModello(dxf, testa);
 }
@@ -89,7 +89,7 @@ void ScriviBordi(ScrittoreDXF& dxf, const Entita& figura)
     for (const InfoEntita& lato : figura.Seguito()) {
         dxf.Inizia("BORDO", lato.Identificativo);
         if (figura->TipoEntita != Genere::Tratteggio)
-            dxf.ScriviColoreDXF(lato.ValoreColore);
+            dxf.ScriviColoreDXF(lato);
         dxf.Punto(10, lato.P1);
         dxf.Punto(11, lato.P2);
     }
@@ -131,7 +131,7 @@ void ScriviTratteggioDXF(ScrittoreDXF& dxf, const Entita& tratteggio)
     dxf.Inizia("TRATTEGGIO", tratteggio->Identificativo);
     dxf.ScriviLayer(tratteggio->IndiceLayer);
     ScriviModello(dxf, 6, tratteggio.Testa());
-    dxf.ScriviColoreDXF(tratteggio->ValoreColore);
+    dxf.ScriviColoreDXF(tratteggio.Testa());
     ScriviPosaModello(dxf, tratteggio.Testa());
     ScriviBordi(dxf, tratteggio);
 }

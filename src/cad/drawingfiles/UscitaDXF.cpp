@@ -39,16 +39,20 @@ std::string_view InVirgolaFissa(Cifre& cifre, std::int64_t scalato, int decimali
 
 } // namespace
 
-std::string CodificaValoreDXF(QStringView testo)
+std::string CodificaValoreDXF(QStringView testo, bool utf8)
 {
     std::string valore;
     for (qsizetype i = 0; i < testo.size(); ++i) {
         const QChar carattere = testo[i];
         const std::optional<std::uint8_t> codice = CodiceAnsi(carattere);
         const bool pareSequenza = carattere == u'\\' && testo.sliced(i + 1).startsWith(u"U+", Qt::CaseInsensitive);
-        if (carattere == u'\n' || carattere == u'\r' || carattere.isNull())
+        const bool coppia = carattere.isHighSurrogate() && i + 1 < testo.size() && testo[i + 1].isLowSurrogate();
+        if (carattere == u'\n' || carattere == u'\r' || carattere.isNull()) {
             valore += ' ';
-        else if (codice && !pareSequenza)
+        } else if (utf8 && !pareSequenza) {
+            valore += testo.sliced(i, coppia ? 2 : 1).toUtf8().toStdString();
+            i += coppia ? 1 : 0;
+        } else if (codice && !pareSequenza)
             valore += static_cast<char>(*codice);
         else
             valore += QString::asprintf("\\U+%04X", carattere.unicode()).toStdString();
@@ -56,7 +60,10 @@ std::string CodificaValoreDXF(QStringView testo)
     return valore;
 }
 
-UscitaDXF::UscitaDXF(QIODevice& file, int decimali) : m_file(file), m_decimali(std::max(decimali, 0)) {}
+UscitaDXF::UscitaDXF(QIODevice& file, int decimali, bool utf8)
+    : m_file(file), m_decimali(std::max(decimali, 0)), m_utf8(utf8)
+{
+}
 
 void UscitaDXF::Voce(int codice, std::string_view valore)
 {

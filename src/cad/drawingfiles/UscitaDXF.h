@@ -13,17 +13,19 @@ class QIODevice;
 
 namespace korvine {
 
-/// A text as a value line holds it: Windows-1252, \U+XXXX for any other character, and a blank for a line break.
-std::string CodificaValoreDXF(QStringView testo);
+/// A text as a value line holds it: Windows-1252 and \U+XXXX for any other character, or UTF-8 for the versions that
+/// are written in it; a blank for a line break.
+std::string CodificaValoreDXF(QStringView testo, bool utf8 = false);
 
 /// Passes groups on to a file a page at a time; `Riversa` writes the last one.
 class UscitaDXF {
 public:
-    UscitaDXF(QIODevice& file, int decimali);
+    UscitaDXF(QIODevice& file, int decimali, bool utf8 = false);
 
-    /// A keyword, or a text that `CodificaValoreDXF` has been through.
+    /// A keyword, or a text that `Codifica` has been through.
     void Voce(int codice, std::string_view valore);
-    void Testo(int codice, QStringView testo) { Voce(codice, CodificaValoreDXF(testo)); }
+    void Testo(int codice, QStringView testo) { Voce(codice, Codifica(testo)); }
+    std::string Codifica(QStringView testo) const { return CodificaValoreDXF(testo, m_utf8); }
     void Intero(int codice, std::int64_t valore);
     void Esadecimale(int codice, std::int64_t valore);
     /// Fixed point, halves away from zero. A value that is not finite, which no reader would take, is written as 0.
@@ -40,6 +42,7 @@ public:
 private:
     QIODevice& m_file;
     int m_decimali;
+    bool m_utf8;
     std::string m_pagina;
 };
 

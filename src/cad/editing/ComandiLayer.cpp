@@ -52,8 +52,11 @@ void ColoreLayerDaRiferimento(Colore colore, Timbro timbro)
             // The sides of a fill have no layer of their own.
             const bool haLayer =
                 record.Testa() || record.TipoEntita == Genere::Polilinea || record.TipoEntita == Genere::Testo;
-            if (haLayer && Database.ListaLayer.Valido(record.IndiceLayer))
-                Database.ListaLayer.Modifica(record.IndiceLayer).ValoreColore = colore;
+            if (haLayer && Database.ListaLayer.Valido(record.IndiceLayer)) {
+                InfoLayer& layer = Database.ListaLayer.Modifica(record.IndiceLayer);
+                layer.ValoreColore = colore;
+                layer.IndiceColore = 0;
+            }
         }
     }
 }

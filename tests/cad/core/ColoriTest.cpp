@@ -31,10 +31,14 @@ TEST(Colori, AnyColourHasADxfNumberAndGreysStayGrey)
 {
     const std::pair<Colore, int> casi[] = {
         {-1, 256},      {-2, 0},        {Nero, 250},    {Bianco, 7},     {0x0000FF, 1}, {0x0000FE, 10}, {0x7F0000, 178},
-        {0x123456, 42}, {0x7F7F80, 26}, {0x707890, 34}, {0x404040, 251}, {0x808080, 8}, {0xC0C0C0, 9},  {0x141020, 15},
+        {0x123456, 42}, {0x7F7F80, 26}, {0x707890, 34}, {0x404040, 251}, {0x808080, 9}, {0xC0C0C0, 9},  {0x141020, 15},
     };
     for (const auto& [colore, indice] : casi)
         EXPECT_EQ(IndiceColoreDXF(colore), indice) << std::hex << colore;
+    // A palette colour keeps its entry; of two that share a colour, the lower.
+    for (int indice = 1; indice <= 255; ++indice)
+        EXPECT_EQ(IndiceColoreDXF(ColoreDaIndice(indice)), IndiceDaColore(ColoreDaIndice(indice))) << indice;
+    EXPECT_EQ(IndiceColoreDXF(ColoreDaIndice(208)), 208);
 }
 
 TEST(Colori, TypedColoursAreReadOrRefused)

@@ -2,6 +2,7 @@
 
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Programma.h"
+#include "cad/core/ProprietaCorrenti.h"
 #include "cad/core/Tabelle.h"
 #include "cad/drawingfiles/Compatibilita.h"
 #include "cad/drawingfiles/LetturaDXF.h"
@@ -137,6 +138,85 @@ assert 'Fg. 12' in [t.dxf.text for t in modello.query('TEXT')]
 print(*sorted({e.dxftype() for e in modello})))",
                            {file}),
               "3DFACE ARC CIRCLE ELLIPSE INSERT LINE POINT POLYLINE TEXT");
+}
+
+TEST_F(ScritturaDXF, IndexColoursComeBackAsOtherProgramsWroteThem)
+{
+    const QString altro = cartella.Percorso("altro.dxf");
+    EseguiPython(R"(
+import ezdxf, sys
+d = ezdxf.new('R2010'); m = d.modelspace()
+for i in range(1, 256):
+    m.add_line((500000 + i, 5000000), (500000 + i, 5000010), dxfattribs={'color': i})
+b = d.blocks.new('PALO'); b.add_line((0, 0), (1, 1), dxfattribs={'color': 0}); b.add_circle((0, 0), 1, dxfattribs={'color': 0})
+for colore in (256, 0, 34):
+    m.add_blockref('PALO', (500000, 5000020), dxfattribs={'color': colore})
+d.layers.add('BIANCO', color=255)
+m.add_lwpolyline([(500000, 5000030), (500010, 5000030)], dxfattribs={'color': 255})
+d.saveas(sys.argv[1]))",
+                 {altro});
+    const auto colori = [](const QString& dxf) {
+        return EseguiPython(R"(
+import ezdxf, sys
+d = ezdxf.readfile(sys.argv[1]); m = d.modelspace()
+polilinea = m.query('LWPOLYLINE POLYLINE')[0]
+vertici = {v.dxf.color for v in polilinea.vertices} if polilinea.dxftype() == 'POLYLINE' else {255}
+print([e.dxf.color for e in m.query('LINE')] == list(range(1, 256)), [e.dxf.color for e in m.query('INSERT')],
+      [e.dxf.color for e in d.blocks.get('PALO')], d.layers.get('BIANCO').dxf.color, polilinea.dxf.color, *vertici))",
+                            {dxf});
+    };
+    // Once more over what the first round wrote, which declares its version as well.
+    for (const QString& da : {altro, file}) {
+        ASSERT_TRUE(LeggiDXF(da));
+        ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(1)}));
+        EXPECT_EQ(colori(file), "True [256, 0, 34] [0, 0] 255 255 255");
+    }
+    // White chosen by the user is the palette's first white.
+    Database.ListaEntita.Seleziona(254, Selezionato);
+    ApplicaColore(Bianco);
+    ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(1)}));
+    EXPECT_EQ(EseguiPython("import ezdxf, sys; print(ezdxf.readfile(sys.argv[1]).modelspace()[254].dxf.color)", {file}),
+              "7");
+
+    // The program's own files keep their meaning: 255 is pure red, and a point or a line numbered 0 is black.
+    const QByteArray proprio = "0 SECTION 2 ENTITIES 0 LINE 62 255 0 POINT 62 0 0 CIRCLE 62 255 0 ENDSEC 0 EOF";
+    ASSERT_TRUE(LeggiDXF(cartella.Scrivi("proprio.dxf", QByteArray(proprio).replace(' ', '\n'))));
+    EXPECT_EQ(Database.ListaEntita[0].ValoreColore, ColoreRgb(255, 0, 0));
+    EXPECT_EQ(Database.ListaEntita[1].ValoreColore, Nero);
+    ASSERT_TRUE(ScriviDXF(file, {}));
+    ASSERT_TRUE(LeggiDXF(file));
+    EXPECT_EQ(Database.ListaEntita[2].ValoreColore, ColoreRgb(255, 0, 0));
+}
+
+TEST_F(ScritturaDXF, LayerNamesKeepTheLettersThatTheVersionHoldsAndNeverMerge)
+{
+    const QStringList nomi = {"ΛΑΓΕΡÄÜÖ", "ΑΒΓΔΕΖΗΘ", "Straße 3", "a<b"};
+    for (const QString& nome : nomi)
+        CreaEntitaLinea({.Layer = AggiungiLayer({.Nome = nome})}, Utm(0, 0), Utm(1, 1));
+    const auto letti = [this] {
+        return EseguiPython(R"(
+import ezdxf, sys
+from ezdxf import recover
+d, esame = recover.readfile(sys.argv[1])
+assert not esame.has_errors
+print(*[e.dxf.layer for e in d.modelspace()], sep='|'))",
+                            {file});
+    };
+    FormatoDXF duemila = LeggiConfigurazione(8);
+    ASSERT_EQ(duemila.AcadVer, 5) << "the profile for 2000 and later";
+    ASSERT_TRUE(ScriviDXF(file, {.Formato = duemila}));
+    EXPECT_EQ(letti(), "ΛΑΓΕΡÄÜÖ|ΑΒΓΔΕΖΗΘ|Straße 3|a_b");
+    ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(1)}));
+    EXPECT_EQ(letti(), "________|_________2|Stra_e_3|a_b");
+
+    // From 2007 on the file is UTF-8, which every reader takes as it stands.
+    duemila.AcadVer = 10;
+    ASSERT_TRUE(ScriviDXF(file, {.Formato = duemila}));
+    EXPECT_EQ(EseguiPython("import ezdxf, sys; print(*[e.dxf.layer for e in ezdxf.readfile(sys.argv[1]).modelspace()])",
+                           {file}),
+              "ΛΑΓΕΡÄÜÖ ΑΒΓΔΕΖΗΘ Straße 3 a_b");
+    ASSERT_TRUE(LeggiDXF(file));
+    EXPECT_EQ(Database.ListaLayer[1].Nome, "ΛΑΓΕΡÄÜÖ");
 }
 
 TEST_F(ScritturaDXF, AnExplodedHatchLeavesItsHoleEmpty)

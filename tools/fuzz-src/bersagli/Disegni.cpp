@@ -8,7 +8,8 @@
 namespace korvine::fuzz {
 namespace {
 
-/// A layer, a linetype, a block and one entity of each kind that is read, at UTM coordinates; "|" ends each line.
+/// A layer, a linetype, a block and one entity of each kind that is read, at UTM coordinates, some in planes of their
+/// own; "|" ends each line.
 constexpr const char* DisegnoMisto =
     "0|SECTION|2|HEADER|9|$ACADVER|1|AC1009|9|$EXTMIN|10|500000|20|5000000|0|ENDSEC|"
     "0|SECTION|2|TABLES|0|TABLE|2|LTYPE|0|LTYPE|2|TRATTO|70|0|3|__ __|72|65|73|2|40|1.5|49|1.0|49|-0.5|0|ENDTAB|"
@@ -28,6 +29,10 @@ constexpr const char* DisegnoMisto =
     "13|500001|23|5000001|33|2|"
     "0|INSERT|8|0|66|1|2|PALO|10|500002|20|5000003|41|2|42|2|50|45|"
     "0|ATTRIB|8|0|10|500002|20|5000003|40|0.5|1|P1|2|NOME|70|0|0|SEQEND|"
+    // Mirrored, and seen aslant.
+    "0|ARC|8|0|10|-500020|20|5000020|40|5|50|30|51|120|210|0|220|0|230|-1|"
+    "0|TEXT|8|0|10|-500005|20|5000005|40|1.2|1|Pozzo 2|50|15|210|0|220|0|230|-1|"
+    "0|LWPOLYLINE|8|0|70|1|38|4600000|10|1055066|20|4260015|42|0.5|10|1055076|20|4260026|210|0.3|220|-0.4|230|0.866|"
     "0|ENDSEC|0|EOF|";
 
 void ApriDisegno(QByteArrayView byte)

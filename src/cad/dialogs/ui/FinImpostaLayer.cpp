@@ -198,7 +198,12 @@ private:
             if (!m_layer.InvertiCongelamento(cella.row()))
                 Informa(TraduciStringa("Impossibile congelare il layer corrente"));
             break;
-        case ColonnaColore: riga.ValoreColore = ScegliColore(riga.ValoreColore).value_or(riga.ValoreColore); break;
+        case ColonnaColore:
+            if (const std::optional<Colore> colore = ScegliColore(riga.ValoreColore)) {
+                riga.ValoreColore = *colore;
+                riga.IndiceColore = 0; // chosen here, not named by a file
+            }
+            break;
         default: riga.IndiceTipoLinea = ScegliTipoLinea(riga.IndiceTipoLinea).value_or(riga.IndiceTipoLinea);
         }
         MostraRiga(cella.row());
