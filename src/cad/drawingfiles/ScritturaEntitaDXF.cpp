@@ -129,7 +129,12 @@ void ScriviRigaTesto(ScrittoreDXF& dxf, const InfoEntita& testo, TipoTesto tipo,
 /// One entity for each line that is not empty. An attribute is written even without a value.
 void ScriviTestoDXF(ScrittoreDXF& dxf, const InfoEntita& testo, TipoTesto tipo)
 {
-    const Punto2D interlinea = testo.Contenuto.contains(u'\n') ? Interlinea(testo) : Punto2D{};
+    if (!testo.Contenuto.contains(u'\n')) {
+        if (!testo.Contenuto.isEmpty() || HaEtichetta(tipo))
+            ScriviRigaTesto(dxf, testo, tipo, {testo.Contenuto, testo.P1.XY(), testo.Identificativo});
+        return;
+    }
+    const Punto2D interlinea = Interlinea(testo);
     Punto2D inizio = testo.P1.XY();
     bool prima = true;
     for (const QStringView riga : testo.Contenuto.tokenize(u'\n')) {

@@ -5,36 +5,45 @@
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <charconv>
 
 namespace korvine {
 namespace {
 
+/// Pages are written once they reach this size.
 constexpr std::size_t DimensionePagina = 1 << 18;
+/// Room for a code line and a value line that holds a number.
+constexpr std::size_t SpazioGruppo = 64;
 constexpr std::array PotenzeDi10 = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
 /// Below this a scaled value still has the fraction that decides how it rounds.
 constexpr double MassimoScalato = 1e15;
+constexpr std::size_t CifreNumero = 24;
 
-using Cifre = std::array<char, 24>;
-
-std::string_view InCifre(Cifre& cifre, std::int64_t valore, int base = 10)
+/// `scalato` over ten to the `decimali`, with a digit at least before the point.
+char* InVirgolaFissa(char* cifre, std::int64_t scalato, int decimali)
 {
-    return {cifre.data(), std::to_chars(cifre.begin(), cifre.end(), valore, base).ptr};
+    if (scalato < 0)
+        *cifre++ = '-';
+    const std::uint64_t resto = static_cast<std::uint64_t>(std::abs(scalato));
+    const auto potenza = static_cast<std::uint64_t>(PotenzeDi10[decimali]);
+    cifre = std::to_chars(cifre, cifre + CifreNumero, resto / potenza).ptr;
+    if (decimali == 0)
+        return cifre;
+    *cifre++ = '.';
+    char* const fine = cifre + decimali;
+    std::uint64_t frazione = resto % potenza;
+    for (char* cifra = fine; cifra != cifre; frazione /= 10)
+        *--cifra = static_cast<char>('0' + frazione % 10);
+    return fine;
 }
 
-/// `scalato` over ten to the `decimali`.
-std::string_view InVirgolaFissa(Cifre& cifre, std::int64_t scalato, int decimali)
+/// Whether the code page keeps every character as it is, and nothing looks like an escape.
+bool Semplice(QStringView testo)
 {
-    char* inizio = cifre.end();
-    auto resto = static_cast<std::uint64_t>(std::abs(scalato));
-    for (int scritte = 0; scritte <= decimali || resto != 0; ++scritte, resto /= 10) {
-        if (scritte == decimali && decimali > 0)
-            *--inizio = '.';
-        *--inizio = static_cast<char>('0' + resto % 10);
-    }
-    if (scalato < 0)
-        *--inizio = '-';
-    return {inizio, cifre.end()};
+    return std::ranges::all_of(testo, [](QChar carattere) {
+        return carattere.unicode() >= u' ' && carattere.unicode() < 0x7F && carattere != u'\\';
+    });
 }
 
 } // namespace
@@ -56,34 +65,69 @@ std::string CodificaValoreDXF(QStringView testo)
     return valore;
 }
 
-UscitaDXF::UscitaDXF(QIODevice& file, int decimali) : m_file(file), m_decimali(std::max(decimali, 0)) {}
+UscitaDXF::UscitaDXF(QIODevice& file, int decimali)
+    : m_file(file), m_decimali(std::max(decimali, 0)),
+      m_pagina(std::make_unique_for_overwrite<char[]>(DimensionePagina + SpazioGruppo))
+{
+}
+
+char* UscitaDXF::IniziaGruppo(int codice, std::size_t spazio)
+{
+    if (m_usati + spazio + SpazioGruppo > DimensionePagina + SpazioGruppo)
+        Riversa();
+    char* inizio = m_pagina.get() + m_usati;
+    inizio = std::to_chars(inizio, inizio + CifreNumero, codice).ptr;
+    *inizio++ = '\r';
+    *inizio++ = '\n';
+    return inizio;
+}
+
+void UscitaDXF::ChiudiGruppo(char* fine)
+{
+    *fine++ = '\r';
+    *fine++ = '\n';
+    m_usati = static_cast<std::size_t>(fine - m_pagina.get());
+    if (m_usati >= DimensionePagina)
+        Riversa();
+}
 
 void UscitaDXF::Voce(int codice, std::string_view valore)
 {
-    Cifre cifre;
-    for (const std::string_view riga : {InCifre(cifre, codice), valore}) {
-        m_pagina += riga;
-        m_pagina += '\r';
-        m_pagina += '\n';
-    }
-    if (m_pagina.size() >= DimensionePagina)
+    if (valore.size() > DimensionePagina - SpazioGruppo) { // longer than a page: it goes straight to the file
+        m_usati = static_cast<std::size_t>(IniziaGruppo(codice, 0) - m_pagina.get());
         Riversa();
+        m_file.write(valore.data(), std::ssize(valore));
+        m_file.write("\r\n", 2);
+        return;
+    }
+    char* valoreInizio = IniziaGruppo(codice, valore.size());
+    ChiudiGruppo(std::ranges::copy(valore, valoreInizio).out);
+}
+
+void UscitaDXF::Testo(int codice, QStringView testo)
+{
+    if (!Semplice(testo) || testo.size() > qsizetype(DimensionePagina - SpazioGruppo))
+        return Voce(codice, CodificaValoreDXF(testo));
+    char* fine = IniziaGruppo(codice, testo.size());
+    for (const QChar carattere : testo)
+        *fine++ = static_cast<char>(carattere.unicode());
+    ChiudiGruppo(fine);
 }
 
 void UscitaDXF::Intero(int codice, std::int64_t valore)
 {
-    Cifre cifre;
-    Voce(codice, InCifre(cifre, valore));
+    char* cifre = IniziaGruppo(codice, CifreNumero);
+    ChiudiGruppo(std::to_chars(cifre, cifre + CifreNumero, valore).ptr);
 }
 
 void UscitaDXF::Esadecimale(int codice, std::int64_t valore)
 {
-    Cifre cifre = {};
-    const std::string_view testo = InCifre(cifre, valore, 16);
-    for (char& cifra : cifre)
-        if (cifra >= 'a')
-            cifra -= 'a' - 'A';
-    Voce(codice, testo);
+    char* const cifre = IniziaGruppo(codice, CifreNumero);
+    char* const fine = std::to_chars(cifre, cifre + CifreNumero, valore, 16).ptr;
+    for (char* cifra = cifre; cifra != fine; ++cifra)
+        if (*cifra >= 'a')
+            *cifra -= 'a' - 'A';
+    ChiudiGruppo(fine);
 }
 
 void UscitaDXF::Reale(int codice, double valore, int decimali)
@@ -91,8 +135,8 @@ void UscitaDXF::Reale(int codice, double valore, int decimali)
     if (!std::isfinite(valore))
         valore = 0;
     if (decimali < std::ssize(PotenzeDi10) && std::abs(valore * PotenzeDi10[decimali]) < MassimoScalato) {
-        Cifre cifre;
-        Voce(codice, InVirgolaFissa(cifre, std::llround(valore * PotenzeDi10[decimali]), decimali));
+        char* const cifre = IniziaGruppo(codice, CifreNumero + 8);
+        ChiudiGruppo(InVirgolaFissa(cifre, std::llround(valore * PotenzeDi10[decimali]), decimali));
     } else {
         Testo(codice, TestoDecimali(valore, decimali));
     }
@@ -113,8 +157,8 @@ void UscitaDXF::ApriSezione(std::string_view nome)
 
 void UscitaDXF::Riversa()
 {
-    m_file.write(m_pagina.data(), std::ssize(m_pagina));
-    m_pagina.clear();
+    m_file.write(m_pagina.get(), static_cast<qint64>(m_usati));
+    m_usati = 0;
 }
 
 } // namespace korvine

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,7 @@ public:
 
     /// A keyword, or a text that `CodificaValoreDXF` has been through.
     void Voce(int codice, std::string_view valore);
-    void Testo(int codice, QStringView testo) { Voce(codice, CodificaValoreDXF(testo)); }
+    void Testo(int codice, QStringView testo);
     void Intero(int codice, std::int64_t valore);
     void Esadecimale(int codice, std::int64_t valore);
     /// Fixed point, halves away from zero. A value that is not finite, which no reader would take, is written as 0.
@@ -38,9 +39,15 @@ public:
     void Riversa();
 
 private:
+    /// Writes the code line of a group, and gives where its value goes, with room for `spazio` bytes.
+    char* IniziaGruppo(int codice, std::size_t spazio);
+    /// Ends the value line at `fine`.
+    void ChiudiGruppo(char* fine);
+
     QIODevice& m_file;
     int m_decimali;
-    std::string m_pagina;
+    std::unique_ptr<char[]> m_pagina;
+    std::size_t m_usati = 0;
 };
 
 } // namespace korvine

@@ -6,6 +6,7 @@
 #include "cad/drawingfiles/Compatibilita.h"
 #include "cad/drawingfiles/LetturaDXF.h"
 #include "cad/drawingfiles/Salvataggio.h"
+#include "cad/drawingfiles/UscitaDXF.h"
 #include "cad/entities/Blocchi.h"
 #include "cad/entities/Curve.h"
 #include "cad/entities/DefinizioniBlocchi.h"
@@ -15,6 +16,8 @@
 #include "cad/entities/Riempimenti.h"
 #include "cad/entities/Testi.h"
 #include "support/ProvaDisegno.h"
+
+#include <QBuffer>
 
 namespace korvine {
 namespace {
@@ -88,6 +91,31 @@ protected:
 
     const QString file = cartella.Percorso("disegno.dxf");
 };
+
+TEST(UscitaDXF, ValuesAreSpelledAsEveryReaderTakesThemAcrossPages)
+{
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    UscitaDXF dxf(file, 3);
+    const std::string lungo(300'000, 'x');
+    dxf.Reale(10, 0.5);
+    dxf.Reale(20, -0.0004);
+    dxf.Reale(30, -2.5, 0);
+    dxf.Reale(40, std::nan(""));
+    dxf.Reale(41, 5'000'000.25, 14);
+    dxf.Reale(42, 1e20);
+    dxf.Esadecimale(5, 0xABC);
+    dxf.Intero(70, -12);
+    dxf.Testo(1, u"Città \\U+0041\nb");
+    dxf.Testo(1, u"P12");
+    dxf.Voce(1, lungo);
+    dxf.Voce(0, "EOF");
+    dxf.Riversa();
+    EXPECT_EQ(file.data().toStdString(), "10\r\n0.500\r\n20\r\n0.000\r\n30\r\n-3\r\n40\r\n0.000\r\n"
+                                         "41\r\n5000000.25000000000000\r\n42\r\n100000000000000000000.000\r\n"
+                                         "5\r\nABC\r\n70\r\n-12\r\n1\r\nCitt\xE0 \\U+005CU+0041 b\r\n1\r\nP12\r\n1\r\n" +
+                                             lungo + "\r\n0\r\nEOF\r\n");
+}
 
 TEST_F(ScritturaDXF, EveryKindSurvivesTwoRoundTripsWithUniqueHandles)
 {
