@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace korvine {
 namespace {
@@ -48,6 +51,67 @@ bool Semplice(QStringView testo)
 
 } // namespace
 
+/// Writes one page at a time, in the order handed over.
+class UscitaDXF::Scrivano {
+public:
+    explicit Scrivano(QIODevice& file) : m_file(file), m_pagina(NuovaPagina()) {}
+
+    ~Scrivano()
+    {
+        {
+            const std::scoped_lock blocco(m_mutex);
+            m_fine = true;
+        }
+        m_cambiata.notify_all();
+    }
+
+    /// Takes `pagina` once the previous one has been written, and gives back that one's buffer.
+    void Consegna(std::unique_ptr<char[]>& pagina, std::size_t usati)
+    {
+        std::unique_lock blocco(m_mutex);
+        m_cambiata.wait(blocco, [&] { return m_usati == 0; });
+        std::swap(pagina, m_pagina);
+        m_usati = usati;
+        blocco.unlock();
+        m_cambiata.notify_all();
+    }
+
+    void Attendi()
+    {
+        std::unique_lock blocco(m_mutex);
+        m_cambiata.wait(blocco, [&] { return m_usati == 0; });
+    }
+
+    static std::unique_ptr<char[]> NuovaPagina()
+    {
+        return std::make_unique_for_overwrite<char[]>(DimensionePagina + SpazioGruppo);
+    }
+
+private:
+    void Scrivi()
+    {
+        std::unique_lock blocco(m_mutex);
+        while (true) {
+            m_cambiata.wait(blocco, [&] { return m_usati > 0 || m_fine; });
+            if (m_usati == 0)
+                return;
+            blocco.unlock();
+            m_file.write(m_pagina.get(), static_cast<qint64>(m_usati));
+            blocco.lock();
+            m_usati = 0;
+            m_cambiata.notify_all();
+        }
+    }
+
+    QIODevice& m_file;
+    std::mutex m_mutex;
+    std::condition_variable m_cambiata;
+    std::unique_ptr<char[]> m_pagina;
+    std::size_t m_usati = 0; ///< Of the page being written; 0 when there is none.
+    bool m_fine = false;
+    std::jthread m_filo{[this] { Scrivi(); }}; ///< Last, so that it starts after the rest and stops first.
+};
+
 std::string CodificaValoreDXF(QStringView testo)
 {
     std::string valore;
@@ -66,15 +130,25 @@ std::string CodificaValoreDXF(QStringView testo)
 }
 
 UscitaDXF::UscitaDXF(QIODevice& file, int decimali)
-    : m_file(file), m_decimali(std::max(decimali, 0)),
-      m_pagina(std::make_unique_for_overwrite<char[]>(DimensionePagina + SpazioGruppo))
+    : m_file(file), m_decimali(std::max(decimali, 0)), m_pagina(Scrivano::NuovaPagina())
 {
+}
+
+UscitaDXF::~UscitaDXF() = default;
+
+void UscitaDXF::Consegna()
+{
+    if (m_usati == 0)
+        return;
+    if (!m_scrivano)
+        m_scrivano = std::make_unique<Scrivano>(m_file);
+    m_scrivano->Consegna(m_pagina, std::exchange(m_usati, 0));
 }
 
 char* UscitaDXF::IniziaGruppo(int codice, std::size_t spazio)
 {
-    if (m_usati + spazio + SpazioGruppo > DimensionePagina + SpazioGruppo)
-        Riversa();
+    if (m_usati + spazio > DimensionePagina)
+        Consegna();
     char* inizio = m_pagina.get() + m_usati;
     inizio = std::to_chars(inizio, inizio + CifreNumero, codice).ptr;
     *inizio++ = '\r';
@@ -88,7 +162,7 @@ void UscitaDXF::ChiudiGruppo(char* fine)
     *fine++ = '\n';
     m_usati = static_cast<std::size_t>(fine - m_pagina.get());
     if (m_usati >= DimensionePagina)
-        Riversa();
+        Consegna();
 }
 
 void UscitaDXF::Voce(int codice, std::string_view valore)
@@ -157,6 +231,8 @@ void UscitaDXF::ApriSezione(std::string_view nome)
 
 void UscitaDXF::Riversa()
 {
+    if (m_scrivano)
+        m_scrivano->Attendi();
     m_file.write(m_pagina.get(), static_cast<qint64>(m_usati));
     m_usati = 0;
 }

@@ -17,10 +17,13 @@ namespace korvine {
 /// A text as a value line holds it: Windows-1252, \U+XXXX for any other character, and a blank for a line break.
 std::string CodificaValoreDXF(QStringView testo);
 
-/// Passes groups on to a file a page at a time; `Riversa` writes the last one.
+/// Passes groups on to a file a page at a time. A full page is written on a thread of its own while the next one
+/// fills, so the file must not be touched until `Riversa`, which writes the last page and waits for the others.
 class UscitaDXF {
 public:
     UscitaDXF(QIODevice& file, int decimali);
+    UscitaDXF(const UscitaDXF&) = delete;
+    ~UscitaDXF();
 
     /// A keyword, or a text that `CodificaValoreDXF` has been through.
     void Voce(int codice, std::string_view valore);
@@ -39,6 +42,10 @@ public:
     void Riversa();
 
 private:
+    class Scrivano;
+
+    /// Hands the full page over to the writing thread.
+    void Consegna();
     /// Writes the code line of a group, and gives where its value goes, with room for `spazio` bytes.
     char* IniziaGruppo(int codice, std::size_t spazio);
     /// Ends the value line at `fine`.
@@ -48,6 +55,7 @@ private:
     int m_decimali;
     std::unique_ptr<char[]> m_pagina;
     std::size_t m_usati = 0;
+    std::unique_ptr<Scrivano> m_scrivano; ///< Only once a page is full: most files are smaller.
 };
 
 } // namespace korvine

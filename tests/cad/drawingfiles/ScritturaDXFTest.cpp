@@ -19,6 +19,10 @@
 
 #include <QBuffer>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace korvine {
 namespace {
 
@@ -109,12 +113,19 @@ TEST(UscitaDXF, ValuesAreSpelledAsEveryReaderTakesThemAcrossPages)
     dxf.Testo(1, u"Città \\U+0041\nb");
     dxf.Testo(1, u"P12");
     dxf.Voce(1, lungo);
+    // Many pages, each written while the next one fills.
+    std::string numeri;
+    for (int i = 0; i < 200'000; ++i) {
+        dxf.Intero(90, i);
+        numeri += "90\r\n" + std::to_string(i) + "\r\n";
+    }
     dxf.Voce(0, "EOF");
     dxf.Riversa();
-    EXPECT_EQ(file.data().toStdString(), "10\r\n0.500\r\n20\r\n0.000\r\n30\r\n-3\r\n40\r\n0.000\r\n"
-                                         "41\r\n5000000.25000000000000\r\n42\r\n100000000000000000000.000\r\n"
-                                         "5\r\nABC\r\n70\r\n-12\r\n1\r\nCitt\xE0 \\U+005CU+0041 b\r\n1\r\nP12\r\n1\r\n" +
-                                             lungo + "\r\n0\r\nEOF\r\n");
+    EXPECT_EQ(file.data().toStdString(),
+              "10\r\n0.500\r\n20\r\n0.000\r\n30\r\n-3\r\n40\r\n0.000\r\n"
+              "41\r\n5000000.25000000000000\r\n42\r\n100000000000000000000.000\r\n"
+              "5\r\nABC\r\n70\r\n-12\r\n1\r\nCitt\xE0 \\U+005CU+0041 b\r\n1\r\nP12\r\n1\r\n" +
+                  lungo + "\r\n" + numeri + "0\r\nEOF\r\n");
 }
 
 TEST_F(ScritturaDXF, EveryKindSurvivesTwoRoundTripsWithUniqueHandles)
@@ -226,6 +237,23 @@ TEST_F(ScritturaDXF, ASelectedReferenceTakesItsDefinitionAlong)
     AggiungiInserimentoBlocco({.Selezione = Selezionato}, "PALO", {});
     const std::string testo = Scritto({.Ambito = AmbitoDXF::Selezionate, .SoloEntita = true});
     EXPECT_THAT(testo, testing::ContainsRegex("^0.SECTION.2.BLOCKS.*PALO.*LINE.*ENDBLK.*ENTITIES.0.INSERT"));
+}
+
+TEST_F(ScritturaDXF, AFullDiskPartWayThroughLeavesTheOldFile)
+{
+    cartella.Scrivi("disegno.dxf", "vecchio");
+    for (int i = 0; i < 20'000; ++i)
+        CreaEntitaPunto({}, Utm(i, i));
+    rlimit normale;
+    getrlimit(RLIMIT_FSIZE, &normale);
+    const rlimit stretto{1 << 20, normale.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &stretto);
+    const Esito esito = ScriviDXF(file, {});
+    setrlimit(RLIMIT_FSIZE, &normale);
+
+    EXPECT_THAT(esito.Motivo().toStdString(), HasSubstr("disegno.dxf"));
+    EXPECT_EQ(cartella.Leggi("disegno.dxf"), "vecchio");
 }
 
 TEST_F(ScritturaDXF, AFailedSaveSaysSoAndLeavesTheDrawingModified)
