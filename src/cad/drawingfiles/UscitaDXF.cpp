@@ -6,6 +6,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <condition_variable>
 #include <mutex>
@@ -22,6 +23,30 @@ constexpr std::array PotenzeDi10 = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
 /// Below this a scaled value still has the fraction that decides how it rounds.
 constexpr double MassimoScalato = 1e15;
 constexpr std::size_t CifreNumero = 24;
+
+/// Halves away from zero, as `std::llround`, for a value below 2^53.
+std::int64_t Arrotonda(double valore)
+{
+    // The difference from the truncated value is exact, being smaller than it or the value itself.
+    const auto troncato = static_cast<std::int64_t>(valore);
+    const double resto = valore - static_cast<double>(troncato);
+    return troncato + (resto >= 0.5) - (resto <= -0.5);
+}
+
+/// A group code, nearly always of one or two digits.
+char* InCodice(char* cifre, int codice)
+{
+    if (codice >= 0 && codice < 10) {
+        *cifre++ = static_cast<char>('0' + codice);
+        return cifre;
+    }
+    if (codice >= 10 && codice < 100) {
+        *cifre++ = static_cast<char>('0' + codice / 10);
+        *cifre++ = static_cast<char>('0' + codice % 10);
+        return cifre;
+    }
+    return std::to_chars(cifre, cifre + CifreNumero, codice).ptr;
+}
 
 /// `scalato` over ten to the `decimali`, with a digit at least before the point.
 char* InVirgolaFissa(char* cifre, std::int64_t scalato, int decimali)
@@ -150,7 +175,7 @@ char* UscitaDXF::IniziaGruppo(int codice, std::size_t spazio)
     if (m_usati + spazio > DimensionePagina)
         Consegna();
     char* inizio = m_pagina.get() + m_usati;
-    inizio = std::to_chars(inizio, inizio + CifreNumero, codice).ptr;
+    inizio = InCodice(inizio, codice);
     *inizio++ = '\r';
     *inizio++ = '\n';
     return inizio;
@@ -197,10 +222,17 @@ void UscitaDXF::Intero(int codice, std::int64_t valore)
 void UscitaDXF::Esadecimale(int codice, std::int64_t valore)
 {
     char* const cifre = IniziaGruppo(codice, CifreNumero);
-    char* const fine = std::to_chars(cifre, cifre + CifreNumero, valore, 16).ptr;
-    for (char* cifra = cifre; cifra != fine; ++cifra)
-        if (*cifra >= 'a')
-            *cifra -= 'a' - 'A';
+    if (valore <= 0) {
+        char* const fine = std::to_chars(cifre, cifre + CifreNumero, valore, 16).ptr;
+        std::transform(cifre, fine, cifre, [](char cifra) { return cifra >= 'a' ? char(cifra - 'a' + 'A') : cifra; });
+        ChiudiGruppo(fine);
+        return;
+    }
+    const auto resto = static_cast<std::uint64_t>(valore);
+    char* const fine = cifre + (std::bit_width(resto) + 3) / 4;
+    std::uint64_t cifreRestanti = resto;
+    for (char* cifra = fine; cifra != cifre; cifreRestanti >>= 4)
+        *--cifra = "0123456789ABCDEF"[cifreRestanti & 0xF];
     ChiudiGruppo(fine);
 }
 
@@ -210,7 +242,7 @@ void UscitaDXF::Reale(int codice, double valore, int decimali)
         valore = 0;
     if (decimali < std::ssize(PotenzeDi10) && std::abs(valore * PotenzeDi10[decimali]) < MassimoScalato) {
         char* const cifre = IniziaGruppo(codice, CifreNumero + 8);
-        ChiudiGruppo(InVirgolaFissa(cifre, std::llround(valore * PotenzeDi10[decimali]), decimali));
+        ChiudiGruppo(InVirgolaFissa(cifre, Arrotonda(valore * PotenzeDi10[decimali]), decimali));
     } else {
         Testo(codice, TestoDecimali(valore, decimali));
     }

@@ -22,6 +22,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <random>
 
 namespace korvine {
 namespace {
@@ -126,6 +127,33 @@ TEST(UscitaDXF, ValuesAreSpelledAsEveryReaderTakesThemAcrossPages)
               "41\r\n5000000.25000000000000\r\n42\r\n100000000000000000000.000\r\n"
               "5\r\nABC\r\n70\r\n-12\r\n1\r\nCitt\xE0 \\U+005CU+0041 b\r\n1\r\nP12\r\n1\r\n" +
                   lungo + "\r\n" + numeri + "0\r\nEOF\r\n");
+}
+
+TEST(UscitaDXF, HalvesGoAwayFromZeroAndHandlesAreUpperCase)
+{
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    UscitaDXF dxf(file, 0);
+    std::string atteso;
+    std::mt19937_64 caso(7);
+    std::vector<double> valori = {
+        0.49999999999999994, 0.5, 1.5, 2.5, -0.5, -2.5, -0.49999999999999994, 4503599627370495.5 / 8, 999999999999999.4,
+        -999999999999999.6};
+    std::uniform_real_distribution<double> frazione(-0.5, 0.5);
+    for (int i = 0; i < 2000; ++i) {
+        valori.push_back(std::ldexp(frazione(caso), i % 50));
+        valori.push_back(static_cast<double>(i * 7919 - 5000) + 0.5);
+    }
+    for (const double valore : valori) {
+        dxf.Reale(10, valore);
+        atteso += "10\r\n" + std::to_string(std::llround(valore)) + "\r\n";
+    }
+    for (const std::int64_t handle : {0x0LL, 0x1LL, 0xFFLL, 0x1A2B3C4D5E6FLL, -0xABLL}) {
+        dxf.Esadecimale(5, handle);
+        atteso += "5\r\n" + QString::number(handle, 16).toUpper().toStdString() + "\r\n";
+    }
+    dxf.Riversa();
+    EXPECT_EQ(file.data().toStdString(), atteso);
 }
 
 TEST_F(ScritturaDXF, EveryKindSurvivesTwoRoundTripsWithUniqueHandles)
