@@ -190,6 +190,8 @@ void ChiudiBlocco(ScrittoreDXF& dxf, const InfoEntita* definizione)
     dxf.ScriviLayer(definizione->IndiceLayer);
 }
 
+} // namespace
+
 void ScriviEntita(ScrittoreDXF& dxf, const Entita& entita)
 {
     const InfoEntita& testa = entita.Testa();
@@ -217,7 +219,19 @@ bool NellAmbito(const InfoEntita& testa, AmbitoDXF ambito)
     return ambito == AmbitoDXF::Tutto || (ambito == AmbitoDXF::Scongelate ? !testa.Congelata() : testa.Selezionata());
 }
 
-} // namespace
+bool SenzaNuoviHandle(const InfoEntita& testa, const FormatoDXF& formato)
+{
+    switch (testa.TipoEntita) {
+    case Genere::Punto: return formato.Punti == FormatoPunto::Punto || formato.Punti == FormatoPunto::Nessuno;
+    case Genere::Linea:
+    case Genere::Cerchio:
+    case Genere::Arco:
+    case Genere::Ellisse:
+    case Genere::Isola: return true;
+    case Genere::Testo: return !testa.Contenuto.contains(u'\n');
+    default: return false;
+    }
+}
 
 void ScriviLineaDXF(ScrittoreDXF& dxf, std::int64_t handle, const AspettoDXF& aspetto, const Punto3D& da,
                     const Punto3D& a)
@@ -242,18 +256,6 @@ void ScriviBlocchiDXF(ScrittoreDXF& dxf)
         }
     }
     ChiudiBlocco(dxf, aperta);
-    dxf.ChiudiSezione();
-}
-
-void ScriviEntitaDXF(ScrittoreDXF& dxf)
-{
-    Avanzamento avanzamento(Database.ListaEntita.Conta());
-    dxf.ApriSezione("ENTITIES");
-    for (const Entita entita : EntitaDi(Database.ListaEntita)) {
-        if (NellAmbito(entita.Testa(), dxf.Opzioni.Ambito))
-            ScriviEntita(dxf, entita);
-        avanzamento.Raggiunto(entita.Indice());
-    }
     dxf.ChiudiSezione();
 }
 

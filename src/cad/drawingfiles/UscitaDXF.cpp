@@ -255,6 +255,18 @@ void UscitaDXF::Punto(int codice, const Punto3D& punto)
     Reale(codice + 20, punto.Z);
 }
 
+void UscitaDXF::Accoda(std::string_view gruppi)
+{
+    while (!gruppi.empty()) {
+        const std::size_t parte = std::min(gruppi.size(), DimensionePagina - m_usati);
+        std::ranges::copy(gruppi.substr(0, parte), m_pagina.get() + m_usati);
+        m_usati += parte;
+        gruppi.remove_prefix(parte);
+        if (m_usati >= DimensionePagina)
+            Consegna();
+    }
+}
+
 void UscitaDXF::ApriSezione(std::string_view nome)
 {
     Voce(0, "SECTION");

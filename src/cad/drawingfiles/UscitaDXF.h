@@ -36,6 +36,9 @@ public:
     /// The groups `codice`, `codice` + 10 and `codice` + 20.
     void Punto(int codice, const Punto3D& punto);
 
+    /// Groups already spelled, by another writer with the same options.
+    void Accoda(std::string_view gruppi);
+
     void ApriSezione(std::string_view nome);
     void ChiudiSezione() { Voce(0, "ENDSEC"); }
 

@@ -6,6 +6,7 @@
 #include "cad/drawingfiles/Compatibilita.h"
 #include "cad/drawingfiles/LetturaDXF.h"
 #include "cad/drawingfiles/Salvataggio.h"
+#include "cad/drawingfiles/ScritturaEntitaDXF.h"
 #include "cad/drawingfiles/UscitaDXF.h"
 #include "cad/entities/Blocchi.h"
 #include "cad/entities/Curve.h"
@@ -154,6 +155,31 @@ TEST(UscitaDXF, HalvesGoAwayFromZeroAndHandlesAreUpperCase)
     }
     dxf.Riversa();
     EXPECT_EQ(file.data().toStdString(), atteso);
+}
+
+TEST_F(ScritturaDXF, ManyEntitiesComeOutAsWrittenOneAtATime)
+{
+    // Runs of entities that take no handle of their own, between some that take several.
+    const Attributi vigna{.Layer = AggiungiLayer({.Nome = "VIGNA"}), .Tinta = Marrone};
+    for (int i = 0; i < 12'000; ++i) {
+        CreaEntitaPunto(vigna, Utm(i * 0.5, i * 0.25, i % 7));
+        CreaEntitaTesto(
+            {}, {.Testo = i % 97 == 0 ? QString("riga\nseconda %1").arg(i) : QString::number(i), .Punto = Utm(i, 1)});
+        if (i % 301 == 0)
+            CreaPolilinea(vigna, std::vector<Vertice>{{Utm(i, 0)}, {Utm(i, 5), 0.5}, {Utm(i + 3, 5)}});
+    }
+    for (const OpzioniScritturaDXF& opzioni : {OpzioniScritturaDXF{.SoloEntita = true},
+                                               {.SoloEntita = true, .Formato = {.Punti = FormatoPunto::CroceDritta}}}) {
+        QBuffer uno;
+        uno.open(QIODevice::WriteOnly);
+        ScrittoreDXF dxf(uno, opzioni);
+        dxf.ApriSezione("ENTITIES");
+        for (const Entita entita : EntitaDi(Database.ListaEntita))
+            ScriviEntita(dxf, entita);
+        dxf.ChiudiSezione();
+        dxf.Riversa();
+        EXPECT_THAT(Scritto(opzioni), HasSubstr(QByteArray(uno.data()).replace("\r\n", "|").toStdString()));
+    }
 }
 
 TEST_F(ScritturaDXF, EveryKindSurvivesTwoRoundTripsWithUniqueHandles)
