@@ -17,9 +17,6 @@ namespace {
 constexpr int RecordPerPezzo = 1024;
 /// How far the helpers may run ahead of the file, in pieces: this bounds the memory they take.
 constexpr int PezziAvanti = 16;
-/// Below this many pieces the threads would cost more than they save.
-constexpr int PezziMinimi = 8;
-constexpr unsigned AiutantiMassimi = 3;
 
 enum class StatoPezzo { Libero, Preso, Pronto, DaRifare };
 
@@ -39,6 +36,8 @@ public:
 
     void Esegui()
     {
+        constexpr unsigned AiutantiMassimi = 3;
+        constexpr int PezziMinimi = 8; // below this, threads would cost more than they save
         const unsigned aiutanti = std::min(AiutantiMassimi, std::max(std::thread::hardware_concurrency(), 2u) - 1);
         std::vector<std::jthread> fili;
         if (std::ssize(m_pezzi) >= PezziMinimi)
