@@ -82,6 +82,17 @@ Risultato<QByteArray> LeggiFile(const QString& percorso)
     return byte;
 }
 
+Risultato<InizioFile> LeggiInizioFile(const QString& percorso, qint64 massimo)
+{
+    QFile file(RisolviPercorso(percorso));
+    if (!file.open(QIODevice::ReadOnly))
+        return ErroreDiLettura(file);
+    InizioFile inizio{.Byte = file.read(massimo), .Dimensione = file.size()};
+    if (file.error() != QFile::NoError)
+        return ErroreDiLettura(file);
+    return inizio;
+}
+
 Risultato<QStringList> LeggiRighe(const QString& percorso)
 {
     return LeggiRigheCon(percorso, DecodificaTesto);

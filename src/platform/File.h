@@ -13,6 +13,12 @@ class QIODevice;
 namespace korvine {
 
 Risultato<QByteArray> LeggiFile(const QString& percorso);
+/// The first bytes of a file, at most `massimo`, and the size of the whole.
+struct InizioFile {
+    QByteArray Byte;
+    qint64 Dimensione = 0;
+};
+Risultato<InizioFile> LeggiInizioFile(const QString& percorso, qint64 massimo);
 /// The lines of a text file, decoded by `DecodificaTesto`.
 Risultato<QStringList> LeggiRighe(const QString& percorso);
 

@@ -23,7 +23,20 @@ bool StessoFormato(const Campo& a, const Campo& b)
     return a.Tipo == b.Tipo && a.Larghezza == b.Larghezza && a.Decimali == b.Decimali;
 }
 
+/// How many records a file of that size holds whole.
+qint64 Presenti(const IntestazioneTabella& intestazione, qint64 dimensione)
+{
+    return (dimensione - intestazione.Lunghezza) / intestazione.LunghezzaRecord;
+}
+
 } // namespace
+
+std::optional<int> TrovaCampo(std::span<const Campo> campi, const QString& nome)
+{
+    const QString cercato = TagliaSpazi(nome);
+    const auto campo = std::ranges::find_if(campi, [&](const Campo& c) { return UgualiSenzaCaso(c.Nome, cercato); });
+    return campo == campi.end() ? std::nullopt : std::optional<int>(int(campo - campi.begin()));
+}
 
 Tabella::Tabella() = default;
 Tabella::Tabella(Tabella&&) noexcept = default;
@@ -41,6 +54,18 @@ Esito Tabella::Crea(const QString& percorso, const std::vector<Campo>& campi)
         else
             Esigi(ScriviFile(percorso, byte));
     });
+}
+
+std::optional<std::vector<Campo>> Tabella::LeggiCampi(const QString& percorso)
+{
+    constexpr qint64 IntestazioneMassima = 1 << 16;
+    const auto inizio = LeggiInizioFile(percorso, IntestazioneMassima);
+    if (!inizio)
+        return std::nullopt;
+    auto intestazione = LeggiIntestazione(inizio->Byte);
+    if (!intestazione || Presenti(*intestazione, inizio->Dimensione) < intestazione->NumeroRecord)
+        return std::nullopt;
+    return std::move(intestazione->Campi);
 }
 
 Esito Tabella::Apri(const QString& percorso, Accesso accesso)
@@ -81,7 +106,7 @@ void Tabella::Interpreta(QByteArray byte)
     const auto intestazione = LeggiIntestazione(byte);
     if (!intestazione)
         throw Errore(TraduciFormato("Il file %s è danneggiato o non è una tabella", m_percorso));
-    const qint64 presenti = (byte.size() - intestazione->Lunghezza) / intestazione->LunghezzaRecord;
+    const qint64 presenti = Presenti(*intestazione, byte.size());
     if (presenti < intestazione->NumeroRecord)
         throw Errore(TraduciFormato("Il file %s è incompleto: contiene %d record su %d", m_percorso, presenti,
                                     intestazione->NumeroRecord));
@@ -104,9 +129,7 @@ void Tabella::AdottaIntestazione(QByteArray intestazione)
 
 std::optional<int> Tabella::TrovaCampo(const QString& nome) const
 {
-    const QString cercato = TagliaSpazi(nome);
-    const auto campo = std::ranges::find_if(m_campi, [&](const Campo& c) { return UgualiSenzaCaso(c.Nome, cercato); });
-    return campo == m_campi.end() ? std::nullopt : std::optional<int>(campo - m_campi.begin());
+    return korvine::TrovaCampo(m_campi, nome);
 }
 
 int Tabella::Indice(const Colonna& campo) const

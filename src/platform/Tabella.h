@@ -32,6 +32,9 @@ struct Campo {
     friend bool operator==(const Campo&, const Campo&) = default;
 };
 
+/// A field by name in any case.
+std::optional<int> TrovaCampo(std::span<const Campo> campi, const QString& nome);
+
 enum class Accesso {
     Esclusivo,  ///< Refused while anyone else, even this program, has the table open in this way.
     SolaLettura ///< The table as it is now; takes no lock and waits for none.
@@ -64,6 +67,9 @@ public:
 
     /// Writes an empty table, replacing the file unless it is in use.
     static Esito Crea(const QString& percorso, const std::vector<Campo>& campi);
+
+    /// The fields of a table, from its header alone; nothing where `Apri` would fail.
+    static std::optional<std::vector<Campo>> LeggiCampi(const QString& percorso);
 
     /// Closes what was open. The reason of a failure names the file.
     Esito Apri(const QString& percorso, Accesso accesso = Accesso::Esclusivo);

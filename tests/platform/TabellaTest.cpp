@@ -110,10 +110,16 @@ TEST_F(TabellaTest, CutOrGarbledFilesAreNamedAndNeverCrash)
 {
     const QByteArray sano = cartella.Leggi("prova.tab");
     Tabella rotta;
+    EXPECT_EQ(Tabella::LeggiCampi(file), tabella.Campi());
     for (int i = 0; i < sano.size() - 1; ++i) {
         EXPECT_TRUE(rotta.Apri(cartella.Scrivi("rotta.tab", sano.left(i))).Motivo().contains("rotta.tab")) << i;
+        EXPECT_FALSE(Tabella::LeggiCampi(rotta.Percorso())) << i;
         for (const char byte : {'\0', 'I', '\xFF'}) {
-            if (!rotta.Apri(cartella.Scrivi("rotta.tab", QByteArray(sano).replace(i, 1, &byte, 1))))
+            const Esito apertura = rotta.Apri(cartella.Scrivi("rotta.tab", QByteArray(sano).replace(i, 1, &byte, 1)));
+            // The fields alone are read as the whole table would be.
+            EXPECT_EQ(Tabella::LeggiCampi(rotta.Percorso()), apertura ? std::optional(rotta.Campi()) : std::nullopt)
+                << i;
+            if (!apertura)
                 continue;
             for (int record = 0; record < rotta.NumeroRecord(); ++record)
                 for (int campo = 0; campo < std::ssize(rotta.Campi()); ++campo)

@@ -3,6 +3,7 @@
 #include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/drawingfiles/ScritturaEntitaDXF.h"
+#include "cad/drawingfiles/SezioneEntitaDXF.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"

@@ -129,7 +129,12 @@ void ScriviRigaTesto(ScrittoreDXF& dxf, const InfoEntita& testo, TipoTesto tipo,
 /// One entity for each line that is not empty. An attribute is written even without a value.
 void ScriviTestoDXF(ScrittoreDXF& dxf, const InfoEntita& testo, TipoTesto tipo)
 {
-    const Punto2D interlinea = testo.Contenuto.contains(u'\n') ? Interlinea(testo) : Punto2D{};
+    if (!testo.Contenuto.contains(u'\n')) {
+        if (!testo.Contenuto.isEmpty() || HaEtichetta(tipo))
+            ScriviRigaTesto(dxf, testo, tipo, {testo.Contenuto, testo.P1.XY(), testo.Identificativo});
+        return;
+    }
+    const Punto2D interlinea = Interlinea(testo);
     Punto2D inizio = testo.P1.XY();
     bool prima = true;
     for (const QStringView riga : testo.Contenuto.tokenize(u'\n')) {
@@ -186,6 +191,8 @@ void ChiudiBlocco(ScrittoreDXF& dxf, const InfoEntita* definizione)
     dxf.ScriviLayer(definizione->IndiceLayer);
 }
 
+} // namespace
+
 void ScriviEntita(ScrittoreDXF& dxf, const Entita& entita)
 {
     const InfoEntita& testa = entita.Testa();
@@ -213,7 +220,19 @@ bool NellAmbito(const InfoEntita& testa, AmbitoDXF ambito)
     return ambito == AmbitoDXF::Tutto || (ambito == AmbitoDXF::Scongelate ? !testa.Congelata() : testa.Selezionata());
 }
 
-} // namespace
+bool SenzaNuoviHandle(const InfoEntita& testa, const FormatoDXF& formato)
+{
+    switch (testa.TipoEntita) {
+    case Genere::Punto: return formato.Punti == FormatoPunto::Punto || formato.Punti == FormatoPunto::Nessuno;
+    case Genere::Linea:
+    case Genere::Cerchio:
+    case Genere::Arco:
+    case Genere::Ellisse:
+    case Genere::Isola: return true;
+    case Genere::Testo: return !testa.Contenuto.contains(u'\n');
+    default: return false;
+    }
+}
 
 void ScriviLineaDXF(ScrittoreDXF& dxf, std::int64_t handle, const AspettoDXF& aspetto, const Punto3D& da,
                     const Punto3D& a)
@@ -238,18 +257,6 @@ void ScriviBlocchiDXF(ScrittoreDXF& dxf)
         }
     }
     ChiudiBlocco(dxf, aperta);
-    dxf.ChiudiSezione();
-}
-
-void ScriviEntitaDXF(ScrittoreDXF& dxf)
-{
-    Avanzamento avanzamento(Database.ListaEntita.Conta());
-    dxf.ApriSezione("ENTITIES");
-    for (const Entita entita : EntitaDi(Database.ListaEntita)) {
-        if (NellAmbito(entita.Testa(), dxf.Opzioni.Ambito))
-            ScriviEntita(dxf, entita);
-        avanzamento.Raggiunto(entita.Indice());
-    }
     dxf.ChiudiSezione();
 }
 

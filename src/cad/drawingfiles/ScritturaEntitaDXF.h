@@ -6,7 +6,10 @@
 namespace korvine {
 
 void ScriviBlocchiDXF(ScrittoreDXF& dxf);
-void ScriviEntitaDXF(ScrittoreDXF& dxf);
+void ScriviEntita(ScrittoreDXF& dxf, const Entita& entita);
+bool NellAmbito(const InfoEntita& testa, AmbitoDXF ambito);
+/// Whether the entity is written under its own handle alone, taking none from the writer's sequence.
+bool SenzaNuoviHandle(const InfoEntita& testa, const FormatoDXF& formato);
 
 void ScriviLineaDXF(ScrittoreDXF& dxf, std::int64_t handle, const AspettoDXF& aspetto, const Punto3D& da,
                     const Punto3D& a);

@@ -5,39 +5,137 @@
 
 #include <QIODevice>
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace korvine {
 namespace {
 
+/// Pages are written once they reach this size.
 constexpr std::size_t DimensionePagina = 1 << 18;
+/// Room for a code line and a value line that holds a number.
+constexpr std::size_t SpazioGruppo = 64;
 constexpr std::array PotenzeDi10 = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
 /// Below this a scaled value still has the fraction that decides how it rounds.
 constexpr double MassimoScalato = 1e15;
+constexpr std::size_t CifreNumero = 24;
 
-using Cifre = std::array<char, 24>;
-
-std::string_view InCifre(Cifre& cifre, std::int64_t valore, int base = 10)
+/// Halves away from zero, as `std::llround`, for a value below 2^53.
+std::int64_t Arrotonda(double valore)
 {
-    return {cifre.data(), std::to_chars(cifre.begin(), cifre.end(), valore, base).ptr};
+    // The difference from the truncated value is exact, being smaller than it or the value itself.
+    const auto troncato = static_cast<std::int64_t>(valore);
+    const double resto = valore - static_cast<double>(troncato);
+    return troncato + (resto >= 0.5) - (resto <= -0.5);
 }
 
-/// `scalato` over ten to the `decimali`.
-std::string_view InVirgolaFissa(Cifre& cifre, std::int64_t scalato, int decimali)
+/// A group code, nearly always of one or two digits.
+char* InCodice(char* cifre, int codice)
 {
-    char* inizio = cifre.end();
-    auto resto = static_cast<std::uint64_t>(std::abs(scalato));
-    for (int scritte = 0; scritte <= decimali || resto != 0; ++scritte, resto /= 10) {
-        if (scritte == decimali && decimali > 0)
-            *--inizio = '.';
-        *--inizio = static_cast<char>('0' + resto % 10);
+    if (codice >= 0 && codice < 10) {
+        *cifre++ = static_cast<char>('0' + codice);
+        return cifre;
     }
+    if (codice >= 10 && codice < 100) {
+        *cifre++ = static_cast<char>('0' + codice / 10);
+        *cifre++ = static_cast<char>('0' + codice % 10);
+        return cifre;
+    }
+    return std::to_chars(cifre, cifre + CifreNumero, codice).ptr;
+}
+
+/// `scalato` over ten to the `decimali`, with a digit at least before the point.
+char* InVirgolaFissa(char* cifre, std::int64_t scalato, int decimali)
+{
     if (scalato < 0)
-        *--inizio = '-';
-    return {inizio, cifre.end()};
+        *cifre++ = '-';
+    const std::uint64_t resto = static_cast<std::uint64_t>(std::abs(scalato));
+    const auto potenza = static_cast<std::uint64_t>(PotenzeDi10[decimali]);
+    cifre = std::to_chars(cifre, cifre + CifreNumero, resto / potenza).ptr;
+    if (decimali == 0)
+        return cifre;
+    *cifre++ = '.';
+    char* const fine = cifre + decimali;
+    std::uint64_t frazione = resto % potenza;
+    for (char* cifra = fine; cifra != cifre; frazione /= 10)
+        *--cifra = static_cast<char>('0' + frazione % 10);
+    return fine;
+}
+
+/// Whether the code page keeps every character as it is, and nothing looks like an escape.
+bool Semplice(QStringView testo)
+{
+    return std::ranges::all_of(testo, [](QChar carattere) {
+        return carattere.unicode() >= u' ' && carattere.unicode() < 0x7F && carattere != u'\\';
+    });
 }
 
 } // namespace
+
+/// Writes one page at a time, in the order handed over.
+class UscitaDXF::Scrivano {
+public:
+    explicit Scrivano(QIODevice& file) : m_file(file), m_pagina(NuovaPagina()) {}
+
+    ~Scrivano()
+    {
+        {
+            const std::scoped_lock blocco(m_mutex);
+            m_fine = true;
+        }
+        m_cambiata.notify_all();
+    }
+
+    /// Takes `pagina` once the previous one has been written, and gives back that one's buffer.
+    void Consegna(std::unique_ptr<char[]>& pagina, std::size_t usati)
+    {
+        std::unique_lock blocco(m_mutex);
+        m_cambiata.wait(blocco, [&] { return m_usati == 0; });
+        std::swap(pagina, m_pagina);
+        m_usati = usati;
+        blocco.unlock();
+        m_cambiata.notify_all();
+    }
+
+    void Attendi()
+    {
+        std::unique_lock blocco(m_mutex);
+        m_cambiata.wait(blocco, [&] { return m_usati == 0; });
+    }
+
+    static std::unique_ptr<char[]> NuovaPagina()
+    {
+        return std::make_unique_for_overwrite<char[]>(DimensionePagina + SpazioGruppo);
+    }
+
+private:
+    void Scrivi()
+    {
+        std::unique_lock blocco(m_mutex);
+        while (true) {
+            m_cambiata.wait(blocco, [&] { return m_usati > 0 || m_fine; });
+            if (m_usati == 0)
+                return;
+            blocco.unlock();
+            m_file.write(m_pagina.get(), static_cast<qint64>(m_usati));
+            blocco.lock();
+            m_usati = 0;
+            m_cambiata.notify_all();
+        }
+    }
+
+    QIODevice& m_file;
+    std::mutex m_mutex;
+    std::condition_variable m_cambiata;
+    std::unique_ptr<char[]> m_pagina;
+    std::size_t m_usati = 0; ///< Of the page being written; 0 when there is none.
+    bool m_fine = false;
+    std::jthread m_filo{[this] { Scrivi(); }}; ///< Last, so that it starts after the rest and stops first.
+};
 
 std::string CodificaValoreDXF(QStringView testo, bool utf8)
 {
@@ -61,36 +159,85 @@ std::string CodificaValoreDXF(QStringView testo, bool utf8)
 }
 
 UscitaDXF::UscitaDXF(QIODevice& file, int decimali, bool utf8)
-    : m_file(file), m_decimali(std::max(decimali, 0)), m_utf8(utf8)
+    : m_file(file), m_decimali(std::max(decimali, 0)), m_utf8(utf8), m_pagina(Scrivano::NuovaPagina())
 {
+}
+
+UscitaDXF::~UscitaDXF() = default;
+
+void UscitaDXF::Consegna()
+{
+    if (m_usati == 0)
+        return;
+    if (!m_scrivano)
+        m_scrivano = std::make_unique<Scrivano>(m_file);
+    m_scrivano->Consegna(m_pagina, std::exchange(m_usati, 0));
+}
+
+char* UscitaDXF::IniziaGruppo(int codice, std::size_t spazio)
+{
+    if (m_usati + spazio > DimensionePagina)
+        Consegna();
+    char* inizio = m_pagina.get() + m_usati;
+    inizio = InCodice(inizio, codice);
+    *inizio++ = '\r';
+    *inizio++ = '\n';
+    return inizio;
+}
+
+void UscitaDXF::ChiudiGruppo(char* fine)
+{
+    *fine++ = '\r';
+    *fine++ = '\n';
+    m_usati = static_cast<std::size_t>(fine - m_pagina.get());
+    if (m_usati >= DimensionePagina)
+        Consegna();
 }
 
 void UscitaDXF::Voce(int codice, std::string_view valore)
 {
-    Cifre cifre;
-    for (const std::string_view riga : {InCifre(cifre, codice), valore}) {
-        m_pagina += riga;
-        m_pagina += '\r';
-        m_pagina += '\n';
-    }
-    if (m_pagina.size() >= DimensionePagina)
+    if (valore.size() > DimensionePagina - SpazioGruppo) { // longer than a page: it goes straight to the file
+        m_usati = static_cast<std::size_t>(IniziaGruppo(codice, 0) - m_pagina.get());
         Riversa();
+        m_file.write(valore.data(), std::ssize(valore));
+        m_file.write("\r\n", 2);
+        return;
+    }
+    char* valoreInizio = IniziaGruppo(codice, valore.size());
+    ChiudiGruppo(std::ranges::copy(valore, valoreInizio).out);
+}
+
+void UscitaDXF::Testo(int codice, QStringView testo)
+{
+    if (!Semplice(testo) || testo.size() > qsizetype(DimensionePagina - SpazioGruppo))
+        return Voce(codice, Codifica(testo));
+    char* fine = IniziaGruppo(codice, testo.size());
+    for (const QChar carattere : testo)
+        *fine++ = static_cast<char>(carattere.unicode());
+    ChiudiGruppo(fine);
 }
 
 void UscitaDXF::Intero(int codice, std::int64_t valore)
 {
-    Cifre cifre;
-    Voce(codice, InCifre(cifre, valore));
+    char* cifre = IniziaGruppo(codice, CifreNumero);
+    ChiudiGruppo(std::to_chars(cifre, cifre + CifreNumero, valore).ptr);
 }
 
 void UscitaDXF::Esadecimale(int codice, std::int64_t valore)
 {
-    Cifre cifre = {};
-    const std::string_view testo = InCifre(cifre, valore, 16);
-    for (char& cifra : cifre)
-        if (cifra >= 'a')
-            cifra -= 'a' - 'A';
-    Voce(codice, testo);
+    char* const cifre = IniziaGruppo(codice, CifreNumero);
+    if (valore <= 0) {
+        char* const fine = std::to_chars(cifre, cifre + CifreNumero, valore, 16).ptr;
+        std::transform(cifre, fine, cifre, [](char cifra) { return cifra >= 'a' ? char(cifra - 'a' + 'A') : cifra; });
+        ChiudiGruppo(fine);
+        return;
+    }
+    const auto resto = static_cast<std::uint64_t>(valore);
+    char* const fine = cifre + (std::bit_width(resto) + 3) / 4;
+    std::uint64_t cifreRestanti = resto;
+    for (char* cifra = fine; cifra != cifre; cifreRestanti >>= 4)
+        *--cifra = "0123456789ABCDEF"[cifreRestanti & 0xF];
+    ChiudiGruppo(fine);
 }
 
 void UscitaDXF::Reale(int codice, double valore, int decimali)
@@ -98,8 +245,8 @@ void UscitaDXF::Reale(int codice, double valore, int decimali)
     if (!std::isfinite(valore))
         valore = 0;
     if (decimali < std::ssize(PotenzeDi10) && std::abs(valore * PotenzeDi10[decimali]) < MassimoScalato) {
-        Cifre cifre;
-        Voce(codice, InVirgolaFissa(cifre, std::llround(valore * PotenzeDi10[decimali]), decimali));
+        char* const cifre = IniziaGruppo(codice, CifreNumero + 8);
+        ChiudiGruppo(InVirgolaFissa(cifre, Arrotonda(valore * PotenzeDi10[decimali]), decimali));
     } else {
         Testo(codice, TestoDecimali(valore, decimali));
     }
@@ -112,6 +259,18 @@ void UscitaDXF::Punto(int codice, const Punto3D& punto)
     Reale(codice + 20, punto.Z);
 }
 
+void UscitaDXF::Accoda(std::string_view gruppi)
+{
+    while (!gruppi.empty()) {
+        const std::size_t parte = std::min(gruppi.size(), DimensionePagina - m_usati);
+        std::ranges::copy(gruppi.substr(0, parte), m_pagina.get() + m_usati);
+        m_usati += parte;
+        gruppi.remove_prefix(parte);
+        if (m_usati >= DimensionePagina)
+            Consegna();
+    }
+}
+
 void UscitaDXF::ApriSezione(std::string_view nome)
 {
     Voce(0, "SECTION");
@@ -120,8 +279,10 @@ void UscitaDXF::ApriSezione(std::string_view nome)
 
 void UscitaDXF::Riversa()
 {
-    m_file.write(m_pagina.data(), std::ssize(m_pagina));
-    m_pagina.clear();
+    if (m_scrivano)
+        m_scrivano->Attendi();
+    m_file.write(m_pagina.get(), static_cast<qint64>(m_usati));
+    m_usati = 0;
 }
 
 } // namespace korvine

@@ -5,8 +5,10 @@
 namespace korvine {
 
 FormaTesto::FormaTesto(const InfoEntita& testo)
-    : m_testo(testo), m_direzione(Versore(testo.Angolo1)), m_altezza(std::abs(testo.RaggioAltezza)),
-      m_larghezza(testo.FattoreLarghezza), m_stile(Database.ListaStiliTesto.Valido(testo.Stile()) ? testo.Stile() : 0)
+    // Most texts are not turned, and a sine costs as much as the rest of the layout.
+    : m_testo(testo), m_direzione(testo.Angolo1 == 0 ? Punto2D{1, testo.Angolo1} : Versore(testo.Angolo1)),
+      m_altezza(std::abs(testo.RaggioAltezza)), m_larghezza(testo.FattoreLarghezza),
+      m_stile(Database.ListaStiliTesto.Valido(testo.Stile()) ? testo.Stile() : 0)
 {
     if (!Database.ListaStiliTesto.Vuoto()) {
         const InfoStile& stile = Database.ListaStiliTesto[m_stile];
@@ -58,6 +60,17 @@ void FormaTesto::PercorriTratti(const std::function<void(const Segmento&)>& visi
 
 void FormaTesto::PercorriRighe(const std::function<void(const QString&, Punto2D)>& visita) const
 {
+    PercorriRigheCon(visita);
+}
+
+void FormaTesto::PercorriRigheCon(auto visita) const
+{
+    // Most texts have one line, which needs no list of its own.
+    if (!m_testo.Contenuto.contains(u'\n')) {
+        if (!m_testo.Contenuto.isEmpty())
+            visita(m_testo.Contenuto, AlMondo({0, 0}));
+        return;
+    }
     double y = 0;
     for (const QString& riga : m_testo.Contenuto.split(u'\n')) {
         if (!riga.isEmpty())
@@ -74,7 +87,7 @@ Rettangolo FormaTesto::Ingombro() const
         PercorriPenna([&](const Segmento& mossa, bool) { ingombro.Includi(mossa.Fine); });
         return ingombro;
     }
-    PercorriRighe([&](const QString& riga, Punto2D base) {
+    PercorriRigheCon([&](const QString& riga, Punto2D base) {
         const Punto2D alto = Perpendicolare(m_direzione) * m_altezza;
         const Punto2D fine = base + m_direzione * (static_cast<double>(riga.size()) * m_altezza * m_larghezza);
         for (const Punto2D angolo : {base, base + alto, fine, fine + alto})

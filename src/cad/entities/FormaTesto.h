@@ -34,6 +34,7 @@ private:
     /// From the text's frame, where x runs along the baseline.
     Punto2D AlMondo(Punto2D locale) const;
     void PercorriPenna(auto visita) const;
+    void PercorriRigheCon(auto visita) const;
 
     const InfoEntita& m_testo;
     Punto2D m_direzione;

@@ -16,12 +16,19 @@ namespace {
 constexpr int ChiaveQuota = 5;
 constexpr int ChiaveNota = 6;
 
-/// Closed, and so without fields, when it cannot be read.
-Tabella Consulta(const QString& file)
+/// None when it cannot be read. Only the header is read: the points of a job can be many.
+std::vector<Campo> CampiDi(const QString& file)
 {
-    Tabella tabella;
-    std::ignore = tabella.Apri(file, Accesso::SolaLettura);
-    return tabella;
+    return Tabella::LeggiCampi(file).value_or(std::vector<Campo>());
+}
+
+QStringList CampiQuotaFra(std::span<const Campo> campi)
+{
+    QStringList nomi;
+    for (const Campo& campo : campi)
+        if (campo.Nome.startsWith(u"QUOTA", Qt::CaseInsensitive))
+            nomi.append(campo.Nome);
+    return nomi;
 }
 
 QString Etichetta(const std::optional<SchedaLavoro>& scheda, const QString& campo)
@@ -76,16 +83,12 @@ Esito Ricostruisci(Tabella& punti, const QString& lavoro, const FasiRicostruzion
 
 QStringList ElencaCampiQuota(const Tabella& punti)
 {
-    QStringList nomi;
-    for (const Campo& campo : punti.Campi())
-        if (campo.Nome.startsWith(u"QUOTA", Qt::CaseInsensitive))
-            nomi.append(campo.Nome);
-    return nomi;
+    return CampiQuotaFra(punti.Campi());
 }
 
 QStringList ElencaCampiQuota(const QString& lavoro)
 {
-    return ElencaCampiQuota(Consulta(FileLavoro(FileDi::Punti, lavoro)));
+    return CampiQuotaFra(CampiDi(FileLavoro(FileDi::Punti, lavoro)));
 }
 
 QStringList ElencaDescrizioniQuote(const QString& lavoro)
@@ -105,7 +108,7 @@ QString DescrizioneCampoLavoro(const QString& lavoro, const QString& campo)
 bool ImpostaDescrizioneCampoLavoro(const QString& lavoro, const QString& descrizione, const QString& campo)
 {
     const int numero = NumeroCampoQuota(campo);
-    if (numero == 0 || !Consulta(FileArchivioLavori()).HaCampo(campo))
+    if (numero == 0 || !TrovaCampo(CampiDi(FileArchivioLavori()), campo))
         return false;
     const auto trovato = ModificaSchedaLavoro(
         lavoro, [&](SchedaLavoro& scheda) { scheda.EtichetteQuote[numero] = TagliaSpazi(descrizione); });
@@ -118,12 +121,12 @@ QString CampoQuotaDaDescrizione(const QString& lavoro, const QString& descrizion
     if (!scheda)
         return {};
     const QString cercata = ConvertiMaiuscolo(TagliaSpazi(descrizione));
-    const Tabella punti = Consulta(FileLavoro(FileDi::Punti, lavoro));
+    const std::vector<Campo> punti = CampiDi(FileLavoro(FileDi::Punti, lavoro));
     // The label of a removed field stays in the archive, and must not hide a living field that has the same one.
     for (const auto& [numero, etichetta] : scheda->EtichetteQuote)
-        if (UgualiSenzaCaso(etichetta, cercata) && punti.HaCampo(NomeCampoQuota(numero)))
+        if (UgualiSenzaCaso(etichetta, cercata) && TrovaCampo(punti, NomeCampoQuota(numero)))
             return NomeCampoQuota(numero);
-    return punti.HaCampo(cercata) ? cercata : QString();
+    return TrovaCampo(punti, cercata) ? cercata : QString();
 }
 
 Risultato<int> AggiungiCampoQuota(Tabella& punti, const QString& lavoro, const OpzioniCampoQuota& opzioni)

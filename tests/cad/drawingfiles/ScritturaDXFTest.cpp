@@ -7,6 +7,8 @@
 #include "cad/drawingfiles/Compatibilita.h"
 #include "cad/drawingfiles/LetturaDXF.h"
 #include "cad/drawingfiles/Salvataggio.h"
+#include "cad/drawingfiles/ScritturaEntitaDXF.h"
+#include "cad/drawingfiles/UscitaDXF.h"
 #include "cad/entities/Blocchi.h"
 #include "cad/entities/Curve.h"
 #include "cad/entities/DefinizioniBlocchi.h"
@@ -16,6 +18,13 @@
 #include "cad/entities/Riempimenti.h"
 #include "cad/entities/Testi.h"
 #include "support/ProvaDisegno.h"
+
+#include <QBuffer>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <random>
 
 namespace korvine {
 namespace {
@@ -89,6 +98,90 @@ protected:
 
     const QString file = cartella.Percorso("disegno.dxf");
 };
+
+TEST(UscitaDXF, ValuesAreSpelledAsEveryReaderTakesThemAcrossPages)
+{
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    UscitaDXF dxf(file, 3);
+    const std::string lungo(300'000, 'x');
+    dxf.Reale(10, 0.5);
+    dxf.Reale(20, -0.0004);
+    dxf.Reale(30, -2.5, 0);
+    dxf.Reale(40, std::nan(""));
+    dxf.Reale(41, 5'000'000.25, 14);
+    dxf.Reale(42, 1e20);
+    dxf.Esadecimale(5, 0xABC);
+    dxf.Intero(70, -12);
+    dxf.Testo(1, u"Città \\U+0041\nb");
+    dxf.Testo(1, u"P12");
+    dxf.Voce(1, lungo);
+    // Many pages, each written while the next one fills.
+    std::string numeri;
+    for (int i = 0; i < 200'000; ++i) {
+        dxf.Intero(90, i);
+        numeri += "90\r\n" + std::to_string(i) + "\r\n";
+    }
+    dxf.Voce(0, "EOF");
+    dxf.Riversa();
+    EXPECT_EQ(file.data().toStdString(),
+              "10\r\n0.500\r\n20\r\n0.000\r\n30\r\n-3\r\n40\r\n0.000\r\n"
+              "41\r\n5000000.25000000000000\r\n42\r\n100000000000000000000.000\r\n"
+              "5\r\nABC\r\n70\r\n-12\r\n1\r\nCitt\xE0 \\U+005CU+0041 b\r\n1\r\nP12\r\n1\r\n" +
+                  lungo + "\r\n" + numeri + "0\r\nEOF\r\n");
+}
+
+TEST(UscitaDXF, HalvesGoAwayFromZeroAndHandlesAreUpperCase)
+{
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    UscitaDXF dxf(file, 0);
+    std::string atteso;
+    std::mt19937_64 caso(7);
+    std::vector<double> valori = {
+        0.49999999999999994, 0.5, 1.5, 2.5, -0.5, -2.5, -0.49999999999999994, 4503599627370495.5 / 8, 999999999999999.4,
+        -999999999999999.6};
+    std::uniform_real_distribution<double> frazione(-0.5, 0.5);
+    for (int i = 0; i < 2000; ++i) {
+        valori.push_back(std::ldexp(frazione(caso), i % 50));
+        valori.push_back(static_cast<double>(i * 7919 - 5000) + 0.5);
+    }
+    for (const double valore : valori) {
+        dxf.Reale(10, valore);
+        atteso += "10\r\n" + std::to_string(std::llround(valore)) + "\r\n";
+    }
+    for (const std::int64_t handle : {0x0LL, 0x1LL, 0xFFLL, 0x1A2B3C4D5E6FLL, -0xABLL}) {
+        dxf.Esadecimale(5, handle);
+        atteso += "5\r\n" + QString::number(handle, 16).toUpper().toStdString() + "\r\n";
+    }
+    dxf.Riversa();
+    EXPECT_EQ(file.data().toStdString(), atteso);
+}
+
+TEST_F(ScritturaDXF, ManyEntitiesComeOutAsWrittenOneAtATime)
+{
+    // Runs of entities that take no handle of their own, between some that take several.
+    const Attributi vigna{.Layer = AggiungiLayer({.Nome = "VIGNA"}), .Tinta = Marrone};
+    for (int i = 0; i < 12'000; ++i) {
+        CreaEntitaPunto(vigna, Utm(i * 0.5, i * 0.25, i % 7));
+        CreaEntitaTesto(
+            {}, {.Testo = i % 97 == 0 ? QString("riga\nseconda %1").arg(i) : QString::number(i), .Punto = Utm(i, 1)});
+        if (i % 301 == 0)
+            CreaPolilinea(vigna, std::vector<Vertice>{{Utm(i, 0)}, {Utm(i, 5), 0.5}, {Utm(i + 3, 5)}});
+    }
+    for (const OpzioniScritturaDXF& opzioni : {OpzioniScritturaDXF{.SoloEntita = true},
+                                               {.SoloEntita = true, .Formato = {.Punti = FormatoPunto::CroceDritta}}}) {
+        QBuffer uno;
+        uno.open(QIODevice::WriteOnly);
+        ScrittoreDXF dxf(uno, opzioni);
+        dxf.ApriSezione("ENTITIES");
+        for (const Entita entita : EntitaDi(Database.ListaEntita))
+            ScriviEntita(dxf, entita);
+        dxf.ChiudiSezione();
+        dxf.Riversa();
+        EXPECT_THAT(Scritto(opzioni), HasSubstr(QByteArray(uno.data()).replace("\r\n", "|").toStdString()));
+    }
+}
 
 TEST_F(ScritturaDXF, EveryKindSurvivesTwoRoundTripsWithUniqueHandles)
 {
@@ -278,6 +371,23 @@ TEST_F(ScritturaDXF, ASelectedReferenceTakesItsDefinitionAlong)
     AggiungiInserimentoBlocco({.Selezione = Selezionato}, "PALO", {});
     const std::string testo = Scritto({.Ambito = AmbitoDXF::Selezionate, .SoloEntita = true});
     EXPECT_THAT(testo, testing::ContainsRegex("^0.SECTION.2.BLOCKS.*PALO.*LINE.*ENDBLK.*ENTITIES.0.INSERT"));
+}
+
+TEST_F(ScritturaDXF, AFullDiskPartWayThroughLeavesTheOldFile)
+{
+    cartella.Scrivi("disegno.dxf", "vecchio");
+    for (int i = 0; i < 20'000; ++i)
+        CreaEntitaPunto({}, Utm(i, i));
+    rlimit normale;
+    getrlimit(RLIMIT_FSIZE, &normale);
+    const rlimit stretto{1 << 20, normale.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &stretto);
+    const Esito esito = ScriviDXF(file, {});
+    setrlimit(RLIMIT_FSIZE, &normale);
+
+    EXPECT_THAT(esito.Motivo().toStdString(), HasSubstr("disegno.dxf"));
+    EXPECT_EQ(cartella.Leggi("disegno.dxf"), "vecchio");
 }
 
 TEST_F(ScritturaDXF, AFailedSaveSaysSoAndLeavesTheDrawingModified)

@@ -44,10 +44,16 @@ std::optional<int> Indice(int indice, const std::vector<CPalo>& estremi)
     return indice >= 0 && indice < static_cast<int>(estremi.size()) ? std::optional(indice) : std::nullopt;
 }
 
-PuntoLavoro PuntoGenerato(const CPalo& palo)
+/// The descriptions of the points of a count, in the user's language.
+struct DescrizioniGenerate {
+    QString Palo = TraduciStringa("PALO");
+    QString Pianta = TraduciStringa("PIANTA");
+};
+
+PuntoLavoro PuntoGenerato(const CPalo& palo, const DescrizioniGenerate& descrizioni)
 {
     return {.Nome = palo.Nome,
-            .Descrizione = palo.Tipo == TipoPalo::Palo ? TraduciStringa("PALO") : TraduciStringa("PIANTA"),
+            .Descrizione = palo.Tipo == TipoPalo::Palo ? descrizioni.Palo : descrizioni.Pianta,
             .Posizione = ConQuota(palo.Punto, 0),
             .Gruppo = GruppoPunto::SestoAutomatico};
 }
@@ -136,11 +142,16 @@ void DisegnaComputo(const CCompSesto& computo)
 
 Esito SalvaComputoSesto(const CCompSesto& computo)
 {
+    const DescrizioniGenerate descrizioni;
+    std::size_t generati = 0;
+    for (const CFilaComputo& fila : computo.File)
+        generati += fila.Piante.size();
     const Esito esito = PuntiDelLavoro().Modifica([&](std::vector<PuntoLavoro>& punti) {
         std::erase_if(punti, [](const PuntoLavoro& p) { return p.Gruppo == GruppoPunto::SestoAutomatico; });
+        punti.reserve(punti.size() + generati);
         for (const CFilaComputo& fila : computo.File)
             for (const CPalo& pianta : fila.Piante)
-                punti.push_back(PuntoGenerato(pianta));
+                punti.push_back(PuntoGenerato(pianta, descrizioni));
     });
     if (!esito)
         return esito;

@@ -63,6 +63,7 @@ public:
           m_nota{{CaricaParametriTesto(ini, TestoPlanimetria::Nota), opzioni.Scala}, {"DESCR", 0x808000}}
     {
     }
+    DisegnatorePunti(const DisegnatorePunti&) = delete; // it points into itself
 
     /// The points of height field `numero`, with their heights written on text row `riga`.
     void Disegna(int numero, int riga, Punto2D spostamento)
@@ -93,7 +94,17 @@ private:
     {
         if (punto.Gruppo != GruppoPunto::SestoAutomatico && punto.Gruppo != GruppoPunto::SestoManuale)
             return m_rilevati;
-        const QString descrizione = ConvertiMaiuscolo(TagliaSpazi(punto.Descrizione));
+        // The points of a layout share a few descriptions, mostly in a row.
+        if (!m_layerUltimaDescrizione || punto.Descrizione != m_ultimaDescrizione) {
+            m_ultimaDescrizione = punto.Descrizione;
+            m_layerUltimaDescrizione = &LayerDellaDescrizione(punto.Descrizione);
+        }
+        return *m_layerUltimaDescrizione;
+    }
+
+    LayerPlanimetria& LayerDellaDescrizione(const QString& testo)
+    {
+        const QString descrizione = ConvertiMaiuscolo(TagliaSpazi(testo));
         if (descrizione == u"POLE + TREE" || descrizione == m_paloEPianta)
             return m_paliEPiante;
         if (descrizione == u"TREE" || descrizione == m_pianta)
@@ -137,6 +148,8 @@ private:
     QString m_palo = ConvertiMaiuscolo(TraduciStringa("PALO"));
     QString m_pianta = ConvertiMaiuscolo(TraduciStringa("PIANTA"));
     QString m_paloEPianta = m_palo + " + " + m_pianta;
+    QString m_ultimaDescrizione;
+    LayerPlanimetria* m_layerUltimaDescrizione = nullptr;
 };
 
 /// Around the points that have a height in field `numero`.

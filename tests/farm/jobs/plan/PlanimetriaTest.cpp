@@ -109,6 +109,19 @@ TEST_F(Planimetria, PlacesCompactTextsAndPlantingPointsSideBySide)
     EXPECT_EQ(Su("ELEV").size(), 1u);
 }
 
+TEST_F(Planimetria, EachLayoutPointTakesTheLayerOfItsOwnDescription)
+{
+    double est = 0;
+    const auto punto = [&](const char* descrizione, GruppoPunto gruppo = GruppoPunto::SestoAutomatico) {
+        return PuntoLavoro{.Descrizione = descrizione, .Posizione = {est += 3, 0, 1}, .Gruppo = gruppo};
+    };
+    AggiungiPunti({punto("tree"), punto("tree"), punto(" Pole + tree"), punto("tree"), punto("PALO"),
+                   punto("tree", GruppoPunto::Rilevato), punto("tree", GruppoPunto::SestoManuale)});
+    DisegnaPuntiPlanimetria({.CampiQuota = {"QUOTA1"}});
+    for (const auto& [layer, punti] : {std::pair{"TREE", 4u}, {"POLESTREE", 1u}, {"POLES", 1u}, {"POINTS", 1u}})
+        EXPECT_EQ(Su(layer).size(), punti) << layer;
+}
+
 TEST_F(Planimetria, ARefusalLeavesTheUsersDrawing)
 {
     AggiungiPunti({{.Nome = "1", .Posizione = {10, 20, 5}}});
