@@ -14,6 +14,8 @@ constexpr double PennaSottile = 0.5;
 constexpr double MargineFoglio = 1000;
 /// Curves, texts and pictures that reach further than this are left out.
 constexpr double Portata = 1e9;
+/// How many advances of one font are kept before they are forgotten.
+constexpr qsizetype AvanziRicordati = 4096;
 
 void Accoda(Tracciato& tracciato, const QPainterPath& figura)
 {
@@ -174,6 +176,7 @@ int TelaPagine::IndiceFonte(const FontePagina& fonte)
     if (indice == std::ssize(m_pagine.Fonti)) {
         m_pagine.Fonti.push_back(fonte);
         m_metriche.emplace_back(FonteDiRiferimento(fonte));
+        m_avanzi.emplace_back();
     }
     return static_cast<int>(indice);
 }
@@ -181,7 +184,14 @@ int TelaPagine::IndiceFonte(const FontePagina& fonte)
 QRectF TelaPagine::IngombroTesto(const QString& testo, int fonte) const
 {
     const QFontMetricsF& misure = m_metriche[fonte];
-    return {0, -misure.ascent(), misure.horizontalAdvance(testo), misure.height()};
+    QHash<QString, double>& avanzi = m_avanzi[fonte];
+    auto noto = avanzi.constFind(testo);
+    if (noto == avanzi.cend()) {
+        if (avanzi.size() >= AvanziRicordati)
+            avanzi.clear();
+        noto = avanzi.insert(testo, misure.horizontalAdvance(testo));
+    }
+    return {0, -misure.ascent(), *noto, misure.height()};
 }
 
 void TelaPagine::RegistraTesto(SegnoTesto segno)
