@@ -27,13 +27,14 @@ public:
     }
 
     /// Empty for a field that the line lacks.
-    QString Testo(int campo) const
+    QStringView Vista(int campo) const
     {
         if (campo < 1 || campo > std::ssize(m_campi))
             return {};
         const auto [inizio, lunghezza] = m_campi[campo - 1];
-        return m_testo.sliced(inizio, lunghezza);
+        return QStringView(m_testo).sliced(inizio, lunghezza);
     }
+    QString Testo(int campo) const { return Vista(campo).toString(); }
     double Reale(int campo) const { return Esigito(LeggiReale(Testo(campo)), campo); }
     int Intero(int campo) const { return Esigito(LeggiIntero(Testo(campo)), campo); }
     Punto3D Punto(int est) const { return {Reale(est), Reale(est + 1), Reale(est + 2)}; }
@@ -187,7 +188,10 @@ private:
     void AnnotaOra(const Campi& traccia)
     {
         SchedaLavoro& scheda = m_contenuto.Scheda;
-        const QString ora = traccia.Testo(OraTraccia);
+        // Many records share a second.
+        if (m_ora && traccia.Vista(OraTraccia) == *m_ora)
+            return;
+        const QString& ora = m_ora.emplace(traccia.Testo(OraTraccia));
         scheda.OraFine = ora.isEmpty() ? ora : ora.left(2) + u':' + ora.mid(2, 2) + u':' + ora.mid(4, 2);
         if (scheda.OraInizio.isEmpty())
             scheda.OraInizio = scheda.OraFine;
@@ -250,6 +254,7 @@ private:
     QChar m_separatore;
     int m_numero = 0;
     QString m_passata;
+    std::optional<QString> m_ora; ///< As the last record wrote it.
     int m_posto = 0; ///< In the pass, from 0.
 };
 
