@@ -37,6 +37,13 @@ std::vector<QPainterPath> Contorni(const QPainterPath& percorso)
     return contorni;
 }
 
+/// Figures and the signs of numbers, which no font joins or turns into other glyphs: the names and heights of points,
+/// which a plan shows by the hundred thousand.
+bool SoloCifre(const QString& testo)
+{
+    return std::ranges::all_of(testo, [](QChar c) { return (c >= u'0' && c <= u'9') || QStringView(u" +-.,").contains(c); });
+}
+
 } // namespace
 
 TelaImmagine::TelaImmagine(QSize dimensioni, double scala)
@@ -103,9 +110,9 @@ void TelaImmagine::Riempi(std::span<const QPolygonF> anelli, const Pennello& pen
                        QBrush(colore, pennello.Stile == StilePennello::Pieno ? Qt::SolidPattern : Qt::BDiagPattern));
 }
 
-const QFont& TelaImmagine::Fonte(const Carattere& carattere, int corpo)
+const QFont& TelaImmagine::Fonte(const Carattere& carattere, int corpo, bool soloCifre)
 {
-    const std::tuple chiave(corpo, carattere.Grassetto, carattere.Famiglia);
+    const std::tuple chiave(corpo, carattere.Grassetto, soloCifre, carattere.Famiglia);
     if (const auto nota = m_fonti.find(chiave); nota != m_fonti.end())
         return nota->second;
     if (m_fonti.size() >= FontiRicordate)
@@ -115,7 +122,8 @@ const QFont& TelaImmagine::Fonte(const Carattere& carattere, int corpo)
     fonte.setBold(carattere.Grassetto);
     // Unhinted, a text keeps its proportions at every zoom.
     fonte.setHintingPreference(QFont::PreferNoHinting);
-    fonte.setStyleStrategy(QFont::NoSubpixelAntialias);
+    fonte.setStyleStrategy(soloCifre ? QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::PreferNoShaping)
+                                     : QFont::NoSubpixelAntialias);
     fonte.setKerning(false);
     return m_fonti.emplace(chiave, fonte).first->second;
 }
@@ -136,7 +144,7 @@ void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& ca
     const QPoint origine = SulDispositivo(base);
     QTransform posa = QTransform::fromTranslate(origine.x(), origine.y());
     posa.rotateRadians(-rotazione).scale(ingrandimento * carattere.FattoreLarghezza, ingrandimento);
-    const QFont& fonte = Fonte(carattere, corpo);
+    const QFont& fonte = Fonte(carattere, corpo, SoloCifre(testo));
     if (std::max(altezza, corpo * std::abs(carattere.FattoreLarghezza)) > CorpoMassimo) {
         TestoGrande(testo, fonte, posa);
         return;

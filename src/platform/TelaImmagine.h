@@ -45,7 +45,8 @@ private:
     QPoint SulDispositivo(QPointF punto) const;
     /// Sets the painter's transform, given in device pixels.
     void Trasforma(const QTransform& trasformazione);
-    const QFont& Fonte(const Carattere& carattere, int corpo);
+    /// `soloCifre` for a text of figures and signs, which needs no shaper and looks the same without one.
+    const QFont& Fonte(const Carattere& carattere, int corpo, bool soloCifre = false);
     /// Fills the clipped outlines: left to itself, QPainter crawls or crashes on letters far larger than the image.
     void TestoGrande(const QString& testo, const QFont& fonte, const QTransform& posa);
 
@@ -55,7 +56,7 @@ private:
     QRect m_area;            ///< In device pixels.
     QRgb* m_pixel = nullptr; ///< Of `m_immagine`, row after row.
     QPainter m_pittore;      ///< Always active: it paints at once, so it can take turns with direct writes.
-    std::map<std::tuple<int, bool, QString>, QFont> m_fonti;
+    std::map<std::tuple<int, bool, bool, QString>, QFont> m_fonti;
 };
 
 } // namespace korvine
