@@ -6,6 +6,7 @@
 #include "platform/Ritaglio.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainterPath>
 
 namespace korvine {
@@ -37,8 +38,7 @@ std::vector<QPainterPath> Contorni(const QPainterPath& percorso)
     return contorni;
 }
 
-/// Figures and the signs of numbers, which no font joins or turns into other glyphs: the names and heights of points,
-/// which a plan shows by the hundred thousand.
+/// Figures and the signs of numbers: the names and heights of points, which a plan shows by the hundred thousand.
 bool SoloCifre(const QString& testo)
 {
     return std::ranges::all_of(testo, [](QChar c) { return (c >= u'0' && c <= u'9') || QStringView(u" +-.,").contains(c); });
@@ -110,9 +110,9 @@ void TelaImmagine::Riempi(std::span<const QPolygonF> anelli, const Pennello& pen
                        QBrush(colore, pennello.Stile == StilePennello::Pieno ? Qt::SolidPattern : Qt::BDiagPattern));
 }
 
-const QFont& TelaImmagine::Fonte(const Carattere& carattere, int corpo, bool soloCifre)
+const TelaImmagine::FonteSchermo& TelaImmagine::Fonte(const Carattere& carattere, int corpo)
 {
-    const std::tuple chiave(corpo, carattere.Grassetto, soloCifre, carattere.Famiglia);
+    const std::tuple chiave(corpo, carattere.Grassetto, carattere.Famiglia);
     if (const auto nota = m_fonti.find(chiave); nota != m_fonti.end())
         return nota->second;
     if (m_fonti.size() >= FontiRicordate)
@@ -122,10 +122,9 @@ const QFont& TelaImmagine::Fonte(const Carattere& carattere, int corpo, bool sol
     fonte.setBold(carattere.Grassetto);
     // Unhinted, a text keeps its proportions at every zoom.
     fonte.setHintingPreference(QFont::PreferNoHinting);
-    fonte.setStyleStrategy(soloCifre ? QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::PreferNoShaping)
-                                     : QFont::NoSubpixelAntialias);
+    fonte.setStyleStrategy(QFont::NoSubpixelAntialias);
     fonte.setKerning(false);
-    return m_fonti.emplace(chiave, fonte).first->second;
+    return m_fonti.emplace(chiave, FonteSchermo{fonte, QRawFont::fromFont(fonte)}).first->second;
 }
 
 void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& carattere, double rotazione)
@@ -144,16 +143,32 @@ void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& ca
     const QPoint origine = SulDispositivo(base);
     QTransform posa = QTransform::fromTranslate(origine.x(), origine.y());
     posa.rotateRadians(-rotazione).scale(ingrandimento * carattere.FattoreLarghezza, ingrandimento);
-    const QFont& fonte = Fonte(carattere, corpo, SoloCifre(testo));
+    const FonteSchermo& fonte = Fonte(carattere, corpo);
     if (std::max(altezza, corpo * std::abs(carattere.FattoreLarghezza)) > CorpoMassimo) {
-        TestoGrande(testo, fonte, posa);
+        TestoGrande(testo, fonte.Fonte, posa);
         return;
     }
     Trasforma(posa);
-    if (m_pittore.font() != fonte)
-        m_pittore.setFont(fonte);
     m_pittore.setPen(QColor(AQRgb(ColoreTesto)));
+    if (fonte.Grezza.isValid() && SoloCifre(testo))
+        return Cifre(testo, fonte.Grezza);
+    if (m_pittore.font() != fonte.Fonte)
+        m_pittore.setFont(fonte.Fonte);
     m_pittore.drawText(QPointF(), testo);
+}
+
+void TelaImmagine::Cifre(const QString& testo, const QRawFont& fonte)
+{
+    QGlyphRun glifi;
+    glifi.setRawFont(fonte);
+    const QList<quint32> indici = fonte.glyphIndexesForString(testo);
+    QList<QPointF> posizioni = fonte.advancesForGlyphIndexes(indici);
+    QPointF posto;
+    for (QPointF& avanzo : posizioni)
+        posto += std::exchange(avanzo, posto);
+    glifi.setGlyphIndexes(indici);
+    glifi.setPositions(posizioni);
+    m_pittore.drawGlyphRun(QPointF(), glifi);
 }
 
 void TelaImmagine::TestoGrande(const QString& testo, const QFont& fonte, const QTransform& posa)
@@ -176,7 +191,7 @@ void TelaImmagine::TestoGrande(const QString& testo, const QFont& fonte, const Q
 
 MisureTesto TelaImmagine::MisuraTesto(const QString& testo, const Carattere& carattere)
 {
-    const QFontMetricsF misure(Fonte(carattere, CorpoMassimo));
+    const QFontMetricsF misure(Fonte(carattere, CorpoMassimo).Fonte);
     const double scala = carattere.Altezza / CorpoMassimo;
     return {.Larghezza = misure.horizontalAdvance(testo) * scala * carattere.FattoreLarghezza,
             .Ascesa = misure.ascent() * scala,

@@ -4,6 +4,7 @@
 #include "platform/Tela.h"
 
 #include <QFont>
+#include <QRawFont>
 
 #include <map>
 #include <tuple>
@@ -45,8 +46,13 @@ private:
     QPoint SulDispositivo(QPointF punto) const;
     /// Sets the painter's transform, given in device pixels.
     void Trasforma(const QTransform& trasformazione);
-    /// `soloCifre` for a text of figures and signs, which needs no shaper and looks the same without one.
-    const QFont& Fonte(const Carattere& carattere, int corpo, bool soloCifre = false);
+    struct FonteSchermo {
+        QFont Fonte;
+        QRawFont Grezza; ///< The same, for texts that are placed without the shaper.
+    };
+    const FonteSchermo& Fonte(const Carattere& carattere, int corpo);
+    /// A text of figures and signs, which no font joins or turns into other glyphs, placed glyph by glyph.
+    void Cifre(const QString& testo, const QRawFont& fonte);
     /// Fills the clipped outlines: left to itself, QPainter crawls or crashes on letters far larger than the image.
     void TestoGrande(const QString& testo, const QFont& fonte, const QTransform& posa);
 
@@ -56,7 +62,7 @@ private:
     QRect m_area;            ///< In device pixels.
     QRgb* m_pixel = nullptr; ///< Of `m_immagine`, row after row.
     QPainter m_pittore;      ///< Always active: it paints at once, so it can take turns with direct writes.
-    std::map<std::tuple<int, bool, bool, QString>, QFont> m_fonti;
+    std::map<std::tuple<int, bool, QString>, FonteSchermo> m_fonti;
 };
 
 } // namespace korvine

@@ -186,6 +186,7 @@ TEST(TelaImmagine, FiguresComeOutAsTheShaperWouldPlaceThem)
                     pittore.setPen(Qt::white);
                     pittore.drawText(QPointF(), cifre);
                     pittore.end();
+                    EXPECT_GT(Ingombro(tela).width(), corpo * 3);
                     EXPECT_EQ(MassimaDifferenza(tela.Immagine(), atteso), 0)
                         << famiglia << ' ' << corpo << ' ' << grassetto << ' ' << rotazione;
                 }
