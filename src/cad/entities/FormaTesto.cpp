@@ -58,6 +58,12 @@ void FormaTesto::PercorriTratti(const std::function<void(const Segmento&)>& visi
 
 void FormaTesto::PercorriRighe(const std::function<void(const QString&, Punto2D)>& visita) const
 {
+    // Nearly every text has one line, which needs no copy.
+    if (!m_testo.Contenuto.contains(u'\n')) {
+        if (!m_testo.Contenuto.isEmpty())
+            visita(m_testo.Contenuto, AlMondo({0, 0}));
+        return;
+    }
     double y = 0;
     for (const QString& riga : m_testo.Contenuto.split(u'\n')) {
         if (!riga.isEmpty())
