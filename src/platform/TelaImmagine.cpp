@@ -41,7 +41,8 @@ std::vector<QPainterPath> Contorni(const QPainterPath& percorso)
 /// Figures and the signs of numbers: the names and heights of points, which a plan shows by the hundred thousand.
 bool SoloCifre(const QString& testo)
 {
-    return std::ranges::all_of(testo, [](QChar c) { return (c >= u'0' && c <= u'9') || QStringView(u" +-.,").contains(c); });
+    return std::ranges::all_of(testo,
+                               [](QChar c) { return (c >= u'0' && c <= u'9') || QStringView(u" +-.,").contains(c); });
 }
 
 } // namespace

@@ -22,19 +22,36 @@ std::string_view InCifre(Cifre& cifre, std::int64_t valore, int base = 10)
     return {cifre.data(), std::to_chars(cifre.begin(), cifre.end(), valore, base).ptr};
 }
 
-/// `scalato` over ten to the `decimali`.
+/// `scalato` over ten to the `decimali`, which are fewer than `PotenzeDi10` holds.
 std::string_view InVirgolaFissa(Cifre& cifre, std::int64_t scalato, int decimali)
 {
-    char* inizio = cifre.end();
-    auto resto = static_cast<std::uint64_t>(std::abs(scalato));
-    for (int scritte = 0; scritte <= decimali || resto != 0; ++scritte, resto /= 10) {
-        if (scritte == decimali && decimali > 0)
-            *--inizio = '.';
-        *--inizio = static_cast<char>('0' + resto % 10);
-    }
+    // A drawing has millions of these: the figures go two at a time.
+    static constexpr std::array Coppie = [] {
+        std::array<char, 200> coppie{};
+        for (int i = 0; i < 100; ++i) {
+            coppie[2 * i] = static_cast<char>('0' + i / 10);
+            coppie[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return coppie;
+    }();
+    const auto potenza = static_cast<std::uint64_t>(PotenzeDi10[decimali]);
+    const auto valore = static_cast<std::uint64_t>(std::abs(scalato));
+    char* fine = cifre.data();
     if (scalato < 0)
-        *--inizio = '-';
-    return {inizio, cifre.end()};
+        *fine++ = '-';
+    fine = std::to_chars(fine, cifre.end(), valore / potenza).ptr;
+    if (decimali == 0)
+        return {cifre.data(), fine};
+    *fine++ = '.';
+    char* cifra = fine + decimali;
+    std::uint64_t frazione = valore % potenza;
+    for (; cifra - fine >= 2; frazione /= 100) {
+        cifra -= 2;
+        std::copy_n(&Coppie[2 * (frazione % 100)], 2, cifra);
+    }
+    if (cifra > fine)
+        *--cifra = static_cast<char>('0' + frazione % 10);
+    return {cifre.data(), fine + decimali};
 }
 
 } // namespace

@@ -255,7 +255,7 @@ private:
     int m_numero = 0;
     QString m_passata;
     std::optional<QString> m_ora; ///< As the last record wrote it.
-    int m_posto = 0; ///< In the pass, from 0.
+    int m_posto = 0;              ///< In the pass, from 0.
 };
 
 /// A track that returns to its start would hold that point twice.
