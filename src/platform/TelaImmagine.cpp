@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainterPath>
+#include <QTextLayout>
 
 namespace korvine {
 namespace {
@@ -17,6 +18,8 @@ constexpr int CorpoMassimo = 256;
 /// A text whose letters are lower or narrower than this many device pixels leaves no trace.
 constexpr double TestoInvisibile = 0.01;
 constexpr std::size_t FontiRicordate = 512;
+/// How many shaped texts of one font are kept before they are forgotten.
+constexpr qsizetype FormeRicordate = 2048;
 /// Texts and pictures that reach further than this many device pixels are beyond QPainter's arithmetic.
 constexpr double PortataPittore = 1e9;
 
@@ -43,6 +46,12 @@ bool SoloCifre(const QString& testo)
 {
     return std::ranges::all_of(testo,
                                [](QChar c) { return (c >= u'0' && c <= u'9') || QStringView(u" +-.,").contains(c); });
+}
+
+/// Printable ASCII, which runs left to right and holds no tab.
+bool Semplice(const QString& testo)
+{
+    return std::ranges::all_of(testo, [](QChar c) { return c >= u' ' && c <= u'~'; });
 }
 
 } // namespace
@@ -111,7 +120,7 @@ void TelaImmagine::Riempi(std::span<const QPolygonF> anelli, const Pennello& pen
                        QBrush(colore, pennello.Stile == StilePennello::Pieno ? Qt::SolidPattern : Qt::BDiagPattern));
 }
 
-const TelaImmagine::FonteSchermo& TelaImmagine::Fonte(const Carattere& carattere, int corpo)
+TelaImmagine::FonteSchermo& TelaImmagine::Fonte(const Carattere& carattere, int corpo)
 {
     const std::tuple chiave(corpo, carattere.Grassetto, carattere.Famiglia);
     if (const auto nota = m_fonti.find(chiave); nota != m_fonti.end())
@@ -144,7 +153,7 @@ void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& ca
     const QPoint origine = SulDispositivo(base);
     QTransform posa = QTransform::fromTranslate(origine.x(), origine.y());
     posa.rotateRadians(-rotazione).scale(ingrandimento * carattere.FattoreLarghezza, ingrandimento);
-    const FonteSchermo& fonte = Fonte(carattere, corpo);
+    FonteSchermo& fonte = Fonte(carattere, corpo);
     if (std::max(altezza, corpo * std::abs(carattere.FattoreLarghezza)) > CorpoMassimo) {
         TestoGrande(testo, fonte.Fonte, posa);
         return;
@@ -153,6 +162,8 @@ void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& ca
     m_pittore.setPen(QColor(AQRgb(ColoreTesto)));
     if (fonte.Grezza.isValid() && SoloCifre(testo))
         return Cifre(testo, fonte.Grezza);
+    if (Semplice(testo))
+        return TestoRipetuto(testo, fonte);
     if (m_pittore.font() != fonte.Fonte)
         m_pittore.setFont(fonte.Fonte);
     m_pittore.drawText(QPointF(), testo);
@@ -170,6 +181,33 @@ void TelaImmagine::Cifre(const QString& testo, const QRawFont& fonte)
     glifi.setGlyphIndexes(indici);
     glifi.setPositions(posizioni);
     m_pittore.drawGlyphRun(QPointF(), glifi);
+}
+
+void TelaImmagine::TestoRipetuto(const QString& testo, FonteSchermo& fonte)
+{
+    auto forma = fonte.Forme.constFind(testo);
+    if (forma == fonte.Forme.cend()) {
+        if (fonte.Forme.size() >= FormeRicordate)
+            fonte.Forme.clear();
+        QTextLayout impaginato(testo, fonte.Fonte);
+        QTextOption opzioni;
+        opzioni.setWrapMode(QTextOption::NoWrap);
+        impaginato.setTextOption(opzioni);
+        impaginato.beginLayout();
+        const QTextLine riga = impaginato.createLine();
+        impaginato.endLayout();
+        QList<QGlyphRun> giri = impaginato.glyphRuns();
+        // From the top of the line to its baseline, where a text starts.
+        for (QGlyphRun& giro : giri) {
+            QList<QPointF> posizioni = giro.positions();
+            for (QPointF& posizione : posizioni)
+                posizione.ry() -= riga.ascent();
+            giro.setPositions(posizioni);
+        }
+        forma = fonte.Forme.insert(testo, giri);
+    }
+    for (const QGlyphRun& giro : *forma)
+        m_pittore.drawGlyphRun(QPointF(), giro);
 }
 
 void TelaImmagine::TestoGrande(const QString& testo, const QFont& fonte, const QTransform& posa)

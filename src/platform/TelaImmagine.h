@@ -4,6 +4,8 @@
 #include "platform/Tela.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
 #include <QRawFont>
 
 #include <map>
@@ -48,11 +50,14 @@ private:
     void Trasforma(const QTransform& trasformazione);
     struct FonteSchermo {
         QFont Fonte;
-        QRawFont Grezza; ///< The same, for texts that are placed without the shaper.
+        QRawFont Grezza;                        ///< The same, for texts that are placed without the shaper.
+        QHash<QString, QList<QGlyphRun>> Forme; ///< Plain texts already shaped: a plan repeats a few thousandfold.
     };
-    const FonteSchermo& Fonte(const Carattere& carattere, int corpo);
+    FonteSchermo& Fonte(const Carattere& carattere, int corpo);
     /// A text of figures and signs, which no font joins or turns into other glyphs, placed glyph by glyph.
     void Cifre(const QString& testo, const QRawFont& fonte);
+    /// A text of printable ASCII, shaped once.
+    void TestoRipetuto(const QString& testo, FonteSchermo& fonte);
     /// Fills the clipped outlines: left to itself, QPainter crawls or crashes on letters far larger than the image.
     void TestoGrande(const QString& testo, const QFont& fonte, const QTransform& posa);
 
