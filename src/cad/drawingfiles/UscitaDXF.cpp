@@ -58,6 +58,12 @@ std::string_view InVirgolaFissa(Cifre& cifre, std::int64_t scalato, int decimali
 
 std::string CodificaValoreDXF(QStringView testo)
 {
+    // Nearly every name and text is printable ASCII, which goes as it is.
+    if (std::ranges::all_of(testo, [](QChar c) { return c >= u' ' && c < u'\x7F' && c != u'\\'; })) {
+        std::string valore(static_cast<std::size_t>(testo.size()), ' ');
+        std::ranges::transform(testo, valore.begin(), [](QChar c) { return static_cast<char>(c.unicode()); });
+        return valore;
+    }
     std::string valore;
     for (qsizetype i = 0; i < testo.size(); ++i) {
         const QChar carattere = testo[i];
