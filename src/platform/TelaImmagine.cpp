@@ -158,18 +158,22 @@ void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& ca
         TestoGrande(testo, fonte.Fonte, posa);
         return;
     }
-    Trasforma(posa);
+    // A text that is only moved starts from its place under the painter's plain transform: a new transform for each
+    // text would make the painter set up its pen again each time. On a scaled device the two might round apart.
+    const bool spostato = posa.type() <= QTransform::TxTranslate && m_scala == 1;
+    Trasforma(spostato ? QTransform() : posa);
+    const QPointF inizio = spostato ? QPointF(origine) : QPointF();
     m_pittore.setPen(QColor(AQRgb(ColoreTesto)));
     if (fonte.Grezza.isValid() && SoloCifre(testo))
-        return Cifre(testo, fonte.Grezza);
+        return Cifre(inizio, testo, fonte.Grezza);
     if (Semplice(testo))
-        return TestoRipetuto(testo, fonte);
+        return TestoRipetuto(inizio, testo, fonte);
     if (m_pittore.font() != fonte.Fonte)
         m_pittore.setFont(fonte.Fonte);
-    m_pittore.drawText(QPointF(), testo);
+    m_pittore.drawText(inizio, testo);
 }
 
-void TelaImmagine::Cifre(const QString& testo, const QRawFont& fonte)
+void TelaImmagine::Cifre(QPointF inizio, const QString& testo, const QRawFont& fonte)
 {
     QGlyphRun glifi;
     glifi.setRawFont(fonte);
@@ -180,10 +184,10 @@ void TelaImmagine::Cifre(const QString& testo, const QRawFont& fonte)
         posto += std::exchange(avanzo, posto);
     glifi.setGlyphIndexes(indici);
     glifi.setPositions(posizioni);
-    m_pittore.drawGlyphRun(QPointF(), glifi);
+    m_pittore.drawGlyphRun(inizio, glifi);
 }
 
-void TelaImmagine::TestoRipetuto(const QString& testo, FonteSchermo& fonte)
+void TelaImmagine::TestoRipetuto(QPointF inizio, const QString& testo, FonteSchermo& fonte)
 {
     auto forma = fonte.Forme.constFind(testo);
     if (forma == fonte.Forme.cend()) {
@@ -207,7 +211,7 @@ void TelaImmagine::TestoRipetuto(const QString& testo, FonteSchermo& fonte)
         forma = fonte.Forme.insert(testo, giri);
     }
     for (const QGlyphRun& giro : *forma)
-        m_pittore.drawGlyphRun(QPointF(), giro);
+        m_pittore.drawGlyphRun(inizio, giro);
 }
 
 void TelaImmagine::TestoGrande(const QString& testo, const QFont& fonte, const QTransform& posa)

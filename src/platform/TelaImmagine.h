@@ -55,9 +55,9 @@ private:
     };
     FonteSchermo& Fonte(const Carattere& carattere, int corpo);
     /// A text of figures and signs, which no font joins or turns into other glyphs, placed glyph by glyph.
-    void Cifre(const QString& testo, const QRawFont& fonte);
+    void Cifre(QPointF inizio, const QString& testo, const QRawFont& fonte);
     /// A text of printable ASCII, shaped once.
-    void TestoRipetuto(const QString& testo, FonteSchermo& fonte);
+    void TestoRipetuto(QPointF inizio, const QString& testo, FonteSchermo& fonte);
     /// Fills the clipped outlines: left to itself, QPainter crawls or crashes on letters far larger than the image.
     void TestoGrande(const QString& testo, const QFont& fonte, const QTransform& posa);
 
