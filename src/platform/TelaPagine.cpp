@@ -57,6 +57,22 @@ QImage SuCartaBianca(const QImage& figura, const QRect& parte, const OpzioniImma
     return carta;
 }
 
+/// Printable ASCII, which runs left to right and holds no tab.
+bool Semplice(const QString& testo)
+{
+    return std::ranges::all_of(testo, [](QChar c) { return c >= u' ' && c <= u'~'; });
+}
+
+/// The advance of a simple text in a font that is not shaped: that of its glyphs one after the other, which is what
+/// the text engine adds up after a much longer way round.
+double AvanzoSemplice(const QString& testo, const QRawFont& fonte)
+{
+    double avanzo = 0;
+    for (const QPointF passo : fonte.advancesForGlyphIndexes(fonte.glyphIndexesForString(testo)))
+        avanzo += passo.x();
+    return avanzo;
+}
+
 } // namespace
 
 TelaPagine::TelaPagine(const Foglio& foglio, QSizeF unita)
@@ -176,6 +192,7 @@ int TelaPagine::IndiceFonte(const FontePagina& fonte)
     if (indice == std::ssize(m_pagine.Fonti)) {
         m_pagine.Fonti.push_back(fonte);
         m_metriche.emplace_back(FonteDiRiferimento(fonte));
+        m_grezze.push_back(QRawFont::fromFont(FonteDiRiferimento(fonte)));
         m_avanzi.emplace_back();
     }
     return static_cast<int>(indice);
@@ -189,7 +206,9 @@ QRectF TelaPagine::IngombroTesto(const QString& testo, int fonte) const
     if (noto == avanzi.cend()) {
         if (avanzi.size() >= AvanziRicordati)
             avanzi.clear();
-        noto = avanzi.insert(testo, misure.horizontalAdvance(testo));
+        noto =
+            avanzi.insert(testo, Semplice(testo) && m_grezze[fonte].isValid() ? AvanzoSemplice(testo, m_grezze[fonte])
+                                                                              : misure.horizontalAdvance(testo));
     }
     return {0, -misure.ascent(), *noto, misure.height()};
 }
