@@ -166,8 +166,8 @@ void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& ca
     m_pittore.setPen(QColor(AQRgb(ColoreTesto)));
     if (fonte.Grezza.isValid() && SoloCifre(testo))
         return Cifre(inizio, testo, fonte.Grezza);
-    if (Semplice(testo))
-        return TestoRipetuto(inizio, testo, fonte);
+    if (Semplice(testo) && TestoRipetuto(inizio, testo, fonte))
+        return;
     if (m_pittore.font() != fonte.Fonte)
         m_pittore.setFont(fonte.Fonte);
     m_pittore.drawText(inizio, testo);
@@ -187,10 +187,17 @@ void TelaImmagine::Cifre(QPointF inizio, const QString& testo, const QRawFont& f
     m_pittore.drawGlyphRun(inizio, glifi);
 }
 
-void TelaImmagine::TestoRipetuto(QPointF inizio, const QString& testo, FonteSchermo& fonte)
+bool TelaImmagine::TestoRipetuto(QPointF inizio, const QString& testo, FonteSchermo& fonte)
 {
     auto forma = fonte.Forme.constFind(testo);
     if (forma == fonte.Forme.cend()) {
+        // Shaping a text to keep costs more than drawing it: a text seen once is left to the painter.
+        if (!fonte.Viste.contains(testo)) {
+            if (fonte.Viste.size() >= FormeRicordate)
+                fonte.Viste.clear();
+            fonte.Viste.insert(testo);
+            return false;
+        }
         if (fonte.Forme.size() >= FormeRicordate)
             fonte.Forme.clear();
         QTextLayout impaginato(testo, fonte.Fonte);
@@ -212,6 +219,7 @@ void TelaImmagine::TestoRipetuto(QPointF inizio, const QString& testo, FonteSche
     }
     for (const QGlyphRun& giro : *forma)
         m_pittore.drawGlyphRun(inizio, giro);
+    return true;
 }
 
 void TelaImmagine::TestoGrande(const QString& testo, const QFont& fonte, const QTransform& posa)

@@ -7,6 +7,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
+#include <QSet>
 
 #include <map>
 #include <tuple>
@@ -52,12 +53,13 @@ private:
         QFont Fonte;
         QRawFont Grezza;                        ///< The same, for texts that are placed without the shaper.
         QHash<QString, QList<QGlyphRun>> Forme; ///< Plain texts already shaped: a plan repeats a few thousandfold.
+        QSet<QString> Viste;                    ///< Plain texts drawn once.
     };
     FonteSchermo& Fonte(const Carattere& carattere, int corpo);
     /// A text of figures and signs, which no font joins or turns into other glyphs, placed glyph by glyph.
     void Cifre(QPointF inizio, const QString& testo, const QRawFont& fonte);
-    /// A text of printable ASCII, shaped once.
-    void TestoRipetuto(QPointF inizio, const QString& testo, FonteSchermo& fonte);
+    /// A text of printable ASCII, shaped once when it comes again; false, with nothing drawn, the first time.
+    bool TestoRipetuto(QPointF inizio, const QString& testo, FonteSchermo& fonte);
     /// Fills the clipped outlines: left to itself, QPainter crawls or crashes on letters far larger than the image.
     void TestoGrande(const QString& testo, const QFont& fonte, const QTransform& posa);
 

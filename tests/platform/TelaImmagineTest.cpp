@@ -169,8 +169,13 @@ TEST(TelaImmagine, FiguresAndRepeatedTextsComeOutAsTheShaperPlacesThem)
                     for (const QString& cifre : {"-1234.5, +67890", " Pianta fiffle AVA Wo 7", "Filare 3"}) {
                         TelaImmagine tela({900, 300});
                         tela.ColoreTesto = Bianco;
-                        tela.Testo({4, 150}, cifre,
-                                   {.Famiglia = famiglia, .Altezza = 1.0 * corpo, .Grassetto = grassetto}, rotazione);
+                        // The second time, a plain text is shaped and kept.
+                        for (int volta = 0; volta < 2; ++volta) {
+                            tela.Cancella(Nero);
+                            tela.Testo({4, 150}, cifre,
+                                       {.Famiglia = famiglia, .Altezza = 1.0 * corpo, .Grassetto = grassetto},
+                                       rotazione);
+                        }
 
                         QImage atteso(tela.Immagine().size(), QImage::Format_RGB32);
                         atteso.fill(Qt::black);
