@@ -6,7 +6,9 @@
 #include "platform/Ritaglio.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainterPath>
+#include <QTextLayout>
 
 namespace korvine {
 namespace {
@@ -16,6 +18,8 @@ constexpr int CorpoMassimo = 256;
 /// A text whose letters are lower or narrower than this many device pixels leaves no trace.
 constexpr double TestoInvisibile = 0.01;
 constexpr std::size_t FontiRicordate = 512;
+/// How many shaped texts of one font are kept before they are forgotten.
+constexpr qsizetype FormeRicordate = 2048;
 /// Texts and pictures that reach further than this many device pixels are beyond QPainter's arithmetic.
 constexpr double PortataPittore = 1e9;
 
@@ -35,6 +39,19 @@ std::vector<QPainterPath> Contorni(const QPainterPath& percorso)
         }
     }
     return contorni;
+}
+
+/// Figures and the signs of numbers: the names and heights of points, which a plan shows by the hundred thousand.
+bool SoloCifre(const QString& testo)
+{
+    return std::ranges::all_of(testo,
+                               [](QChar c) { return (c >= u'0' && c <= u'9') || QStringView(u" +-.,").contains(c); });
+}
+
+/// Printable ASCII, which runs left to right and holds no tab.
+bool Semplice(const QString& testo)
+{
+    return std::ranges::all_of(testo, [](QChar c) { return c >= u' ' && c <= u'~'; });
 }
 
 } // namespace
@@ -103,7 +120,7 @@ void TelaImmagine::Riempi(std::span<const QPolygonF> anelli, const Pennello& pen
                        QBrush(colore, pennello.Stile == StilePennello::Pieno ? Qt::SolidPattern : Qt::BDiagPattern));
 }
 
-const QFont& TelaImmagine::Fonte(const Carattere& carattere, int corpo)
+TelaImmagine::FonteSchermo& TelaImmagine::Fonte(const Carattere& carattere, int corpo)
 {
     const std::tuple chiave(corpo, carattere.Grassetto, carattere.Famiglia);
     if (const auto nota = m_fonti.find(chiave); nota != m_fonti.end())
@@ -117,7 +134,7 @@ const QFont& TelaImmagine::Fonte(const Carattere& carattere, int corpo)
     fonte.setHintingPreference(QFont::PreferNoHinting);
     fonte.setStyleStrategy(QFont::NoSubpixelAntialias);
     fonte.setKerning(false);
-    return m_fonti.emplace(chiave, fonte).first->second;
+    return m_fonti.emplace(chiave, FonteSchermo{fonte, QRawFont::fromFont(fonte)}).first->second;
 }
 
 void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& carattere, double rotazione)
@@ -136,16 +153,73 @@ void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& ca
     const QPoint origine = SulDispositivo(base);
     QTransform posa = QTransform::fromTranslate(origine.x(), origine.y());
     posa.rotateRadians(-rotazione).scale(ingrandimento * carattere.FattoreLarghezza, ingrandimento);
-    const QFont& fonte = Fonte(carattere, corpo);
+    FonteSchermo& fonte = Fonte(carattere, corpo);
     if (std::max(altezza, corpo * std::abs(carattere.FattoreLarghezza)) > CorpoMassimo) {
-        TestoGrande(testo, fonte, posa);
+        TestoGrande(testo, fonte.Fonte, posa);
         return;
     }
-    Trasforma(posa);
-    if (m_pittore.font() != fonte)
-        m_pittore.setFont(fonte);
+    // A text that is only moved starts from its place under the painter's plain transform: a new transform for each
+    // text would make the painter set up its pen again each time. On a scaled device the two might round apart.
+    const bool spostato = posa.type() <= QTransform::TxTranslate && m_scala == 1;
+    Trasforma(spostato ? QTransform() : posa);
+    const QPointF inizio = spostato ? QPointF(origine) : QPointF();
     m_pittore.setPen(QColor(AQRgb(ColoreTesto)));
-    m_pittore.drawText(QPointF(), testo);
+    if (fonte.Grezza.isValid() && SoloCifre(testo))
+        return Cifre(inizio, testo, fonte.Grezza);
+    if (Semplice(testo) && TestoRipetuto(inizio, testo, fonte))
+        return;
+    if (m_pittore.font() != fonte.Fonte)
+        m_pittore.setFont(fonte.Fonte);
+    m_pittore.drawText(inizio, testo);
+}
+
+void TelaImmagine::Cifre(QPointF inizio, const QString& testo, const QRawFont& fonte)
+{
+    QGlyphRun glifi;
+    glifi.setRawFont(fonte);
+    const QList<quint32> indici = fonte.glyphIndexesForString(testo);
+    QList<QPointF> posizioni = fonte.advancesForGlyphIndexes(indici);
+    QPointF posto;
+    for (QPointF& avanzo : posizioni)
+        posto += std::exchange(avanzo, posto);
+    glifi.setGlyphIndexes(indici);
+    glifi.setPositions(posizioni);
+    m_pittore.drawGlyphRun(inizio, glifi);
+}
+
+bool TelaImmagine::TestoRipetuto(QPointF inizio, const QString& testo, FonteSchermo& fonte)
+{
+    auto forma = fonte.Forme.constFind(testo);
+    if (forma == fonte.Forme.cend()) {
+        // Shaping a text to keep costs more than drawing it: a text seen once is left to the painter.
+        if (!fonte.Viste.contains(testo)) {
+            if (fonte.Viste.size() >= FormeRicordate)
+                fonte.Viste.clear();
+            fonte.Viste.insert(testo);
+            return false;
+        }
+        if (fonte.Forme.size() >= FormeRicordate)
+            fonte.Forme.clear();
+        QTextLayout impaginato(testo, fonte.Fonte);
+        QTextOption opzioni;
+        opzioni.setWrapMode(QTextOption::NoWrap);
+        impaginato.setTextOption(opzioni);
+        impaginato.beginLayout();
+        const QTextLine riga = impaginato.createLine();
+        impaginato.endLayout();
+        QList<QGlyphRun> giri = impaginato.glyphRuns();
+        // From the top of the line to its baseline, where a text starts.
+        for (QGlyphRun& giro : giri) {
+            QList<QPointF> posizioni = giro.positions();
+            for (QPointF& posizione : posizioni)
+                posizione.ry() -= riga.ascent();
+            giro.setPositions(posizioni);
+        }
+        forma = fonte.Forme.insert(testo, giri);
+    }
+    for (const QGlyphRun& giro : *forma)
+        m_pittore.drawGlyphRun(inizio, giro);
+    return true;
 }
 
 void TelaImmagine::TestoGrande(const QString& testo, const QFont& fonte, const QTransform& posa)
@@ -168,7 +242,7 @@ void TelaImmagine::TestoGrande(const QString& testo, const QFont& fonte, const Q
 
 MisureTesto TelaImmagine::MisuraTesto(const QString& testo, const Carattere& carattere)
 {
-    const QFontMetricsF misure(Fonte(carattere, CorpoMassimo));
+    const QFontMetricsF misure(Fonte(carattere, CorpoMassimo).Fonte);
     const double scala = carattere.Altezza / CorpoMassimo;
     return {.Larghezza = misure.horizontalAdvance(testo) * scala * carattere.FattoreLarghezza,
             .Ascesa = misure.ascent() * scala,

@@ -4,6 +4,10 @@
 #include "platform/Tela.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QRawFont>
+#include <QSet>
 
 #include <map>
 #include <tuple>
@@ -45,7 +49,17 @@ private:
     QPoint SulDispositivo(QPointF punto) const;
     /// Sets the painter's transform, given in device pixels.
     void Trasforma(const QTransform& trasformazione);
-    const QFont& Fonte(const Carattere& carattere, int corpo);
+    struct FonteSchermo {
+        QFont Fonte;
+        QRawFont Grezza;                        ///< The same, for texts that are placed without the shaper.
+        QHash<QString, QList<QGlyphRun>> Forme; ///< Plain texts already shaped: a plan repeats a few thousandfold.
+        QSet<QString> Viste;                    ///< Plain texts drawn once.
+    };
+    FonteSchermo& Fonte(const Carattere& carattere, int corpo);
+    /// A text of figures and signs, which no font joins or turns into other glyphs, placed glyph by glyph.
+    void Cifre(QPointF inizio, const QString& testo, const QRawFont& fonte);
+    /// A text of printable ASCII, shaped once when it comes again; false, with nothing drawn, the first time.
+    bool TestoRipetuto(QPointF inizio, const QString& testo, FonteSchermo& fonte);
     /// Fills the clipped outlines: left to itself, QPainter crawls or crashes on letters far larger than the image.
     void TestoGrande(const QString& testo, const QFont& fonte, const QTransform& posa);
 
@@ -55,7 +69,7 @@ private:
     QRect m_area;            ///< In device pixels.
     QRgb* m_pixel = nullptr; ///< Of `m_immagine`, row after row.
     QPainter m_pittore;      ///< Always active: it paints at once, so it can take turns with direct writes.
-    std::map<std::tuple<int, bool, QString>, QFont> m_fonti;
+    std::map<std::tuple<int, bool, QString>, FonteSchermo> m_fonti;
 };
 
 } // namespace korvine

@@ -14,6 +14,8 @@ constexpr double PennaSottile = 0.5;
 constexpr double MargineFoglio = 1000;
 /// Curves, texts and pictures that reach further than this are left out.
 constexpr double Portata = 1e9;
+/// How many advances of one font are kept before they are forgotten.
+constexpr qsizetype AvanziRicordati = 4096;
 
 void Accoda(Tracciato& tracciato, const QPainterPath& figura)
 {
@@ -53,6 +55,22 @@ QImage SuCartaBianca(const QImage& figura, const QRect& parte, const OpzioniImma
     pittore.end();
     carta.reinterpretAsFormat(QImage::Format_RGB32);
     return carta;
+}
+
+/// Printable ASCII, which runs left to right and holds no tab.
+bool Semplice(const QString& testo)
+{
+    return std::ranges::all_of(testo, [](QChar c) { return c >= u' ' && c <= u'~'; });
+}
+
+/// The advance of a simple text in a font that is not shaped: that of its glyphs one after the other, which is what
+/// the text engine adds up after a much longer way round.
+double AvanzoSemplice(const QString& testo, const QRawFont& fonte)
+{
+    double avanzo = 0;
+    for (const QPointF passo : fonte.advancesForGlyphIndexes(fonte.glyphIndexesForString(testo)))
+        avanzo += passo.x();
+    return avanzo;
 }
 
 } // namespace
@@ -174,6 +192,8 @@ int TelaPagine::IndiceFonte(const FontePagina& fonte)
     if (indice == std::ssize(m_pagine.Fonti)) {
         m_pagine.Fonti.push_back(fonte);
         m_metriche.emplace_back(FonteDiRiferimento(fonte));
+        m_grezze.push_back(QRawFont::fromFont(FonteDiRiferimento(fonte)));
+        m_avanzi.emplace_back();
     }
     return static_cast<int>(indice);
 }
@@ -181,7 +201,16 @@ int TelaPagine::IndiceFonte(const FontePagina& fonte)
 QRectF TelaPagine::IngombroTesto(const QString& testo, int fonte) const
 {
     const QFontMetricsF& misure = m_metriche[fonte];
-    return {0, -misure.ascent(), misure.horizontalAdvance(testo), misure.height()};
+    QHash<QString, double>& avanzi = m_avanzi[fonte];
+    auto noto = avanzi.constFind(testo);
+    if (noto == avanzi.cend()) {
+        if (avanzi.size() >= AvanziRicordati)
+            avanzi.clear();
+        noto =
+            avanzi.insert(testo, Semplice(testo) && m_grezze[fonte].isValid() ? AvanzoSemplice(testo, m_grezze[fonte])
+                                                                              : misure.horizontalAdvance(testo));
+    }
+    return {0, -misure.ascent(), *noto, misure.height()};
 }
 
 void TelaPagine::RegistraTesto(SegnoTesto segno)

@@ -4,6 +4,8 @@
 #include "platform/LottiTratti.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QRawFont>
 
 namespace korvine {
 
@@ -60,6 +62,10 @@ private:
     QRectF m_limiti; ///< The sheet and a margin, where figures are cut.
     LottiTratti m_lotti;
     std::vector<QFontMetricsF> m_metriche; ///< Of `m_pagine.Fonti`.
+    std::vector<QRawFont> m_grezze;        ///< Of `m_pagine.Fonti`.
+    /// The advances already measured with each font: a report measures a cell before it writes it, and repeats
+    /// many of its words.
+    mutable std::vector<QHash<QString, double>> m_avanzi;
 };
 
 } // namespace korvine

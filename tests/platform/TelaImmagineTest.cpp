@@ -1,5 +1,7 @@
 #include "platform/TelaImmagine.h"
 
+#include "platform/FontiSistema.h"
+
 #include <gmock/gmock.h>
 
 #include <numbers>
@@ -155,6 +157,44 @@ int MassimaDifferenza(const QImage& a, const QImage& b)
                 massima = std::max(massima, std::abs(int(a.pixel(x, y) >> spostamento & 0xFF) -
                                                      int(b.pixel(x, y) >> spostamento & 0xFF)));
     return massima;
+}
+
+TEST(TelaImmagine, FiguresAndRepeatedTextsComeOutAsTheShaperPlacesThem)
+{
+    // Texts of figures alone, the names and heights of points, skip the shaper; plain ones are shaped once.
+    for (const char* famiglia : {"ARIAL", "COURIER NEW", "TIMES NEW ROMAN"})
+        for (const int corpo : {2, 3, 5, 9, 17, 40, 120})
+            for (const bool grassetto : {false, true})
+                for (const double rotazione : {0.0, 0.3})
+                    for (const QString& cifre : {"-1234.5, +67890", " Pianta fiffle AVA Wo 7", "Filare 3"}) {
+                        TelaImmagine tela({900, 300});
+                        tela.ColoreTesto = Bianco;
+                        // The second time, a plain text is shaped and kept.
+                        for (int volta = 0; volta < 2; ++volta) {
+                            tela.Cancella(Nero);
+                            tela.Testo({4, 150}, cifre,
+                                       {.Famiglia = famiglia, .Altezza = 1.0 * corpo, .Grassetto = grassetto},
+                                       rotazione);
+                        }
+
+                        QImage atteso(tela.Immagine().size(), QImage::Format_RGB32);
+                        atteso.fill(Qt::black);
+                        QFont fonte = FonteDaNome(famiglia);
+                        fonte.setPixelSize(corpo);
+                        fonte.setBold(grassetto);
+                        fonte.setHintingPreference(QFont::PreferNoHinting);
+                        fonte.setStyleStrategy(QFont::NoSubpixelAntialias);
+                        fonte.setKerning(false);
+                        QPainter pittore(&atteso);
+                        pittore.setTransform(QTransform::fromTranslate(4, 150).rotateRadians(-rotazione));
+                        pittore.setFont(fonte);
+                        pittore.setPen(Qt::white);
+                        pittore.drawText(QPointF(), cifre);
+                        pittore.end();
+                        EXPECT_GT(Ingombro(tela).width(), corpo * 2);
+                        EXPECT_EQ(MassimaDifferenza(tela.Immagine(), atteso), 0)
+                            << famiglia << ' ' << corpo << ' ' << grassetto << ' ' << rotazione;
+                    }
 }
 
 TEST(TelaImmagine, AMagnifiedTextShowsInAViewWhatFallsInIt)

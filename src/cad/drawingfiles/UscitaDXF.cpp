@@ -51,6 +51,15 @@ char* InCodice(char* cifre, int codice)
 /// `scalato` over ten to the `decimali`, with a digit at least before the point.
 char* InVirgolaFissa(char* cifre, std::int64_t scalato, int decimali)
 {
+    // A drawing has millions of these: the figures of the fraction go two at a time.
+    static constexpr std::array Coppie = [] {
+        std::array<char, 200> coppie{};
+        for (int i = 0; i < 100; ++i) {
+            coppie[2 * i] = static_cast<char>('0' + i / 10);
+            coppie[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return coppie;
+    }();
     if (scalato < 0)
         *cifre++ = '-';
     const std::uint64_t resto = static_cast<std::uint64_t>(std::abs(scalato));
@@ -61,7 +70,12 @@ char* InVirgolaFissa(char* cifre, std::int64_t scalato, int decimali)
     *cifre++ = '.';
     char* const fine = cifre + decimali;
     std::uint64_t frazione = resto % potenza;
-    for (char* cifra = fine; cifra != cifre; frazione /= 10)
+    char* cifra = fine;
+    for (; cifra - cifre >= 2; frazione /= 100) {
+        cifra -= 2;
+        std::copy_n(&Coppie[2 * (frazione % 100)], 2, cifra);
+    }
+    if (cifra > cifre)
         *--cifra = static_cast<char>('0' + frazione % 10);
     return fine;
 }
@@ -139,6 +153,12 @@ private:
 
 std::string CodificaValoreDXF(QStringView testo, bool utf8)
 {
+    // Nearly every name and text is printable ASCII, which goes as it is.
+    if (std::ranges::all_of(testo, [](QChar c) { return c >= u' ' && c < u'\x7F' && c != u'\\'; })) {
+        std::string valore(static_cast<std::size_t>(testo.size()), ' ');
+        std::ranges::transform(testo, valore.begin(), [](QChar c) { return static_cast<char>(c.unicode()); });
+        return valore;
+    }
     std::string valore;
     for (qsizetype i = 0; i < testo.size(); ++i) {
         const QChar carattere = testo[i];

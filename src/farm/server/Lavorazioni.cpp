@@ -15,9 +15,20 @@ constexpr int CampoLarghezze = 12;
 constexpr int CampoNumeroPolilinea = 6;
 const QStringList ChiaviSommate = {"PERIM", "AREATOT", "AREADONE"};
 
-QString Chiave(const QString& riga)
+/// The name before the first '=' of a line, or the whole line, without its blanks.
+QStringView VistaChiave(QStringView riga)
 {
-    return riga.section(u'=', 0, 0).trimmed();
+    const qsizetype uguale = riga.indexOf(u'=');
+    return (uguale < 0 ? riga : riga.first(uguale)).trimmed();
+}
+
+/// The place of `chiave` in `ChiaviSommate` when its letters a to z are put in capitals, or -1.
+qsizetype IndiceChiaveSommata(QStringView chiave)
+{
+    const auto maiuscola = [](QChar c) { return c >= u'a' && c <= u'z' ? QChar(c.unicode() - (u'a' - u'A')) : c; };
+    const auto uguale = [&](const QString& sommata) { return std::ranges::equal(chiave, sommata, {}, maiuscola); };
+    const auto trovata = std::ranges::find_if(ChiaviSommate, uguale);
+    return trovata == ChiaviSommate.end() ? -1 : trovata - ChiaviSommate.begin();
 }
 
 QString Numero(double valore)
@@ -43,14 +54,37 @@ int Intero(const QString& testo)
     throw Errore(TraduciFormato("'%.40s' non è un numero valido", testo.trimmed()));
 }
 
-/// Field `campo`, from 1, of a line whose fields `separatore` divides, replaced.
+/// Field `campo`, from 1, of a line whose fields `separatore` divides, replaced; a line of fewer fields gets empty
+/// ones up to it.
 QString SostituisciCampo(const QString& riga, QChar separatore, int campo, const QString& valore)
 {
-    QStringList campi = riga.split(separatore);
-    while (campi.size() < campo)
-        campi << QString();
-    campi[campo - 1] = valore;
-    return campi.join(separatore);
+    qsizetype inizio = 0;
+    for (int salti = 1; salti < campo; ++salti) {
+        const qsizetype dopo = riga.indexOf(separatore, inizio);
+        if (dopo < 0)
+            return riga + QString(campo - salti, separatore) + valore;
+        inizio = dopo + 1;
+    }
+    const qsizetype fine = riga.indexOf(separatore, inizio);
+    return riga.first(inizio) + valore + (fine < 0 ? QString() : riga.sliced(fine));
+}
+
+/// Field `campo`, from 0, of the text after the first '=' of a line, whose fields `separatore` divides; empty for a
+/// field that the line lacks.
+QStringView CampoValore(QStringView riga, QChar separatore, int campo)
+{
+    const qsizetype uguale = riga.indexOf(u'=');
+    if (uguale < 0)
+        return {};
+    qsizetype inizio = uguale + 1;
+    for (int salti = 0; salti < campo; ++salti) {
+        const qsizetype dopo = riga.indexOf(separatore, inizio);
+        if (dopo < 0)
+            return {};
+        inizio = dopo + 1;
+    }
+    const qsizetype fine = riga.indexOf(separatore, inizio);
+    return riga.sliced(inizio, (fine < 0 ? riga.size() : fine) - inizio);
 }
 
 /// What a drawing file is read into, an entity at a time.
@@ -205,7 +239,7 @@ private:
 
 bool RigaPunto(const QString& riga)
 {
-    const QString chiave = Chiave(riga);
+    const QStringView chiave = VistaChiave(riga);
     return chiave == u"PT" || chiave == u"POLYLINE";
 }
 
@@ -249,7 +283,7 @@ void AccodaLavorazione(const QStringList& righe, QStringList& elenco, ContatoriL
     std::optional<QString> polilinea;
     std::optional<int> passata;
     for (const QString& riga : righe) {
-        const QString chiave = Chiave(riga);
+        const QStringView chiave = VistaChiave(riga);
         if (chiave == u"POLYLINE") {
             const QString numero = EstraiCampo(riga, "|", CampoNumeroPolilinea);
             if (numero != polilinea)
@@ -258,10 +292,9 @@ void AccodaLavorazione(const QStringList& righe, QStringList& elenco, ContatoriL
             elenco << SostituisciCampo(riga, u'|', CampoNumeroPolilinea, QString::number(contatori.Polilinee));
         } else if (chiave == u"PT") {
             // A point with no place or no pass ends the import here, before it reaches a job.
-            const QStringList campi = riga.section(u'=', 1).split(Paragrafo);
-            std::ignore = Reale(campi.value(0).left(20));
-            std::ignore = Reale(campi.value(1));
-            const int numero = Intero(campi.value(CampoPassata - 1));
+            std::ignore = Reale(CampoValore(riga, Paragrafo, 0).left(20).toString());
+            std::ignore = Reale(CampoValore(riga, Paragrafo, 1).toString());
+            const int numero = Intero(CampoValore(riga, Paragrafo, CampoPassata - 1).toString());
             if (numero == -1) {
                 elenco << riga;
                 continue;
@@ -288,7 +321,7 @@ QStringList CombinaLavorazioni(const std::vector<FileLavorazione>& files)
             continue;
         }
         for (const QString& riga : file.Righe)
-            if (const qsizetype k = ChiaviSommate.indexOf(ConvertiMaiuscolo(Chiave(riga))); k >= 0)
+            if (const qsizetype k = IndiceChiaveSommata(VistaChiave(riga)); k >= 0)
                 somme[k] += Reale(riga.section(u'=', 1));
         if (primaTraccia) {
             for (const QString& riga : file.Righe)
@@ -303,8 +336,8 @@ QStringList CombinaLavorazioni(const std::vector<FileLavorazione>& files)
     for (QString& riga : elenco) {
         if (riga == u"[DRAW_DXF]")
             break;
-        if (const qsizetype k = ChiaviSommate.indexOf(ConvertiMaiuscolo(Chiave(riga))); k >= 0)
-            riga = Chiave(riga) + u'=' + Numero(somme[k]);
+        if (const qsizetype k = IndiceChiaveSommata(VistaChiave(riga)); k >= 0)
+            riga = VistaChiave(riga).toString() + u'=' + Numero(somme[k]);
     }
     return elenco;
 }

@@ -17,6 +17,7 @@
 #include "cad/entities/Punti.h"
 #include "cad/entities/Riempimenti.h"
 #include "cad/entities/Testi.h"
+#include "platform/Conversioni.h"
 #include "support/ProvaDisegno.h"
 
 #include <QBuffer>
@@ -129,6 +130,24 @@ TEST(UscitaDXF, ValuesAreSpelledAsEveryReaderTakesThemAcrossPages)
               "41\r\n5000000.25000000000000\r\n42\r\n100000000000000000000.000\r\n"
               "5\r\nABC\r\n70\r\n-12\r\n1\r\nCitt\xE0 \\U+005CU+0041 b\r\n1\r\nP12\r\n1\r\n" +
                   lungo + "\r\n" + numeri + "0\r\nEOF\r\n");
+}
+
+TEST(UscitaDXF, RealsAreInFixedPointAndHalvesGoAwayFromZero)
+{
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    UscitaDXF dxf(file, 3);
+    for (const double valore : {0.0, -0.0004, -0.0005, 2.5e-3, 500000.1234, -5000000.0625, 7.0, 99999999999.9996})
+        dxf.Reale(10, valore);
+    dxf.Reale(40, 2.5, 0);
+    dxf.Reale(40, -0.05, 1);
+    dxf.Reale(40, 1.0 / 3, 12);
+    dxf.Reale(40, 1e300, 3);
+    dxf.Riversa();
+    EXPECT_EQ(file.data().split('\n').join(' ').replace('\r', ""),
+              "10 0.000 10 0.000 10 -0.001 10 0.003 10 500000.123 10 -5000000.063 10 7.000 10 100000000000.000 "
+              "40 3 40 -0.1 40 0.333333333333 40 " +
+                  TestoDecimali(1e300, 3).toLatin1() + " ");
 }
 
 TEST(UscitaDXF, HalvesGoAwayFromZeroAndHandlesAreUpperCase)

@@ -47,6 +47,22 @@ QImage Immagine(const Pagine& pagine, int pagina = 0)
     return immagine;
 }
 
+TEST(Pagine, PlainTextsAreMeasuredAsTheTextEngineMeasuresThem)
+{
+    TelaPagine tela({}, InMillimetri);
+    for (const char* nome : {"Courier New", "ARIAL", "TIMES NEW ROMAN"})
+        for (const bool grassetto : {false, true})
+            for (const bool corsivo : {false, true}) {
+                const FontePagina fonte{.Nome = nome, .Punti = 9, .Grassetto = grassetto, .Corsivo = corsivo};
+                const QFontMetricsF metriche(FonteDiRiferimento(fonte));
+                // A text outside ASCII takes the text engine's way.
+                const double perPixel = tela.Misura("é", fonte).Larghezza / metriche.horizontalAdvance("é");
+                for (const QString testo : {"P12345", " Filare 7 ", "-500000.37", "AVA Wo fi ffl {~}", ""})
+                    EXPECT_DOUBLE_EQ(tela.Misura(testo, fonte).Larghezza, metriche.horizontalAdvance(testo) * perPixel)
+                        << nome << grassetto << corsivo << qPrintable(testo);
+            }
+}
+
 TEST_F(PagineStampate, TextStaysTextAndAnOwnerPasswordOnlyDeniesChanges)
 {
     const QString file = cartella.Percorso("prova.pdf");

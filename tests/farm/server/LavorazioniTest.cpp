@@ -102,6 +102,9 @@ TEST(Lavorazioni, PassesAreNumberedOnAcrossTheFiles)
     AccodaLavorazione({Pt(5, 0, 9), Pt(6, 0, 1), "POLYLINE=a|C|0|0|0|5", "POLYLINE=a|C|1|0|0|5"}, elenco, contatori);
     EXPECT_EQ(Passate(elenco), QStringList({"1", "1", "2", "2", "-1", "3", "4"}));
     EXPECT_EQ(elenco.filter("POLYLINE"), QStringList({"POLYLINE=a|C|0|0|0|1", "POLYLINE=a|C|1|0|0|1"}));
+    // A short polyline line gets the fields up to its number.
+    AccodaLavorazione({"POLYLINE=a|C|2"}, elenco, contatori);
+    EXPECT_EQ(elenco.last(), "POLYLINE=a|C|2|||2");
     EXPECT_FALSE(std::ranges::any_of(elenco, [](const QString& riga) { return riga.startsWith("LINE="); }));
     for (const char* cattiva : {"PT=1§2§3§§§§§§§x", "PT=1,5§2§3§§§§§§§1", "PT=est§2§3§§§§§§§1", "PT=1§nord§3§§§§§§§1"})
         EXPECT_THROW(AccodaLavorazione({cattiva}, elenco, contatori), Errore) << cattiva;
@@ -119,6 +122,9 @@ TEST(Lavorazioni, TheCombinedListSumsTheAreasAndHoldsEachPointOnce)
     EXPECT_FALSE(elenco.contains("[DRAW_DXF]"));
     EXPECT_EQ(elenco.mid(13), QStringList({"LINE=M1_x_A_20240502|A|1|0|0|0|0|0", "POINT=M1_x_A_20240502|A|0|0|0"}));
 
+    // Keys are matched without their blanks and in any case, and keep how they were written.
+    EXPECT_EQ(CombinaLavorazioni({{"M1_x_B_1.TRK", {" areadone =2", "Perim=1.5", "PT =1§2§§§§§§§§4§§1;1"}}}),
+              QStringList({"areadone=2", "Perim=1.5", "[POINTS]", "PT =1§2§§§§§§§§1§§1;1"}));
     EXPECT_EQ(CombinaLavorazioni({{"M1_x_A_1.DXF", dxf}}).value(0), "[DRAW_DXF]");
     EXPECT_THROW(CombinaLavorazioni({{"M1_x_B_1.TRK", {"AREADONE=tanta"}}}), Errore);
 }

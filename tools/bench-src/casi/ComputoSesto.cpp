@@ -46,7 +46,7 @@ void SalvaConPlanimetria()
 
 const Casi casi{
     {.Nome = "row-end-count-compute-draw", .Esegui = CalcolaEDisegna, .Tempo = {1.0 / 8, G}},
-    {.Nome = "row-end-count-store-plan", .Esegui = SalvaConPlanimetria, .Tempo = {1.5, G}},
+    {.Nome = "row-end-count-store-plan", .Esegui = SalvaConPlanimetria, .Tempo = {1.0 / 5, G}},
 };
 
 } // namespace

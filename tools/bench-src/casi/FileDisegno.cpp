@@ -28,9 +28,9 @@ void Ridisegna()
 }
 
 const Casi casi{
-    {.Nome = "dxf-open", .Esegui = Apri<1>, .Tempo = {1.0 / 4, G}, .MemoriaMB = 200, .Processi = 3},
+    {.Nome = "dxf-open", .Esegui = Apri<1>, .Tempo = {1.0 / 12, G}, .MemoriaMB = 120, .Processi = 3},
     {.Nome = "dxf-save", .Esegui = Salva<1>, .Tempo = {1.0 / 8, G}},
-    {.Nome = "redraw", .Esegui = Ridisegna<1>, .Tempo = {1.0 / 80, G}},
+    {.Nome = "redraw", .Esegui = Ridisegna<1>, .Tempo = {1.0 / 150, G}},
     {.Nome = "dxf-open-x5", .Esegui = Apri<5>, .Tempo = {6, "dxf-open"}, .Processi = 3},
     {.Nome = "dxf-save-x5", .Esegui = Salva<5>, .Tempo = {6, "dxf-save"}},
     {.Nome = "redraw-x5", .Esegui = Ridisegna<5>, .Tempo = {6, "redraw"}},

@@ -16,7 +16,7 @@ void ScaricaTracce()
            "press OkButton\nwait 3500\n");
 }
 
-const Casi casi{{.Nome = "server-download-tracks", .Esegui = ScaricaTracce, .Tempo = {1.5, G}, .Processi = 3}};
+const Casi casi{{.Nome = "server-download-tracks", .Esegui = ScaricaTracce, .Tempo = {1.0 / 4, G}, .Processi = 3}};
 
 } // namespace
 } // namespace korvine::banco

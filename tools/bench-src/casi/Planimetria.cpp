@@ -42,7 +42,7 @@ void Controlla()
 }
 
 const Casi casi{
-    {.Nome = "plan-draw", .Esegui = Disegna, .Tempo = {1, G}},
+    {.Nome = "plan-draw", .Esegui = Disegna, .Tempo = {1.0 / 8, G}},
     {.Nome = "points-check", .Esegui = Controlla, .Tempo = {1.0 / 2, G}},
 };
 

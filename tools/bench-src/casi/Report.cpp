@@ -32,7 +32,7 @@ void TabellaInPDF()
         });
 }
 
-const Casi casi{{.Nome = "report-pdf", .Esegui = TabellaInPDF, .Tempo = {1, G}}};
+const Casi casi{{.Nome = "report-pdf", .Esegui = TabellaInPDF, .Tempo = {1.0 / 4, G}}};
 
 } // namespace
 } // namespace korvine::banco

@@ -74,7 +74,7 @@ void EsportaPerGuida()
 
 const Casi casi{
     {.Nome = "layout-compute-draw", .Esegui = CalcolaEDisegna, .Tempo = {1.0 / 8, G}},
-    {.Nome = "layout-store-plan", .Esegui = SalvaConPlanimetria, .Tempo = {1.5, G}},
+    {.Nome = "layout-store-plan", .Esegui = SalvaConPlanimetria, .Tempo = {1.0 / 3, G}},
     {.Nome = "layout-export-machine", .Esegui = EsportaPerGuida, .Tempo = {1.0 / 2, G}},
 };
 

@@ -22,7 +22,7 @@ void Anteprima()
 }
 
 const Casi casi{
-    {.Nome = "plot-pdf", .Esegui = Stampa, .Tempo = {1, G}, .Processi = 3},
+    {.Nome = "plot-pdf", .Esegui = Stampa, .Tempo = {1.0 / 4, G}, .Processi = 3},
     {.Nome = "plot-preview", .Esegui = Anteprima},
 };
 

@@ -18,9 +18,23 @@ enum CampoTraccia { EstTraccia = 1, NordTraccia, QuotaTraccia, OraTraccia = 7, P
 /// A line cut into fields, which count from 1.
 class Campi {
 public:
-    Campi(const QString& testo, QChar separatore, int riga) : m_campi(testo.split(separatore)), m_riga(riga) {}
+    Campi(QString testo, QChar separatore, int riga) : m_testo(std::move(testo)), m_riga(riga)
+    {
+        qsizetype inizio = 0;
+        for (qsizetype fine; (fine = m_testo.indexOf(separatore, inizio)) >= 0; inizio = fine + 1)
+            m_campi.push_back({inizio, fine - inizio});
+        m_campi.push_back({inizio, m_testo.size() - inizio});
+    }
 
-    QString Testo(int campo) const { return m_campi.value(campo - 1); }
+    /// Empty for a field that the line lacks.
+    QStringView Vista(int campo) const
+    {
+        if (campo < 1 || campo > std::ssize(m_campi))
+            return {};
+        const auto [inizio, lunghezza] = m_campi[campo - 1];
+        return QStringView(m_testo).sliced(inizio, lunghezza);
+    }
+    QString Testo(int campo) const { return Vista(campo).toString(); }
     double Reale(int campo) const { return Esigito(LeggiReale(Testo(campo)), campo); }
     int Intero(int campo) const { return Esigito(LeggiIntero(Testo(campo)), campo); }
     Punto3D Punto(int est) const { return {Reale(est), Reale(est + 1), Reale(est + 2)}; }
@@ -34,7 +48,8 @@ private:
         return *valore;
     }
 
-    QStringList m_campi;
+    QString m_testo;
+    std::vector<std::pair<qsizetype, qsizetype>> m_campi; ///< Where each field starts, and its length.
     int m_riga;
 };
 
@@ -173,7 +188,10 @@ private:
     void AnnotaOra(const Campi& traccia)
     {
         SchedaLavoro& scheda = m_contenuto.Scheda;
-        const QString ora = traccia.Testo(OraTraccia);
+        // Many records share a second.
+        if (m_ora && traccia.Vista(OraTraccia) == *m_ora)
+            return;
+        const QString& ora = m_ora.emplace(traccia.Testo(OraTraccia));
         scheda.OraFine = ora.isEmpty() ? ora : ora.left(2) + u':' + ora.mid(2, 2) + u':' + ora.mid(4, 2);
         if (scheda.OraInizio.isEmpty())
             scheda.OraInizio = scheda.OraFine;
@@ -211,7 +229,8 @@ private:
     void LeggiAvvisi()
     {
         for (int riga = 0; riga < m_righe.size(); ++riga) {
-            if (!m_righe[riga].contains(u"ROTOPRESSA_WARNING", Qt::CaseInsensitive))
+            // No other letter folds into an underscore, and looking for one is much quicker than for the word.
+            if (!m_righe[riga].contains(u'_') || !m_righe[riga].contains(u"ROTOPRESSA_WARNING", Qt::CaseInsensitive))
                 continue;
             const Campi campi(m_righe[riga], Paragrafo, riga);
             ++m_numero;
@@ -235,7 +254,8 @@ private:
     QChar m_separatore;
     int m_numero = 0;
     QString m_passata;
-    int m_posto = 0; ///< In the pass, from 0.
+    std::optional<QString> m_ora; ///< As the last record wrote it.
+    int m_posto = 0;              ///< In the pass, from 0.
 };
 
 bool DellaTraccia(const PuntoLavoro& punto)

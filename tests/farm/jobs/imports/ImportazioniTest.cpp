@@ -62,6 +62,20 @@ TEST(FileGuida, DropsOnlyATrackPointThatRepeatsTheTracksFirst)
               QStringList({"1 0,0,0 LINE0", "2 4,5,6 LINE1", "3 0,0,1 PASSATA1", "4 5,0,1 PASSATA1"}));
 }
 
+TEST(FileGuida, EachPointTakesTheTimeOfItsRecord)
+{
+    const ContenutoGuida letto =
+        AnalizzaFileGuida({"[POINTS]", "PT=1§1§0§§§§§§§1", "PT=2§1§0§§§§080000§§§1", "PT=3§1§0§§§§080000§§§1",
+                           "PT=4§1§0§§§§080001§§§2", "PT=5§1§0§§§§§§§2"},
+                          1);
+    QStringList tempi;
+    for (const PuntoLavoro& punto : letto.Punti)
+        tempi << punto.Tempo;
+    EXPECT_EQ(tempi, QStringList({"", "08:00:00", "08:00:00", "08:00:01", ""}));
+    EXPECT_EQ(letto.Scheda.OraInizio, "08:00:00");
+    EXPECT_EQ(letto.Scheda.OraFine, "");
+}
+
 TEST(FileGuida, TakesAnEmptyHeightForNone)
 {
     // The first records of a planting layout's own file, which leaves the height empty.
