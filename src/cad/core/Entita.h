@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cad/core/Elenco.h"
+#include "cad/core/TestoCompatto.h"
 #include "geometry/Punto.h"
 #include "platform/Colore.h"
 
@@ -65,21 +66,20 @@ struct InfoEntita {
     int ValoreTipoLinea = DaLayer; ///< Or the index in `ListaTipiLinea` less 2.
     Colore ValoreColore = DaLayer;
     int Opzioni = 0; ///< Attribute flags, as in DXF group 70.
-    int PosizioneLista = 0;
     int Gruppo = 0;
-    std::int64_t Identificativo = 0;
     int Operazione = 0; ///< The undo operation that made or last changed the record; 0 for none.
+    std::int64_t Identificativo = 0;
     Punto3D P1;
     Punto3D P2;
     double Angolo1 = 0;
     double Angolo2 = 0;
     double RaggioAltezza = 0;
     double FattoreLarghezza = 0;
-    QString Contenuto;
-    QString Etichetta; ///< Of an attribute.
-    QString Richiesta; ///< Of an attribute.
-    QString NomeLayer; ///< When the record was read without its file's tables.
-    QString Commento;  ///< Of a block definition.
+    TestoCompatto Contenuto;
+    TestoCompatto Etichetta; ///< Of an attribute.
+    TestoCompatto Richiesta; ///< Of an attribute.
+    TestoCompatto NomeLayer; ///< When the record was read without its file's tables.
+    TestoCompatto Commento;  ///< Of a block definition.
     std::vector<InfoEntita> Figli;
 
     bool Testa() const { return TipoRecord == Ruolo::Testa; }
