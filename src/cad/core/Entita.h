@@ -8,6 +8,9 @@
 
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 namespace korvine {
 
 /// As a colour or a linetype value: that of the layer, or that of the block reference.
@@ -53,6 +56,41 @@ enum class TipoTesto : std::int8_t {
     AttributoDiBlocco = -5,
 };
 
+struct InfoEntita;
+
+/// The records that hang from another, as the islands of an area: a vector that takes one pointer while it is empty,
+/// as it is for nearly every record.
+class RecordFigli {
+public:
+    RecordFigli() = default;
+    RecordFigli(std::vector<InfoEntita> figli);
+    RecordFigli(const RecordFigli& altri);
+    RecordFigli(RecordFigli&&) noexcept = default;
+    RecordFigli& operator=(const RecordFigli& altri);
+    RecordFigli& operator=(RecordFigli&&) noexcept = default;
+    ~RecordFigli();
+
+    /// The vector itself, made if there is none.
+    std::vector<InfoEntita>& Vettore();
+
+    bool empty() const { return size() == 0; }
+    std::size_t size() const;
+    InfoEntita* data();
+    const InfoEntita* data() const;
+    InfoEntita* begin() { return data(); }
+    InfoEntita* end();
+    const InfoEntita* begin() const { return data(); }
+    const InfoEntita* end() const;
+    InfoEntita& operator[](std::size_t indice);
+    const InfoEntita& operator[](std::size_t indice) const;
+
+    void push_back(InfoEntita record);
+    void clear() { m_figli.reset(); }
+
+private:
+    std::unique_ptr<std::vector<InfoEntita>> m_figli;
+};
+
 /// One record: a whole simple entity, the head of a compound one, or a continuation of the head before it.
 /// The head of a fill keeps its pattern's origin in P1, scale in RaggioAltezza and angle in Angolo1.
 struct InfoEntita {
@@ -80,7 +118,7 @@ struct InfoEntita {
     TestoCompatto Richiesta; ///< Of an attribute.
     TestoCompatto NomeLayer; ///< When the record was read without its file's tables.
     TestoCompatto Commento;  ///< Of a block definition.
-    std::vector<InfoEntita> Figli;
+    RecordFigli Figli;
 
     bool Testa() const { return TipoRecord == Ruolo::Testa; }
     bool Congelata() const { return StatoLayer != 0; }
@@ -95,6 +133,73 @@ struct InfoEntita {
     Colore ColoreRiempimento() const { return static_cast<Colore>(std::lrint(Angolo2)); }
     int TipoLineaBordo() const { return static_cast<int>(std::lrint(FattoreLarghezza)); }
 };
+
+inline RecordFigli::RecordFigli(std::vector<InfoEntita> figli)
+{
+    if (!figli.empty())
+        m_figli = std::make_unique<std::vector<InfoEntita>>(std::move(figli));
+}
+
+inline RecordFigli::RecordFigli(const RecordFigli& altri)
+    : m_figli(altri.m_figli ? std::make_unique<std::vector<InfoEntita>>(*altri.m_figli) : nullptr)
+{
+}
+
+inline RecordFigli& RecordFigli::operator=(const RecordFigli& altri)
+{
+    if (this != &altri)
+        *this = RecordFigli(altri);
+    return *this;
+}
+
+inline RecordFigli::~RecordFigli() = default;
+
+inline std::vector<InfoEntita>& RecordFigli::Vettore()
+{
+    if (!m_figli)
+        m_figli = std::make_unique<std::vector<InfoEntita>>();
+    return *m_figli;
+}
+
+inline std::size_t RecordFigli::size() const
+{
+    return m_figli ? m_figli->size() : 0;
+}
+
+inline InfoEntita* RecordFigli::data()
+{
+    return m_figli ? m_figli->data() : nullptr;
+}
+
+inline const InfoEntita* RecordFigli::data() const
+{
+    return m_figli ? m_figli->data() : nullptr;
+}
+
+inline InfoEntita* RecordFigli::end()
+{
+    return data() + size();
+}
+
+inline const InfoEntita* RecordFigli::end() const
+{
+    return data() + size();
+}
+
+inline InfoEntita& RecordFigli::operator[](std::size_t indice)
+{
+    return data()[indice];
+}
+
+inline const InfoEntita& RecordFigli::operator[](std::size_t indice) const
+{
+    return data()[indice];
+}
+
+inline void RecordFigli::push_back(InfoEntita record)
+{
+    Vettore().push_back(std::move(record));
+}
 
 /// A head with its continuation records, seen where they lie. It is good until their list changes.
 class Entita {
