@@ -76,9 +76,39 @@ QString Scrivi(double valore, std::chars_format formato, int precisione)
 
 } // namespace
 
+/// Digits with a point and no exponent, as drawings and tables write their numbers, when the digits make an integer
+/// that a double holds exactly and the decimals are few: that integer divided by a power of ten that a double also
+/// holds exactly is one correctly rounded operation, and so the very number that `std::from_chars` gives, in a tenth of
+/// the time. Nothing for any other text.
+std::optional<double> LeggiDecimaleBreve(std::string_view cifre)
+{
+    constexpr std::uint64_t MassimoEsatto = std::uint64_t{1} << 53;
+    static constexpr std::array<double, 23> Potenze = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::uint64_t intero = 0;
+    int numeroCifre = 0;
+    int decimali = -1;
+    for (const char c : cifre) {
+        if (c == '.' && decimali < 0) {
+            decimali = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++numeroCifre > 18)
+            return std::nullopt;
+        intero = intero * 10 + static_cast<unsigned>(c - '0');
+        decimali += decimali >= 0;
+    }
+    if (numeroCifre == 0 || intero > MassimoEsatto || decimali >= std::ssize(Potenze))
+        return std::nullopt;
+    return static_cast<double>(intero) / Potenze[std::max(decimali, 0)];
+}
+
 std::optional<double> LeggiRealeAscii(std::string_view testo)
 {
     const auto [negativo, cifre] = SeparaSegno(testo);
+    if (const std::optional<double> breve = LeggiDecimaleBreve(cifre))
+        return negativo ? -*breve : *breve;
     const auto valore = LeggiSenzaSegno<double>(cifre);
     if (!valore || !std::isfinite(*valore))
         return std::nullopt;

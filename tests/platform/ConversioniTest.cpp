@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <climits>
+#include <random>
 
 namespace korvine {
 
@@ -17,6 +20,38 @@ TEST(Conversioni, RealsAreWholeFiniteAndWrittenWithAPoint)
     for (const char* testo :
          {"", "-", ".", "1,5", "1 2", "1e", "+-1", "--1", "nan", "-inf", "1e999", "0x10", "1\u0131"})
         EXPECT_FALSE(LeggiReale(testo)) << testo;
+}
+
+TEST(Conversioni, ShortDecimalsReadAsTheStandardLibraryReadsThem)
+{
+    std::mt19937_64 caso(7);
+    std::vector<std::string> testi = {"0",
+                                      "-0.000",
+                                      "000123",
+                                      "9007199254740992",
+                                      "9007199254740993",
+                                      "0.1",
+                                      "5.",
+                                      "1.0000000000000000000001",
+                                      "123456789012345678",
+                                      "1234567890123456789",
+                                      ".000000000000000000001",
+                                      "0.0000000000000000000001",
+                                      "4503599627370497.5"};
+    for (int i = 0; i < 20'000; ++i) {
+        const auto cifre = std::to_string(caso() >> (caso() % 64));
+        const auto punto = caso() % (cifre.size() + 1);
+        testi.push_back((caso() % 2 ? "-" : "") + cifre.substr(0, punto) + '.' + cifre.substr(punto));
+    }
+    for (const std::string& testo : testi) {
+        double atteso = 0;
+        const bool negativo = testo.starts_with('-');
+        std::from_chars(testo.data() + negativo, testo.data() + testo.size(), atteso);
+        const std::optional<double> letto = LeggiRealeAscii(testo);
+        ASSERT_TRUE(letto) << testo;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*letto), std::bit_cast<std::uint64_t>(negativo ? -atteso : atteso))
+            << testo;
+    }
 }
 
 TEST(Conversioni, IntegersKeepToTheirRange)

@@ -2,10 +2,14 @@
 #pragma once
 
 #include "cad/core/Elenco.h"
+#include "cad/core/TestoCompatto.h"
 #include "geometry/Punto.h"
 #include "platform/Colore.h"
 
 #include <QString>
+
+#include <memory>
+#include <vector>
 
 namespace korvine {
 
@@ -52,6 +56,41 @@ enum class TipoTesto : std::int8_t {
     AttributoDiBlocco = -5,
 };
 
+struct InfoEntita;
+
+/// The records that hang from another, as the islands of an area: a vector that takes one pointer while it is empty,
+/// as it is for nearly every record.
+class RecordFigli {
+public:
+    RecordFigli() = default;
+    RecordFigli(std::vector<InfoEntita> figli);
+    RecordFigli(const RecordFigli& altri);
+    RecordFigli(RecordFigli&&) noexcept = default;
+    RecordFigli& operator=(const RecordFigli& altri);
+    RecordFigli& operator=(RecordFigli&&) noexcept = default;
+    ~RecordFigli();
+
+    /// The vector itself, made if there is none.
+    std::vector<InfoEntita>& Vettore();
+
+    bool empty() const { return size() == 0; }
+    std::size_t size() const;
+    InfoEntita* data();
+    const InfoEntita* data() const;
+    InfoEntita* begin() { return data(); }
+    InfoEntita* end();
+    const InfoEntita* begin() const { return data(); }
+    const InfoEntita* end() const;
+    InfoEntita& operator[](std::size_t indice);
+    const InfoEntita& operator[](std::size_t indice) const;
+
+    void push_back(InfoEntita record);
+    void clear() { m_figli.reset(); }
+
+private:
+    std::unique_ptr<std::vector<InfoEntita>> m_figli;
+};
+
 /// One record: a whole simple entity, the head of a compound one, or a continuation of the head before it.
 /// The head of a fill keeps its pattern's origin in P1, scale in RaggioAltezza and angle in Angolo1.
 struct InfoEntita {
@@ -64,26 +103,25 @@ struct InfoEntita {
     int IndiceLayer = 0;
     int ValoreTipoLinea = DaLayer; ///< Or the index in `ListaTipiLinea` less 2.
     Colore ValoreColore = DaLayer;
-    int Opzioni = 0; ///< Attribute flags, as in DXF group 70.
-    int PosizioneLista = 0;
-    int Gruppo = 0;
-    std::int64_t Identificativo = 0;
-    int Operazione = 0; ///< The undo operation that made or last changed the record; 0 for none.
+    std::int16_t Opzioni = 0; ///< Attribute flags, as in DXF group 70.
     /// The palette entry that a drawing file named for the colour, where two entries share it; 0 for none. It counts
-    /// only while the colour is still that entry's.
+    /// only while the colour is still that entry's. Beside the flags, in room that the record has anyway.
     std::uint8_t IndiceColore = 0;
+    int Gruppo = 0;
+    int Operazione = 0; ///< The undo operation that made or last changed the record; 0 for none.
+    std::int64_t Identificativo = 0;
     Punto3D P1;
     Punto3D P2;
     double Angolo1 = 0;
     double Angolo2 = 0;
     double RaggioAltezza = 0;
     double FattoreLarghezza = 0;
-    QString Contenuto;
-    QString Etichetta; ///< Of an attribute.
-    QString Richiesta; ///< Of an attribute.
-    QString NomeLayer; ///< When the record was read without its file's tables.
-    QString Commento;  ///< Of a block definition.
-    std::vector<InfoEntita> Figli;
+    TestoCompatto Contenuto;
+    TestoCompatto Etichetta; ///< Of an attribute.
+    TestoCompatto Richiesta; ///< Of an attribute.
+    TestoCompatto NomeLayer; ///< When the record was read without its file's tables.
+    TestoCompatto Commento;  ///< Of a block definition.
+    RecordFigli Figli;
 
     bool Testa() const { return TipoRecord == Ruolo::Testa; }
     bool Congelata() const { return StatoLayer != 0; }
@@ -98,6 +136,73 @@ struct InfoEntita {
     Colore ColoreRiempimento() const { return static_cast<Colore>(std::lrint(Angolo2)); }
     int TipoLineaBordo() const { return static_cast<int>(std::lrint(FattoreLarghezza)); }
 };
+
+inline RecordFigli::RecordFigli(std::vector<InfoEntita> figli)
+{
+    if (!figli.empty())
+        m_figli = std::make_unique<std::vector<InfoEntita>>(std::move(figli));
+}
+
+inline RecordFigli::RecordFigli(const RecordFigli& altri)
+    : m_figli(altri.m_figli ? std::make_unique<std::vector<InfoEntita>>(*altri.m_figli) : nullptr)
+{
+}
+
+inline RecordFigli& RecordFigli::operator=(const RecordFigli& altri)
+{
+    if (this != &altri)
+        *this = RecordFigli(altri);
+    return *this;
+}
+
+inline RecordFigli::~RecordFigli() = default;
+
+inline std::vector<InfoEntita>& RecordFigli::Vettore()
+{
+    if (!m_figli)
+        m_figli = std::make_unique<std::vector<InfoEntita>>();
+    return *m_figli;
+}
+
+inline std::size_t RecordFigli::size() const
+{
+    return m_figli ? m_figli->size() : 0;
+}
+
+inline InfoEntita* RecordFigli::data()
+{
+    return m_figli ? m_figli->data() : nullptr;
+}
+
+inline const InfoEntita* RecordFigli::data() const
+{
+    return m_figli ? m_figli->data() : nullptr;
+}
+
+inline InfoEntita* RecordFigli::end()
+{
+    return data() + size();
+}
+
+inline const InfoEntita* RecordFigli::end() const
+{
+    return data() + size();
+}
+
+inline InfoEntita& RecordFigli::operator[](std::size_t indice)
+{
+    return data()[indice];
+}
+
+inline const InfoEntita& RecordFigli::operator[](std::size_t indice) const
+{
+    return data()[indice];
+}
+
+inline void RecordFigli::push_back(InfoEntita record)
+{
+    Vettore().push_back(std::move(record));
+}
 
 /// A head with its continuation records, seen where they lie. It is good until their list changes.
 class Entita {

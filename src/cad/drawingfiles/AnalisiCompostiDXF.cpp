@@ -211,7 +211,7 @@ void LettoreEntita::LeggiArea(Genere genere)
         m_ultimaArea = m_record.size();
     else if (!m_ultimaArea || !m_opzioni.Isole)
         return;
-    std::vector<InfoEntita>& record = genere == Genere::Area ? m_record : m_record[*m_ultimaArea].Figli;
+    std::vector<InfoEntita>& record = genere == Genere::Area ? m_record : m_record[*m_ultimaArea].Figli.Vettore();
     record.push_back(testa);
     LeggiBordi(LatoDi(testa, m_opzioni.QuotaLati), record);
 }

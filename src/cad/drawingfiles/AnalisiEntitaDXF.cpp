@@ -49,10 +49,11 @@ int NomiDXF::Indice(const LettoreGruppi& gruppi)
 {
     if (gruppi.Valore().empty())
         return NessunNome;
-    const auto [voce, nuova] = m_indici.try_emplace(gruppi.Valore(), static_cast<int>(m_nomi.size()));
-    if (nuova)
-        m_nomi.push_back(gruppi.Nome());
-    return voce->second;
+    if (const auto noto = m_indici.find(gruppi.Valore()); noto != m_indici.end())
+        return noto->second;
+    m_indici.emplace(gruppi.Valore(), static_cast<int>(m_nomi.size()));
+    m_nomi.push_back(gruppi.Nome());
+    return static_cast<int>(m_nomi.size()) - 1;
 }
 
 Colore LeggiColoreDXF(const LettoreGruppi& gruppi, Colore daLayer, Colore daBlocco, bool tavolozza)

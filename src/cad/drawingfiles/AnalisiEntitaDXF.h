@@ -17,8 +17,14 @@ public:
     int Indice(const LettoreGruppi& gruppi);
 
 private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view nome) const { return std::hash<std::string_view>{}(nome); }
+    };
+
     std::vector<QString>& m_nomi;
-    std::unordered_map<std::string_view, int> m_indici;
+    /// The names as the file writes them. They are copies: the text may be given back as it is read.
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> m_indici;
 };
 
 /// The colour in a group 62, 63, 420 or 421, given what the numbers for "by layer" and "by block" stand for. In the

@@ -8,6 +8,7 @@
 #include "platform/Testo.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace korvine {
 namespace {
@@ -58,9 +59,11 @@ LettoreGruppi::LettoreGruppi(QByteArrayView testo) : m_testo(testo.data(), testo
 
 std::string_view LettoreGruppi::LeggiRiga()
 {
-    const std::size_t fine = std::min(m_testo.find(m_fineRiga, m_posizione), m_testo.size());
-    std::string_view riga = m_testo.substr(m_posizione, fine - m_posizione);
-    m_posizione = fine + 1;
+    const char* inizio = m_testo.data() + m_posizione;
+    const std::size_t resto = m_testo.size() - m_posizione;
+    const auto* fine = static_cast<const char*>(std::memchr(inizio, m_fineRiga, resto));
+    std::string_view riga(inizio, fine ? static_cast<std::size_t>(fine - inizio) : resto);
+    m_posizione += riga.size() + 1;
     ++m_riga;
     while (riga.ends_with('\r'))
         riga.remove_suffix(1);

@@ -42,6 +42,7 @@ public:
     qint64 Posizione() const { return static_cast<qint64>(m_posizione); }
 
 private:
+    /// The line from the present position, which must lie within the text, without its line break.
     std::string_view LeggiRiga();
     QString Decodifica(std::string_view byte) const;
 

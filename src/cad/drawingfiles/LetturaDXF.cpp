@@ -9,15 +9,28 @@
 #include "cad/entities/DefinizioniBlocchi.h"
 #include "cad/entities/Estensioni.h"
 #include "platform/File.h"
+#include "platform/Memoria.h"
 
 namespace korvine {
 namespace {
 
-/// Takes the text, so that its memory is free before the records are drawn.
+/// Takes the text, so that its memory is free before the records are drawn. What the reader has passed is given back
+/// as it goes, so that the text and the records it makes are never in memory whole together.
 Risultato<ContenutoDXF> Analizza(QByteArray testo, OpzioniAnalisi opzioni)
 {
+    // The reader keeps no view of what lies behind the group it stands on, which is short: it names an entity.
+    constexpr qint64 Margine = 1 << 16;
+    constexpr qint64 Passo = 1 << 20;
+    const bool proprio = testo.isDetached();
+    qint64 restituiti = 0;
     Avanzamento avanzamento(testo.size());
-    opzioni.Avanzamento = [&](qint64 letti) { avanzamento.Raggiunto(letti); };
+    opzioni.Avanzamento = [&](qint64 letti) {
+        avanzamento.Raggiunto(letti);
+        if (proprio && letti - Margine - restituiti >= Passo) {
+            RestituisciPagine(testo.data() + restituiti, letti - Margine - restituiti);
+            restituiti = letti - Margine;
+        }
+    };
     try {
         return AnalizzaDXF(testo, opzioni);
     } catch (const Errore& errore) {

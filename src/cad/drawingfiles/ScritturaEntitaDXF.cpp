@@ -120,8 +120,8 @@ void ScriviRigaTesto(ScrittoreDXF& dxf, const InfoEntita& testo, TipoTesto tipo,
     if (HaEtichetta(tipo)) {
         dxf.Intero(70, testo.Opzioni);
         if (tipo == TipoTesto::DefinizioneAttributo)
-            dxf.Testo(3, testo.Richiesta);
-        dxf.Testo(2, testo.Etichetta);
+            dxf.Testo(3, testo.Richiesta.Testo());
+        dxf.Testo(2, testo.Etichetta.Testo());
     }
     dxf.Testo(1, riga.Testo);
 }
@@ -129,15 +129,15 @@ void ScriviRigaTesto(ScrittoreDXF& dxf, const InfoEntita& testo, TipoTesto tipo,
 /// One entity for each line that is not empty. An attribute is written even without a value.
 void ScriviTestoDXF(ScrittoreDXF& dxf, const InfoEntita& testo, TipoTesto tipo)
 {
-    if (!testo.Contenuto.contains(u'\n')) {
+    if (!testo.Contenuto.Testo().contains(u'\n')) {
         if (!testo.Contenuto.isEmpty() || HaEtichetta(tipo))
-            ScriviRigaTesto(dxf, testo, tipo, {testo.Contenuto, testo.P1.XY(), testo.Identificativo});
+            ScriviRigaTesto(dxf, testo, tipo, {testo.Contenuto.Testo(), testo.P1.XY(), testo.Identificativo});
         return;
     }
     const Punto2D interlinea = Interlinea(testo);
     Punto2D inizio = testo.P1.XY();
     bool prima = true;
-    for (const QStringView riga : testo.Contenuto.tokenize(u'\n')) {
+    for (const QStringView riga : testo.Contenuto.Testo().tokenize(u'\n')) {
         if (!riga.isEmpty())
             ScriviRigaTesto(dxf, testo, tipo,
                             {riga, inizio, std::exchange(prima, false) ? testo.Identificativo : dxf.NuovoHandle()});
@@ -153,7 +153,8 @@ void ScriviInserimentoDXF(ScrittoreDXF& dxf, const Entita& inserimento)
     dxf.ScriviLayer(inserimento->IndiceLayer);
     // Block names match here whatever their case, but not in every reader: the reference takes the definition's.
     const int definizione = CercaBlocco(inserimento->Contenuto);
-    dxf.Testo(2, definizione >= 0 ? Database.ListaBlocchi[definizione].Contenuto : inserimento->Contenuto);
+    dxf.Testo(2,
+              definizione >= 0 ? Database.ListaBlocchi[definizione].Contenuto.Testo() : inserimento->Contenuto.Testo());
     // Without a group it comes back by block.
     dxf.ScriviColoreEsplicito(inserimento->ValoreColore, RuoloColore::Entita, inserimento->IndiceColore);
     dxf.Punto(10, inserimento->P1);
@@ -175,12 +176,12 @@ void ScriviBloccoDXF(ScrittoreDXF& dxf, const InfoEntita& definizione)
 {
     dxf.Voce(0, "BLOCK");
     dxf.ScriviLayer(definizione.IndiceLayer);
-    dxf.Testo(2, definizione.Contenuto);
+    dxf.Testo(2, definizione.Contenuto.Testo());
     dxf.Intero(70, 0);
     dxf.Punto(10, definizione.P1);
-    dxf.Testo(3, definizione.Contenuto);
+    dxf.Testo(3, definizione.Contenuto.Testo());
     dxf.Voce(1, "");
-    dxf.Testo(999, definizione.Commento);
+    dxf.Testo(999, definizione.Commento.Testo());
 }
 
 void ChiudiBlocco(ScrittoreDXF& dxf, const InfoEntita* definizione)

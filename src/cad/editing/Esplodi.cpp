@@ -87,7 +87,7 @@ void EsplodiPolilinea(const Entita& polilinea, Timbro timbro)
 
 void EsplodiTesto(const InfoEntita& testo, Timbro timbro)
 {
-    if (FormaTesto(testo).TrueType() && !testo.Contenuto.contains('\n'))
+    if (FormaTesto(testo).TrueType() && !testo.Contenuto.Testo().contains('\n'))
         return;
     PittoreRecord pittore({.Layer = Database.LayerAttivo, .Operazione = timbro});
     DisegnaTesto(pittore, testo);

@@ -40,7 +40,7 @@ void FormaTesto::PercorriPenna(auto visita) const
         const Punto2D punto = AlMondo({posizione.X * scala * m_larghezza, posizione.Y * scala});
         visita(Segmento{std::exchange(precedente, punto), punto}, penna);
     };
-    for (const QChar carattere : m_testo.Contenuto) {
+    for (const QChar carattere : m_testo.Contenuto.Testo()) {
         if (carattere == u'\n')
             muovi({margine - posizione.X, 0}, false);
         for (const InfoTrattoGlifo& tratto : fonte.Caratteri[CodiceAnsi(carattere).value_or('?')])
@@ -72,7 +72,7 @@ void FormaTesto::PercorriRigheCon(auto visita) const
         return;
     }
     double y = 0;
-    for (const QString& riga : m_testo.Contenuto.split(u'\n')) {
+    for (const QString& riga : m_testo.Contenuto.Testo().split(u'\n')) {
         if (!riga.isEmpty())
             visita(riga, AlMondo({0, y}));
         y -= m_altezza;

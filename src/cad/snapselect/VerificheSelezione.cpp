@@ -184,7 +184,7 @@ bool VerificaSelezioneEllisse(const Ellisse& ellisse, const Mira& mira)
 
 std::array<Punto2D, 4> RiquadroSelezioneTesto(const InfoEntita& testo)
 {
-    const qsizetype aCapo = testo.Contenuto.indexOf(u'\n');
+    const qsizetype aCapo = testo.Contenuto.Testo().indexOf(u'\n');
     const auto lettere = static_cast<double>(aCapo < 0 ? testo.Contenuto.size() : aCapo);
     const Punto2D passo = Versore(testo.Angolo1) * testo.RaggioAltezza;
     const Punto2D inizio = testo.P1.XY();

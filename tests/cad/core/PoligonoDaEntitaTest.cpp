@@ -26,8 +26,8 @@ TEST(PoligonoDaEntita, AnAreaBringsItsIslandsAndNothingOfTheNextEntity)
     std::vector<InfoEntita> record;
     AggiungiQuadrato(record, Genere::Area, 0, 10);
     AggiungiQuadrato(record, Genere::Area, 20, 30);
-    AggiungiQuadrato(record[0].Figli, Genere::Isola, 1, 2);
-    AggiungiQuadrato(record[0].Figli, Genere::Isola, 4, 6);
+    AggiungiQuadrato(record[0].Figli.Vettore(), Genere::Isola, 1, 2);
+    AggiungiQuadrato(record[0].Figli.Vettore(), Genere::Isola, 4, 6);
 
     CPolig poligono = CaricaDaEntita({record, 0});
     EXPECT_EQ(poligono.Normalizza(), StatoAnello::Pulito);

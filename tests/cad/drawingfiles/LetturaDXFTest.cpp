@@ -5,6 +5,7 @@
 #include "cad/core/FileRecenti.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Tabelle.h"
+#include "cad/drawingfiles/AnalisiEntitaDXF.h"
 #include "cad/drawingfiles/Apertura.h"
 #include "cad/entities/DefinizioniBlocchi.h"
 #include "support/ProvaDisegno.h"
@@ -165,6 +166,32 @@ TEST_F(LetturaDXF, ReadsAFileAsABlockOrAsAList)
     ASSERT_TRUE(LeggiDXF(file, {.Modo = ModoLettura::Blocco, .NomeBlocco = "PORTA"}));
     EXPECT_EQ(Generi(Database.ListaBlocchi), "KLP");
     EXPECT_TRUE(letti.Vuoto());
+}
+
+TEST_F(LetturaDXF, AFileOfManyMegabytesGivesWhatItsTextGives)
+{
+    // The reader gives back the text behind it as it goes: nothing read later may depend on what lay there.
+    QByteArray gruppi;
+    for (int i = 0; i < 60'000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        gruppi +=
+            i % 3 ? "0 LINE 8 primo 10 " + n + " 20 1 11 2 21 " + n + ' '
+                  : "0 TEXT 8 " + QByteArray(i > 50'000 ? "ultimo" : "secondo") + " 10 " + n + " 40 2 1 T" + n + ' ';
+    }
+    const QByteArray testo = Sezione("ENTITIES", gruppi);
+    ASSERT_GT(testo.size(), 3 << 20);
+    const ContenutoDXF atteso = AnalizzaDXF(testo);
+    const auto letti = LeggiEntitaDXF(Scrivi(testo), "*");
+    ASSERT_TRUE(letti);
+    ASSERT_EQ(letti->size(), atteso.Record.size());
+    for (std::size_t i = 0; i < letti->size(); ++i) {
+        const InfoEntita& r = (*letti)[i];
+        const InfoEntita& e = atteso.Record[i];
+        ASSERT_EQ(std::tuple(r.TipoEntita, r.P1.XY(), r.P2.XY(), r.Contenuto.Testo(), r.NomeLayer.Testo()),
+                  std::tuple(e.TipoEntita, e.P1.XY(), e.P2.XY(), e.Contenuto.Testo(), atteso.Nomi[e.IndiceLayer]))
+            << i;
+    }
+    EXPECT_EQ((*letti)[letti->size() - 3].NomeLayer.Testo(), "ULTIMO");
 }
 
 TEST_F(LetturaDXF, AFailureNeverLeavesADrawingUnderTheWrongName)

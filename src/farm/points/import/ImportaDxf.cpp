@@ -421,7 +421,7 @@ void ImportazioneDxf::PuntoNumNotaQuota()
             if (!scelti[r])
                 return QString();
             Prendi(*scelti[r]);
-            return m_lista[*scelti[r]].Contenuto;
+            return m_lista[*scelti[r]].Contenuto.Testo();
         };
         const QString nome = valore(Nome), testoQuota = valore(Quota), nota = valore(Nota);
         const double quota = TagliaSpazi(testoQuota).isEmpty() ? record.P1.Z : NumeroDaTesto(testoQuota);

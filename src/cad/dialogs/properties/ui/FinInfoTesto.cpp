@@ -39,16 +39,26 @@ Prosegui MostraInfoTesto(Bozza& bozza, Turno turno)
                    }),
         f.Generali(false),
     };
-    if (!attributo)
-        return f.Mostra(colonne, {f.Memo("Testo", "Testo:", f.Testa.Contenuto)});
+    // The fields edit strings of their own, which go back into the record when the form closes.
+    QString contenuto = f.Testa.Contenuto;
+    if (!attributo) {
+        const Prosegui scelta = f.Mostra(colonne, {f.Memo("Testo", "Testo:", contenuto)});
+        f.Testa.Contenuto = contenuto;
+        return scelta;
+    }
 
+    QString etichetta = f.Testa.Etichetta;
+    QString richiesta = f.Testa.Richiesta;
     const Prosegui scelta = f.Mostra(colonne, {
-                                                  f.CampoTesto("EdTesto", "Testo:", f.Testa.Contenuto),
-                                                  f.CampoTesto("EdEtichetta", "Etichetta:", f.Testa.Etichetta),
-                                                  f.CampoTesto("EDRichiesta", "Richiesta:", f.Testa.Richiesta),
+                                                  f.CampoTesto("EdTesto", "Testo:", contenuto),
+                                                  f.CampoTesto("EdEtichetta", "Etichetta:", etichetta),
+                                                  f.CampoTesto("EDRichiesta", "Richiesta:", richiesta),
                                                   f.InLinea({f.Spunta("CBInvisibile", "Invisibile", invisibile),
                                                              f.Spunta("CBCostante", "Costante", costante)}),
                                               });
+    f.Testa.Contenuto = contenuto;
+    f.Testa.Etichetta = etichetta;
+    f.Testa.Richiesta = richiesta;
     f.Testa.Opzioni = (f.Testa.Opzioni & ~3) | (invisibile ? 1 : 0) | (costante ? 2 : 0);
     return scelta;
 }

@@ -168,7 +168,7 @@ private:
     QString DescrizioneDelloScelto() const
     {
         const int definizione = CercaBlocco(Scelto());
-        return definizione < 0 ? QString() : Database.ListaBlocchi[definizione].Commento;
+        return definizione < 0 ? QString() : Database.ListaBlocchi[definizione].Commento.Testo();
     }
 
     /// Says `messaggio` when no block is selected.
