@@ -182,18 +182,19 @@ int MassimoNumeroPunto()
     return massimo;
 }
 
-Punto2D AngoloAltoSinistroPunti(const QString& campoQuota, Punto2D angolo)
+Punto2D AngoloAltoSinistroPunti(std::span<const PuntoLavoro> punti, const QString& campoQuota, Punto2D angolo)
 {
     const int numero = NumeroCampoQuota(campoQuota);
-    for (const PuntoLavoro& punto : PuntiDelLavoro().LeggiOAvvisa())
+    for (const PuntoLavoro& punto : punti)
         if (QuotaNota(punto.Quota(numero)))
             angolo = PiuInAltoASinistra(angolo, punto.XY());
     return angolo;
 }
 
-Punto2D AngoloAltoSinistroTriangoli(const QString& campoQuota, Punto2D angolo)
+Punto2D AngoloAltoSinistroTriangoli(std::span<const TriangoloLavoro> triangoli, const QString& campoQuota,
+                                    Punto2D angolo)
 {
-    for (const TriangoloLavoro& triangolo : TriangoliDelLavoro().LeggiOAvvisa())
+    for (const TriangoloLavoro& triangolo : triangoli)
         if (ChiaveNome(triangolo.CampoQuota) == campoQuota)
             for (const VerticeLavoro& vertice : triangolo.Vertici)
                 angolo = PiuInAltoASinistra(angolo, vertice.XY());

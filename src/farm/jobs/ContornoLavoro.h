@@ -54,7 +54,8 @@ EstensionePunti EstensionePuntiLavoro();
 /// The largest point name that is a whole number, and at least 0.
 int MassimoNumeroPunto();
 /// `angolo` moved west and north as far as the points, or the triangles, of a height field reach.
-Punto2D AngoloAltoSinistroPunti(const QString& campoQuota, Punto2D angolo);
-Punto2D AngoloAltoSinistroTriangoli(const QString& campoQuota, Punto2D angolo);
+Punto2D AngoloAltoSinistroPunti(std::span<const PuntoLavoro> punti, const QString& campoQuota, Punto2D angolo);
+Punto2D AngoloAltoSinistroTriangoli(std::span<const TriangoloLavoro> triangoli, const QString& campoQuota,
+                                    Punto2D angolo);
 
 } // namespace korvine

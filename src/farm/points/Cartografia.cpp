@@ -17,6 +17,7 @@
 #include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Schedario.h"
+#include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/AreaLavoro.h"
 #include "farm/jobs/plan/EntitaGenerate.h"
 #include "farm/jobs/plan/Foglio.h"
@@ -57,13 +58,15 @@ Rettangolo DisegnaTriangoliRilievo(const std::vector<TriangoloLavoro>& triangoli
 
 /// The points, the outline and the limits of one survey, as far as the sheet asks for them, moved by `spostamento`;
 /// gives what they cover.
-Rettangolo DisegnaPlanimetriaSpostata(const ParametriTavola& parametri, const QString& campo, Punto2D spostamento)
+Rettangolo DisegnaPlanimetriaSpostata(const ParametriTavola& parametri, const TabellePlanimetria& tabelle,
+                                      const QString& campo, Punto2D spostamento)
 {
     const int primo = Database.ListaEntita.Conta();
     DisegnaPuntiPlanimetria({.CampiQuota = {campo},
                              .Scala = parametri.Scala,
                              .DisegnaPunti = parametri.Punti,
-                             .ContornoLimiti = parametri.PolilineaContorni});
+                             .ContornoLimiti = parametri.PolilineaContorni},
+                            tabelle);
     Rettangolo coperto;
     if (Database.ListaEntita.Conta() == primo)
         return coperto;
@@ -118,11 +121,19 @@ QString TitoloCella(const ParametriTavola& parametri)
 
 bool DisegnaTavolaAffiancata(const ParametriTavola& parametri)
 {
+    // A damaged table stops the sheet before the drawing, or the sheet saved last, is lost.
+    const Risultato<TabellePlanimetria> tabelle = LeggiTabellePlanimetria();
+    if (!RiuscitoOAvvisa(tabelle))
+        return false;
+    const Risultato<std::vector<TriangoloLavoro>> letti = TriangoliDelLavoro().Leggi();
+    if (!RiuscitoOAvvisa(letti))
+        return false;
+    const std::vector<TriangoloLavoro>& triangoli = *letti;
+    RiuscitoOAvvisa(ScriviSuperficiLavoro(tabelle->Contorni)); // for the titles
     if (!CaricaPrototipo(ModoPrototipo::Prototipo1))
         return false;
     const Clessidra clessidra;
     const QStringList rilievi = ElencaCampiQuota();
-    const std::vector<TriangoloLavoro> triangoli = TriangoliDelLavoro().LeggiOAvvisa();
     const QString titolo = TitoloCella(parametri);
     const Attributi titoli = AttributiPlanimetria("TITLES", Bianco);
     const double distanza = parametri.DistanzaRighe;
@@ -133,8 +144,8 @@ bool DisegnaTavolaAffiancata(const ParametriTavola& parametri)
     for (const QString& rilievo : rilievi) {
         x += distanza;
         const Punto2D cella{x, y};
-        const Punto2D deiTriangoli = AngoloAltoSinistroTriangoli(rilievo, NessunAngolo);
-        Punto2D deiPunti = AngoloAltoSinistroPunti(rilievo, NessunAngolo);
+        const Punto2D deiTriangoli = AngoloAltoSinistroTriangoli(triangoli, rilievo, NessunAngolo);
+        Punto2D deiPunti = AngoloAltoSinistroPunti(tabelle->Punti, rilievo, NessunAngolo);
         // A survey without points of known height is placed by its triangles.
         if (deiPunti == NessunAngolo)
             deiPunti = deiTriangoli;
@@ -146,7 +157,7 @@ bool DisegnaTavolaAffiancata(const ParametriTavola& parametri)
             coperto.Includi(DisegnaTriangoliRilievo(triangoli, rilievo, posto - deiTriangoli));
         }
         if (deiPunti != NessunAngolo)
-            coperto.Includi(DisegnaPlanimetriaSpostata(parametri, rilievo, cella - deiPunti));
+            coperto.Includi(DisegnaPlanimetriaSpostata(parametri, *tabelle, rilievo, cella - deiPunti));
         if (!coperto.Vuoto()) {
             minimo = std::min(minimo, coperto.Min.Y);
             x = std::max(x, coperto.Max.X);

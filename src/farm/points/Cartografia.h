@@ -34,8 +34,9 @@ struct ParametriTavola {
 /// The title of each cell of the side-by-side sheet.
 QString TitoloCella(const ParametriTavola& parametri);
 
-/// One cell for each survey of the job, in rows: its triangles, its outline and a title. Saved as "TAV_AFF_" + job.
-/// False when the user kept the current drawing.
+/// One cell for each survey of the job, in rows: its triangles, its outline and a title; stores the job's area and
+/// perimeter first, for the titles. Saved as "TAV_AFF_" + job. False when the user kept the current drawing or a table
+/// of the job could not be read, which leaves the drawing and the sheet saved last as they were.
 bool DisegnaTavolaAffiancata(const ParametriTavola& parametri);
 /// The areas of the last prescription map and the job's pivots. Saved as "TAV_SOVR_" + job.
 bool DisegnaTavolaSovrapposta(const ParametriTavola& parametri);

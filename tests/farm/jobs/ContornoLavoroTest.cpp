@@ -55,7 +55,7 @@ TEST_F(ContornoLavoroTest, TheOutlineOfTheSurveyedPointsGivesTheStoredArea)
     AggiornaSuperficiLavoro();
     EXPECT_EQ(LeggiSuperficiLavoro().Piana, 5000);
     EXPECT_EQ(LeggiSuperficiLavoro().Perimetro, 300);
-    EXPECT_EQ(AngoloAltoSinistroPunti("QUOTA1", {1e9, 0}), (Punto2D{500000, 5000050}));
+    EXPECT_EQ(AngoloAltoSinistroPunti(PuntiDelLavoro().LeggiOAvvisa(), "QUOTA1", {1e9, 0}), (Punto2D{500000, 5000050}));
     EXPECT_EQ(MassimoNumeroPunto(), 5);
 
     utente.Risposte = {Risposta::No};

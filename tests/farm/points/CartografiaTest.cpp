@@ -8,6 +8,7 @@
 #include "farm/jobs/CampiQuota.h"
 #include "farm/prescription/PoligoniShape.h"
 #include "farm/prescription/shape/GeoFileIO.h"
+#include "platform/File.h"
 #include "platform/Tabella.h"
 #include "support/ProvaLavoro.h"
 
@@ -135,6 +136,29 @@ TEST_F(Tavola, TheSheetDrawsThePointsOrTheOutlineAsAsked)
     EXPECT_GT(secondaCella, 12 + 30 + 12);
     EXPECT_GT(Titoli().at(0).Y, 2) << "above the names of the points";
     EXPECT_LT(CalcolaDistanza(punti[3], {secondaCella, -20}), 1e-6);
+}
+
+TEST_F(Tavola, ATableCutShortLeavesTheDrawingAndTheSheetSavedLast)
+{
+    Esigi(ContorniDelLavoro().Aggiungi(std::vector<SegmentoLavoro>(2)));
+    ASSERT_TRUE(DisegnaTavolaAffiancata({.DistanzaRighe = 12, .Punti = true}));
+    const QString tavola = Database.NomeDisegnoCorrente;
+    const QByteArray salvata = *LeggiFile(tavola);
+    const int entita = Database.ContatoreEntita;
+
+    for (const FileDi tabella : {FileDi::Punti, FileDi::Contorni, FileDi::Triangoli}) {
+        SCOPED_TRACE(int(tabella));
+        const QString file = FileLavoro(tabella);
+        const QByteArray intera = *LeggiFile(file);
+        Esigi(ScriviFile(file, intera.left(intera.size() - 40)));
+        utente.Finestre.clear();
+        EXPECT_FALSE(DisegnaTavolaAffiancata({.DistanzaRighe = 12, .Punti = true}));
+        EXPECT_EQ(*LeggiFile(tavola), salvata);
+        EXPECT_EQ(Database.ContatoreEntita, entita);
+        EXPECT_EQ(utente.Finestre.size(), 1);
+        EXPECT_TRUE(utente.Finestre.join(u' ').contains("incompleto")) << utente.Finestre.join(u' ').toStdString();
+        Esigi(ScriviFile(file, intera));
+    }
 }
 
 TEST_F(Tavola, CancelAtTheSaveQuestionDrawsNothing)

@@ -13,19 +13,29 @@ QString Rifiuto(const auto& analizza)
     return Tenta(analizza).Motivo();
 }
 
+/// A grid that each call starts anew, for the cases that do not look at it.
+GrigliaUTM nuova;
+GrigliaUTM& Nuova()
+{
+    return nuova = {};
+}
+
 TEST(FilePunti, RefusesWhatIsNoPointAndNamesTheLine)
 {
     const QString separatore = "ATTENZIONE: Separatore non valido";
     EXPECT_EQ(Rifiuto([] { AnalizzaTXT({"a;b", "1,2,3"}); }), separatore);
-    EXPECT_EQ(Rifiuto([] { AnalizzaKRD({}); }), separatore);
+    EXPECT_EQ(Rifiuto([] { AnalizzaKRD({}, Nuova()); }), separatore);
     EXPECT_EQ(Rifiuto([] { AnalizzaDVW({}); }), separatore);
     EXPECT_EQ(Rifiuto([] { AnalizzaDVW({"PT=1§2§3"}); }), separatore);
     EXPECT_EQ(Rifiuto([] { AnalizzaDVW({"[POINTS]", "[PTFIX]", "PT=1§2§3"}); }), separatore);
-    EXPECT_EQ(Rifiuto([] { AnalizzaVGP({"[#<POINT]", "[#POINT>]"}, false, {}); }), separatore);
-    EXPECT_EQ(Rifiuto([] { AnalizzaKRS({"a,b", "", "45,x,1"}); }), "Riga 3: 'x' non è un numero valido");
-    EXPECT_EQ(Rifiuto([] { AnalizzaKRS({"a,b", "5040850,11,1"}); }), "Riga 2: latitudine o longitudine non valida");
+    EXPECT_EQ(Rifiuto([] { AnalizzaVGP({"[#<POINT]", "[#POINT>]"}, false, {}, Nuova()); }), separatore);
+    EXPECT_EQ(Rifiuto([] { AnalizzaKRS({"a,b", "", "45,x,1"}, Nuova()); }), "Riga 3: 'x' non è un numero valido");
     EXPECT_EQ(Rifiuto([] {
-                  AnalizzaVGP({"SysFuse=32", "[#<POINT]", "2|A"}, true, {});
+                  AnalizzaKRS({"a,b", "5040850,11,1"}, Nuova());
+              }),
+              "Riga 2: latitudine o longitudine non valida");
+    EXPECT_EQ(Rifiuto([] {
+                  AnalizzaVGP({"SysFuse=32", "[#<POINT]", "2|A"}, true, {}, Nuova());
               }),
               "ATTENZIONE: Fuso non trovato");
 }
@@ -42,13 +52,35 @@ TEST(FilePunti, AsciiColumnsFollowTheirNames)
                                                 {"Est,Nord,Quota,X,Num,Nota", "10,20,3,,P1,palo alto"},
                                                 {"Num Est Nord Quota Nota", " P1  10\t20 3 palo alto"}};
     for (const auto& [colonne, riga] : casi) {
-        const PuntoImportato punto = AnalizzaASCII({"", riga}, colonne).at(0).Punto;
+        const PuntoImportato punto = AnalizzaASCII({"", riga}, colonne, Nuova()).at(0).Punto;
         EXPECT_EQ(Format("%s %f %f %f %s", punto.Nome, punto.Posizione.X, punto.Posizione.Y, *punto.Quota, *punto.Nota),
                   "P1 10.00 20.00 3.00 palo alto");
     }
-    const PuntoImportato punto = AnalizzaASCII({"A,11.2,45.5"}, "Num,Lon,Lat,Quota,Nota").at(0).Punto;
+    const PuntoImportato punto = AnalizzaASCII({"A,11.2,45.5"}, "Num,Lon,Lat,Quota,Nota", Nuova()).at(0).Punto;
     EXPECT_NEAR(punto.Posizione.X, 671878.283, 0.01);
     EXPECT_EQ(punto.Quota, QuotaMancante);
+}
+
+TEST(FilePunti, PointsInDegreesTakeTheZoneAndHemisphereOfTheFirstAndStopAtTheEquator)
+{
+    GrigliaUTM griglia;
+    const auto punti =
+        AnalizzaKRD({"lat,lon", "-33.0102,-68.8501,820,0,,2PER", "-33.0019,-68.8499,824,0,,2PER"}, griglia);
+    EXPECT_EQ(griglia.Zona, 19);
+    EXPECT_EQ(griglia.Sud, true);
+    // As pyproj gives them in EPSG:32719.
+    EXPECT_NEAR(punti.at(0).Punto.Posizione.X, 514001.429, 0.001);
+    EXPECT_NEAR(punti.at(0).Punto.Posizione.Y, 6347572.304, 0.001);
+
+    const QString equatore = "Il file contiene punti dall'altra parte dell'equatore: non è stato importato nulla";
+    EXPECT_EQ(Rifiuto([] {
+                  AnalizzaKRS({"lat,lon", "-0.0005,9.01,1", "0,9.02,1", "0.0005,9.02,1"}, Nuova());
+              }),
+              equatore);
+    EXPECT_EQ(Rifiuto([] { AnalizzaASCII({"1,9.01,0.0005", "2,9.02,-0.0005"}, "Num,Lon,Lat", Nuova()); }), equatore);
+    // A job that knows its hemisphere holds the file to it.
+    griglia = {32, true};
+    EXPECT_EQ(Rifiuto([&] { AnalizzaASCII({"1,9.01,45.1"}, "Num,Lon,Lat", griglia); }), equatore);
 }
 
 TEST(FilePunti, ReadsAHandheldJobRelativeToItsBaseAndBenchmark)
@@ -56,7 +88,7 @@ TEST(FilePunti, ReadsAHandheldJobRelativeToItsBaseAndBenchmark)
     const auto punti = AnalizzaVGP({"[#<POINT]", "1|B|100|200|10|||STATXYZ:1",
                                     "2|P|103|204|11.25||n|NAVTYPE:50Â§NSAT:9Â§RNAV:0.08Â§T:d", "2|X|1|1|1|||Zone:2",
                                     "2|Q|100|201|10|||Zone:2Â§NSAT:C", "[#POINT>]", "coda"},
-                                   false, {.ImportaLocali = true, .ConCaposaldo = true, .Caposaldo = "100"});
+                                   false, {.ImportaLocali = true, .ConCaposaldo = true, .Caposaldo = "100"}, Nuova());
     ASSERT_EQ(punti.size(), 3u);
     EXPECT_EQ(punti[0].Punto.Descrizione, "1;0;0.00;0.00");
     EXPECT_EQ(punti[1].Punto.Descrizione, "2;9;0.08;0.00");
@@ -69,8 +101,8 @@ TEST(FilePunti, ReadsAHandheldJobRelativeToItsBaseAndBenchmark)
 
 TEST(FilePunti, ProjectsAHandheldJobIntoTheZoneThatItNames)
 {
-    const auto punti =
-        AnalizzaVGP({"[#<POINT]", "2|A|||5|||LAT:45.5Â§LON:12.1Â§ELEV:5", "[#POINT>]", "SysFuse=32"}, true, {});
+    const auto punti = AnalizzaVGP({"[#<POINT]", "2|A|||5|||LAT:45.5Â§LON:12.1Â§ELEV:5", "[#POINT>]", "SysFuse=32"},
+                                   true, {}, Nuova());
     EXPECT_NEAR(punti.at(0).Punto.Posizione.X, 742191.158, 0.01);
     EXPECT_NEAR(punti.at(0).Punto.Posizione.Y, 5043171.925, 0.01);
 }

@@ -126,10 +126,11 @@ void DecodificaGGA(const Campi& campi, TStrumento& strumento, Tick ora)
 
 void DecodificaGSA(const Campi& campi, TStrumento& strumento, bool seguito)
 {
-    if (!seguito)
-        strumento.Satelliti.Usati = 0;
+    std::optional<int>& usati = strumento.Satelliti.Usati;
+    if (!seguito || !usati)
+        usati = 0;
     for (int campo = 4; campo <= 15; ++campo)
-        strumento.Satelliti.Usati += !campi[campo].empty();
+        *usati += !campi[campo].empty();
 
     TPrecisione& precisione = strumento.Precisione;
     const int modo = campi.Intero(3);

@@ -66,8 +66,8 @@ struct SDatiSat {
 using TabellaSatelliti = std::vector<SDatiSat>;
 
 struct TSatelliti {
-    int Tracciati = 0;
-    int Usati = 0;
+    /// Known once a cycle of GSV sentences, and a GSA sentence, has told them: a receiver may send neither.
+    std::optional<int> Tracciati, Usati;
     TabellaSatelliti Tabella; ///< Of the last complete cycle of sentences.
     std::optional<double> AngoloCutOff;
 };

@@ -40,9 +40,10 @@ std::array<Lettura, TViewPort::RigheInfo> Letture(const Schermo& schermo)
     const QColor normale = schermo.Tema.ColoreTesto;
     const auto seRecente = [&](const QColor& tinta) { return strumento.DatoRecente(schermo.Ora) ? tinta : Qt::red; };
     const std::optional<QColor> precisione = ColorePrecisioneGPS(strumento);
-    const int usati = strumento.Satelliti.Usati;
+    const std::optional<int> usati = strumento.Satelliti.Usati;
     const QString& ora = strumento.Stato.OraFix;
-    return {{{"Satelliti", QString::number(usati), seRecente(usati > 5 ? normale : Qt::red)},
+    // A receiver that sends no GSA gives no count to warn of.
+    return {{{"Satelliti", usati ? QString::number(*usati) : "-", seRecente(!usati || *usati > 5 ? normale : Qt::red)},
              {"Precisione", TestoPrecisione(strumento),
               seRecente(precisione && *precisione != Qt::black ? *precisione : normale)},
              {"Precisione", TestoQualitaGPS(strumento.Precisione.Qualita, false), seRecente(normale)},

@@ -22,6 +22,11 @@ QString TestoValore(std::optional<double> valore)
     return valore ? Format("%.3f", *valore) : "-";
 }
 
+QString TestoValore(std::optional<int> conteggio)
+{
+    return conteggio ? QString::number(*conteggio) : "-";
+}
+
 QString TestoValore(const QString& testo)
 {
     return testo.isEmpty() ? "-" : testo;
@@ -42,23 +47,23 @@ QStringList RigheInfoGPS(const TStrumento& strumento)
                                                                                  : datum.EmisferoSud == 1 ? "S"
                                                                                                           : "N");
     const double quota = stato.Posizione.Z;
-    QStringList righe{
-        Format("Time: %s %s", TestoValore(stato.OraFix), TestoValore(stato.DataFix)),
-        localizzato ? Format("Lat,Lon GPS: %s, %s", FormattaGradiSessagesimali(stato.Latitudine),
-                             FormattaGradiSessagesimali(stato.Longitudine))
-                    : "Lat,Lon GPS: -, -",
-        Format("E,N GPS: %s, %s (UTM%s)", TestoValore(luogo(stato.Posizione.X)), TestoValore(luogo(stato.Posizione.Y)),
-               zona),
-        Format("Height: %s m", TestoValore(QuotaNota(quota) ? luogo(quota) : std::nullopt)),
-        Format("Speed: %s Km/h", TestoValore(stato.Velocita)),
-        Format("VDOP/PDOP: %s/%s", TestoValore(precisione.VDOP), TestoValore(precisione.PDOP)),
-        Format("RMS lat (m): %s", TestoValore(precisione.RmsLat)),
-        Format("RMS lon (m): %s", TestoValore(precisione.RmsLon)),
-        Format("RMS height (m): %s", TestoValore(precisione.RmsQuota)),
-        Format("RMS nav (m): %s", TestoValore(precisione.RmsNav)),
-        Format("Satellites used/tracked: %s/%s", strumento.Satelliti.Usati, strumento.Satelliti.Tracciati),
-        Format("GPS quality: %s", TestoQualitaGPS(precisione.Qualita, true)),
-        Format("Latency: %s", stato.Latenza < 0 ? "-" : QString::number(stato.Latenza))};
+    QStringList righe{Format("Time: %s %s", TestoValore(stato.OraFix), TestoValore(stato.DataFix)),
+                      localizzato ? Format("Lat,Lon GPS: %s, %s", FormattaGradiSessagesimali(stato.Latitudine),
+                                           FormattaGradiSessagesimali(stato.Longitudine))
+                                  : "Lat,Lon GPS: -, -",
+                      Format("E,N GPS: %s, %s (UTM%s)", TestoValore(luogo(stato.Posizione.X)),
+                             TestoValore(luogo(stato.Posizione.Y)), zona),
+                      Format("Height: %s m", TestoValore(QuotaNota(quota) ? luogo(quota) : std::nullopt)),
+                      Format("Speed: %s Km/h", TestoValore(stato.Velocita)),
+                      Format("VDOP/PDOP: %s/%s", TestoValore(precisione.VDOP), TestoValore(precisione.PDOP)),
+                      Format("RMS lat (m): %s", TestoValore(precisione.RmsLat)),
+                      Format("RMS lon (m): %s", TestoValore(precisione.RmsLon)),
+                      Format("RMS height (m): %s", TestoValore(precisione.RmsQuota)),
+                      Format("RMS nav (m): %s", TestoValore(precisione.RmsNav)),
+                      Format("Satellites used/tracked: %s/%s", TestoValore(strumento.Satelliti.Usati),
+                             TestoValore(strumento.Satelliti.Tracciati)),
+                      Format("GPS quality: %s", TestoQualitaGPS(precisione.Qualita, true)),
+                      Format("Latency: %s", stato.Latenza < 0 ? "-" : QString::number(stato.Latenza))};
     if (const std::optional<double> angolo = strumento.Satelliti.AngoloCutOff)
         righe << Format("Satellite elevation cut-off angle: %.1f g", *angolo);
     righe += {Format("Ionosferic correction: %s", TestoValore(stato.CorrezioneIono)),

@@ -27,11 +27,10 @@ std::vector<PuntoLetto> DopoIntestazione(const QStringList& righe, const auto& l
     return punti;
 }
 
-std::vector<PuntoLetto> AnalizzaGeografiche(const QStringList& righe, bool dueQuote)
+std::vector<PuntoLetto> AnalizzaGeografiche(const QStringList& righe, bool dueQuote, GrigliaUTM& griglia)
 {
-    int zona = -1;
     return DopoIntestazione(righe, [&](const RigaPunto& riga, int numero) {
-        const Punto2D posizione = riga.InUTM(riga.Numero(1), riga.Numero(2), zona);
+        const Punto2D posizione = riga.InUTM(riga.Numero(1), riga.Numero(2), griglia);
         PuntoLetto letto = ConCodice(numero, posizione, riga.NumeroOZero(3), riga.Testo(dueQuote ? 6 : 4), u"2PER");
         letto.SecondaQuota = dueQuote ? riga.NumeroOZero(4) : 0;
         return letto;
@@ -49,14 +48,14 @@ QStringList DividiAgliSpazi(const QString& riga, qsizetype quanti)
 
 } // namespace
 
-std::vector<PuntoLetto> AnalizzaKRD(const QStringList& righe)
+std::vector<PuntoLetto> AnalizzaKRD(const QStringList& righe, GrigliaUTM& griglia)
 {
-    return AnalizzaGeografiche(righe, true);
+    return AnalizzaGeografiche(righe, true, griglia);
 }
 
-std::vector<PuntoLetto> AnalizzaKRS(const QStringList& righe)
+std::vector<PuntoLetto> AnalizzaKRS(const QStringList& righe, GrigliaUTM& griglia)
 {
-    return AnalizzaGeografiche(righe, false);
+    return AnalizzaGeografiche(righe, false, griglia);
 }
 
 std::vector<PuntoLetto> AnalizzaTXT(const QStringList& righe)
@@ -85,7 +84,7 @@ std::vector<PuntoLetto> AnalizzaDVW(const QStringList& righe)
     return punti;
 }
 
-std::vector<PuntoLetto> AnalizzaASCII(const QStringList& righe, const QString& colonne)
+std::vector<PuntoLetto> AnalizzaASCII(const QStringList& righe, const QString& colonne, GrigliaUTM& griglia)
 {
     const bool virgole = colonne.contains(u',');
     const QStringList nomi = colonne.split(virgole ? u',' : u' ');
@@ -96,14 +95,13 @@ std::vector<PuntoLetto> AnalizzaASCII(const QStringList& righe, const QString& c
     const auto prima = std::ranges::find_if_not(righe, RigaVuota);
     EsigiSeparatore(prima == righe.end() ? QString() : prima->simplified(), virgole ? "," : " ");
 
-    int zona = -1;
     std::vector<PuntoLetto> punti;
     for (int i = 0; i < righe.size(); ++i) {
         if (RigaVuota(righe[i]))
             continue;
         const RigaPunto riga(virgole ? righe[i].split(u',') : DividiAgliSpazi(righe[i], nomi.size()), i);
         punti.push_back({{.Nome = riga.Testo(num),
-                          .Posizione = lat ? riga.InUTM(riga.Numero(lat), riga.Numero(lon), zona)
+                          .Posizione = lat ? riga.InUTM(riga.Numero(lat), riga.Numero(lon), griglia)
                                            : Punto2D{riga.Numero(est), riga.Numero(nord)},
                           .Quota = riga.Testo(quota).isEmpty() ? QuotaMancante : riga.Numero(quota),
                           .Nota = riga.Testo(nota)}});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "farm/points/import/Importazione.h"
+#include "farm/prescription/Scambio.h"
 
 #include <QStringList>
 
@@ -14,16 +15,18 @@ struct PuntoLetto {
     std::optional<TipoSegmento> Tratto = {};
 };
 
-/// Latitudes and longitudes, here and in ASCII files, are projected into the UTM zone of the first point.
-std::vector<PuntoLetto> AnalizzaKRD(const QStringList& righe);
-std::vector<PuntoLetto> AnalizzaKRS(const QStringList& righe);
+/// Latitudes and longitudes, here and in ASCII and VGP files, are projected into `griglia`: what it does not know yet
+/// is taken from the first point. A point on the other side of the equator throws `Errore`.
+std::vector<PuntoLetto> AnalizzaKRD(const QStringList& righe, GrigliaUTM& griglia);
+std::vector<PuntoLetto> AnalizzaKRS(const QStringList& righe, GrigliaUTM& griglia);
 std::vector<PuntoLetto> AnalizzaTXT(const QStringList& righe);
 std::vector<PuntoLetto> AnalizzaDVW(const QStringList& righe);
 /// `colonne` is as in `FormatoImportazione`. A point without a height has the unknown one.
-std::vector<PuntoLetto> AnalizzaASCII(const QStringList& righe, const QString& colonne);
+std::vector<PuntoLetto> AnalizzaASCII(const QStringList& righe, const QString& colonne, GrigliaUTM& griglia);
 
 /// The lines are the file's bytes read as Windows-1252, in which its "§" is two characters.
-std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, const OpzioniVxGps& opzioni);
+std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, const OpzioniVxGps& opzioni,
+                                    GrigliaUTM& griglia);
 
 /// From 1, a fixed solution within 5 cm, to 5, a position without carrier phase; 0 for an unknown type.
 int ClasseQualitaGps(int tipoPosizione, double rnav);

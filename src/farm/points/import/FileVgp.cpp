@@ -52,14 +52,14 @@ std::optional<TipoSegmento> LeggiTratto(const QStringList& voci)
 }
 
 /// Each angle follows a colon, and runs up to the separator and the key of the next item.
-Punto2D Proietta(const QString& testo, const RigaPunto& riga, int fuso)
+Punto2D Proietta(const QString& testo, const RigaPunto& riga, GrigliaUTM& griglia)
 {
     const auto angolo = [&](int parte, int coda) {
         QString gradi = EstraiCampo(testo, ":", parte);
         gradi.chop(coda);
         return riga.NumeroDa(gradi);
     };
-    return riga.InUTM(angolo(2, 5), angolo(3, 6), fuso);
+    return riga.InUTM(angolo(2, 5), angolo(3, 6), griglia);
 }
 
 } // namespace
@@ -80,7 +80,8 @@ int ClasseQualitaGps(int tipoPosizione, double rnav)
     }
 }
 
-std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, const OpzioniVxGps& opzioni)
+std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, const OpzioniVxGps& opzioni,
+                                    GrigliaUTM& griglia)
 {
     const auto caposaldo = LeggiReale(opzioni.Caposaldo);
     if (!caposaldo)
@@ -92,7 +93,8 @@ std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, 
     while (inizio < fine && RigaVuota(righe[inizio]))
         ++inizio;
     EsigiSeparatore(inizio < fine ? righe[inizio] : QString(), opzioni.Separatore);
-    const int fuso = geografiche ? LeggiFuso(righe, fine - 1) : -1;
+    if (geografiche)
+        griglia.Zona = LeggiFuso(righe, fine - 1);
 
     std::vector<PuntoLetto> punti;
     Punto3D origine;
@@ -102,7 +104,7 @@ std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, 
             continue;
         const RigaPunto riga(righe[i].split(opzioni.Separatore), i);
         const Punto2D piano =
-            geografiche ? Proietta(righe[i], riga, fuso) : Punto2D{riga.Numero(Est), riga.Numero(Nord)};
+            geografiche ? Proietta(righe[i], riga, griglia) : Punto2D{riga.Numero(Est), riga.Numero(Nord)};
         if (opzioni.ImportaLocali && ConvertiIntero(riga.Testo(TipoRecord)) == RecordBase)
             origine = {piano.X, piano.Y, riga.Numero(Quota)};
         const double quota = riga.Numero(Quota) - origine.Z;

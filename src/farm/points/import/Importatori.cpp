@@ -59,11 +59,21 @@ void CollegaBordo(Importazione& importazione, const std::vector<PuntoLetto>& let
     }
 }
 
+/// The points of a file in degrees that take the place of the job's, or come into a job without points, give it their
+/// grid; added to other points, they leave the job's grid as it was.
+void AdottaGriglia(Importazione& importazione, const GrigliaUTM& griglia, bool sostituiti)
+{
+    if (ZonaValida(griglia.Zona) && (sostituiti || importazione.Punti().NumeroRecord() == 0))
+        importazione.Fuso = griglia.Fuso();
+}
+
 void ImportaKRD(Importazione& importazione)
 {
+    GrigliaUTM griglia;
     const auto letti = importazione.Opzioni().Modo == ModoImporta::Krd
-                           ? AnalizzaKRD(CaricaRighe(importazione, "KRD", "KD"))
-                           : AnalizzaKRS(CaricaRighe(importazione, "KRS", "KS"));
+                           ? AnalizzaKRD(CaricaRighe(importazione, "KRD", "KD"), griglia)
+                           : AnalizzaKRS(CaricaRighe(importazione, "KRS", "KS"), griglia);
+    AdottaGriglia(importazione, griglia, true);
     Tabella& punti = importazione.Punti();
     punti.Svuota();
     Esigi(AggiungiCampoQuota(punti, Lavoro.LavoroCorrente, {.ConNota = false}));
@@ -100,7 +110,9 @@ void ImportaVGP(Importazione& importazione)
 {
     const OpzioniImportazione& opzioni = importazione.Opzioni();
     const QStringList righe = DividiRighe(DaAnsi(Carica(importazione, "VxGps", "VG")));
-    const auto letti = AnalizzaVGP(righe, opzioni.Modo == ModoImporta::VgpWgs84, opzioni.VxGps);
+    GrigliaUTM griglia;
+    const auto letti = AnalizzaVGP(righe, opzioni.Modo == ModoImporta::VgpWgs84, opzioni.VxGps, griglia);
+    AdottaGriglia(importazione, griglia, opzioni.Destinazione.CancellaDati);
     importazione.Inizia(int(letti.size()));
 
     const std::vector<int> record = SalvaTutti(importazione, letti);
@@ -112,7 +124,9 @@ void ImportaVGP(Importazione& importazione)
 void ImportaASCII(Importazione& importazione)
 {
     const QString colonne = FormatoDelModo(importazione.Opzioni().Modo).Colonne;
-    const auto letti = AnalizzaASCII(CaricaRighe(importazione, "ASCII", "AS"), colonne);
+    GrigliaUTM griglia;
+    const auto letti = AnalizzaASCII(CaricaRighe(importazione, "ASCII", "AS"), colonne, griglia);
+    AdottaGriglia(importazione, griglia, importazione.Opzioni().Destinazione.CancellaDati);
     importazione.Inizia(int(letti.size()));
     SalvaTutti(importazione, letti);
 }

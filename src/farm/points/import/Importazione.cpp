@@ -1,5 +1,6 @@
 #include "farm/points/import/Importazione.h"
 
+#include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/ManutenzioneLavoro.h"
@@ -186,6 +187,8 @@ void Importazione::Concludi()
         Esigi(ContorniDelLavoro().Modifica([&](std::vector<SegmentoLavoro>& tutti) { tutti = *m_segmenti; }));
     if (m_segmenti || m_sostituiti)
         Esigi(ScriviSuperficiLavoro(m_segmenti ? *m_segmenti : std::vector<SegmentoLavoro>()));
+    if (Fuso)
+        Esigi(ScriviFusoLavoro(*Fuso));
 }
 
 bool EseguiImportazione(Tabella& punti, const OpzioniImportazione& opzioni, const Importatore& importatore)
@@ -206,7 +209,7 @@ bool EseguiImportazione(Tabella& punti, const OpzioniImportazione& opzioni, cons
         resoconto = importazione.Resoconto;
     };
     const QStringList altriFile{FileLavoro(FileDi::Contorni), FileLavoro(FileDi::Linee), FileLavoro(FileDi::Triangoli),
-                                FileArchivioLavori()};
+                                FileLavoro(FileDi::Info), FileArchivioLavori()};
     if (!RiuscitoOAvvisa(TuttoONiente(altriFile, [&] { return punti.Modifica(importa); })))
         return false;
 

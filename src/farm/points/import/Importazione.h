@@ -4,6 +4,7 @@
 #include "cad/core/Messaggi.h"
 #include "farm/jobs/RecordLavoro.h"
 #include "farm/points/import/OpzioniImportazione.h"
+#include "geometry/Datum.h"
 
 #include <QHash>
 
@@ -57,6 +58,8 @@ public:
     QString Descrizione;
     QString Origine;
     QString Resoconto;
+    /// The grid of the points that took the place of the job's, from a file in degrees: stored in the job at the end.
+    std::optional<FusoUTM> Fuso;
 
 private:
     using Chiave = std::pair<double, double>;

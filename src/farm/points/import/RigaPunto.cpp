@@ -37,12 +37,19 @@ double RigaPunto::NumeroDa(const QString& testo) const
     return *numero;
 }
 
-Punto2D RigaPunto::InUTM(double latitudine, double longitudine, int& zona) const
+Punto2D RigaPunto::InUTM(double latitudine, double longitudine, GrigliaUTM& griglia) const
 {
     if (std::abs(latitudine) > 90 || std::abs(longitudine) > 360)
         throw Errore(TraduciFormato("Riga %d: latitudine o longitudine non valida", m_indice + 1));
-    const PosizioneUTM utm = GeograficheAUTM({latitudine * PiGreco / 180, longitudine * PiGreco / 180}, zona);
-    zona = utm.Zona;
+    // One hemisphere for the whole file, as for one zone: across the equator the northings would jump by 10,000 km.
+    if (!griglia.Sud)
+        griglia.Sud = latitudine < 0;
+    if (*griglia.Sud ? latitudine > 0 : latitudine < 0)
+        throw Errore(
+            TraduciStringa("Il file contiene punti dall'altra parte dell'equatore: non è stato importato nulla"));
+    const PosizioneUTM utm =
+        GeograficheAUTM({latitudine * PiGreco / 180, longitudine * PiGreco / 180}, griglia.Zona, griglia.Sud);
+    griglia.Zona = utm.Zona;
     return utm.Punto.XY();
 }
 

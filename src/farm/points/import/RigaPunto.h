@@ -1,6 +1,7 @@
 // One line of a file of points, split into its fields.
 #pragma once
 
+#include "farm/prescription/Scambio.h"
 #include "geometry/Punto.h"
 
 #include <QStringList>
@@ -22,8 +23,9 @@ public:
     double Numero(int campo) const { return NumeroDa(Testo(campo)); }
     double NumeroOZero(int campo) const;
     double NumeroDa(const QString& testo) const;
-    /// East and north of a position in degrees. A `zona` below 0 becomes that of the point.
-    Punto2D InUTM(double latitudine, double longitudine, int& zona) const;
+    /// East and north of a position in degrees. What `griglia` does not know yet, its zone or its hemisphere, becomes
+    /// that of the point; a point on the other side of the equator throws.
+    Punto2D InUTM(double latitudine, double longitudine, GrigliaUTM& griglia) const;
 
 private:
     QStringList m_campi;

@@ -178,11 +178,12 @@ void CreaTavolaRilievo(TipoTavola tipo, bool gruppoColore)
     }
     RiuscitoOAvvisa(ini.Raggruppa([&] { Scrivi(ini, dati); }));
     const ParametriTavola parametri = Parametri(dati, gruppoColore);
-    AggiornaSuperficiLavoro();
-    if (tipo == TipoTavola::Sovrapposta)
+    if (tipo == TipoTavola::Sovrapposta) {
+        AggiornaSuperficiLavoro();
         DisegnaTavolaSovrapposta(parametri);
-    else
+    } else {
         DisegnaTavolaAffiancata(parametri);
+    }
 }
 
 } // namespace korvine

@@ -28,7 +28,8 @@ bool FinTabellaPunti::Apri()
     using enum FileDi;
     Esito esito = m_punti.Apri(FileLavoro(Punti));
     if (esito) {
-        const auto riserva = RiservaLavoro::Crea({Punti, Triangoli, Contorni, Linee, InfoQuote});
+        // The job's information too: an import of points in degrees gives the job their grid.
+        const auto riserva = RiservaLavoro::Crea({Punti, Triangoli, Contorni, Linee, InfoQuote, Info});
         esito = riserva;
         if (riserva)
             m_riserva = *riserva;
