@@ -2,10 +2,12 @@
 
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
+#include "platform/PagineCodici.h"
 
 #include <QIODevice>
 
 #include <charconv>
+#include <set>
 
 namespace korvine {
 namespace {
@@ -37,14 +39,57 @@ std::string_view InVirgolaFissa(Cifre& cifre, std::int64_t scalato, int decimali
     return {inizio, cifre.end()};
 }
 
+using MappaByte = std::unordered_map<char16_t, std::uint8_t>;
+
+/// The characters of a single-byte page above 127; empty for a page not known here.
+MappaByte ByteDellaPagina(int numero)
+{
+    MappaByte mappa;
+    const std::optional<PaginaCodici> pagina = PaginaCodici::DaNumero(numero);
+    for (int byte = 128; pagina && byte < 256; ++byte) {
+        const char carattere = static_cast<char>(byte);
+        const QString letto = pagina->Decodifica(QByteArrayView(&carattere, 1));
+        if (letto.size() == 1 && letto[0] != QChar::ReplacementCharacter)
+            mappa.emplace(letto[0].unicode(), static_cast<std::uint8_t>(byte));
+    }
+    return mappa;
+}
+
+std::optional<std::uint8_t> CodiceNellaPagina(QChar carattere, const CodificaDXF& codifica)
+{
+    if (!codifica.Byte || carattere.unicode() < 128)
+        return CodiceAnsi(carattere);
+    const auto trovato = codifica.Byte->find(carattere.unicode());
+    return trovato == codifica.Byte->end() ? std::nullopt : std::optional(trovato->second);
+}
+
 } // namespace
 
-std::string CodificaValoreDXF(QStringView testo, bool utf8)
+CodificaDXF ScegliCodificaDXF(std::span<const QStringView> testi)
 {
+    std::set<char16_t> altri;
+    for (const QStringView testo : testi)
+        for (const QChar carattere : testo)
+            if (carattere.unicode() >= 128 && !CodiceAnsi(carattere))
+                altri.insert(carattere.unicode());
+    if (altri.empty())
+        return {};
+    // Central European, Cyrillic, Greek, Turkish, Hebrew, Arabic, Baltic, Vietnamese, Thai.
+    for (const int numero : {1250, 1251, 1253, 1254, 1255, 1256, 1257, 1258, 874}) {
+        auto mappa = std::make_shared<const MappaByte>(ByteDellaPagina(numero));
+        if (!mappa->empty() && std::ranges::all_of(altri, [&](char16_t c) { return mappa->contains(c); }))
+            return {.Pagina = numero, .Byte = std::move(mappa)};
+    }
+    return {};
+}
+
+std::string CodificaValoreDXF(QStringView testo, const CodificaDXF& codifica)
+{
+    const bool utf8 = codifica.Utf8;
     std::string valore;
     for (qsizetype i = 0; i < testo.size(); ++i) {
         const QChar carattere = testo[i];
-        const std::optional<std::uint8_t> codice = CodiceAnsi(carattere);
+        const std::optional<std::uint8_t> codice = CodiceNellaPagina(carattere, codifica);
         const bool pareSequenza = carattere == u'\\' && testo.sliced(i + 1).startsWith(u"U+", Qt::CaseInsensitive);
         const bool coppia = carattere.isHighSurrogate() && i + 1 < testo.size() && testo[i + 1].isLowSurrogate();
         if (carattere == u'\n' || carattere == u'\r' || carattere.isNull()) {
@@ -60,8 +105,8 @@ std::string CodificaValoreDXF(QStringView testo, bool utf8)
     return valore;
 }
 
-UscitaDXF::UscitaDXF(QIODevice& file, int decimali, bool utf8)
-    : m_file(file), m_decimali(std::max(decimali, 0)), m_utf8(utf8)
+UscitaDXF::UscitaDXF(QIODevice& file, int decimali, CodificaDXF codifica)
+    : m_file(file), m_decimali(std::max(decimali, 0)), m_codifica(std::move(codifica))
 {
 }
 
