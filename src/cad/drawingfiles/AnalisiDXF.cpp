@@ -61,6 +61,8 @@ void LeggiTestataDXF(LettoreGruppi& gruppi, TestataDXF& testata, QString& versio
             variabile = gruppi.Nome();
         else if (gruppi.Codice() == 1 && variabile == u"$ACADVER")
             versione = gruppi.Nome();
+        else if (gruppi.Codice() == 3 && variabile == u"$DWGCODEPAGE")
+            gruppi.ImpostaPaginaCodici(gruppi.Valore());
         else if (impostazioni && gruppi.Codice() != 999)
             LeggiVariabile(gruppi, variabile, testata);
     }

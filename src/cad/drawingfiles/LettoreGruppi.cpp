@@ -147,10 +147,18 @@ QString LettoreGruppi::Nome() const
     return ConvertiMaiuscolo(Decodifica(Valore()));
 }
 
+void LettoreGruppi::ImpostaPaginaCodici(std::string_view nome)
+{
+    if (!m_utf8)
+        m_pagina = PaginaCodici::DaNome(QString::fromLatin1(nome.data(), std::ssize(nome)));
+}
+
 QString LettoreGruppi::Decodifica(std::string_view byte) const
 {
     const QByteArrayView vista(byte.data(), std::ssize(byte));
-    return DecodificaUnicode(m_utf8 ? QString::fromUtf8(vista) : DaAnsi(vista));
+    if (m_utf8)
+        return DecodificaUnicode(QString::fromUtf8(vista));
+    return DecodificaUnicode(m_pagina ? m_pagina->Decodifica(vista) : DaAnsi(vista));
 }
 
 } // namespace korvine

@@ -1,9 +1,12 @@
 // Walks the text of an ASCII DXF file as groups: a line with a code, then a line with a value.
 #pragma once
 
+#include "platform/PagineCodici.h"
+
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
 #include <string_view>
 
 namespace korvine {
@@ -38,6 +41,10 @@ public:
     /// The value trimmed and in upper case.
     QString Nome() const;
 
+    /// Reads the texts that follow in the code page that the header's $DWGCODEPAGE names, as "ANSI_1251"; a file in
+    /// UTF-8, or a page not known here, keeps its reading.
+    void ImpostaPaginaCodici(std::string_view nome);
+
     /// The bytes passed so far.
     qint64 Posizione() const { return static_cast<qint64>(m_posizione); }
 
@@ -51,6 +58,7 @@ private:
     int m_riga = 0;
     char m_fineRiga = '\n';
     bool m_utf8;
+    std::optional<PaginaCodici> m_pagina; ///< None for Windows-1252.
     int m_codice = -1;
     std::string_view m_valore;
 };

@@ -94,8 +94,8 @@ std::vector<QString> RiferimentiLayer(const FormatoDXF& formato)
 
 } // namespace
 
-ScrittoreDXF::ScrittoreDXF(QIODevice& file, const OpzioniScritturaDXF& opzioni)
-    : UscitaDXF(file, opzioni.Decimali, NumeroVersioneDXF(opzioni.Formato.AcadVer) >= VersioneUtf8), Opzioni(opzioni),
+ScrittoreDXF::ScrittoreDXF(QIODevice& file, const OpzioniScritturaDXF& opzioni, CodificaDXF codifica)
+    : UscitaDXF(file, opzioni.Decimali, std::move(codifica)), Opzioni(opzioni),
       m_prossimoHandle(Database.ProssimoHandle)
 {
     m_tipiLinea = {"DaLayer", "DaBlocco"}; // the list has these two in the user's language

@@ -33,7 +33,7 @@ public:
     const OpzioniScritturaDXF Opzioni;
     const FormatoDXF& Formato = Opzioni.Formato;
 
-    ScrittoreDXF(QIODevice& file, const OpzioniScritturaDXF& opzioni);
+    ScrittoreDXF(QIODevice& file, const OpzioniScritturaDXF& opzioni, CodificaDXF codifica);
     ScrittoreDXF(const ScrittoreDXF&) = delete;
 
     /// For an entity that has no record of its own. The drawing's own sequence is left where it is.

@@ -31,6 +31,8 @@ void ScriviTestataDXF(UscitaDXF& dxf, const FormatoDXF& formato, std::int64_t pr
     dxf.ApriSezione("HEADER");
     if (formato.AcadVer >= 1 && formato.AcadVer <= std::ssize(VersioniDXF))
         variabile("$ACADVER").Voce(1, VersioniDXF[formato.AcadVer - 1]);
+    if (const int pagina = dxf.CodificaTesti().Pagina; pagina != CodificaDXF{}.Pagina)
+        variabile("$DWGCODEPAGE").Voce(3, "ANSI_" + std::to_string(pagina));
     const int quarti = angoli.DirezioneAngoli;
     variabile("$ANGBASE").Intero(50, quarti >= 0 && quarti <= 3 ? quarti * 90 : 0);
     variabile("$ANGDIR").Intero(70, angoli.SensoAngoli);
@@ -140,10 +142,30 @@ void ScriviTabelle(ScrittoreDXF& dxf)
     dxf.ChiudiSezione();
 }
 
-/// Everything after the header. Gives the first handle that it has not used.
-std::int64_t ScriviCorpo(QIODevice& file, const OpzioniScritturaDXF& opzioni)
+/// The program's own profile, which declares no version, keeps its bytes; the versions before UTF-8 take the code page
+/// that holds the drawing's names and texts.
+CodificaDXF CodificaPerFormato(const FormatoDXF& formato)
 {
-    ScrittoreDXF dxf(file, opzioni);
+    const int versione = NumeroVersioneDXF(formato.AcadVer);
+    if (versione >= VersioneUtf8)
+        return {.Utf8 = true};
+    if (versione == 0)
+        return {};
+    std::vector<QStringView> testi;
+    for (int i = 0; i < Database.ListaLayer.Conta(); ++i)
+        testi.push_back(Database.ListaLayer[i].Nome);
+    for (const ElencoEntita* elenco : {&Database.ListaEntita, &Database.ListaBlocchi})
+        for (const InfoEntita& voce : *elenco)
+            for (const TestoCompatto* testo : {&voce.Contenuto, &voce.Etichetta, &voce.Richiesta})
+                if (!testo->isEmpty())
+                    testi.push_back(testo->Testo());
+    return ScegliCodificaDXF(testi);
+}
+
+/// Everything after the header. Gives the first handle that it has not used.
+std::int64_t ScriviCorpo(QIODevice& file, const OpzioniScritturaDXF& opzioni, const CodificaDXF& codifica)
+{
+    ScrittoreDXF dxf(file, opzioni, codifica);
     if (!opzioni.SoloEntita)
         ScriviTabelle(dxf);
     if (opzioni.Formato.Blocchi)
@@ -158,11 +180,12 @@ std::int64_t ScriviCorpo(QIODevice& file, const OpzioniScritturaDXF& opzioni)
 
 Esito ScriviDXF(const QString& nomeFile, const OpzioniScritturaDXF& opzioni)
 {
+    const CodificaDXF codifica = CodificaPerFormato(opzioni.Formato);
     return ScriviFileCon(nomeFile, [&](QIODevice& file) {
         const auto scriviTestata = [&](std::int64_t prossimoHandle) {
             if (!file.seek(0))
                 throw Errore(TraduciFormato("Impossibile scrivere il file %s: %s", nomeFile, file.errorString()));
-            UscitaDXF dxf(file, opzioni.Decimali);
+            UscitaDXF dxf(file, opzioni.Decimali, codifica);
             if (!opzioni.SoloEntita)
                 ScriviTestataDXF(dxf, opzioni.Formato, prossimoHandle);
             dxf.Riversa();
@@ -171,8 +194,8 @@ Esito ScriviDXF(const QString& nomeFile, const OpzioniScritturaDXF& opzioni)
         // The header tells how many handles the body has used, so it is written again afterwards. When that makes it a
         // digit longer, the body has to follow.
         const qint64 inizioCorpo = scriviTestata(Database.ProssimoHandle);
-        if (scriviTestata(ScriviCorpo(file, opzioni)) != inizioCorpo)
-            ScriviCorpo(file, opzioni);
+        if (scriviTestata(ScriviCorpo(file, opzioni, codifica)) != inizioCorpo)
+            ScriviCorpo(file, opzioni, codifica);
     });
 }
 

@@ -230,7 +230,7 @@ bool SenzaNuoviHandle(const InfoEntita& testa, const FormatoDXF& formato)
     case Genere::Arco:
     case Genere::Ellisse:
     case Genere::Isola: return true;
-    case Genere::Testo: return !testa.Contenuto.contains(u'\n');
+    case Genere::Testo: return !testa.Contenuto.Testo().contains(u'\n');
     default: return false;
     }
 }

@@ -81,7 +81,7 @@ private:
     {
         QBuffer uscita;
         uscita.open(QIODevice::WriteOnly);
-        ScrittoreDXF dxf(uscita, m_dxf.Opzioni);
+        ScrittoreDXF dxf(uscita, m_dxf.Opzioni, m_dxf.CodificaTesti());
         std::unique_lock blocco(m_mutex);
         for (int prossimo = 0;;) {
             const auto libero = [&] {

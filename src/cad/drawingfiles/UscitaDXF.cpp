@@ -2,6 +2,7 @@
 
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
+#include "platform/PagineCodici.h"
 
 #include <QIODevice>
 
@@ -11,6 +12,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <set>
 
 namespace korvine {
 namespace {
@@ -88,6 +90,30 @@ bool Semplice(QStringView testo)
     });
 }
 
+using MappaByte = std::unordered_map<char16_t, std::uint8_t>;
+
+/// The characters of a single-byte page above 127; empty for a page not known here.
+MappaByte ByteDellaPagina(int numero)
+{
+    MappaByte mappa;
+    const std::optional<PaginaCodici> pagina = PaginaCodici::DaNumero(numero);
+    for (int byte = 128; pagina && byte < 256; ++byte) {
+        const char carattere = static_cast<char>(byte);
+        const QString letto = pagina->Decodifica(QByteArrayView(&carattere, 1));
+        if (letto.size() == 1 && letto[0] != QChar::ReplacementCharacter)
+            mappa.emplace(letto[0].unicode(), static_cast<std::uint8_t>(byte));
+    }
+    return mappa;
+}
+
+std::optional<std::uint8_t> CodiceNellaPagina(QChar carattere, const CodificaDXF& codifica)
+{
+    if (!codifica.Byte || carattere.unicode() < 128)
+        return CodiceAnsi(carattere);
+    const auto trovato = codifica.Byte->find(carattere.unicode());
+    return trovato == codifica.Byte->end() ? std::nullopt : std::optional(trovato->second);
+}
+
 } // namespace
 
 /// Writes one page at a time, in the order handed over.
@@ -151,7 +177,25 @@ private:
     std::jthread m_filo{[this] { Scrivi(); }}; ///< Last, so that it starts after the rest and stops first.
 };
 
-std::string CodificaValoreDXF(QStringView testo, bool utf8)
+CodificaDXF ScegliCodificaDXF(std::span<const QStringView> testi)
+{
+    std::set<char16_t> altri;
+    for (const QStringView testo : testi)
+        for (const QChar carattere : testo)
+            if (carattere.unicode() >= 128 && !CodiceAnsi(carattere))
+                altri.insert(carattere.unicode());
+    if (altri.empty())
+        return {};
+    // Central European, Cyrillic, Greek, Turkish, Hebrew, Arabic, Baltic, Vietnamese, Thai.
+    for (const int numero : {1250, 1251, 1253, 1254, 1255, 1256, 1257, 1258, 874}) {
+        auto mappa = std::make_shared<const MappaByte>(ByteDellaPagina(numero));
+        if (!mappa->empty() && std::ranges::all_of(altri, [&](char16_t c) { return mappa->contains(c); }))
+            return {.Pagina = numero, .Byte = std::move(mappa)};
+    }
+    return {};
+}
+
+std::string CodificaValoreDXF(QStringView testo, const CodificaDXF& codifica)
 {
     // Nearly every name and text is printable ASCII, which goes as it is.
     if (std::ranges::all_of(testo, [](QChar c) { return c >= u' ' && c < u'\x7F' && c != u'\\'; })) {
@@ -159,10 +203,11 @@ std::string CodificaValoreDXF(QStringView testo, bool utf8)
         std::ranges::transform(testo, valore.begin(), [](QChar c) { return static_cast<char>(c.unicode()); });
         return valore;
     }
+    const bool utf8 = codifica.Utf8;
     std::string valore;
     for (qsizetype i = 0; i < testo.size(); ++i) {
         const QChar carattere = testo[i];
-        const std::optional<std::uint8_t> codice = CodiceAnsi(carattere);
+        const std::optional<std::uint8_t> codice = CodiceNellaPagina(carattere, codifica);
         const bool pareSequenza = carattere == u'\\' && testo.sliced(i + 1).startsWith(u"U+", Qt::CaseInsensitive);
         const bool coppia = carattere.isHighSurrogate() && i + 1 < testo.size() && testo[i + 1].isLowSurrogate();
         if (carattere == u'\n' || carattere == u'\r' || carattere.isNull()) {
@@ -178,8 +223,8 @@ std::string CodificaValoreDXF(QStringView testo, bool utf8)
     return valore;
 }
 
-UscitaDXF::UscitaDXF(QIODevice& file, int decimali, bool utf8)
-    : m_file(file), m_decimali(std::max(decimali, 0)), m_utf8(utf8), m_pagina(Scrivano::NuovaPagina())
+UscitaDXF::UscitaDXF(QIODevice& file, int decimali, CodificaDXF codifica)
+    : m_file(file), m_decimali(std::max(decimali, 0)), m_codifica(std::move(codifica)), m_pagina(Scrivano::NuovaPagina())
 {
 }
 

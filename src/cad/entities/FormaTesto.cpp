@@ -66,13 +66,14 @@ void FormaTesto::PercorriRighe(const std::function<void(const QString&, Punto2D)
 void FormaTesto::PercorriRigheCon(auto visita) const
 {
     // Most texts have one line, which needs no list of its own.
-    if (!m_testo.Contenuto.contains(u'\n')) {
-        if (!m_testo.Contenuto.isEmpty())
-            visita(m_testo.Contenuto, AlMondo({0, 0}));
+    const QString& testo = m_testo.Contenuto.Testo();
+    if (!testo.contains(u'\n')) {
+        if (!testo.isEmpty())
+            visita(testo, AlMondo({0, 0}));
         return;
     }
     double y = 0;
-    for (const QString& riga : m_testo.Contenuto.Testo().split(u'\n')) {
+    for (const QString& riga : testo.split(u'\n')) {
         if (!riga.isEmpty())
             visita(riga, AlMondo({0, y}));
         y -= m_altezza;

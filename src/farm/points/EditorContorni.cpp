@@ -100,9 +100,15 @@ void EditorContorni::ZoomSegmento(int record)
     const Punto2D a{m_contorni.Reale(record, "XA"), m_contorni.Reale(record, "YA")};
     const Punto2D b{m_contorni.Reale(record, "XB"), m_contorni.Reale(record, "YB")};
     const Rettangolo segmento = Rettangolo::DaAngoli(a, b);
-    const Punto2D meta{segmento.Larghezza() / 2, segmento.Altezza() / 2};
+    // Centred, with half its longer side all round: a segment along a grid line has no height, and a window without
+    // one would leave it on the edge of the view.
+    const double margine = std::max(segmento.Larghezza(), segmento.Altezza()) / 2;
+    const Punto2D semiLati{segmento.Larghezza() / 2 + margine, segmento.Altezza() / 2 + margine};
+    const double larghezza = std::max(Vista.LarghezzaVista, 1), altezza = std::max(Vista.AltezzaVista, 1);
+    const double scala = std::max(semiLati.X / larghezza, semiLati.Y / altezza);
+    const Punto2D semiVista{scala * larghezza, scala * altezza};
     SalvaVista();
-    ImpostaVistaFinestra(segmento.Min - meta, segmento.Max + meta);
+    ImpostaVistaFinestra(segmento.Centro() - semiVista, segmento.Centro() + semiVista);
     SegnaSegmento(a, b);
 }
 

@@ -160,7 +160,8 @@ Aggiornamento SessioneTelecontrollo::Aggiorna()
             const Risultato<QImage> figura = LeggiImmagine(immagine, 0, MassimoByteImmagineServer);
             esito.Immagine = figura ? *figura : QImage();
             if (!figura)
-                esito.ImmagineRifiutata = ImmagineOltreIlLimite(immagine, MassimoByteImmagineServer).value_or("");
+                esito.ImmagineRifiutata =
+                    ImmagineOltreIlLimite(immagine, MassimoByteImmagineServer).value_or(figura.Motivo());
         }
         LeggiDatiVista(Vista, CartellaLocale, m_layout, stato, esito.Dati);
         esito.Completo = true;

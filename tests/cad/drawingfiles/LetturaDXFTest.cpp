@@ -143,6 +143,21 @@ TEST_F(LetturaDXF, TakesTheHeaderAndTheTables)
     EXPECT_EQ(letti[0].Contenuto, "è中");
 }
 
+TEST_F(LetturaDXF, ReadsNamesAndTextsInTheCodePageThatTheHeaderNames)
+{
+    // "Поле" and "Дом" in Windows-1251, as a program set to Cyrillic writes a drawing before AC1021.
+    const QByteArray poleDom = "0 LAYER 2 \xCF\xEE\xEB\xE5 62 3 0 ENDTAB";
+    const QByteArray testo = "0 TEXT 8 \xCF\xEE\xEB\xE5 1 \xC4\xEE\xEC\\U+03A9";
+    ASSERT_TRUE(LeggiDXF(Scrivi(Sezione("HEADER", "9 $ACADVER 1 AC1009 9 $DWGCODEPAGE 3 ANSI_1251") +
+                                Sezione("TABLES", "0 TABLE 2 LAYER " + poleDom) + Sezione("ENTITIES", testo))));
+    ASSERT_EQ(Database.ContatoreEntita, 1);
+    EXPECT_EQ(Database.ListaLayer[letti[0].IndiceLayer].Nome.toUpper(), "ПОЛЕ");
+    EXPECT_EQ(letti[0].Contenuto, "ДомΩ");
+    // Without the header, the same bytes are Windows-1252, as before.
+    ASSERT_TRUE(LeggiDXF(Scrivi(Sezione("ENTITIES", testo))));
+    EXPECT_EQ(letti[0].Contenuto, "ÄîìΩ");
+}
+
 TEST_F(LetturaDXF, KeepsTheHandlesOfTheFileAndRepeatsNone)
 {
     ASSERT_TRUE(LeggiDXF(Scrivi(Sezione("BLOCKS", "0 BLOCK 2 B 0 LINE 5 2 0 ENDBLK") +

@@ -331,6 +331,31 @@ print(*[e.dxf.layer for e in d.modelspace()], sep='|'))",
     EXPECT_EQ(Database.ListaLayer[1].Nome, "ΛΑΓΕΡÄÜÖ");
 }
 
+TEST_F(ScritturaDXF, ADrawingInOneScriptIsWrittenInItsCodePage)
+{
+    // Neither GDAL nor ezdxf takes \U+ escapes in a layer name, and ezdxf refuses a file whose insert lies on one.
+    const int layer = AggiungiLayer({.Nome = "Поле"});
+    CreaEntitaTesto({.Layer = layer}, {.Testo = "Дом №1", .Punto = Utm(0, 0)});
+    AggiungiDefinizioneBlocco({.Nome = "Сад"});
+    Database.ListaBlocchi.Aggiungi({.TipoEntita = Genere::Linea, .P2 = {10, 0, 0}});
+    AggiungiInserimentoBlocco({.Layer = layer}, "Сад", {Utm(5, 5), {1, 1, 1}, 0});
+    ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(8)}));
+    EXPECT_EQ(EseguiPython(R"(
+import ezdxf, subprocess, sys
+d = ezdxf.readfile(sys.argv[1])
+gdal = subprocess.check_output(['ogrinfo', '-al', '-q', sys.argv[1]], text=True)
+print(d.header['$DWGCODEPAGE'], *[e.dxf.layer for e in d.modelspace()], d.modelspace()[0].dxf.text,
+      d.modelspace()[1].dxf.name, 'Layer (String) = Поле' in gdal))",
+                           {file}),
+              "ANSI_1251 Поле Поле Дом №1 Сад True");
+    ASSERT_TRUE(LeggiDXF(file));
+    EXPECT_EQ(Database.ListaEntita[0].Contenuto, "Дом №1");
+
+    // The program's own profile keeps its bytes.
+    ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(0)}));
+    EXPECT_THAT(cartella.Leggi("disegno.dxf").toStdString(), testing::Not(testing::HasSubstr("DWGCODEPAGE")));
+}
+
 TEST_F(ScritturaDXF, AnExplodedHatchLeavesItsHoleEmpty)
 {
     const int modello = Database.ListaModelliTratteggio.Aggiungi({"RIGHE", {{.Origine = {0, 0.5}, .DeltaY = 1}}});

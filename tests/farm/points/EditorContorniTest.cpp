@@ -82,7 +82,7 @@ TEST_F(Editor, AZoomMarksItsSegmentEachTimeAndASegmentOfNoSizeKeepsTheView)
     const Inquadratura prima = Vista;
     m_editor->ZoomSegmento(1);
     EXPECT_EQ(Vista.StoriaZoom.back(), prima);
-    // Framed with half its size on each side: 12 by 6 metres.
+    // Framed with half its longer side all round.
     EXPECT_TRUE(FinestraVisibile().Contiene(Punto2D{500001.1, 4999998.6}));
     EXPECT_TRUE(FinestraVisibile().Contiene(Punto2D{500012.9, 5000004.4}));
     const QImage zoom = tela();
@@ -95,6 +95,14 @@ TEST_F(Editor, AZoomMarksItsSegmentEachTimeAndASegmentOfNoSizeKeepsTheView)
     // Once more on the same row, with the view as it was: the inverting pen must not take the mark away.
     m_editor->ZoomSegmento(1);
     EXPECT_EQ(segnati(tela()), linea);
+
+    // A segment along a grid line lies in the middle of the view, its circles whole, not on the view's edge.
+    m_editor->ZoomSegmento(0);
+    const Rettangolo visibile = FinestraVisibile();
+    EXPECT_NEAR(visibile.Centro().X, 500005, 0.1);
+    EXPECT_NEAR(visibile.Centro().Y, 5000000, 0.1);
+    EXPECT_TRUE(visibile.Contiene(Punto2D{499997.5, 4999995}) && visibile.Contiene(Punto2D{500012.5, 5000005}));
+    EXPECT_GT(cerchio(tela(), {500000, 5000000}), 30);
 
     // Both ends on one point: refused with its own message, and the view stays.
     const Inquadratura segmento = Vista;

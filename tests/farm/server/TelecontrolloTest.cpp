@@ -313,6 +313,17 @@ TEST_F(Telecontrollo, RefusesAPictureLargerThanAnyCameraWithoutDecodingIt)
     EXPECT_TRUE(aggiornamento.Immagine && aggiornamento.Immagine->isNull());
     EXPECT_EQ(aggiornamento.ImmagineRifiutata, "Immagine troppo grande: 30000 x 30000 pixel, oltre 256 MB");
 
+    // A picture of another kind under the same name, whose size the decoder cannot tell beforehand, is refused too,
+    // and said so: the view does not just go blank.
+    QByteArray bmp("BM\x9A\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0", 18);
+    for (const quint32 campo : {30000u, 30000u, 0x180001u, 0u, 0u, 2835u, 2835u, 0u, 0u})
+        bmp += QByteArray(reinterpret_cast<const char*>(&campo), 4);
+    Server.Scrivi("users/pw77/Blocco 1/image.jpg", bmp + QByteArray(100, '\0'));
+    ASSERT_TRUE(ScaricaDatiServer(sessione.Parametri(impostazioni), sessione.Stato).contains("Image;"));
+    const Aggiornamento bitmap = sessione.Aggiorna();
+    EXPECT_TRUE(bitmap.Immagine && bitmap.Immagine->isNull());
+    EXPECT_EQ(bitmap.ImmagineRifiutata, "Dimensioni dell'immagine sconosciute");
+
     // A camera's picture of the usual size is shown, and nothing is said of it.
     QImage foto(640, 480, QImage::Format_RGB32);
     foto.fill(Qt::darkGreen);
