@@ -11,8 +11,8 @@
 #include <charconv>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <set>
+#include <thread>
 
 namespace korvine {
 namespace {
@@ -224,7 +224,8 @@ std::string CodificaValoreDXF(QStringView testo, const CodificaDXF& codifica)
 }
 
 UscitaDXF::UscitaDXF(QIODevice& file, int decimali, CodificaDXF codifica)
-    : m_file(file), m_decimali(std::max(decimali, 0)), m_codifica(std::move(codifica)), m_pagina(Scrivano::NuovaPagina())
+    : m_file(file), m_decimali(std::max(decimali, 0)), m_codifica(std::move(codifica)),
+      m_pagina(Scrivano::NuovaPagina())
 {
 }
 

@@ -192,7 +192,7 @@ TEST_F(ScritturaDXF, ManyEntitiesComeOutAsWrittenOneAtATime)
                                                {.SoloEntita = true, .Formato = {.Punti = FormatoPunto::CroceDritta}}}) {
         QBuffer uno;
         uno.open(QIODevice::WriteOnly);
-        ScrittoreDXF dxf(uno, opzioni);
+        ScrittoreDXF dxf(uno, opzioni, {});
         dxf.ApriSezione("ENTITIES");
         for (const Entita entita : EntitaDi(Database.ListaEntita))
             ScriviEntita(dxf, entita);
