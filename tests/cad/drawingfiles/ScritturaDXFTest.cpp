@@ -351,6 +351,18 @@ print(d.header['$DWGCODEPAGE'], *[e.dxf.layer for e in d.modelspace()], d.models
     ASSERT_TRUE(LeggiDXF(file));
     EXPECT_EQ(Database.ListaEntita[0].Contenuto, "Дом №1");
 
+    // Enough texts for the helper threads to spell some of them, in the same page.
+    for (int i = 0; i < 20000; ++i)
+        CreaEntitaTesto({.Layer = layer}, {.Testo = QString("Ряд %1").arg(i), .Punto = Utm(i, 0)});
+    ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(8)}));
+    EXPECT_THAT(cartella.Leggi("disegno.dxf").toStdString(), testing::Not(testing::HasSubstr("\\U+")));
+    ASSERT_TRUE(LeggiDXF(file));
+    int ryady = 0;
+    for (const InfoEntita& record : Database.ListaEntita)
+        if (record.Contenuto.Testo().startsWith(u"Ряд "))
+            EXPECT_EQ(record.Contenuto, QString("Ряд %1").arg(ryady++));
+    EXPECT_EQ(ryady, 20000);
+
     // The program's own profile keeps its bytes.
     ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(0)}));
     EXPECT_THAT(cartella.Leggi("disegno.dxf").toStdString(), testing::Not(testing::HasSubstr("DWGCODEPAGE")));
