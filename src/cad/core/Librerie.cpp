@@ -4,6 +4,7 @@
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Tabelle.h"
+#include "platform/Codifica.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "platform/Testo.h"
@@ -13,9 +14,42 @@ namespace korvine {
 
 namespace {
 
-/// Hands the lines of a library to `carica`, which may throw `Errore`, and tells the user how it went.
-bool CaricaLibreria(const QString& file, const QString& annuncio, const QString& conferma,
-                    const std::function<void(const QStringList&)>& carica)
+/// A library as it was last parsed, and the bytes that it was parsed from.
+template <class T>
+struct LibreriaLetta {
+    QString Percorso;
+    QByteArray Byte;
+    T Contenuto;
+};
+
+/// The parse of a library file. Every new and every opened drawing loads the libraries again, and parsing a font
+/// costs far more than reading it, so the last few files are kept and parsed again only once their bytes change.
+/// Throws `Errore`.
+template <class T, class Analizza>
+const T& Analisi(const QString& percorso, const Analizza& analizza)
+{
+    constexpr std::size_t Conservate = 8;
+    static std::vector<LibreriaLetta<T>> lette;
+    Risultato<QByteArray> byte = LeggiFile(percorso);
+    if (!byte)
+        throw Errore(byte.Motivo());
+    const auto letta = std::ranges::find(lette, percorso, &LibreriaLetta<T>::Percorso);
+    if (letta != lette.end() && letta->Byte == *byte)
+        return letta->Contenuto;
+    T contenuto = analizza(DividiRighe(DecodificaTesto(*byte)));
+    if (letta != lette.end())
+        lette.erase(letta);
+    else if (lette.size() == Conservate)
+        lette.erase(lette.begin());
+    lette.push_back({percorso, std::move(*byte), std::move(contenuto)});
+    return lette.back().Contenuto;
+}
+
+/// Hands what `analizza` makes of the library's lines to `carica`; either may throw `Errore`. Tells the user how it
+/// went.
+template <class Analizza, class Carica>
+bool CaricaLibreria(const QString& file, const QString& annuncio, const QString& conferma, const Analizza& analizza,
+                    const Carica& carica)
 {
     const QString percorso = PercorsoLibreria(file);
     if (!EsisteFile(percorso)) {
@@ -24,10 +58,7 @@ bool CaricaLibreria(const QString& file, const QString& annuncio, const QString&
     }
     ScriviMessaggio(annuncio);
     try {
-        const auto righe = LeggiRighe(percorso);
-        if (!righe)
-            throw Errore(righe.Motivo());
-        carica(*righe);
+        carica(Analisi<std::invoke_result_t<Analizza, const QStringList&>>(percorso, analizza));
     } catch (const Errore& errore) {
         CompletaMessaggio(TraduciFormato("Errore (%s)", errore.Motivo()));
         return false;
@@ -56,9 +87,9 @@ QString PercorsoLibreria(const QString& file)
 bool CaricaFileTipiLinea(const QString& file, Elenco<InfoTipoLinea>& elenco)
 {
     const QString annuncio = TraduciFormato("Caricamento file tipolinea: %s ...", file);
-    const bool caricato = CaricaLibreria(file, annuncio, "Ok", [&](const QStringList& righe) {
-        for (InfoTipoLinea& tipo : LeggiTipiLinea(righe))
-            AggiungiSeNuovo(std::move(tipo), elenco);
+    const bool caricato = CaricaLibreria(file, annuncio, "Ok", LeggiTipiLinea, [&](const auto& tipi) {
+        for (const InfoTipoLinea& tipo : tipi)
+            AggiungiSeNuovo(tipo, elenco);
     });
     if (!caricato)
         AggiungiSeNuovo(TipoLineaContinua(), elenco);
@@ -68,18 +99,20 @@ bool CaricaFileTipiLinea(const QString& file, Elenco<InfoTipoLinea>& elenco)
 bool CaricaFileTratteggi(const QString& file)
 {
     const QString annuncio = TraduciFormato("Caricamento file tratteggio: %s ...", file);
-    return CaricaLibreria(file, annuncio, "Ok", [](const QStringList& righe) {
-        for (InfoModelloTratteggio& modello : LeggiModelliTratteggio(righe))
-            Database.ListaModelliTratteggio.Aggiungi(std::move(modello));
+    return CaricaLibreria(file, annuncio, "Ok", LeggiModelliTratteggio, [](const auto& modelli) {
+        for (const InfoModelloTratteggio& modello : modelli)
+            Database.ListaModelliTratteggio.Aggiungi(modello);
     });
 }
 
 bool CaricaFileFonte(const QString& file)
 {
     const QString annuncio = TraduciFormato("Caricamento fonte: %s ...", file);
-    return CaricaLibreria(file, annuncio, "OK", [&](const QStringList& righe) {
+    const auto analizza = [](const QStringList& righe) {
         Avanzamento avanzamento(righe.size());
-        InfoFonte fonte = LeggiFonte(righe, [&](int righeLette) { avanzamento.Raggiunto(righeLette); });
+        return LeggiFonte(righe, [&](int righeLette) { avanzamento.Raggiunto(righeLette); });
+    };
+    return CaricaLibreria(file, annuncio, "OK", analizza, [&](InfoFonte fonte) {
         fonte.Nome = PercorsoLibreria(file);
         Database.ListaFonti.Aggiungi(std::move(fonte));
     });
