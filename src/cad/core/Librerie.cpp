@@ -51,7 +51,8 @@ template <class Analizza, class Carica>
 bool CaricaLibreria(const QString& file, const QString& annuncio, const QString& conferma, const Analizza& analizza,
                     const Carica& carica)
 {
-    const QString percorso = PercorsoLibreria(file);
+    // Resolved once: the spelling of a name on disk is looked for in the whole folder.
+    const QString percorso = RisolviPercorso(PercorsoLibreria(file));
     if (!EsisteFile(percorso)) {
         ScriviMessaggio(TraduciFormato("File non trovato: \"%s\"", file));
         return false;
@@ -112,8 +113,9 @@ bool CaricaFileFonte(const QString& file)
         Avanzamento avanzamento(righe.size());
         return LeggiFonte(righe, [&](int righeLette) { avanzamento.Raggiunto(righeLette); });
     };
+    const QString nome = PercorsoLibreria(file);
     return CaricaLibreria(file, annuncio, "OK", analizza, [&](InfoFonte fonte) {
-        fonte.Nome = PercorsoLibreria(file);
+        fonte.Nome = nome;
         Database.ListaFonti.Aggiungi(std::move(fonte));
     });
 }

@@ -30,9 +30,9 @@ constexpr const char* DisegnoMisto =
     "0|ATTRIB|8|0|10|500002|20|5000003|40|0.5|1|P1|2|NOME|70|0|0|SEQEND|"
     "0|ENDSEC|0|EOF|";
 
+/// Opening starts a new drawing, whatever the file holds.
 void ApriDisegno(QByteArrayView byte)
 {
-    CreaDatabaseDisegno();
     (void)LeggiDXF(FileIngresso("ingresso.dxf", byte));
 }
 
