@@ -88,10 +88,10 @@ QByteArray BmpRle8()
 QByteArray Gif(bool conEstensione)
 {
     QByteArray byte = conEstensione ? "GIF89a" : "GIF87a";
-    byte += QByteArray("\x01\x00\x01\x00\x80\x00\x00", 7);           // screen of 1 x 1, a table of two colours
-    byte += QByteArray("\x10\x90\x30\xFF\xFF\xFF", 6);                // the table
+    byte += QByteArray("\x01\x00\x01\x00\x80\x00\x00", 7); // screen of 1 x 1, a table of two colours
+    byte += QByteArray("\x10\x90\x30\xFF\xFF\xFF", 6);     // the table
     if (conEstensione)
-        byte += QByteArray("\x21\xF9\x04\x01\x00\x00\x01\x00", 8);    // the second colour is transparent
+        byte += QByteArray("\x21\xF9\x04\x01\x00\x00\x01\x00", 8);      // the second colour is transparent
     byte += QByteArray("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10); // the picture, placed at the corner
     // Codes of three bits: clear, colour 0, end.
     byte += QByteArray("\x02\x02\x44\x01\x00\x3B", 6);
@@ -108,10 +108,8 @@ QByteArray Tiff(int pagine)
         const int inizio = int(byte.size());
         QByteArray directory(Passo, '\0');
         qToLittleEndian<quint16>(Voci, directory.data());
-        const std::pair<quint16, quint32> voci[Voci] = {{256, 3},          {257, 2},
-                                                        {258, 8},          {259, 1},
-                                                        {262, 1},          {273, quint32(inizio + Passo - 6)},
-                                                        {278, 2},          {279, 6}};
+        const std::pair<quint16, quint32> voci[Voci] = {
+            {256, 3}, {257, 2}, {258, 8}, {259, 1}, {262, 1}, {273, quint32(inizio + Passo - 6)}, {278, 2}, {279, 6}};
         for (int i = 0; i < Voci; ++i) {
             char* voce = directory.data() + 2 + 12 * i;
             qToLittleEndian<quint16>(voci[i].first, voce);
@@ -159,8 +157,7 @@ QByteArray Jp2(const QImage& figura, int canali)
         const std::unique_ptr<opj_codec_t, decltype(&opj_destroy_codec)> codec(opj_create_compress(OPJ_CODEC_JP2),
                                                                                opj_destroy_codec);
         const std::unique_ptr<opj_stream_t, decltype(&opj_stream_destroy)> flusso(
-            opj_stream_create_default_file_stream(QFile::encodeName(file).constData(), OPJ_FALSE),
-            opj_stream_destroy);
+            opj_stream_create_default_file_stream(QFile::encodeName(file).constData(), OPJ_FALSE), opj_stream_destroy);
         if (!flusso || !opj_setup_encoder(codec.get(), &parametri, immagine.get()) ||
             !opj_start_compress(codec.get(), immagine.get(), flusso.get()) || !opj_encode(codec.get(), flusso.get()) ||
             !opj_end_compress(codec.get(), flusso.get()))

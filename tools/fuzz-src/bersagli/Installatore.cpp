@@ -18,18 +18,18 @@ using namespace kitbara;
 void ProvaInstallatore(QByteArrayView byte)
 {
     const QString supporto = CartellaFuzz() + "supporto/";
-    const QString prodotto = supporto + Prodotto::DirInst + '/';
     const Destinazione destinazione{.PercorsoProgramma = CartellaFuzz() + "installato",
                                     .PercorsoDati = CartellaFuzz() + "dati"};
-    static const bool cartelle = QDir().mkpath(prodotto) && QDir().mkpath(destinazione.PercorsoProgramma);
+    static const bool cartelle =
+        QDir().mkpath(supporto + Prodotto::DirInst) && QDir().mkpath(destinazione.PercorsoProgramma);
     if (!cartelle)
         std::abort();
     const std::vector<QByteArray> parti = Parti(byte, 4);
-    const QString file[] = {supporto + "Inst.lan", prodotto + "List.lst", prodotto + "traduzioni_ENG.LAN",
+    const QString prodotto = QString("supporto/") + Prodotto::DirInst + '/';
+    const QString file[] = {"supporto/Inst.lan", prodotto + "List.lst", prodotto + "traduzioni_ENG.LAN",
                             prodotto + "CAD.INI"};
     for (std::size_t i = 0; i < std::size(file); ++i)
-        if (!ScriviFile(file[i], parti[i]))
-            std::abort();
+        (void)FileIngresso(file[i], parti[i]);
     std::ignore = EliminaFile(destinazione.PercorsoProgramma + "/CAD.INI");
 
     Supporto medium(supporto);

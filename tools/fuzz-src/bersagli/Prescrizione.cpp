@@ -12,7 +12,6 @@
 #include "farm/prescription/Palmare.h"
 #include "farm/prescription/ParametriMappe.h"
 #include "farm/prescription/VisoreMappe.h"
-#include "cad/core/Programma.h"
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
@@ -122,15 +121,14 @@ std::vector<QByteArray> SemiKml()
 {
     const std::vector<PuntoLavoro> punti{{.Nome = "P1", .Posizione = {500000, 5000000, 12}},
                                          {.Nome = "P2", .Posizione = {500100, 5000050, 13}}};
-    return {
-        ComponiKML(punti, 32, QString("Confine")),
-        "<?xml version=\"1.0\"?><kml><Document><!-- <Placemark><coordinates>1,1</coordinates></Placemark> -->"
-        "<Placemark id=\"a\"><Polygon><outerBoundaryIs><LinearRing><coordinates>\n 9.0,45.0,10 9.001,45.0,11\t"
-        "9.001 , 45.001\n9.0,45.0,10 </coordinates></LinearRing></outerBoundaryIs></Polygon></Placemark>"
-        "<Placemark><name><![CDATA[<coordinates>7,7</coordinates>]]></name><Point><coordinates>9.0005,45.0005"
-        "</coordinates></Point></Placemark><Placemark><LineString><coordinates>-58.4,-34.6 -58.41,-34.61",
-        "<kml><Placemark><coordinates>12.5,41.9,0 200,10 x,y 12.51,41.91</coordinates></Placemark>"
-        "<Placemark><coordinates>174.7,-36.8 -179.9,-36.8</coordinates></Placemark></kml>"};
+    return {ComponiKML(punti, 32, QString("Confine")),
+            "<?xml version=\"1.0\"?><kml><Document><!-- <Placemark><coordinates>1,1</coordinates></Placemark> -->"
+            "<Placemark id=\"a\"><Polygon><outerBoundaryIs><LinearRing><coordinates>\n 9.0,45.0,10 9.001,45.0,11\t"
+            "9.001 , 45.001\n9.0,45.0,10 </coordinates></LinearRing></outerBoundaryIs></Polygon></Placemark>"
+            "<Placemark><name><![CDATA[<coordinates>7,7</coordinates>]]></name><Point><coordinates>9.0005,45.0005"
+            "</coordinates></Point></Placemark><Placemark><LineString><coordinates>-58.4,-34.6 -58.41,-34.61",
+            "<kml><Placemark><coordinates>12.5,41.9,0 200,10 x,y 12.51,41.91</coordinates></Placemark>"
+            "<Placemark><coordinates>174.7,-36.8 -179.9,-36.8</coordinates></Placemark></kml>"};
 }
 
 /// The four sets, in the order of `GrandezzeMappa`, and the list of machine types; an empty part is a missing file.
@@ -138,14 +136,13 @@ void ProvaParametri(QByteArrayView byte)
 {
     const std::vector<QByteArray> parti = Parti(byte, int(GrandezzeMappa.size()) + 1);
     for (std::size_t i = 0; i < GrandezzeMappa.size(); ++i) {
-        const QString nome = QString("ParamMappePrescr%1.json").arg(GrandezzeMappa[i].Tipo);
+        const QString nome = QString("programma/ParamMappePrescr%1.json").arg(GrandezzeMappa[i].Tipo);
         if (parti[i].isEmpty())
-            std::ignore = EliminaFile(Programma.CartellaProgramma + nome);
-        else if (!ScriviFile(Programma.CartellaProgramma + nome, parti[i]))
-            Fallito("cannot write a parameter set");
+            std::ignore = EliminaFile(CartellaFuzz() + nome);
+        else
+            (void)FileIngresso(nome, parti[i]);
     }
-    if (!ScriviFile(Programma.CartellaProgramma + "listaTipoMacchina.txt", parti.back()))
-        Fallito("cannot write the machine types");
+    (void)FileIngresso("programma/listaTipoMacchina.txt", parti.back());
     (void)LeggiTipiMacchina();
 
     AzzeraDatabase();
@@ -175,8 +172,11 @@ std::vector<QByteArray> SemiParametri()
                "    \"Colore\" : 255,\r\n    \"Intens\" : 7\r\n}\r\n";
     };
     const QByteArray tipi = "SPANDICONCIME\r\nIRRORATRICE\r\nSEMINATRICE\r\n";
-    return {Unisci({insieme("KG", "SPANDICONCIME", "400"), insieme("Litri", "IRRORATRICE", "300"),
-                    insieme("Semi", "SEMINATRICE", nullptr), {}, tipi}),
+    return {Unisci({insieme("KG", "SPANDICONCIME", "400"),
+                    insieme("Litri", "IRRORATRICE", "300"),
+                    insieme("Semi", "SEMINATRICE", nullptr),
+                    {},
+                    tipi}),
             Unisci({{}, {}, {}, "{\n\"TipoMacchina\": \"Vite, filari\",\n\"Step\": \"12\"\n}", "x"})};
 }
 
