@@ -10,6 +10,8 @@
 #include "platform/Testo.h"
 #include "platform/Traduttore.h"
 
+#include <QFileInfo>
+
 namespace korvine {
 
 namespace {
@@ -45,21 +47,39 @@ const T& Analisi(const QString& percorso, const Analizza& analizza)
     return lette.back().Contenuto;
 }
 
-/// Hands what `analizza` makes of the library's lines to `carica`; either may throw `Errore`. Tells the user how it
-/// went.
+/// A library as `PercorsoLibreria` names it, and as it is spelt on disk.
+struct PosizioneLibreria {
+    QString Nome;
+    QString SuDisco;
+};
+
+/// Each name is resolved once: the spelling of a name on disk is looked for in the whole folder.
+PosizioneLibreria TrovaLibreria(const QString& file)
+{
+    const QString nome = TagliaSpazi(file);
+    if (NomeDelFile(nome) != nome)
+        return {nome, RisolviPercorso(nome)};
+    const QString neiTipi = Programma.CartellaTipi + nome;
+    if (QString suDisco = RisolviPercorso(neiTipi); QFileInfo(suDisco).isFile())
+        return {neiTipi, std::move(suDisco)};
+    const QString nelProgramma = Programma.CartellaProgramma + nome;
+    return {nelProgramma, RisolviPercorso(nelProgramma)};
+}
+
+/// Hands what `analizza` makes of the library's lines to `carica`, with the library's name; either may throw
+/// `Errore`. Tells the user how it went.
 template <class Analizza, class Carica>
 bool CaricaLibreria(const QString& file, const QString& annuncio, const QString& conferma, const Analizza& analizza,
                     const Carica& carica)
 {
-    // Resolved once: the spelling of a name on disk is looked for in the whole folder.
-    const QString percorso = RisolviPercorso(PercorsoLibreria(file));
-    if (!EsisteFile(percorso)) {
+    const PosizioneLibreria libreria = TrovaLibreria(file);
+    if (!QFileInfo(libreria.SuDisco).isFile()) {
         ScriviMessaggio(TraduciFormato("File non trovato: \"%s\"", file));
         return false;
     }
     ScriviMessaggio(annuncio);
     try {
-        carica(Analisi<std::invoke_result_t<Analizza, const QStringList&>>(percorso, analizza));
+        carica(Analisi<std::invoke_result_t<Analizza, const QStringList&>>(libreria.SuDisco, analizza), libreria.Nome);
     } catch (const Errore& errore) {
         CompletaMessaggio(TraduciFormato("Errore (%s)", errore.Motivo()));
         return false;
@@ -78,17 +98,13 @@ void AggiungiSeNuovo(InfoTipoLinea tipo, Elenco<InfoTipoLinea>& elenco)
 
 QString PercorsoLibreria(const QString& file)
 {
-    const QString nome = TagliaSpazi(file);
-    if (NomeDelFile(nome) != nome)
-        return nome;
-    const QString neiTipi = Programma.CartellaTipi + nome;
-    return EsisteFile(neiTipi) ? neiTipi : Programma.CartellaProgramma + nome;
+    return TrovaLibreria(file).Nome;
 }
 
 bool CaricaFileTipiLinea(const QString& file, Elenco<InfoTipoLinea>& elenco)
 {
     const QString annuncio = TraduciFormato("Caricamento file tipolinea: %s ...", file);
-    const bool caricato = CaricaLibreria(file, annuncio, "Ok", LeggiTipiLinea, [&](const auto& tipi) {
+    const bool caricato = CaricaLibreria(file, annuncio, "Ok", LeggiTipiLinea, [&](const auto& tipi, const QString&) {
         for (const InfoTipoLinea& tipo : tipi)
             AggiungiSeNuovo(tipo, elenco);
     });
@@ -100,7 +116,7 @@ bool CaricaFileTipiLinea(const QString& file, Elenco<InfoTipoLinea>& elenco)
 bool CaricaFileTratteggi(const QString& file)
 {
     const QString annuncio = TraduciFormato("Caricamento file tratteggio: %s ...", file);
-    return CaricaLibreria(file, annuncio, "Ok", LeggiModelliTratteggio, [](const auto& modelli) {
+    return CaricaLibreria(file, annuncio, "Ok", LeggiModelliTratteggio, [](const auto& modelli, const QString&) {
         for (const InfoModelloTratteggio& modello : modelli)
             Database.ListaModelliTratteggio.Aggiungi(modello);
     });
@@ -113,8 +129,7 @@ bool CaricaFileFonte(const QString& file)
         Avanzamento avanzamento(righe.size());
         return LeggiFonte(righe, [&](int righeLette) { avanzamento.Raggiunto(righeLette); });
     };
-    const QString nome = PercorsoLibreria(file);
-    return CaricaLibreria(file, annuncio, "OK", analizza, [&](InfoFonte fonte) {
+    return CaricaLibreria(file, annuncio, "OK", analizza, [&](InfoFonte fonte, const QString& nome) {
         fonte.Nome = nome;
         Database.ListaFonti.Aggiungi(std::move(fonte));
     });

@@ -1,6 +1,7 @@
 // The parameter sets of prescription maps, found again by their machine type, and the layers of their classes.
-#include "cad/core/Database.h"
 #include "farm/prescription/ParametriMappe.h"
+
+#include "cad/core/Database.h"
 #include "support/ProvaDisegno.h"
 
 namespace korvine {
