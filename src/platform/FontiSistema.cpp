@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QMutex>
 
 #include <fontconfig/fontconfig.h>
 
@@ -93,6 +94,13 @@ std::vector<FonteSistema> ElencaFamiglieTrueType()
 
 QFont FonteDaNome(const QString& nome)
 {
+    // Every text that the view or a page draws asks for its font, and each question to the font database costs as much
+    // as drawing the text.
+    static QMutex guardia;
+    static QHash<QString, QString> scelte;
+    const QMutexLocker chiave(&guardia);
+    if (const auto scelta = scelte.constFind(nome); scelta != scelte.cend())
+        return QFont(*scelta);
     QStringList famiglie{nome.trimmed()};
     for (const FonteWindows& fonte : FontiWindows) {
         if (famiglie.first().toUpper() == fonte.Famiglia)
@@ -100,7 +108,9 @@ QFont FonteDaNome(const QString& nome)
     }
     famiglie << "Liberation Sans";
     const auto installata = std::ranges::find_if(famiglie, QFontDatabase::hasFamily);
-    return QFont(installata != famiglie.end() ? *installata : nome);
+    if (scelte.size() >= 1000) // a drawing may name any number of fonts
+        scelte.clear();
+    return QFont(*scelte.insert(nome, installata != famiglie.end() ? *installata : nome));
 }
 
 std::optional<QString> FamigliaDaFileFonte(const QString& file)

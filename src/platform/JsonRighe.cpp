@@ -6,19 +6,41 @@
 namespace korvine {
 namespace {
 
-bool HaChiave(const QString& riga, const QString& chiave)
+/// Whether the text before the line's first colon, without quotes, braces and commas and then trimmed, is the key.
+/// Compared in place: the machines' settings look up dozens of keys among their lines.
+bool HaChiave(QStringView riga, QStringView chiave)
 {
-    return TagliaSpazi(riga.section(u':', 0, 0).remove(u'"').remove(u'{').remove(u',')) == chiave;
+    const QStringView prima = riga.first(std::max<qsizetype>(riga.indexOf(u':'), 0));
+    const auto tenuto = [](QChar c) { return c != u'"' && c != u'{' && c != u','; };
+    const auto vuoto = [&](QChar c) { return !tenuto(c) || c <= u' '; };
+    qsizetype inizio = 0;
+    qsizetype fine = prima.size();
+    while (inizio < fine && vuoto(prima[inizio]))
+        ++inizio;
+    while (fine > inizio && vuoto(prima[fine - 1]))
+        --fine;
+    qsizetype uguali = 0;
+    for (qsizetype i = inizio; i < fine; ++i)
+        if (tenuto(prima[i]) && (uguali == chiave.size() || prima[i] != chiave[uguali++]))
+            return false;
+    return uguali == chiave.size();
+}
+
+/// The first line with a colon that `trovata` takes.
+template <class Condizione>
+const QString* RigaDelMembro(const QStringList& righe, const Condizione& trovata)
+{
+    const auto riga = std::ranges::find_if(righe, [&](const QString& r) { return r.contains(u':') && trovata(r); });
+    return riga == righe.end() ? nullptr : &*riga;
 }
 
 /// What follows the first colon of the key's line.
 QString ValoreGrezzo(const QString& chiave, const QStringList& righe, bool ancheParziale)
 {
-    const QStringList membri = righe.filter(u":");
-    auto membro = std::ranges::find_if(membri, [&](const QString& riga) { return HaChiave(riga, chiave); });
-    if (membro == membri.end() && ancheParziale)
-        membro = std::ranges::find_if(membri, [&](const QString& riga) { return riga.contains(chiave); });
-    if (membro == membri.end())
+    const QString* membro = RigaDelMembro(righe, [&](const QString& riga) { return HaChiave(riga, chiave); });
+    if (!membro && ancheParziale)
+        membro = RigaDelMembro(righe, [&](const QString& riga) { return riga.contains(chiave); });
+    if (!membro)
         return {};
     const QString valore = TagliaSpazi(membro->section(u':', 1));
     return valore.endsWith(u',') ? TagliaSpazi(valore.chopped(1)) : valore;

@@ -107,6 +107,9 @@ TEST(Percorsi, ExistingNamesMatchInAnyCase)
     EXPECT_EQ(RisolviPercorso(cartella.Percorso("tipi/Nuova/")), cartella.Percorso("Tipi/Nuova/"));
     EXPECT_FALSE(EsisteFile(cartella.Percorso("tipi")));
     EXPECT_FALSE(EsisteCartella(""));
+    cartella.Scrivi("Tipi/b.TXT", "");
+    cartella.Scrivi("Tipi/B.txt", "");
+    EXPECT_EQ(RisolviPercorso(cartella.Percorso("tipi/b.txt")), cartella.Percorso("Tipi/B.txt"));
 }
 
 TEST(Percorsi, NamesAndExtensions)

@@ -13,13 +13,18 @@ TEST(JsonRighe, FindsTheMemberWithThatVeryKey)
                             R"(  "nome" : "ID "2:1", Max",)",
                             R"(  "ipBox":"10.0.0.1" ,)",
                             R"(  ID : 7,)",
-                            R"(  "oraLocale" : 12:30)"};
+                            R"(  "oraLocale" : 12:30)",
+                            R"({"primo":1,)",
+                            R"( " due parole ", : x)"};
     EXPECT_EQ(TrovaValore("ipBox", righe), "10.0.0.1");
     EXPECT_EQ(TrovaValore("ID", righe), "7");
     EXPECT_EQ(TrovaValore("nome", righe), R"(ID "2:1", Max)");
     EXPECT_EQ(TrovaValore("ora", righe), "12:30");
     EXPECT_EQ(TrovaValore("assente", righe), "");
     EXPECT_EQ(TrovaValoreEsatto("Max", righe), "");
+    EXPECT_EQ(TrovaValoreEsatto("primo", righe), "1");
+    EXPECT_EQ(TrovaValoreEsatto("due parole", righe), "x");
+    EXPECT_EQ(TrovaValoreEsatto("due", righe), "");
 }
 
 TEST(JsonRighe, SplitsAnArray)

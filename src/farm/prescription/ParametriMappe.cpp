@@ -49,7 +49,8 @@ Esito SalvaParametriMappa(const GrandezzaMappa& grandezza, const ParametriMappa&
     if (grandezza.ConMassimo)
         membri << ElaboraIntero("Max", *massimo);
     membri << ElaboraIntero("Colore", parametri.Tinta) << ElaboraIntero("Intens", parametri.Intens);
-    return ScriviRighe(FileParametri(grandezza), ElaboraLista(membri));
+    // A machine type that the old code page cannot hold would come back as question marks, and match no machine.
+    return ScriviRigheFedeli(FileParametri(grandezza), ElaboraLista(membri));
 }
 
 QStringList TipiMacchinaSalvati()

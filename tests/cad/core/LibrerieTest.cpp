@@ -53,6 +53,23 @@ TEST_F(Librerie, FindsABareNameInTheTypesFolderThenInTheProgramFolder)
     EXPECT_EQ(Database.ListaModelliTratteggio.Ultimo().Nome, "DENTRO");
 }
 
+TEST_F(Librerie, EachLoadTakesTheFileAsItIsNow)
+{
+    // Every drawing loads its libraries again, from a parse that is kept while the file stays the same.
+    const QString file = cartella.Scrivi("a.pat", "*UNO");
+    ASSERT_TRUE(CaricaFileTratteggi(file));
+    ASSERT_TRUE(CaricaFileTratteggi(file));
+    cartella.Scrivi("a.pat", "*DUE");
+    ASSERT_TRUE(CaricaFileTratteggi(file));
+    cartella.Scrivi("a.pat", "*TRE\n0,due");
+    EXPECT_FALSE(CaricaFileTratteggi(file));
+    const int conta = Database.ListaModelliTratteggio.Conta();
+    ASSERT_GE(conta, 3);
+    EXPECT_EQ(Database.ListaModelliTratteggio[conta - 3].Nome, "UNO");
+    EXPECT_EQ(Database.ListaModelliTratteggio[conta - 2].Nome, "UNO");
+    EXPECT_EQ(Database.ListaModelliTratteggio[conta - 1].Nome, "DUE");
+}
+
 TEST_F(Librerie, TheShippedOnesAreComplete)
 {
     ASSERT_TRUE(CaricaFileTipiLinea("CROCI.LIN", Database.ListaLibreriaTipiLinea));

@@ -35,9 +35,9 @@ constexpr const char* DisegnoMisto =
     "0|LWPOLYLINE|8|0|70|1|38|4600000|10|1055066|20|4260015|42|0.5|10|1055076|20|4260026|210|0.3|220|-0.4|230|0.866|"
     "0|ENDSEC|0|EOF|";
 
+/// Opening starts a new drawing, whatever the file holds.
 void ApriDisegno(QByteArrayView byte)
 {
-    CreaDatabaseDisegno();
     (void)LeggiDXF(FileIngresso("ingresso.dxf", byte));
 }
 

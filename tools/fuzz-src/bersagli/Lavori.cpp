@@ -1,11 +1,14 @@
 // The files that bring points into a job: the guidance system's job, the survey formats, a handheld's survey made
 // into a new job, and the placemarks of a KML file.
 #include "Bersagli.h"
+#include "farm/jobs/Lavoro.h"
+#include "farm/jobs/OperazioniLavori.h"
 #include "farm/jobs/imports/FileGuida.h"
 #include "farm/jobs/imports/ImportaVgp.h"
 #include "farm/points/import/FilePunti.h"
 #include "farm/prescription/Kml.h"
 #include "platform/Codifica.h"
+#include "platform/Percorsi.h"
 
 namespace korvine::fuzz {
 namespace {
@@ -81,11 +84,14 @@ std::vector<QByteArray> SemiPunti()
     return byte;
 }
 
-/// The first byte chooses how the survey becomes a job: its own coordinates, closed or open, or latitudes.
+/// The first byte chooses how the survey becomes a job: its own coordinates, closed or open, or latitudes. The job
+/// that the last input made goes first, or this one would stop at a name that is taken.
 void ProvaLavoroVgp(QByteArrayView byte)
 {
     if (byte.isEmpty())
         return;
+    if (EsisteFile(FileLavoro(FileDi::Punti, "FUZZ")) && !EliminaLavoro("FUZZ"))
+        std::abort();
     const ModoVgp modi[] = {ModoVgp::Area, ModoVgp::Strada, ModoVgp::LatLong};
     (void)ImportaLavoroVGP(FileIngresso("fuzz.vgp", byte.sliced(1)), modi[std::uint8_t(byte[0]) % 3]);
 }

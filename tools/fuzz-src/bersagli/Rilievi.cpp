@@ -46,11 +46,10 @@ void ImportaEDisegna(const OpzioniImportazione& opzioni, QByteArrayView file)
     if (!ImportaPunti(punti, opzioni))
         return;
     punti.Chiudi();
-    CreaDatabaseDisegno();
+    AzzeraDatabase();
     if (DisegnaPlanimetria() != EsitoPlanimetria::Disegnata)
         return;
     const QString salvato = Database.NomeDisegnoCorrente;
-    CreaDatabaseDisegno();
     if (!LeggiDXF(salvato)) {
         std::fprintf(stderr, "the plan of an imported survey does not open again\n");
         std::abort();
@@ -151,7 +150,7 @@ std::vector<QByteArray> SemiDxfLavoro()
 /// Each line the attributes of a polygon of the last prescription map; every third one has too few vertices.
 void ProvaTavola(QByteArrayView byte)
 {
-    CreaDatabaseDisegno();
+    AzzeraDatabase();
     ListaPoligoniPrescrizione.clear();
     int i = 0;
     for (const QByteArray& riga : byte.toByteArray().split('\n')) {

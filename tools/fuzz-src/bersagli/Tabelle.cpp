@@ -129,12 +129,11 @@ void ProvaMappaTavola(QByteArrayView byte)
     if (io.Import() != 0)
         return;
     ListaPoligoniPrescrizione = EstraiPoligoni(lista, -1).Poligoni;
-    CreaDatabaseDisegno();
+    AzzeraDatabase();
     DisegnaPoligoniPrescrizione();
     const QString salvato = CartellaFuzz() + "tavola.dxf";
     if (!ScriviDXF(salvato, {}))
         return;
-    CreaDatabaseDisegno();
     if (!LeggiDXF(salvato)) {
         std::fprintf(stderr, "a saved prescription map does not open again\n");
         std::abort();
