@@ -49,18 +49,19 @@ void ProvaPunti(QByteArrayView byte)
     if (byte.isEmpty())
         return;
     const QStringList righe = DividiRighe(DecodificaTesto(byte.sliced(1)));
+    GrigliaUTM griglia;
     switch (std::uint8_t(byte[0]) % 8) {
-    case 0: (void)AnalizzaKRD(righe); break;
-    case 1: (void)AnalizzaKRS(righe); break;
+    case 0: (void)AnalizzaKRD(righe, griglia); break;
+    case 1: (void)AnalizzaKRS(righe, griglia); break;
     case 2: (void)AnalizzaTXT(righe); break;
     case 3: (void)AnalizzaDVW(righe); break;
-    case 4: (void)AnalizzaASCII(righe, "Num,Est,Nord,Quota,Nota"); break;
-    case 5: (void)AnalizzaASCII(righe, "Num Lat Lon Quota Nota"); break;
+    case 4: (void)AnalizzaASCII(righe, "Num,Est,Nord,Quota,Nota", griglia); break;
+    case 5: (void)AnalizzaASCII(righe, "Num Lat Lon Quota Nota", griglia); break;
     case 6:
         (void)AnalizzaVGP(DividiRighe(DaAnsi(byte.sliced(1))), false,
-                          {.ImportaLocali = true, .ConCaposaldo = true, .Caposaldo = "100"});
+                          {.ImportaLocali = true, .ConCaposaldo = true, .Caposaldo = "100"}, griglia);
         break;
-    default: (void)AnalizzaVGP(DividiRighe(DaAnsi(byte.sliced(1))), true, {}); break;
+    default: (void)AnalizzaVGP(DividiRighe(DaAnsi(byte.sliced(1))), true, {}, griglia); break;
     }
 }
 
@@ -111,7 +112,7 @@ std::vector<QByteArray> SemiKml()
     const std::vector<PuntoLavoro> punti{{.Nome = "P1", .Posizione = {500000, 5000000, 12}},
                                          {.Nome = "P2", .Posizione = {500100, 5000050, 13}},
                                          {.Nome = "P3", .Posizione = {500050, 5000150, 11}}};
-    return {ComponiKML(punti, 32, std::nullopt), ComponiKML(punti, 32, QString("Confine"))};
+    return {ComponiKML(punti, {32}, std::nullopt), ComponiKML(punti, {32}, QString("Confine"))};
 }
 
 const Bersagli bersagli{

@@ -45,7 +45,7 @@ const ListaVisore& ListaDelLavoro()
     static const ListaVisore lista({{.Nome = "1", .Descrizione = "palo", .Posizione = {500000, 5000000, 101.5}},
                                     {.Nome = "2", .Posizione = {500040.25, 5000030.5, 102}, .Nota = "confine"},
                                     {.Nome = "A7", .Posizione = {499980, 5000060, -1}}},
-                                   32);
+                                   {32});
     return lista;
 }
 
@@ -61,7 +61,7 @@ void ProvaVisore(QByteArrayView byte)
 
     const FileIni risposte(
         FileIngresso("FIni.ini", QByteArray(parti[1]).replace(SegnoCartella, CartellaFuzz().toUtf8())));
-    if (PosaImmagineMappa(risposte, lista.Zona)) {
+    if (PosaImmagineMappa(risposte, lista.Fuso)) {
         TelaImmagine tela({64, 48});
         DisegnaImmagini(tela);
     }
@@ -121,7 +121,7 @@ std::vector<QByteArray> SemiKml()
 {
     const std::vector<PuntoLavoro> punti{{.Nome = "P1", .Posizione = {500000, 5000000, 12}},
                                          {.Nome = "P2", .Posizione = {500100, 5000050, 13}}};
-    return {ComponiKML(punti, 32, QString("Confine")),
+    return {ComponiKML(punti, {32}, QString("Confine")),
             "<?xml version=\"1.0\"?><kml><Document><!-- <Placemark><coordinates>1,1</coordinates></Placemark> -->"
             "<Placemark id=\"a\"><Polygon><outerBoundaryIs><LinearRing><coordinates>\n 9.0,45.0,10 9.001,45.0,11\t"
             "9.001 , 45.001\n9.0,45.0,10 </coordinates></LinearRing></outerBoundaryIs></Polygon></Placemark>"

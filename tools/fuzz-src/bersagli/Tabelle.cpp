@@ -128,7 +128,7 @@ void ProvaMappaTavola(QByteArrayView byte)
     TGeoFileIO io{.ShapeList = &lista, .ImportFileName = shp};
     if (io.Import() != 0)
         return;
-    ListaPoligoniPrescrizione = EstraiPoligoni(lista, -1).Poligoni;
+    ListaPoligoniPrescrizione = EstraiPoligoni(lista, {}).Poligoni;
     AzzeraDatabase();
     DisegnaPoligoniPrescrizione();
     const QString salvato = CartellaFuzz() + "tavola.dxf";
