@@ -114,9 +114,10 @@ QByteArray Scarica(const Cartelle& cartelle, const std::vector<QByteArray>& part
         QByteArray contenuto = percorso.toUtf8();
         if (percorso == Pacchetto || percorso == Aggiornatore)
             contenuto = percorso == Pacchetto ? parti[2] : parti[3];
-        else if (PercorsoCreabile(percorso) && !QFileInfo::exists(cartelle.Scarico + "File/" + percorso))
-            scrivi(cartelle.Scarico + "File/" + percorso, contenuto);
-        else
+        else if (!PercorsoCreabile(percorso) || QFileInfo::exists(cartelle.Scarico + "File/" + percorso) ||
+                 // A list that names "Doc" and then "Doc/manuale.pdf" leaves no room for the second.
+                 !QDir().mkpath(QFileInfo(cartelle.Scarico + "File/" + percorso).path()) ||
+                 !ScriviFile(cartelle.Scarico + "File/" + percorso, contenuto))
             contenuto.clear();
         elenco += correggi && !contenuto.isEmpty() ? Impronta(contenuto) + riga.mid(spazio) : riga;
         elenco += '\n';
