@@ -2,6 +2,8 @@
 
 #include "platform/FontiSistema.h"
 
+#include <QPaintEngine>
+
 namespace korvine {
 namespace {
 
@@ -59,7 +61,13 @@ public:
             ritaglio.addRect(testo.Ritaglio);
             m_pittore.setClipPath(forma.inverted().map(ritaglio), Qt::IntersectClip);
         }
-        m_pittore.drawText(base, testo.Testo);
+        if (FuoriMisura()) {
+            QPainterPath contorno;
+            contorno.addText(base, m_fonti[testo.Fonte], testo.Testo);
+            m_pittore.fillPath(contorno, m_pittore.pen().color());
+        } else {
+            m_pittore.drawText(base, testo.Testo);
+        }
         if (ritagliato)
             m_pittore.restore();
     }
@@ -72,6 +80,16 @@ public:
     }
 
 private:
+    /// A text far larger than any screen or sheet: the raster engine keeps a picture of each glyph at its full size
+    /// for some fonts (colour and bitmap ones), however little of it the page shows, so it goes as its outline.
+    bool FuoriMisura() const
+    {
+        constexpr double GlifoMassimo = 1024; // pixels
+        const QTransform posa = m_pittore.combinedTransform();
+        const double lato = std::hypot(posa.m11(), posa.m12(), std::hypot(posa.m21(), posa.m22()));
+        return m_pittore.paintEngine()->type() == QPaintEngine::Raster && lato * CorpoDiRiferimento > GlifoMassimo;
+    }
+
     bool Vede(const Tracciato& tracciato, double margine) const
     {
         if (!m_visibile)

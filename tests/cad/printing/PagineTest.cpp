@@ -6,6 +6,8 @@
 
 #include <QDataStream>
 
+#include <sys/resource.h>
+
 namespace korvine {
 namespace {
 
@@ -190,6 +192,29 @@ TEST_F(PagineStampate, TurnedPictureLeavesItsCornersAlone)
     const QImage pagina = Immagine(tela.Concludi({}));
     EXPECT_EQ(pagina.pixel(150, 105), qRgb(255, 0, 0));
     EXPECT_NEAR(qGreen(pagina.pixel(200, 155)), 128, 2);
+}
+
+TEST_F(PagineStampate, ATextStretchedFarBeyondItsPageIsPaintedWithinBoundedMemory)
+{
+    // A report file may set a text at any size; some fallback fonts keep a picture of every glyph at the size drawn.
+    const Pagine pagine{
+        .Dimensioni = {2100, 2970},
+        .Fonti = {{.Nome = "Arial"}},
+        .Elenco = {{SegnoTesto{.Testo = "\u0AAA\uAAAA\uAAAA na 2", .Posa = QTransform(1, 0, 0, -40000, 500, 900)}}}};
+    const QString file = cartella.Percorso("stirato.rpt");
+    ASSERT_TRUE(ScriviFilePagine(file, pagine));
+    const Risultato<Pagine> lette = LeggiFilePagine(file);
+    ASSERT_TRUE(lette);
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    const long prima = uso.ru_maxrss;
+    QImage immagine(64, 64, QImage::Format_RGB32);
+    immagine.fill(Qt::white);
+    QPainter pittore(&immagine);
+    RiproduciPagina(pittore, *lette, 0);
+    pittore.end();
+    getrusage(RUSAGE_SELF, &uso);
+    EXPECT_LT(uso.ru_maxrss - prima, 200 * 1024) << "kB";
 }
 
 } // namespace
