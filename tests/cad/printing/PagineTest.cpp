@@ -1,5 +1,6 @@
 #include "cad/printing/Uscita.h"
 #include "platform/File.h"
+#include "platform/Stampanti.h"
 #include "platform/TelaPagine.h"
 #include "support/Figlio.h"
 #include "support/ProvaDisegno.h"
@@ -45,6 +46,88 @@ QImage Immagine(const Pagine& pagine, int pagina = 0)
     pittore.scale(0.2, 0.2);
     RiproduciPagina(pittore, pagine, pagina, 5);
     return immagine;
+}
+
+/// Marks of every kind and texts in three scripts, turned, mirrored, cut and decorated, on a sheet of `foglio`.
+Pagine Vario(QSizeF foglio)
+{
+    TelaPagine tela({foglio}, InMillimetri);
+    tela.Scrivi({20, 30}, "Località § più fine", {.Sottolineato = true});
+    tela.Scrivi({20, 50}, "Поле 葡萄园 7", {.Nome = "DejaVu Sans", .Punti = 16, .Grassetto = true, .Barrato = true});
+    tela.Scrivi({20, 70}, "Tagliato a metà", {.Nome = "Liberation Serif", .Punti = 18, .Corsivo = true},
+                {20, 62, 30, 12});
+    tela.Testo({60, 120}, "Ruotato di 37°", {.Altezza = 6}, 0.65);
+    tela.Testo({150, 140}, "Specchiato", {.Altezza = 5, .FattoreLarghezza = -1}, 0);
+    tela.Testo({40, 160}, "测量 Ж", {.Famiglia = "TIMES NEW ROMAN", .Altezza = 7}, -0.3);
+    tela.RiquadroArrotondato({20, 180, 60, 30}, 5);
+    tela.Ellisse({140, 190}, 25, 10);
+    tela.RiempiPoligono(QRectF(100, 80, 30, 20), {.Tinta = ColoreRgb(0, 160, 0), .Alfa = 120});
+    QImage figura(16, 12, QImage::Format_RGB32);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x)
+            figura.setPixel(x, y, qRgb(x * 16, y * 20, x < 8 ? 40 : 220));
+    tela.Figura(figura, QTransform().scale(2, 2).rotate(-20) * QTransform::fromTranslate(200, 150), {});
+    Pagine pagine = tela.Concludi("Vario");
+    const Tracciato spezzata{{{2000, 17000}, QPainterPath::MoveToElement},
+                             {{9000, 16000}, QPainterPath::LineToElement},
+                             {{12000, 19000}, QPainterPath::LineToElement}};
+    pagine.Elenco[0].push_back(SegnoTratto{spezzata, ColoreRgb(0, 0, 255), StilePenna::Punteggiato, 60});
+    pagine.Elenco[0].push_back(SegnoTratto{spezzata, ColoreRgb(255, 0, 0), StilePenna::Continuo, 0});
+    return pagine;
+}
+
+/// Grey levels averaged over squares of a millimetre.
+std::vector<int> Millimetri(const QImage& pagina)
+{
+    const QImage grigia = pagina.convertToFormat(QImage::Format_Grayscale8);
+    std::vector<int> medie;
+    for (int y = 0; y + 4 <= grigia.height(); y += 4)
+        for (int x = 0; x + 4 <= grigia.width(); x += 4) {
+            int somma = 0;
+            for (int i = 0; i < 16; ++i)
+                somma += grigia.constScanLine(y + i / 4)[x + i % 4];
+            medie.push_back(somma / 16);
+        }
+    return medie;
+}
+
+TEST_F(PagineStampate, ThePdfShowsWhatThePainterShowsWithItsFontsInside)
+{
+    for (const QSizeF foglio : {QSizeF(2100, 2970), QSizeF(2970, 2100)}) {
+        const Pagine pagine = Vario(foglio);
+        const QString file = cartella.Percorso("vario.pdf");
+        ASSERT_TRUE(ScriviPDF(file, pagine));
+        QImage attesa((foglio * 0.4).toSize(), QImage::Format_RGB32);
+        attesa.fill(Qt::white);
+        QPainter pittore(&attesa);
+        pittore.scale(0.4, 0.4);
+        RiproduciPagina(pittore, pagine, 0);
+        pittore.end();
+        Uscita("pdftoppm", {"-r", "101.6", "-png", "-singlefile", file, cartella.Percorso("vario")});
+        // The sheet is a whole number of points: a row more may come.
+        const QImage letta = QImage(cartella.Percorso("vario.png")).copy(attesa.rect());
+        const std::vector<int> a = Millimetri(attesa), b = Millimetri(letta);
+        int diverse = 0, segnate = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            diverse += std::abs(a[i] - b[i]) > 40;
+            segnate += a[i] < 200;
+        }
+        EXPECT_GT(segnate, 400);
+        // The letters that a font lacks in bold are thickened in the PDF alone.
+        EXPECT_LT(diverse, segnate / 25) << foglio.width();
+
+        const std::string testo = Uscita("pdftotext", {"-raw", file, "-"});
+        for (const char* parola : {"Località § più fine", "Поле", "葡萄园", "Tagliato a metà", "Ruotato", "测量", "Ж"})
+            EXPECT_THAT(testo, HasSubstr(parola));
+        // Each font travels as a subset, and says which text its glyphs stand for.
+        const QStringList fonti = QString::fromStdString(Uscita("pdffonts", {file})).split('\n', Qt::SkipEmptyParts);
+        ASSERT_GE(fonti.size(), 2 + 3);
+        for (const QString& riga : fonti.mid(2))
+            EXPECT_THAT(riga.toStdString(),
+                        testing::ContainsRegex("^[A-Z]{6}\\+.* CID TrueType +Identity-H +yes yes yes"));
+        EXPECT_THAT(Uscita("pdfinfo", {file}),
+                    testing::ContainsRegex(foglio.width() > 2500 ? "842 x 595" : "595 x 842"));
+    }
 }
 
 TEST(Pagine, PlainTextsAreMeasuredAsTheTextEngineMeasuresThem)
