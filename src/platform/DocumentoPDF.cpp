@@ -239,7 +239,8 @@ private:
     struct FonteRichiesta {
         QFont Qt;
         int Principale = -1;
-        std::vector<qint32> Glifi; ///< By UTF-16 unit; 0 where the font lacks it, -1 until asked.
+        std::vector<qint32>
+            Glifi; ///< By UTF-16 unit, up to the highest met; 0 where the font lacks it, -1 until asked.
     };
 
     int Fonte(const QRawFont& grezza)
@@ -258,7 +259,7 @@ private:
     {
         if (richiesta.Principale < 0) {
             richiesta.Principale = Fonte(QRawFont::fromFont(richiesta.Qt));
-            richiesta.Glifi.assign(65536, -1);
+            richiesta.Glifi.assign(256, -1);
         }
         FontePDF& principale = *m_fonti[richiesta.Principale];
         // Most texts are letters that the font has, one glyph each.
@@ -266,6 +267,8 @@ private:
         corsa.Glifi.reserve(static_cast<std::size_t>(testo.size()));
         bool semplice = true;
         for (const QChar& carattere : testo) {
+            if (carattere.unicode() >= richiesta.Glifi.size())
+                richiesta.Glifi.resize(carattere.unicode() + 1U, -1);
             qint32& glifo = richiesta.Glifi[carattere.unicode()];
             if (glifo < 0) {
                 const QList<quint32> trovati = principale.Fonte().glyphIndexesForString(QString(carattere));

@@ -68,8 +68,6 @@ FontePDF::FontePDF(const QRawFont& fonte) : m_fonte(fonte)
     m_testa = fonte.fontTable("head");
     m_orizzontale = fonte.fontTable("hhea");
     m_metriche = fonte.fontTable("hmtx");
-    m_posizioni = fonte.fontTable("loca");
-    m_glifi = fonte.fontTable("glyf");
     m_massimi = fonte.fontTable("maxp");
     m_unita = std::max(16, Parola(m_testa, 18));
     m_posizioniLunghe = ParolaConSegno(m_testa, 50) == 1;
@@ -89,9 +87,11 @@ FontePDF::FontePDF(const QRawFont& fonte) : m_fonte(fonte)
     m_corsivo = (stile & 2) != 0 || Lunga(post, 4) != 0;
     // A licence that forbids embedding is bit 1 of fsType.
     const bool vietato = os2.size() >= 10 && (Parola(os2, 8) & 0x000F) == 0x0002;
+    // The outlines are read again when the subset is written: most fonts are met on one page and end on the last.
     const qsizetype voci = static_cast<qsizetype>(m_numeroGlifi + 1) * (m_posizioniLunghe ? 4 : 2);
     m_incorporabile = !vietato && m_testa.size() >= 54 && m_orizzontale.size() >= 36 && m_numeroGlifi > 0 &&
-                      m_metricheLunghe > 0 && !m_glifi.isEmpty() && m_posizioni.size() >= voci;
+                      m_metricheLunghe > 0 && !fonte.fontTable("glyf").isEmpty() &&
+                      fonte.fontTable("loca").size() >= voci;
 }
 
 double FontePDF::Avanzamento(quint32 glifo) const
@@ -119,8 +119,9 @@ quint16 FontePDF::Usa(quint32 glifo, QStringView testo)
 
 std::string FontePDF::Sottoinsieme() const
 {
+    const QByteArray tabellaPosizioni = m_fonte.fontTable("loca"), tabellaGlifi = m_fonte.fontTable("glyf");
     const auto inizio = [&](quint32 glifo) -> qsizetype {
-        return m_posizioniLunghe ? Lunga(m_posizioni, glifo * 4) : Parola(m_posizioni, glifo * 2) * 2;
+        return m_posizioniLunghe ? Lunga(tabellaPosizioni, glifo * 4) : Parola(tabellaPosizioni, glifo * 2) * 2;
     };
     // The glyphs used, then the parts of those that are made of others, numbered in that order.
     std::vector<quint32> originali = m_originali;
@@ -136,16 +137,17 @@ std::string FontePDF::Sottoinsieme() const
                                          ? Parola(m_metriche, static_cast<int>(glifo) * 4 + 2)
                                          : Parola(m_metriche, m_metricheLunghe * 4 +
                                                                   (static_cast<int>(glifo) - m_metricheLunghe) * 2)));
-        const qsizetype da = inizio(glifo), a = std::min(inizio(glifo + 1), m_glifi.size());
+        const qsizetype da = inizio(glifo), a = std::min(inizio(glifo + 1), tabellaGlifi.size());
         if (a <= da)
             continue;
         const std::size_t posto = glifi.size();
-        glifi.append(m_glifi.constData() + da, static_cast<std::size_t>(a - da));
-        if (a - da >= 10 && ParolaConSegno(m_glifi, da) < 0) {
+        glifi.append(tabellaGlifi.constData() + da, static_cast<std::size_t>(a - da));
+        if (a - da >= 10 && ParolaConSegno(tabellaGlifi, da) < 0) {
             // A glyph made of others names them: they join the subset under their new numbers.
             for (std::size_t dove = posto + 10; dove + 4 <= glifi.size();) {
-                const int segni = Parola(m_glifi, da + static_cast<qsizetype>(dove - posto));
-                const auto parte = static_cast<quint32>(Parola(m_glifi, da + static_cast<qsizetype>(dove - posto) + 2));
+                const int segni = Parola(tabellaGlifi, da + static_cast<qsizetype>(dove - posto));
+                const auto parte =
+                    static_cast<quint32>(Parola(tabellaGlifi, da + static_cast<qsizetype>(dove - posto) + 2));
                 if (static_cast<int>(parte) < m_numeroGlifi) {
                     if (numeri[parte] == 0 && parte != 0) {
                         numeri[parte] = static_cast<quint16>(originali.size());

@@ -44,7 +44,7 @@ private:
 
     QRawFont m_fonte;
     bool m_incorporabile = false;
-    QByteArray m_testa, m_orizzontale, m_metriche, m_posizioni, m_glifi, m_massimi;
+    QByteArray m_testa, m_orizzontale, m_metriche, m_massimi;
     int m_unita = 1000;
     int m_metricheLunghe = 0;
     int m_numeroGlifi = 0;

@@ -119,8 +119,7 @@ int OggettiPDF::Riserva()
 void OggettiPDF::Apri(int numero)
 {
     m_posizioni.at(numero - 1) = static_cast<long long>(m_dati.size());
-    ScriviIntero(m_dati, numero);
-    m_dati += " 0 obj\n";
+    m_dati += QByteArray::number(numero) + " 0 obj\n";
 }
 
 void OggettiPDF::Chiudi()
@@ -132,7 +131,7 @@ void OggettiPDF::Dizionario(int numero, std::string_view voci)
 {
     Apri(numero);
     m_dati += "<<";
-    m_dati += voci;
+    m_dati.append(voci.data(), static_cast<qsizetype>(voci.size()));
     m_dati += ">>";
     Chiudi();
 }
@@ -141,11 +140,11 @@ void OggettiPDF::Flusso(int numero, std::string_view voci, std::string_view comp
 {
     Apri(numero);
     m_dati += "<<";
-    m_dati += voci;
+    m_dati.append(voci.data(), static_cast<qsizetype>(voci.size()));
     m_dati += "/Filter/FlateDecode/Length ";
-    ScriviIntero(m_dati, static_cast<long long>(compresso.size()));
+    m_dati += QByteArray::number(static_cast<qsizetype>(compresso.size()));
     m_dati += ">>\nstream\n";
-    m_dati += compresso;
+    m_dati.append(compresso.data(), static_cast<qsizetype>(compresso.size()));
     m_dati += "\nendstream";
     Chiudi();
 }
@@ -154,7 +153,7 @@ QByteArray OggettiPDF::Termina(int catalogo, int informazioni)
 {
     const long long inizio = static_cast<long long>(m_dati.size());
     m_dati += "xref\n0 ";
-    ScriviIntero(m_dati, static_cast<long long>(m_posizioni.size()) + 1);
+    m_dati += QByteArray::number(static_cast<qsizetype>(m_posizioni.size()) + 1);
     m_dati += "\n0000000000 65535 f \n";
     for (const long long posizione : m_posizioni) {
         char riga[24];
@@ -162,15 +161,15 @@ QByteArray OggettiPDF::Termina(int catalogo, int informazioni)
         m_dati += riga;
     }
     m_dati += "trailer\n<</Size ";
-    ScriviIntero(m_dati, static_cast<long long>(m_posizioni.size()) + 1);
+    m_dati += QByteArray::number(static_cast<qsizetype>(m_posizioni.size()) + 1);
     m_dati += "/Root ";
-    ScriviIntero(m_dati, catalogo);
+    m_dati += QByteArray::number(catalogo);
     m_dati += " 0 R/Info ";
-    ScriviIntero(m_dati, informazioni);
+    m_dati += QByteArray::number(informazioni);
     m_dati += " 0 R>>\nstartxref\n";
-    ScriviIntero(m_dati, inizio);
+    m_dati += QByteArray::number(inizio);
     m_dati += "\n%%EOF\n";
-    return QByteArray(m_dati.data(), static_cast<qsizetype>(m_dati.size()));
+    return std::move(m_dati);
 }
 
 } // namespace korvine

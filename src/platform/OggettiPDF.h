@@ -38,12 +38,11 @@ public:
     /// A stream already compressed by `Comprimi`, with `voci` for its dictionary beside its length and filter.
     void Flusso(int numero, std::string_view voci, std::string_view compresso);
 
-    std::string& Dati() { return m_dati; }
     /// The cross-reference table and the trailer; the file is then whole.
     QByteArray Termina(int catalogo, int informazioni);
 
 private:
-    std::string m_dati;
+    QByteArray m_dati;
     std::vector<long long> m_posizioni; ///< By number, from 1; -1 while the object is not written.
 };
 
