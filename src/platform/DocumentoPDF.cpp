@@ -213,21 +213,20 @@ private:
             m_stato.PienoNoto = true;
         }
         Alfa(255);
-        for (const Corsa& corsa : corse) {
-            FontePDF& fonte = *m_fonti[corsa.Fonte];
-            const bool grassetto = richiesta.weight() >= QFont::DemiBold && !fonte.Grassetto();
-            const bool corsivo = richiesta.italic() && !fonte.Corsivo();
-            if (!fonte.Incorporabile()) {
-                Contorni(corsa, fonte, testo.Posa, corsivo);
-                continue;
+        if (std::ranges::any_of(corse, [&](const Corsa& corsa) { return !m_fonti[corsa.Fonte]->Incorporabile(); })) {
+            Contorni(testo.Testo, richiesta, testo.Posa);
+        } else {
+            for (const Corsa& corsa : corse) {
+                const FontePDF& fonte = *m_fonti[corsa.Fonte];
+                const bool corsivo = richiesta.italic() && !fonte.Corsivo();
+                Glifi(corsa, testo.Posa, 0, corsivo);
+                // A weight that the font lacks is drawn twice, the second time a little aside and without text.
+                if (richiesta.weight() >= QFont::DemiBold && !fonte.Grassetto())
+                    Glifi(corsa, testo.Posa, -0.5 * fonte.Linee().Spessore, corsivo, true);
             }
-            Glifi(corsa, testo.Posa, 0, corsivo);
-            // A weight that the font lacks is drawn twice, the second time a little aside and without text.
-            if (grassetto)
-                Glifi(corsa, testo.Posa, -0.5 * fonte.Linee().Spessore, corsivo, true);
+            if (richiesta.underline() || richiesta.strikeOut())
+                Linee(corse, testo.Posa, richiesta.underline(), richiesta.strikeOut());
         }
-        if (richiesta.underline() || richiesta.strikeOut())
-            Linee(corse, testo.Posa, richiesta.underline(), richiesta.strikeOut());
         if (ritaglio) {
             m_uscita += "Q\n";
             m_stato = prima;
@@ -351,19 +350,11 @@ private:
             m_uscita += "EMC\n";
     }
 
-    /// Glyphs of a font that cannot travel with the file are drawn as their outlines.
-    void Contorni(const Corsa& corsa, const FontePDF& fonte, const QTransform& posa, bool corsivo)
+    /// A text in a font that cannot travel with the file is drawn as the outlines that the screen fills.
+    void Contorni(const QString& testo, const QFont& fonte, const QTransform& posa)
     {
-        const QTransform inclinata = corsivo ? QTransform(1, 0, -0.3, 1, 0, 0) : QTransform();
-        const QList<QPointF> avanzamenti =
-            fonte.Fonte().advancesForGlyphIndexes(QList<quint32>(corsa.Glifi.begin(), corsa.Glifi.end()));
         QPainterPath contorno;
-        QPointF posto = corsa.Origine;
-        for (std::size_t i = 0; i < corsa.Glifi.size(); ++i) {
-            contorno.addPath((inclinata * QTransform::fromTranslate(posto.x(), posto.y()))
-                                 .map(fonte.Fonte().pathForGlyph(corsa.Glifi[i])));
-            posto += avanzamenti.value(static_cast<qsizetype>(i));
-        }
+        contorno.addText(QPointF(), fonte, testo);
         m_uscita += "q ";
         Matrice(posa);
         m_uscita += " cm\n";
@@ -379,7 +370,7 @@ private:
                 i += 2;
             }
         }
-        m_uscita += "f\nQ\n";
+        m_uscita += contorno.fillRule() == Qt::WindingFill ? "f\nQ\n" : "f*\nQ\n";
     }
 
     void Linee(const std::vector<Corsa>& corse, const QTransform& posa, bool sotto, bool attraverso)

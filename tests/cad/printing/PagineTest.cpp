@@ -6,6 +6,9 @@
 #include "support/ProvaDisegno.h"
 
 #include <QDataStream>
+#include <QFontDatabase>
+#include <QRawFont>
+#include <QtEndian>
 
 namespace korvine {
 namespace {
@@ -91,30 +94,41 @@ std::vector<int> Millimetri(const QImage& pagina)
     return medie;
 }
 
+struct Confronto {
+    int Diverse = 0; ///< Squares of a millimetre where the PDF and the painter differ.
+    int Segnate = 0; ///< Squares that the painter marks.
+};
+
+/// Writes the pages to `file` and holds the first, as poppler shows it, against the painter's.
+Confronto ConfrontaPDF(const Pagine& pagine, const QString& file, const CartellaDiProva& cartella)
+{
+    EXPECT_TRUE(ScriviPDF(file, pagine));
+    QImage attesa((pagine.Dimensioni * 0.4).toSize(), QImage::Format_RGB32);
+    attesa.fill(Qt::white);
+    QPainter pittore(&attesa);
+    pittore.scale(0.4, 0.4);
+    RiproduciPagina(pittore, pagine, 0);
+    pittore.end();
+    Uscita("pdftoppm", {"-r", "101.6", "-png", "-singlefile", "-f", "1", file, cartella.Percorso("prima")});
+    // The sheet is a whole number of points: a row more may come.
+    const QImage letta = QImage(cartella.Percorso("prima.png")).copy(attesa.rect());
+    const std::vector<int> a = Millimetri(attesa), b = Millimetri(letta);
+    Confronto confronto;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        confronto.Diverse += std::abs(a[i] - b.at(i)) > 40;
+        confronto.Segnate += a[i] < 200;
+    }
+    return confronto;
+}
+
 TEST_F(PagineStampate, ThePdfShowsWhatThePainterShowsWithItsFontsInside)
 {
     for (const QSizeF foglio : {QSizeF(2100, 2970), QSizeF(2970, 2100)}) {
-        const Pagine pagine = Vario(foglio);
         const QString file = cartella.Percorso("vario.pdf");
-        ASSERT_TRUE(ScriviPDF(file, pagine));
-        QImage attesa((foglio * 0.4).toSize(), QImage::Format_RGB32);
-        attesa.fill(Qt::white);
-        QPainter pittore(&attesa);
-        pittore.scale(0.4, 0.4);
-        RiproduciPagina(pittore, pagine, 0);
-        pittore.end();
-        Uscita("pdftoppm", {"-r", "101.6", "-png", "-singlefile", file, cartella.Percorso("vario")});
-        // The sheet is a whole number of points: a row more may come.
-        const QImage letta = QImage(cartella.Percorso("vario.png")).copy(attesa.rect());
-        const std::vector<int> a = Millimetri(attesa), b = Millimetri(letta);
-        int diverse = 0, segnate = 0;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            diverse += std::abs(a[i] - b[i]) > 40;
-            segnate += a[i] < 200;
-        }
-        EXPECT_GT(segnate, 400);
+        const Confronto confronto = ConfrontaPDF(Vario(foglio), file, cartella);
+        EXPECT_GT(confronto.Segnate, 400);
         // The letters that a font lacks in bold are thickened in the PDF alone.
-        EXPECT_LT(diverse, segnate / 25) << foglio.width();
+        EXPECT_LT(confronto.Diverse, confronto.Segnate / 25) << foglio.width();
 
         const std::string testo = Uscita("pdftotext", {"-raw", file, "-"});
         for (const char* parola : {"Località § più fine", "Поле", "葡萄园", "Tagliato a metà", "Ruotato", "测量", "Ж"})
@@ -128,6 +142,39 @@ TEST_F(PagineStampate, ThePdfShowsWhatThePainterShowsWithItsFontsInside)
         EXPECT_THAT(Uscita("pdfinfo", {file}),
                     testing::ContainsRegex(foglio.width() > 2500 ? "842 x 595" : "595 x 842"));
     }
+}
+
+TEST_F(PagineStampate, AFontThatMayNotTravelIsDrawnAsOutlines)
+{
+    // A copy of a font under another name, whose licence forbids embedding it.
+    QByteArray dati = *LeggiFile(QRawFont::fromFont(QFont("DejaVu Sans")).familyName() == "DejaVu Sans"
+                                     ? "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+                                     : QString());
+    ASSERT_FALSE(dati.isEmpty());
+    dati.replace("DejaVu Sans", "Vietata Ssa");
+    dati.replace(QByteArray("\0D\0e\0j\0a\0V\0u\0 \0S\0a\0n\0s", 22),
+                 QByteArray("\0V\0i\0e\0t\0a\0t\0a\0 \0S\0s\0a", 22));
+    const qsizetype voce = dati.indexOf("OS/2");
+    ASSERT_GT(voce, 0);
+    const auto os2 = qFromBigEndian<quint32>(dati.constData() + voce + 8);
+    dati[os2 + 8] = 0;
+    dati[os2 + 9] = 2;
+    const int aggiunta = QFontDatabase::addApplicationFontFromData(dati);
+    ASSERT_GE(aggiunta, 0);
+    ASSERT_TRUE(QFontDatabase::hasFamily("Vietata Ssa"));
+
+    TelaPagine tela({}, InMillimetri);
+    tela.Scrivi({20, 30}, "Contorni e niente testo", {.Nome = "Vietata Ssa", .Punti = 24, .Corsivo = true});
+    tela.Scrivi({20, 60}, "Libero", {.Nome = "Liberation Serif", .Punti = 24});
+    const QString file = cartella.Percorso("contorni.pdf");
+    const Confronto confronto = ConfrontaPDF(tela.Concludi("Contorni"), file, cartella);
+    QFontDatabase::removeApplicationFont(aggiunta);
+    EXPECT_GT(confronto.Segnate, 100);
+    EXPECT_LT(confronto.Diverse, confronto.Segnate / 25);
+    const std::string fonti = Uscita("pdffonts", {file});
+    EXPECT_THAT(fonti, HasSubstr("LiberationSerif"));
+    EXPECT_THAT(fonti, testing::Not(HasSubstr("Vietata")));
+    EXPECT_THAT(Uscita("pdftotext", {file, "-"}), testing::Not(HasSubstr("Contorni")));
 }
 
 TEST(Pagine, PlainTextsAreMeasuredAsTheTextEngineMeasuresThem)
