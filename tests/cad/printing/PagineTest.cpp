@@ -7,7 +7,6 @@
 
 #include <QDataStream>
 #include <QFontDatabase>
-#include <QRawFont>
 #include <QtEndian>
 
 namespace korvine {
@@ -147,10 +146,9 @@ TEST_F(PagineStampate, ThePdfShowsWhatThePainterShowsWithItsFontsInside)
 TEST_F(PagineStampate, AFontThatMayNotTravelIsDrawnAsOutlines)
 {
     // A copy of a font under another name, whose licence forbids embedding it.
-    QByteArray dati = *LeggiFile(QRawFont::fromFont(QFont("DejaVu Sans")).familyName() == "DejaVu Sans"
-                                     ? "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
-                                     : QString());
-    ASSERT_FALSE(dati.isEmpty());
+    const Risultato<QByteArray> letti = LeggiFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_TRUE(letti);
+    QByteArray dati = *letti;
     dati.replace("DejaVu Sans", "Vietata Ssa");
     dati.replace(QByteArray("\0D\0e\0j\0a\0V\0u\0 \0S\0a\0n\0s", 22),
                  QByteArray("\0V\0i\0e\0t\0a\0t\0a\0 \0S\0s\0a", 22));
