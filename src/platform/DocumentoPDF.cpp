@@ -108,13 +108,7 @@ private:
     {
         if (tratto.Percorso.empty())
             return;
-        const QRgb colore = AQRgb(tratto.Tinta);
-        if (!m_stato.TrattoNoto || m_stato.Tratto != colore) {
-            Colore3(colore);
-            m_uscita += "RG\n";
-            m_stato.Tratto = colore;
-            m_stato.TrattoNoto = true;
-        }
+        Tinta(AQRgb(tratto.Tinta), true);
         if (m_stato.Spessore != tratto.Spessore) {
             ScriviNumero(m_uscita, tratto.Spessore > 0 ? tratto.Spessore : TrattoSottile);
             m_uscita += " w\n";
@@ -147,12 +141,7 @@ private:
             return;
         const QRgb colore = AQRgb(pieno.Riempimento.Tinta);
         if (pieno.Riempimento.Stile == StilePennello::Pieno) {
-            if (!m_stato.PienoNoto || m_stato.Pieno != colore) {
-                Colore3(colore);
-                m_uscita += "rg\n";
-                m_stato.Pieno = colore;
-                m_stato.PienoNoto = true;
-            }
+            Tinta(colore, false);
         } else {
             // The hatch of the sheet: the colour goes with the pattern, which is not a colour of its own.
             if (m_motivo < 0)
@@ -205,13 +194,7 @@ private:
             }
             m_uscita += "re W n\n";
         }
-        const QRgb colore = AQRgb(testo.Tinta);
-        if (!m_stato.PienoNoto || m_stato.Pieno != colore) {
-            Colore3(colore);
-            m_uscita += "rg\n";
-            m_stato.Pieno = colore;
-            m_stato.PienoNoto = true;
-        }
+        Tinta(AQRgb(testo.Tinta), false);
         Alfa(255);
         if (std::ranges::any_of(corse, [&](const Corsa& corsa) { return !m_fonti[corsa.Fonte]->Incorporabile(); })) {
             Contorni(testo.Testo, richiesta, testo.Posa);
@@ -452,6 +435,19 @@ private:
             ScriviNumero(m_uscita, componente / 255.0);
             m_uscita += ' ';
         }
+    }
+
+    /// The colour of lines, or else that of fills and texts.
+    void Tinta(QRgb colore, bool perTratto)
+    {
+        QRgb& attuale = perTratto ? m_stato.Tratto : m_stato.Pieno;
+        bool& noto = perTratto ? m_stato.TrattoNoto : m_stato.PienoNoto;
+        if (noto && attuale == colore)
+            return;
+        Colore3(colore);
+        m_uscita += perTratto ? "RG\n" : "rg\n";
+        attuale = colore;
+        noto = true;
     }
 
     void Alfa(int alfa)
