@@ -3,17 +3,16 @@
 
 #include "platform/OggettiPDF.h"
 
-#include <QPainterPath>
 #include <QRawFont>
 
 #include <vector>
 
 namespace korvine {
 
-/// Lines that a font draws under or through its text, in thousandths of its em below the baseline.
+/// Lines that a font draws under or through its text, in thousandths of its em.
 struct LineeFonte {
-    double Sottolineatura = 0;
-    double Barratura = 0;
+    double Sottolineatura = 0; ///< Below the baseline.
+    double Barratura = 0;      ///< Below the baseline, so negative.
     double Spessore = 0;
 };
 

@@ -157,7 +157,11 @@ QByteArray OggettiPDF::Termina(int catalogo, int informazioni)
     m_dati += "\n0000000000 65535 f \n";
     for (const long long posizione : m_posizioni) {
         char riga[24];
-        std::snprintf(riga, sizeof riga, "%010lld 00000 n \n", std::max(0LL, posizione));
+        // A number that was kept and never written is a free object.
+        if (posizione < 0)
+            std::snprintf(riga, sizeof riga, "0000000000 65535 f \n");
+        else
+            std::snprintf(riga, sizeof riga, "%010lld 00000 n \n", posizione);
         m_dati += riga;
     }
     m_dati += "trailer\n<</Size ";

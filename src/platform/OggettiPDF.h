@@ -9,7 +9,7 @@
 
 namespace korvine {
 
-/// Appends a number as a PDF writes it: whole where it is, else with at most four decimals.
+/// Appends a number as a PDF writes it: whole where it is, else with at most `decimali` decimals.
 void ScriviNumero(std::string& uscita, double numero, int decimali = 4);
 void ScriviIntero(std::string& uscita, long long numero);
 /// A text string of the document information or a literal: UTF-16 with its byte order mark, in hexadecimal.
