@@ -1,10 +1,9 @@
 #include "platform/Stampanti.h"
 
+#include "platform/DocumentoPDF.h"
 #include "platform/File.h"
 
-#include <QBuffer>
 #include <QPageSetupDialog>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScopeGuard>
@@ -178,18 +177,13 @@ Esito InviaAllaStampante(const Pagine& pagine, const QString& nome)
 
 Esito ScriviPDF(const QString& percorso, const Pagine& pagine, const QString& passwordProprietario)
 {
-    QBuffer memoria;
-    memoria.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&memoria);
     const SceltaStampante foglio = SceltaPer(pagine, StampantePDF);
-    pdf.setPageLayout({foglio.Formato, Orientamento(foglio.Orizzontale), {}});
-    pdf.setTitle(pagine.Titolo);
-    pdf.setCreator(QCoreApplication::applicationName());
-    if (!Riproduci(pagine, pdf))
-        return Errore("Impossibile creare il file PDF");
+    const QPageLayout impaginazione(foglio.Formato, Orientamento(foglio.Orizzontale), {});
+    const QByteArray pdf =
+        ComponiPDF(pagine, impaginazione.fullRectPoints().size(), QCoreApplication::applicationName());
     if (passwordProprietario.trimmed().isEmpty())
-        return ScriviFile(percorso, memoria.data());
-    return ScriviCifrato(percorso, memoria.data(), passwordProprietario);
+        return ScriviFile(percorso, pdf);
+    return ScriviCifrato(percorso, pdf, passwordProprietario);
 }
 
 } // namespace korvine

@@ -1,10 +1,13 @@
 #include "cad/printing/Uscita.h"
 #include "platform/File.h"
+#include "platform/Stampanti.h"
 #include "platform/TelaPagine.h"
 #include "support/Figlio.h"
 #include "support/ProvaDisegno.h"
 
 #include <QDataStream>
+#include <QFontDatabase>
+#include <QtEndian>
 
 #include <sys/resource.h>
 
@@ -47,6 +50,131 @@ QImage Immagine(const Pagine& pagine, int pagina = 0)
     pittore.scale(0.2, 0.2);
     RiproduciPagina(pittore, pagine, pagina, 5);
     return immagine;
+}
+
+/// Marks of every kind and texts in three scripts, turned, mirrored, cut and decorated, on a sheet of `foglio`.
+Pagine Vario(QSizeF foglio)
+{
+    TelaPagine tela({foglio}, InMillimetri);
+    tela.Scrivi({20, 30}, "Località § più fine", {.Sottolineato = true});
+    tela.Scrivi({20, 50}, "Поле 葡萄园 7", {.Nome = "DejaVu Sans", .Punti = 16, .Grassetto = true, .Barrato = true});
+    tela.Scrivi({20, 70}, "Tagliato a metà", {.Nome = "Liberation Serif", .Punti = 18, .Corsivo = true},
+                {20, 62, 30, 12});
+    tela.Testo({60, 120}, "Ruotato di 37°", {.Altezza = 6}, 0.65);
+    tela.Testo({150, 140}, "Specchiato", {.Altezza = 5, .FattoreLarghezza = -1}, 0);
+    tela.Testo({40, 160}, "测量 Ж", {.Famiglia = "TIMES NEW ROMAN", .Altezza = 7}, -0.3);
+    tela.RiquadroArrotondato({20, 180, 60, 30}, 5);
+    tela.Ellisse({140, 190}, 25, 10);
+    tela.RiempiPoligono(QRectF(100, 80, 30, 20), {.Tinta = ColoreRgb(0, 160, 0), .Alfa = 120});
+    QImage figura(16, 12, QImage::Format_RGB32);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x)
+            figura.setPixel(x, y, qRgb(x * 16, y * 20, x < 8 ? 40 : 220));
+    tela.Figura(figura, QTransform().scale(2, 2).rotate(-20) * QTransform::fromTranslate(200, 150), {});
+    Pagine pagine = tela.Concludi("Vario");
+    const Tracciato spezzata{{{2000, 17000}, QPainterPath::MoveToElement},
+                             {{9000, 16000}, QPainterPath::LineToElement},
+                             {{12000, 19000}, QPainterPath::LineToElement}};
+    pagine.Elenco[0].push_back(SegnoTratto{spezzata, ColoreRgb(0, 0, 255), StilePenna::Punteggiato, 60});
+    pagine.Elenco[0].push_back(SegnoTratto{spezzata, ColoreRgb(255, 0, 0), StilePenna::Continuo, 0});
+    return pagine;
+}
+
+/// Grey levels averaged over squares of a millimetre.
+std::vector<int> Millimetri(const QImage& pagina)
+{
+    const QImage grigia = pagina.convertToFormat(QImage::Format_Grayscale8);
+    std::vector<int> medie;
+    for (int y = 0; y + 4 <= grigia.height(); y += 4)
+        for (int x = 0; x + 4 <= grigia.width(); x += 4) {
+            int somma = 0;
+            for (int i = 0; i < 16; ++i)
+                somma += grigia.constScanLine(y + i / 4)[x + i % 4];
+            medie.push_back(somma / 16);
+        }
+    return medie;
+}
+
+struct Confronto {
+    int Diverse = 0; ///< Squares of a millimetre where the PDF and the painter differ.
+    int Segnate = 0; ///< Squares that the painter marks.
+};
+
+/// Writes the pages to `file` and holds the first, as poppler shows it, against the painter's.
+Confronto ConfrontaPDF(const Pagine& pagine, const QString& file, const CartellaDiProva& cartella)
+{
+    EXPECT_TRUE(ScriviPDF(file, pagine));
+    QImage attesa((pagine.Dimensioni * 0.4).toSize(), QImage::Format_RGB32);
+    attesa.fill(Qt::white);
+    QPainter pittore(&attesa);
+    pittore.scale(0.4, 0.4);
+    RiproduciPagina(pittore, pagine, 0);
+    pittore.end();
+    Uscita("pdftoppm", {"-r", "101.6", "-png", "-singlefile", "-f", "1", file, cartella.Percorso("prima")});
+    // The sheet is a whole number of points: a row more may come.
+    const QImage letta = QImage(cartella.Percorso("prima.png")).copy(attesa.rect());
+    const std::vector<int> a = Millimetri(attesa), b = Millimetri(letta);
+    Confronto confronto;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        confronto.Diverse += std::abs(a[i] - b.at(i)) > 40;
+        confronto.Segnate += a[i] < 200;
+    }
+    return confronto;
+}
+
+TEST_F(PagineStampate, ThePdfShowsWhatThePainterShowsWithItsFontsInside)
+{
+    for (const QSizeF foglio : {QSizeF(2100, 2970), QSizeF(2970, 2100)}) {
+        const QString file = cartella.Percorso("vario.pdf");
+        const Confronto confronto = ConfrontaPDF(Vario(foglio), file, cartella);
+        EXPECT_GT(confronto.Segnate, 400);
+        // The letters that a font lacks in bold are thickened in the PDF alone.
+        EXPECT_LT(confronto.Diverse, confronto.Segnate / 25) << foglio.width();
+
+        const std::string testo = Uscita("pdftotext", {"-raw", file, "-"});
+        for (const char* parola : {"Località § più fine", "Поле", "葡萄园", "Tagliato a metà", "Ruotato", "测量", "Ж"})
+            EXPECT_THAT(testo, HasSubstr(parola));
+        // Each font travels as a subset, and says which text its glyphs stand for.
+        const QStringList fonti = QString::fromStdString(Uscita("pdffonts", {file})).split('\n', Qt::SkipEmptyParts);
+        ASSERT_GE(fonti.size(), 2 + 3);
+        for (const QString& riga : fonti.mid(2))
+            EXPECT_THAT(riga.toStdString(),
+                        testing::ContainsRegex("^[A-Z]{6}\\+.* CID TrueType +Identity-H +yes yes yes"));
+        EXPECT_THAT(Uscita("pdfinfo", {file}),
+                    testing::ContainsRegex(foglio.width() > 2500 ? "842 x 595" : "595 x 842"));
+    }
+}
+
+TEST_F(PagineStampate, AFontThatMayNotTravelIsDrawnAsOutlines)
+{
+    // A copy of a font under another name, whose licence forbids embedding it.
+    const Risultato<QByteArray> letti = LeggiFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_TRUE(letti);
+    QByteArray dati = *letti;
+    dati.replace("DejaVu Sans", "Vietata Ssa");
+    dati.replace(QByteArray("\0D\0e\0j\0a\0V\0u\0 \0S\0a\0n\0s", 22),
+                 QByteArray("\0V\0i\0e\0t\0a\0t\0a\0 \0S\0s\0a", 22));
+    const qsizetype voce = dati.indexOf("OS/2");
+    ASSERT_GT(voce, 0);
+    const auto os2 = qFromBigEndian<quint32>(dati.constData() + voce + 8);
+    dati[os2 + 8] = 0;
+    dati[os2 + 9] = 2;
+    const int aggiunta = QFontDatabase::addApplicationFontFromData(dati);
+    ASSERT_GE(aggiunta, 0);
+    ASSERT_TRUE(QFontDatabase::hasFamily("Vietata Ssa"));
+
+    TelaPagine tela({}, InMillimetri);
+    tela.Scrivi({20, 30}, "Contorni e niente testo", {.Nome = "Vietata Ssa", .Punti = 24, .Corsivo = true});
+    tela.Scrivi({20, 60}, "Libero", {.Nome = "Liberation Serif", .Punti = 24});
+    const QString file = cartella.Percorso("contorni.pdf");
+    const Confronto confronto = ConfrontaPDF(tela.Concludi("Contorni"), file, cartella);
+    QFontDatabase::removeApplicationFont(aggiunta);
+    EXPECT_GT(confronto.Segnate, 100);
+    EXPECT_LT(confronto.Diverse, confronto.Segnate / 25);
+    const std::string fonti = Uscita("pdffonts", {file});
+    EXPECT_THAT(fonti, HasSubstr("LiberationSerif"));
+    EXPECT_THAT(fonti, testing::Not(HasSubstr("Vietata")));
+    EXPECT_THAT(Uscita("pdftotext", {file, "-"}), testing::Not(HasSubstr("Contorni")));
 }
 
 TEST(Pagine, PlainTextsAreMeasuredAsTheTextEngineMeasuresThem)
