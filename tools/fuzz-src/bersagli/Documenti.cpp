@@ -1,7 +1,8 @@
-// Documents: an RTF text opened in the text window, and a report file replayed on a page.
+// Documents: an RTF text opened in the text window, and a report file replayed on a page and written as a PDF.
 #include "Bersagli.h"
 #include "cad/dialogs/FileDocumento.h"
 #include "cad/dialogs/Rtf.h"
+#include "platform/DocumentoPDF.h"
 #include "platform/File.h"
 #include "platform/Pagine.h"
 
@@ -44,17 +45,20 @@ std::vector<QByteArray> SemiRtf()
                                   "\\f0\\fs24 Uno \\b due\\b0  \\cf1 tre\\par\\u8364? \\'e0 {\\*\\ignora x}}"};
 }
 
-/// Reads the file and replays every page on a small picture.
+/// Reads the file, replays its first pages on a small picture and writes them as a PDF.
 void ProvaReport(QByteArrayView byte)
 {
-    const Risultato<Pagine> pagine = LeggiFilePagine(FileIngresso("ingresso.rpt", byte));
+    Risultato<Pagine> pagine = LeggiFilePagine(FileIngresso("ingresso.rpt", byte));
     if (!pagine)
         return;
+    pagine->Elenco.resize(std::min<std::size_t>(pagine->Elenco.size(), 4));
     QImage immagine(64, 64, QImage::Format_RGB32);
-    for (int pagina = 0; pagina < std::min<int>(int(pagine->Elenco.size()), 4); ++pagina) {
+    for (int pagina = 0; pagina < int(pagine->Elenco.size()); ++pagina) {
         QPainter pittore(&immagine);
         RiproduciPagina(pittore, *pagine, pagina);
     }
+    if (!ComponiPDF(*pagine, {595, 842}, "fuzz").startsWith("%PDF-1.4"))
+        std::abort();
 }
 
 std::vector<QByteArray> SemiReport()
