@@ -227,8 +227,12 @@ private:
 
     int Fonte(const QRawFont& grezza)
     {
-        const QString chiave = grezza.familyName() + '\n' + grezza.styleName() + '\n' +
-                               QString::number(grezza.weight()) + '\n' + QString::number(grezza.style());
+        // Letters that no font has come in the layout's font of empty boxes, which has neither a name nor tables,
+        // and which cannot travel: its texts go as outlines.
+        const bool vera = grezza.isValid() && !grezza.fontTable("head").isEmpty();
+        const QString chiave = !vera ? QString()
+                                     : grezza.familyName() + '\n' + grezza.styleName() + '\n' +
+                                           QString::number(grezza.weight()) + '\n' + QString::number(grezza.style());
         const auto [posto, nuova] = m_chiaviFonti.try_emplace(chiave, static_cast<int>(m_fonti.size()));
         if (nuova) {
             m_fonti.push_back(std::make_unique<FontePDF>(grezza));

@@ -345,5 +345,16 @@ TEST_F(PagineStampate, ATextStretchedFarBeyondItsPageIsPaintedWithinBoundedMemor
     EXPECT_LT(uso.ru_maxrss - prima, 200 * 1024) << "kB";
 }
 
+TEST_F(PagineStampate, ALetterThatNoFontHasGoesToThePdfAsAnOutline)
+{
+    const Pagine pagine{.Dimensioni = {2100, 2970},
+                        .Fonti = {{.Nome = "Ariaj"}},
+                        .Elenco = {{SegnoTesto{.Testo = QString::fromUtf8("\u2050unt\u00aa\uaaaa\uaaaa\u0a6c lavoro"),
+                                               .Posa = QTransform::fromTranslate(100, 200)}}}};
+    const QString file = cartella.Percorso("scatole.pdf");
+    ASSERT_TRUE(ScriviPDF(file, pagine));
+    EXPECT_THAT(Uscita("pdfinfo", {file}), testing::ContainsRegex("Pages: +1\n"));
+}
+
 } // namespace
 } // namespace korvine
