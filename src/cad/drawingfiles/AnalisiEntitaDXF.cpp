@@ -122,7 +122,8 @@ void LettoreEntita::Leggi()
     std::array<char, NomePiuLungo> maiuscolo{};
     const std::size_t lunghezza = std::min(valore.size(), NomePiuLungo + 1);
     if (lunghezza <= NomePiuLungo)
-        std::ranges::transform(valore, maiuscolo.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+        std::ranges::transform(valore, maiuscolo.begin(),
+                               [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
     const std::string_view nome(maiuscolo.data(), lunghezza <= NomePiuLungo ? lunghezza : 0);
     const Voce* voce = std::ranges::find(Voci, nome, &Voce::Nome);
     if (voce != std::end(Voci) && Voluto(voce->Lettera))
