@@ -93,13 +93,12 @@ void ListaRigenerazione::Riavvolgi(const Segnalibro& segnalibro)
 
 void ListaRigenerazione::Aggiorna()
 {
-    std::optional<PagineAnticipate> pagine;
     if (const AspettoDisegno aspetto = AspettoDisegno::Attuale(); aspetto != m_aspetto) {
         m_aspetto = aspetto;
         Riavvolgi({});
         // With room for what the user draws next.
         m_elementi.reserve(Database.ListaEntita.Conta() * std::size_t{5} / 4);
-        pagine.emplace(m_elementi.data(), m_elementi.capacity() * sizeof(RFRigen));
+        PreferisciPagineGrandi(m_elementi.data(), m_elementi.capacity() * sizeof(RFRigen));
     } else if (UltimaEntitaAllungata(m_registrati)) {
         Riavvolgi(m_ultimaEntita);
     }
@@ -107,8 +106,6 @@ void ListaRigenerazione::Aggiorna()
     for (const Entita entita : EntitaDi(Database.ListaEntita, m_registrati)) {
         m_ultimaEntita = {entita.Indice(), m_elementi.size(), m_curve.size()};
         registratore.Registra(entita);
-        if (pagine)
-            pagine->Riempiti(m_elementi.data(), m_elementi.size() * sizeof(RFRigen));
     }
     m_registrati = Database.ListaEntita.Conta();
 }
