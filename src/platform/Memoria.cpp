@@ -64,7 +64,7 @@ PagineAnticipate::~PagineAnticipate()
     m_riempiti = Basta;
     m_riempiti.notify_one();
     m_filo.join();
-    if (m_spostato)
+    if (m_spostato || !m_concluso)
         return;
     const std::size_t riempiti = std::min(m_byte, (m_ultimi + Pagina - 1) / Pagina * Pagina);
     if (riempiti < m_pronti)
@@ -80,6 +80,12 @@ void PagineAnticipate::Riempiti(const void* blocco, std::size_t byte)
     m_avviso = byte + Fetta;
     m_riempiti.store(byte, std::memory_order_relaxed);
     m_riempiti.notify_one();
+}
+
+void PagineAnticipate::Concludi(const void* blocco, std::size_t byte)
+{
+    Riempiti(blocco, byte);
+    m_concluso = true;
 }
 
 void PagineAnticipate::Anticipa()

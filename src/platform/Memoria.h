@@ -28,6 +28,9 @@ public:
     /// How many bytes from the start of the block are filled by now; cheap enough to tell after each record. The block
     /// is where it now lies, which for a vector that has grown is somewhere else: then nothing more is done.
     void Riempiti(const void* blocco, std::size_t byte);
+    /// The filling is over, with the block where it now lies. Only then are pages given back: a block that moved
+    /// since it was last told of may already be another's.
+    void Concludi(const void* blocco, std::size_t byte);
 
 private:
     void Anticipa();
@@ -38,6 +41,7 @@ private:
     std::size_t m_avviso = 0;       ///< The filling thread's: from how far on it wakes the helper again.
     std::size_t m_ultimi = 0;       ///< The filling thread's: the bytes filled, as last told.
     bool m_spostato = false;        ///< The filling thread's: the block has moved.
+    bool m_concluso = false;        ///< The filling thread's: `Concludi` told where the block lies at the end.
     std::size_t m_pronti = 0;       ///< The helper's, until it ends: the bytes that it has had provided.
     std::atomic<std::size_t> m_riempiti{0};
     std::jthread m_filo;

@@ -65,6 +65,7 @@ TEST(PagineAnticipate, LeavesWhatIsFilledAndGivesBackWhatLiesBeyond)
     {
         PagineAnticipate pagine(mappa.Dati(), 48 << 20);
         Riempi({mappa.Dati(), riempiti}, pagine, mappa.Dati());
+        pagine.Concludi(mappa.Dati(), riempiti);
     }
     EXPECT_TRUE(Intatto({mappa.Dati(), riempiti}));
     EXPECT_EQ(mappa.Presenti((riempiti + Pagina - 1) / Pagina * Pagina), 0U);
@@ -81,8 +82,19 @@ TEST(PagineAnticipate, LeavesABlockAloneOnceItHasMoved)
         static char altrove;
         pagine.Riempiti(&altrove, primi);
         Riempi({mappa.Dati() + primi, 6 << 20}, pagine, mappa.Dati() + primi);
+        pagine.Concludi(&altrove, primi);
     }
     EXPECT_TRUE(Intatto({mappa.Dati() + primi, 6 << 20}));
+
+    // Left without being told how the filling ended, as when reading fails, it gives back nothing either.
+    const Mappa seconda(48 << 20);
+    {
+        PagineAnticipate pagine(seconda.Dati(), 48 << 20);
+        Riempi({seconda.Dati(), primi}, pagine, seconda.Dati());
+        PagineAnticipate nessuna(nullptr, 0);
+        Riempi({seconda.Dati() + primi, 6 << 20}, nessuna, seconda.Dati() + primi);
+    }
+    EXPECT_TRUE(Intatto({seconda.Dati() + primi, 6 << 20}));
 }
 
 } // namespace korvine

@@ -254,6 +254,7 @@ ContenutoDXF AnalizzaDXF(QByteArrayView testo, const OpzioniAnalisi& opzioni)
     do
         LeggiSezione(gruppi, nomi, seguite, contenuto);
     while (CercaSezione(gruppi));
+    pagine.Concludi(contenuto.Record.data(), contenuto.Record.size() * sizeof(InfoEntita));
     return contenuto;
 }
 
