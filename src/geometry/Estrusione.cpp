@@ -20,6 +20,14 @@ Punto3D Unitario(Punto3D v)
 
 PianoEstrusione::PianoEstrusione(Punto3D estrusione)
 {
+    // Nearly every entity lies in the plan: these are the axes that the general way gives it, to the bit.
+    if (estrusione == Punto3D{0, 0, 1}) {
+        m_x = {1, 0, 0};
+        m_y = {0, 1, 0};
+        m_z = {0, 0, 1};
+        m_mondo = true;
+        return;
+    }
     const double modulo = Modulo(estrusione);
     m_z = std::isfinite(modulo) && modulo > TolleranzaGeometrica ? estrusione * (1 / modulo) : Punto3D{0, 0, 1};
     const bool quasiVerticale = std::abs(m_z.X) < SogliaAsse && std::abs(m_z.Y) < SogliaAsse;

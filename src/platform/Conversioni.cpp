@@ -86,22 +86,26 @@ std::optional<double> LeggiDecimaleBreve(std::string_view cifre)
     static constexpr std::array<double, 23> Potenze = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* c = cifre.data();
+    const char* const fine = c + cifre.size();
     std::uint64_t intero = 0;
-    int numeroCifre = 0;
-    int decimali = -1;
-    for (const char c : cifre) {
-        if (c == '.' && decimali < 0) {
-            decimali = 0;
-            continue;
-        }
-        if (c < '0' || c > '9' || ++numeroCifre > 18)
-            return std::nullopt;
-        intero = intero * 10 + static_cast<unsigned>(c - '0');
-        decimali += decimali >= 0;
+    // Past 18 digits the integer may wrap, but then the text is refused anyway.
+    const auto leggiCifre = [&] {
+        const char* inizio = c;
+        for (; c != fine && static_cast<unsigned char>(*c - '0') < 10; ++c)
+            intero = intero * 10 + static_cast<unsigned>(*c - '0');
+        return static_cast<int>(c - inizio);
+    };
+    int numeroCifre = leggiCifre();
+    int decimali = 0;
+    if (c != fine && *c == '.') {
+        ++c;
+        decimali = leggiCifre();
+        numeroCifre += decimali;
     }
-    if (numeroCifre == 0 || intero > MassimoEsatto || decimali >= std::ssize(Potenze))
+    if (c != fine || numeroCifre == 0 || numeroCifre > 18 || intero > MassimoEsatto || decimali >= std::ssize(Potenze))
         return std::nullopt;
-    return static_cast<double>(intero) / Potenze[std::max(decimali, 0)];
+    return static_cast<double>(intero) / Potenze[decimali];
 }
 
 std::optional<double> LeggiRealeAscii(std::string_view testo)

@@ -67,13 +67,14 @@ void CopiaAttributi(const QFile& origine, const QString& destinazione)
 
 } // namespace
 
-Risultato<QByteArray> LeggiFile(const QString& percorso)
+Risultato<QByteArray> LeggiFile(const QString& percorso, bool pagineGrandi)
 {
     QFile file(RisolviPercorso(percorso));
     if (!file.open(QIODevice::ReadOnly))
         return ErroreDiLettura(file);
     QByteArray byte(file.size(), Qt::Uninitialized);
-    PreferisciPagineGrandi(byte.constData(), byte.size());
+    if (pagineGrandi)
+        PreferisciPagineGrandi(byte.constData(), byte.size());
     const qint64 letti = file.read(byte.data(), byte.size());
     byte.truncate(letti);
     byte += file.readAll(); // some files are longer than they say

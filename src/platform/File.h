@@ -12,7 +12,8 @@ class QIODevice;
 
 namespace korvine {
 
-Risultato<QByteArray> LeggiFile(const QString& percorso);
+/// With `pagineGrandi`, the bytes lie in large pages where the host has them (`PreferisciPagineGrandi`).
+Risultato<QByteArray> LeggiFile(const QString& percorso, bool pagineGrandi = true);
 /// The first bytes of a file, at most `massimo`, and the size of the whole.
 struct InizioFile {
     QByteArray Byte;

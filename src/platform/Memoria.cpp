@@ -2,7 +2,9 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace korvine {
 
@@ -24,6 +26,87 @@ void RestituisciPagine(void* blocco, std::size_t byte)
     const std::uintptr_t fine = (indirizzo + byte) / Pagina * Pagina;
     if (inizio < fine)
         madvise(reinterpret_cast<void*>(inizio), fine - inizio, MADV_DONTNEED);
+}
+
+namespace {
+
+#ifndef MADV_POPULATE_WRITE
+constexpr int MADV_POPULATE_WRITE = 23; // Linux 5.14 and later; older kernels refuse it, and the filling faults alone.
+#endif
+
+/// How far ahead of the filling the helper keeps, and how much it asks for at a time.
+constexpr std::size_t Pagina = 4096;
+constexpr std::size_t Anticipo = 2 << 20;
+constexpr std::size_t Fetta = 512 << 10;
+/// In place of a count: the helper is to stop.
+constexpr std::size_t Basta = std::numeric_limits<std::size_t>::max();
+
+} // namespace
+
+PagineAnticipate::PagineAnticipate(const void* blocco, std::size_t byte)
+{
+    const auto indirizzo = reinterpret_cast<std::uintptr_t>(blocco);
+    const std::uintptr_t inizio = (indirizzo + Pagina - 1) / Pagina * Pagina;
+    const std::uintptr_t fine = (indirizzo + byte) / Pagina * Pagina;
+    if (fine < inizio + 2 * Anticipo)
+        return;
+    m_blocco = blocco;
+    m_inizio = reinterpret_cast<const char*>(inizio);
+    m_byte = fine - inizio;
+    m_avviso = Fetta;
+    m_filo = std::jthread([this] { Anticipa(); });
+}
+
+PagineAnticipate::~PagineAnticipate()
+{
+    if (!m_filo.joinable())
+        return;
+    m_riempiti = Basta;
+    m_riempiti.notify_one();
+    m_filo.join();
+    if (m_spostato || !m_concluso)
+        return;
+    const std::size_t riempiti = std::min(m_byte, (m_ultimi + Pagina - 1) / Pagina * Pagina);
+    if (riempiti < m_pronti)
+        madvise(const_cast<char*>(m_inizio) + riempiti, m_pronti - riempiti, MADV_DONTNEED);
+}
+
+void PagineAnticipate::Riempiti(const void* blocco, std::size_t byte)
+{
+    m_spostato = m_spostato || blocco != m_blocco;
+    m_ultimi = byte;
+    if (byte < m_avviso || m_spostato || !m_filo.joinable())
+        return;
+    m_avviso = byte + Fetta;
+    m_riempiti.store(byte, std::memory_order_relaxed);
+    m_riempiti.notify_one();
+}
+
+void PagineAnticipate::Concludi(const void* blocco, std::size_t byte)
+{
+    Riempiti(blocco, byte);
+    m_concluso = true;
+}
+
+void PagineAnticipate::Anticipa()
+{
+    std::size_t& pronti = m_pronti;
+    for (std::size_t riempiti = 0; riempiti != Basta; riempiti = m_riempiti.load(std::memory_order_relaxed)) {
+        // Pages that the filling has reached without waiting need nothing more.
+        pronti = std::min(m_byte, std::max(pronti, riempiti / Fetta * Fetta));
+        const std::size_t meta = std::min(m_byte, (riempiti + Anticipo) / Fetta * Fetta);
+        if (pronti >= meta) {
+            if (pronti == m_byte)
+                return;
+            m_riempiti.wait(riempiti, std::memory_order_relaxed);
+            continue;
+        }
+        // The pages are made present as a write would make them, but nothing is written.
+        const std::size_t passo = std::min(meta - pronti, Fetta);
+        if (madvise(const_cast<char*>(m_inizio) + pronti, passo, MADV_POPULATE_WRITE) != 0)
+            return;
+        pronti += passo;
+    }
 }
 
 } // namespace korvine

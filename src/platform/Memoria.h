@@ -1,7 +1,9 @@
 // Hints to the host about large blocks of memory.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <thread>
 
 namespace korvine {
 
@@ -11,5 +13,38 @@ void PreferisciPagineGrandi(const void* blocco, std::size_t byte);
 /// Gives the whole pages within a block of private memory back to the host. The block stays allocated, and what lay
 /// there reads as zeros: only for bytes that will not be read again.
 void RestituisciPagine(void* blocco, std::size_t byte);
+
+/// Has the host provide the pages of a block that one thread fills from its start, on a thread of its own and a little
+/// ahead of the filling, so that the filling thread does not wait for them. It reads and writes nothing of the block;
+/// at the end it gives back the pages that it provided beyond the last byte filled, which must not hold anything.
+/// A small block is left alone.
+class PagineAnticipate {
+public:
+    PagineAnticipate(const void* blocco, std::size_t byte);
+    ~PagineAnticipate();
+    PagineAnticipate(const PagineAnticipate&) = delete;
+    PagineAnticipate& operator=(const PagineAnticipate&) = delete;
+
+    /// How many bytes from the start of the block are filled by now; cheap enough to tell after each record. The block
+    /// is where it now lies, which for a vector that has grown is somewhere else: then nothing more is done.
+    void Riempiti(const void* blocco, std::size_t byte);
+    /// The filling is over, with the block where it now lies. Only then are pages given back: a block that moved
+    /// since it was last told of may already be another's.
+    void Concludi(const void* blocco, std::size_t byte);
+
+private:
+    void Anticipa();
+
+    const void* m_blocco = nullptr;
+    const char* m_inizio = nullptr; ///< Of the first whole page.
+    std::size_t m_byte = 0;         ///< Of the whole pages.
+    std::size_t m_avviso = 0;       ///< The filling thread's: from how far on it wakes the helper again.
+    std::size_t m_ultimi = 0;       ///< The filling thread's: the bytes filled, as last told.
+    bool m_spostato = false;        ///< The filling thread's: the block has moved.
+    bool m_concluso = false;        ///< The filling thread's: `Concludi` told where the block lies at the end.
+    std::size_t m_pronti = 0;       ///< The helper's, until it ends: the bytes that it has had provided.
+    std::atomic<std::size_t> m_riempiti{0};
+    std::jthread m_filo;
+};
 
 } // namespace korvine

@@ -242,11 +242,19 @@ ContenutoDXF AnalizzaDXF(QByteArrayView testo, const OpzioniAnalisi& opzioni)
 
     // More than most files need: it costs address space alone, whereas growing would hold the records twice.
     contenuto.Record.reserve(std::min<qsizetype>(testo.size() / 32, 4'000'000));
-    PreferisciPagineGrandi(contenuto.Record.data(), contenuto.Record.capacity() * sizeof(InfoEntita));
+    // Fresh pages cost more than the records written in them, and another core can take that cost.
+    PagineAnticipate pagine(contenuto.Record.data(), contenuto.Record.capacity() * sizeof(InfoEntita));
+    OpzioniAnalisi seguite = opzioni;
+    seguite.Avanzamento = [&](qint64 letti) {
+        pagine.Riempiti(contenuto.Record.data(), contenuto.Record.size() * sizeof(InfoEntita));
+        if (opzioni.Avanzamento)
+            opzioni.Avanzamento(letti);
+    };
     NomiDXF nomi(contenuto.Nomi);
     do
-        LeggiSezione(gruppi, nomi, opzioni, contenuto);
+        LeggiSezione(gruppi, nomi, seguite, contenuto);
     while (CercaSezione(gruppi));
+    pagine.Concludi(contenuto.Record.data(), contenuto.Record.size() * sizeof(InfoEntita));
     return contenuto;
 }
 

@@ -5,6 +5,8 @@
 #include "cad/drawingfiles/EstrusioneDXF.h"
 #include "geometry/Angoli.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace korvine {
@@ -114,7 +116,16 @@ void LettoreEntita::Leggi()
         {"3DFACE", Genere::Faccia3D, [](LettoreEntita& l) { l.LeggiFaccia3D(); }},
         {"INSERT", Genere::Blocco, [](LettoreEntita& l) { l.LeggiInserimento(); }},
     };
-    const Voce* voce = std::ranges::find_if(Voci, [&](const Voce& v) { return m_gruppi.Vale(v.Nome); });
+    // The name in upper case once, rather than once for each kind that it is compared with.
+    constexpr std::size_t NomePiuLungo = 10;
+    const std::string_view valore = m_gruppi.Valore();
+    std::array<char, NomePiuLungo> maiuscolo{};
+    const std::size_t lunghezza = std::min(valore.size(), NomePiuLungo + 1);
+    if (lunghezza <= NomePiuLungo)
+        std::ranges::transform(valore, maiuscolo.begin(),
+                               [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+    const std::string_view nome(maiuscolo.data(), lunghezza <= NomePiuLungo ? lunghezza : 0);
+    const Voce* voce = std::ranges::find(Voci, nome, &Voce::Nome);
     if (voce != std::end(Voci) && Voluto(voce->Lettera))
         voce->Leggi(*this);
     else

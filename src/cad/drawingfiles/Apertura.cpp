@@ -83,7 +83,7 @@ void ApriImportaDisegno(QString file, bool sostituisci)
     if (!sostituisci)
         Importa(file);
     else if (ConfermaAbbandonoDisegno() && Apri(file))
-        EseguiZoomEstensione({.Annullabile = false, .Tutto = true});
+        EseguiZoomEstensione({.Annullabile = false, .Tutto = true, .Calcolate = true});
 }
 
 void ApriDisegno(const QString& file, bool avvisaSeManca)

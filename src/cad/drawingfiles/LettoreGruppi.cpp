@@ -70,17 +70,37 @@ std::string_view LettoreGruppi::LeggiRiga()
     return riga;
 }
 
+bool LettoreGruppi::CodiceBreve()
+{
+    constexpr std::size_t MassimoCifre = 4;
+    if (m_posizione >= m_testo.size())
+        return false;
+    const std::string_view resto = m_testo.substr(m_posizione, MassimoCifre + 1);
+    int codice = 0;
+    std::size_t cifre = 0;
+    for (; cifre < resto.size() && resto[cifre] >= '0' && resto[cifre] <= '9' && cifre < MassimoCifre; ++cifre)
+        codice = codice * 10 + (resto[cifre] - '0');
+    if (cifre == 0 || cifre == resto.size() || resto[cifre] != m_fineRiga)
+        return false;
+    m_codice = codice;
+    m_posizione += cifre + 1;
+    ++m_riga;
+    return true;
+}
+
 bool LettoreGruppi::Prova()
 {
-    std::string_view codice;
-    while (codice.empty()) {
-        if (m_posizione >= m_testo.size())
-            return false;
-        codice = SenzaSpazi(LeggiRiga());
+    if (!CodiceBreve()) {
+        std::string_view codice;
+        while (codice.empty()) {
+            if (m_posizione >= m_testo.size())
+                return false;
+            codice = SenzaSpazi(LeggiRiga());
+        }
+        const auto [fine, errore] = std::from_chars(codice.begin(), codice.end(), m_codice);
+        if (errore != std::errc() || fine != codice.end())
+            throw Errore(TraduciFormato("Riga %d: codice di gruppo DXF non valido", m_riga));
     }
-    const auto [fine, errore] = std::from_chars(codice.begin(), codice.end(), m_codice);
-    if (errore != std::errc() || fine != codice.end())
-        throw Errore(TraduciFormato("Riga %d: codice di gruppo DXF non valido", m_riga));
     if (m_posizione >= m_testo.size())
         throw Errore("Il file DXF è incompleto");
     m_valore = LeggiRiga();

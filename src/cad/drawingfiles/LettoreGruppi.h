@@ -51,6 +51,9 @@ public:
 private:
     /// The line from the present position, which must lie within the text, without its line break.
     std::string_view LeggiRiga();
+    /// Takes the code line as most files write it, a few digits and the line break, and moves past it; false for
+    /// anything else, which is left to be read the long way.
+    bool CodiceBreve();
     QString Decodifica(std::string_view byte) const;
 
     std::string_view m_testo;

@@ -14,6 +14,13 @@
 namespace korvine {
 namespace {
 
+/// In small pages: the text is read through once and given back as it goes, and large pages that the host must first
+/// find cost several times as much as small ones.
+Risultato<QByteArray> LeggiTestoDXF(const QString& percorso)
+{
+    return LeggiFile(percorso, false);
+}
+
 /// Takes the text, so that its memory is free before the records are drawn. What the reader has passed is given back
 /// as it goes, so that the text and the records it makes are never in memory whole together.
 Risultato<ContenutoDXF> Analizza(QByteArray testo, OpzioniAnalisi opzioni)
@@ -137,7 +144,7 @@ void AvvisaDelleFonti(QStringList avvisi)
 
 Esito LeggiDXF(const QString& percorso, const OpzioniLettura& opzioni)
 {
-    Risultato<QByteArray> testo = LeggiFile(percorso);
+    Risultato<QByteArray> testo = LeggiTestoDXF(percorso);
     if (!testo)
         return testo;
     Risultato<ContenutoDXF> contenuto = Analizza(std::move(*testo), AnalisiPer(opzioni));
@@ -164,7 +171,7 @@ Esito LeggiDXF(const QString& percorso, const OpzioniLettura& opzioni)
 
 Risultato<std::vector<InfoEntita>> LeggiEntitaDXF(const QString& percorso, const QString& filtro)
 {
-    Risultato<QByteArray> testo = LeggiFile(percorso);
+    Risultato<QByteArray> testo = LeggiTestoDXF(percorso);
     if (!testo)
         return Errore(testo.Motivo());
     Risultato<ContenutoDXF> contenuto = Analizza(std::move(*testo), {.Testata = false,

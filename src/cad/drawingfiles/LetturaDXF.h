@@ -24,7 +24,8 @@ struct OpzioniLettura {
 };
 
 /// The file is parsed whole before anything is taken from it, so a failure changes nothing, with one exception: when
-/// a file to open is readable but bad, the drawing is left empty and without a name. The view is the caller's to set.
+/// a file to open is readable but bad, the drawing is left empty and without a name. The view is the caller's to set;
+/// an open or an import of a good file leaves `EstensioniDisegno` those of all of the drawing.
 Esito LeggiDXF(const QString& percorso, const OpzioniLettura& opzioni = {});
 
 /// The wanted entities alone, leaving the drawing as it is. Each record has its layer in `NomeLayer`, and

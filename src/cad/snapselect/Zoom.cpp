@@ -37,8 +37,8 @@ void ZoomAlCentro(const QString& nome, bool avvicina)
     RiprendiComando();
 }
 
-/// Brings `EstensioniDisegno` up to date; false when they are a single point.
-bool PreparaEstensioni(bool tutto, const QString& nomeZoom)
+/// Brings `EstensioniDisegno` up to date unless they are `calcolate`; false when they are a single point.
+bool PreparaEstensioni(bool tutto, bool calcolate, const QString& nomeZoom)
 {
     Rettangolo& pianta = Database.EstensioniDisegno.Pianta;
     const bool conImmagini = Agganci.IngombroImmagini && !Agganci.IngombroImmagini(true).Vuoto();
@@ -46,7 +46,8 @@ bool PreparaEstensioni(bool tutto, const QString& nomeZoom)
         ScriviMessaggio(TraduciFormato("Nessuna entità nel disegno. Valori di default per lo %s", nomeZoom));
         pianta = EstensioniPredefinite;
     } else if (tutto) {
-        CalcolaEstensioneTotale();
+        if (!calcolate)
+            CalcolaEstensioneTotale();
     } else {
         CalcolaEstensioneVisibile();
     }
@@ -123,7 +124,7 @@ void AccettaPuntoPan(const Punto3D& punto)
 void EseguiZoomEstensione(const OpzioniZoomEstensione& opzioni)
 {
     const QString nome = opzioni.Tutto ? TraduciStringa("Zoom tutto") : TraduciStringa("Zoom estensione");
-    if (!PreparaEstensioni(opzioni.Tutto, nome)) {
+    if (!PreparaEstensioni(opzioni.Tutto, opzioni.Calcolate, nome)) {
         ScriviMessaggio("Il disegno non ha estensione");
         return;
     }

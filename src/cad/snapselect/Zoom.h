@@ -5,7 +5,8 @@ namespace korvine {
 
 struct OpzioniZoomEstensione {
     bool Annullabile = true;
-    bool Tutto = false; ///< Frozen entities and hidden images count too.
+    bool Tutto = false;     ///< Frozen entities and hidden images count too.
+    bool Calcolate = false; ///< `EstensioniDisegno` already hold all of the drawing, as reading a file leaves them.
 };
 
 /// Centres the drawing in the view, with a small margin.

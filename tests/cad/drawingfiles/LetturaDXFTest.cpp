@@ -86,6 +86,25 @@ TEST_F(LetturaDXF, TellsGoodFramesFromBadOnes)
         EXPECT_EQ(static_cast<bool>(LeggiDXF(Scrivi(testo))), buono) << testo.toStdString();
 }
 
+TEST_F(LetturaDXF, RefusesAFileCutAnywhereInItsEntities)
+{
+    // With bare line feeds, as the program and most others write them, and CR LF as others do.
+    for (const QByteArray& fine : {QByteArray("\n"), QByteArray("\r\n")}) {
+        const QByteArray intero =
+            QByteArray("0 SECTION 2 ENTITIES 0 POINT 8 L1 10 500001.5 20 5000002.25 0 LINE 10 1 11 2 0 ENDSEC 0 EOF ")
+                .replace(' ', fine);
+        ASSERT_TRUE(AnalizzaDXF(intero).Record.size() == 2);
+        for (qsizetype taglio = intero.indexOf("POINT"); taglio < intero.indexOf("ENDSEC"); ++taglio) {
+            try {
+                AnalizzaDXF(intero.left(taglio));
+                ADD_FAILURE() << "read whole when cut at " << taglio;
+            } catch (const Errore& errore) {
+                EXPECT_EQ(errore.Motivo(), TraduciStringa("Il file DXF è incompleto")) << taglio;
+            }
+        }
+    }
+}
+
 TEST_F(LetturaDXF, MakesTheRecordsOfCompoundEntities)
 {
     const std::pair<QByteArray, QByteArray> casi[] = {
