@@ -251,10 +251,11 @@ void TelaImmagine::TestoGrande(const QString& testo, const QFont& fonte, const Q
     lettere.addText(QPointF(), fonte, testo);
     QPainterPath visibile;
     visibile.setFillRule(Qt::WindingFill);
-    // Magnified, every curve becomes hundreds of points: only the outlines whose control points reach the view are
-    // flattened, or a long text of which the view shows a letter would take seconds.
+    // Magnified, every curve becomes hundreds of points: only the outlines whose control points reach the rows that
+    // this canvas writes are flattened, or a long text of which the view shows a letter would take seconds. An outline
+    // that reaches none of those rows adds nothing to them.
     for (const QPainterPath& contorno : Contorni(lettere))
-        if (posa.mapRect(contorno.controlPointRect()).intersects(QRectF(m_area)))
+        if (posa.mapRect(contorno.controlPointRect()).intersects(QRectF(m_righe)))
             for (const QPolygonF& anello : contorno.toSubpathPolygons(posa))
                 visibile.addPolygon(RitagliaAnello(anello, m_area));
     Trasforma({});

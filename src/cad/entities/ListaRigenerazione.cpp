@@ -34,7 +34,11 @@ bool Registrabile(const Entita& entita)
 /// A frame is cut into this many bands of rows, and the list into as many pieces, whatever the number of threads.
 constexpr int NumeroFasce = 16;
 constexpr int NumeroPezzi = 16;
+/// An entity that reaches more bands than this is painted whole.
+constexpr int FasceDiUnGrande = 3;
+/// Marks of items that reach no band, and of those painted whole.
 constexpr std::uint16_t NessunaFascia = 0xFFFF;
+constexpr std::uint16_t FasceTutte = 0xFFFE;
 /// A lower text is drawn this many pixels high, as `PittoreTela` does.
 constexpr double TestoMinimo = 2;
 
@@ -261,11 +265,16 @@ void ListaRigenerazione::RiproduciInFasce(TelaImmagine& tela, Squadra& squadra,
         Misuratore misuratore(modello);
         for (std::size_t i = inizio; i < fine; ++i) {
             const std::optional<std::pair<int, int>> raggiunte = Raggiunte(m_elementi[i], bande, misuratore);
-            m_raggiunte[i] =
-                raggiunte ? static_cast<std::uint16_t>(raggiunte->first << 8 | raggiunte->second) : NessunaFascia;
-            if (raggiunte)
+            std::uint16_t& segno = m_raggiunte[i];
+            if (!raggiunte)
+                segno = NessunaFascia;
+            else if (m_elementi[i].Elemento == Tipo::Entita && raggiunte->second - raggiunte->first >= FasceDiUnGrande)
+                segno = FasceTutte;
+            else {
+                segno = static_cast<std::uint16_t>(raggiunte->first << 8 | raggiunte->second);
                 for (int fascia = raggiunte->first; fascia <= raggiunte->second; ++fascia)
                     ++conte[fascia];
+            }
         }
         // Each list takes its room at once: growing would leave the memory of its earlier copies behind.
         const std::span scomparti(m_scomparti.begin() + std::ptrdiff_t{pezzo} * NumeroFasce, NumeroFasce);
@@ -274,32 +283,54 @@ void ListaRigenerazione::RiproduciInFasce(TelaImmagine& tela, Squadra& squadra,
             scomparti[fascia].reserve(conte[fascia]);
         }
         for (std::size_t i = inizio; i < fine; ++i)
-            if (const std::uint16_t raggiunte = m_raggiunte[i]; raggiunte != NessunaFascia)
-                for (int fascia = raggiunte >> 8; fascia <= (raggiunte & 0xFF); ++fascia)
+            if (const std::uint16_t segno = m_raggiunte[i]; segno != NessunaFascia && segno != FasceTutte)
+                for (int fascia = segno >> 8; fascia <= (segno & 0xFF); ++fascia)
                     scomparti[fascia].push_back(static_cast<int>(i));
     });
 
-    squadra.Esegui(NumeroFasce, [&](int fascia, int filo) {
-        const int prima = fascia * bande.RighePerFascia();
-        if (prima >= bande.Righe())
-            return;
-        TelaImmagine& striscia = *fasce[filo];
-        striscia.Fascia(tela, prima, std::min(prima + bande.RighePerFascia(), bande.Righe()));
-        PittoreTela pittore(striscia, veduta);
-        for (int pezzo = 0; pezzo < NumeroPezzi; ++pezzo) {
-            // The items of a band lie far apart in the list: each is fetched while those before it are painted.
-            const std::vector<int>& indici = m_scomparti[static_cast<std::size_t>(pezzo * NumeroFasce + fascia)];
-            constexpr std::size_t Avanti = 16;
-            for (std::size_t k = 0; k < indici.size(); ++k) {
-                if (k + Avanti < indici.size())
-                    __builtin_prefetch(&m_elementi[indici[k + Avanti]]);
-                if (k + Avanti / 2 < indici.size())
-                    if (const RFRigen& prossimo = m_elementi[indici[k + Avanti / 2]]; prossimo.Elemento == Tipo::Curva)
-                        __builtin_prefetch(&m_curve[prossimo.Indice]);
-                Dipingi(pittore, m_elementi[indici[k]], m_curve);
+    // Where each band has got to in each list.
+    std::array<std::size_t, std::size_t{NumeroPezzi} * NumeroFasce> fatti{};
+    const auto dipingiFasce = [&](int limite) {
+        squadra.Esegui(NumeroFasce, [&](int fascia, int filo) {
+            const int prima = fascia * bande.RighePerFascia();
+            if (prima >= bande.Righe())
+                return;
+            TelaImmagine& striscia = *fasce[filo];
+            striscia.Fascia(tela, prima, std::min(prima + bande.RighePerFascia(), bande.Righe()));
+            PittoreTela pittore(striscia, veduta);
+            for (int pezzo = 0; pezzo < NumeroPezzi; ++pezzo) {
+                // The items of a band lie far apart in the list: each is fetched while those before it are painted.
+                const auto scomparto = static_cast<std::size_t>(pezzo * NumeroFasce + fascia);
+                const std::vector<int>& indici = m_scomparti[scomparto];
+                constexpr std::size_t Avanti = 16;
+                std::size_t k = fatti[scomparto];
+                for (; k < indici.size() && indici[k] < limite; ++k) {
+                    if (k + Avanti < indici.size())
+                        __builtin_prefetch(&m_elementi[indici[k + Avanti]]);
+                    if (k + Avanti / 2 < indici.size())
+                        if (const RFRigen& prossimo = m_elementi[indici[k + Avanti / 2]];
+                            prossimo.Elemento == Tipo::Curva)
+                            __builtin_prefetch(&m_curve[prossimo.Indice]);
+                    Dipingi(pittore, m_elementi[indici[k]], m_curve);
+                }
+                fatti[scomparto] = k;
             }
-        }
-    });
+        });
+    };
+    // An entity that reaches many bands, such as a fill or a text larger than the view, would cost each of them all
+    // that it costs the frame: it is painted whole on this thread, once the bands have painted what comes before it.
+    int dipinti = 0;
+    for (int i = 0; i < std::ssize(m_elementi); ++i) {
+        if (m_raggiunte[i] != FasceTutte)
+            continue;
+        if (std::any_of(m_raggiunte.begin() + dipinti, m_raggiunte.begin() + i,
+                        [](std::uint16_t segno) { return segno != NessunaFascia; }))
+            dipingiFasce(i);
+        PittoreTela intera(tela, veduta);
+        Dipingi(intera, m_elementi[i], m_curve);
+        dipinti = i + 1;
+    }
+    dipingiFasce(static_cast<int>(m_elementi.size()));
 }
 
 std::optional<std::pair<int, int>> ListaRigenerazione::Raggiunte(const RFRigen& elemento, const Bande& bande,
