@@ -106,12 +106,14 @@ public:
         if (inversa)
             std::swap(da, a);
         const int salto = inversa && !m_puntino;
-        const auto [primo, ultimo] = Visibile(da.x() + salto, a.x() - 1 + salto);
+        auto [primo, ultimo] = Visibile(da.x() + salto, a.x() - 1 + salto);
         if (primo > ultimo)
             return;
         // Fixed point with 32 bits of fraction: within reach the error stays far below a pixel.
         const auto pendenza = static_cast<std::int64_t>(0x1p32 * (a.y() - da.y()) / (a.x() - da.x()));
         std::int64_t traverso = (std::int64_t{da.y()} << 32) + (std::int64_t{1} << 31) + pendenza * (primo - da.x());
+        if (!Restringi(primo, ultimo, traverso, pendenza))
+            return;
         if (m_spessore == 1 && m_sbalzo == 0 && !m_puntino) {
             const Inchiostro copia = *this; // stays in registers: for the compiler, a pixel might be one of our members
             const auto larghezza = static_cast<std::uint64_t>(m_fineTraverso - m_primoTraverso);
@@ -124,6 +126,40 @@ public:
             for (int lungo = primo; lungo <= ultimo; ++lungo, traverso += pendenza)
                 Segna(lungo, static_cast<int>(traverso >> 32));
         }
+    }
+
+    /// Leaves out the steps at either end whose pen cannot reach what may be written across the axis, as on a band
+    /// of a frame; `traverso` is that of the step `primo`, and follows it. False when no step is left.
+    bool Restringi(int& primo, int& ultimo, std::int64_t& traverso, std::int64_t pendenza) const
+    {
+        // The pen of a step whose pixel across is t covers t - sbalzo up to t - sbalzo + spessore, end excluded.
+        const std::int64_t minimo = std::int64_t{m_primoTraverso} + m_sbalzo - m_spessore + 1;
+        const std::int64_t massimo = std::int64_t{m_fineTraverso} + m_sbalzo - 1;
+        if (pendenza == 0) {
+            const std::int64_t pixel = traverso >> 32;
+            return pixel >= minimo && pixel <= massimo;
+        }
+        // The steps k from `primo` at which traverso + pendenza * k crosses a pixel across, counted exactly.
+        const auto passi = [&](std::int64_t pixel) {
+            const __int128 distanza = (static_cast<__int128>(pixel) << 32) - traverso;
+            const __int128 quoziente = distanza / pendenza; // towards zero, then down
+            return distanza % pendenza != 0 && (distanza < 0) != (pendenza < 0) ? quoziente - 1 : quoziente;
+        };
+        // Between the first step that reaches `minimo` and the last that stays within `massimo`, one to spare each
+        // side.
+        __int128 primoPasso = pendenza > 0 ? passi(minimo) : passi(massimo + 1);
+        __int128 ultimoPasso = pendenza > 0 ? passi(massimo + 1) : passi(minimo);
+        primoPasso -= 1;
+        ultimoPasso += 1;
+        const __int128 lunghezza = ultimo - primo;
+        const auto inizio = static_cast<int>(std::clamp<__int128>(primoPasso, 0, lunghezza));
+        const auto fine = static_cast<int>(std::clamp<__int128>(ultimoPasso, 0, lunghezza));
+        if (primoPasso > lunghezza || ultimoPasso < 0)
+            return false;
+        traverso += pendenza * inizio;
+        ultimo = primo + fine;
+        primo += inizio;
+        return true;
     }
 
     /// The two stretches of an ellipse that lie within `semiampiezza` of its centre along the axis.

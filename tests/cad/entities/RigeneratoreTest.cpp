@@ -140,6 +140,11 @@ void DisegnoDiOgniGenere()
     // Long figures that cross every band, and one far larger than the view.
     for (int i = 0; i < 4; ++i)
         CreaEntitaLinea({.TipoLinea = tipi[i]}, NelCampo(i * 20, -10), NelCampo(100 - i * 20, 90));
+    for (int raggio = 0; raggio < 24; ++raggio) {
+        const Punto2D verso = Versore(raggio * 0.1309 + 0.01 * (raggio % 3)) * 70;
+        CreaEntitaLinea({.Tinta = static_cast<Colore>(0x40C0C0 + raggio * 0x010203), .TipoLinea = tipi[raggio % 3]},
+                        ConQuota(NelCampo(50, 37).XY() - verso, 0), ConQuota(NelCampo(50, 37).XY() + verso, 0));
+    }
     CreaEntitaCerchioRaggio({.Tinta = Tinta}, NelCampo(50, 37), 30);
     CreaEntitaCerchioRaggio({.TipoLinea = tipi[1]}, NelCampo(50, 37), 5000);
     CreaPolilinea({.TipoLinea = tipi[3]}, std::array{Vertice{NelCampo(5, 5), 0.7}, Vertice{NelCampo(40, 70)},
