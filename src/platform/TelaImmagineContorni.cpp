@@ -135,10 +135,12 @@ public:
         // The pen of a step whose pixel across is t covers t - sbalzo up to t - sbalzo + spessore, end excluded.
         const std::int64_t minimo = std::int64_t{m_primoTraverso} + m_sbalzo - m_spessore + 1;
         const std::int64_t massimo = std::int64_t{m_fineTraverso} + m_sbalzo - 1;
-        if (pendenza == 0) {
-            const std::int64_t pixel = traverso >> 32;
-            return pixel >= minimo && pixel <= massimo;
-        }
+        const auto dentro = [&](std::int64_t pixel) { return pixel >= minimo && pixel <= massimo; };
+        // Nearly every line lies all within, which its ends tell at once.
+        if (dentro(traverso >> 32) && dentro((traverso + pendenza * (ultimo - primo)) >> 32))
+            return true;
+        if (pendenza == 0)
+            return false;
         // The steps k from `primo` at which traverso + pendenza * k crosses a pixel across, counted exactly.
         const auto passi = [&](std::int64_t pixel) {
             const __int128 distanza = (static_cast<__int128>(pixel) << 32) - traverso;
