@@ -34,6 +34,7 @@ bool Registrabile(const Entita& entita)
 /// A frame is cut into this many bands of rows, and the list into as many pieces, whatever the number of threads.
 constexpr int NumeroFasce = 16;
 constexpr int NumeroPezzi = 16;
+constexpr std::size_t ElementiDaDividere = 1024;
 /// An entity that reaches more bands than this is painted whole.
 constexpr int FasceDiUnGrande = 3;
 /// Marks of items that reach no band, and of those painted whole.
@@ -249,6 +250,11 @@ void ListaRigenerazione::Riproduci(PittoreTela& pittore) const
 void ListaRigenerazione::RiproduciInFasce(TelaImmagine& tela, Squadra& squadra,
                                           std::span<const std::unique_ptr<TelaImmagine>> fasce)
 {
+    // A short list is painted sooner than the threads would wake.
+    if (m_elementi.size() < ElementiDaDividere) {
+        PittoreTela pittore(tela);
+        return Riproduci(pittore);
+    }
     // Caches that fill on first use are filled here, before threads read them.
     CercaBlocco({});
     const Inquadratura veduta = Vista;
@@ -320,17 +326,20 @@ void ListaRigenerazione::RiproduciInFasce(TelaImmagine& tela, Squadra& squadra,
     // An entity that reaches many bands, such as a fill or a text larger than the view, would cost each of them all
     // that it costs the frame: it is painted whole on this thread, once the bands have painted what comes before it.
     int dipinti = 0;
+    const auto dipingiFinoA = [&](int limite) {
+        if (std::any_of(m_raggiunte.begin() + dipinti, m_raggiunte.begin() + limite,
+                        [](std::uint16_t segno) { return segno != NessunaFascia; }))
+            dipingiFasce(limite);
+    };
     for (int i = 0; i < std::ssize(m_elementi); ++i) {
         if (m_raggiunte[i] != FasceTutte)
             continue;
-        if (std::any_of(m_raggiunte.begin() + dipinti, m_raggiunte.begin() + i,
-                        [](std::uint16_t segno) { return segno != NessunaFascia; }))
-            dipingiFasce(i);
+        dipingiFinoA(i);
         PittoreTela intera(tela, veduta);
         Dipingi(intera, m_elementi[i], m_curve);
         dipinti = i + 1;
     }
-    dipingiFasce(static_cast<int>(m_elementi.size()));
+    dipingiFinoA(static_cast<int>(m_elementi.size()));
 }
 
 std::optional<std::pair<int, int>> ListaRigenerazione::Raggiunte(const RFRigen& elemento, const Bande& bande,

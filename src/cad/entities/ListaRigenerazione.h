@@ -37,8 +37,8 @@ public:
     /// Paints what `DisegnaEntita` would. The list must be up to date.
     void Riproduci(PittoreTela& pittore) const;
     /// Paints on `tela`, which shows `Vista`, exactly what `Riproduci` would, in bands of rows that the threads of
-    /// `squadra` share out: a band gets only the items that reach it, in their order. `fasce` holds a canvas for each
-    /// thread, which no other thread ever uses. The list must be up to date.
+    /// `squadra` share out: a band gets only the items that reach it, in their order. A short list is painted whole.
+    /// `fasce` holds a canvas for each thread, which no other thread ever uses. The list must be up to date.
     void RiproduciInFasce(TelaImmagine& tela, Squadra& squadra, std::span<const std::unique_ptr<TelaImmagine>> fasce);
 
 private:

@@ -125,7 +125,7 @@ void DisegnoDiOgniGenere()
     std::mt19937 caso(39);
     std::uniform_real_distribution<double> dove(-5, 105);
     std::uniform_real_distribution<double> passo(-3, 3);
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 1500; ++i) {
         const Punto3D da = NelCampo(dove(caso), dove(caso) * 0.75);
         const Attributi attributi{.Tinta = static_cast<Colore>(caso() & 0xFFFFFF), .TipoLinea = tipi[i % 4]};
         switch (i % 6) {
