@@ -70,6 +70,7 @@ void TelaImmagine::Ridimensiona(QSize dimensioni, double scala)
     m_immagine = QImage((m_dimensioni * m_scala).expandedTo({1, 1}), QImage::Format_RGB32);
     m_immagine.setDevicePixelRatio(m_scala);
     m_area = m_immagine.rect();
+    m_righe = m_area;
     m_pixel = reinterpret_cast<QRgb*>(m_immagine.bits());
     PreferisciPagineGrandi(m_pixel, m_immagine.sizeInBytes());
     m_pittore.begin(&m_immagine);
@@ -89,6 +90,28 @@ void TelaImmagine::CopiaDa(const TelaImmagine& origine, const QRect& parte)
         const qsizetype inizio = qsizetype{y} * m_area.width() + zona.left();
         std::copy_n(origine.m_pixel + inizio, zona.width(), m_pixel + inizio);
     }
+}
+
+void TelaImmagine::Fascia(TelaImmagine& intera, int prima, int fine)
+{
+    if (m_pixel != intera.m_pixel || m_area != intera.m_area || m_scala != intera.m_scala) {
+        if (m_pittore.isActive())
+            m_pittore.end();
+        m_dimensioni = intera.m_dimensioni;
+        m_scala = intera.m_scala;
+        m_area = intera.m_area;
+        m_pixel = intera.m_pixel;
+        // The same pixels under a picture of their own: a device takes only one painter at a time.
+        m_immagine = QImage(reinterpret_cast<uchar*>(m_pixel), m_area.width(), m_area.height(),
+                            qsizetype{m_area.width()} * sizeof(QRgb), QImage::Format_RGB32);
+        m_immagine.setDevicePixelRatio(m_scala);
+        m_pittore.begin(&m_immagine);
+    }
+    Penna = intera.Penna;
+    ColoreTesto = intera.ColoreTesto;
+    m_righe = QRect(0, prima, m_area.width(), fine - prima) & m_area;
+    Trasforma({});
+    m_pittore.setClipRect(m_righe);
 }
 
 Colore TelaImmagine::LeggiPixel(int x, int y) const
@@ -228,10 +251,11 @@ void TelaImmagine::TestoGrande(const QString& testo, const QFont& fonte, const Q
     lettere.addText(QPointF(), fonte, testo);
     QPainterPath visibile;
     visibile.setFillRule(Qt::WindingFill);
-    // Magnified, every curve becomes hundreds of points: only the outlines whose control points reach the view are
-    // flattened, or a long text of which the view shows a letter would take seconds.
+    // Magnified, every curve becomes hundreds of points: only the outlines whose control points reach the rows that
+    // this canvas writes are flattened, or a long text of which the view shows a letter would take seconds. An outline
+    // that reaches none of those rows adds nothing to them.
     for (const QPainterPath& contorno : Contorni(lettere))
-        if (posa.mapRect(contorno.controlPointRect()).intersects(QRectF(m_area)))
+        if (posa.mapRect(contorno.controlPointRect()).intersects(QRectF(m_righe)))
             for (const QPolygonF& anello : contorno.toSubpathPolygons(posa))
                 visibile.addPolygon(RitagliaAnello(anello, m_area));
     Trasforma({});

@@ -26,6 +26,11 @@ public:
     void Cancella(Colore sfondo);
     /// Copies a part of a canvas of the same size and scale.
     void CopiaDa(const TelaImmagine& origine, const QRect& parte);
+    /// Turns this canvas into a band of `intera`: it paints into those pixels, in the same coordinates and with the
+    /// same pen, but only on the rows of device pixels from `prima` up to `fine`, and gives each of them exactly what
+    /// painting `intera` whole would. Bands of one picture can be painted at once on as many threads, each canvas on
+    /// one thread only, while `intera` itself is neither painted nor resized.
+    void Fascia(TelaImmagine& intera, int prima, int fine);
 
     /// What has been drawn so far, with its device pixel ratio set. A copy of it does not follow later drawing.
     const QImage& Immagine() const { return m_immagine; }
@@ -67,6 +72,7 @@ private:
     double m_scala = 1;
     QImage m_immagine;
     QRect m_area;            ///< In device pixels.
+    QRect m_righe;           ///< The part of `m_area` that may be written: all of it, or a band.
     QRgb* m_pixel = nullptr; ///< Of `m_immagine`, row after row.
     QPainter m_pittore;      ///< Always active: it paints at once, so it can take turns with direct writes.
     std::map<std::tuple<int, bool, QString>, FonteSchermo> m_fonti;

@@ -62,9 +62,11 @@ private:
 class TelaImmagine::Inchiostro {
 public:
     Inchiostro(const TelaImmagine& tela, const StatoPenna& penna, bool verticale)
-        : m_pixel(tela.m_pixel), m_lunghezza(verticale ? tela.m_area.height() : tela.m_area.width()),
-          m_larghezza(verticale ? tela.m_area.width() : tela.m_area.height()),
-          m_passoLungo(verticale ? m_larghezza : 1), m_passoTraverso(verticale ? 1 : m_lunghezza),
+        : m_pixel(tela.m_pixel), m_primoLungo(verticale ? tela.m_righe.top() : tela.m_righe.left()),
+          m_fineLungo(verticale ? tela.m_righe.bottom() + 1 : tela.m_righe.right() + 1),
+          m_primoTraverso(verticale ? tela.m_righe.left() : tela.m_righe.top()),
+          m_fineTraverso(verticale ? tela.m_righe.right() + 1 : tela.m_righe.bottom() + 1),
+          m_passoLungo(verticale ? tela.m_area.width() : 1), m_passoTraverso(verticale ? 1 : tela.m_area.width()),
           m_conserva(penna.Modo != ModoPenna::Copia),
           m_colore(penna.Modo == ModoPenna::Inverti ? RGB_MASK : AQRgb(penna.Tinta) & RGB_MASK),
           m_spessore(InPixel(penna.Spessore * tela.m_scala)), m_sbalzo((m_spessore - InPixel(tela.m_scala)) / 2),
@@ -78,7 +80,7 @@ public:
     /// The part of a range along the axis that lies on the image, both ends included.
     std::pair<int, int> Visibile(int primo, int ultimo) const
     {
-        return {std::max(primo, 0), std::min(ultimo, m_lunghezza - 1)};
+        return {std::max(primo, m_primoLungo), std::min(ultimo, m_fineLungo - 1)};
     }
 
     /// One step of a figure: the pen's width across the axis. Dots are tied to the image, not to the figure.
@@ -86,8 +88,8 @@ public:
     {
         if (m_puntino && lungo / m_puntino % 2)
             return;
-        const int fine = std::min(traverso - m_sbalzo + m_spessore, m_larghezza);
-        for (int i = std::max(traverso - m_sbalzo, 0); i < fine; ++i)
+        const int fine = std::min(traverso - m_sbalzo + m_spessore, m_fineTraverso);
+        for (int i = std::max(traverso - m_sbalzo, m_primoTraverso); i < fine; ++i)
             Tingi(lungo, i);
     }
 
@@ -104,22 +106,62 @@ public:
         if (inversa)
             std::swap(da, a);
         const int salto = inversa && !m_puntino;
-        const auto [primo, ultimo] = Visibile(da.x() + salto, a.x() - 1 + salto);
+        auto [primo, ultimo] = Visibile(da.x() + salto, a.x() - 1 + salto);
         if (primo > ultimo)
             return;
         // Fixed point with 32 bits of fraction: within reach the error stays far below a pixel.
         const auto pendenza = static_cast<std::int64_t>(0x1p32 * (a.y() - da.y()) / (a.x() - da.x()));
         std::int64_t traverso = (std::int64_t{da.y()} << 32) + (std::int64_t{1} << 31) + pendenza * (primo - da.x());
+        if (!Restringi(primo, ultimo, traverso, pendenza))
+            return;
         if (m_spessore == 1 && m_sbalzo == 0 && !m_puntino) {
             const Inchiostro copia = *this; // stays in registers: for the compiler, a pixel might be one of our members
+            const auto larghezza = static_cast<std::uint64_t>(m_fineTraverso - m_primoTraverso);
+            traverso -= std::int64_t{m_primoTraverso} << 32;
             for (int lungo = primo; lungo <= ultimo; ++lungo, traverso += pendenza) {
-                if (static_cast<std::uint64_t>(traverso >> 32) < static_cast<std::uint64_t>(copia.m_larghezza))
-                    copia.Tingi(lungo, static_cast<int>(traverso >> 32));
+                if (static_cast<std::uint64_t>(traverso >> 32) < larghezza)
+                    copia.Tingi(lungo, static_cast<int>(traverso >> 32) + copia.m_primoTraverso);
             }
         } else {
             for (int lungo = primo; lungo <= ultimo; ++lungo, traverso += pendenza)
                 Segna(lungo, static_cast<int>(traverso >> 32));
         }
+    }
+
+    /// Leaves out the steps at either end whose pen cannot reach what may be written across the axis, as on a band
+    /// of a frame; `traverso` is that of the step `primo`, and follows it. False when no step is left.
+    bool Restringi(int& primo, int& ultimo, std::int64_t& traverso, std::int64_t pendenza) const
+    {
+        // The pen of a step whose pixel across is t covers t - sbalzo up to t - sbalzo + spessore, end excluded.
+        const std::int64_t minimo = std::int64_t{m_primoTraverso} + m_sbalzo - m_spessore + 1;
+        const std::int64_t massimo = std::int64_t{m_fineTraverso} + m_sbalzo - 1;
+        const auto dentro = [&](std::int64_t pixel) { return pixel >= minimo && pixel <= massimo; };
+        // Nearly every line lies all within, which its ends tell at once.
+        if (dentro(traverso >> 32) && dentro((traverso + pendenza * (ultimo - primo)) >> 32))
+            return true;
+        if (pendenza == 0)
+            return false;
+        // The steps k from `primo` at which traverso + pendenza * k crosses a pixel across, counted exactly.
+        const auto passi = [&](std::int64_t pixel) {
+            const __int128 distanza = (static_cast<__int128>(pixel) << 32) - traverso;
+            const __int128 quoziente = distanza / pendenza; // towards zero, then down
+            return distanza % pendenza != 0 && (distanza < 0) != (pendenza < 0) ? quoziente - 1 : quoziente;
+        };
+        // Between the first step that reaches `minimo` and the last that stays within `massimo`, one to spare each
+        // side.
+        __int128 primoPasso = pendenza > 0 ? passi(minimo) : passi(massimo + 1);
+        __int128 ultimoPasso = pendenza > 0 ? passi(massimo + 1) : passi(minimo);
+        primoPasso -= 1;
+        ultimoPasso += 1;
+        const __int128 lunghezza = ultimo - primo;
+        const auto inizio = static_cast<int>(std::clamp<__int128>(primoPasso, 0, lunghezza));
+        const auto fine = static_cast<int>(std::clamp<__int128>(ultimoPasso, 0, lunghezza));
+        if (primoPasso > lunghezza || ultimoPasso < 0)
+            return false;
+        traverso += pendenza * inizio;
+        ultimo = primo + fine;
+        primo += inizio;
+        return true;
     }
 
     /// The two stretches of an ellipse that lie within `semiampiezza` of its centre along the axis.
@@ -157,8 +199,11 @@ private:
     }
 
     QRgb* m_pixel;
-    int m_lunghezza;
-    int m_larghezza;
+    /// The rows or columns that may be written, first included and end excluded, along the axis and across it.
+    int m_primoLungo;
+    int m_fineLungo;
+    int m_primoTraverso;
+    int m_fineTraverso;
     std::ptrdiff_t m_passoLungo;
     std::ptrdiff_t m_passoTraverso;
     bool m_conserva; ///< The colour is combined with the pixel by exclusive or.
@@ -193,7 +238,7 @@ void TelaImmagine::Pixel(QPointF punto, Colore colore)
         return;
     const QPoint p = ArrotondaAPortata(punto * m_scala);
     if (m_scala < 2) {
-        if (m_area.contains(p))
+        if (m_righe.contains(p))
             m_pixel[qsizetype{p.y()} * m_area.width() + p.x()] = AQRgb(colore) | ~RGB_MASK;
         return;
     }

@@ -4,7 +4,12 @@
 #include "cad/core/Entita.h"
 #include "cad/entities/PittoreTela.h"
 
+#include <memory>
+
 namespace korvine {
+
+class Squadra;
+class TelaImmagine;
 
 /// What the look of the entities depends on, appends to their list apart. While it stays the same, what was made
 /// from them is still good.
@@ -31,9 +36,15 @@ public:
     void Aggiorna();
     /// Paints what `DisegnaEntita` would. The list must be up to date.
     void Riproduci(PittoreTela& pittore) const;
+    /// Paints on `tela`, which shows `Vista`, exactly what `Riproduci` would, in bands of rows that the threads of
+    /// `squadra` share out: a band gets only the items that reach it, in their order. A short list is painted whole.
+    /// `fasce` holds a canvas for each thread, which no other thread ever uses. The list must be up to date.
+    void RiproduciInFasce(TelaImmagine& tela, Squadra& squadra, std::span<const std::unique_ptr<TelaImmagine>> fasce);
 
 private:
     class Registratore;
+    class Bande;
+    class Misuratore;
 
     enum class Tipo : unsigned { Linea, Simbolo, Curva, Entita };
 
@@ -53,12 +64,21 @@ private:
     };
 
     void Riavvolgi(const Segnalibro& segnalibro);
+    /// The first and the last band that an item reaches, or nothing when it does not show.
+    std::optional<std::pair<int, int>> Raggiunte(const RFRigen& elemento, const Bande& bande,
+                                                 Misuratore& misuratore) const;
+    /// `curve` holds the curves that the items name.
+    static void Dipingi(PittoreTela& pittore, const RFRigen& elemento, std::span<const Ellisse> curve);
 
     std::vector<RFRigen> m_elementi;
     std::vector<Ellisse> m_curve;
     AspettoDisegno m_aspetto;
     int m_registrati = 0;
     Segnalibro m_ultimaEntita;
+    /// For each piece of the list and each band, the places of the items of the piece that reach the band; and for
+    /// each item the first and the last band, one in a byte. Kept from frame to frame only for their room.
+    std::vector<std::vector<int>> m_scomparti;
+    std::vector<std::uint16_t> m_raggiunte;
 };
 
 } // namespace korvine

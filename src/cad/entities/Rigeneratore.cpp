@@ -5,6 +5,7 @@
 #include "cad/entities/Generi.h"
 #include "cad/entities/ListaRigenerazione.h"
 #include "cad/entities/Segni.h"
+#include "platform/Squadra.h"
 #include "platform/TelaImmagine.h"
 
 #include <utility>
@@ -41,19 +42,28 @@ void DisegnaDaRecord(Tela& tela, int primo)
         DisegnaEntita(pittore, entita);
 }
 
-void DisegnaDaLista(Tela& tela, ListaRigenerazione& lista)
+/// The display list and the threads that paint it.
+struct Pittura {
+    ListaRigenerazione& Lista;
+    korvine::Squadra& Squadra;
+    std::span<const std::unique_ptr<TelaImmagine>> Fasce;
+};
+
+void DisegnaDaLista(TelaImmagine& tela, const Pittura& pittura)
 {
-    lista.Aggiorna();
+    pittura.Lista.Aggiorna();
+    if (pittura.Squadra.Fili() > 1)
+        return pittura.Lista.RiproduciInFasce(tela, pittura.Squadra, pittura.Fasce);
     PittoreTela pittore(tela);
-    lista.Riproduci(pittore);
+    pittura.Lista.Riproduci(pittore);
 }
 
-void DisegnaTutto(TelaImmagine& tela, ListaRigenerazione& lista)
+void DisegnaTutto(TelaImmagine& tela, const Pittura& pittura)
 {
     tela.Cancella(Impostazioni.ColoreSfondo);
     Passata(Agganci.DisegnaImmagini, tela);
     if (Impostazioni.ModoRigenerazione != 0)
-        DisegnaDaLista(tela, lista);
+        DisegnaDaLista(tela, pittura);
     else
         DisegnaDaRecord(tela, 0);
     Passata(Agganci.EvidenziaSelezione, tela);
@@ -86,12 +96,30 @@ std::optional<int> PrimoDaDipingere(int dipinti)
 } // namespace
 
 struct Rigeneratore::Stato {
+    explicit Stato(int fili) : Squadra(fili)
+    {
+        for (int filo = 0; filo < Squadra.Fili(); ++filo)
+            Fasce.push_back(std::make_unique<TelaImmagine>());
+    }
+    ~Stato()
+    {
+        // A canvas keeps fonts that belong to the thread that painted with them.
+        Squadra.SuOgniFilo([&](int filo) { Fasce[filo].reset(); });
+    }
+
     ListaRigenerazione Lista;
     std::optional<Scena> Dipinta;
     int RecordDipinti = 0;
+    korvine::Squadra Squadra;
+    std::vector<std::unique_ptr<TelaImmagine>> Fasce; ///< One for each thread.
 };
 
-Rigeneratore::Rigeneratore() : m_stato(std::make_unique<Stato>()) {}
+Rigeneratore::Rigeneratore(int fili) : m_stato(std::make_unique<Stato>(fili)) {}
+
+int Rigeneratore::FiliPredefiniti()
+{
+    return Squadra::FiliUtili();
+}
 
 Rigeneratore::~Rigeneratore() = default;
 
@@ -103,7 +131,7 @@ bool Rigeneratore::Aggiorna(TelaImmagine& tela)
     const int dipinti = std::exchange(m_stato->RecordDipinti, Database.ListaEntita.Conta());
     const std::optional<int> primo = stessaScena ? PrimoDaDipingere(dipinti) : std::nullopt;
     if (!primo)
-        DisegnaTutto(tela, m_stato->Lista);
+        DisegnaTutto(tela, {m_stato->Lista, m_stato->Squadra, m_stato->Fasce});
     else if (dipinti < Database.ListaEntita.Conta())
         DisegnaAggiunte(tela, *primo);
     else

@@ -9,7 +9,8 @@ class TelaImmagine;
 
 class Rigeneratore {
 public:
-    Rigeneratore();
+    /// Paints on `fili` threads, the window's included; the picture is the same for any number.
+    explicit Rigeneratore(int fili = FiliPredefiniti());
     ~Rigeneratore();
 
     /// Brings `tela`, which has the size of `Vista` and is the same from call to call, up to date, and tells whether
@@ -18,6 +19,8 @@ public:
 
     /// Has the next `Aggiorna` paint the whole picture, as after a change of settings.
     void Invalida();
+
+    static int FiliPredefiniti();
 
 private:
     struct Stato;

@@ -5,8 +5,11 @@
 #include "cad/core/Tabelle.h"
 #include "cad/core/Ucs.h"
 #include "cad/entities/Aree.h"
+#include "cad/entities/Blocchi.h"
 #include "cad/entities/Curve.h"
+#include "cad/entities/DefinizioniBlocchi.h"
 #include "cad/entities/Estensioni.h"
+#include "cad/entities/Generi.h"
 #include "cad/entities/Linee.h"
 #include "cad/entities/PittoreTela.h"
 #include "cad/entities/Polilinee.h"
@@ -16,6 +19,8 @@
 #include "cad/entities/Tratti.h"
 #include "platform/TelaImmagine.h"
 #include "support/ProvaDisegno.h"
+
+#include <random>
 
 namespace korvine {
 namespace {
@@ -96,6 +101,126 @@ TEST_F(Rigenerazione, FastShowsWhatPlainShowsAtEveryZoomAndAfterEveryChange)
         modifica();
         ComeDaiRecord();
     }
+}
+
+/// A drawing of every kind of item, many of them across the borders of the bands that threads paint.
+void DisegnoDiOgniGenere()
+{
+    const auto tipo = [](const char* nome, std::vector<InfoElementoTipoLinea> elementi) {
+        return IndiceATipoLinea(Database.ListaTipiLinea.Aggiungi({.Nome = nome, .Elementi = std::move(elementi)}));
+    };
+    const std::array tipi{DaLayer, tipo("TRATTI", {{TipoTratto::Linea, 2}, {TipoTratto::Spazio, 1}}),
+                          tipo("PUNTI", {{TipoTratto::Punto, 0}, {TipoTratto::Spazio, 0.7}}),
+                          tipo("CROCI", {{TipoTratto::Croce, 1.5}, {TipoTratto::Spazio, 1}, {TipoTratto::Linea, 3}})};
+
+    CreaEntitaCerchioRaggio({.Tinta = 0x00FF00}, NelCampo(-5, 10), 3);
+    CreaEntitaLinea({.Tinta = 0xFFFF00, .TipoLinea = tipi[3]}, NelCampo(-8, 8), NelCampo(0, 14));
+    CreaEntitaTesto({}, {.Testo = "Pozzo", .Punto = NelCampo(-5, 10), .Altezza = 2});
+    const QString prima = "PRIMO";
+    ASSERT_TRUE(AggiungiDefinizioneBlocco({.Nome = prima, .Base = NelCampo(-5, 10)}));
+    for (const InfoEntita& record : Database.ListaEntita)
+        Database.ListaBlocchi.Aggiungi(record);
+    SvuotaElenco(Database.ListaEntita);
+
+    std::mt19937 caso(39);
+    std::uniform_real_distribution<double> dove(-5, 105);
+    std::uniform_real_distribution<double> passo(-3, 3);
+    for (int i = 0; i < 1500; ++i) {
+        const Punto3D da = NelCampo(dove(caso), dove(caso) * 0.75);
+        const Attributi attributi{.Tinta = static_cast<Colore>(caso() & 0xFFFFFF), .TipoLinea = tipi[i % 4]};
+        switch (i % 6) {
+        case 0:
+        case 1: CreaEntitaLinea(attributi, da, da + Punto3D{passo(caso), passo(caso), 0}); break;
+        case 2: CreaEntitaPunto(attributi, da); break;
+        case 3: CreaEntitaCerchioRaggio(attributi, da, std::abs(passo(caso)) + 0.1); break;
+        case 4: CreaEntitaArcoAngoli(attributi, {da.XY(), std::abs(passo(caso)) + 1, 0.5, 5}); break;
+        case 5: CreaEntitaEllisse(attributi, {da.XY(), {passo(caso), 2}, 0.3, 1, 4}); break;
+        }
+    }
+    // Long figures that cross every band, and one far larger than the view.
+    for (int i = 0; i < 4; ++i)
+        CreaEntitaLinea({.TipoLinea = tipi[i]}, NelCampo(i * 20, -10), NelCampo(100 - i * 20, 90));
+    for (int raggio = 0; raggio < 24; ++raggio) {
+        const Punto2D verso = Versore(raggio * 0.1309 + 0.01 * (raggio % 3)) * 70;
+        CreaEntitaLinea({.Tinta = static_cast<Colore>(0x40C0C0 + raggio * 0x010203), .TipoLinea = tipi[raggio % 3]},
+                        ConQuota(NelCampo(50, 37).XY() - verso, 0), ConQuota(NelCampo(50, 37).XY() + verso, 0));
+    }
+    CreaEntitaCerchioRaggio({.Tinta = Tinta}, NelCampo(50, 37), 30);
+    CreaEntitaCerchioRaggio({.TipoLinea = tipi[1]}, NelCampo(50, 37), 5000);
+    CreaPolilinea({.TipoLinea = tipi[3]}, std::array{Vertice{NelCampo(5, 5), 0.7}, Vertice{NelCampo(40, 70)},
+                                                     Vertice{NelCampo(95, 10), -0.4}, Vertice{NelCampo(5, 5)}});
+    CreaArea({}, {.Modello = RiempimentoSolido, .Tinta = 0x3060A0},
+             std::array{NelCampo(60, 2), NelCampo(98, 30), NelCampo(70, 70)});
+    const int area = CreaArea({}, {.Modello = CercaTratteggio("ORIZZONTALE"), .Tinta = 0xA0A000, .Angolo = 0.4},
+                              std::array{NelCampo(2, 30), NelCampo(45, 35), NelCampo(30, 72), NelCampo(0, 60)});
+    CreaIsola(area, {}, std::array{NelCampo(10, 45), NelCampo(20, 45), NelCampo(15, 55)});
+    for (int i = 0; i < 5; ++i)
+        AggiungiInserimentoBlocco({}, prima,
+                                  {.Punto = NelCampo(20 + i * 15, 20 + i * 9),
+                                   .Scala = {i % 2 ? -1.5 : 1.0, 1.0 + i * 0.5, 1},
+                                   .Rotazione = i * 0.9});
+    // Texts turned, mirrored, repeated, of figures, too low to read, and far larger than a band.
+    const std::array testi{"Vigna 12", "Vigna 12", "1234.5", "Filare Sud", "x"};
+    for (int i = 0; i < 30; ++i)
+        CreaEntitaTesto({.Tinta = static_cast<Colore>(0x808080 + i * 0x030507)},
+                        {.Testo = testi[i % 5],
+                         .Punto = NelCampo(3 * i, 2.4 * i),
+                         .Altezza = i % 7 == 6 ? 0.1 : 1 + i % 4,
+                         .Rotazione = i * 0.45,
+                         .FattoreLarghezza = i % 3 == 2 ? -1.0 : 1.0 + i % 2});
+    CreaEntitaTesto({}, {.Testo = "Grande", .Punto = NelCampo(10, 10), .Altezza = 50, .Rotazione = 0.2});
+}
+
+TEST_F(Rigenerazione, BandsOnAnyNumberOfThreadsPaintWhatOneThreadPaintsWhole)
+{
+    Impostazioni.ModoRigenerazione = 1;
+    Impostazioni.TipoPunto = 34;
+    Impostazioni.DimensionePunto = 6;
+    DisegnoDiOgniGenere();
+    for (int i = 0; i < Database.ListaEntita.Conta(); i += 7)
+        Database.ListaEntita.Seleziona(i, Selezionato);
+
+    // A picture under everything and, over it all, highlights and grips with the inverting pen.
+    QImage figura(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < figura.height(); ++y)
+        for (int x = 0; x < figura.width(); ++x)
+            figura.setPixel(x, y, qRgb(x * 6, y * 8, 90));
+    Agganci.DisegnaImmagini = [&](Tela& tela) {
+        tela.Figura(figura, QTransform().rotate(20).scale(9, 7).translate(10, -5), {.Opacita = 0.8, .Levigata = true});
+    };
+    Agganci.EvidenziaSelezione = [](Tela& tela) {
+        for (const Entita entita : EntitaDi(Database.ListaEntita))
+            if (entita->Selezionata()) {
+                DisegnaEntita(Elastico(tela), entita);
+                const QPointF presa = PittoreTela(tela).SullaTela(entita->P1.XY());
+                tela.Riquadro(presa - QPointF(3, 3), presa + QPointF(4, 4));
+            }
+    };
+
+    const Inquadratura vedute[] = {{0.125, Campo}, {0.05, NelCampo(20, 15).XY()}, {0.6, Campo - Punto2D{60, 40}}};
+    for (const double scala : {1.0, 2.0})
+        for (const double spessore : {1.0, 3.0})
+            for (const Inquadratura& veduta : vedute) {
+                SCOPED_TRACE(
+                    QString("scale %1, pen %2, view %3").arg(scala).arg(spessore).arg(veduta.ScalaVista).toStdString());
+                Vista.Inquadra(veduta);
+                TelaImmagine attesa({800, 600}, scala);
+                attesa.Penna.Spessore = spessore;
+                Rigeneratore(1).Aggiorna(attesa);
+                const QImage& pixel = attesa.Immagine();
+                EXPECT_GT(
+                    std::ranges::count_if(std::views::iota(0, pixel.height()),
+                                          [&](int y) { return pixel.pixel(pixel.width() / 2, y) != qRgb(0, 0, 0); }),
+                    pixel.height() / 20)
+                    << "the picture is not empty";
+                for (const int fili : {2, 3, 8}) {
+                    TelaImmagine tela({800, 600}, scala);
+                    tela.Penna.Spessore = spessore;
+                    Rigeneratore(fili).Aggiorna(tela);
+                    EXPECT_TRUE(tela.Immagine() == attesa.Immagine()) << fili << " threads";
+                    EXPECT_EQ(tela.Penna.Spessore, spessore);
+                }
+            }
 }
 
 TEST_F(Rigenerazione, AMarkOutlivesAppendsButNotAWholeRepaint)
