@@ -84,15 +84,35 @@ QString DecodificaTesto(QByteArrayView byte)
     return byte.startsWith(MarcaUtf8) ? QString::fromUtf8(byte.sliced(MarcaUtf8.size())) : DaAnsi(byte);
 }
 
+std::vector<QStringView> VisteRighe(QStringView testo)
+{
+    std::vector<QStringView> righe;
+    // The next CR and the next LF, each looked for again only once it is passed: one scan of the text for each.
+    qsizetype cr = testo.indexOf(u'\r');
+    qsizetype lf = testo.indexOf(u'\n');
+    for (qsizetype inizio = 0; inizio < testo.size();) {
+        const qsizetype fine = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
+        if (fine < 0) {
+            righe.push_back(testo.sliced(inizio));
+            break;
+        }
+        righe.push_back(testo.sliced(inizio, fine - inizio));
+        inizio = fine + (fine == cr && lf == fine + 1 ? 2 : 1);
+        if (cr >= 0 && cr < inizio)
+            cr = testo.indexOf(u'\r', inizio);
+        if (lf >= 0 && lf < inizio)
+            lf = testo.indexOf(u'\n', inizio);
+    }
+    return righe;
+}
+
 QStringList DividiRighe(const QString& testo)
 {
+    const std::vector<QStringView> viste = VisteRighe(testo);
     QStringList righe;
-    for (QStringView resto = testo; !resto.isEmpty();) {
-        const auto fine = std::ranges::find_if(resto, [](QChar c) { return c == u'\r' || c == u'\n'; });
-        righe.append(QStringView(resto.begin(), fine).toString());
-        resto = QStringView(fine, resto.end());
-        resto = resto.mid(resto.startsWith(u"\r\n") ? 2 : 1);
-    }
+    righe.reserve(qsizetype(viste.size()));
+    for (const QStringView riga : viste)
+        righe.append(riga.toString());
     return righe;
 }
 

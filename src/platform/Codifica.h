@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace korvine {
 
@@ -31,6 +32,8 @@ QString DecodificaTesto(QByteArrayView byte);
 
 /// Splits at CR LF, LF or CR. A break at the very end opens no further line.
 QStringList DividiRighe(const QString& testo);
+/// The lines that `DividiRighe` gives, as views into `testo`.
+std::vector<QStringView> VisteRighe(QStringView testo);
 /// Ends every line with CR LF.
 QString UnisciRighe(const QStringList& righe);
 

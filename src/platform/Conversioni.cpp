@@ -19,7 +19,7 @@ constexpr int MassimoCifreIntere = std::numeric_limits<double>::max_exponent10 +
 
 /// Runs a reader of bytes on a text, without allocating for texts as short as numbers are.
 template <class Lettore>
-auto LeggiComeAscii(const QString& testo, Lettore lettore)
+auto LeggiComeAscii(QStringView testo, Lettore lettore)
 {
     QVarLengthArray<char, 64> byte(testo.size());
     std::ranges::transform(testo, byte.begin(), [](QChar c) { return c.unicode() < 0x80 ? char(c.unicode()) : '?'; });
@@ -120,12 +120,22 @@ std::optional<double> LeggiReale(const QString& testo)
     return LeggiComeAscii(testo, LeggiRealeAscii);
 }
 
+std::optional<double> LeggiReale(QStringView testo)
+{
+    return LeggiComeAscii(testo, LeggiRealeAscii);
+}
+
 std::optional<int> LeggiInteroAscii(std::string_view testo)
 {
     return LeggiInteroDiTipo<int>(testo);
 }
 
 std::optional<int> LeggiIntero(const QString& testo)
+{
+    return LeggiComeAscii(testo, LeggiInteroAscii);
+}
+
+std::optional<int> LeggiIntero(QStringView testo)
 {
     return LeggiComeAscii(testo, LeggiInteroAscii);
 }

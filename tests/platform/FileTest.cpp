@@ -36,6 +36,25 @@ TEST(Codifica, AllBytesRoundTripAndAgreeWithPython)
                  {}, InUtf16(DaAnsi(byte)));
 }
 
+TEST(Codifica, LinesSplitAtEachKindOfBreakAndNoneOpensAfterTheLast)
+{
+    const std::pair<QString, QStringList> casi[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\r", {"a"}},
+        {"\n\n", {"", ""}},
+        {"a\r\nb", {"a", "b"}},
+        {"\r\r\n", {"", ""}},
+        {"\n\rb", {"", "", "b"}},
+        {"a\rb\nc\r\n\r\nd", {"a", "b", "c", "", "d"}},
+    };
+    for (const auto& [testo, righe] : casi) {
+        EXPECT_EQ(DividiRighe(testo), righe) << testo.toStdString();
+        EXPECT_EQ(std::ssize(VisteRighe(testo)), righe.size()) << testo.toStdString();
+    }
+}
+
 TEST(File, LinesComeFromEveryEncodingAndLineEnd)
 {
     const CartellaDiProva cartella;
