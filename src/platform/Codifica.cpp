@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QtEndian>
 
 #include <algorithm>
 #include <string_view>
@@ -75,6 +76,13 @@ QByteArray InUtf16(const QString& testo)
 {
     QByteArray byte = QStringEncoder(QStringEncoder::Utf16LE)(testo);
     return byte.prepend(MarcaLittleEndian);
+}
+
+void AccodaUtf16(QByteArray& byte, QStringView testo)
+{
+    const qsizetype inizio = byte.size();
+    byte.resize(inizio + 2 * testo.size());
+    qToLittleEndian<char16_t>(testo.utf16(), testo.size(), byte.data() + inizio);
 }
 
 QString DecodificaTesto(QByteArrayView byte)

@@ -143,7 +143,21 @@ Risultato<QStringList> CaricaTestoUnicode(const QString& percorso)
 
 Esito SalvaTestoUnicode(const QString& percorso, const QStringList& righe)
 {
-    return ScriviFile(percorso, InUtf16(UnisciRighe(righe)));
+    // A block at a time: the whole text, and then its bytes, would each take as much memory as the file.
+    return ScriviFileCon(percorso, [&](QIODevice& file) {
+        QByteArray blocco;
+        blocco.reserve(2 * BloccoDiCopia);
+        AccodaUtf16(blocco, u"\uFEFF");
+        for (const QString& riga : righe) {
+            AccodaUtf16(blocco, riga);
+            AccodaUtf16(blocco, u"\r\n");
+            if (blocco.size() >= BloccoDiCopia) {
+                file.write(blocco);
+                blocco.resize(0);
+            }
+        }
+        file.write(blocco);
+    });
 }
 
 Esito CopiaFile(const QString& origine, const QString& destinazione)

@@ -69,6 +69,12 @@ TEST(File, LinesComeFromEveryEncodingAndLineEnd)
     EXPECT_FALSE(VerificaFileUnicode(cartella.Percorso("a.txt")));
     ASSERT_TRUE(SalvaTestoUnicode(cartella.Percorso("u.txt"), {"中"}));
     EXPECT_EQ(cartella.Leggi("u.txt").toHex(), "fffe2d4e0d000a00");
+    // Written a block at a time, a text longer than a block is what its bytes are at once.
+    const QStringList lunghe(30'000, QString(40, u'中') + "§\U0001F600");
+    ASSERT_TRUE(SalvaTestoUnicode(cartella.Percorso("l.txt"), lunghe));
+    EXPECT_EQ(cartella.Leggi("l.txt"), InUtf16(UnisciRighe(lunghe)));
+    ASSERT_TRUE(SalvaTestoUnicode(cartella.Percorso("v.txt"), {}));
+    EXPECT_EQ(cartella.Leggi("v.txt").toHex(), "fffe");
     EXPECT_EQ(*CaricaTestoUnicode(cartella.Scrivi("u.txt", "\x2D\x4E")), QStringList("中"));
     EXPECT_TRUE(LeggiRighe(cartella.Percorso("manca.txt")).Motivo().contains("manca.txt"));
 
