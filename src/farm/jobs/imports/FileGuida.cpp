@@ -172,6 +172,14 @@ public:
 
     void Leggi()
     {
+        LeggiRecord();
+        if (m_ora)
+            OraFine();
+    }
+
+private:
+    void LeggiRecord()
+    {
         const std::vector<int> record = TrovaRecord(m_righe);
         std::optional<Campi> seguente = record.empty() ? std::nullopt : Traccia(record.front());
         for (std::size_t i = 0; i < record.size(); ++i) {
@@ -191,7 +199,6 @@ public:
             LeggiAvvisi();
     }
 
-private:
     /// Nothing for a drawing record. The first track record decides the separator of all.
     std::optional<Campi> Traccia(int riga)
     {
@@ -207,14 +214,29 @@ private:
 
     void AnnotaOra(const Campi& traccia)
     {
-        SchedaLavoro& scheda = m_contenuto.Scheda;
-        // Many records share a second.
-        if (m_ora && traccia.Vista(OraTraccia) == *m_ora)
+        // Many records share a second. The time is spelt out for the points that are kept, and at the end.
+        const QStringView ora = traccia.Vista(OraTraccia);
+        if (m_ora && ora == *m_ora)
             return;
-        const QString& ora = m_ora.emplace(traccia.Testo(OraTraccia));
-        scheda.OraFine = ora.isEmpty() ? ora : ora.left(2) + u':' + ora.mid(2, 2) + u':' + ora.mid(4, 2);
-        if (scheda.OraInizio.isEmpty())
-            scheda.OraInizio = scheda.OraFine;
+        if (!m_ora)
+            m_ora.emplace();
+        m_ora->resize(0);
+        m_ora->append(ora);
+        m_oraScritta = false;
+        if (m_contenuto.Scheda.OraInizio.isEmpty())
+            m_contenuto.Scheda.OraInizio = OraFine();
+    }
+
+    /// The time of the last track record, as "hh:mm:ss".
+    const QString& OraFine()
+    {
+        QString& fine = m_contenuto.Scheda.OraFine;
+        if (!m_oraScritta) {
+            const QString& ora = *m_ora;
+            fine = ora.isEmpty() ? ora : ora.left(2) + u':' + ora.mid(2, 2) + u':' + ora.mid(4, 2);
+            m_oraScritta = true;
+        }
+        return fine;
     }
 
     void LeggiTraccia(const Campi& campi, QStringView passataSeguente)
@@ -232,8 +254,7 @@ private:
             m_posto = 0;
         }
         if (m_posto % m_passo == 0 || m_posto == m_passo / 2 || passata != passataSeguente)
-            Aggiungi(posizione, contorno ? QString("CONTORNO") : "PASSATA" + m_passata).Tempo =
-                m_contenuto.Scheda.OraFine;
+            Aggiungi(posizione, contorno ? QString("CONTORNO") : "PASSATA" + m_passata).Tempo = OraFine();
     }
 
     void LeggiDisegno(int riga)
@@ -279,7 +300,8 @@ private:
     QChar m_separatore;
     int m_numero = 0;
     QString m_passata;
-    std::optional<QString> m_ora; ///< As the last record wrote it.
+    std::optional<QString> m_ora; ///< As the last track record wrote it.
+    bool m_oraScritta = false;    ///< Whether the job's end time is that one already.
     int m_posto = 0;              ///< In the pass, from 0.
 };
 
