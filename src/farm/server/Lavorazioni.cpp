@@ -337,6 +337,10 @@ void AccodaLavorazione(const QStringList& righe, QStringList& elenco, ContatoriL
 QStringList CombinaLavorazioni(const std::vector<FileLavorazione>& files)
 {
     QStringList elenco;
+    qsizetype righe = 0;
+    for (const FileLavorazione& file : files)
+        righe += file.Righe.size();
+    elenco.reserve(righe + 1);
     ContatoriLavorazione contatori;
     double somme[3] = {};
     bool primaTraccia = true;
