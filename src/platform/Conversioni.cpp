@@ -135,8 +135,36 @@ std::optional<int> LeggiIntero(const QString& testo)
     return LeggiComeAscii(testo, LeggiInteroAscii);
 }
 
+bool NumeroSemplice(QStringView testo)
+{
+    constexpr int MassimoCifre = 18;
+    const QStringView cifre = testo.startsWith(u'-') ? testo.sliced(1) : testo;
+    int numeroCifre = 0;
+    bool punto = false;
+    for (const QChar c : cifre) {
+        if (c == u'.' && !punto)
+            punto = true;
+        else if (c >= u'0' && c <= u'9')
+            ++numeroCifre;
+        else
+            return false;
+    }
+    return numeroCifre > 0 && numeroCifre <= MassimoCifre;
+}
+
 std::optional<int> LeggiIntero(QStringView testo)
 {
+    // Most integers in files are a few digits, perhaps after a minus: those need no conversion to bytes.
+    constexpr qsizetype MassimoCifre = 9;
+    const bool negativo = testo.startsWith(u'-');
+    const QStringView cifre = testo.sliced(negativo);
+    if (!cifre.isEmpty() && cifre.size() <= MassimoCifre &&
+        std::ranges::all_of(cifre, [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        int valore = 0;
+        for (const QChar c : cifre)
+            valore = valore * 10 + (c.unicode() - u'0');
+        return negativo ? -valore : valore;
+    }
     return LeggiComeAscii(testo, LeggiInteroAscii);
 }
 

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QSysInfo>
+#include <QtEndian>
 
 #include <cstdio>
 
@@ -128,6 +130,32 @@ Esito ScriviRigheFedeli(const QString& percorso, const QStringList& righe)
 {
     const bool ansi = std::ranges::all_of(righe, [](const QString& riga) { return RappresentabileInAnsi(riga); });
     return ansi ? ScriviRighe(percorso, righe) : SalvaTestoUnicode(percorso, righe);
+}
+
+Risultato<QString> LeggiTesto(const QString& percorso, QString (*altrimenti)(QByteArrayView))
+{
+    QFile file(RisolviPercorso(percorso));
+    if (!file.open(QIODevice::ReadOnly))
+        return ErroreDiLettura(file);
+    if (const QByteArray marca = file.read(2); HaMarcaUtf16(marca)) {
+        QString testo((file.size() - marca.size()) / 2, Qt::Uninitialized);
+        PreferisciPagineGrandi(testo.constData(), 2 * testo.size());
+        const qint64 attesi = 2 * testo.size();
+        // A file that is not as long as it says, or changes meanwhile, is read the usual way.
+        if (file.read(reinterpret_cast<char*>(testo.data()), attesi) == attesi && file.read(1).isEmpty() &&
+            file.error() == QFile::NoError) {
+            const bool grande = marca == QByteArrayView("\xFE\xFF");
+            if (grande != (QSysInfo::ByteOrder == QSysInfo::BigEndian))
+                for (QChar& carattere : testo)
+                    carattere = QChar(qbswap(carattere.unicode()));
+            return testo;
+        }
+    }
+    file.close();
+    const Risultato<QByteArray> byte = LeggiFile(percorso);
+    if (!byte)
+        return Errore(byte.Motivo());
+    return HaMarcaUtf16(*byte) ? DaUtf16(*byte) : altrimenti(*byte);
 }
 
 bool VerificaFileUnicode(const QString& percorso)

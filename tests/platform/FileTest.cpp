@@ -84,6 +84,22 @@ TEST(File, LinesComeFromEveryEncodingAndLineEnd)
     EXPECT_EQ(*LeggiRighe(cartella.Percorso("f.txt")), righe + QStringList("中"));
 }
 
+TEST(File, TextReadStraightIsWhatItsBytesDecodeTo)
+{
+    const CartellaDiProva cartella;
+    for (const QByteArray& byte : {QByteArray::fromHex("fffe 4100 2d4e 3dd8 00de 0d00 0a00"),
+                                   QByteArray::fromHex("feff 0041 4e2d d83d de00 000a"), QByteArray::fromHex("fffe"),
+                                   QByteArray::fromHex("fffe 4100 42"), QByteArray::fromHex("fffe 00dc 00d8"),
+                                   QByteArray("\xA7"
+                                              "a=b\r\n"),
+                                   QByteArray()}) {
+        const Risultato<QString> letto = LeggiTesto(cartella.Scrivi("t.txt", byte), DaAnsi);
+        ASSERT_TRUE(letto) << byte.toHex().constData();
+        EXPECT_EQ(*letto, HaMarcaUtf16(byte) ? DaUtf16(byte) : DaAnsi(byte)) << byte.toHex().constData();
+    }
+    EXPECT_TRUE(LeggiTesto(cartella.Percorso("manca.txt"), DaAnsi).Motivo().contains("manca.txt"));
+}
+
 TEST(File, AFailedWriteLeavesTheOldFileAndNoOther)
 {
     const CartellaDiProva cartella;

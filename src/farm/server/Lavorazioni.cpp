@@ -317,8 +317,9 @@ void AccodaLavorazione(const QStringList& righe, QStringList& elenco, ContatoriL
         } else if (chiave == u"PT") {
             // A point with no place or no pass ends the import here, before it reaches a job.
             const CampiPunto campi(riga);
-            std::ignore = Reale(campi.Vista(0).left(20));
-            std::ignore = Reale(campi.Vista(1));
+            for (const QStringView numero : {campi.Vista(0).left(20), campi.Vista(1)})
+                if (!NumeroSemplice(numero))
+                    std::ignore = Reale(numero);
             const int numero = Intero(campi.Vista(CampoPassata - 1));
             if (numero == -1) {
                 elenco << riga;

@@ -39,6 +39,12 @@ public:
     }
     QString Testo(int campo) const { return Vista(campo).toString(); }
     double Reale(int campo) const { return Esigito(LeggiReale(Vista(campo)), campo); }
+    /// Throws as `Reale` would, sparing the conversion where it can.
+    void Verifica(int campo) const
+    {
+        if (!NumeroSemplice(Vista(campo)))
+            std::ignore = Reale(campo);
+    }
     int Intero(int campo) const { return Esigito(LeggiIntero(Vista(campo)), campo); }
     Punto3D Punto(int est) const { return {Reale(est), Reale(est + 1), Reale(est + 2)}; }
 
@@ -243,8 +249,10 @@ private:
     {
         // A planting layout's own file leaves the height empty: such a point has none.
         const bool senzaQuota = VistaSenzaSpazi(campi.Vista(QuotaTraccia)).isEmpty();
-        const Punto3D posizione = {campi.Reale(EstTraccia), campi.Reale(NordTraccia),
-                                   senzaQuota ? QuotaMancante : campi.Reale(QuotaTraccia)};
+        // Every record's numbers must read, but only a kept point needs their values.
+        for (const int campo : {EstTraccia, NordTraccia, QuotaTraccia})
+            if (campo != QuotaTraccia || !senzaQuota)
+                campi.Verifica(campo);
         const bool contorno = campi.Intero(PassataTraccia) == -1;
         const QStringView passata = campi.Vista(PassataTraccia);
         if (passata == m_passata) {
@@ -253,8 +261,11 @@ private:
             m_passata = passata.toString();
             m_posto = 0;
         }
-        if (m_posto % m_passo == 0 || m_posto == m_passo / 2 || passata != passataSeguente)
-            Aggiungi(posizione, contorno ? QString("CONTORNO") : "PASSATA" + m_passata).Tempo = OraFine();
+        if (m_posto % m_passo != 0 && m_posto != m_passo / 2 && passata == passataSeguente)
+            return;
+        const Punto3D posizione = {campi.Reale(EstTraccia), campi.Reale(NordTraccia),
+                                   senzaQuota ? QuotaMancante : campi.Reale(QuotaTraccia)};
+        Aggiungi(posizione, contorno ? QString("CONTORNO") : "PASSATA" + m_passata).Tempo = OraFine();
     }
 
     void LeggiDisegno(int riga)
@@ -352,14 +363,11 @@ ContenutoGuida AnalizzaFileGuida(const QStringList& righe, int passo)
 Risultato<ContenutoGuida> LeggiFileGuida(const QString& file, int passo)
 {
     try {
-        QString testo;
-        {
-            const Risultato<QByteArray> byte = LeggiFile(file);
-            if (!byte)
-                return Errore(byte.Motivo());
-            // Never UTF-8: the separators are single bytes.
-            testo = HaMarcaUtf16(*byte) ? DaUtf16(*byte) : DaAnsi(*byte);
-        }
+        // Never UTF-8: the separators are single bytes.
+        const Risultato<QString> letto = LeggiTesto(file, DaAnsi);
+        if (!letto)
+            return Errore(letto.Motivo());
+        const QString& testo = *letto;
         const qsizetype finePrima = testo.indexOf(u'\n');
         if (!testo.contains(u'=') ||
             QStringView(testo).first(finePrima < 0 ? testo.size() : finePrima).contains(QChar()))
