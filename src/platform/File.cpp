@@ -138,8 +138,9 @@ Risultato<QString> LeggiTesto(const QString& percorso, QString (*altrimenti)(QBy
     if (!file.open(QIODevice::ReadOnly))
         return ErroreDiLettura(file);
     if (const QByteArray marca = file.read(2); HaMarcaUtf16(marca)) {
+        // No large pages: the text is filled once, in order, and a fresh large page is cleared whole at its first
+        // touch.
         QString testo((file.size() - marca.size()) / 2, Qt::Uninitialized);
-        PreferisciPagineGrandi(testo.constData(), 2 * testo.size());
         const qint64 attesi = 2 * testo.size();
         // A file that is not as long as it says, or changes meanwhile, is read the usual way.
         if (file.read(reinterpret_cast<char*>(testo.data()), attesi) == attesi && file.read(1).isEmpty() &&
