@@ -92,12 +92,16 @@ QString DecodificaTesto(QByteArrayView byte)
     return byte.startsWith(MarcaUtf8) ? QString::fromUtf8(byte.sliced(MarcaUtf8.size())) : DaAnsi(byte);
 }
 
-std::vector<QStringView> VisteRighe(QStringView testo)
+namespace {
+
+/// Where `VisteRighe` cuts, for a text or for bytes whose line breaks are the same bytes.
+template <class Vista, class Carattere>
+std::vector<Vista> DividiVista(Vista testo, Carattere acapo, Carattere avanti)
 {
-    std::vector<QStringView> righe;
+    std::vector<Vista> righe;
     // The next CR and the next LF, each looked for again only once it is passed: one scan of the text for each.
-    qsizetype cr = testo.indexOf(u'\r');
-    qsizetype lf = testo.indexOf(u'\n');
+    qsizetype cr = testo.indexOf(acapo);
+    qsizetype lf = testo.indexOf(avanti);
     for (qsizetype inizio = 0; inizio < testo.size();) {
         const qsizetype fine = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
         if (fine < 0) {
@@ -107,10 +111,31 @@ std::vector<QStringView> VisteRighe(QStringView testo)
         righe.push_back(testo.sliced(inizio, fine - inizio));
         inizio = fine + (fine == cr && lf == fine + 1 ? 2 : 1);
         if (cr >= 0 && cr < inizio)
-            cr = testo.indexOf(u'\r', inizio);
+            cr = testo.indexOf(acapo, inizio);
         if (lf >= 0 && lf < inizio)
-            lf = testo.indexOf(u'\n', inizio);
+            lf = testo.indexOf(avanti, inizio);
     }
+    return righe;
+}
+
+} // namespace
+
+std::vector<QStringView> VisteRighe(QStringView testo)
+{
+    return DividiVista(testo, QChar(u'\r'), QChar(u'\n'));
+}
+
+QStringList RigheDecodificate(QByteArrayView byte)
+{
+    if (HaMarcaUtf16(byte) || byte.startsWith(MarcaUtf8))
+        return DividiRighe(DecodificaTesto(byte));
+    // Windows-1252 breaks its lines with the very bytes of CR and LF: each line is decoded alone, and no text of
+    // the whole file is made.
+    const std::vector<QByteArrayView> viste = DividiVista(byte, '\r', '\n');
+    QStringList righe;
+    righe.reserve(qsizetype(viste.size()));
+    for (const QByteArrayView riga : viste)
+        righe.append(DaAnsi(riga));
     return righe;
 }
 

@@ -36,6 +36,8 @@ QString DecodificaTesto(QByteArrayView byte);
 QStringList DividiRighe(const QString& testo);
 /// The lines that `DividiRighe` gives, as views into `testo`.
 std::vector<QStringView> VisteRighe(QStringView testo);
+/// The lines of the text that `DecodificaTesto` makes of the bytes, as `DividiRighe` splits it.
+QStringList RigheDecodificate(QByteArrayView byte);
 /// Ends every line with CR LF.
 QString UnisciRighe(const QStringList& righe);
 

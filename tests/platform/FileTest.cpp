@@ -52,6 +52,8 @@ TEST(Codifica, LinesSplitAtEachKindOfBreakAndNoneOpensAfterTheLast)
     for (const auto& [testo, righe] : casi) {
         EXPECT_EQ(DividiRighe(testo), righe) << testo.toStdString();
         EXPECT_EQ(std::ssize(VisteRighe(testo)), righe.size()) << testo.toStdString();
+        for (const QByteArray& byte : {InAnsi(testo + "§"), InUtf16(testo + "中"), "\xEF\xBB\xBF" + testo.toUtf8()})
+            EXPECT_EQ(RigheDecodificate(byte), DividiRighe(DecodificaTesto(byte))) << byte.toHex().constData();
     }
 }
 

@@ -78,7 +78,7 @@ Risultato<QStringList> ScaricaRighe(TConnServer& server, const QString& cartella
     const Risultato<QByteArray> dati = server.ScaricaDati(cartella + nome, LimitiFileLavoro);
     if (!dati)
         return Errore(dati.Motivo());
-    return DividiRighe(DecodificaTesto(*dati));
+    return RigheDecodificate(*dati);
 }
 
 void SenzaCliente(StatoImportServer& stato)
