@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QtEndian>
 
 #include <algorithm>
 #include <string_view>
@@ -77,6 +78,13 @@ QByteArray InUtf16(const QString& testo)
     return byte.prepend(MarcaLittleEndian);
 }
 
+void AccodaUtf16(QByteArray& byte, QStringView testo)
+{
+    const qsizetype inizio = byte.size();
+    byte.resize(inizio + 2 * testo.size());
+    qToLittleEndian<char16_t>(testo.utf16(), testo.size(), byte.data() + inizio);
+}
+
 QString DecodificaTesto(QByteArrayView byte)
 {
     if (HaMarcaUtf16(byte))
@@ -84,15 +92,60 @@ QString DecodificaTesto(QByteArrayView byte)
     return byte.startsWith(MarcaUtf8) ? QString::fromUtf8(byte.sliced(MarcaUtf8.size())) : DaAnsi(byte);
 }
 
+namespace {
+
+/// Where `VisteRighe` cuts, for a text or for bytes whose line breaks are the same bytes.
+template <class Vista, class Carattere>
+std::vector<Vista> DividiVista(Vista testo, Carattere acapo, Carattere avanti)
+{
+    std::vector<Vista> righe;
+    // The next CR and the next LF, each looked for again only once it is passed: one scan of the text for each.
+    qsizetype cr = testo.indexOf(acapo);
+    qsizetype lf = testo.indexOf(avanti);
+    for (qsizetype inizio = 0; inizio < testo.size();) {
+        const qsizetype fine = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
+        if (fine < 0) {
+            righe.push_back(testo.sliced(inizio));
+            break;
+        }
+        righe.push_back(testo.sliced(inizio, fine - inizio));
+        inizio = fine + (fine == cr && lf == fine + 1 ? 2 : 1);
+        if (cr >= 0 && cr < inizio)
+            cr = testo.indexOf(acapo, inizio);
+        if (lf >= 0 && lf < inizio)
+            lf = testo.indexOf(avanti, inizio);
+    }
+    return righe;
+}
+
+} // namespace
+
+std::vector<QStringView> VisteRighe(QStringView testo)
+{
+    return DividiVista(testo, QChar(u'\r'), QChar(u'\n'));
+}
+
+QStringList RigheDecodificate(QByteArrayView byte)
+{
+    if (HaMarcaUtf16(byte) || byte.startsWith(MarcaUtf8))
+        return DividiRighe(DecodificaTesto(byte));
+    // Windows-1252 breaks its lines with the very bytes of CR and LF: each line is decoded alone, and no text of
+    // the whole file is made.
+    const std::vector<QByteArrayView> viste = DividiVista(byte, '\r', '\n');
+    QStringList righe;
+    righe.reserve(qsizetype(viste.size()));
+    for (const QByteArrayView riga : viste)
+        righe.append(DaAnsi(riga));
+    return righe;
+}
+
 QStringList DividiRighe(const QString& testo)
 {
+    const std::vector<QStringView> viste = VisteRighe(testo);
     QStringList righe;
-    for (QStringView resto = testo; !resto.isEmpty();) {
-        const auto fine = std::ranges::find_if(resto, [](QChar c) { return c == u'\r' || c == u'\n'; });
-        righe.append(QStringView(resto.begin(), fine).toString());
-        resto = QStringView(fine, resto.end());
-        resto = resto.mid(resto.startsWith(u"\r\n") ? 2 : 1);
-    }
+    righe.reserve(qsizetype(viste.size()));
+    for (const QStringView riga : viste)
+        righe.append(riga.toString());
     return righe;
 }
 

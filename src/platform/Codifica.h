@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace korvine {
 
@@ -25,12 +26,18 @@ bool HaMarcaUtf16(QByteArrayView byte);
 QString DaUtf16(QByteArrayView byte);
 /// Little-endian, with the mark.
 QByteArray InUtf16(const QString& testo);
+/// Appends the text as little-endian UTF-16, with no mark.
+void AccodaUtf16(QByteArray& byte, QStringView testo);
 
 /// The text of a file: UTF-16 or UTF-8 when it begins with their mark, else Windows-1252.
 QString DecodificaTesto(QByteArrayView byte);
 
 /// Splits at CR LF, LF or CR. A break at the very end opens no further line.
 QStringList DividiRighe(const QString& testo);
+/// The lines that `DividiRighe` gives, as views into `testo`.
+std::vector<QStringView> VisteRighe(QStringView testo);
+/// The lines of the text that `DecodificaTesto` makes of the bytes, as `DividiRighe` splits it.
+QStringList RigheDecodificate(QByteArrayView byte);
 /// Ends every line with CR LF.
 QString UnisciRighe(const QStringList& righe);
 

@@ -271,6 +271,23 @@ Esito TConnServer::ScaricaFile(const QString& remoto, const QString& locale, boo
     });
 }
 
+Risultato<QByteArray> TConnServer::ScaricaDati(const QString& remoto, LimitiScarico limiti)
+{
+    QByteArray dati;
+    const Esito esito = Tenta([&] {
+        if (remoto.section(u'/', -1).isEmpty())
+            throw Errore("Nome di file non valido");
+        QBuffer destinazione(&dati);
+        destinazione.open(QIODevice::WriteOnly);
+        Richiesta richiesta(*this, remoto);
+        richiesta.RiceviIn(destinazione, limiti);
+        richiesta.Esegui();
+    });
+    if (!esito)
+        return Errore(esito.Motivo());
+    return dati;
+}
+
 Esito TConnServer::InviaFile(const QString& locale, const QString& remoto, bool sovrascrivi)
 {
     return Tenta([&] {

@@ -55,6 +55,8 @@ public:
     /// Makes the local folder. An old file stays until the new one is complete; a download that passes its limits
     /// leaves nothing.
     Esito ScaricaFile(const QString& remoto, const QString& locale, bool sovrascrivi = true, LimitiScarico limiti = {});
+    /// The file's bytes, for a file that is read at once and kept nowhere.
+    Risultato<QByteArray> ScaricaDati(const QString& remoto, LimitiScarico limiti = {});
     Esito InviaFile(const QString& locale, const QString& remoto, bool sovrascrivi = true);
 
 private:

@@ -19,7 +19,7 @@ constexpr int MassimoCifreIntere = std::numeric_limits<double>::max_exponent10 +
 
 /// Runs a reader of bytes on a text, without allocating for texts as short as numbers are.
 template <class Lettore>
-auto LeggiComeAscii(const QString& testo, Lettore lettore)
+auto LeggiComeAscii(QStringView testo, Lettore lettore)
 {
     QVarLengthArray<char, 64> byte(testo.size());
     std::ranges::transform(testo, byte.begin(), [](QChar c) { return c.unicode() < 0x80 ? char(c.unicode()) : '?'; });
@@ -124,6 +124,11 @@ std::optional<double> LeggiReale(const QString& testo)
     return LeggiComeAscii(testo, LeggiRealeAscii);
 }
 
+std::optional<double> LeggiReale(QStringView testo)
+{
+    return LeggiComeAscii(testo, LeggiRealeAscii);
+}
+
 std::optional<int> LeggiInteroAscii(std::string_view testo)
 {
     return LeggiInteroDiTipo<int>(testo);
@@ -131,6 +136,39 @@ std::optional<int> LeggiInteroAscii(std::string_view testo)
 
 std::optional<int> LeggiIntero(const QString& testo)
 {
+    return LeggiComeAscii(testo, LeggiInteroAscii);
+}
+
+bool NumeroSemplice(QStringView testo)
+{
+    constexpr int MassimoCifre = 18;
+    const QStringView cifre = testo.startsWith(u'-') ? testo.sliced(1) : testo;
+    int numeroCifre = 0;
+    bool punto = false;
+    for (const QChar c : cifre) {
+        if (c == u'.' && !punto)
+            punto = true;
+        else if (c >= u'0' && c <= u'9')
+            ++numeroCifre;
+        else
+            return false;
+    }
+    return numeroCifre > 0 && numeroCifre <= MassimoCifre;
+}
+
+std::optional<int> LeggiIntero(QStringView testo)
+{
+    // Most integers in files are a few digits, perhaps after a minus: those need no conversion to bytes.
+    constexpr qsizetype MassimoCifre = 9;
+    const bool negativo = testo.startsWith(u'-');
+    const QStringView cifre = testo.sliced(negativo);
+    if (!cifre.isEmpty() && cifre.size() <= MassimoCifre &&
+        std::ranges::all_of(cifre, [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        int valore = 0;
+        for (const QChar c : cifre)
+            valore = valore * 10 + (c.unicode() - u'0');
+        return negativo ? -valore : valore;
+    }
     return LeggiComeAscii(testo, LeggiInteroAscii);
 }
 

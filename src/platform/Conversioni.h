@@ -12,11 +12,17 @@ namespace korvine {
 
 /// The number that the whole trimmed text spells, if it is finite. The `string_view` forms serve file parsers.
 std::optional<double> LeggiReale(const QString& testo);
+std::optional<double> LeggiReale(QStringView testo);
+/// Whether the text is plainly a number as files write them: an optional minus, then digits with at most one point,
+/// 18 digits at most. `LeggiReale` reads every such text, to a value below 1e18: a quick check where the value is not
+/// needed.
+bool NumeroSemplice(QStringView testo);
 std::optional<double> LeggiRealeAscii(std::string_view testo);
 
 /// The integer that the whole trimmed text spells, in decimal or, after "$" or "0x", in hexadecimal.
 /// Eight hexadecimal digits fill the 32 bits: "$FFFFFFFF" is -1.
 std::optional<int> LeggiIntero(const QString& testo);
+std::optional<int> LeggiIntero(QStringView testo);
 std::optional<int> LeggiInteroAscii(std::string_view testo);
 std::optional<std::int64_t> LeggiIntero64(const QString& testo);
 

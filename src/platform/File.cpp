@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QSysInfo>
+#include <QtEndian>
 
 #include <cstdio>
 
@@ -131,6 +133,33 @@ Esito ScriviRigheFedeli(const QString& percorso, const QStringList& righe)
     return ansi ? ScriviRighe(percorso, righe) : SalvaTestoUnicode(percorso, righe);
 }
 
+Risultato<QString> LeggiTesto(const QString& percorso, QString (*altrimenti)(QByteArrayView))
+{
+    QFile file(RisolviPercorso(percorso));
+    if (!file.open(QIODevice::ReadOnly))
+        return ErroreDiLettura(file);
+    if (const QByteArray marca = file.read(2); HaMarcaUtf16(marca)) {
+        // No large pages: the text is filled once, in order, and a fresh large page is cleared whole at its first
+        // touch.
+        QString testo((file.size() - marca.size()) / 2, Qt::Uninitialized);
+        const qint64 attesi = 2 * testo.size();
+        // A file that is not as long as it says, or changes meanwhile, is read the usual way.
+        if (file.read(reinterpret_cast<char*>(testo.data()), attesi) == attesi && file.read(1).isEmpty() &&
+            file.error() == QFile::NoError) {
+            const bool grande = marca == QByteArrayView("\xFE\xFF");
+            if (grande != (QSysInfo::ByteOrder == QSysInfo::BigEndian))
+                for (QChar& carattere : testo)
+                    carattere = QChar(qbswap(carattere.unicode()));
+            return testo;
+        }
+    }
+    file.close();
+    const Risultato<QByteArray> byte = LeggiFile(percorso);
+    if (!byte)
+        return Errore(byte.Motivo());
+    return HaMarcaUtf16(*byte) ? DaUtf16(*byte) : altrimenti(*byte);
+}
+
 bool VerificaFileUnicode(const QString& percorso)
 {
     QFile file(RisolviPercorso(percorso));
@@ -144,7 +173,21 @@ Risultato<QStringList> CaricaTestoUnicode(const QString& percorso)
 
 Esito SalvaTestoUnicode(const QString& percorso, const QStringList& righe)
 {
-    return ScriviFile(percorso, InUtf16(UnisciRighe(righe)));
+    // A block at a time: the whole text, and then its bytes, would each take as much memory as the file.
+    return ScriviFileCon(percorso, [&](QIODevice& file) {
+        QByteArray blocco;
+        blocco.reserve(2 * BloccoDiCopia);
+        AccodaUtf16(blocco, u"\uFEFF");
+        for (const QString& riga : righe) {
+            AccodaUtf16(blocco, riga);
+            AccodaUtf16(blocco, u"\r\n");
+            if (blocco.size() >= BloccoDiCopia) {
+                file.write(blocco);
+                blocco.resize(0);
+            }
+        }
+        file.write(blocco);
+    });
 }
 
 Esito CopiaFile(const QString& origine, const QString& destinazione)

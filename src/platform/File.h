@@ -31,6 +31,10 @@ Esito ScriviRighe(const QString& percorso, const QStringList& righe);
 /// As `ScriviRighe` while every character fits that code page, else as `SalvaTestoUnicode`: nothing turns into "?".
 Esito ScriviRigheFedeli(const QString& percorso, const QStringList& righe);
 
+/// The text of a file that begins with the mark of UTF-16, as `DaUtf16` gives it; of another file, as `altrimenti`
+/// decodes its bytes. UTF-16 is read straight into the text, which spares a copy as large as the file.
+Risultato<QString> LeggiTesto(const QString& percorso, QString (*altrimenti)(QByteArrayView));
+
 /// Whether the file exists and begins with the mark of UTF-16.
 bool VerificaFileUnicode(const QString& percorso);
 /// UTF-16 in either byte order; little-endian when there is no mark.

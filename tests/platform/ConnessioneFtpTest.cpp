@@ -51,6 +51,13 @@ TEST_F(ConnessioneFtp, AFailedFetchLeavesTheOldFile)
     EXPECT_EQ(Locale.Leggi("file"), "vecchio");
     EXPECT_TRUE(Server.ScaricaFile("/intero", file));
     EXPECT_EQ(Locale.Leggi("file"), "nuovo");
+
+    // Read at once: a cut transfer is no file either.
+    const Risultato<QByteArray> intero = Server.ScaricaDati("/intero");
+    ASSERT_TRUE(intero) << intero.Motivo().toStdString();
+    EXPECT_EQ(*intero, "nuovo");
+    for (const char* cattivo : {"/TRONCO", "/manca", "/"})
+        EXPECT_FALSE(Server.ScaricaDati(cattivo)) << cattivo;
 }
 
 TEST_F(ConnessioneFtp, SendsWithoutOverwritingOnlyWhatIsKnownToBeAbsent)
@@ -102,6 +109,13 @@ TEST_F(ConnessioneFtp, StopsADownloadAtItsCapItsDeadlineOrAStopAndLeavesNothing)
     }
     EXPECT_LT(cronometro.elapsed(), 6000);
     EXPECT_TRUE(Server.ScaricaFile("/grande", Locale.Percorso("preso"), true, {.MassimoByte = 5000}));
+    cronometro.restart();
+    for (const char* nome : {"/SENZAFINE", "/GOCCIA", "/grande"})
+        EXPECT_FALSE(Server.ScaricaDati(nome, stretti)) << nome;
+    EXPECT_LT(cronometro.elapsed(), 6000);
+    const Risultato<QByteArray> grande = Server.ScaricaDati("/grande", {.MassimoByte = 5000});
+    ASSERT_TRUE(grande) << grande.Motivo().toStdString();
+    EXPECT_EQ(grande->size(), 5000);
 
     std::stop_source arresto;
     TConnServer interrotto(Remoto.Profilo(), arresto.get_token());

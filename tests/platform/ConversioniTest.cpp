@@ -67,6 +67,21 @@ TEST(Conversioni, IntegersKeepToTheirRange)
         EXPECT_FALSE(LeggiIntero(testo)) << testo;
     EXPECT_EQ(ConvertiIntero64("5000000000"), 5000000000);
     EXPECT_FALSE(VerificaIntero("9223372036854775808"));
+
+    // A view reads as its text does, the few digits of the quick way included.
+    for (const char* testo : {" +42 ", "-2147483648", "010", "$FF00", "", "1.5", "2147483648", "12a", "-0", "007",
+                              "999999999", "-999999999", "1000000000", "-", "--1", "-$10", "٣"})
+        EXPECT_EQ(LeggiIntero(QStringView(QString(testo))), LeggiIntero(QString(testo))) << testo;
+}
+
+TEST(Conversioni, PlainNumbersAreThoseThatReadAtOnce)
+{
+    for (const char* testo : {"0", "-5", "500000.125", ".5", "5.", "-0.000", "123456789012345678"}) {
+        EXPECT_TRUE(NumeroSemplice(QString(testo))) << testo;
+        EXPECT_TRUE(LeggiReale(QString(testo))) << testo;
+    }
+    for (const char* testo : {"", "-", ".", "1.2.3", " 1", "+1", "1e5", "1234567890123456789", "--1", "1,5"})
+        EXPECT_FALSE(NumeroSemplice(QString(testo))) << testo;
 }
 
 TEST(Conversioni, DatesAreDayMonthYear)

@@ -36,6 +36,27 @@ TEST(Codifica, AllBytesRoundTripAndAgreeWithPython)
                  {}, InUtf16(DaAnsi(byte)));
 }
 
+TEST(Codifica, LinesSplitAtEachKindOfBreakAndNoneOpensAfterTheLast)
+{
+    const std::pair<QString, QStringList> casi[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\r", {"a"}},
+        {"\n\n", {"", ""}},
+        {"a\r\nb", {"a", "b"}},
+        {"\r\r\n", {"", ""}},
+        {"\n\rb", {"", "", "b"}},
+        {"a\rb\nc\r\n\r\nd", {"a", "b", "c", "", "d"}},
+    };
+    for (const auto& [testo, righe] : casi) {
+        EXPECT_EQ(DividiRighe(testo), righe) << testo.toStdString();
+        EXPECT_EQ(std::ssize(VisteRighe(testo)), righe.size()) << testo.toStdString();
+        for (const QByteArray& byte : {InAnsi(testo + "§"), InUtf16(testo + "中"), "\xEF\xBB\xBF" + testo.toUtf8()})
+            EXPECT_EQ(RigheDecodificate(byte), DividiRighe(DecodificaTesto(byte))) << byte.toHex().constData();
+    }
+}
+
 TEST(File, LinesComeFromEveryEncodingAndLineEnd)
 {
     const CartellaDiProva cartella;
@@ -50,6 +71,12 @@ TEST(File, LinesComeFromEveryEncodingAndLineEnd)
     EXPECT_FALSE(VerificaFileUnicode(cartella.Percorso("a.txt")));
     ASSERT_TRUE(SalvaTestoUnicode(cartella.Percorso("u.txt"), {"中"}));
     EXPECT_EQ(cartella.Leggi("u.txt").toHex(), "fffe2d4e0d000a00");
+    // Written a block at a time, a text longer than a block is what its bytes are at once.
+    const QStringList lunghe(30'000, QString(40, u'中') + "§\U0001F600");
+    ASSERT_TRUE(SalvaTestoUnicode(cartella.Percorso("l.txt"), lunghe));
+    EXPECT_EQ(cartella.Leggi("l.txt"), InUtf16(UnisciRighe(lunghe)));
+    ASSERT_TRUE(SalvaTestoUnicode(cartella.Percorso("v.txt"), {}));
+    EXPECT_EQ(cartella.Leggi("v.txt").toHex(), "fffe");
     EXPECT_EQ(*CaricaTestoUnicode(cartella.Scrivi("u.txt", "\x2D\x4E")), QStringList("中"));
     EXPECT_TRUE(LeggiRighe(cartella.Percorso("manca.txt")).Motivo().contains("manca.txt"));
 
@@ -57,6 +84,22 @@ TEST(File, LinesComeFromEveryEncodingAndLineEnd)
     EXPECT_EQ(cartella.Leggi("f.txt"), "\xE8\r\n\r\nb\r\n");
     ASSERT_TRUE(ScriviRigheFedeli(cartella.Percorso("f.txt"), righe + QStringList("中")));
     EXPECT_EQ(*LeggiRighe(cartella.Percorso("f.txt")), righe + QStringList("中"));
+}
+
+TEST(File, TextReadStraightIsWhatItsBytesDecodeTo)
+{
+    const CartellaDiProva cartella;
+    for (const QByteArray& byte : {QByteArray::fromHex("fffe 4100 2d4e 3dd8 00de 0d00 0a00"),
+                                   QByteArray::fromHex("feff 0041 4e2d d83d de00 000a"), QByteArray::fromHex("fffe"),
+                                   QByteArray::fromHex("fffe 4100 42"), QByteArray::fromHex("fffe 00dc 00d8"),
+                                   QByteArray("\xA7"
+                                              "a=b\r\n"),
+                                   QByteArray()}) {
+        const Risultato<QString> letto = LeggiTesto(cartella.Scrivi("t.txt", byte), DaAnsi);
+        ASSERT_TRUE(letto) << byte.toHex().constData();
+        EXPECT_EQ(*letto, HaMarcaUtf16(byte) ? DaUtf16(byte) : DaAnsi(byte)) << byte.toHex().constData();
+    }
+    EXPECT_TRUE(LeggiTesto(cartella.Percorso("manca.txt"), DaAnsi).Motivo().contains("manca.txt"));
 }
 
 TEST(File, AFailedWriteLeavesTheOldFileAndNoOther)

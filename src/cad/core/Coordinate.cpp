@@ -24,7 +24,7 @@ Punto3D NellOrdineScelto(const Punto3D& punto)
 
 } // namespace
 
-std::optional<double> LeggiMisura(const QString& testo)
+std::optional<double> LeggiMisura(QStringView testo)
 {
     const std::optional<double> numero = LeggiReale(testo);
     return numero && std::abs(*numero) <= MassimoDisegno ? numero : std::nullopt;

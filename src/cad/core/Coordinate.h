@@ -14,7 +14,7 @@ namespace korvine {
 inline constexpr double MassimoDisegno = 1e60;
 
 /// A number typed for a drawing: nothing for a text that is none, or for one beyond `MassimoDisegno`.
-std::optional<double> LeggiMisura(const QString& testo);
+std::optional<double> LeggiMisura(QStringView testo);
 
 /// Two or three numbers joined by commas, as east, north and height; a missing height is `QuotaDefault`.
 std::optional<Punto3D> LeggiCoordinate(const QString& testo);

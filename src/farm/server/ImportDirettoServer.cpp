@@ -8,6 +8,7 @@
 #include "farm/jobs/plan/Planimetria.h"
 #include "farm/jobs/ui/FinImpostaLavoro.h"
 #include "farm/server/Lavorazioni.h"
+#include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/NumeroComputer.h"
@@ -69,17 +70,15 @@ private:
     Esito m_esito;
 };
 
-/// Reads each file once it is downloaded, and deletes it.
+/// The lines of a work file, read as it arrives: it is kept nowhere.
 Risultato<QStringList> ScaricaRighe(TConnServer& server, const QString& cartella, const QString& nome)
 {
     if (!NomeServerSicuro(nome))
         return Errore(TraduciFormato("Nome di file non valido: %s", nome));
-    const QString locale = Programma.CartellaTmp + nome;
-    if (const Esito scaricato = server.ScaricaFile(cartella + nome, locale, true, LimitiFileLavoro); !scaricato)
-        return Errore(scaricato.Motivo());
-    Risultato<QStringList> righe = LeggiRighe(locale);
-    std::ignore = EliminaFile(locale);
-    return righe;
+    const Risultato<QByteArray> dati = server.ScaricaDati(cartella + nome, LimitiFileLavoro);
+    if (!dati)
+        return Errore(dati.Motivo());
+    return RigheDecodificate(*dati);
 }
 
 void SenzaCliente(StatoImportServer& stato)

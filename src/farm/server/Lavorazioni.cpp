@@ -6,6 +6,9 @@
 #include "platform/Format.h"
 #include "platform/Testo.h"
 
+#include <array>
+#include <charconv>
+
 namespace korvine {
 namespace {
 
@@ -36,22 +39,22 @@ QString Numero(double valore)
     return TestoReale(valore, 15);
 }
 
-double Reale(const QString& testo)
+double Reale(QStringView testo)
 {
-    const QString nudo = testo.trimmed();
+    const QStringView nudo = testo.trimmed();
     if (nudo.isEmpty())
         return 0;
     // Nothing larger than a drawing file holds: the work is drawn and saved.
     if (const std::optional<double> valore = LeggiMisura(nudo))
         return *valore;
-    throw Errore(TraduciFormato("'%.40s' non è un numero valido", nudo));
+    throw Errore(TraduciFormato("'%.40s' non è un numero valido", nudo.toString()));
 }
 
-int Intero(const QString& testo)
+int Intero(QStringView testo)
 {
     if (const std::optional<int> valore = LeggiIntero(testo.trimmed()))
         return *valore;
-    throw Errore(TraduciFormato("'%.40s' non è un numero valido", testo.trimmed()));
+    throw Errore(TraduciFormato("'%.40s' non è un numero valido", testo.trimmed().toString()));
 }
 
 /// Field `campo`, from 1, of a line whose fields `separatore` divides, replaced; a line of fewer fields gets empty
@@ -69,23 +72,44 @@ QString SostituisciCampo(const QString& riga, QChar separatore, int campo, const
     return riga.first(inizio) + valore + (fine < 0 ? QString() : riga.sliced(fine));
 }
 
-/// Field `campo`, from 0, of the text after the first '=' of a line, whose fields `separatore` divides; empty for a
-/// field that the line lacks.
-QStringView CampoValore(QStringView riga, QChar separatore, int campo)
-{
-    const qsizetype uguale = riga.indexOf(u'=');
-    if (uguale < 0)
-        return {};
-    qsizetype inizio = uguale + 1;
-    for (int salti = 0; salti < campo; ++salti) {
-        const qsizetype dopo = riga.indexOf(separatore, inizio);
-        if (dopo < 0)
-            return {};
-        inizio = dopo + 1;
+/// The fields of the text after the first '=' of a track's point line, up to its pass, each where it lies in the line.
+class CampiPunto {
+public:
+    explicit CampiPunto(QStringView riga) : m_riga(riga)
+    {
+        qsizetype inizio = riga.indexOf(u'=') + 1;
+        for (qsizetype i = inizio; i < riga.size() && m_trovati < CampoPassata; ++i)
+            if (riga[i] == Paragrafo) {
+                m_campi[m_trovati++] = {inizio, i - inizio};
+                inizio = i + 1;
+            }
+        if (m_trovati < CampoPassata)
+            m_campi[m_trovati++] = {inizio, riga.size() - inizio};
     }
-    const qsizetype fine = riga.indexOf(separatore, inizio);
-    return riga.sliced(inizio, (fine < 0 ? riga.size() : fine) - inizio);
-}
+
+    /// From 0; empty for a field that the line lacks.
+    QStringView Vista(int campo) const
+    {
+        return campo < m_trovati ? m_riga.sliced(m_campi[campo].first, m_campi[campo].second) : QStringView();
+    }
+
+    /// The line with field `campo` (which it must have) replaced; the line itself when that is the field already.
+    QString Sostituito(const QString& riga, int campo, QLatin1String valore) const
+    {
+        const auto [inizio, lunghezza] = m_campi[campo];
+        if (Vista(campo) == valore)
+            return riga;
+        QString nuova;
+        nuova.reserve(riga.size() - lunghezza + valore.size());
+        nuova.append(m_riga.first(inizio)).append(valore).append(m_riga.sliced(inizio + lunghezza));
+        return nuova;
+    }
+
+private:
+    QStringView m_riga;
+    std::array<std::pair<qsizetype, qsizetype>, CampoPassata> m_campi{};
+    int m_trovati = 0;
+};
 
 /// What a drawing file is read into, an entity at a time.
 class LettoreDXF {
@@ -292,9 +316,11 @@ void AccodaLavorazione(const QStringList& righe, QStringList& elenco, ContatoriL
             elenco << SostituisciCampo(riga, u'|', CampoNumeroPolilinea, QString::number(contatori.Polilinee));
         } else if (chiave == u"PT") {
             // A point with no place or no pass ends the import here, before it reaches a job.
-            std::ignore = Reale(CampoValore(riga, Paragrafo, 0).left(20).toString());
-            std::ignore = Reale(CampoValore(riga, Paragrafo, 1).toString());
-            const int numero = Intero(CampoValore(riga, Paragrafo, CampoPassata - 1).toString());
+            const CampiPunto campi(riga);
+            for (const QStringView numero : {campi.Vista(0).left(20), campi.Vista(1)})
+                if (!NumeroSemplice(numero))
+                    std::ignore = Reale(numero);
+            const int numero = Intero(campi.Vista(CampoPassata - 1));
             if (numero == -1) {
                 elenco << riga;
                 continue;
@@ -302,7 +328,9 @@ void AccodaLavorazione(const QStringList& righe, QStringList& elenco, ContatoriL
             if (numero != passata)
                 ++contatori.Passate;
             passata = numero;
-            elenco << SostituisciCampo(riga, Paragrafo, CampoPassata, QString::number(contatori.Passate));
+            char cifre[12];
+            const char* fine = std::to_chars(std::begin(cifre), std::end(cifre), contatori.Passate).ptr;
+            elenco << campi.Sostituito(riga, CampoPassata - 1, QLatin1String(cifre, fine - cifre));
         }
     }
 }
@@ -310,6 +338,10 @@ void AccodaLavorazione(const QStringList& righe, QStringList& elenco, ContatoriL
 QStringList CombinaLavorazioni(const std::vector<FileLavorazione>& files)
 {
     QStringList elenco;
+    qsizetype righe = 0;
+    for (const FileLavorazione& file : files)
+        righe += file.Righe.size();
+    elenco.reserve(righe + 1);
     ContatoriLavorazione contatori;
     double somme[3] = {};
     bool primaTraccia = true;

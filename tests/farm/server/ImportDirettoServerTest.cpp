@@ -2,6 +2,7 @@
 
 #include "cad/core/Database.h"
 #include "cad/core/Programma.h"
+#include "farm/jobs/Lavoro.h"
 #include "farm/jobs/imports/AzioniImportazione.h"
 #include "farm/jobs/imports/ServerGuida.h"
 #include "platform/Codifica.h"
@@ -14,6 +15,7 @@
 #include "support/ProvaLavoro.h"
 #include "support/ServerFtp.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 
 namespace korvine {
@@ -130,6 +132,43 @@ print(len(job), job[0]["NOME"], job[0]["SUP_PASSA"])
                            {FileArchivioLavori()}),
               "1 M1_1 3.75");
     EXPECT_FALSE(EsisteFile(Programma.CartellaProgramma + "M1"));
+}
+
+TEST_F(ImportDirettoServer, TheCombinedFileAndTheJobKeepTheirBytes)
+{
+    // Two long tracks in either encoding, with a contour, passes that run on and time that moves each second.
+    for (const int giorno : {1, 2}) {
+        QString testo =
+            Format("PERIM=%d.5\r\nAREATOT=7\r\nAREADONE=0.%d\r\nUTMZONE=33\r\n[POINTS]\r\n", giorno, giorno);
+        for (int i = 0; i < 600; ++i)
+            testo += Format("PT=%s§%s§%s§§§§08%02d%02d.00§§§%d§§1.5;2\r\n", TestoReale(300000 + i % 37 * 0.35 + giorno),
+                            TestoReale(6200000 - i / 37 * 3.125), TestoReale(-i * 0.01), i / 60 % 60, i % 60,
+                            i % 97 == 0 ? -1 : i / 37 + 1);
+        const QByteArray ansi = testo.toLatin1().replace("\xC2\xA7", "\xA7");
+        Metti(Format("C7/M1/M1_x_B_2024050%d.TRK", giorno), giorno == 1 ? ansi : InUtf16(DaAnsi(ansi)));
+    }
+    ASSERT_TRUE(Apri());
+    TConnServer server(Server.Profilo());
+    ASSERT_TRUE(ElencaMacchineServer(server, Stato));
+    MostraFileLavorazione(server, Stato, "M1");
+    for (const QString& nome : Stato.FileMacchina)
+        SpuntaFileLavorazione(Stato, nome, true);
+    const Risultato<QStringList> elenco = ScaricaLavorazioni(server, Stato);
+    ASSERT_TRUE(elenco) << elenco.Motivo().toStdString();
+    const QString combinato = File.Percorso("combinato");
+    ASSERT_TRUE(SalvaTestoUnicode(combinato, *elenco));
+    const auto impronta = [](QByteArray byte) {
+        return QCryptographicHash::hash(byte, QCryptographicHash::Sha256).toHex().left(16).toStdString();
+    };
+    EXPECT_EQ(impronta(File.Leggi("combinato")), "dfe357ad2b9d9952");
+
+    RegistraAzioniImportazione();
+    const RisposteModali risposte{[](const Operatore& gestore) { gestore.Premi("OkButton"); }};
+    ImportaLavorazioni("M1", *elenco);
+    // The table's own date of change aside.
+    QByteArray punti = *LeggiFile(FileLavoro(FileDi::Punti, "M1_1"));
+    punti.replace(1, 3, "\0\0\0");
+    EXPECT_EQ(impronta(punti), "d46c302228c44258");
 }
 
 TEST_F(ImportDirettoServer, OnlyOneMachinesFilesCanBeTickedAndAnEmptyFolderGoes)

@@ -6,6 +6,10 @@
 #include "platform/Percorsi.h"
 #include "platform/Testo.h"
 
+#include <QVarLengthArray>
+
+#include <span>
+
 namespace korvine {
 namespace {
 
@@ -15,31 +19,48 @@ const QString ParagrafoCinese = "¡ì";
 
 enum CampoTraccia { EstTraccia = 1, NordTraccia, QuotaTraccia, OraTraccia = 7, PassataTraccia = 10 };
 
-/// A line cut into fields, which count from 1.
+/// A line cut into fields, which count from 1. It views the text that it is given, which must outlive it, or a copy
+/// of its own.
 class Campi {
 public:
-    Campi(QString testo, QChar separatore, int riga) : m_testo(std::move(testo)), m_riga(riga)
+    Campi(QStringView testo, QChar separatore, int riga) : m_testo(testo), m_riga(riga) { Dividi(separatore); }
+    Campi(QString proprio, QChar separatore, int riga) : m_proprio(std::move(proprio)), m_testo(m_proprio), m_riga(riga)
     {
-        qsizetype inizio = 0;
-        for (qsizetype fine; (fine = m_testo.indexOf(separatore, inizio)) >= 0; inizio = fine + 1)
-            m_campi.push_back({inizio, fine - inizio});
-        m_campi.push_back({inizio, m_testo.size() - inizio});
+        Dividi(separatore);
     }
 
     /// Empty for a field that the line lacks.
     QStringView Vista(int campo) const
     {
-        if (campo < 1 || campo > std::ssize(m_campi))
+        if (campo < 1 || campo > m_campi.size())
             return {};
         const auto [inizio, lunghezza] = m_campi[campo - 1];
-        return QStringView(m_testo).sliced(inizio, lunghezza);
+        return m_testo.sliced(inizio, lunghezza);
     }
     QString Testo(int campo) const { return Vista(campo).toString(); }
-    double Reale(int campo) const { return Esigito(LeggiReale(Testo(campo)), campo); }
-    int Intero(int campo) const { return Esigito(LeggiIntero(Testo(campo)), campo); }
+    double Reale(int campo) const { return Esigito(LeggiReale(Vista(campo)), campo); }
+    /// Throws as `Reale` would, sparing the conversion where it can.
+    void Verifica(int campo) const
+    {
+        if (!NumeroSemplice(Vista(campo)))
+            std::ignore = Reale(campo);
+    }
+    int Intero(int campo) const { return Esigito(LeggiIntero(Vista(campo)), campo); }
     Punto3D Punto(int est) const { return {Reale(est), Reale(est + 1), Reale(est + 2)}; }
 
 private:
+    void Dividi(QChar separatore)
+    {
+        // One pass over a line of a few dozen characters beats a search for each of its separators.
+        qsizetype inizio = 0;
+        for (qsizetype i = 0; i < m_testo.size(); ++i)
+            if (m_testo[i] == separatore) {
+                m_campi.push_back({inizio, i - inizio});
+                inizio = i + 1;
+            }
+        m_campi.push_back({inizio, m_testo.size() - inizio});
+    }
+
     template <class T>
     T Esigito(std::optional<T> valore, int campo) const
     {
@@ -48,34 +69,39 @@ private:
         return *valore;
     }
 
-    QString m_testo;
-    std::vector<std::pair<qsizetype, qsizetype>> m_campi; ///< Where each field starts, and its length.
+    QString m_proprio; ///< Empty when the text is the caller's.
+    QStringView m_testo;
+    QVarLengthArray<std::pair<qsizetype, qsizetype>, 16> m_campi; ///< Where each field starts, and its length.
     int m_riga;
 };
 
-QStringView Chiave(const QString& riga)
+QStringView Chiave(QStringView riga)
 {
-    return QStringView(riga).first(std::max<qsizetype>(0, riga.indexOf(u'=')));
+    return riga.first(std::max<qsizetype>(0, riga.indexOf(u'=')));
 }
 
 /// The KEY=value lines of the whole file; of two with one key, the last counts.
 class Intestazione {
 public:
-    explicit Intestazione(const QStringList& righe) : m_righe(righe)
+    explicit Intestazione(std::span<const QStringView> righe) : m_righe(righe)
     {
-        for (int i = 0; i < righe.size(); ++i)
+        for (int i = 0; i < std::ssize(righe); ++i)
             if (const QStringView chiave = Chiave(righe[i]); chiave != u"PT")
                 m_posizioni[ConvertiMaiuscolo(chiave.toString())] = i;
     }
 
     bool Ha(const char* chiave) const { return m_posizioni.contains(chiave); }
     int Riga(const char* chiave) const { return m_posizioni.value(chiave, -1); }
-    QString Testo(const char* chiave) const { return TagliaSpazi(m_righe.value(Riga(chiave)).section(u'=', 1, 1)); }
+    QString Testo(const char* chiave) const
+    {
+        const int riga = Riga(chiave);
+        return riga < 0 ? QString() : TagliaSpazi(m_righe[riga].toString().section(u'=', 1, 1));
+    }
     double Reale(const char* chiave) const { return ConvertiReale(Testo(chiave)); }
     int Intero(const char* chiave) const { return ConvertiIntero(Testo(chiave)); }
 
 private:
-    const QStringList& m_righe;
+    std::span<const QStringView> m_righe;
     QHash<QString, int> m_posizioni;
 };
 
@@ -124,12 +150,12 @@ SchedaLavoro LeggiScheda(const Intestazione& intestazione)
 }
 
 /// The positions of the lines that are records.
-std::vector<int> TrovaRecord(const QStringList& righe)
+std::vector<int> TrovaRecord(std::span<const QStringView> righe)
 {
     std::vector<int> record;
     bool aperta = false;
-    for (int i = 0; i < righe.size(); ++i) {
-        const QString& riga = righe[i];
+    for (int i = 0; i < std::ssize(righe); ++i) {
+        const QStringView riga = righe[i];
         const QStringView tipo = Chiave(riga);
         if (riga == u"[POINTS]" || riga == u"[DRAW_DXF]")
             aperta = true;
@@ -145,12 +171,20 @@ std::vector<int> TrovaRecord(const QStringList& righe)
 /// Turns records into numbered points.
 class LettoreRecord {
 public:
-    LettoreRecord(const QStringList& righe, int passo, Punto3D base, ContenutoGuida& contenuto)
+    LettoreRecord(std::span<const QStringView> righe, int passo, Punto3D base, ContenutoGuida& contenuto)
         : m_righe(righe), m_passo(std::max(passo, 1)), m_base(base), m_contenuto(contenuto)
     {
     }
 
     void Leggi()
+    {
+        LeggiRecord();
+        if (m_ora)
+            OraFine();
+    }
+
+private:
+    void LeggiRecord()
     {
         const std::vector<int> record = TrovaRecord(m_righe);
         std::optional<Campi> seguente = record.empty() ? std::nullopt : Traccia(record.front());
@@ -163,7 +197,7 @@ public:
                 return;
             ++m_numero;
             if (traccia)
-                LeggiTraccia(*traccia, seguente ? seguente->Testo(PassataTraccia) : QString());
+                LeggiTraccia(*traccia, seguente ? seguente->Vista(PassataTraccia) : QStringView());
             else
                 LeggiDisegno(record[i]);
         }
@@ -171,44 +205,67 @@ public:
             LeggiAvvisi();
     }
 
-private:
     /// Nothing for a drawing record. The first track record decides the separator of all.
     std::optional<Campi> Traccia(int riga)
     {
         if (Chiave(m_righe[riga]) != u"PT")
             return std::nullopt;
-        QString testo = m_righe[riga].mid(3);
+        const QStringView testo = m_righe[riga].sliced(3);
         if (m_separatore.isNull())
             m_separatore = testo.contains(Paragrafo) ? Paragrafo : QChar(u'$');
         if (m_separatore != Paragrafo)
-            testo.replace(ParagrafoCinese, m_separatore);
+            return Campi(testo.toString().replace(ParagrafoCinese, m_separatore), m_separatore, riga);
         return Campi(testo, m_separatore, riga);
     }
 
     void AnnotaOra(const Campi& traccia)
     {
-        SchedaLavoro& scheda = m_contenuto.Scheda;
-        // Many records share a second.
-        if (m_ora && traccia.Vista(OraTraccia) == *m_ora)
+        // Many records share a second. The time is spelt out for the points that are kept, and at the end.
+        const QStringView ora = traccia.Vista(OraTraccia);
+        if (m_ora && ora == *m_ora)
             return;
-        const QString& ora = m_ora.emplace(traccia.Testo(OraTraccia));
-        scheda.OraFine = ora.isEmpty() ? ora : ora.left(2) + u':' + ora.mid(2, 2) + u':' + ora.mid(4, 2);
-        if (scheda.OraInizio.isEmpty())
-            scheda.OraInizio = scheda.OraFine;
+        if (!m_ora)
+            m_ora.emplace();
+        m_ora->resize(0);
+        m_ora->append(ora);
+        m_oraScritta = false;
+        if (m_contenuto.Scheda.OraInizio.isEmpty())
+            m_contenuto.Scheda.OraInizio = OraFine();
     }
 
-    void LeggiTraccia(const Campi& campi, const QString& passataSeguente)
+    /// The time of the last track record, as "hh:mm:ss".
+    const QString& OraFine()
+    {
+        QString& fine = m_contenuto.Scheda.OraFine;
+        if (!m_oraScritta) {
+            const QString& ora = *m_ora;
+            fine = ora.isEmpty() ? ora : ora.left(2) + u':' + ora.mid(2, 2) + u':' + ora.mid(4, 2);
+            m_oraScritta = true;
+        }
+        return fine;
+    }
+
+    void LeggiTraccia(const Campi& campi, QStringView passataSeguente)
     {
         // A planting layout's own file leaves the height empty: such a point has none.
-        const bool senzaQuota = TagliaSpazi(campi.Testo(QuotaTraccia)).isEmpty();
+        const bool senzaQuota = VistaSenzaSpazi(campi.Vista(QuotaTraccia)).isEmpty();
+        // Every record's numbers must read, but only a kept point needs their values.
+        for (const int campo : {EstTraccia, NordTraccia, QuotaTraccia})
+            if (campo != QuotaTraccia || !senzaQuota)
+                campi.Verifica(campo);
+        const bool contorno = campi.Intero(PassataTraccia) == -1;
+        const QStringView passata = campi.Vista(PassataTraccia);
+        if (passata == m_passata) {
+            ++m_posto;
+        } else {
+            m_passata = passata.toString();
+            m_posto = 0;
+        }
+        if (m_posto % m_passo != 0 && m_posto != m_passo / 2 && passata == passataSeguente)
+            return;
         const Punto3D posizione = {campi.Reale(EstTraccia), campi.Reale(NordTraccia),
                                    senzaQuota ? QuotaMancante : campi.Reale(QuotaTraccia)};
-        const bool contorno = campi.Intero(PassataTraccia) == -1;
-        const QString passata = campi.Testo(PassataTraccia);
-        m_posto = std::exchange(m_passata, passata) == passata ? m_posto + 1 : 0;
-        if (m_posto % m_passo == 0 || m_posto == m_passo / 2 || passata != passataSeguente)
-            Aggiungi(posizione, contorno ? QString("CONTORNO") : "PASSATA" + passata).Tempo =
-                m_contenuto.Scheda.OraFine;
+        Aggiungi(posizione, contorno ? QString("CONTORNO") : "PASSATA" + m_passata).Tempo = OraFine();
     }
 
     void LeggiDisegno(int riga)
@@ -228,7 +285,7 @@ private:
 
     void LeggiAvvisi()
     {
-        for (int riga = 0; riga < m_righe.size(); ++riga) {
+        for (int riga = 0; riga < std::ssize(m_righe); ++riga) {
             // No other letter folds into an underscore, and looking for one is much quicker than for the word.
             if (!m_righe[riga].contains(u'_') || !m_righe[riga].contains(u"ROTOPRESSA_WARNING", Qt::CaseInsensitive))
                 continue;
@@ -247,14 +304,15 @@ private:
             PuntoLavoro{.Nome = QString::number(m_numero), .Posizione = assoluta, .Passata = passata});
     }
 
-    const QStringList& m_righe;
+    std::span<const QStringView> m_righe;
     int m_passo;
     Punto3D m_base;
     ContenutoGuida& m_contenuto;
     QChar m_separatore;
     int m_numero = 0;
     QString m_passata;
-    std::optional<QString> m_ora; ///< As the last record wrote it.
+    std::optional<QString> m_ora; ///< As the last track record wrote it.
+    bool m_oraScritta = false;    ///< Whether the job's end time is that one already.
     int m_posto = 0;              ///< In the pass, from 0.
 };
 
@@ -279,9 +337,7 @@ void TogliRipetizione(std::vector<PuntoLavoro>& punti)
         punti.erase(ripetuto);
 }
 
-} // namespace
-
-ContenutoGuida AnalizzaFileGuida(const QStringList& righe, int passo)
+ContenutoGuida AnalizzaRighe(std::span<const QStringView> righe, int passo)
 {
     const Intestazione intestazione(righe);
     ContenutoGuida contenuto{.Scheda = LeggiScheda(intestazione), .Zona = intestazione.Intero("UTMZONE")};
@@ -296,17 +352,27 @@ ContenutoGuida AnalizzaFileGuida(const QStringList& righe, int passo)
     return contenuto;
 }
 
+} // namespace
+
+ContenutoGuida AnalizzaFileGuida(const QStringList& righe, int passo)
+{
+    const std::vector<QStringView> viste(righe.begin(), righe.end());
+    return AnalizzaRighe(viste, passo);
+}
+
 Risultato<ContenutoGuida> LeggiFileGuida(const QString& file, int passo)
 {
-    const Risultato<QByteArray> byte = LeggiFile(file);
-    if (!byte)
-        return Errore(byte.Motivo());
     try {
         // Never UTF-8: the separators are single bytes.
-        const QString testo = HaMarcaUtf16(*byte) ? DaUtf16(*byte) : DaAnsi(*byte);
-        if (!testo.contains(u'=') || testo.section(u'\n', 0, 0).contains(QChar()))
+        const Risultato<QString> letto = LeggiTesto(file, DaAnsi);
+        if (!letto)
+            return Errore(letto.Motivo());
+        const QString& testo = *letto;
+        const qsizetype finePrima = testo.indexOf(u'\n');
+        if (!testo.contains(u'=') ||
+            QStringView(testo).first(finePrima < 0 ? testo.size() : finePrima).contains(QChar()))
             throw Errore("Il file non contiene un lavoro");
-        return AnalizzaFileGuida(DividiRighe(testo), passo);
+        return AnalizzaRighe(VisteRighe(testo), passo);
     } catch (const Errore& errore) {
         return Errore(NomeDelFile(file) + u'\n' + errore.Motivo());
     }

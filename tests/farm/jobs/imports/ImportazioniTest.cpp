@@ -74,6 +74,22 @@ TEST(FileGuida, EachPointTakesTheTimeOfItsRecord)
     EXPECT_EQ(tempi, QStringList({"", "08:00:00", "08:00:00", "08:00:01", ""}));
     EXPECT_EQ(letto.Scheda.OraInizio, "08:00:00");
     EXPECT_EQ(letto.Scheda.OraFine, "");
+
+    // Thinned out, the points that go still move the end on, and a drawing record after them does not.
+    QStringList righe{"[DRAW_DXF]"};
+    for (int i = 0; i < 4; ++i)
+        righe << Format("PT=%d§1§0§§§§08000%d§§§1", i, i + 1);
+    righe << "LINE=a|A|0|0|0|1|1|0";
+    const ContenutoGuida diradato = AnalizzaFileGuida(righe, 10);
+    tempi.clear();
+    for (const PuntoLavoro& punto : diradato.Punti)
+        tempi << punto.Tempo;
+    EXPECT_EQ(tempi, QStringList({"08:00:01", "08:00:04", "", ""}));
+    EXPECT_EQ(diradato.Scheda.OraInizio, "08:00:01");
+    EXPECT_EQ(diradato.Scheda.OraFine, "08:00:04");
+    const ContenutoGuida solo = AnalizzaFileGuida({"[POINTS]", "PT=1§1§0§§§§080009§§§1"}, 1);
+    EXPECT_TRUE(solo.Punti.empty());
+    EXPECT_EQ(solo.Scheda.OraInizio + solo.Scheda.OraFine, "08:00:0908:00:09");
 }
 
 TEST(FileGuida, TakesAnEmptyHeightForNone)
