@@ -9,6 +9,7 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QTextLayout>
+#include <QVarLengthArray>
 
 namespace korvine {
 namespace {
@@ -42,10 +43,17 @@ std::vector<QPainterPath> Contorni(const QPainterPath& percorso)
 }
 
 /// Figures and the signs of numbers: the names and heights of points, which a plan shows by the hundred thousand.
+constexpr QStringView CaratteriCifre = u"0123456789 +-.,";
+
 bool SoloCifre(const QString& testo)
 {
-    return std::ranges::all_of(testo,
-                               [](QChar c) { return (c >= u'0' && c <= u'9') || QStringView(u" +-.,").contains(c); });
+    return std::ranges::all_of(testo, [](QChar c) { return CaratteriCifre.contains(c); });
+}
+
+/// The place of a character of `CaratteriCifre` in it.
+int PostoCifra(QChar c)
+{
+    return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : 10 + static_cast<int>(CaratteriCifre.sliced(10).indexOf(c));
 }
 
 /// Printable ASCII, which runs left to right and holds no tab.
@@ -99,7 +107,10 @@ Colore TelaImmagine::LeggiPixel(int x, int y) const
 
 void TelaImmagine::Trasforma(const QTransform& trasformazione)
 {
-    m_pittore.setTransform(trasformazione * QTransform::fromScale(1 / m_scala, 1 / m_scala));
+    // Setting the same transform again would still make the painter set up its pen and its clip again.
+    const QTransform nuova = trasformazione * QTransform::fromScale(1 / m_scala, 1 / m_scala);
+    if (m_pittore.transform() != nuova)
+        m_pittore.setTransform(nuova);
 }
 
 void TelaImmagine::Riempi(std::span<const QPolygonF> anelli, const Pennello& pennello)
@@ -165,7 +176,7 @@ void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& ca
     const QPointF inizio = spostato ? QPointF(origine) : QPointF();
     m_pittore.setPen(QColor(AQRgb(ColoreTesto)));
     if (fonte.Grezza.isValid() && SoloCifre(testo))
-        return Cifre(inizio, testo, fonte.Grezza);
+        return Cifre(inizio, testo, fonte);
     if (Semplice(testo) && TestoRipetuto(inizio, testo, fonte))
         return;
     if (m_pittore.font() != fonte.Fonte)
@@ -173,18 +184,32 @@ void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& ca
     m_pittore.drawText(inizio, testo);
 }
 
-void TelaImmagine::Cifre(QPointF inizio, const QString& testo, const QRawFont& fonte)
+void TelaImmagine::Cifre(QPointF inizio, const QString& testo, FonteSchermo& fonte)
 {
-    QGlyphRun glifi;
-    glifi.setRawFont(fonte);
-    const QList<quint32> indici = fonte.glyphIndexesForString(testo);
-    QList<QPointF> posizioni = fonte.advancesForGlyphIndexes(indici);
+    // A plan draws them by the hundred thousand: the font is asked once for its fifteen glyphs, which take no
+    // kerning, and the runs are laid out in place.
+    if (!fonte.GlifiCifre) {
+        const QList<quint32> indici = fonte.Grezza.glyphIndexesForString(CaratteriCifre.toString());
+        const QList<QPointF> avanzi = fonte.Grezza.advancesForGlyphIndexes(indici);
+        if (indici.size() != CaratteriCifre.size() || avanzi.size() != CaratteriCifre.size())
+            return;
+        auto& glifi = fonte.GlifiCifre.emplace();
+        for (int i = 0; i < std::ssize(glifi); ++i)
+            glifi[i] = {indici[i], avanzi[i]};
+    }
+    QVarLengthArray<quint32, 64> indici(testo.size());
+    QVarLengthArray<QPointF, 64> posizioni(testo.size());
     QPointF posto;
-    for (QPointF& avanzo : posizioni)
-        posto += std::exchange(avanzo, posto);
-    glifi.setGlyphIndexes(indici);
-    glifi.setPositions(posizioni);
-    m_pittore.drawGlyphRun(inizio, glifi);
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const auto& [glifo, avanzo] = (*fonte.GlifiCifre)[PostoCifra(testo[i])];
+        indici[i] = glifo;
+        posizioni[i] = posto;
+        posto += avanzo;
+    }
+    QGlyphRun giro;
+    giro.setRawFont(fonte.Grezza);
+    giro.setRawData(indici.constData(), posizioni.constData(), static_cast<int>(testo.size()));
+    m_pittore.drawGlyphRun(inizio, giro);
 }
 
 bool TelaImmagine::TestoRipetuto(QPointF inizio, const QString& testo, FonteSchermo& fonte)

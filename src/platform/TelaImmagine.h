@@ -9,7 +9,9 @@
 #include <QRawFont>
 #include <QSet>
 
+#include <array>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace korvine {
@@ -54,10 +56,12 @@ private:
         QRawFont Grezza;                        ///< The same, for texts that are placed without the shaper.
         QHash<QString, QList<QGlyphRun>> Forme; ///< Plain texts already shaped: a plan repeats a few thousandfold.
         QSet<QString> Viste;                    ///< Plain texts drawn once.
+        /// The glyph and the advance of each character that `Cifre` places, once asked for.
+        std::optional<std::array<std::pair<quint32, QPointF>, 15>> GlifiCifre;
     };
     FonteSchermo& Fonte(const Carattere& carattere, int corpo);
     /// A text of figures and signs, which no font joins or turns into other glyphs, placed glyph by glyph.
-    void Cifre(QPointF inizio, const QString& testo, const QRawFont& fonte);
+    void Cifre(QPointF inizio, const QString& testo, FonteSchermo& fonte);
     /// A text of printable ASCII, shaped once when it comes again; false, with nothing drawn, the first time.
     bool TestoRipetuto(QPointF inizio, const QString& testo, FonteSchermo& fonte);
     /// Fills the clipped outlines: left to itself, QPainter crawls or crashes on letters far larger than the image.
