@@ -112,8 +112,7 @@ bool RiempiSeEntra(const QString& testo, std::span<char> cella)
 std::optional<std::string_view> VirgolaFissaEsatta(double valore, int decimali, std::span<char> cifre)
 {
     // A table of points holds hundreds of thousands of coordinates: whole numbers do this several times faster.
-    constexpr std::uint64_t Potenze[] = {1,      10,      100,      1000,      10000,
-                                         100000, 1000000, 10000000, 100000000, 1000000000};
+    constexpr std::uint64_t Potenze[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
     if (decimali < 0 || decimali >= std::ssize(Potenze) || std::abs(valore) >= 0x1p60)
         return std::nullopt;
     int esponente = 0;

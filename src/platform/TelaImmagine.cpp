@@ -21,6 +21,8 @@ constexpr double TestoInvisibile = 0.01;
 constexpr std::size_t FontiRicordate = 512;
 /// How many shaped texts of one font are kept before they are forgotten.
 constexpr qsizetype FormeRicordate = 2048;
+/// The largest size whose glyphs are stamped: larger texts are few, and their glyphs would take room.
+constexpr int CorpoTimbrato = 24;
 /// Texts and pictures that reach further than this many device pixels are beyond QPainter's arithmetic.
 constexpr double PortataPittore = 1e9;
 
@@ -145,7 +147,10 @@ TelaImmagine::FonteSchermo& TelaImmagine::Fonte(const Carattere& carattere, int 
     fonte.setHintingPreference(QFont::PreferNoHinting);
     fonte.setStyleStrategy(QFont::NoSubpixelAntialias);
     fonte.setKerning(false);
-    return m_fonti.emplace(chiave, FonteSchermo{fonte, QRawFont::fromFont(fonte)}).first->second;
+    FonteSchermo nuova{fonte, QRawFont::fromFont(fonte)};
+    if (corpo <= CorpoTimbrato && nuova.Grezza.isValid())
+        nuova.Timbri = std::make_shared<TimbriGlifi>(nuova.Grezza);
+    return m_fonti.emplace(chiave, std::move(nuova)).first->second;
 }
 
 void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& carattere, double rotazione)
@@ -209,6 +214,24 @@ void TelaImmagine::Cifre(QPointF inizio, const QString& testo, FonteSchermo& fon
     QGlyphRun giro;
     giro.setRawFont(fonte.Grezza);
     giro.setRawData(indici.constData(), posizioni.constData(), static_cast<int>(testo.size()));
+    Giro(inizio, indici, posizioni, fonte, giro);
+}
+
+void TelaImmagine::Giro(QPointF inizio, std::span<const quint32> glifi, std::span<const QPointF> posizioni,
+                        FonteSchermo& fonte, const QGlyphRun& giro)
+{
+    static const QPainter::RenderHints Iniziali = [] {
+        QImage immagine(1, 1, QImage::Format_RGB32);
+        return QPainter(&immagine).renderHints();
+    }();
+    const bool libero =
+        fonte.Timbri && m_scala == 1 && giro.flags() == QGlyphRun::GlyphRunFlags() && giro.rawFont() == fonte.Grezza &&
+        m_pittore.transform().isIdentity() && !m_pittore.hasClipping() && m_pittore.opacity() == 1 &&
+        m_pittore.compositionMode() == QPainter::CompositionMode_SourceOver && m_pittore.renderHints() == Iniziali;
+    const QPoint origine = inizio.toPoint();
+    if (libero && QPointF(origine) == inizio &&
+        fonte.Timbri->Stampa(m_immagine, origine, glifi, posizioni, QColor(AQRgb(ColoreTesto)).rgba()))
+        return;
     m_pittore.drawGlyphRun(inizio, giro);
 }
 
@@ -242,8 +265,11 @@ bool TelaImmagine::TestoRipetuto(QPointF inizio, const QString& testo, FonteSche
         }
         forma = fonte.Forme.insert(testo, giri);
     }
-    for (const QGlyphRun& giro : *forma)
-        m_pittore.drawGlyphRun(inizio, giro);
+    for (const QGlyphRun& giro : *forma) {
+        const QList<quint32> glifi = giro.glyphIndexes();
+        const QList<QPointF> posizioni = giro.positions();
+        Giro(inizio, glifi, posizioni, fonte, giro);
+    }
     return true;
 }
 

@@ -197,6 +197,45 @@ TEST(TelaImmagine, FiguresAndRepeatedTextsComeOutAsTheShaperPlacesThem)
                     }
 }
 
+TEST(TelaImmagine, CrowdedLabelsBlendAsThePainterBlendsThem)
+{
+    // A plan's labels overlap in several colours, over what was drawn before, and off the edges of the view.
+    const QSize dimensioni(160, 90);
+    const auto sfondo = [](int x, int y) {
+        return ColoreRgb((x * 37 + y * 11) % 256, (x * 5 + y * 53) % 256, x * y % 256);
+    };
+    for (const int corpo : {2, 3, 4, 7, 12})
+        for (const char* famiglia : {"ARIAL", "TIMES NEW ROMAN"}) {
+            TelaImmagine tela(dimensioni);
+            QImage atteso(dimensioni, QImage::Format_RGB32);
+            for (int y = 0; y < dimensioni.height(); ++y)
+                for (int x = 0; x < dimensioni.width(); ++x) {
+                    tela.Pixel(QPointF(x, y), sfondo(x, y));
+                    atteso.setPixel(x, y, AQRgb(sfondo(x, y)));
+                }
+            QFont fonte = FonteDaNome(famiglia);
+            fonte.setPixelSize(corpo);
+            fonte.setHintingPreference(QFont::PreferNoHinting);
+            fonte.setStyleStrategy(QFont::NoSubpixelAntialias);
+            fonte.setKerning(false);
+            QPainter pittore(&atteso);
+            pittore.setFont(fonte);
+            const Colore colori[] = {0x0000FF, 0xFFFF00, 0x808000, 0xFFFFFF, 0x000000};
+            std::mt19937 caso(corpo);
+            for (int i = 0; i < 400; ++i) {
+                const QPoint base(int(caso() % 190) - 15, int(caso() % 110) - 10);
+                const QString testo =
+                    i % 3 == 1 ? QString(i % 2 ? "PALO" : "PIANTA") : QString::number(i * 7.25, 'f', i % 3);
+                tela.ColoreTesto = colori[i % std::size(colori)];
+                tela.Testo(base, testo, {.Famiglia = famiglia, .Altezza = 1.0 * corpo}, 0);
+                pittore.setPen(QColor(AQRgb(tela.ColoreTesto)));
+                pittore.drawText(base, testo);
+            }
+            pittore.end();
+            EXPECT_EQ(MassimaDifferenza(tela.Immagine(), atteso), 0) << famiglia << ' ' << corpo;
+        }
+}
+
 TEST(TelaImmagine, AMagnifiedTextShowsInAViewWhatFallsInIt)
 {
     // Above the largest size of a font, the letters are outlines clipped to the view. The views see a stem, the ring

@@ -1,0 +1,202 @@
+#include "platform/TimbriGlifi.h"
+
+#include <QGlyphRun>
+#include <QPainter>
+#include <QVarLengthArray>
+
+#include <cmath>
+
+namespace korvine {
+namespace {
+
+constexpr int Sessantaquattresimi = 64;
+/// Beyond this, a place is too far from the image for whole numbers of 64ths.
+constexpr double PostoMassimo = 1 << 24;
+
+/// Each channel times `alfa` of 255, rounded, two channels at a time.
+QRgb Moltiplica(QRgb pixel, uint alfa)
+{
+    uint rb = (pixel & 0xff00ff) * alfa;
+    rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint ag = ((pixel >> 8) & 0xff00ff) * alfa;
+    ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return ag | rb;
+}
+
+/// `sopra` over `sotto` by `copertura` of 255, rounded as the raster engine of QPainter rounds glyphs.
+QRgb Mescola(QRgb sopra, QRgb sotto, uint copertura)
+{
+    return Moltiplica(sopra, copertura) + Moltiplica(sotto, 255 - copertura);
+}
+
+/// A place in whole 64ths of a pixel; nothing off that grid, where QPainter's own rounding would decide.
+std::optional<qint64> InSessantaquattresimi(double posto)
+{
+    const double scalato = posto * Sessantaquattresimi;
+    if (!(std::abs(posto) < PostoMassimo) || scalato != std::floor(scalato))
+        return std::nullopt;
+    return static_cast<qint64>(scalato);
+}
+
+qint64 Pavimento(qint64 valore, qint64 divisore)
+{
+    return valore >= 0 ? valore / divisore : -((-valore + divisore - 1) / divisore);
+}
+
+/// Pixels that depend on nothing but their place, so that the proof sees every sort of background.
+QImage Sfondo(QSize dimensioni)
+{
+    QImage sfondo(dimensioni, QImage::Format_RGB32);
+    quint32 seme = 0x2545F491;
+    for (int y = 0; y < dimensioni.height(); ++y) {
+        auto* riga = reinterpret_cast<QRgb*>(sfondo.scanLine(y));
+        for (int x = 0; x < dimensioni.width(); ++x) {
+            seme = seme * 1664525 + 1013904223;
+            riga[x] = 0xff000000 | (seme >> 8);
+        }
+    }
+    return sfondo;
+}
+
+} // namespace
+
+TimbriGlifi::TimbriGlifi(QRawFont fonte) : m_fonte(std::move(fonte)) {}
+
+bool TimbriGlifi::Stampa(QImage& immagine, QPoint origine, std::span<const quint32> glifi,
+                         std::span<const QPointF> posizioni, QRgb colore)
+{
+    if (!m_provata)
+        m_provata = Prova();
+    return *m_provata && Imprimi(immagine, origine, glifi, posizioni, colore);
+}
+
+const std::optional<TimbriGlifi::Timbro>& TimbriGlifi::TimbroDi(quint32 glifo, int x, int y)
+{
+    const quint64 chiave = quint64{glifo} << 16 | quint64(x) << 8 | quint64(y);
+    auto noto = m_timbri.find(chiave);
+    if (noto == m_timbri.end())
+        noto = m_timbri.emplace(chiave, Ricalca(glifo, x, y)).first;
+    return noto->second;
+}
+
+std::optional<TimbriGlifi::Timbro> TimbriGlifi::Ricalca(quint32 glifo, int x, int y) const
+{
+    // White on black, the engine leaves each pixel at the glyph's coverage of it.
+    const QRect campo = m_fonte.boundingRect(glifo).toAlignedRect().adjusted(-4, -4, 5, 5);
+    QImage foglio(campo.size(), QImage::Format_RGB32);
+    foglio.fill(Qt::black);
+    QGlyphRun giro;
+    giro.setRawFont(m_fonte);
+    const QPointF zero;
+    giro.setRawData(&glifo, &zero, 1);
+    {
+        QPainter pittore(&foglio);
+        pittore.setPen(Qt::white);
+        pittore.drawGlyphRun(
+            QPointF(-campo.left() + double(x) / Sessantaquattresimi, -campo.top() + double(y) / Sessantaquattresimi),
+            giro);
+    }
+    QRect coperto;
+    for (int riga = 0; riga < foglio.height(); ++riga) {
+        for (int colonna = 0; colonna < foglio.width(); ++colonna) {
+            const QRgb pixel = foglio.pixel(colonna, riga);
+            if ((pixel & 0xffffff) == 0)
+                continue;
+            if (qRed(pixel) != qBlue(pixel) || qGreen(pixel) != qBlue(pixel))
+                return std::nullopt; // coloured edges, which are blended in another way
+            coperto |= QRect(colonna, riga, 1, 1);
+        }
+    }
+    if (coperto.isEmpty())
+        return Timbro{.Misura = QSize(0, 0)};
+    if (!foglio.rect().adjusted(1, 1, -1, -1).contains(coperto))
+        return std::nullopt; // the glyph reaches past what its bounds said
+    Timbro timbro{.Scarto = coperto.topLeft() + campo.topLeft(), .Misura = coperto.size()};
+    timbro.Copertura.reserve(std::size_t(coperto.width() * coperto.height()));
+    for (int riga = coperto.top(); riga <= coperto.bottom(); ++riga)
+        for (int colonna = coperto.left(); colonna <= coperto.right(); ++colonna)
+            timbro.Copertura.push_back(uchar(qBlue(foglio.pixel(colonna, riga))));
+    return timbro;
+}
+
+bool TimbriGlifi::Prova()
+{
+    const double corpo = m_fonte.ascent() + m_fonte.descent();
+    if (!(corpo > 0))
+        return false;
+    const QSize misura(int(40 * corpo) + 64, int(6 * corpo) + 16);
+    const QImage sfondo = Sfondo(misura);
+    QImage attesa = sfondo;
+    QImage stampata = sfondo;
+    const QList<quint32> glifi = m_fonte.glyphIndexesForString("0123456789 +-., PALO PIANTA Wo");
+    QList<QPointF> posizioni = m_fonte.advancesForGlyphIndexes(glifi);
+    QPointF posto;
+    for (QPointF& avanzo : posizioni)
+        posto += std::exchange(avanzo, posto);
+
+    QPainter pittore(&attesa);
+    QGlyphRun giro;
+    giro.setRawFont(m_fonte);
+    // Runs that overlap, in several colours and at every 64th of a pixel across and down.
+    const QRgb colori[] = {0xff0000ff, 0xffffff00, 0xff808000, 0xff00c0c0, 0xffffffff, 0xff000000};
+    for (int volta = 0; volta < Sessantaquattresimi; ++volta) {
+        QList<QPointF> spostate = posizioni;
+        for (QPointF& p : spostate)
+            p += QPointF(double(volta) / Sessantaquattresimi, double((volta * 37) % 64) / Sessantaquattresimi);
+        const QPoint origine(4 + volta * 13 % 40, int(corpo) + 4 + volta * 7 % int(3 * corpo + 1));
+        const QRgb colore = colori[volta % std::size(colori)];
+        pittore.setPen(QColor(colore));
+        giro.setGlyphIndexes(glifi);
+        giro.setPositions(spostate);
+        pittore.drawGlyphRun(origine, giro);
+        if (!Imprimi(stampata, origine, glifi, spostate, colore))
+            return false;
+    }
+    pittore.end();
+    return attesa == stampata;
+}
+
+bool TimbriGlifi::Imprimi(QImage& immagine, QPoint origine, std::span<const quint32> glifi,
+                          std::span<const QPointF> posizioni, QRgb colore)
+{
+    if (immagine.format() != QImage::Format_RGB32 || qAlpha(colore) != 255 || glifi.size() != posizioni.size())
+        return false;
+    struct Impronta {
+        const Timbro* Timbro;
+        QPoint Angolo;
+    };
+    QVarLengthArray<Impronta, 64> impronte;
+    for (std::size_t i = 0; i < glifi.size(); ++i) {
+        const std::optional<qint64> x = InSessantaquattresimi(origine.x() + posizioni[i].x());
+        const std::optional<qint64> y = InSessantaquattresimi(origine.y() + posizioni[i].y());
+        if (!x || !y)
+            return false;
+        const qint64 pixelX = Pavimento(*x, Sessantaquattresimi);
+        const qint64 pixelY = Pavimento(*y, Sessantaquattresimi);
+        const std::optional<Timbro>& timbro =
+            TimbroDi(glifi[i], int(*x - pixelX * Sessantaquattresimi), int(*y - pixelY * Sessantaquattresimi));
+        if (!timbro)
+            return false;
+        impronte.append({&*timbro, QPoint(int(pixelX), int(pixelY)) + timbro->Scarto});
+    }
+
+    const QRect area = immagine.rect();
+    const qsizetype passo = immagine.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* const pixel = reinterpret_cast<QRgb*>(immagine.bits());
+    for (const auto& [timbro, angolo] : impronte) {
+        const QRect visibile = QRect(angolo, timbro->Misura) & area;
+        for (int y = visibile.top(); y <= visibile.bottom(); ++y) {
+            const uchar* copertura = timbro->Copertura.data() + (y - angolo.y()) * timbro->Misura.width();
+            QRgb* riga = pixel + y * passo;
+            for (int x = visibile.left(); x <= visibile.right(); ++x) {
+                if (const uint c = copertura[x - angolo.x()]; c == 255)
+                    riga[x] = colore;
+                else if (c != 0)
+                    riga[x] = Mescola(colore, riga[x], c);
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace korvine
