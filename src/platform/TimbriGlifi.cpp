@@ -4,12 +4,15 @@
 #include <QPainter>
 #include <QVarLengthArray>
 
+#include <array>
 #include <cmath>
 
 namespace korvine {
 namespace {
 
 constexpr int Sessantaquattresimi = 64;
+/// The runs that a font leaves to QPainter first: a few labels would not repay taking their glyphs.
+constexpr int GiriDelPittore = 2000;
 /// Beyond this, a place is too far from the image for whole numbers of 64ths.
 constexpr double PostoMassimo = 1 << 24;
 
@@ -65,6 +68,10 @@ TimbriGlifi::TimbriGlifi(QRawFont fonte) : m_fonte(std::move(fonte)) {}
 bool TimbriGlifi::Stampa(QImage& immagine, QPoint origine, std::span<const quint32> glifi,
                          std::span<const QPointF> posizioni, QRgb colore)
 {
+    if (m_giri < GiriDelPittore) {
+        ++m_giri;
+        return false;
+    }
     if (!m_provata)
         m_provata = Prova();
     return *m_provata && Imprimi(immagine, origine, glifi, posizioni, colore);
@@ -72,51 +79,66 @@ bool TimbriGlifi::Stampa(QImage& immagine, QPoint origine, std::span<const quint
 
 const std::optional<TimbriGlifi::Timbro>& TimbriGlifi::TimbroDi(quint32 glifo, int x, int y)
 {
-    const quint64 chiave = quint64{glifo} << 16 | quint64(x) << 8 | quint64(y);
-    auto noto = m_timbri.find(chiave);
-    if (noto == m_timbri.end())
-        noto = m_timbri.emplace(chiave, Ricalca(glifo, x, y)).first;
+    const auto chiave = [glifo, y](int x) { return quint64{glifo} << 16 | quint64(x) << 8 | quint64(y); };
+    auto noto = m_timbri.find(chiave(x));
+    if (noto == m_timbri.end()) {
+        Ricalca(glifo, y);
+        noto = m_timbri.find(chiave(x));
+    }
     return noto->second;
 }
 
-std::optional<TimbriGlifi::Timbro> TimbriGlifi::Ricalca(quint32 glifo, int x, int y) const
+void TimbriGlifi::Ricalca(quint32 glifo, int y)
 {
-    // White on black, the engine leaves each pixel at the glyph's coverage of it.
-    const QRect campo = m_fonte.boundingRect(glifo).toAlignedRect().adjusted(-4, -4, 5, 5);
-    QImage foglio(campo.size(), QImage::Format_RGB32);
+    // White on black, the engine leaves each pixel at the glyph's coverage of it. The 64 places go side by side, a
+    // cell each with room around the glyph.
+    const QRect campo = m_fonte.boundingRect(glifo).toAlignedRect().adjusted(-4, -4, 6, 5);
+    QImage foglio(campo.width() * Sessantaquattresimi, campo.height(), QImage::Format_RGB32);
     foglio.fill(Qt::black);
+    std::array<quint32, Sessantaquattresimi> glifi;
+    std::array<QPointF, Sessantaquattresimi> posti;
+    for (int x = 0; x < Sessantaquattresimi; ++x) {
+        glifi[x] = glifo;
+        posti[x] = QPointF(x * campo.width() - campo.left() + double(x) / Sessantaquattresimi,
+                           -campo.top() + double(y) / Sessantaquattresimi);
+    }
     QGlyphRun giro;
     giro.setRawFont(m_fonte);
-    const QPointF zero;
-    giro.setRawData(&glifo, &zero, 1);
+    giro.setRawData(glifi.data(), posti.data(), Sessantaquattresimi);
     {
         QPainter pittore(&foglio);
         pittore.setPen(Qt::white);
-        pittore.drawGlyphRun(
-            QPointF(-campo.left() + double(x) / Sessantaquattresimi, -campo.top() + double(y) / Sessantaquattresimi),
-            giro);
+        pittore.drawGlyphRun(QPointF(), giro);
     }
-    QRect coperto;
-    for (int riga = 0; riga < foglio.height(); ++riga) {
-        for (int colonna = 0; colonna < foglio.width(); ++colonna) {
-            const QRgb pixel = foglio.pixel(colonna, riga);
-            if ((pixel & 0xffffff) == 0)
-                continue;
-            if (qRed(pixel) != qBlue(pixel) || qGreen(pixel) != qBlue(pixel))
-                return std::nullopt; // coloured edges, which are blended in another way
-            coperto |= QRect(colonna, riga, 1, 1);
+
+    for (int x = 0; x < Sessantaquattresimi; ++x) {
+        const QRect cella(x * campo.width(), 0, campo.width(), campo.height());
+        std::optional<Timbro>& timbro = m_timbri[quint64{glifo} << 16 | quint64(x) << 8 | quint64(y)];
+        QRect coperto;
+        bool grigio = true;
+        for (int riga = 0; riga < cella.height(); ++riga) {
+            const auto* pixel = reinterpret_cast<const QRgb*>(foglio.constScanLine(riga));
+            for (int colonna = cella.left(); colonna <= cella.right(); ++colonna) {
+                if ((pixel[colonna] & 0xffffff) == 0)
+                    continue;
+                grigio = grigio && qRed(pixel[colonna]) == qBlue(pixel[colonna]) &&
+                         qGreen(pixel[colonna]) == qBlue(pixel[colonna]);
+                coperto |= QRect(colonna, riga, 1, 1);
+            }
+        }
+        // Coloured edges are blended in another way; a glyph that reaches past its bounds might be cut.
+        if (!grigio || (!coperto.isEmpty() && !cella.adjusted(1, 1, -1, -1).contains(coperto))) {
+            timbro.reset();
+            continue;
+        }
+        timbro = Timbro{.Scarto = coperto.topLeft() - cella.topLeft() + campo.topLeft(), .Misura = coperto.size()};
+        timbro->Copertura.reserve(std::size_t(coperto.width() * coperto.height()));
+        for (int riga = coperto.top(); riga <= coperto.bottom(); ++riga) {
+            const auto* pixel = reinterpret_cast<const QRgb*>(foglio.constScanLine(riga));
+            for (int colonna = coperto.left(); colonna <= coperto.right(); ++colonna)
+                timbro->Copertura.push_back(uchar(qBlue(pixel[colonna])));
         }
     }
-    if (coperto.isEmpty())
-        return Timbro{.Misura = QSize(0, 0)};
-    if (!foglio.rect().adjusted(1, 1, -1, -1).contains(coperto))
-        return std::nullopt; // the glyph reaches past what its bounds said
-    Timbro timbro{.Scarto = coperto.topLeft() + campo.topLeft(), .Misura = coperto.size()};
-    timbro.Copertura.reserve(std::size_t(coperto.width() * coperto.height()));
-    for (int riga = coperto.top(); riga <= coperto.bottom(); ++riga)
-        for (int colonna = coperto.left(); colonna <= coperto.right(); ++colonna)
-            timbro.Copertura.push_back(uchar(qBlue(foglio.pixel(colonna, riga))));
-    return timbro;
 }
 
 bool TimbriGlifi::Prova()
@@ -139,10 +161,12 @@ bool TimbriGlifi::Prova()
     giro.setRawFont(m_fonte);
     // Runs that overlap, in several colours and at every 64th of a pixel across and down.
     const QRgb colori[] = {0xff0000ff, 0xffffff00, 0xff808000, 0xff00c0c0, 0xffffffff, 0xff000000};
-    for (int volta = 0; volta < Sessantaquattresimi; ++volta) {
+    // Down, the places of figures, which stand on the baseline, and of shaped texts, which hang from the ascent.
+    const double basi[] = {0, -m_fonte.ascent()};
+    for (int volta = 0; volta < 24; ++volta) {
         QList<QPointF> spostate = posizioni;
         for (QPointF& p : spostate)
-            p += QPointF(double(volta) / Sessantaquattresimi, double((volta * 37) % 64) / Sessantaquattresimi);
+            p += QPointF(double(volta * 23 % Sessantaquattresimi) / Sessantaquattresimi, basi[volta % 2]);
         const QPoint origine(4 + volta * 13 % 40, int(corpo) + 4 + volta * 7 % int(3 * corpo + 1));
         const QRgb colore = colori[volta % std::size(colori)];
         pittore.setPen(QColor(colore));

@@ -13,8 +13,8 @@ namespace korvine {
 
 /// A plan labels a hundred thousand points with a few glyphs each: QPainter spends most of its time on setting up
 /// every run, and little on the pixels. Each glyph is drawn once by QPainter, at each place within a pixel that it
-/// comes at, and stamped from then on. Before the first stamp, a proof compares the two ways on a sample; a font that
-/// fails it, as it would under another blending, is left to QPainter.
+/// comes at, and stamped from then on. Only a font that has drawn many runs does so, and only once a proof has compared
+/// the two ways on a sample; a font that fails it, as it would under another blending, is left to QPainter.
 class TimbriGlifi {
 public:
     explicit TimbriGlifi(QRawFont fonte);
@@ -35,12 +35,14 @@ private:
     /// For a glyph placed `x` and `y` 64ths of a pixel past a pixel's corner; nothing for one that QPainter does not
     /// draw as plain coverage.
     const std::optional<Timbro>& TimbroDi(quint32 glifo, int x, int y);
-    std::optional<Timbro> Ricalca(quint32 glifo, int x, int y) const;
+    /// Draws the glyph once at each of the 64 places across, `y` 64ths down.
+    void Ricalca(quint32 glifo, int y);
     bool Prova();
     bool Imprimi(QImage& immagine, QPoint origine, std::span<const quint32> glifi, std::span<const QPointF> posizioni,
                  QRgb colore);
 
     QRawFont m_fonte;
+    int m_giri = 0; ///< Left to QPainter, before any glyph is taken.
     std::optional<bool> m_provata;
     std::unordered_map<quint64, std::optional<Timbro>> m_timbri;
 };

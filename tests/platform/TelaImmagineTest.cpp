@@ -199,13 +199,15 @@ TEST(TelaImmagine, FiguresAndRepeatedTextsComeOutAsTheShaperPlacesThem)
 
 TEST(TelaImmagine, CrowdedLabelsBlendAsThePainterBlendsThem)
 {
-    // A plan's labels overlap in several colours, over what was drawn before, and off the edges of the view.
+    // A plan's labels by the thousand, which the canvas stamps after the first ones: they overlap in several colours,
+    // over what was drawn before, and off the edges of the view.
     const QSize dimensioni(160, 90);
     const auto sfondo = [](int x, int y) {
         return ColoreRgb((x * 37 + y * 11) % 256, (x * 5 + y * 53) % 256, x * y % 256);
     };
-    for (const int corpo : {2, 3, 4, 7, 12})
-        for (const char* famiglia : {"ARIAL", "TIMES NEW ROMAN"}) {
+    for (const int corpo : {2, 3, 5, 9, 17})
+        for (const char* famiglia : {"ARIAL", "TIMES NEW ROMAN", "COURIER NEW"}) {
+            const bool grassetto = corpo == 5;
             TelaImmagine tela(dimensioni);
             QImage atteso(dimensioni, QImage::Format_RGB32);
             for (int y = 0; y < dimensioni.height(); ++y)
@@ -215,6 +217,7 @@ TEST(TelaImmagine, CrowdedLabelsBlendAsThePainterBlendsThem)
                 }
             QFont fonte = FonteDaNome(famiglia);
             fonte.setPixelSize(corpo);
+            fonte.setBold(grassetto);
             fonte.setHintingPreference(QFont::PreferNoHinting);
             fonte.setStyleStrategy(QFont::NoSubpixelAntialias);
             fonte.setKerning(false);
@@ -222,12 +225,12 @@ TEST(TelaImmagine, CrowdedLabelsBlendAsThePainterBlendsThem)
             pittore.setFont(fonte);
             const Colore colori[] = {0x0000FF, 0xFFFF00, 0x808000, 0xFFFFFF, 0x000000};
             std::mt19937 caso(corpo);
-            for (int i = 0; i < 400; ++i) {
+            for (int i = 0; i < 3000; ++i) {
                 const QPoint base(int(caso() % 190) - 15, int(caso() % 110) - 10);
                 const QString testo =
                     i % 3 == 1 ? QString(i % 2 ? "PALO" : "PIANTA") : QString::number(i * 7.25, 'f', i % 3);
                 tela.ColoreTesto = colori[i % std::size(colori)];
-                tela.Testo(base, testo, {.Famiglia = famiglia, .Altezza = 1.0 * corpo}, 0);
+                tela.Testo(base, testo, {.Famiglia = famiglia, .Altezza = 1.0 * corpo, .Grassetto = grassetto}, 0);
                 pittore.setPen(QColor(AQRgb(tela.ColoreTesto)));
                 pittore.drawText(base, testo);
             }
