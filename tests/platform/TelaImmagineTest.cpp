@@ -159,6 +159,18 @@ int MassimaDifferenza(const QImage& a, const QImage& b)
     return massima;
 }
 
+/// A font as the canvas sets it up for a size of text.
+QFont FonteDelloSchermo(const QString& famiglia, int corpo, bool grassetto)
+{
+    QFont fonte = FonteDaNome(famiglia);
+    fonte.setPixelSize(corpo);
+    fonte.setBold(grassetto);
+    fonte.setHintingPreference(QFont::PreferNoHinting);
+    fonte.setStyleStrategy(QFont::NoSubpixelAntialias);
+    fonte.setKerning(false);
+    return fonte;
+}
+
 TEST(TelaImmagine, FiguresAndRepeatedTextsComeOutAsTheShaperPlacesThem)
 {
     // Texts of figures alone, the names and heights of points, skip the shaper; plain ones are shaped once.
@@ -179,15 +191,9 @@ TEST(TelaImmagine, FiguresAndRepeatedTextsComeOutAsTheShaperPlacesThem)
 
                         QImage atteso(tela.Immagine().size(), QImage::Format_RGB32);
                         atteso.fill(Qt::black);
-                        QFont fonte = FonteDaNome(famiglia);
-                        fonte.setPixelSize(corpo);
-                        fonte.setBold(grassetto);
-                        fonte.setHintingPreference(QFont::PreferNoHinting);
-                        fonte.setStyleStrategy(QFont::NoSubpixelAntialias);
-                        fonte.setKerning(false);
                         QPainter pittore(&atteso);
                         pittore.setTransform(QTransform::fromTranslate(4, 150).rotateRadians(-rotazione));
-                        pittore.setFont(fonte);
+                        pittore.setFont(FonteDelloSchermo(famiglia, corpo, grassetto));
                         pittore.setPen(Qt::white);
                         pittore.drawText(QPointF(), cifre);
                         pittore.end();
@@ -215,14 +221,8 @@ TEST(TelaImmagine, CrowdedLabelsBlendAsThePainterBlendsThem)
                     tela.Pixel(QPointF(x, y), sfondo(x, y));
                     atteso.setPixel(x, y, AQRgb(sfondo(x, y)));
                 }
-            QFont fonte = FonteDaNome(famiglia);
-            fonte.setPixelSize(corpo);
-            fonte.setBold(grassetto);
-            fonte.setHintingPreference(QFont::PreferNoHinting);
-            fonte.setStyleStrategy(QFont::NoSubpixelAntialias);
-            fonte.setKerning(false);
             QPainter pittore(&atteso);
-            pittore.setFont(fonte);
+            pittore.setFont(FonteDelloSchermo(famiglia, corpo, grassetto));
             const Colore colori[] = {0x0000FF, 0xFFFF00, 0x808000, 0xFFFFFF, 0x000000};
             std::mt19937 caso(corpo);
             for (int i = 0; i < 3000; ++i) {
