@@ -49,13 +49,22 @@ constexpr QStringView CaratteriCifre = u"0123456789 +-.,";
 
 bool SoloCifre(const QString& testo)
 {
-    return std::ranges::all_of(testo, [](QChar c) { return CaratteriCifre.contains(c); });
+    return std::ranges::all_of(testo, [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u' ' || c == u'+' || c == u'-' || c == u'.' || c == u',';
+    });
 }
 
 /// The place of a character of `CaratteriCifre` in it.
 int PostoCifra(QChar c)
 {
-    return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : 10 + static_cast<int>(CaratteriCifre.sliced(10).indexOf(c));
+    switch (c.unicode()) {
+    case u' ': return 10;
+    case u'+': return 11;
+    case u'-': return 12;
+    case u'.': return 13;
+    case u',': return 14;
+    default: return c.unicode() - u'0';
+    }
 }
 
 /// Printable ASCII, which runs left to right and holds no tab.
@@ -179,11 +188,11 @@ void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& ca
     const bool spostato = posa.type() <= QTransform::TxTranslate && m_scala == 1;
     Trasforma(spostato ? QTransform() : posa);
     const QPointF inizio = spostato ? QPointF(origine) : QPointF();
-    m_pittore.setPen(QColor(AQRgb(ColoreTesto)));
     if (fonte.Grezza.isValid() && SoloCifre(testo))
         return Cifre(inizio, testo, fonte);
     if (Semplice(testo) && TestoRipetuto(inizio, testo, fonte))
         return;
+    m_pittore.setPen(QColor(AQRgb(ColoreTesto)));
     if (m_pittore.font() != fonte.Fonte)
         m_pittore.setFont(fonte.Fonte);
     m_pittore.drawText(inizio, testo);
@@ -232,6 +241,7 @@ void TelaImmagine::Giro(QPointF inizio, std::span<const quint32> glifi, std::spa
     if (libero && QPointF(origine) == inizio &&
         fonte.Timbri->Stampa(m_immagine, origine, glifi, posizioni, QColor(AQRgb(ColoreTesto)).rgba()))
         return;
+    m_pittore.setPen(QColor(AQRgb(ColoreTesto)));
     m_pittore.drawGlyphRun(inizio, giro);
 }
 

@@ -79,13 +79,18 @@ bool TimbriGlifi::Stampa(QImage& immagine, QPoint origine, std::span<const quint
 
 const std::optional<TimbriGlifi::Timbro>& TimbriGlifi::TimbroDi(quint32 glifo, int x, int y)
 {
-    const auto chiave = [glifo, y](int x) { return quint64{glifo} << 16 | quint64(x) << 8 | quint64(y); };
-    auto noto = m_timbri.find(chiave(x));
-    if (noto == m_timbri.end()) {
-        Ricalca(glifo, y);
-        noto = m_timbri.find(chiave(x));
+    // Key 0 would be glyph 0 at 0, which the empty entries of the recent ones must not be taken for.
+    const quint64 chiave = (quint64{glifo} << 8 | quint64(y)) + 1;
+    auto& recente = m_recenti[(chiave * 0x9E3779B97F4A7C15) >> 58];
+    if (recente.first != chiave) {
+        auto nota = m_timbri.find(chiave);
+        if (nota == m_timbri.end()) {
+            Ricalca(glifo, y);
+            nota = m_timbri.find(chiave);
+        }
+        recente = {chiave, &nota->second};
     }
-    return noto->second;
+    return (*recente.second)[x];
 }
 
 void TimbriGlifi::Ricalca(quint32 glifo, int y)
@@ -111,9 +116,10 @@ void TimbriGlifi::Ricalca(quint32 glifo, int y)
         pittore.drawGlyphRun(QPointF(), giro);
     }
 
+    Righe& righe = m_timbri[(quint64{glifo} << 8 | quint64(y)) + 1];
     for (int x = 0; x < Sessantaquattresimi; ++x) {
         const QRect cella(x * campo.width(), 0, campo.width(), campo.height());
-        std::optional<Timbro>& timbro = m_timbri[quint64{glifo} << 16 | quint64(x) << 8 | quint64(y)];
+        std::optional<Timbro>& timbro = righe[x];
         QRect coperto;
         bool grigio = true;
         for (int riga = 0; riga < cella.height(); ++riga) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRawFont>
 
+#include <array>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -18,6 +19,7 @@ namespace korvine {
 class TimbriGlifi {
 public:
     explicit TimbriGlifi(QRawFont fonte);
+    TimbriGlifi(const TimbriGlifi&) = delete; // it points into itself
 
     /// Glyphs at `posizioni` from `origine`, on an image of 32 bits that no painter transforms or clips, in the
     /// opaque `colore`. False, with nothing drawn, where only QPainter can draw the run.
@@ -44,7 +46,11 @@ private:
     QRawFont m_fonte;
     int m_giri = 0; ///< Left to QPainter, before any glyph is taken.
     std::optional<bool> m_provata;
-    std::unordered_map<quint64, std::optional<Timbro>> m_timbri;
+    /// The 64 places across of a glyph, by the glyph and its place down.
+    using Righe = std::array<std::optional<Timbro>, 64>;
+    std::unordered_map<quint64, Righe> m_timbri;
+    /// The last places looked up, by a hash of their key: labels take a few glyphs over and over.
+    std::array<std::pair<quint64, const Righe*>, 64> m_recenti{};
 };
 
 } // namespace korvine
