@@ -107,13 +107,61 @@ bool RiempiSeEntra(const QString& testo, std::span<char> cella)
     return true;
 }
 
+/// `valore` in fixed point with `decimali` figures, rounded from its exact binary value with ties to even, as
+/// `std::to_chars` spells it, but with no sign on a zero; nothing for the values that only it can spell.
+std::optional<std::string_view> VirgolaFissaEsatta(double valore, int decimali, std::span<char> cifre)
+{
+    // A table of points holds hundreds of thousands of coordinates: whole numbers do this several times faster.
+    constexpr std::uint64_t Potenze[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    if (decimali < 0 || decimali >= std::ssize(Potenze) || std::abs(valore) >= 0x1p60)
+        return std::nullopt;
+    int esponente = 0;
+    const double frazione = std::frexp(std::abs(valore), &esponente);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(frazione, 53));
+    esponente -= 53;
+    // |valore| * 10^decimali = mantissa * 10^decimali * 2^esponente, below 2^83 before the shift.
+    const unsigned __int128 prodotto = static_cast<unsigned __int128>(mantissa) * Potenze[decimali];
+    unsigned __int128 scalato = 0;
+    if (esponente >= 0) {
+        if (esponente > 40)
+            return std::nullopt;
+        scalato = prodotto << esponente;
+    } else if (-esponente < 120) {
+        const int spostamento = -esponente;
+        scalato = prodotto >> spostamento;
+        const unsigned __int128 resto = prodotto - (scalato << spostamento);
+        const unsigned __int128 meta = static_cast<unsigned __int128>(1) << (spostamento - 1);
+        scalato += resto > meta || (resto == meta && (scalato & 1) != 0);
+    }
+    if (scalato >= (static_cast<unsigned __int128>(1) << 63))
+        return std::nullopt;
+    const auto numero = static_cast<std::uint64_t>(scalato);
+
+    char* posto = cifre.data();
+    if (valore < 0 && numero != 0)
+        *posto++ = '-';
+    posto = std::to_chars(posto, cifre.data() + cifre.size(), numero / Potenze[decimali]).ptr;
+    if (decimali > 0) {
+        *posto++ = '.';
+        std::uint64_t resto = numero % Potenze[decimali];
+        for (int cifra = decimali - 1; cifra >= 0; --cifra, resto /= 10)
+            posto[cifra] = static_cast<char>('0' + resto % 10);
+        posto += decimali;
+    }
+    return std::string_view(cifre.data(), posto);
+}
+
 bool CodificaDecimale(double valore, int decimali, std::span<char> cella)
 {
     char cifre[LarghezzaMassima + 2];
-    const auto [fine, errore] = std::to_chars(cifre, std::end(cifre), valore, std::chars_format::fixed, decimali);
-    if (errore != std::errc())
-        return false;
-    std::string_view testo(cifre, fine);
+    std::optional<std::string_view> esatto = VirgolaFissaEsatta(valore, decimali, cifre);
+    if (!esatto) {
+        const auto [fine, errore] = std::to_chars(cifre, std::end(cifre), valore, std::chars_format::fixed, decimali);
+        if (errore != std::errc())
+            return false;
+        esatto.emplace(cifre, fine);
+    }
+    std::string_view testo = *esatto;
     if (testo.front() == '-' && testo.find_first_not_of("-0.") == testo.npos)
         testo.remove_prefix(1);
     if (testo.size() > cella.size())

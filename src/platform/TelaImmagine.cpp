@@ -9,6 +9,7 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QTextLayout>
+#include <QVarLengthArray>
 
 namespace korvine {
 namespace {
@@ -20,6 +21,8 @@ constexpr double TestoInvisibile = 0.01;
 constexpr std::size_t FontiRicordate = 512;
 /// How many shaped texts of one font are kept before they are forgotten.
 constexpr qsizetype FormeRicordate = 2048;
+/// The largest size whose glyphs are stamped: larger texts are few, and their glyphs would take room.
+constexpr int CorpoTimbrato = 24;
 /// Texts and pictures that reach further than this many device pixels are beyond QPainter's arithmetic.
 constexpr double PortataPittore = 1e9;
 
@@ -42,10 +45,26 @@ std::vector<QPainterPath> Contorni(const QPainterPath& percorso)
 }
 
 /// Figures and the signs of numbers: the names and heights of points, which a plan shows by the hundred thousand.
+constexpr QStringView CaratteriCifre = u"0123456789 +-.,";
+
 bool SoloCifre(const QString& testo)
 {
-    return std::ranges::all_of(testo,
-                               [](QChar c) { return (c >= u'0' && c <= u'9') || QStringView(u" +-.,").contains(c); });
+    return std::ranges::all_of(testo, [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u' ' || c == u'+' || c == u'-' || c == u'.' || c == u',';
+    });
+}
+
+/// The place of a character of `CaratteriCifre` in it.
+int PostoCifra(QChar c)
+{
+    switch (c.unicode()) {
+    case u' ': return 10;
+    case u'+': return 11;
+    case u'-': return 12;
+    case u'.': return 13;
+    case u',': return 14;
+    default: return c.unicode() - u'0';
+    }
 }
 
 /// Printable ASCII, which runs left to right and holds no tab.
@@ -122,7 +141,10 @@ Colore TelaImmagine::LeggiPixel(int x, int y) const
 
 void TelaImmagine::Trasforma(const QTransform& trasformazione)
 {
-    m_pittore.setTransform(trasformazione * QTransform::fromScale(1 / m_scala, 1 / m_scala));
+    // Setting the same transform again would still make the painter set up its pen and its clip again.
+    const QTransform nuova = trasformazione * QTransform::fromScale(1 / m_scala, 1 / m_scala);
+    if (m_pittore.transform() != nuova)
+        m_pittore.setTransform(nuova);
 }
 
 void TelaImmagine::Riempi(std::span<const QPolygonF> anelli, const Pennello& pennello)
@@ -157,7 +179,10 @@ TelaImmagine::FonteSchermo& TelaImmagine::Fonte(const Carattere& carattere, int 
     fonte.setHintingPreference(QFont::PreferNoHinting);
     fonte.setStyleStrategy(QFont::NoSubpixelAntialias);
     fonte.setKerning(false);
-    return m_fonti.emplace(chiave, FonteSchermo{fonte, QRawFont::fromFont(fonte)}).first->second;
+    FonteSchermo nuova{fonte, QRawFont::fromFont(fonte)};
+    if (corpo <= CorpoTimbrato && nuova.Grezza.isValid())
+        nuova.Timbri = std::make_shared<TimbriGlifi>(nuova.Grezza);
+    return m_fonti.emplace(chiave, std::move(nuova)).first->second;
 }
 
 void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& carattere, double rotazione)
@@ -186,28 +211,61 @@ void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& ca
     const bool spostato = posa.type() <= QTransform::TxTranslate && m_scala == 1;
     Trasforma(spostato ? QTransform() : posa);
     const QPointF inizio = spostato ? QPointF(origine) : QPointF();
-    m_pittore.setPen(QColor(AQRgb(ColoreTesto)));
     if (fonte.Grezza.isValid() && SoloCifre(testo))
-        return Cifre(inizio, testo, fonte.Grezza);
+        return Cifre(inizio, testo, fonte);
     if (Semplice(testo) && TestoRipetuto(inizio, testo, fonte))
         return;
+    m_pittore.setPen(QColor(AQRgb(ColoreTesto)));
     if (m_pittore.font() != fonte.Fonte)
         m_pittore.setFont(fonte.Fonte);
     m_pittore.drawText(inizio, testo);
 }
 
-void TelaImmagine::Cifre(QPointF inizio, const QString& testo, const QRawFont& fonte)
+void TelaImmagine::Cifre(QPointF inizio, const QString& testo, FonteSchermo& fonte)
 {
-    QGlyphRun glifi;
-    glifi.setRawFont(fonte);
-    const QList<quint32> indici = fonte.glyphIndexesForString(testo);
-    QList<QPointF> posizioni = fonte.advancesForGlyphIndexes(indici);
+    // A plan draws them by the hundred thousand: the font is asked once for its fifteen glyphs, which take no
+    // kerning, and the runs are laid out in place.
+    if (!fonte.GlifiCifre) {
+        const QList<quint32> indici = fonte.Grezza.glyphIndexesForString(CaratteriCifre.toString());
+        const QList<QPointF> avanzi = fonte.Grezza.advancesForGlyphIndexes(indici);
+        if (indici.size() != CaratteriCifre.size() || avanzi.size() != CaratteriCifre.size())
+            return;
+        auto& glifi = fonte.GlifiCifre.emplace();
+        for (int i = 0; i < std::ssize(glifi); ++i)
+            glifi[i] = {indici[i], avanzi[i]};
+    }
+    QVarLengthArray<quint32, 64> indici(testo.size());
+    QVarLengthArray<QPointF, 64> posizioni(testo.size());
     QPointF posto;
-    for (QPointF& avanzo : posizioni)
-        posto += std::exchange(avanzo, posto);
-    glifi.setGlyphIndexes(indici);
-    glifi.setPositions(posizioni);
-    m_pittore.drawGlyphRun(inizio, glifi);
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const auto& [glifo, avanzo] = (*fonte.GlifiCifre)[PostoCifra(testo[i])];
+        indici[i] = glifo;
+        posizioni[i] = posto;
+        posto += avanzo;
+    }
+    QGlyphRun giro;
+    giro.setRawFont(fonte.Grezza);
+    giro.setRawData(indici.constData(), posizioni.constData(), static_cast<int>(testo.size()));
+    Giro(inizio, indici, posizioni, fonte, giro);
+}
+
+void TelaImmagine::Giro(QPointF inizio, std::span<const quint32> glifi, std::span<const QPointF> posizioni,
+                        FonteSchermo& fonte, const QGlyphRun& giro)
+{
+    static const QPainter::RenderHints Iniziali = [] {
+        QImage immagine(1, 1, QImage::Format_RGB32);
+        return QPainter(&immagine).renderHints();
+    }();
+    const bool libero =
+        fonte.Timbri && m_scala == 1 && giro.flags() == QGlyphRun::GlyphRunFlags() && giro.rawFont() == fonte.Grezza &&
+        m_pittore.transform().isIdentity() && !m_pittore.hasClipping() && m_pittore.opacity() == 1 &&
+        m_pittore.compositionMode() == QPainter::CompositionMode_SourceOver && m_pittore.renderHints() == Iniziali;
+    const QPoint origine = inizio.toPoint();
+    if (libero && QPointF(origine) == inizio &&
+        fonte.Timbri->Stampa(m_immagine, origine, glifi, posizioni, QColor(AQRgb(ColoreTesto)).rgba()))
+        return;
+    m_pittore.setPen(QColor(AQRgb(ColoreTesto)));
+    m_pittore.drawGlyphRun(inizio, giro);
 }
 
 bool TelaImmagine::TestoRipetuto(QPointF inizio, const QString& testo, FonteSchermo& fonte)
@@ -240,8 +298,11 @@ bool TelaImmagine::TestoRipetuto(QPointF inizio, const QString& testo, FonteSche
         }
         forma = fonte.Forme.insert(testo, giri);
     }
-    for (const QGlyphRun& giro : *forma)
-        m_pittore.drawGlyphRun(inizio, giro);
+    for (const QGlyphRun& giro : *forma) {
+        const QList<quint32> glifi = giro.glyphIndexes();
+        const QList<QPointF> posizioni = giro.positions();
+        Giro(inizio, glifi, posizioni, fonte, giro);
+    }
     return true;
 }
 

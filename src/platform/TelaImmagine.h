@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Tela.h"
+#include "platform/TimbriGlifi.h"
 
 #include <QFont>
 #include <QGlyphRun>
@@ -9,7 +10,10 @@
 #include <QRawFont>
 #include <QSet>
 
+#include <array>
 #include <map>
+#include <memory>
+#include <optional>
 #include <tuple>
 
 namespace korvine {
@@ -59,12 +63,19 @@ private:
         QRawFont Grezza;                        ///< The same, for texts that are placed without the shaper.
         QHash<QString, QList<QGlyphRun>> Forme; ///< Plain texts already shaped: a plan repeats a few thousandfold.
         QSet<QString> Viste;                    ///< Plain texts drawn once.
+        /// The glyph and the advance of each character that `Cifre` places, once asked for.
+        std::optional<std::array<std::pair<quint32, QPointF>, 15>> GlifiCifre;
+        /// For the small sizes of labels, once a run can be stamped.
+        std::shared_ptr<TimbriGlifi> Timbri;
     };
     FonteSchermo& Fonte(const Carattere& carattere, int corpo);
     /// A text of figures and signs, which no font joins or turns into other glyphs, placed glyph by glyph.
-    void Cifre(QPointF inizio, const QString& testo, const QRawFont& fonte);
+    void Cifre(QPointF inizio, const QString& testo, FonteSchermo& fonte);
     /// A text of printable ASCII, shaped once when it comes again; false, with nothing drawn, the first time.
     bool TestoRipetuto(QPointF inizio, const QString& testo, FonteSchermo& fonte);
+    /// Draws a run of `fonte`, stamped where the painter is left as it starts: unmoved, unclipped, opaque.
+    void Giro(QPointF inizio, std::span<const quint32> glifi, std::span<const QPointF> posizioni, FonteSchermo& fonte,
+              const QGlyphRun& giro);
     /// Fills the clipped outlines: left to itself, QPainter crawls or crashes on letters far larger than the image.
     void TestoGrande(const QString& testo, const QFont& fonte, const QTransform& posa);
 

@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <charconv>
 #include <csignal>
+#include <random>
 
 namespace korvine {
 namespace {
@@ -158,6 +160,53 @@ open(sys.argv[1], 'wb').write(head + b''.join(struct.pack('<11sc4xBB14x', *f) fo
     const QByteArray byte = cartella.Leggi("estranea.dbf");
     EXPECT_EQ(byte[0], '\x83');
     EXPECT_TRUE(byte.contains("\r 20251231FAAAA         2xxx"));
+}
+
+TEST(TabellaNumeri, DecimalsAreSpelledAsTheStandardLibrarySpellsThem)
+{
+    // Correct rounding of the binary value, ties to even, no sign on a zero: what the files already hold.
+    const auto atteso = [](double valore, int decimali, int larghezza) {
+        char cifre[64];
+        std::string testo(cifre, std::to_chars(cifre, std::end(cifre), valore, std::chars_format::fixed, decimali).ptr);
+        if (testo.front() == '-' && testo.find_first_not_of("-0.") == std::string::npos)
+            testo.erase(0, 1);
+        return std::string(larghezza - testo.size(), ' ') + testo;
+    };
+    std::vector<double> valori = {
+        0,       -0.0,    0.5,    1.5,     2.5,         -2.5,        0.125,  -0.125,
+        0.0005,  1e-300,  -1e-20, 4.35,    5000000.125, 999999.9995, 0x1p52, 123456789.987654321,
+        -0.0004, 0.00049, 1e14,   -7.0625, 0.3,         1.0 / 3,     5e-10,  0.9999999995};
+    std::mt19937_64 caso(7);
+    for (int i = 0; i < 20000; ++i) {
+        const double scala = std::pow(10.0, static_cast<int>(caso() % 24) - 10);
+        const double valore = static_cast<double>(caso() % 2000001) / 1000 * scala * (caso() % 2 ? 1 : -1);
+        valori.push_back(valore);
+        valori.push_back(std::round(valore * 1024) / 1024); // many exact ties
+    }
+
+    CartellaDiProva cartella;
+    const QString file = cartella.Percorso("numeri.dbf");
+    constexpr int Larghezza = 30;
+    std::vector<Campo> campi;
+    for (int decimali = 0; decimali <= 12; ++decimali)
+        campi.push_back({"D" + QString::number(decimali), 'N', Larghezza, decimali});
+    ASSERT_TRUE(Tabella::Crea(file, campi));
+    Tabella tabella;
+    ASSERT_TRUE(tabella.Apri(file));
+    ASSERT_TRUE(tabella.Modifica([&] {
+        for (const double valore : valori) {
+            const int record = tabella.Aggiungi();
+            for (int decimali = 0; decimali < std::ssize(campi); ++decimali)
+                if (std::abs(valore) < 1e15)
+                    tabella.ScriviReale(record, decimali, valore);
+        }
+    }));
+    for (int record = 0; record < std::ssize(valori); ++record) {
+        const std::string_view grezzo = tabella.Grezzo(record);
+        for (int decimali = 0; decimali < std::ssize(campi) && std::abs(valori[record]) < 1e15; ++decimali)
+            ASSERT_EQ(grezzo.substr(1 + decimali * Larghezza, Larghezza), atteso(valori[record], decimali, Larghezza))
+                << valori[record] << " with " << decimali << " decimals";
+    }
 }
 
 } // namespace

@@ -159,6 +159,18 @@ int MassimaDifferenza(const QImage& a, const QImage& b)
     return massima;
 }
 
+/// A font as the canvas sets it up for a size of text.
+QFont FonteDelloSchermo(const QString& famiglia, int corpo, bool grassetto)
+{
+    QFont fonte = FonteDaNome(famiglia);
+    fonte.setPixelSize(corpo);
+    fonte.setBold(grassetto);
+    fonte.setHintingPreference(QFont::PreferNoHinting);
+    fonte.setStyleStrategy(QFont::NoSubpixelAntialias);
+    fonte.setKerning(false);
+    return fonte;
+}
+
 TEST(TelaImmagine, FiguresAndRepeatedTextsComeOutAsTheShaperPlacesThem)
 {
     // Texts of figures alone, the names and heights of points, skip the shaper; plain ones are shaped once.
@@ -179,15 +191,9 @@ TEST(TelaImmagine, FiguresAndRepeatedTextsComeOutAsTheShaperPlacesThem)
 
                         QImage atteso(tela.Immagine().size(), QImage::Format_RGB32);
                         atteso.fill(Qt::black);
-                        QFont fonte = FonteDaNome(famiglia);
-                        fonte.setPixelSize(corpo);
-                        fonte.setBold(grassetto);
-                        fonte.setHintingPreference(QFont::PreferNoHinting);
-                        fonte.setStyleStrategy(QFont::NoSubpixelAntialias);
-                        fonte.setKerning(false);
                         QPainter pittore(&atteso);
                         pittore.setTransform(QTransform::fromTranslate(4, 150).rotateRadians(-rotazione));
-                        pittore.setFont(fonte);
+                        pittore.setFont(FonteDelloSchermo(famiglia, corpo, grassetto));
                         pittore.setPen(Qt::white);
                         pittore.drawText(QPointF(), cifre);
                         pittore.end();
@@ -195,6 +201,42 @@ TEST(TelaImmagine, FiguresAndRepeatedTextsComeOutAsTheShaperPlacesThem)
                         EXPECT_EQ(MassimaDifferenza(tela.Immagine(), atteso), 0)
                             << famiglia << ' ' << corpo << ' ' << grassetto << ' ' << rotazione;
                     }
+}
+
+TEST(TelaImmagine, CrowdedLabelsBlendAsThePainterBlendsThem)
+{
+    // A plan's labels by the thousand, which the canvas stamps after the first ones: they overlap in several colours,
+    // over what was drawn before, and off the edges of the view.
+    const QSize dimensioni(160, 90);
+    const auto sfondo = [](int x, int y) {
+        return ColoreRgb((x * 37 + y * 11) % 256, (x * 5 + y * 53) % 256, x * y % 256);
+    };
+    for (const int corpo : {2, 3, 5, 9, 17})
+        for (const char* famiglia : {"ARIAL", "TIMES NEW ROMAN", "COURIER NEW"}) {
+            const bool grassetto = corpo == 5;
+            TelaImmagine tela(dimensioni);
+            QImage atteso(dimensioni, QImage::Format_RGB32);
+            for (int y = 0; y < dimensioni.height(); ++y)
+                for (int x = 0; x < dimensioni.width(); ++x) {
+                    tela.Pixel(QPointF(x, y), sfondo(x, y));
+                    atteso.setPixel(x, y, AQRgb(sfondo(x, y)));
+                }
+            QPainter pittore(&atteso);
+            pittore.setFont(FonteDelloSchermo(famiglia, corpo, grassetto));
+            const Colore colori[] = {0x0000FF, 0xFFFF00, 0x808000, 0xFFFFFF, 0x000000};
+            std::mt19937 caso(corpo);
+            for (int i = 0; i < 3000; ++i) {
+                const QPoint base(int(caso() % 190) - 15, int(caso() % 110) - 10);
+                const QString testo =
+                    i % 3 == 1 ? QString(i % 2 ? "PALO" : "PIANTA") : QString::number(i * 7.25, 'f', i % 3);
+                tela.ColoreTesto = colori[i % std::size(colori)];
+                tela.Testo(base, testo, {.Famiglia = famiglia, .Altezza = 1.0 * corpo, .Grassetto = grassetto}, 0);
+                pittore.setPen(QColor(AQRgb(tela.ColoreTesto)));
+                pittore.drawText(base, testo);
+            }
+            pittore.end();
+            EXPECT_EQ(MassimaDifferenza(tela.Immagine(), atteso), 0) << famiglia << ' ' << corpo;
+        }
 }
 
 TEST(TelaImmagine, AMagnifiedTextShowsInAViewWhatFallsInIt)

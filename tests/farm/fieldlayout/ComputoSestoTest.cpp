@@ -1,6 +1,7 @@
 #include "farm/fieldlayout/computo/ComputoSesto.h"
 
 #include "cad/core/Programma.h"
+#include "farm/fieldlayout/ProvaSesto.h"
 #include "farm/fieldlayout/computo/ComputoLavoro.h"
 #include "farm/fieldlayout/computo/ReportComputo.h"
 #include "geometry/Angoli.h"
@@ -286,6 +287,31 @@ TEST_F(ComputoLavoro, WritesNoReportWithoutItsFolder)
     EXPECT_THAT(utente.Finestre, ElementsAre("Directory " + Programma.CartellaOutTxt + " non trovata!"));
     EXPECT_FALSE(EsisteFile(Programma.CartellaOutTxt + "PROVA_EXCEL_PPX.TXT"));
     Programma.CartellaOutTxt = cartella;
+}
+
+TEST_F(ComputoLavoro, StoresTheTableThePlanAndTheReportsThatItAlwaysStored)
+{
+    // Rows south of the equator turned by an odd angle, counted twice: the bytes of what the count stores are held, so
+    // that no quicker way of writing them may change them. The table's date is left out.
+    const Punto2D angolo{312345.678, 7212345.678};
+    const double a = 37.3 * PiGreco / 180;
+    const auto p = [&](double x, double y) {
+        return angolo + Punto2D{x * std::cos(a) - y * std::sin(a), x * std::sin(a) + y * std::cos(a)};
+    };
+    std::vector<PuntoLavoro> estremi;
+    for (int i = 0; i < 8; ++i) {
+        const int fila = i < 4 ? i : 7 - i;
+        estremi.push_back({.Nome = QString::number(i + 1), .Posizione = ConQuota(p(i < 4 ? 0 : 87.6, fila * 3.1), 0)});
+    }
+    AggiungiPunti(estremi);
+    for (const double distanza : {1.0, 0.7}) {
+        const auto letti = *EstremiLavoro();
+        Esigi(SalvaComputoSesto(CalcolaComputo(letti, 0, 7, distanza, 4, PrimoNumeroComputo(letti))));
+    }
+    EXPECT_EQ(ImprontaFile(FileLavoro(FileDi::Punti), true), "4e9d4b921442b06e");
+    EXPECT_EQ(ImprontaFile(Programma.CartellaDisegni + "CT_PROVA.dxf"), "485849fc32606fc8");
+    EXPECT_EQ(ImprontaFile(Programma.CartellaOutTxt + "PROVA_REPORT_PPX.TXT"), "f19eb76e96d7c5f8");
+    EXPECT_EQ(ImprontaFile(Programma.CartellaOutTxt + "PROVA_EXCEL_PPX.TXT"), "59616877fc917dae");
 }
 
 } // namespace

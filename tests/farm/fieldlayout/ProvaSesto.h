@@ -5,6 +5,8 @@
 #include "geometry/Poligono.h"
 #include "support/ProvaLavoro.h"
 
+#include <QCryptographicHash>
+
 namespace korvine {
 
 inline Punto2D Utm(double est, double nord)
@@ -20,6 +22,17 @@ inline CPolig Anello(const std::vector<Punto2D>& vertici)
         anello.AggiungiVertice(ConQuota(v, 0));
     anello.Normalizza();
     return anello;
+}
+
+/// The start of the SHA-256 of a file, where a test holds its bytes; `senzaData` leaves out a table's date.
+inline std::string ImprontaFile(const QString& file, bool senzaData = false)
+{
+    QFile letto(file);
+    EXPECT_TRUE(letto.open(QIODevice::ReadOnly)) << file.toStdString();
+    QByteArray byte = letto.readAll();
+    if (senzaData)
+        byte.replace(1, 3, QByteArray(3, 0));
+    return QCryptographicHash::hash(byte, QCryptographicHash::Sha256).toHex().left(16).toStdString();
 }
 
 inline Punto2D Ruota(Punto2D v, double angolo)

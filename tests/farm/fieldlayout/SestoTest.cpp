@@ -1,8 +1,11 @@
 #include "farm/fieldlayout/Sesto.h"
 
+#include "cad/core/Programma.h"
 #include "farm/fieldlayout/CreazioneSesto.h"
 #include "farm/fieldlayout/ImpostazioniSesto.h"
 #include "farm/fieldlayout/ProvaSesto.h"
+#include "farm/jobs/Lavoro.h"
+#include "farm/jobs/plan/Planimetria.h"
 
 namespace korvine {
 namespace {
@@ -216,6 +219,29 @@ TEST(RiferimentiSesto, TheThirdPointIsAQuarterTurnCounterClockwiseAndHexagonalRo
     EXPECT_NEAR(p3.X - Utm(0, 0).X, 0, 1e-9);
     EXPECT_NEAR(p3.Y - Utm(0, 0).Y, 10, 1e-9);
     EXPECT_EQ(DistanzaFileEsagonale(3), "2.60");
+}
+
+TEST_F(Sesto, StoresTheTableAndThePlanThatItAlwaysStored)
+{
+    // A concave field south of the equator, turned by an odd angle, stored twice: the bytes of the table and of the
+    // plan are held, so that no quicker way of writing them may change them. The table's date is left out.
+    const Punto2D angolo{312345.678, 7212345.678};
+    const auto p = [&](double x, double y) { return angolo + Ruota({x, y}, 37.3 * PiGreco / 180); };
+    Contorno({p(0, 0), p(40, 0), p(40, 15), p(20, 15), p(20, 30), p(0, 30)});
+    ImpostazioniSesto impostazioni{.DistanzaPali = "5", .P1 = p(0.5, 1.25), .P2 = p(30, 1.25), .P3 = p(0.5, 20)};
+    for (const auto& [distanza, piante] : {std::pair{"2.5", "1"}, std::pair{"3", "0.7"}}) {
+        Esigi(
+            PuntiDelLavoro().EliminaSe([](const PuntoLavoro& punto) { return punto.Gruppo != GruppoPunto::Rilevato; }));
+        impostazioni.DistanzaFile = distanza;
+        impostazioni.DistanzaPiante = piante;
+        ASSERT_TRUE(SalvaImpostazioniSesto(impostazioni));
+        CCreaSesto sesto = SestoDaImpostazioni(impostazioni, false);
+        ASSERT_TRUE(CalcolaSesto(sesto, false));
+        ASSERT_TRUE(SalvaPuntiSesto(sesto));
+        ASSERT_EQ(DisegnaPlanimetria(), EsitoPlanimetria::Disegnata);
+    }
+    EXPECT_EQ(ImprontaFile(FileLavoro(FileDi::Punti), true), "7185212bef72292e");
+    EXPECT_EQ(ImprontaFile(Programma.CartellaDisegni + "CT_" + Lavoro.LavoroCorrente + ".dxf"), "08487274c4428a86");
 }
 
 } // namespace
