@@ -35,8 +35,10 @@ bool Registrabile(const Entita& entita)
 constexpr int NumeroFasce = 16;
 constexpr int NumeroPezzi = 16;
 constexpr std::size_t ElementiDaDividere = 1024;
-/// An entity that reaches more bands than this is painted whole.
+/// An entity that reaches more bands than this is painted whole. Each makes the bands wait for the window's thread, so
+/// a frame with more than `MassimoInteri` of them, as a stored planting layout shows by the thousand, is painted whole.
 constexpr int FasceDiUnGrande = 3;
+constexpr std::ptrdiff_t MassimoInteri = 256;
 /// Marks of items that reach no band, and of those painted whole.
 constexpr std::uint16_t NessunaFascia = 0xFFFF;
 constexpr std::uint16_t FasceTutte = 0xFFFE;
@@ -293,6 +295,11 @@ void ListaRigenerazione::RiproduciInFasce(TelaImmagine& tela, Squadra& squadra,
                 for (int fascia = segno >> 8; fascia <= (segno & 0xFF); ++fascia)
                     scomparti[fascia].push_back(static_cast<int>(i));
     });
+
+    if (std::count(m_raggiunte.begin(), m_raggiunte.end(), FasceTutte) > MassimoInteri) {
+        PittoreTela pittore(tela);
+        return Riproduci(pittore);
+    }
 
     // Where each band has got to in each list.
     std::array<std::size_t, std::size_t{NumeroPezzi} * NumeroFasce> fatti{};

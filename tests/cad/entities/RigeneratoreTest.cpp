@@ -198,29 +198,43 @@ TEST_F(Rigenerazione, BandsOnAnyNumberOfThreadsPaintWhatOneThreadPaintsWhole)
     };
 
     const Inquadratura vedute[] = {{0.125, Campo}, {0.05, NelCampo(20, 15).XY()}, {0.6, Campo - Punto2D{60, 40}}};
-    for (const double scala : {1.0, 2.0})
-        for (const double spessore : {1.0, 3.0})
-            for (const Inquadratura& veduta : vedute) {
-                SCOPED_TRACE(
-                    QString("scale %1, pen %2, view %3").arg(scala).arg(spessore).arg(veduta.ScalaVista).toStdString());
-                Vista.Inquadra(veduta);
-                TelaImmagine attesa({800, 600}, scala);
-                attesa.Penna.Spessore = spessore;
-                Rigeneratore(1).Aggiorna(attesa);
-                const QImage& pixel = attesa.Immagine();
-                EXPECT_GT(
-                    std::ranges::count_if(std::views::iota(0, pixel.height()),
-                                          [&](int y) { return pixel.pixel(pixel.width() / 2, y) != qRgb(0, 0, 0); }),
-                    pixel.height() / 20)
-                    << "the picture is not empty";
-                for (const int fili : {2, 3, 8}) {
-                    TelaImmagine tela({800, 600}, scala);
-                    tela.Penna.Spessore = spessore;
-                    Rigeneratore(fili).Aggiorna(tela);
-                    EXPECT_TRUE(tela.Immagine() == attesa.Immagine()) << fili << " threads";
-                    EXPECT_EQ(tela.Penna.Spessore, spessore);
+    const auto confronta = [&] {
+        for (const double scala : {1.0, 2.0})
+            for (const double spessore : {1.0, 3.0})
+                for (const Inquadratura& veduta : vedute) {
+                    SCOPED_TRACE(QString("scale %1, pen %2, view %3")
+                                     .arg(scala)
+                                     .arg(spessore)
+                                     .arg(veduta.ScalaVista)
+                                     .toStdString());
+                    Vista.Inquadra(veduta);
+                    TelaImmagine attesa({800, 600}, scala);
+                    attesa.Penna.Spessore = spessore;
+                    Rigeneratore(1).Aggiorna(attesa);
+                    const QImage& pixel = attesa.Immagine();
+                    EXPECT_GT(std::ranges::count_if(
+                                  std::views::iota(0, pixel.height()),
+                                  [&](int y) { return pixel.pixel(pixel.width() / 2, y) != qRgb(0, 0, 0); }),
+                              pixel.height() / 20)
+                        << "the picture is not empty";
+                    for (const int fili : {2, 3, 8}) {
+                        TelaImmagine tela({800, 600}, scala);
+                        tela.Penna.Spessore = spessore;
+                        Rigeneratore(fili).Aggiorna(tela);
+                        EXPECT_TRUE(tela.Immagine() == attesa.Immagine()) << fili << " threads";
+                        EXPECT_EQ(tela.Penna.Spessore, spessore);
+                    }
                 }
-            }
+    };
+    confronta();
+    // Many more entities that reach across the frame, between small ones: the bands wait for each in its turn.
+    for (int i = 0; i < 60; ++i) {
+        CreaEntitaTesto(
+            {}, {.Testo = "Filare", .Punto = NelCampo(i % 7 * 9.0, i % 5 * 11.0), .Altezza = 40, .Rotazione = i * 0.3});
+        CreaEntitaLinea({}, NelCampo(i, 0), NelCampo(i + 2, 1));
+    }
+    SCOPED_TRACE("many entities across the frame");
+    confronta();
 }
 
 TEST_F(Rigenerazione, AMarkOutlivesAppendsButNotAWholeRepaint)
