@@ -125,11 +125,15 @@ public:
     }
     void Testo(const RigaTesto& riga) override
     {
-        // As far as the canvas looks for the letters of a text from the start of its baseline, in pixels.
+        // In pixels: no letter is twice as wide as the text is high, as the canvas takes when it looks for them, nor
+        // reaches three times its height from the baseline, either way; turned, that box reaches this far up and down.
         const double scala = Inquadrato->Scala;
         const double altezza = std::max(riga.Altezza / scala, TestoMinimo);
-        const double portata =
+        const double lunghezza =
             2 * (altezza + altezza * std::abs(riga.FattoreLarghezza) * static_cast<double>(riga.Testo.size()));
+        constexpr double Sbavatura = 2;
+        const double portata = std::abs(std::sin(riga.Rotazione)) * lunghezza +
+                               std::abs(std::cos(riga.Rotazione)) * 3 * altezza + Sbavatura;
         Includi(riga.Base.Y, portata * scala);
     }
     void Riempi(std::span<const std::vector<Punto2D>> anelli) override
