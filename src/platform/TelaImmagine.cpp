@@ -256,13 +256,14 @@ void TelaImmagine::Giro(QPointF inizio, std::span<const quint32> glifi, std::spa
         QImage immagine(1, 1, QImage::Format_RGB32);
         return QPainter(&immagine).renderHints();
     }();
+    // The painter clips to nothing but the rows of a band, which the stamps keep to as well.
     const bool libero =
         fonte.Timbri && m_scala == 1 && giro.flags() == QGlyphRun::GlyphRunFlags() && giro.rawFont() == fonte.Grezza &&
-        m_pittore.transform().isIdentity() && !m_pittore.hasClipping() && m_pittore.opacity() == 1 &&
+        m_pittore.transform().isIdentity() && m_pittore.opacity() == 1 &&
         m_pittore.compositionMode() == QPainter::CompositionMode_SourceOver && m_pittore.renderHints() == Iniziali;
     const QPoint origine = inizio.toPoint();
     if (libero && QPointF(origine) == inizio &&
-        fonte.Timbri->Stampa(m_immagine, origine, glifi, posizioni, QColor(AQRgb(ColoreTesto)).rgba()))
+        fonte.Timbri->Stampa(m_immagine, m_righe, origine, glifi, posizioni, QColor(AQRgb(ColoreTesto)).rgba()))
         return;
     m_pittore.setPen(QColor(AQRgb(ColoreTesto)));
     m_pittore.drawGlyphRun(inizio, giro);

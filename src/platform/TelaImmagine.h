@@ -83,7 +83,7 @@ private:
     double m_scala = 1;
     QImage m_immagine;
     QRect m_area;            ///< In device pixels.
-    QRect m_righe;           ///< The part of `m_area` that may be written: all of it, or a band.
+    QRect m_righe;           ///< The part of `m_area` that may be written: all of it, or a band clipped to.
     QRgb* m_pixel = nullptr; ///< Of `m_immagine`, row after row.
     QPainter m_pittore;      ///< Always active: it paints at once, so it can take turns with direct writes.
     std::map<std::tuple<int, bool, QString>, FonteSchermo> m_fonti;

@@ -65,7 +65,7 @@ QImage Sfondo(QSize dimensioni)
 
 TimbriGlifi::TimbriGlifi(QRawFont fonte) : m_fonte(std::move(fonte)) {}
 
-bool TimbriGlifi::Stampa(QImage& immagine, QPoint origine, std::span<const quint32> glifi,
+bool TimbriGlifi::Stampa(QImage& immagine, const QRect& righe, QPoint origine, std::span<const quint32> glifi,
                          std::span<const QPointF> posizioni, QRgb colore)
 {
     if (m_giri < GiriDelPittore) {
@@ -74,7 +74,7 @@ bool TimbriGlifi::Stampa(QImage& immagine, QPoint origine, std::span<const quint
     }
     if (!m_provata)
         m_provata = Prova();
-    return *m_provata && Imprimi(immagine, origine, glifi, posizioni, colore);
+    return *m_provata && Imprimi(immagine, righe, origine, glifi, posizioni, colore);
 }
 
 const std::optional<TimbriGlifi::Timbro>& TimbriGlifi::TimbroDi(quint32 glifo, int x, int y)
@@ -179,14 +179,14 @@ bool TimbriGlifi::Prova()
         giro.setGlyphIndexes(glifi);
         giro.setPositions(spostate);
         pittore.drawGlyphRun(origine, giro);
-        if (!Imprimi(stampata, origine, glifi, spostate, colore))
+        if (!Imprimi(stampata, stampata.rect(), origine, glifi, spostate, colore))
             return false;
     }
     pittore.end();
     return attesa == stampata;
 }
 
-bool TimbriGlifi::Imprimi(QImage& immagine, QPoint origine, std::span<const quint32> glifi,
+bool TimbriGlifi::Imprimi(QImage& immagine, const QRect& righe, QPoint origine, std::span<const quint32> glifi,
                           std::span<const QPointF> posizioni, QRgb colore)
 {
     if (immagine.format() != QImage::Format_RGB32 || qAlpha(colore) != 255 || glifi.size() != posizioni.size())
@@ -210,7 +210,7 @@ bool TimbriGlifi::Imprimi(QImage& immagine, QPoint origine, std::span<const quin
         impronte.append({&*timbro, QPoint(int(pixelX), int(pixelY)) + timbro->Scarto});
     }
 
-    const QRect area = immagine.rect();
+    const QRect area = immagine.rect() & righe;
     const qsizetype passo = immagine.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb* const pixel = reinterpret_cast<QRgb*>(immagine.bits());
     for (const auto& [timbro, angolo] : impronte) {

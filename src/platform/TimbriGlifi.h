@@ -21,10 +21,11 @@ public:
     explicit TimbriGlifi(QRawFont fonte);
     TimbriGlifi(const TimbriGlifi&) = delete; // it points into itself
 
-    /// Glyphs at `posizioni` from `origine`, on an image of 32 bits that no painter transforms or clips, in the
-    /// opaque `colore`. False, with nothing drawn, where only QPainter can draw the run.
-    bool Stampa(QImage& immagine, QPoint origine, std::span<const quint32> glifi, std::span<const QPointF> posizioni,
-                QRgb colore);
+    /// Glyphs at `posizioni` from `origine`, on an image of 32 bits that no painter transforms, in the opaque
+    /// `colore`, on the pixels of `righe` alone, as a painter clipped to that rectangle would. False, with nothing
+    /// drawn, where only QPainter can draw the run.
+    bool Stampa(QImage& immagine, const QRect& righe, QPoint origine, std::span<const quint32> glifi,
+                std::span<const QPointF> posizioni, QRgb colore);
 
 private:
     /// How much of each pixel a glyph covers, from a corner relative to the glyph's place.
@@ -40,8 +41,8 @@ private:
     /// Draws the glyph once at each of the 64 places across, `y` 64ths down.
     void Ricalca(quint32 glifo, int y);
     bool Prova();
-    bool Imprimi(QImage& immagine, QPoint origine, std::span<const quint32> glifi, std::span<const QPointF> posizioni,
-                 QRgb colore);
+    bool Imprimi(QImage& immagine, const QRect& righe, QPoint origine, std::span<const quint32> glifi,
+                 std::span<const QPointF> posizioni, QRgb colore);
 
     QRawFont m_fonte;
     int m_giri = 0; ///< Left to QPainter, before any glyph is taken.
