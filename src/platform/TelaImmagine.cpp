@@ -167,11 +167,21 @@ void TelaImmagine::Riempi(std::span<const QPolygonF> anelli, const Pennello& pen
 
 TelaImmagine::FonteSchermo& TelaImmagine::Fonte(const Carattere& carattere, int corpo)
 {
+    // Labels come one after another in the same font. Comparing names, unlike copying them into a key, writes
+    // nothing that the threads of other bands read.
+    if (m_ultimaFonte && std::get<0>(m_ultimaFonte->first) == corpo &&
+        std::get<1>(m_ultimaFonte->first) == carattere.Grassetto &&
+        std::get<2>(m_ultimaFonte->first) == carattere.Famiglia)
+        return m_ultimaFonte->second;
     const std::tuple chiave(corpo, carattere.Grassetto, carattere.Famiglia);
-    if (const auto nota = m_fonti.find(chiave); nota != m_fonti.end())
+    if (const auto nota = m_fonti.find(chiave); nota != m_fonti.end()) {
+        m_ultimaFonte = &*nota;
         return nota->second;
-    if (m_fonti.size() >= FontiRicordate)
+    }
+    if (m_fonti.size() >= FontiRicordate) {
+        m_ultimaFonte = nullptr;
         m_fonti.clear();
+    }
     QFont fonte = FonteDaNome(carattere.Famiglia);
     fonte.setPixelSize(corpo);
     fonte.setBold(carattere.Grassetto);
@@ -182,7 +192,8 @@ TelaImmagine::FonteSchermo& TelaImmagine::Fonte(const Carattere& carattere, int 
     FonteSchermo nuova{fonte, QRawFont::fromFont(fonte)};
     if (corpo <= CorpoTimbrato && nuova.Grezza.isValid())
         nuova.Timbri = std::make_shared<TimbriGlifi>(nuova.Grezza);
-    return m_fonti.emplace(chiave, std::move(nuova)).first->second;
+    m_ultimaFonte = &*m_fonti.emplace(chiave, std::move(nuova)).first;
+    return m_ultimaFonte->second;
 }
 
 void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& carattere, double rotazione)

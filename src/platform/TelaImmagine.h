@@ -87,6 +87,7 @@ private:
     QRgb* m_pixel = nullptr; ///< Of `m_immagine`, row after row.
     QPainter m_pittore;      ///< Always active: it paints at once, so it can take turns with direct writes.
     std::map<std::tuple<int, bool, QString>, FonteSchermo> m_fonti;
+    decltype(m_fonti)::value_type* m_ultimaFonte = nullptr; ///< The one that the last text took.
 };
 
 } // namespace korvine
