@@ -142,7 +142,8 @@ Colore TelaImmagine::LeggiPixel(int x, int y) const
 void TelaImmagine::Trasforma(const QTransform& trasformazione)
 {
     // Setting the same transform again would still make the painter set up its pen and its clip again.
-    const QTransform nuova = trasformazione * QTransform::fromScale(1 / m_scala, 1 / m_scala);
+    const QTransform nuova =
+        m_scala == 1 ? trasformazione : trasformazione * QTransform::fromScale(1 / m_scala, 1 / m_scala);
     if (m_pittore.transform() != nuova)
         m_pittore.setTransform(nuova);
 }
@@ -211,7 +212,10 @@ void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& ca
     const double ingrandimento = std::max(altezza / CorpoMassimo, 1.0);
     const QPoint origine = SulDispositivo(base);
     QTransform posa = QTransform::fromTranslate(origine.x(), origine.y());
-    posa.rotateRadians(-rotazione).scale(ingrandimento * carattere.FattoreLarghezza, ingrandimento);
+    // Most texts are neither turned nor stretched, and setting up a transform costs more than the rest of a label.
+    const bool diritto = rotazione == 0 && carattere.FattoreLarghezza == 1 && ingrandimento == 1;
+    if (!diritto)
+        posa.rotateRadians(-rotazione).scale(ingrandimento * carattere.FattoreLarghezza, ingrandimento);
     FonteSchermo& fonte = Fonte(carattere, corpo);
     if (std::max(altezza, corpo * std::abs(carattere.FattoreLarghezza)) > CorpoMassimo) {
         TestoGrande(testo, fonte.Fonte, posa);
@@ -219,7 +223,7 @@ void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& ca
     }
     // A text that is only moved starts from its place under the painter's plain transform: a new transform for each
     // text would make the painter set up its pen again each time. On a scaled device the two might round apart.
-    const bool spostato = posa.type() <= QTransform::TxTranslate && m_scala == 1;
+    const bool spostato = (diritto || posa.type() <= QTransform::TxTranslate) && m_scala == 1;
     Trasforma(spostato ? QTransform() : posa);
     const QPointF inizio = spostato ? QPointF(origine) : QPointF();
     if (fonte.Grezza.isValid() && SoloCifre(testo))
@@ -254,30 +258,34 @@ void TelaImmagine::Cifre(QPointF inizio, const QString& testo, FonteSchermo& fon
         posizioni[i] = posto;
         posto += avanzo;
     }
-    QGlyphRun giro;
-    giro.setRawFont(fonte.Grezza);
-    giro.setRawData(indici.constData(), posizioni.constData(), static_cast<int>(testo.size()));
-    Giro(inizio, indici, posizioni, fonte, giro);
+    Giro(inizio, indici, posizioni, fonte, nullptr);
 }
 
 void TelaImmagine::Giro(QPointF inizio, std::span<const quint32> glifi, std::span<const QPointF> posizioni,
-                        FonteSchermo& fonte, const QGlyphRun& giro)
+                        FonteSchermo& fonte, const QGlyphRun* giro)
 {
     static const QPainter::RenderHints Iniziali = [] {
         QImage immagine(1, 1, QImage::Format_RGB32);
         return QPainter(&immagine).renderHints();
     }();
     // The painter clips to nothing but the rows of a band, which the stamps keep to as well.
-    const bool libero =
-        fonte.Timbri && m_scala == 1 && giro.flags() == QGlyphRun::GlyphRunFlags() && giro.rawFont() == fonte.Grezza &&
-        m_pittore.transform().isIdentity() && m_pittore.opacity() == 1 &&
-        m_pittore.compositionMode() == QPainter::CompositionMode_SourceOver && m_pittore.renderHints() == Iniziali;
+    const bool libero = fonte.Timbri && m_scala == 1 &&
+                        (!giro || (giro->flags() == QGlyphRun::GlyphRunFlags() && giro->rawFont() == fonte.Grezza)) &&
+                        m_pittore.transform().isIdentity() && m_pittore.opacity() == 1 &&
+                        m_pittore.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                        m_pittore.renderHints() == Iniziali;
     const QPoint origine = inizio.toPoint();
+    const QRgb colore = AQRgb(ColoreTesto);
     if (libero && QPointF(origine) == inizio &&
-        fonte.Timbri->Stampa(m_immagine, m_righe, origine, glifi, posizioni, QColor(AQRgb(ColoreTesto)).rgba()))
+        fonte.Timbri->Stampa(m_immagine, m_righe, origine, glifi, posizioni, colore))
         return;
-    m_pittore.setPen(QColor(AQRgb(ColoreTesto)));
-    m_pittore.drawGlyphRun(inizio, giro);
+    m_pittore.setPen(QColor(colore));
+    if (giro)
+        return m_pittore.drawGlyphRun(inizio, *giro);
+    QGlyphRun semplice;
+    semplice.setRawFont(fonte.Grezza);
+    semplice.setRawData(glifi.data(), posizioni.data(), static_cast<int>(glifi.size()));
+    m_pittore.drawGlyphRun(inizio, semplice);
 }
 
 bool TelaImmagine::TestoRipetuto(QPointF inizio, const QString& testo, FonteSchermo& fonte)
@@ -313,7 +321,7 @@ bool TelaImmagine::TestoRipetuto(QPointF inizio, const QString& testo, FonteSche
     for (const QGlyphRun& giro : *forma) {
         const QList<quint32> glifi = giro.glyphIndexes();
         const QList<QPointF> posizioni = giro.positions();
-        Giro(inizio, glifi, posizioni, fonte, giro);
+        Giro(inizio, glifi, posizioni, fonte, &giro);
     }
     return true;
 }

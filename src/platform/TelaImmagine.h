@@ -73,9 +73,10 @@ private:
     void Cifre(QPointF inizio, const QString& testo, FonteSchermo& fonte);
     /// A text of printable ASCII, shaped once when it comes again; false, with nothing drawn, the first time.
     bool TestoRipetuto(QPointF inizio, const QString& testo, FonteSchermo& fonte);
-    /// Draws a run of `fonte`, stamped where the painter is left as it starts: unmoved, unclipped, opaque.
+    /// Draws `giro`, or without it a plain run of `fonte`, stamped where the painter is left as it starts: unmoved,
+    /// opaque, clipped to the rows alone.
     void Giro(QPointF inizio, std::span<const quint32> glifi, std::span<const QPointF> posizioni, FonteSchermo& fonte,
-              const QGlyphRun& giro);
+              const QGlyphRun* giro);
     /// Fills the clipped outlines: left to itself, QPainter crawls or crashes on letters far larger than the image.
     void TestoGrande(const QString& testo, const QFont& fonte, const QTransform& posa);
 

@@ -36,9 +36,13 @@ QRgb Mescola(QRgb sopra, QRgb sotto, uint copertura)
 std::optional<qint64> InSessantaquattresimi(double posto)
 {
     const double scalato = posto * Sessantaquattresimi;
-    if (!(std::abs(posto) < PostoMassimo) || scalato != std::floor(scalato))
+    if (!(std::abs(posto) < PostoMassimo))
         return std::nullopt;
-    return static_cast<qint64>(scalato);
+    // Exact within that reach, and cheaper than asking for the floor.
+    const auto intero = static_cast<qint64>(scalato);
+    if (static_cast<double>(intero) != scalato)
+        return std::nullopt;
+    return intero;
 }
 
 qint64 Pavimento(qint64 valore, qint64 divisore)
@@ -214,11 +218,16 @@ bool TimbriGlifi::Imprimi(QImage& immagine, const QRect& righe, QPoint origine, 
     const qsizetype passo = immagine.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb* const pixel = reinterpret_cast<QRgb*>(immagine.bits());
     for (const auto& [timbro, angolo] : impronte) {
-        const QRect visibile = QRect(angolo, timbro->Misura) & area;
-        for (int y = visibile.top(); y <= visibile.bottom(); ++y) {
-            const uchar* copertura = timbro->Copertura.data() + (y - angolo.y()) * timbro->Misura.width();
+        // Labels are a few pixels high: the bounds are worked out here rather than by a call for each glyph.
+        const int larghezza = timbro->Misura.width();
+        const int sinistra = std::max(angolo.x(), area.left());
+        const int destra = std::min(angolo.x() + larghezza, area.right() + 1);
+        const int alto = std::max(angolo.y(), area.top());
+        const int basso = std::min(angolo.y() + timbro->Misura.height(), area.bottom() + 1);
+        for (int y = alto; y < basso; ++y) {
+            const uchar* copertura = timbro->Copertura.data() + (y - angolo.y()) * larghezza;
             QRgb* riga = pixel + y * passo;
-            for (int x = visibile.left(); x <= visibile.right(); ++x) {
+            for (int x = sinistra; x < destra; ++x) {
                 if (const uint c = copertura[x - angolo.x()]; c == 255)
                     riga[x] = colore;
                 else if (c != 0)
