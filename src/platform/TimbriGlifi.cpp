@@ -26,10 +26,11 @@ QRgb Moltiplica(QRgb pixel, uint alfa)
     return ag | rb;
 }
 
-/// `sopra` over `sotto` by `copertura` of 255, rounded as the raster engine of QPainter rounds glyphs.
-QRgb Mescola(QRgb sopra, QRgb sotto, uint copertura)
+/// `sopra` over `sotto` by `copertura` of 255, rounded as the raster engine of QPainter rounds glyphs, with
+/// `sopra` already multiplied.
+QRgb Mescola(QRgb sopraPerCopertura, QRgb sotto, uint copertura)
 {
-    return Moltiplica(sopra, copertura) + Moltiplica(sotto, 255 - copertura);
+    return sopraPerCopertura + Moltiplica(sotto, 255 - copertura);
 }
 
 /// A place in whole 64ths of a pixel; nothing off that grid, where QPainter's own rounding would decide.
@@ -86,15 +87,32 @@ const std::optional<TimbriGlifi::Timbro>& TimbriGlifi::TimbroDi(quint32 glifo, i
     // Key 0 would be glyph 0 at 0, which the empty entries of the recent ones must not be taken for.
     const quint64 chiave = (quint64{glifo} << 8 | quint64(y)) + 1;
     auto& recente = m_recenti[(chiave * 0x9E3779B97F4A7C15) >> 58];
-    if (recente.first != chiave) {
-        auto nota = m_timbri.find(chiave);
-        if (nota == m_timbri.end()) {
-            Ricalca(glifo, y);
-            nota = m_timbri.find(chiave);
-        }
-        recente = {chiave, &nota->second};
-    }
+    if (recente.first != chiave)
+        recente = {chiave, &RigheDi(glifo, y)};
     return (*recente.second)[x];
+}
+
+const TimbriGlifi::Righe& TimbriGlifi::RigheDi(quint32 glifo, int y)
+{
+    const quint64 chiave = (quint64{glifo} << 8 | quint64(y)) + 1;
+    auto nota = m_timbri.find(chiave);
+    if (nota == m_timbri.end()) {
+        Ricalca(glifo, y);
+        nota = m_timbri.find(chiave);
+    }
+    return nota->second;
+}
+
+const std::array<QRgb, 256>& TimbriGlifi::TintaDi(QRgb colore)
+{
+    for (const Tinta& tinta : m_tinte)
+        if (tinta.Colore == colore)
+            return tinta.PerCopertura;
+    Tinta& nuova = m_tinte[std::exchange(m_prossimaTinta, (m_prossimaTinta + 1) % m_tinte.size())];
+    nuova.Colore = colore;
+    for (uint copertura = 0; copertura < nuova.PerCopertura.size(); ++copertura)
+        nuova.PerCopertura[copertura] = Moltiplica(colore, copertura);
+    return nuova.PerCopertura;
 }
 
 void TimbriGlifi::Ricalca(quint32 glifo, int y)
@@ -214,6 +232,7 @@ bool TimbriGlifi::Imprimi(QImage& immagine, const QRect& righe, QPoint origine, 
         impronte.append({&*timbro, QPoint(int(pixelX), int(pixelY)) + timbro->Scarto});
     }
 
+    const std::array<QRgb, 256>& tinta = TintaDi(colore);
     const QRect area = immagine.rect() & righe;
     const qsizetype passo = immagine.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb* const pixel = reinterpret_cast<QRgb*>(immagine.bits());
@@ -231,7 +250,7 @@ bool TimbriGlifi::Imprimi(QImage& immagine, const QRect& righe, QPoint origine, 
                 if (const uint c = copertura[x - angolo.x()]; c == 255)
                     riga[x] = colore;
                 else if (c != 0)
-                    riga[x] = Mescola(colore, riga[x], c);
+                    riga[x] = Mescola(tinta[c], riga[x], c);
             }
         }
     }
