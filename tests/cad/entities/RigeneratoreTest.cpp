@@ -237,6 +237,29 @@ TEST_F(Rigenerazione, BandsOnAnyNumberOfThreadsPaintWhatOneThreadPaintsWhole)
     confronta();
 }
 
+TEST_F(Rigenerazione, AStoredLayoutsLabelsPaintTheSameOnAnyNumberOfThreads)
+{
+    // Names, descriptions and heights by the ten thousand, which each band's canvas stamps once it has drawn its first
+    // thousands: the stamps keep to the rows of their band, whatever the number of threads.
+    Impostazioni.ModoRigenerazione = 1;
+    Vista.Inquadra({0.05, Campo});
+    for (int i = 0; i < 12000; ++i) {
+        const Punto3D punto = NelCampo(i % 100 * 0.41, i / 100 * 0.27);
+        const QString descrizione = i % 5 == 0 ? "PALO + PIANTA" : "PIANTA";
+        CreaEntitaTesto({.Tinta = 0x0000FF}, {.Testo = QString::number(i + 1), .Punto = punto, .Altezza = 0.2});
+        CreaEntitaTesto({.Tinta = 0x808000},
+                        {.Testo = descrizione, .Punto = punto - Punto3D{0, 0.1, 0}, .Altezza = 0.2});
+        CreaEntitaTesto({.Tinta = 0xFFFF00}, {.Testo = "0.000", .Punto = punto + Punto3D{0, 0.1, 0}, .Altezza = 0.2});
+    }
+    TelaImmagine attesa({800, 600});
+    Rigeneratore(1).Aggiorna(attesa);
+    for (const int fili : {2, 3, 8}) {
+        TelaImmagine tela({800, 600});
+        Rigeneratore(fili).Aggiorna(tela);
+        EXPECT_TRUE(tela.Immagine() == attesa.Immagine()) << fili << " threads";
+    }
+}
+
 TEST_F(Rigenerazione, AMarkOutlivesAppendsButNotAWholeRepaint)
 {
     QString passate;
