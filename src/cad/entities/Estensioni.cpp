@@ -4,7 +4,11 @@
 #include "cad/core/Database.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Traduzioni.h"
+#include "cad/entities/DefinizioniBlocchi.h"
 #include "cad/entities/Generi.h"
+#include "platform/Squadra.h"
+
+#include <atomic>
 
 namespace korvine {
 namespace {
@@ -12,15 +16,50 @@ namespace {
 /// Pixels left free on each side of the extents.
 constexpr int MargineEstensione = 2;
 
-void CalcolaEstensioneDisegno(bool tutto)
+/// Below this many records a drawing is measured sooner than threads would start.
+constexpr int RecordPerPezzo = 32768;
+
+/// The entities whose heads lie from `da` up to `a`.
+Estensione EstensionePezzo(int da, int a, bool tutto)
 {
     Estensione estensione;
-    Avanzamento avanzamento(Database.ListaEntita.Conta());
-    for (const Entita entita : EntitaDi(Database.ListaEntita)) {
+    for (const Entita entita : EntitaDi(Database.ListaEntita, da)) {
+        if (entita.Indice() >= a)
+            break;
         if (tutto || !entita->Congelata())
             estensione.Includi(EstensioneEntita(entita));
-        avanzamento.Raggiunto(entita.Indice());
     }
+    return estensione;
+}
+
+void CalcolaEstensioneDisegno(bool tutto)
+{
+    // A stored layout is measured again as soon as it is drawn: the pieces of a large drawing are measured at once.
+    // The least and the greatest of their boxes, taken in order, are those of the whole, bit for bit.
+    const int record = Database.ListaEntita.Conta();
+    const int pezzi = std::clamp(record / RecordPerPezzo, 1, 64);
+    std::vector<Estensione> parti(static_cast<std::size_t>(pezzi));
+    Avanzamento avanzamento(record);
+    const auto misura = [&](int pezzo) {
+        const auto limite = [&](int p) { return static_cast<int>(std::int64_t{record} * p / pezzi); };
+        parti[static_cast<std::size_t>(pezzo)] = EstensionePezzo(limite(pezzo), limite(pezzo + 1), tutto);
+    };
+    if (pezzi == 1) {
+        misura(0);
+    } else {
+        // Caches that fill on first use are filled here, before threads read them.
+        CercaBlocco({});
+        std::atomic<int> misurati = 0;
+        Squadra(Squadra::FiliUtili()).Esegui(pezzi, [&](int pezzo, int filo) {
+            misura(pezzo);
+            const int fatti = misurati.fetch_add(1) + 1;
+            if (filo == 0)
+                avanzamento.Raggiunto(std::int64_t{record} * fatti / pezzi);
+        });
+    }
+    Estensione estensione;
+    for (const Estensione& parte : parti)
+        estensione.Includi(parte);
     if (estensione.MinZ > estensione.MaxZ)
         estensione.MinZ = estensione.MaxZ = 0;
     if (Agganci.IngombroImmagini)

@@ -357,6 +357,33 @@ TEST_F(Rigenerazione, ExtentsTakeImagesAndLeaveOutWhatIsFrozen)
     EXPECT_EQ(Vista.ScalaVista, 0.1) << "a single point";
 }
 
+TEST_F(Rigenerazione, ALargeDrawingIsMeasuredWholeThoughInPieces)
+{
+    // Records enough for three pieces, with a polyline whose vertices run on past the first piece's end and a frozen
+    // line that only the total takes.
+    const auto punti = [](int fino) {
+        for (int i = Database.ListaEntita.Conta(); i < fino; ++i)
+            CreaEntitaPunto({}, ConQuota(NelCampo(i % 300, i / 300 * 0.1).XY(), i % 7));
+    };
+    punti(32768 - 3);
+    std::vector<Punto3D> vertici;
+    for (int i = 0; i < 10; ++i)
+        vertici.push_back(NelCampo(5, -5.0 * i));
+    CreaPolilinea({}, vertici);
+    ASSERT_GT(Database.ListaEntita.Conta(), 32768);
+    punti(50000);
+    CreaEntitaLinea({.StatoLayer = 1}, NelCampo(10, 10), ConQuota(NelCampo(900, 10).XY(), -3));
+    punti(3 * 32768);
+
+    CalcolaEstensioneTotale();
+    EXPECT_EQ(Database.EstensioniDisegno.Pianta, (Rettangolo{NelCampo(0, -45).XY(), NelCampo(900, 327 * 0.1).XY()}));
+    EXPECT_EQ(Database.EstensioniDisegno.MinZ, -3);
+    EXPECT_EQ(Database.EstensioniDisegno.MaxZ, 6);
+    CalcolaEstensioneVisibile();
+    EXPECT_EQ(Database.EstensioniDisegno.Pianta, (Rettangolo{NelCampo(0, -45).XY(), NelCampo(299, 327 * 0.1).XY()}));
+    EXPECT_EQ(Database.EstensioniDisegno.MinZ, 0);
+}
+
 TEST_F(Rigenerazione, AZoomWindowTakesCornersInAnyOrderButNotASinglePoint)
 {
     const Inquadratura attesa{0.125, NelCampo(7, 7).XY()};
