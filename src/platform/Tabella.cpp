@@ -154,6 +154,12 @@ std::string_view Tabella::Cella(int record, int campo) const
     return Grezzo(record).substr(m_posizioni[campo], m_campi[campo].Larghezza);
 }
 
+std::optional<QChar> Tabella::Iniziale(int record, const Colonna& campo) const
+{
+    const int indice = Indice(campo);
+    return InizialeDellaCella(m_campi[indice], Cella(record, indice));
+}
+
 QString Tabella::Testo(int record, const Colonna& campo) const
 {
     const int indice = Indice(campo);

@@ -92,6 +92,8 @@ public:
     bool Cancellato(int record) const;
     /// The record as the file holds it; valid until the next change.
     std::string_view Grezzo(int record) const;
+    /// The first character of `Testo`, or nothing when that is empty, without making the text.
+    std::optional<QChar> Iniziale(int record, const Colonna& campo) const;
 
     /// The first record from `da` onwards that passes the test.
     std::optional<int> Trova(const std::function<bool(int)>& condizione, int da = 0) const;
