@@ -3,20 +3,49 @@
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/Tracciato.h"
 #include "platform/Percorsi.h"
+#include "platform/Squadra.h"
 #include "platform/Tentativi.h"
 
 namespace korvine {
 
 namespace {
 
+/// Below this many records a table is read on the caller's thread alone: a team would cost more than it saves.
+constexpr int RecordPerSquadra = 32768;
+/// The records of one task of a team.
+constexpr int RecordPerCompito = 4096;
+
 template <class T>
 std::vector<T> LeggiTutti(const Tabella& tabella)
 {
     const Tracciato<T> tracciato(tabella);
-    std::vector<T> letti;
-    letti.reserve(tabella.NumeroRecord());
-    for (int record = 0; record < tabella.NumeroRecord(); ++record)
-        letti.push_back(tracciato.Leggi(tabella, record));
+    const int numero = tabella.NumeroRecord();
+    if (numero < RecordPerSquadra) {
+        std::vector<T> letti;
+        letti.reserve(numero);
+        for (int record = 0; record < numero; ++record)
+            letti.push_back(tracciato.Leggi(tabella, record));
+        return letti;
+    }
+
+    // Each record is read by itself from bytes that nothing changes meanwhile, so the list is the same whatever thread
+    // reads which; of several failures the one of the lowest record is given, as a reading in order would give it.
+    std::vector<T> letti(numero);
+    const int compiti = (numero + RecordPerCompito - 1) / RecordPerCompito;
+    std::vector<std::exception_ptr> guasti(compiti);
+    Squadra squadra(Squadra::FiliUtili());
+    squadra.Esegui(compiti, [&](int compito, int) {
+        try {
+            const int fine = std::min(numero, (compito + 1) * RecordPerCompito);
+            for (int record = compito * RecordPerCompito; record < fine; ++record)
+                letti[record] = tracciato.Leggi(tabella, record);
+        } catch (...) {
+            guasti[compito] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& guasto : guasti)
+        if (guasto)
+            std::rethrow_exception(guasto);
     return letti;
 }
 

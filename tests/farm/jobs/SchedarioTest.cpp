@@ -63,6 +63,26 @@ TEST_F(SchedarioTest, OneBadPointStoresNone)
     EXPECT_EQ(cartella.Leggi("Data/PROVA.krw"), prima);
 }
 
+TEST_F(SchedarioTest, ALargeTableReadsAsEachOfItsRecordsReadsAlone)
+{
+    // A table this long is read by a team of threads, a piece each: the list must not tell.
+    std::vector<PuntoLavoro> punti;
+    for (int i = 0; i < 40000; ++i)
+        punti.push_back({.Nome = QString::number(i * 7),
+                         .Descrizione = i % 5 ? "PIANTA" : "Caffè",
+                         .Posizione = {500000 + i * 0.125, 5000000 - i * 0.001, i % 3 ? 0 : 12.5},
+                         .Gruppo = i % 4 ? GruppoPunto::SestoAutomatico : GruppoPunto::Rilevato});
+    AggiungiPunti(punti);
+    const std::vector<PuntoLavoro> letti = *PuntiDelLavoro().Leggi();
+    Tabella tabella;
+    ASSERT_TRUE(tabella.Apri(FileLavoro(FileDi::Punti), Accesso::SolaLettura));
+    ASSERT_EQ(letti.size(), punti.size());
+    for (int i = 0; i < std::ssize(letti); ++i)
+        ASSERT_EQ(letti[i], *Schedario<PuntoLavoro>(tabella).Leggi(i)) << i;
+    EXPECT_EQ(std::tuple(letti[39999].Nome, letti[39999].Gruppo, letti[39999].Quota(1)),
+              std::tuple("279993", GruppoPunto::SestoAutomatico, 12.5));
+}
+
 TEST_F(SchedarioTest, AFailedChangeOfSeveralTablesIsUndone)
 {
     const Esito esito = TuttoONiente([]() -> Esito {
