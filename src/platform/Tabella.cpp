@@ -5,6 +5,7 @@
 #include "platform/FileBloccato.h"
 #include "platform/FormatoTabella.h"
 #include "platform/Percorsi.h"
+#include "platform/Squadra.h"
 #include "platform/Tentativi.h"
 #include "platform/Testo.h"
 
@@ -287,6 +288,34 @@ int Tabella::Aggiungi(int quanti)
             for (int record = primo; record < primo + quanti; ++record)
                 std::ranges::fill(CellaDaScrivere(record, campo), '\0');
     return primo;
+}
+
+void Tabella::ScriviOgniRecord(int da, int a, const std::function<void(int record)>& scrivi)
+{
+    // Records added by this change are written without keeping account of them, so threads may share them.
+    constexpr int RecordPerSquadra = 32768;
+    constexpr int RecordPerCompito = 4096;
+    if (a - da < RecordPerSquadra || da < InModifica().RecordSalvati) {
+        for (int record = da; record < a; ++record)
+            scrivi(record);
+        return;
+    }
+    m_dati.detach(); // before the threads, which only write into it
+    const int compiti = (a - da + RecordPerCompito - 1) / RecordPerCompito;
+    std::vector<std::exception_ptr> guasti(compiti);
+    Squadra squadra(Squadra::FiliUtili());
+    squadra.Esegui(compiti, [&](int compito, int) {
+        try {
+            const int inizio = da + compito * RecordPerCompito;
+            for (int record = inizio; record < std::min(a, inizio + RecordPerCompito); ++record)
+                scrivi(record);
+        } catch (...) {
+            guasti[compito] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& guasto : guasti)
+        if (guasto)
+            std::rethrow_exception(guasto);
 }
 
 void Tabella::Inserisci(int record)

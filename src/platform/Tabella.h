@@ -104,6 +104,10 @@ public:
 
     /// Appends blank records and gives the first.
     int Aggiungi(int quanti = 1);
+    /// Runs `scrivi(record)` for each record from `da` up to `a`, where each call writes its own record alone. When
+    /// they are many and all were added by this change, a team of threads shares them; of several failures the one of
+    /// the lowest record is thrown, as calls in order would throw it.
+    void ScriviOgniRecord(int da, int a, const std::function<void(int record)>& scrivi);
     /// Puts a blank record at that place; those from there on move down by one.
     void Inserisci(int record);
     /// A text is cut to the width; for a field of another type it must be empty or spell a value of that type.

@@ -53,9 +53,9 @@ template <class T>
 void Accoda(Tabella& tabella, std::span<const T> nuovi)
 {
     const Tracciato<T> tracciato(tabella);
-    int record = tabella.Aggiungi(int(nuovi.size()));
-    for (const T& nuovo : nuovi)
-        tracciato.Scrivi(tabella, record++, nuovo, true);
+    const int primo = tabella.Aggiungi(int(nuovi.size()));
+    tabella.ScriviOgniRecord(primo, primo + int(nuovi.size()),
+                             [&](int record) { tracciato.Scrivi(tabella, record, nuovi[record - primo], true); });
 }
 
 /// Makes record i a copy of the old record `origini[i]`, or a blank one where that is negative.
@@ -173,13 +173,17 @@ Esito Schedario<T>::Modifica(const std::function<void(std::vector<T>&)>& modific
         std::vector<T> elenco = LeggiTutti<T>(tabella);
         modifica(elenco);
 
+        const int vecchi = tabella.NumeroRecord();
         std::vector<int> origini;
         for (const T& voce : elenco)
-            origini.push_back(voce.Record < tabella.NumeroRecord() ? voce.Record : -1);
+            origini.push_back(voce.Record < vecchi ? voce.Record : -1);
         Ridisponi(tabella, origini);
         const Tracciato<T> tracciato(tabella);
-        for (int record = 0; record < std::ssize(elenco); ++record)
-            tracciato.Scrivi(tabella, record, elenco[record], origini[record] < 0);
+        const auto scrivi = [&](int record) { tracciato.Scrivi(tabella, record, elenco[record], origini[record] < 0); };
+        const int primoAggiunto = std::min<int>(vecchi, std::ssize(elenco));
+        for (int record = 0; record < primoAggiunto; ++record)
+            scrivi(record);
+        tabella.ScriviOgniRecord(primoAggiunto, std::ssize(elenco), scrivi);
     });
 }
 

@@ -63,24 +63,34 @@ TEST_F(SchedarioTest, OneBadPointStoresNone)
     EXPECT_EQ(cartella.Leggi("Data/PROVA.krw"), prima);
 }
 
-TEST_F(SchedarioTest, ALargeTableReadsAsEachOfItsRecordsReadsAlone)
+TEST_F(SchedarioTest, ALargeTableIsWrittenAndReadAsRecordByRecord)
 {
-    // A table this long is read by a team of threads, a piece each: the list must not tell.
+    // This many records are written and read by a team of threads, a piece each: neither the table nor the list, nor
+    // which failure is told, may show it.
     std::vector<PuntoLavoro> punti;
     for (int i = 0; i < 40000; ++i)
         punti.push_back({.Nome = QString::number(i * 7),
                          .Descrizione = i % 5 ? "PIANTA" : "Caffè",
-                         .Posizione = {500000 + i * 0.125, 5000000 - i * 0.001, i % 3 ? 0 : 12.5},
-                         .Gruppo = i % 4 ? GruppoPunto::SestoAutomatico : GruppoPunto::Rilevato});
+                         .Posizione = {500000 + i * 0.125, 5000000 - i * 0.25, i % 3 ? 0 : 12.5},
+                         .Gruppo = i % 4 ? GruppoPunto::SestoAutomatico : GruppoPunto::Rilevato,
+                         .Record = i});
+    std::vector<PuntoLavoro> cattivi = punti;
+    cattivi[39000].Posizione.X = 3e15;
+    cattivi[33000].Posizione.X = 2e15;
+    EXPECT_THAT(PuntiDelLavoro().Aggiungi(cattivi).Motivo().toStdString(), testing::HasSubstr("valore 2E15"));
+    EXPECT_EQ(PuntiDelLavoro().Conta(), 0);
+
     AggiungiPunti(punti);
     const std::vector<PuntoLavoro> letti = *PuntiDelLavoro().Leggi();
     Tabella tabella;
     ASSERT_TRUE(tabella.Apri(FileLavoro(FileDi::Punti), Accesso::SolaLettura));
     ASSERT_EQ(letti.size(), punti.size());
-    for (int i = 0; i < std::ssize(letti); ++i)
+    for (int i = 0; i < std::ssize(letti); ++i) {
         ASSERT_EQ(letti[i], *Schedario<PuntoLavoro>(tabella).Leggi(i)) << i;
-    EXPECT_EQ(std::tuple(letti[39999].Nome, letti[39999].Gruppo, letti[39999].Quota(1)),
-              std::tuple("279993", GruppoPunto::SestoAutomatico, 12.5));
+        ASSERT_EQ(std::tuple(letti[i].Nome, letti[i].Descrizione, letti[i].Posizione, letti[i].Gruppo),
+                  std::tuple(punti[i].Nome, punti[i].Descrizione, punti[i].Posizione, punti[i].Gruppo))
+            << i;
+    }
 }
 
 TEST_F(SchedarioTest, AFailedChangeOfSeveralTablesIsUndone)
