@@ -301,21 +301,10 @@ void Tabella::ScriviOgniRecord(int da, int a, const std::function<void(int recor
         return;
     }
     m_dati.detach(); // before the threads, which only write into it
-    const int compiti = (a - da + RecordPerCompito - 1) / RecordPerCompito;
-    std::vector<std::exception_ptr> guasti(compiti);
-    Squadra squadra(Squadra::FiliUtili());
-    squadra.Esegui(compiti, [&](int compito, int) {
-        try {
-            const int inizio = da + compito * RecordPerCompito;
-            for (int record = inizio; record < std::min(a, inizio + RecordPerCompito); ++record)
-                scrivi(record);
-        } catch (...) {
-            guasti[compito] = std::current_exception();
-        }
+    EseguiAPezzi(a - da, RecordPerCompito, [&](int primo, int fine) {
+        for (int record = da + primo; record < da + fine; ++record)
+            scrivi(record);
     });
-    for (const std::exception_ptr& guasto : guasti)
-        if (guasto)
-            std::rethrow_exception(guasto);
 }
 
 void Tabella::Inserisci(int record)

@@ -12,7 +12,7 @@ namespace {
 
 /// Below this many records a table is read on the caller's thread alone: a team would cost more than it saves.
 constexpr int RecordPerSquadra = 32768;
-/// The records of one task of a team.
+/// The records of one piece of a team's work.
 constexpr int RecordPerCompito = 4096;
 
 template <class T>
@@ -29,23 +29,12 @@ std::vector<T> LeggiTutti(const Tabella& tabella)
     }
 
     // Each record is read by itself from bytes that nothing changes meanwhile, so the list is the same whatever thread
-    // reads which; of several failures the one of the lowest record is given, as a reading in order would give it.
+    // reads which, and so is the failure told.
     std::vector<T> letti(numero);
-    const int compiti = (numero + RecordPerCompito - 1) / RecordPerCompito;
-    std::vector<std::exception_ptr> guasti(compiti);
-    Squadra squadra(Squadra::FiliUtili());
-    squadra.Esegui(compiti, [&](int compito, int) {
-        try {
-            const int fine = std::min(numero, (compito + 1) * RecordPerCompito);
-            for (int record = compito * RecordPerCompito; record < fine; ++record)
-                letti[record] = tracciato.Leggi(tabella, record);
-        } catch (...) {
-            guasti[compito] = std::current_exception();
-        }
+    EseguiAPezzi(numero, RecordPerCompito, [&](int da, int a) {
+        for (int record = da; record < a; ++record)
+            letti[record] = tracciato.Leggi(tabella, record);
     });
-    for (const std::exception_ptr& guasto : guasti)
-        if (guasto)
-            std::rethrow_exception(guasto);
     return letti;
 }
 
