@@ -3,6 +3,7 @@
 
 #include "cad/core/Database.h"
 #include "geometry/Figure.h"
+#include "platform/Testo.h"
 
 #include <functional>
 
@@ -25,9 +26,9 @@ public:
     /// The lines of the text that are not empty, each with the start of its baseline: `visita(riga, base)`.
     void PercorriRighe(auto visita) const
     {
-        // Most texts have one short line, which needs no list of its own, nor a call to look for line ends.
+        // Most texts have one short line, which needs no list of its own.
         const QString& testo = m_testo.Contenuto.Testo();
-        if (std::ranges::find(testo, QChar(u'\n')) == testo.end()) {
+        if (!HaRitornoACapo(testo)) {
             if (!testo.isEmpty())
                 visita(testo, AlMondo({0, 0}));
             return;
