@@ -8,15 +8,13 @@
 #include "cad/entities/Generi.h"
 #include "platform/Squadra.h"
 
-#include <atomic>
-
 namespace korvine {
 namespace {
 
 /// Pixels left free on each side of the extents.
 constexpr int MargineEstensione = 2;
 
-/// Below this many records a drawing is measured sooner than threads would start.
+/// The records of a piece. A drawing of fewer than two pieces is measured sooner than threads would start.
 constexpr int RecordPerPezzo = 32768;
 
 /// The entities whose heads lie from `da` up to `a`.
@@ -37,24 +35,15 @@ void CalcolaEstensioneDisegno(bool tutto)
     // A stored layout is measured again as soon as it is drawn: the pieces of a large drawing are measured at once.
     // The least and the greatest of their boxes, taken in order, are those of the whole, bit for bit.
     const int record = Database.ListaEntita.Conta();
-    const int pezzi = std::clamp(record / RecordPerPezzo, 1, 64);
-    std::vector<Estensione> parti(static_cast<std::size_t>(pezzi));
     Avanzamento avanzamento(record);
-    const auto misura = [&](int pezzo) {
-        const auto limite = [&](int p) { return static_cast<int>(std::int64_t{record} * p / pezzi); };
-        parti[static_cast<std::size_t>(pezzo)] = EstensionePezzo(limite(pezzo), limite(pezzo + 1), tutto);
-    };
-    if (pezzi == 1) {
-        misura(0);
+    std::vector<Estensione> parti((record + RecordPerPezzo - 1) / RecordPerPezzo + 1);
+    if (record < 2 * RecordPerPezzo) {
+        parti.front() = EstensionePezzo(0, record, tutto);
     } else {
         // Caches that fill on first use are filled here, before threads read them.
         CercaBlocco({});
-        std::atomic<int> misurati = 0;
-        Squadra(Squadra::FiliUtili()).Esegui(pezzi, [&](int pezzo, int filo) {
-            misura(pezzo);
-            const int fatti = misurati.fetch_add(1) + 1;
-            if (filo == 0)
-                avanzamento.Raggiunto(std::int64_t{record} * fatti / pezzi);
+        EseguiAPezzi(record, RecordPerPezzo, [&](int da, int a) {
+            parti[static_cast<std::size_t>(da / RecordPerPezzo)] = EstensionePezzo(da, a, tutto);
         });
     }
     Estensione estensione;
