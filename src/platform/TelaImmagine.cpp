@@ -142,7 +142,8 @@ Colore TelaImmagine::LeggiPixel(int x, int y) const
 void TelaImmagine::Trasforma(const QTransform& trasformazione)
 {
     // Setting the same transform again would still make the painter set up its pen and its clip again.
-    const QTransform nuova = trasformazione * QTransform::fromScale(1 / m_scala, 1 / m_scala);
+    const QTransform nuova =
+        m_scala == 1 ? trasformazione : trasformazione * QTransform::fromScale(1 / m_scala, 1 / m_scala);
     if (m_pittore.transform() != nuova)
         m_pittore.setTransform(nuova);
 }
@@ -167,11 +168,21 @@ void TelaImmagine::Riempi(std::span<const QPolygonF> anelli, const Pennello& pen
 
 TelaImmagine::FonteSchermo& TelaImmagine::Fonte(const Carattere& carattere, int corpo)
 {
+    // Labels come one after another in the same font. Comparing names, unlike copying them into a key, writes
+    // nothing that the threads of other bands read.
+    if (m_ultimaFonte && std::get<0>(m_ultimaFonte->first) == corpo &&
+        std::get<1>(m_ultimaFonte->first) == carattere.Grassetto &&
+        std::get<2>(m_ultimaFonte->first) == carattere.Famiglia)
+        return m_ultimaFonte->second;
     const std::tuple chiave(corpo, carattere.Grassetto, carattere.Famiglia);
-    if (const auto nota = m_fonti.find(chiave); nota != m_fonti.end())
+    if (const auto nota = m_fonti.find(chiave); nota != m_fonti.end()) {
+        m_ultimaFonte = &*nota;
         return nota->second;
-    if (m_fonti.size() >= FontiRicordate)
+    }
+    if (m_fonti.size() >= FontiRicordate) {
+        m_ultimaFonte = nullptr;
         m_fonti.clear();
+    }
     QFont fonte = FonteDaNome(carattere.Famiglia);
     fonte.setPixelSize(corpo);
     fonte.setBold(carattere.Grassetto);
@@ -182,7 +193,8 @@ TelaImmagine::FonteSchermo& TelaImmagine::Fonte(const Carattere& carattere, int 
     FonteSchermo nuova{fonte, QRawFont::fromFont(fonte)};
     if (corpo <= CorpoTimbrato && nuova.Grezza.isValid())
         nuova.Timbri = std::make_shared<TimbriGlifi>(nuova.Grezza);
-    return m_fonti.emplace(chiave, std::move(nuova)).first->second;
+    m_ultimaFonte = &*m_fonti.emplace(chiave, std::move(nuova)).first;
+    return m_ultimaFonte->second;
 }
 
 void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& carattere, double rotazione)
@@ -200,7 +212,10 @@ void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& ca
     const double ingrandimento = std::max(altezza / CorpoMassimo, 1.0);
     const QPoint origine = SulDispositivo(base);
     QTransform posa = QTransform::fromTranslate(origine.x(), origine.y());
-    posa.rotateRadians(-rotazione).scale(ingrandimento * carattere.FattoreLarghezza, ingrandimento);
+    // Most texts are neither turned nor stretched, and setting up a transform costs more than the rest of a label.
+    const bool diritto = rotazione == 0 && carattere.FattoreLarghezza == 1 && ingrandimento == 1;
+    if (!diritto)
+        posa.rotateRadians(-rotazione).scale(ingrandimento * carattere.FattoreLarghezza, ingrandimento);
     FonteSchermo& fonte = Fonte(carattere, corpo);
     if (std::max(altezza, corpo * std::abs(carattere.FattoreLarghezza)) > CorpoMassimo) {
         TestoGrande(testo, fonte.Fonte, posa);
@@ -208,7 +223,7 @@ void TelaImmagine::Testo(QPointF base, const QString& testo, const Carattere& ca
     }
     // A text that is only moved starts from its place under the painter's plain transform: a new transform for each
     // text would make the painter set up its pen again each time. On a scaled device the two might round apart.
-    const bool spostato = posa.type() <= QTransform::TxTranslate && m_scala == 1;
+    const bool spostato = (diritto || posa.type() <= QTransform::TxTranslate) && m_scala == 1;
     Trasforma(spostato ? QTransform() : posa);
     const QPointF inizio = spostato ? QPointF(origine) : QPointF();
     if (fonte.Grezza.isValid() && SoloCifre(testo))
@@ -243,29 +258,34 @@ void TelaImmagine::Cifre(QPointF inizio, const QString& testo, FonteSchermo& fon
         posizioni[i] = posto;
         posto += avanzo;
     }
-    QGlyphRun giro;
-    giro.setRawFont(fonte.Grezza);
-    giro.setRawData(indici.constData(), posizioni.constData(), static_cast<int>(testo.size()));
-    Giro(inizio, indici, posizioni, fonte, giro);
+    Giro(inizio, indici, posizioni, fonte, nullptr);
 }
 
 void TelaImmagine::Giro(QPointF inizio, std::span<const quint32> glifi, std::span<const QPointF> posizioni,
-                        FonteSchermo& fonte, const QGlyphRun& giro)
+                        FonteSchermo& fonte, const QGlyphRun* giro)
 {
     static const QPainter::RenderHints Iniziali = [] {
         QImage immagine(1, 1, QImage::Format_RGB32);
         return QPainter(&immagine).renderHints();
     }();
-    const bool libero =
-        fonte.Timbri && m_scala == 1 && giro.flags() == QGlyphRun::GlyphRunFlags() && giro.rawFont() == fonte.Grezza &&
-        m_pittore.transform().isIdentity() && !m_pittore.hasClipping() && m_pittore.opacity() == 1 &&
-        m_pittore.compositionMode() == QPainter::CompositionMode_SourceOver && m_pittore.renderHints() == Iniziali;
+    // The painter clips to nothing but the rows of a band, which the stamps keep to as well.
+    const bool libero = fonte.Timbri && m_scala == 1 &&
+                        (!giro || (giro->flags() == QGlyphRun::GlyphRunFlags() && giro->rawFont() == fonte.Grezza)) &&
+                        m_pittore.transform().isIdentity() && m_pittore.opacity() == 1 &&
+                        m_pittore.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                        m_pittore.renderHints() == Iniziali;
     const QPoint origine = inizio.toPoint();
+    const QRgb colore = AQRgb(ColoreTesto);
     if (libero && QPointF(origine) == inizio &&
-        fonte.Timbri->Stampa(m_immagine, origine, glifi, posizioni, QColor(AQRgb(ColoreTesto)).rgba()))
+        fonte.Timbri->Stampa(m_immagine, m_righe, origine, glifi, posizioni, colore))
         return;
-    m_pittore.setPen(QColor(AQRgb(ColoreTesto)));
-    m_pittore.drawGlyphRun(inizio, giro);
+    m_pittore.setPen(QColor(colore));
+    if (giro)
+        return m_pittore.drawGlyphRun(inizio, *giro);
+    QGlyphRun semplice;
+    semplice.setRawFont(fonte.Grezza);
+    semplice.setRawData(glifi.data(), posizioni.data(), static_cast<int>(glifi.size()));
+    m_pittore.drawGlyphRun(inizio, semplice);
 }
 
 bool TelaImmagine::TestoRipetuto(QPointF inizio, const QString& testo, FonteSchermo& fonte)
@@ -301,7 +321,7 @@ bool TelaImmagine::TestoRipetuto(QPointF inizio, const QString& testo, FonteSche
     for (const QGlyphRun& giro : *forma) {
         const QList<quint32> glifi = giro.glyphIndexes();
         const QList<QPointF> posizioni = giro.positions();
-        Giro(inizio, glifi, posizioni, fonte, giro);
+        Giro(inizio, glifi, posizioni, fonte, &giro);
     }
     return true;
 }

@@ -73,9 +73,10 @@ private:
     void Cifre(QPointF inizio, const QString& testo, FonteSchermo& fonte);
     /// A text of printable ASCII, shaped once when it comes again; false, with nothing drawn, the first time.
     bool TestoRipetuto(QPointF inizio, const QString& testo, FonteSchermo& fonte);
-    /// Draws a run of `fonte`, stamped where the painter is left as it starts: unmoved, unclipped, opaque.
+    /// Draws `giro`, or without it a plain run of `fonte`, stamped where the painter is left as it starts: unmoved,
+    /// opaque, clipped to the rows alone.
     void Giro(QPointF inizio, std::span<const quint32> glifi, std::span<const QPointF> posizioni, FonteSchermo& fonte,
-              const QGlyphRun& giro);
+              const QGlyphRun* giro);
     /// Fills the clipped outlines: left to itself, QPainter crawls or crashes on letters far larger than the image.
     void TestoGrande(const QString& testo, const QFont& fonte, const QTransform& posa);
 
@@ -83,10 +84,11 @@ private:
     double m_scala = 1;
     QImage m_immagine;
     QRect m_area;            ///< In device pixels.
-    QRect m_righe;           ///< The part of `m_area` that may be written: all of it, or a band.
+    QRect m_righe;           ///< The part of `m_area` that may be written: all of it, or a band clipped to.
     QRgb* m_pixel = nullptr; ///< Of `m_immagine`, row after row.
     QPainter m_pittore;      ///< Always active: it paints at once, so it can take turns with direct writes.
     std::map<std::tuple<int, bool, QString>, FonteSchermo> m_fonti;
+    decltype(m_fonti)::value_type* m_ultimaFonte = nullptr; ///< The one that the last text took.
 };
 
 } // namespace korvine

@@ -26,19 +26,24 @@ QRgb Moltiplica(QRgb pixel, uint alfa)
     return ag | rb;
 }
 
-/// `sopra` over `sotto` by `copertura` of 255, rounded as the raster engine of QPainter rounds glyphs.
-QRgb Mescola(QRgb sopra, QRgb sotto, uint copertura)
+/// `sopra` over `sotto` by `copertura` of 255, rounded as the raster engine of QPainter rounds glyphs, with
+/// `sopra` already multiplied.
+QRgb Mescola(QRgb sopraPerCopertura, QRgb sotto, uint copertura)
 {
-    return Moltiplica(sopra, copertura) + Moltiplica(sotto, 255 - copertura);
+    return sopraPerCopertura + Moltiplica(sotto, 255 - copertura);
 }
 
 /// A place in whole 64ths of a pixel; nothing off that grid, where QPainter's own rounding would decide.
 std::optional<qint64> InSessantaquattresimi(double posto)
 {
     const double scalato = posto * Sessantaquattresimi;
-    if (!(std::abs(posto) < PostoMassimo) || scalato != std::floor(scalato))
+    if (!(std::abs(posto) < PostoMassimo))
         return std::nullopt;
-    return static_cast<qint64>(scalato);
+    // Exact within that reach, and cheaper than asking for the floor.
+    const auto intero = static_cast<qint64>(scalato);
+    if (static_cast<double>(intero) != scalato)
+        return std::nullopt;
+    return intero;
 }
 
 qint64 Pavimento(qint64 valore, qint64 divisore)
@@ -65,7 +70,7 @@ QImage Sfondo(QSize dimensioni)
 
 TimbriGlifi::TimbriGlifi(QRawFont fonte) : m_fonte(std::move(fonte)) {}
 
-bool TimbriGlifi::Stampa(QImage& immagine, QPoint origine, std::span<const quint32> glifi,
+bool TimbriGlifi::Stampa(QImage& immagine, const QRect& righe, QPoint origine, std::span<const quint32> glifi,
                          std::span<const QPointF> posizioni, QRgb colore)
 {
     if (m_giri < GiriDelPittore) {
@@ -74,7 +79,7 @@ bool TimbriGlifi::Stampa(QImage& immagine, QPoint origine, std::span<const quint
     }
     if (!m_provata)
         m_provata = Prova();
-    return *m_provata && Imprimi(immagine, origine, glifi, posizioni, colore);
+    return *m_provata && Imprimi(immagine, righe, origine, glifi, posizioni, colore);
 }
 
 const std::optional<TimbriGlifi::Timbro>& TimbriGlifi::TimbroDi(quint32 glifo, int x, int y)
@@ -82,15 +87,32 @@ const std::optional<TimbriGlifi::Timbro>& TimbriGlifi::TimbroDi(quint32 glifo, i
     // Key 0 would be glyph 0 at 0, which the empty entries of the recent ones must not be taken for.
     const quint64 chiave = (quint64{glifo} << 8 | quint64(y)) + 1;
     auto& recente = m_recenti[(chiave * 0x9E3779B97F4A7C15) >> 58];
-    if (recente.first != chiave) {
-        auto nota = m_timbri.find(chiave);
-        if (nota == m_timbri.end()) {
-            Ricalca(glifo, y);
-            nota = m_timbri.find(chiave);
-        }
-        recente = {chiave, &nota->second};
-    }
+    if (recente.first != chiave)
+        recente = {chiave, &RigheDi(glifo, y)};
     return (*recente.second)[x];
+}
+
+const TimbriGlifi::Righe& TimbriGlifi::RigheDi(quint32 glifo, int y)
+{
+    const quint64 chiave = (quint64{glifo} << 8 | quint64(y)) + 1;
+    auto nota = m_timbri.find(chiave);
+    if (nota == m_timbri.end()) {
+        Ricalca(glifo, y);
+        nota = m_timbri.find(chiave);
+    }
+    return nota->second;
+}
+
+const std::array<QRgb, 256>& TimbriGlifi::TintaDi(QRgb colore)
+{
+    for (const Tinta& tinta : m_tinte)
+        if (tinta.Colore == colore)
+            return tinta.PerCopertura;
+    Tinta& nuova = m_tinte[std::exchange(m_prossimaTinta, (m_prossimaTinta + 1) % m_tinte.size())];
+    nuova.Colore = colore;
+    for (uint copertura = 0; copertura < nuova.PerCopertura.size(); ++copertura)
+        nuova.PerCopertura[copertura] = Moltiplica(colore, copertura);
+    return nuova.PerCopertura;
 }
 
 void TimbriGlifi::Ricalca(quint32 glifo, int y)
@@ -179,14 +201,14 @@ bool TimbriGlifi::Prova()
         giro.setGlyphIndexes(glifi);
         giro.setPositions(spostate);
         pittore.drawGlyphRun(origine, giro);
-        if (!Imprimi(stampata, origine, glifi, spostate, colore))
+        if (!Imprimi(stampata, stampata.rect(), origine, glifi, spostate, colore))
             return false;
     }
     pittore.end();
     return attesa == stampata;
 }
 
-bool TimbriGlifi::Imprimi(QImage& immagine, QPoint origine, std::span<const quint32> glifi,
+bool TimbriGlifi::Imprimi(QImage& immagine, const QRect& righe, QPoint origine, std::span<const quint32> glifi,
                           std::span<const QPointF> posizioni, QRgb colore)
 {
     if (immagine.format() != QImage::Format_RGB32 || qAlpha(colore) != 255 || glifi.size() != posizioni.size())
@@ -210,19 +232,25 @@ bool TimbriGlifi::Imprimi(QImage& immagine, QPoint origine, std::span<const quin
         impronte.append({&*timbro, QPoint(int(pixelX), int(pixelY)) + timbro->Scarto});
     }
 
-    const QRect area = immagine.rect();
+    const std::array<QRgb, 256>& tinta = TintaDi(colore);
+    const QRect area = immagine.rect() & righe;
     const qsizetype passo = immagine.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb* const pixel = reinterpret_cast<QRgb*>(immagine.bits());
     for (const auto& [timbro, angolo] : impronte) {
-        const QRect visibile = QRect(angolo, timbro->Misura) & area;
-        for (int y = visibile.top(); y <= visibile.bottom(); ++y) {
-            const uchar* copertura = timbro->Copertura.data() + (y - angolo.y()) * timbro->Misura.width();
+        // Labels are a few pixels high: the bounds are worked out here rather than by a call for each glyph.
+        const int larghezza = timbro->Misura.width();
+        const int sinistra = std::max(angolo.x(), area.left());
+        const int destra = std::min(angolo.x() + larghezza, area.right() + 1);
+        const int alto = std::max(angolo.y(), area.top());
+        const int basso = std::min(angolo.y() + timbro->Misura.height(), area.bottom() + 1);
+        for (int y = alto; y < basso; ++y) {
+            const uchar* copertura = timbro->Copertura.data() + (y - angolo.y()) * larghezza;
             QRgb* riga = pixel + y * passo;
-            for (int x = visibile.left(); x <= visibile.right(); ++x) {
+            for (int x = sinistra; x < destra; ++x) {
                 if (const uint c = copertura[x - angolo.x()]; c == 255)
                     riga[x] = colore;
                 else if (c != 0)
-                    riga[x] = Mescola(colore, riga[x], c);
+                    riga[x] = Mescola(tinta[c], riga[x], c);
             }
         }
     }

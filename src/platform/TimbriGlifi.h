@@ -21,10 +21,11 @@ public:
     explicit TimbriGlifi(QRawFont fonte);
     TimbriGlifi(const TimbriGlifi&) = delete; // it points into itself
 
-    /// Glyphs at `posizioni` from `origine`, on an image of 32 bits that no painter transforms or clips, in the
-    /// opaque `colore`. False, with nothing drawn, where only QPainter can draw the run.
-    bool Stampa(QImage& immagine, QPoint origine, std::span<const quint32> glifi, std::span<const QPointF> posizioni,
-                QRgb colore);
+    /// Glyphs at `posizioni` from `origine`, on an image of 32 bits that no painter transforms, in the opaque
+    /// `colore`, on the pixels of `righe` alone, as a painter clipped to that rectangle would. False, with nothing
+    /// drawn, where only QPainter can draw the run.
+    bool Stampa(QImage& immagine, const QRect& righe, QPoint origine, std::span<const quint32> glifi,
+                std::span<const QPointF> posizioni, QRgb colore);
 
 private:
     /// How much of each pixel a glyph covers, from a corner relative to the glyph's place.
@@ -37,20 +38,31 @@ private:
     /// For a glyph placed `x` and `y` 64ths of a pixel past a pixel's corner; nothing for one that QPainter does not
     /// draw as plain coverage.
     const std::optional<Timbro>& TimbroDi(quint32 glifo, int x, int y);
+    using Righe = std::array<std::optional<Timbro>, 64>;
+    /// The 64 places across of a glyph `y` 64ths down, drawn the first time.
+    const Righe& RigheDi(quint32 glifo, int y);
     /// Draws the glyph once at each of the 64 places across, `y` 64ths down.
     void Ricalca(quint32 glifo, int y);
     bool Prova();
-    bool Imprimi(QImage& immagine, QPoint origine, std::span<const quint32> glifi, std::span<const QPointF> posizioni,
-                 QRgb colore);
+    bool Imprimi(QImage& immagine, const QRect& righe, QPoint origine, std::span<const quint32> glifi,
+                 std::span<const QPointF> posizioni, QRgb colore);
+
+    /// An opaque colour times each coverage, as blending takes it. Labels take a few colours in turn.
+    struct Tinta {
+        QRgb Colore = 0; ///< None: no colour that is stamped is transparent.
+        std::array<QRgb, 256> PerCopertura;
+    };
+    const std::array<QRgb, 256>& TintaDi(QRgb colore);
 
     QRawFont m_fonte;
     int m_giri = 0; ///< Left to QPainter, before any glyph is taken.
     std::optional<bool> m_provata;
     /// The 64 places across of a glyph, by the glyph and its place down.
-    using Righe = std::array<std::optional<Timbro>, 64>;
     std::unordered_map<quint64, Righe> m_timbri;
     /// The last places looked up, by a hash of their key: labels take a few glyphs over and over.
     std::array<std::pair<quint64, const Righe*>, 64> m_recenti{};
+    std::array<Tinta, 4> m_tinte{};
+    std::size_t m_prossimaTinta = 0;
 };
 
 } // namespace korvine

@@ -206,36 +206,57 @@ TEST(TelaImmagine, FiguresAndRepeatedTextsComeOutAsTheShaperPlacesThem)
 TEST(TelaImmagine, CrowdedLabelsBlendAsThePainterBlendsThem)
 {
     // A plan's labels by the thousand, which the canvas stamps after the first ones: they overlap in several colours,
-    // over what was drawn before, and off the edges of the view.
+    // over what was drawn before, and off the edges of the view; whole, and in bands of rows that cut through them.
     const QSize dimensioni(160, 90);
     const auto sfondo = [](int x, int y) {
         return ColoreRgb((x * 37 + y * 11) % 256, (x * 5 + y * 53) % 256, x * y % 256);
     };
+    const auto dipingiSfondo = [&](TelaImmagine& tela) {
+        for (int y = 0; y < dimensioni.height(); ++y)
+            for (int x = 0; x < dimensioni.width(); ++x)
+                tela.Pixel(QPointF(x, y), sfondo(x, y));
+    };
     for (const int corpo : {2, 3, 5, 9, 17})
         for (const char* famiglia : {"ARIAL", "TIMES NEW ROMAN", "COURIER NEW"}) {
-            const bool grassetto = corpo == 5;
-            TelaImmagine tela(dimensioni);
-            QImage atteso(dimensioni, QImage::Format_RGB32);
-            for (int y = 0; y < dimensioni.height(); ++y)
-                for (int x = 0; x < dimensioni.width(); ++x) {
-                    tela.Pixel(QPointF(x, y), sfondo(x, y));
-                    atteso.setPixel(x, y, AQRgb(sfondo(x, y)));
-                }
-            QPainter pittore(&atteso);
-            pittore.setFont(FonteDelloSchermo(famiglia, corpo, grassetto));
+            const Carattere carattere{.Famiglia = famiglia, .Altezza = 1.0 * corpo, .Grassetto = corpo == 5};
             const Colore colori[] = {0x0000FF, 0xFFFF00, 0x808000, 0xFFFFFF, 0x000000};
+            std::vector<std::tuple<QPoint, QString, Colore>> etichette;
             std::mt19937 caso(corpo);
             for (int i = 0; i < 3000; ++i) {
                 const QPoint base(int(caso() % 190) - 15, int(caso() % 110) - 10);
-                const QString testo =
-                    i % 3 == 1 ? QString(i % 2 ? "PALO" : "PIANTA") : QString::number(i * 7.25, 'f', i % 3);
-                tela.ColoreTesto = colori[i % std::size(colori)];
-                tela.Testo(base, testo, {.Famiglia = famiglia, .Altezza = 1.0 * corpo, .Grassetto = grassetto}, 0);
-                pittore.setPen(QColor(AQRgb(tela.ColoreTesto)));
+                etichette.emplace_back(
+                    base, i % 3 == 1 ? QString(i % 2 ? "PALO" : "PIANTA") : QString::number(i * 7.25, 'f', i % 3),
+                    colori[i % std::size(colori)]);
+            }
+            const auto scrivi = [&](TelaImmagine& tela) {
+                for (const auto& [base, testo, colore] : etichette) {
+                    tela.ColoreTesto = colore;
+                    tela.Testo(base, testo, carattere, 0);
+                }
+            };
+
+            TelaImmagine tela(dimensioni);
+            dipingiSfondo(tela);
+            QImage atteso = tela.Immagine();
+            QPainter pittore(&atteso);
+            pittore.setFont(FonteDelloSchermo(famiglia, corpo, carattere.Grassetto));
+            for (const auto& [base, testo, colore] : etichette) {
+                pittore.setPen(QColor(AQRgb(colore)));
                 pittore.drawText(base, testo);
             }
             pittore.end();
+            scrivi(tela);
             EXPECT_EQ(MassimaDifferenza(tela.Immagine(), atteso), 0) << famiglia << ' ' << corpo;
+
+            TelaImmagine intera(dimensioni);
+            dipingiSfondo(intera);
+            for (const auto& [prima, fine] :
+                 {std::pair(0, 29), std::pair(29, 30), std::pair(30, 61), std::pair(61, 90)}) {
+                TelaImmagine fascia;
+                fascia.Fascia(intera, prima, fine);
+                scrivi(fascia);
+            }
+            EXPECT_EQ(MassimaDifferenza(intera.Immagine(), atteso), 0) << famiglia << ' ' << corpo << " in bands";
         }
 }
 

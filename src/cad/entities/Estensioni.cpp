@@ -4,7 +4,9 @@
 #include "cad/core/Database.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Traduzioni.h"
+#include "cad/entities/DefinizioniBlocchi.h"
 #include "cad/entities/Generi.h"
+#include "platform/Squadra.h"
 
 namespace korvine {
 namespace {
@@ -12,15 +14,41 @@ namespace {
 /// Pixels left free on each side of the extents.
 constexpr int MargineEstensione = 2;
 
-void CalcolaEstensioneDisegno(bool tutto)
+/// The records of a piece. A drawing of fewer than two pieces is measured sooner than threads would start.
+constexpr int RecordPerPezzo = 32768;
+
+/// The entities whose heads lie from `da` up to `a`.
+Estensione EstensionePezzo(int da, int a, bool tutto)
 {
     Estensione estensione;
-    Avanzamento avanzamento(Database.ListaEntita.Conta());
-    for (const Entita entita : EntitaDi(Database.ListaEntita)) {
+    for (const Entita entita : EntitaDi(Database.ListaEntita, da)) {
+        if (entita.Indice() >= a)
+            break;
         if (tutto || !entita->Congelata())
             estensione.Includi(EstensioneEntita(entita));
-        avanzamento.Raggiunto(entita.Indice());
     }
+    return estensione;
+}
+
+void CalcolaEstensioneDisegno(bool tutto)
+{
+    // A stored layout is measured again as soon as it is drawn: the pieces of a large drawing are measured at once.
+    // The least and the greatest of their boxes, taken in order, are those of the whole, bit for bit.
+    const int record = Database.ListaEntita.Conta();
+    Avanzamento avanzamento(record);
+    std::vector<Estensione> parti((record + RecordPerPezzo - 1) / RecordPerPezzo + 1);
+    if (record < 2 * RecordPerPezzo) {
+        parti.front() = EstensionePezzo(0, record, tutto);
+    } else {
+        // Caches that fill on first use are filled here, before threads read them.
+        CercaBlocco({});
+        EseguiAPezzi(record, RecordPerPezzo, [&](int da, int a) {
+            parti[static_cast<std::size_t>(da / RecordPerPezzo)] = EstensionePezzo(da, a, tutto);
+        });
+    }
+    Estensione estensione;
+    for (const Estensione& parte : parti)
+        estensione.Includi(parte);
     if (estensione.MinZ > estensione.MaxZ)
         estensione.MinZ = estensione.MaxZ = 0;
     if (Agganci.IngombroImmagini)

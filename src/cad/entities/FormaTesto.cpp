@@ -1,7 +1,6 @@
 #include "cad/entities/FormaTesto.h"
 
 #include "platform/Codifica.h"
-#include "platform/Testo.h"
 
 namespace korvine {
 
@@ -18,11 +17,6 @@ FormaTesto::FormaTesto(const InfoEntita& testo)
     }
     if (m_larghezza == 0)
         m_larghezza = 1;
-}
-
-Punto2D FormaTesto::AlMondo(Punto2D locale) const
-{
-    return m_testo.P1.XY() + (m_direzione * locale.X + Perpendicolare(m_direzione) * locale.Y);
 }
 
 /// Calls `visita(mossa, penna)` for each move of the pen, up or down.
@@ -59,28 +53,6 @@ void FormaTesto::PercorriTratti(const std::function<void(const Segmento&)>& visi
     });
 }
 
-void FormaTesto::PercorriRighe(const std::function<void(const QString&, Punto2D)>& visita) const
-{
-    PercorriRigheCon(visita);
-}
-
-void FormaTesto::PercorriRigheCon(auto visita) const
-{
-    // Most texts have one line, which needs no list of its own.
-    const QString& testo = m_testo.Contenuto.Testo();
-    if (!HaRitornoACapo(testo)) {
-        if (!testo.isEmpty())
-            visita(testo, AlMondo({0, 0}));
-        return;
-    }
-    double y = 0;
-    for (const QString& riga : testo.split(u'\n')) {
-        if (!riga.isEmpty())
-            visita(riga, AlMondo({0, y}));
-        y -= m_altezza;
-    }
-}
-
 Rettangolo FormaTesto::Ingombro() const
 {
     Rettangolo ingombro;
@@ -89,7 +61,7 @@ Rettangolo FormaTesto::Ingombro() const
         PercorriPenna([&](const Segmento& mossa, bool) { ingombro.Includi(mossa.Fine); });
         return ingombro;
     }
-    PercorriRigheCon([&](const QString& riga, Punto2D base) {
+    PercorriRighe([&](const QString& riga, Punto2D base) {
         const Punto2D alto = Perpendicolare(m_direzione) * m_altezza;
         const Punto2D fine = base + m_direzione * (static_cast<double>(riga.size()) * m_altezza * m_larghezza);
         for (const Punto2D angolo : {base, base + alto, fine, fine + alto})

@@ -3,6 +3,7 @@
 
 #include "cad/core/Database.h"
 #include "geometry/Figure.h"
+#include "platform/Testo.h"
 
 #include <functional>
 
@@ -22,8 +23,23 @@ public:
 
     /// The strokes of a stroke font.
     void PercorriTratti(const std::function<void(const Segmento&)>& visita) const;
-    /// The lines of the text that are not empty, each with the start of its baseline.
-    void PercorriRighe(const std::function<void(const QString&, Punto2D)>& visita) const;
+    /// The lines of the text that are not empty, each with the start of its baseline: `visita(riga, base)`.
+    void PercorriRighe(auto visita) const
+    {
+        // Most texts have one short line, which needs no list of its own.
+        const QString& testo = m_testo.Contenuto.Testo();
+        if (!HaRitornoACapo(testo)) {
+            if (!testo.isEmpty())
+                visita(testo, AlMondo({0, 0}));
+            return;
+        }
+        double y = 0;
+        for (const QString& riga : testo.split(u'\n')) {
+            if (!riga.isEmpty())
+                visita(riga, AlMondo({0, y}));
+            y -= m_altezza;
+        }
+    }
 
     /// The box along the world axes, insertion point included. A TrueType character counts as a square.
     Rettangolo Ingombro() const;
@@ -32,9 +48,11 @@ public:
 
 private:
     /// From the text's frame, where x runs along the baseline.
-    Punto2D AlMondo(Punto2D locale) const;
+    Punto2D AlMondo(Punto2D locale) const
+    {
+        return m_testo.P1.XY() + (m_direzione * locale.X + Perpendicolare(m_direzione) * locale.Y);
+    }
     void PercorriPenna(auto visita) const;
-    void PercorriRigheCon(auto visita) const;
 
     const InfoEntita& m_testo;
     Punto2D m_direzione;

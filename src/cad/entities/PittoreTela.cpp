@@ -106,11 +106,15 @@ void PittoreTela::Testo(const RigaTesto& riga)
     if (!Vede(Rettangolo{riga.Base, riga.Base}.Allargato(2 * (lunghezza + riga.Altezza))))
         return;
     m_tela.ColoreTesto = Tinta;
-    m_tela.Testo(SullaTela(riga.Base), riga.Testo,
-                 {.Famiglia = FamigliaDi(riga.Stile),
-                  .Altezza = std::max(riga.Altezza * m_ingrandimento, TestoMinimo),
-                  .FattoreLarghezza = riga.FattoreLarghezza},
-                 riga.Rotazione);
+    // The family is taken once for each style: threads that paint bands would otherwise all count the copies of
+    // one shared name, and wait on one another for it.
+    if (!m_stileCarattere || *m_stileCarattere != riga.Stile) {
+        m_carattere.Famiglia = FamigliaDi(riga.Stile);
+        m_stileCarattere = riga.Stile;
+    }
+    m_carattere.Altezza = std::max(riga.Altezza * m_ingrandimento, TestoMinimo);
+    m_carattere.FattoreLarghezza = riga.FattoreLarghezza;
+    m_tela.Testo(SullaTela(riga.Base), riga.Testo, m_carattere, riga.Rotazione);
 }
 
 void PittoreTela::Riempi(std::span<const std::vector<Punto2D>> anelli)

@@ -37,6 +37,9 @@ private:
     Punto2D m_origine;
     double m_ingrandimento;
     double m_ultimaRiga;
+    /// The font of the last text, and the style it is of. The styles do not change while a picture is painted.
+    Carattere m_carattere;
+    std::optional<int> m_stileCarattere;
 };
 
 /// The inverting pen of rubber bands, over the canvas that `PassiComando::Elastico` is given. Fills show as outlines.

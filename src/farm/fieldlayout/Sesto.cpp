@@ -24,6 +24,22 @@ constexpr double ScostamentoRiferimento = 0.001;
 constexpr double StessaPosizione = 0.002;
 constexpr double TolleranzaLavoro = 0.01;
 constexpr int FileVuoteAiMargini = 10;
+
+/// The name of a numbered point, as QString::number spells it: a layout numbers its points by the hundred thousand,
+/// and the general formatting would take longer than the rest of making each one.
+QString NomeNumerico(int numero)
+{
+    std::array<char16_t, 12> cifre{};
+    auto inizio = cifre.end();
+    auto valore = numero < 0 ? 0U - static_cast<unsigned>(numero) : static_cast<unsigned>(numero);
+    do {
+        *--inizio = static_cast<char16_t>(u'0' + valore % 10);
+        valore /= 10;
+    } while (valore != 0);
+    if (numero < 0)
+        *--inizio = u'-';
+    return QString(reinterpret_cast<const QChar*>(&*inizio), cifre.end() - inizio);
+}
 /// Where the segment crosses the ring, in order from `inizio`: the ends of the stretches inside it.
 std::vector<Punto2D> IncrociContorno(const CPolig& contorno, Punto2D inizio, Punto2D fine)
 {
@@ -243,7 +259,7 @@ Esito SalvaPuntiSesto(const CCreaSesto& sesto)
                                    DescrizionePuntoSesto(TipoPuntoFila::PaloPianta)};
     for (const CFilaSesto& fila : sesto.Righe)
         for (const RPuntoFila& punto : fila.Punti)
-            nuovi.push_back({.Nome = QString::number(++numero),
+            nuovi.push_back({.Nome = NomeNumerico(++numero),
                              .Descrizione = descrizioni[static_cast<int>(punto.Tipo)],
                              .Posizione = ConQuota(punto.Posizione, 0),
                              .Gruppo = GruppoPunto::SestoAutomatico});

@@ -237,6 +237,29 @@ TEST_F(Rigenerazione, BandsOnAnyNumberOfThreadsPaintWhatOneThreadPaintsWhole)
     confronta();
 }
 
+TEST_F(Rigenerazione, AStoredLayoutsLabelsPaintTheSameOnAnyNumberOfThreads)
+{
+    // Names, descriptions and heights by the ten thousand, which each band's canvas stamps once it has drawn its first
+    // thousands: the stamps keep to the rows of their band, whatever the number of threads.
+    Impostazioni.ModoRigenerazione = 1;
+    Vista.Inquadra({0.05, Campo});
+    for (int i = 0; i < 12000; ++i) {
+        const Punto3D punto = NelCampo(i % 100 * 0.41, i / 100 * 0.27);
+        const QString descrizione = i % 5 == 0 ? "PALO + PIANTA" : "PIANTA";
+        CreaEntitaTesto({.Tinta = 0x0000FF}, {.Testo = QString::number(i + 1), .Punto = punto, .Altezza = 0.2});
+        CreaEntitaTesto({.Tinta = 0x808000},
+                        {.Testo = descrizione, .Punto = punto - Punto3D{0, 0.1, 0}, .Altezza = 0.2});
+        CreaEntitaTesto({.Tinta = 0xFFFF00}, {.Testo = "0.000", .Punto = punto + Punto3D{0, 0.1, 0}, .Altezza = 0.2});
+    }
+    TelaImmagine attesa({800, 600});
+    Rigeneratore(1).Aggiorna(attesa);
+    for (const int fili : {2, 3, 8}) {
+        TelaImmagine tela({800, 600});
+        Rigeneratore(fili).Aggiorna(tela);
+        EXPECT_TRUE(tela.Immagine() == attesa.Immagine()) << fili << " threads";
+    }
+}
+
 TEST_F(Rigenerazione, AMarkOutlivesAppendsButNotAWholeRepaint)
 {
     QString passate;
@@ -332,6 +355,33 @@ TEST_F(Rigenerazione, ExtentsTakeImagesAndLeaveOutWhatIsFrozen)
     Database.EstensioniDisegno.Pianta = finoA(0, 0);
     ImpostaVistaEstensione();
     EXPECT_EQ(Vista.ScalaVista, 0.1) << "a single point";
+}
+
+TEST_F(Rigenerazione, ALargeDrawingIsMeasuredWholeThoughInPieces)
+{
+    // Records enough for three pieces, with a polyline whose vertices run on past the first piece's end and a frozen
+    // line that only the total takes.
+    const auto punti = [](int fino) {
+        for (int i = Database.ListaEntita.Conta(); i < fino; ++i)
+            CreaEntitaPunto({}, ConQuota(NelCampo(i % 300, i / 300 * 0.1).XY(), i % 7));
+    };
+    punti(32768 - 3);
+    std::vector<Punto3D> vertici;
+    for (int i = 0; i < 10; ++i)
+        vertici.push_back(NelCampo(5, -5.0 * i));
+    CreaPolilinea({}, vertici);
+    ASSERT_GT(Database.ListaEntita.Conta(), 32768);
+    punti(50000);
+    CreaEntitaLinea({.StatoLayer = 1}, NelCampo(10, 10), ConQuota(NelCampo(900, 10).XY(), -3));
+    punti(3 * 32768);
+
+    CalcolaEstensioneTotale();
+    EXPECT_EQ(Database.EstensioniDisegno.Pianta, (Rettangolo{NelCampo(0, -45).XY(), NelCampo(900, 327 * 0.1).XY()}));
+    EXPECT_EQ(Database.EstensioniDisegno.MinZ, -3);
+    EXPECT_EQ(Database.EstensioniDisegno.MaxZ, 6);
+    CalcolaEstensioneVisibile();
+    EXPECT_EQ(Database.EstensioniDisegno.Pianta, (Rettangolo{NelCampo(0, -45).XY(), NelCampo(299, 327 * 0.1).XY()}));
+    EXPECT_EQ(Database.EstensioniDisegno.MinZ, 0);
 }
 
 TEST_F(Rigenerazione, AZoomWindowTakesCornersInAnyOrderButNotASinglePoint)
