@@ -102,6 +102,21 @@ TEST(File, TextReadStraightIsWhatItsBytesDecodeTo)
     EXPECT_TRUE(LeggiTesto(cartella.Percorso("manca.txt"), DaAnsi).Motivo().contains("manca.txt"));
 }
 
+TEST(File, ALargeFileReadInPiecesIsItsBytes)
+{
+    // Of a size that leaves every piece a different length, and bytes that tell each place from its neighbours.
+    const CartellaDiProva cartella;
+    QByteArray byte(13 * (1 << 20) + 4097, Qt::Uninitialized);
+    for (qsizetype i = 0; i < byte.size(); ++i)
+        byte[i] = static_cast<char>((i * 7919) >> 3);
+    for (const bool pagineGrandi : {false, true}) {
+        const Risultato<QByteArray> letto = LeggiFile(cartella.Scrivi("grande.bin", byte), pagineGrandi);
+        ASSERT_TRUE(letto);
+        EXPECT_TRUE(*letto == byte);
+    }
+    EXPECT_TRUE(LeggiFile(cartella.Percorso("manca.bin")).Motivo().contains("manca.bin"));
+}
+
 TEST(File, AFailedWriteLeavesTheOldFileAndNoOther)
 {
     const CartellaDiProva cartella;
