@@ -98,7 +98,7 @@ void PagineAnticipate::Anticipa()
         if (pronti < raggiunti && !m_pronti.compare_exchange_weak(pronti, raggiunti, std::memory_order_relaxed))
             continue;
         pronti = std::max(pronti, raggiunti);
-        const std::size_t meta = std::min(m_byte, (riempiti + Anticipo * m_fili.size()) / Fetta * Fetta);
+        const std::size_t meta = std::min(m_byte, (riempiti + Anticipo) / Fetta * Fetta);
         if (pronti >= meta) {
             if (pronti == m_byte)
                 return;

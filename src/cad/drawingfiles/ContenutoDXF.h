@@ -77,7 +77,7 @@ struct OpzioniAnalisi {
     /// The threads that read the ENTITIES section, the caller's included; 0 for as many as are worth it here. The
     /// records are the same whatever the number.
     int Fili = 0;
-    qint64 Tratto = 128 << 10; ///< The bytes of the section that a thread takes at a time.
+    qint64 Tratto = 32 << 10; ///< The bytes of the section that a thread takes at a time.
 };
 
 /// Throws `Errore` for a text that is cut short, garbled or no ASCII DXF at all. An empty text holds nothing.
