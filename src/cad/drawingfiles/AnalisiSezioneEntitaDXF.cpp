@@ -3,6 +3,7 @@
 #include "platform/Memoria.h"
 #include "platform/Squadra.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -75,10 +76,13 @@ public:
         }
     }
 
-    /// What a helper read of the stretch, once it has; nothing when no helper had taken it, and the caller reads it.
-    /// While it waits, the caller reads stretches ahead as a helper would, with `gruppi`.
+    /// What a helper read of the stretch, once it has; nothing when the caller is to read it itself: no helper had
+    /// taken it, or the helper is slow, as on a busy machine. While it waits, the caller reads stretches ahead as a
+    /// helper would, with `gruppi`.
     Lettura* Prendi(std::size_t tratto, LettoreGruppi& gruppi)
     {
+        // About what a helper takes for a stretch: longer, and it has likely lost its core.
+        constexpr auto Pazienza = std::chrono::milliseconds(1);
         std::unique_lock blocco(m_mutex);
         m_raccolto = tratto;
         m_cambiato.notify_all();
@@ -88,10 +92,12 @@ public:
         }
         std::size_t prossimo = 0;
         while (m_stati[tratto] != Stato::Pronto) {
-            if (Libero(prossimo))
+            if (Libero(prossimo)) {
                 Leggi(prossimo, gruppi, blocco);
-            else
-                m_cambiato.wait(blocco);
+            } else if (!m_cambiato.wait_for(blocco, Pazienza, [&] { return m_stati[tratto] == Stato::Pronto; })) {
+                m_stati[tratto] = Stato::Lasciato;
+                return nullptr;
+            }
         }
         return m_letture[tratto].get();
     }
@@ -105,7 +111,7 @@ public:
     }
 
 private:
-    enum class Stato { Libero, Preso, Pronto };
+    enum class Stato { Libero, Preso, Pronto, Lasciato };
 
     /// Whether a stretch is free within reach, with `prossimo` on the first such.
     bool Libero(std::size_t& prossimo) const
@@ -141,6 +147,10 @@ private:
         blocco.unlock();
         m_leggi(tratto, gruppi, *lettura);
         blocco.lock();
+        if (m_stati[tratto] == Stato::Lasciato) {
+            m_libere.push_back(std::move(lettura));
+            return;
+        }
         m_letture[tratto] = std::move(lettura);
         m_stati[tratto] = Stato::Pronto;
         m_cambiato.notify_all();
