@@ -21,7 +21,7 @@ constexpr std::string_view Inizi[] = {"LINE",    "POINT",    "CIRCLE",     "ARC"
 /// Below this many stretches, helpers cost more than they save.
 constexpr std::size_t TrattiMinimi = 8;
 /// How far helpers may read ahead of the caller, in stretches for each thread: this bounds the memory they hold.
-constexpr std::size_t AnticipoPerFilo = 2;
+constexpr std::size_t AnticipoPerFilo = 1;
 
 /// Where each stretch begins: at the first entity from its share of the text on, and never before the one before it.
 /// `Nessuno` where no entity begins.
