@@ -126,16 +126,28 @@ Risultato<QByteArray> LeggiFile(const QString& percorso, bool pagineGrandi)
     QByteArray byte(file.size(), Qt::Uninitialized);
     if (pagineGrandi)
         PreferisciPagineGrandi(byte.constData(), byte.size());
-    const bool descrittore = file.handle() >= 0 && !file.isSequential();
-    const qint64 letti = descrittore ? LeggiInPezzi(file.handle(), byte) : file.read(byte.data(), byte.size());
-    if (letti < 0 && descrittore)
+    const qint64 letti = file.read(byte.data(), byte.size());
+    byte.truncate(letti);
+    byte += file.readAll(); // some files are longer than they say
+    if (letti < 0 || file.error() != QFile::NoError)
+        return ErroreDiLettura(file);
+    return byte;
+}
+
+Risultato<QByteArray> LeggiFileInPezzi(const QString& percorso)
+{
+    QFile file(RisolviPercorso(percorso));
+    if (!file.open(QIODevice::ReadOnly))
+        return ErroreDiLettura(file);
+    if (file.handle() < 0 || file.isSequential())
+        return LeggiFile(percorso, false);
+    QByteArray byte(file.size(), Qt::Uninitialized);
+    const qint64 letti = LeggiInPezzi(file.handle(), byte);
+    if (letti < 0)
         return Errore(TraduciFormato("Impossibile leggere il file %s: %s", file.fileName(),
                                      qt_error_string(static_cast<int>(-letti))));
-    if (letti < 0)
-        return ErroreDiLettura(file);
     byte.truncate(letti);
-    if (descrittore)
-        file.seek(letti);
+    file.seek(letti);
     byte += file.readAll(); // some files are longer than they say
     if (file.error() != QFile::NoError)
         return ErroreDiLettura(file);

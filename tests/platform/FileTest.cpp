@@ -109,12 +109,12 @@ TEST(File, ALargeFileReadInPiecesIsItsBytes)
     QByteArray byte(13 * (1 << 20) + 4097, Qt::Uninitialized);
     for (qsizetype i = 0; i < byte.size(); ++i)
         byte[i] = static_cast<char>((i * 7919) >> 3);
-    for (const bool pagineGrandi : {false, true}) {
-        const Risultato<QByteArray> letto = LeggiFile(cartella.Scrivi("grande.bin", byte), pagineGrandi);
+    for (const qsizetype dimensione : {qsizetype{0}, qsizetype{4096}, byte.size()}) {
+        const Risultato<QByteArray> letto = LeggiFileInPezzi(cartella.Scrivi("grande.bin", byte.left(dimensione)));
         ASSERT_TRUE(letto);
-        EXPECT_TRUE(*letto == byte);
+        EXPECT_TRUE(*letto == byte.left(dimensione)) << dimensione;
     }
-    EXPECT_TRUE(LeggiFile(cartella.Percorso("manca.bin")).Motivo().contains("manca.bin"));
+    EXPECT_TRUE(LeggiFileInPezzi(cartella.Percorso("manca.bin")).Motivo().contains("manca.bin"));
 }
 
 TEST(File, AFailedWriteLeavesTheOldFileAndNoOther)
