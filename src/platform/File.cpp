@@ -4,6 +4,7 @@
 #include "platform/Format.h"
 #include "platform/Memoria.h"
 #include "platform/Percorsi.h"
+#include "platform/ScritturaDisco.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,13 +35,24 @@ protected:
     {
         // Asking for the rest either completes the write or records the error.
         for (qint64 scritti = 0; scritti < lunghezza;) {
-            const qint64 blocco = QSaveFile::writeData(dati + scritti, lunghezza - scritti);
+            const qint64 blocco =
+                QSaveFile::writeData(dati + scritti, std::min(lunghezza - scritti, TrattoDaAvviare - m_inAttesa));
             if (blocco <= 0)
                 return -1;
             scritti += blocco;
+            m_inAttesa += blocco;
+            if (m_inAttesa >= TrattoDaAvviare) {
+                // Bytes still in the device's buffer are left to the flush at the end.
+                AvviaScrittura(handle(), m_passati, m_inAttesa);
+                m_passati += std::exchange(m_inAttesa, 0);
+            }
         }
         return lunghezza;
     }
+
+private:
+    qint64 m_passati = 0;  ///< Those whose writing out has been begun.
+    qint64 m_inAttesa = 0; ///< Those after them.
 };
 
 /// Reads the first `byte.size()` bytes of an open file in pieces on several threads: the host clears each fresh page of
@@ -180,6 +192,7 @@ Esito ScriviFileCon(const QString& percorso, const std::function<void(QIODevice&
     } catch (const Errore& errore) {
         return errore;
     }
+    const FileSostituito vecchio(file.fileName());
     // commit() alone overlooks a failure to write the last buffered bytes, as on a full disk.
     if (!file.flush() || !file.commit())
         return ErroreDiScrittura(file);

@@ -2,6 +2,7 @@
 
 #include "platform/Esito.h"
 #include "platform/Percorsi.h"
+#include "platform/ScritturaDisco.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,15 +30,21 @@ Errore ErroreDiScrittura(const QString& percorso)
 
 bool ScriviTutto(int descrittore, qint64 posizione, std::initializer_list<QByteArrayView> parti)
 {
+    qint64 avviati = posizione;
     for (QByteArrayView resto : parti) {
         while (!resto.isEmpty()) {
-            const ssize_t scritti = pwrite(descrittore, resto.data(), resto.size(), posizione);
+            const qint64 tratto = std::min(resto.size(), TrattoDaAvviare - (posizione - avviati));
+            const ssize_t scritti = pwrite(descrittore, resto.data(), tratto, posizione);
             if (scritti < 0 && errno == EINTR)
                 continue;
             if (scritti <= 0)
                 return false;
             resto = resto.sliced(scritti);
             posizione += scritti;
+            if (posizione - avviati >= TrattoDaAvviare) {
+                AvviaScrittura(descrittore, avviati, posizione - avviati);
+                avviati = posizione;
+            }
         }
     }
     return fdatasync(descrittore) == 0;
@@ -106,7 +113,9 @@ void FileBloccato::Sostituisci(std::initializer_list<QByteArrayView> parti)
         unlink(provvisorio.constData());
         throw errore;
     }
-    close(std::exchange(m_descrittore, nuovo));
+    const int vecchio = std::exchange(m_descrittore, nuovo);
+    flock(vecchio, LOCK_UN);
+    ChiudiInDisparte(vecchio);
 }
 
 } // namespace korvine

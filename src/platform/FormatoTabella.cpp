@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <numeric>
@@ -115,10 +116,15 @@ std::optional<std::string_view> VirgolaFissaEsatta(double valore, int decimali, 
     constexpr std::uint64_t Potenze[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
     if (decimali < 0 || decimali >= std::ssize(Potenze) || std::abs(valore) >= 0x1p60)
         return std::nullopt;
-    int esponente = 0;
-    const double frazione = std::frexp(std::abs(valore), &esponente);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(frazione, 53));
-    esponente -= 53;
+    // The exact binary value, mantissa * 2^esponente, from the bits: frexp and ldexp would be calls.
+    const auto bit = std::bit_cast<std::uint64_t>(valore);
+    const int campoEsponente = static_cast<int>((bit >> 52) & 0x7FF);
+    std::uint64_t mantissa = bit & ((std::uint64_t{1} << 52) - 1);
+    int esponente = -1074; // of the values below the normal range, which all round to zero here
+    if (campoEsponente != 0) {
+        mantissa |= std::uint64_t{1} << 52;
+        esponente = campoEsponente - 1075;
+    }
     // |valore| * 10^decimali = mantissa * 10^decimali * 2^esponente, below 2^83 before the shift.
     const unsigned __int128 prodotto = static_cast<unsigned __int128>(mantissa) * Potenze[decimali];
     unsigned __int128 scalato = 0;
@@ -250,6 +256,16 @@ QString TestoDellaCella(const Campo& campo, std::string_view cella)
     case 'L': return ValoreLogico(InTesto(SenzaBordi(cella)));
     default: return {};
     }
+}
+
+std::optional<QChar> InizialeDellaCella(const Campo& campo, std::string_view cella)
+{
+    if (campo.Tipo == 'C') { // a one-letter code, in most tables: no need to make the text
+        const std::string_view testo = SenzaCoda(cella);
+        return testo.empty() ? std::nullopt : std::optional(CarattereAnsi(static_cast<std::uint8_t>(testo.front())));
+    }
+    const QString testo = TestoDellaCella(campo, cella);
+    return testo.isEmpty() ? std::nullopt : std::optional(testo.front());
 }
 
 double RealeDellaCella(const Campo& campo, std::string_view cella)

@@ -20,6 +20,8 @@ QByteArray ComponiIntestazione(const std::vector<Campo>& campi);
 void AggiornaIntestazione(QByteArray& intestazione, int numeroRecord);
 
 QString TestoDellaCella(const Campo& campo, std::string_view cella);
+/// The first character of that text, if any.
+std::optional<QChar> InizialeDellaCella(const Campo& campo, std::string_view cella);
 double RealeDellaCella(const Campo& campo, std::string_view cella);
 
 /// These give false, and leave the cell alone, for a value that the field cannot hold.

@@ -115,6 +115,22 @@ void Squadra::SuOgniFilo(const std::function<void(int filo)>& compito)
     m_stato->Giro([&](int, int filo) { compito(filo); }, Fili(), true);
 }
 
+void EseguiAPezzi(int quanti, int perPezzo, const std::function<void(int da, int a)>& lavoro)
+{
+    const int pezzi = (quanti + perPezzo - 1) / perPezzo;
+    std::vector<std::exception_ptr> guasti(pezzi);
+    Squadra(Squadra::FiliUtili()).Esegui(pezzi, [&](int pezzo, int) {
+        try {
+            lavoro(pezzo * perPezzo, std::min(quanti, (pezzo + 1) * perPezzo));
+        } catch (...) {
+            guasti[pezzo] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& guasto : guasti)
+        if (guasto)
+            std::rethrow_exception(guasto);
+}
+
 int Squadra::FiliUtili()
 {
     // Beyond this, painting a frame gains less than the threads cost in waking.

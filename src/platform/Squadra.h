@@ -31,4 +31,8 @@ private:
     std::unique_ptr<Stato> m_stato;
 };
 
+/// Runs `lavoro(da, a)` on each piece of `perPezzo` numbers below `quanti`, on a team of `Squadra::FiliUtili` threads.
+/// Of several failures the one of the lowest piece is thrown, once all have ended, as work done in order would throw.
+void EseguiAPezzi(int quanti, int perPezzo, const std::function<void(int da, int a)>& lavoro);
+
 } // namespace korvine

@@ -5,6 +5,7 @@
 #include "platform/FileBloccato.h"
 #include "platform/FormatoTabella.h"
 #include "platform/Percorsi.h"
+#include "platform/Squadra.h"
 #include "platform/Tentativi.h"
 #include "platform/Testo.h"
 
@@ -154,6 +155,12 @@ std::string_view Tabella::Cella(int record, int campo) const
     return Grezzo(record).substr(m_posizioni[campo], m_campi[campo].Larghezza);
 }
 
+std::optional<QChar> Tabella::Iniziale(int record, const Colonna& campo) const
+{
+    const int indice = Indice(campo);
+    return InizialeDellaCella(m_campi[indice], Cella(record, indice));
+}
+
 QString Tabella::Testo(int record, const Colonna& campo) const
 {
     const int indice = Indice(campo);
@@ -281,6 +288,23 @@ int Tabella::Aggiungi(int quanti)
             for (int record = primo; record < primo + quanti; ++record)
                 std::ranges::fill(CellaDaScrivere(record, campo), '\0');
     return primo;
+}
+
+void Tabella::ScriviOgniRecord(int da, int a, const std::function<void(int record)>& scrivi)
+{
+    // Records added by this change are written without keeping account of them, so threads may share them.
+    constexpr int RecordPerSquadra = 32768;
+    constexpr int RecordPerCompito = 4096;
+    if (a - da < RecordPerSquadra || da < InModifica().RecordSalvati) {
+        for (int record = da; record < a; ++record)
+            scrivi(record);
+        return;
+    }
+    m_dati.detach(); // before the threads, which only write into it
+    EseguiAPezzi(a - da, RecordPerCompito, [&](int primo, int fine) {
+        for (int record = da + primo; record < da + fine; ++record)
+            scrivi(record);
+    });
 }
 
 void Tabella::Inserisci(int record)

@@ -92,6 +92,8 @@ public:
     bool Cancellato(int record) const;
     /// The record as the file holds it; valid until the next change.
     std::string_view Grezzo(int record) const;
+    /// The first character of `Testo`, or nothing when that is empty, without making the text.
+    std::optional<QChar> Iniziale(int record, const Colonna& campo) const;
 
     /// The first record from `da` onwards that passes the test.
     std::optional<int> Trova(const std::function<bool(int)>& condizione, int da = 0) const;
@@ -102,6 +104,10 @@ public:
 
     /// Appends blank records and gives the first.
     int Aggiungi(int quanti = 1);
+    /// Runs `scrivi(record)` for each record from `da` up to `a`, where each call writes its own record alone. When
+    /// they are many and all were added by this change, a team of threads shares them; of several failures the one of
+    /// the lowest record is thrown, as calls in order would throw it.
+    void ScriviOgniRecord(int da, int a, const std::function<void(int record)>& scrivi);
     /// Puts a blank record at that place; those from there on move down by one.
     void Inserisci(int record);
     /// A text is cut to the width; for a field of another type it must be empty or spell a value of that type.

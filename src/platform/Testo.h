@@ -11,6 +11,16 @@ namespace korvine {
 QString TagliaSpazi(const QString& testo);
 QStringView VistaSenzaSpazi(QStringView testo);
 
+/// Whether the text holds a line break. For the few letters of most texts of a drawing this plain walk is several
+/// times quicker than `QString::contains`, which readies itself for long texts first.
+inline bool HaRitornoACapo(QStringView testo)
+{
+    for (const QChar carattere : testo)
+        if (carattere == u'\n')
+            return true;
+    return false;
+}
+
 QString ConvertiMaiuscolo(QString testo);
 /// Trimmed and in upper case: the key under which names that differ only in case and outer blanks meet.
 QString ChiaveNome(const QString& testo);

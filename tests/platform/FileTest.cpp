@@ -1,6 +1,7 @@
 #include "platform/File.h"
 
 #include "platform/Codifica.h"
+#include "platform/FileBloccato.h"
 #include "platform/Percorsi.h"
 #include "support/Ambiente.h"
 
@@ -141,6 +142,34 @@ TEST(File, AFailedWriteLeavesTheOldFileAndNoOther)
     EXPECT_FALSE(grande);
     EXPECT_EQ(cartella.Leggi("a.txt"), "vecchio");
     EXPECT_EQ(NomiElencati(cartella.Percorso("*"), "A"), QStringList("a.txt"));
+}
+
+TEST(File, LargeFilesWrittenInUnevenPiecesAreWholeAndReplaceTheirOldSelves)
+{
+    // Writing out is begun every few megabytes, and a replaced large file is let go of on a helper thread: neither may
+    // lose, repeat or reorder a byte, wherever the pieces fall.
+    const CartellaDiProva cartella;
+    QByteArray contenuto(11 << 20, Qt::Uninitialized);
+    for (qsizetype i = 0; i < contenuto.size(); ++i)
+        contenuto[i] = char(i * 7 + i / 4099);
+    const QString percorso = cartella.Percorso("grande.dxf");
+    for (const qsizetype pezzo : {qsizetype(1) << 20, qsizetype(3 << 20) + 5, contenuto.size()}) {
+        ASSERT_TRUE(ScriviFileCon(percorso, [&](QIODevice& file) {
+            for (qsizetype da = 0; da < contenuto.size(); da += pezzo)
+                file.write(contenuto.sliced(da, std::min(pezzo, contenuto.size() - da)));
+        }));
+        EXPECT_EQ(cartella.Leggi("grande.dxf"), contenuto) << pezzo;
+        contenuto[pezzo % contenuto.size()] = char(~contenuto[pezzo % contenuto.size()]);
+    }
+
+    const QString tabella = cartella.Scrivi("grande.dbf", "");
+    FileBloccato file(tabella);
+    file.Sostituisci({contenuto.first(5 << 20), contenuto.sliced(5 << 20)});
+    file.Scrivi(3, {contenuto.first(9 << 20)});
+    file.Sostituisci({contenuto.first(6 << 20)});
+    file.Scrivi(6 << 20, {"fine"});
+    EXPECT_EQ(file.Leggi(), contenuto.first(6 << 20) + "fine");
+    EXPECT_EQ(NomiElencati(cartella.Percorso("*"), "A"), QStringList({"grande.dbf", "grande.dxf"}));
 }
 
 TEST(File, CopyAndMoveReplaceTheirTargetAndSpareTheirOwnSource)

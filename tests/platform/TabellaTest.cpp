@@ -172,10 +172,34 @@ TEST(TabellaNumeri, DecimalsAreSpelledAsTheStandardLibrarySpellsThem)
             testo.erase(0, 1);
         return std::string(larghezza - testo.size(), ' ') + testo;
     };
-    std::vector<double> valori = {
-        0,       -0.0,    0.5,    1.5,     2.5,         -2.5,        0.125,  -0.125,
-        0.0005,  1e-300,  -1e-20, 4.35,    5000000.125, 999999.9995, 0x1p52, 123456789.987654321,
-        -0.0004, 0.00049, 1e14,   -7.0625, 0.3,         1.0 / 3,     5e-10,  0.9999999995};
+    std::vector<double> valori = {0,
+                                  -0.0,
+                                  0.5,
+                                  1.5,
+                                  2.5,
+                                  -2.5,
+                                  0.125,
+                                  -0.125,
+                                  0.0005,
+                                  1e-300,
+                                  -1e-20,
+                                  4.35,
+                                  5000000.125,
+                                  999999.9995,
+                                  0x1p52,
+                                  123456789.987654321,
+                                  -0.0004,
+                                  0.00049,
+                                  1e14,
+                                  -7.0625,
+                                  0.3,
+                                  1.0 / 3,
+                                  5e-10,
+                                  0.9999999995,
+                                  std::numeric_limits<double>::denorm_min(),
+                                  -0x1p-1022,
+                                  0x1p49 + 0.5,
+                                  -(0x1p48 - 0.25)};
     std::mt19937_64 caso(7);
     for (int i = 0; i < 20000; ++i) {
         const double scala = std::pow(10.0, static_cast<int>(caso() % 24) - 10);

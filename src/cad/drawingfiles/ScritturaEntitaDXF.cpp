@@ -6,6 +6,7 @@
 #include "cad/drawingfiles/ScritturaFigureDXF.h"
 #include "cad/drawingfiles/ScritturaPolilineeDXF.h"
 #include "cad/entities/DefinizioniBlocchi.h"
+#include "platform/Testo.h"
 
 namespace korvine {
 namespace {
@@ -129,7 +130,7 @@ void ScriviRigaTesto(ScrittoreDXF& dxf, const InfoEntita& testo, TipoTesto tipo,
 /// One entity for each line that is not empty. An attribute is written even without a value.
 void ScriviTestoDXF(ScrittoreDXF& dxf, const InfoEntita& testo, TipoTesto tipo)
 {
-    if (!testo.Contenuto.Testo().contains(u'\n')) {
+    if (!HaRitornoACapo(testo.Contenuto.Testo())) {
         if (!testo.Contenuto.isEmpty() || HaEtichetta(tipo))
             ScriviRigaTesto(dxf, testo, tipo, {testo.Contenuto.Testo(), testo.P1.XY(), testo.Identificativo});
         return;
@@ -230,7 +231,7 @@ bool SenzaNuoviHandle(const InfoEntita& testa, const FormatoDXF& formato)
     case Genere::Arco:
     case Genere::Ellisse:
     case Genere::Isola: return true;
-    case Genere::Testo: return !testa.Contenuto.Testo().contains(u'\n');
+    case Genere::Testo: return !HaRitornoACapo(testa.Contenuto.Testo());
     default: return false;
     }
 }

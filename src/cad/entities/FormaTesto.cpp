@@ -1,6 +1,7 @@
 #include "cad/entities/FormaTesto.h"
 
 #include "platform/Codifica.h"
+#include "platform/Testo.h"
 
 namespace korvine {
 
@@ -67,7 +68,7 @@ void FormaTesto::PercorriRigheCon(auto visita) const
 {
     // Most texts have one line, which needs no list of its own.
     const QString& testo = m_testo.Contenuto.Testo();
-    if (!testo.contains(u'\n')) {
+    if (!HaRitornoACapo(testo)) {
         if (!testo.isEmpty())
             visita(testo, AlMondo({0, 0}));
         return;

@@ -3,20 +3,38 @@
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/Tracciato.h"
 #include "platform/Percorsi.h"
+#include "platform/Squadra.h"
 #include "platform/Tentativi.h"
 
 namespace korvine {
 
 namespace {
 
+/// Below this many records a table is read on the caller's thread alone: a team would cost more than it saves.
+constexpr int RecordPerSquadra = 32768;
+/// The records of one piece of a team's work.
+constexpr int RecordPerCompito = 4096;
+
 template <class T>
 std::vector<T> LeggiTutti(const Tabella& tabella)
 {
     const Tracciato<T> tracciato(tabella);
-    std::vector<T> letti;
-    letti.reserve(tabella.NumeroRecord());
-    for (int record = 0; record < tabella.NumeroRecord(); ++record)
-        letti.push_back(tracciato.Leggi(tabella, record));
+    const int numero = tabella.NumeroRecord();
+    if (numero < RecordPerSquadra) {
+        std::vector<T> letti;
+        letti.reserve(numero);
+        for (int record = 0; record < numero; ++record)
+            letti.push_back(tracciato.Leggi(tabella, record));
+        return letti;
+    }
+
+    // Each record is read by itself from bytes that nothing changes meanwhile, so the list is the same whatever thread
+    // reads which, and so is the failure told.
+    std::vector<T> letti(numero);
+    EseguiAPezzi(numero, RecordPerCompito, [&](int da, int a) {
+        for (int record = da; record < a; ++record)
+            letti[record] = tracciato.Leggi(tabella, record);
+    });
     return letti;
 }
 
@@ -24,9 +42,9 @@ template <class T>
 void Accoda(Tabella& tabella, std::span<const T> nuovi)
 {
     const Tracciato<T> tracciato(tabella);
-    int record = tabella.Aggiungi(int(nuovi.size()));
-    for (const T& nuovo : nuovi)
-        tracciato.Scrivi(tabella, record++, nuovo, true);
+    const int primo = tabella.Aggiungi(int(nuovi.size()));
+    tabella.ScriviOgniRecord(primo, primo + int(nuovi.size()),
+                             [&](int record) { tracciato.Scrivi(tabella, record, nuovi[record - primo], true); });
 }
 
 /// Makes record i a copy of the old record `origini[i]`, or a blank one where that is negative.
@@ -144,13 +162,17 @@ Esito Schedario<T>::Modifica(const std::function<void(std::vector<T>&)>& modific
         std::vector<T> elenco = LeggiTutti<T>(tabella);
         modifica(elenco);
 
+        const int vecchi = tabella.NumeroRecord();
         std::vector<int> origini;
         for (const T& voce : elenco)
-            origini.push_back(voce.Record < tabella.NumeroRecord() ? voce.Record : -1);
+            origini.push_back(voce.Record < vecchi ? voce.Record : -1);
         Ridisponi(tabella, origini);
         const Tracciato<T> tracciato(tabella);
-        for (int record = 0; record < std::ssize(elenco); ++record)
-            tracciato.Scrivi(tabella, record, elenco[record], origini[record] < 0);
+        const auto scrivi = [&](int record) { tracciato.Scrivi(tabella, record, elenco[record], origini[record] < 0); };
+        const int primoAggiunto = std::min<int>(vecchi, std::ssize(elenco));
+        for (int record = 0; record < primoAggiunto; ++record)
+            scrivi(record);
+        tabella.ScriviOgniRecord(primoAggiunto, std::ssize(elenco), scrivi);
     });
 }
 

@@ -106,15 +106,28 @@ V LeggiValore(const Tabella& tabella, int record, int campo)
 {
     if constexpr (std::is_same_v<V, double>) {
         return tabella.Reale(record, campo);
+    } else if constexpr (std::is_enum_v<V>) {
+        const std::optional<QChar> iniziale = tabella.Iniziale(record, campo);
+        return V(iniziale ? iniziale->toUpper().toLatin1() : ' ');
     } else {
         QString testo = tabella.Testo(record, campo);
-        if constexpr (std::is_enum_v<V>)
-            return V(testo.isEmpty() ? ' ' : testo[0].toUpper().toLatin1());
-        else if constexpr (std::is_same_v<V, std::optional<int>>)
+        if constexpr (std::is_same_v<V, std::optional<int>>)
             return testo.isEmpty() ? V() : tabella.Intero(record, campo);
         else
             return testo;
     }
+}
+
+/// A text of one Latin-1 letter, made once: codes are written for every record.
+const QString& Lettera(char codice)
+{
+    static const std::array<QString, 256> lettere = [] {
+        std::array<QString, 256> tutte;
+        for (int i = 0; i < std::ssize(tutte); ++i)
+            tutte[i] = QChar(QLatin1Char(char(i)));
+        return tutte;
+    }();
+    return lettere[static_cast<unsigned char>(codice)];
 }
 
 template <class V>
@@ -125,7 +138,7 @@ void ScriviValore(Tabella& tabella, int record, int campo, const V& valore, bool
     if constexpr (std::is_same_v<V, double>)
         tabella.ScriviReale(record, campo, valore);
     else if constexpr (std::is_enum_v<V>)
-        tabella.ScriviTesto(record, campo, QChar(QLatin1Char(char(valore))));
+        tabella.ScriviTesto(record, campo, Lettera(char(valore)));
     else if constexpr (std::is_same_v<V, std::optional<int>>)
         tabella.ScriviTesto(record, campo, valore ? QString::number(*valore) : QString());
     else if (!nuovo || !valore.isEmpty())

@@ -63,6 +63,36 @@ TEST_F(SchedarioTest, OneBadPointStoresNone)
     EXPECT_EQ(cartella.Leggi("Data/PROVA.krw"), prima);
 }
 
+TEST_F(SchedarioTest, ALargeTableIsWrittenAndReadAsRecordByRecord)
+{
+    // This many records are written and read by a team of threads, a piece each: neither the table nor the list, nor
+    // which failure is told, may show it.
+    std::vector<PuntoLavoro> punti;
+    for (int i = 0; i < 40000; ++i)
+        punti.push_back({.Nome = QString::number(i * 7),
+                         .Descrizione = i % 5 ? "PIANTA" : "Caffè",
+                         .Posizione = {500000 + i * 0.125, 5000000 - i * 0.25, i % 3 ? 0 : 12.5},
+                         .Gruppo = i % 4 ? GruppoPunto::SestoAutomatico : GruppoPunto::Rilevato,
+                         .Record = i});
+    std::vector<PuntoLavoro> cattivi = punti;
+    cattivi[39000].Posizione.X = 3e15;
+    cattivi[33000].Posizione.X = 2e15;
+    EXPECT_THAT(PuntiDelLavoro().Aggiungi(cattivi).Motivo().toStdString(), testing::HasSubstr("valore 2E15"));
+    EXPECT_EQ(PuntiDelLavoro().Conta(), 0);
+
+    AggiungiPunti(punti);
+    const std::vector<PuntoLavoro> letti = *PuntiDelLavoro().Leggi();
+    Tabella tabella;
+    ASSERT_TRUE(tabella.Apri(FileLavoro(FileDi::Punti), Accesso::SolaLettura));
+    ASSERT_EQ(letti.size(), punti.size());
+    for (int i = 0; i < std::ssize(letti); ++i) {
+        ASSERT_EQ(letti[i], *Schedario<PuntoLavoro>(tabella).Leggi(i)) << i;
+        ASSERT_EQ(std::tuple(letti[i].Nome, letti[i].Descrizione, letti[i].Posizione, letti[i].Gruppo),
+                  std::tuple(punti[i].Nome, punti[i].Descrizione, punti[i].Posizione, punti[i].Gruppo))
+            << i;
+    }
+}
+
 TEST_F(SchedarioTest, AFailedChangeOfSeveralTablesIsUndone)
 {
     const Esito esito = TuttoONiente([]() -> Esito {

@@ -19,6 +19,8 @@
 #include "platform/Conversioni.h"
 #include "platform/Testo.h"
 
+#include <bit>
+
 namespace korvine {
 namespace {
 
@@ -82,14 +84,23 @@ public:
                 ScriviNome(punto, posizione);
             m_nominati[i] = true;
             if (nota)
-                Scrivi(m_quota, TestoDecimali(quota, Impostazioni.DecimaliCoordinate),
-                       posizione + Punto3D{0, riga * m_quota.Misure.Distanza, 0});
+                Scrivi(m_quota, TestoQuota(quota), posizione + Punto3D{0, riga * m_quota.Misure.Distanza, 0});
         }
     }
 
     Rettangolo Ingombro;
 
 private:
+    /// Neighbours share their heights, and the points of a layout all lie at 0: the text of the last one is kept.
+    const QString& TestoQuota(double quota)
+    {
+        if (!m_ultimaQuota || std::bit_cast<std::uint64_t>(*m_ultimaQuota) != std::bit_cast<std::uint64_t>(quota)) {
+            m_ultimaQuota = quota;
+            m_testoUltimaQuota = TestoDecimali(quota, Impostazioni.DecimaliCoordinate);
+        }
+        return m_testoUltimaQuota;
+    }
+
     LayerPlanimetria& LayerDi(const PuntoLavoro& punto)
     {
         if (punto.Gruppo != GruppoPunto::SestoAutomatico && punto.Gruppo != GruppoPunto::SestoManuale)
@@ -150,6 +161,8 @@ private:
     QString m_paloEPianta = m_palo + " + " + m_pianta;
     QString m_ultimaDescrizione;
     LayerPlanimetria* m_layerUltimaDescrizione = nullptr;
+    std::optional<double> m_ultimaQuota;
+    QString m_testoUltimaQuota;
 };
 
 /// Around the points that have a height in field `numero`.

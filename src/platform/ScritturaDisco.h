@@ -1,0 +1,32 @@
+// How the files that this program writes reach the disk sooner: writing out begun while the rest is still being made,
+// and a replaced file let go of on a helper thread. Only the writers of `platform/` need these.
+#pragma once
+
+#include <QtGlobal>
+
+namespace korvine {
+
+/// Once this much more has been written, writing it out is begun: the flush that ends the file then waits only for
+/// what is left, while the disk and the making of the rest overlap.
+inline constexpr qint64 TrattoDaAvviare = 4 << 20;
+
+/// Begins writing out those bytes of the file, and returns at once. Where the host cannot, the flush does it all.
+void AvviaScrittura(int descrittore, qint64 da, qint64 quanti);
+
+/// Closes the descriptor, on a helper thread when it is the last hold on a large file that has lost its name: the last
+/// close of such a file frees its pages and its blocks, which takes a good part of the time it took to write them.
+void ChiudiInDisparte(int descrittore);
+
+/// A hold on the file that a path names now, if any, so that replacing it does not free it on this thread.
+class FileSostituito {
+public:
+    explicit FileSostituito(const QString& percorso);
+    FileSostituito(const FileSostituito&) = delete;
+    FileSostituito& operator=(const FileSostituito&) = delete;
+    ~FileSostituito() { ChiudiInDisparte(m_descrittore); }
+
+private:
+    int m_descrittore = -1;
+};
+
+} // namespace korvine
