@@ -40,7 +40,7 @@ private:
     const void* m_blocco = nullptr;
     const char* m_inizio = nullptr;       ///< Of the first whole page.
     std::size_t m_byte = 0;               ///< Of the whole pages.
-    std::size_t m_avviso = 0;             ///< The filling thread's: from how far on it wakes the helper again.
+    std::size_t m_avviso = 0;             ///< The filling thread's: from how far on it wakes the helpers again.
     std::size_t m_ultimi = 0;             ///< The filling thread's: the bytes filled, as last told.
     bool m_spostato = false;              ///< The filling thread's: the block has moved.
     bool m_concluso = false;              ///< The filling thread's: `Concludi` told where the block lies at the end.
