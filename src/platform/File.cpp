@@ -12,7 +12,12 @@
 #include <QSysInfo>
 #include <QtEndian>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 namespace korvine {
 
@@ -49,6 +54,50 @@ private:
     qint64 m_passati = 0;  ///< Those whose writing out has been begun.
     qint64 m_inAttesa = 0; ///< Those after them.
 };
+
+/// Reads the first `byte.size()` bytes of an open file in pieces on several threads: the host clears each fresh page of
+/// the buffer as it is first written, and that costs more than the copy. Gives how many bytes it read from the start
+/// without a gap, or the error's number negated.
+qint64 LeggiInPezzi(int descrittore, QByteArray& byte)
+{
+    constexpr qint64 PezzoMinimo = 4 << 20;
+    constexpr qint64 MassimoPezzi = 4;
+    const qint64 pezzi = std::clamp<qint64>(byte.size() / PezzoMinimo, 1, MassimoPezzi);
+    std::vector<qint64> letti(static_cast<std::size_t>(pezzi));
+    const auto leggi = [&](qint64 pezzo) {
+        const qint64 inizio = byte.size() * pezzo / pezzi;
+        const qint64 fine = byte.size() * (pezzo + 1) / pezzi;
+        qint64 fatti = 0;
+        while (inizio + fatti < fine) {
+            const ssize_t blocco =
+                pread(descrittore, byte.data() + inizio + fatti, fine - inizio - fatti, inizio + fatti);
+            if (blocco < 0 && errno == EINTR)
+                continue;
+            if (blocco <= 0) {
+                fatti = blocco < 0 ? -errno : fatti;
+                break;
+            }
+            fatti += blocco;
+        }
+        letti[static_cast<std::size_t>(pezzo)] = fatti;
+    };
+    {
+        std::vector<std::jthread> fili;
+        for (qint64 pezzo = 1; pezzo < pezzi; ++pezzo)
+            fili.emplace_back(leggi, pezzo);
+        leggi(0);
+    }
+    qint64 totale = 0;
+    for (qint64 pezzo = 0; pezzo < pezzi; ++pezzo) {
+        const qint64 attesi = byte.size() * (pezzo + 1) / pezzi - byte.size() * pezzo / pezzi;
+        if (letti[static_cast<std::size_t>(pezzo)] < 0)
+            return letti[static_cast<std::size_t>(pezzo)];
+        totale += letti[static_cast<std::size_t>(pezzo)];
+        if (letti[static_cast<std::size_t>(pezzo)] < attesi)
+            break; // the file is shorter than it said
+    }
+    return totale;
+}
 
 Errore ErroreDiLettura(const QFileDevice& file)
 {
@@ -93,6 +142,26 @@ Risultato<QByteArray> LeggiFile(const QString& percorso, bool pagineGrandi)
     byte.truncate(letti);
     byte += file.readAll(); // some files are longer than they say
     if (letti < 0 || file.error() != QFile::NoError)
+        return ErroreDiLettura(file);
+    return byte;
+}
+
+Risultato<QByteArray> LeggiFileInPezzi(const QString& percorso)
+{
+    QFile file(RisolviPercorso(percorso));
+    if (!file.open(QIODevice::ReadOnly))
+        return ErroreDiLettura(file);
+    if (file.handle() < 0 || file.isSequential())
+        return LeggiFile(percorso, false);
+    QByteArray byte(file.size(), Qt::Uninitialized);
+    const qint64 letti = LeggiInPezzi(file.handle(), byte);
+    if (letti < 0)
+        return Errore(TraduciFormato("Impossibile leggere il file %s: %s", file.fileName(),
+                                     qt_error_string(static_cast<int>(-letti))));
+    byte.truncate(letti);
+    file.seek(letti);
+    byte += file.readAll(); // some files are longer than they say
+    if (file.error() != QFile::NoError)
         return ErroreDiLettura(file);
     return byte;
 }

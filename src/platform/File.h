@@ -14,6 +14,9 @@ namespace korvine {
 
 /// With `pagineGrandi`, the bytes lie in large pages where the host has them (`PreferisciPagineGrandi`).
 Risultato<QByteArray> LeggiFile(const QString& percorso, bool pagineGrandi = true);
+/// The same in small pages, which threads fill a piece each where the file is large: for a text that is read through
+/// once and given back as it goes.
+Risultato<QByteArray> LeggiFileInPezzi(const QString& percorso);
 /// The first bytes of a file, at most `massimo`, and the size of the whole.
 struct InizioFile {
     QByteArray Byte;

@@ -43,7 +43,7 @@ constexpr std::size_t Basta = std::numeric_limits<std::size_t>::max();
 
 } // namespace
 
-PagineAnticipate::PagineAnticipate(const void* blocco, std::size_t byte)
+PagineAnticipate::PagineAnticipate(const void* blocco, std::size_t byte, int fili)
 {
     const auto indirizzo = reinterpret_cast<std::uintptr_t>(blocco);
     const std::uintptr_t inizio = (indirizzo + Pagina - 1) / Pagina * Pagina;
@@ -54,32 +54,33 @@ PagineAnticipate::PagineAnticipate(const void* blocco, std::size_t byte)
     m_inizio = reinterpret_cast<const char*>(inizio);
     m_byte = fine - inizio;
     m_avviso = Fetta;
-    m_filo = std::jthread([this] { Anticipa(); });
+    for (int i = 0; i < std::max(fili, 1); ++i)
+        m_fili.emplace_back([this] { Anticipa(); });
 }
 
 PagineAnticipate::~PagineAnticipate()
 {
-    if (!m_filo.joinable())
+    if (m_fili.empty())
         return;
     m_riempiti = Basta;
-    m_riempiti.notify_one();
-    m_filo.join();
+    m_riempiti.notify_all();
+    m_fili.clear();
     if (m_spostato || !m_concluso)
         return;
     const std::size_t riempiti = std::min(m_byte, (m_ultimi + Pagina - 1) / Pagina * Pagina);
-    if (riempiti < m_pronti)
-        madvise(const_cast<char*>(m_inizio) + riempiti, m_pronti - riempiti, MADV_DONTNEED);
+    if (const std::size_t pronti = m_pronti.load(); riempiti < pronti)
+        madvise(const_cast<char*>(m_inizio) + riempiti, pronti - riempiti, MADV_DONTNEED);
 }
 
 void PagineAnticipate::Riempiti(const void* blocco, std::size_t byte)
 {
     m_spostato = m_spostato || blocco != m_blocco;
     m_ultimi = byte;
-    if (byte < m_avviso || m_spostato || !m_filo.joinable())
+    if (byte < m_avviso || m_spostato || m_fili.empty())
         return;
     m_avviso = byte + Fetta;
     m_riempiti.store(byte, std::memory_order_relaxed);
-    m_riempiti.notify_one();
+    m_riempiti.notify_all();
 }
 
 void PagineAnticipate::Concludi(const void* blocco, std::size_t byte)
@@ -90,10 +91,13 @@ void PagineAnticipate::Concludi(const void* blocco, std::size_t byte)
 
 void PagineAnticipate::Anticipa()
 {
-    std::size_t& pronti = m_pronti;
     for (std::size_t riempiti = 0; riempiti != Basta; riempiti = m_riempiti.load(std::memory_order_relaxed)) {
         // Pages that the filling has reached without waiting need nothing more.
-        pronti = std::min(m_byte, std::max(pronti, riempiti / Fetta * Fetta));
+        std::size_t pronti = m_pronti.load(std::memory_order_relaxed);
+        const std::size_t raggiunti = std::min(m_byte, riempiti / Fetta * Fetta);
+        if (pronti < raggiunti && !m_pronti.compare_exchange_weak(pronti, raggiunti, std::memory_order_relaxed))
+            continue;
+        pronti = std::max(pronti, raggiunti);
         const std::size_t meta = std::min(m_byte, (riempiti + Anticipo) / Fetta * Fetta);
         if (pronti >= meta) {
             if (pronti == m_byte)
@@ -101,11 +105,13 @@ void PagineAnticipate::Anticipa()
             m_riempiti.wait(riempiti, std::memory_order_relaxed);
             continue;
         }
-        // The pages are made present as a write would make them, but nothing is written.
+        // Each helper takes a slice of its own; the pages are made present as a write would make them, but nothing
+        // is written.
         const std::size_t passo = std::min(meta - pronti, Fetta);
+        if (!m_pronti.compare_exchange_weak(pronti, pronti + passo, std::memory_order_relaxed))
+            continue;
         if (madvise(const_cast<char*>(m_inizio) + pronti, passo, MADV_POPULATE_WRITE) != 0)
             return;
-        pronti += passo;
     }
 }
 

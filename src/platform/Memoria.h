@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <thread>
+#include <vector>
 
 namespace korvine {
 
@@ -14,13 +15,14 @@ void PreferisciPagineGrandi(const void* blocco, std::size_t byte);
 /// there reads as zeros: only for bytes that will not be read again.
 void RestituisciPagine(void* blocco, std::size_t byte);
 
-/// Has the host provide the pages of a block that one thread fills from its start, on a thread of its own and a little
+/// Has the host provide the pages of a block that one thread fills from its start, on threads of their own and a little
 /// ahead of the filling, so that the filling thread does not wait for them. It reads and writes nothing of the block;
 /// at the end it gives back the pages that it provided beyond the last byte filled, which must not hold anything.
 /// A small block is left alone.
 class PagineAnticipate {
 public:
-    PagineAnticipate(const void* blocco, std::size_t byte);
+    /// `fili` helpers, for a filling faster than one thread can have pages provided.
+    PagineAnticipate(const void* blocco, std::size_t byte, int fili = 1);
     ~PagineAnticipate();
     PagineAnticipate(const PagineAnticipate&) = delete;
     PagineAnticipate& operator=(const PagineAnticipate&) = delete;
@@ -36,15 +38,15 @@ private:
     void Anticipa();
 
     const void* m_blocco = nullptr;
-    const char* m_inizio = nullptr; ///< Of the first whole page.
-    std::size_t m_byte = 0;         ///< Of the whole pages.
-    std::size_t m_avviso = 0;       ///< The filling thread's: from how far on it wakes the helper again.
-    std::size_t m_ultimi = 0;       ///< The filling thread's: the bytes filled, as last told.
-    bool m_spostato = false;        ///< The filling thread's: the block has moved.
-    bool m_concluso = false;        ///< The filling thread's: `Concludi` told where the block lies at the end.
-    std::size_t m_pronti = 0;       ///< The helper's, until it ends: the bytes that it has had provided.
+    const char* m_inizio = nullptr;       ///< Of the first whole page.
+    std::size_t m_byte = 0;               ///< Of the whole pages.
+    std::size_t m_avviso = 0;             ///< The filling thread's: from how far on it wakes the helpers again.
+    std::size_t m_ultimi = 0;             ///< The filling thread's: the bytes filled, as last told.
+    bool m_spostato = false;              ///< The filling thread's: the block has moved.
+    bool m_concluso = false;              ///< The filling thread's: `Concludi` told where the block lies at the end.
+    std::atomic<std::size_t> m_pronti{0}; ///< The helpers': the bytes that they have taken on to have provided.
     std::atomic<std::size_t> m_riempiti{0};
-    std::jthread m_filo;
+    std::vector<std::jthread> m_fili;
 };
 
 } // namespace korvine

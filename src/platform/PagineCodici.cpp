@@ -79,4 +79,9 @@ QString PaginaCodici::Decodifica(QByteArrayView byte) const
     return m_decodifica->decode(byte);
 }
 
+PaginaCodici PaginaCodici::PerAltroFilo() const
+{
+    return m_decodifica ? PaginaCodici(QString::fromLatin1(m_decodifica->name())) : PaginaCodici();
+}
+
 } // namespace korvine

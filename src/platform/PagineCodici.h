@@ -27,6 +27,8 @@ public:
     /// Each text starts afresh: a character that another program cut in two spoils only the text that it ends. Copies
     /// share their decoder, so they serve one thread at a time.
     QString Decodifica(QByteArrayView byte) const;
+    /// A copy with a decoder of its own, for another thread.
+    PaginaCodici PerAltroFilo() const;
 
 private:
     explicit PaginaCodici(const QString& nome);

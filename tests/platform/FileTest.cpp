@@ -103,6 +103,21 @@ TEST(File, TextReadStraightIsWhatItsBytesDecodeTo)
     EXPECT_TRUE(LeggiTesto(cartella.Percorso("manca.txt"), DaAnsi).Motivo().contains("manca.txt"));
 }
 
+TEST(File, ALargeFileReadInPiecesIsItsBytes)
+{
+    // Of a size that leaves every piece a different length, and bytes that tell each place from its neighbours.
+    const CartellaDiProva cartella;
+    QByteArray byte(13 * (1 << 20) + 4097, Qt::Uninitialized);
+    for (qsizetype i = 0; i < byte.size(); ++i)
+        byte[i] = static_cast<char>((i * 7919) >> 3);
+    for (const qsizetype dimensione : {qsizetype{0}, qsizetype{4096}, byte.size()}) {
+        const Risultato<QByteArray> letto = LeggiFileInPezzi(cartella.Scrivi("grande.bin", byte.left(dimensione)));
+        ASSERT_TRUE(letto);
+        EXPECT_TRUE(*letto == byte.left(dimensione)) << dimensione;
+    }
+    EXPECT_TRUE(LeggiFileInPezzi(cartella.Percorso("manca.bin")).Motivo().contains("manca.bin"));
+}
+
 TEST(File, AFailedWriteLeavesTheOldFileAndNoOther)
 {
     const CartellaDiProva cartella;

@@ -60,15 +60,17 @@ bool Intatto(std::span<const char> parte)
 
 TEST(PagineAnticipate, LeavesWhatIsFilledAndGivesBackWhatLiesBeyond)
 {
-    const Mappa mappa(48 << 20);
-    const std::size_t riempiti = 20'000'123;
-    {
-        PagineAnticipate pagine(mappa.Dati(), 48 << 20);
-        Riempi({mappa.Dati(), riempiti}, pagine, mappa.Dati());
-        pagine.Concludi(mappa.Dati(), riempiti);
+    for (const int fili : {1, 3}) {
+        const Mappa mappa(48 << 20);
+        const std::size_t riempiti = 20'000'123;
+        {
+            PagineAnticipate pagine(mappa.Dati(), 48 << 20, fili);
+            Riempi({mappa.Dati(), riempiti}, pagine, mappa.Dati());
+            pagine.Concludi(mappa.Dati(), riempiti);
+        }
+        EXPECT_TRUE(Intatto({mappa.Dati(), riempiti})) << fili;
+        EXPECT_EQ(mappa.Presenti((riempiti + Pagina - 1) / Pagina * Pagina), 0U) << fili;
     }
-    EXPECT_TRUE(Intatto({mappa.Dati(), riempiti}));
-    EXPECT_EQ(mappa.Presenti((riempiti + Pagina - 1) / Pagina * Pagina), 0U);
 }
 
 TEST(PagineAnticipate, LeavesABlockAloneOnceItHasMoved)

@@ -209,6 +209,8 @@ void LettoreEntita::LeggiArea(Genere genere)
 
     if (genere == Genere::Area)
         m_ultimaArea = m_record.size();
+    else if (!m_ultimaArea && m_seguito && m_opzioni.Isole)
+        return void(m_rinuncia = true);
     else if (!m_ultimaArea || !m_opzioni.Isole)
         return;
     std::vector<InfoEntita>& record = genere == Genere::Area ? m_record : m_record[*m_ultimaArea].Figli.Vettore();

@@ -1,19 +1,13 @@
 // The frame of a DXF file: its sections, the header, the tables and the block definitions.
 #include "cad/core/Impostazioni.h"
 #include "cad/core/LetturaLibrerie.h"
-#include "cad/drawingfiles/AnalisiEntitaDXF.h"
+#include "cad/drawingfiles/AnalisiSezioneEntitaDXF.h"
 #include "platform/Conversioni.h"
 #include "platform/Esito.h"
 #include "platform/Memoria.h"
 
 namespace korvine {
 namespace {
-
-/// Whether the group is past the end of a section. A section that lacks its ENDSEC ends with the next, or the file.
-bool FineSezione(const LettoreGruppi& gruppi)
-{
-    return gruppi.Codice() == 0 && (gruppi.Vale("ENDSEC") || gruppi.Vale("EOF") || gruppi.Vale("SECTION"));
-}
 
 /// Takes one coordinate of $EXTMIN or $EXTMAX. Programs write huge ones for an empty drawing.
 void LeggiLimite(const LettoreGruppi& gruppi, std::optional<Punto3D>& limite, double ripiego)
@@ -182,13 +176,8 @@ void LeggiBlocchiDXF(LettoreGruppi& gruppi, NomiDXF& nomi, ContenutoDXF& contenu
 
 void LeggiSezioneEntitaDXF(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& opzioni, ContenutoDXF& contenuto)
 {
-    LettoreEntita entita(gruppi, nomi, opzioni, contenuto.Record, !contenuto.Versione.isEmpty());
     gruppi.SaltaOggetto();
-    while (!FineSezione(gruppi)) {
-        entita.Leggi();
-        if (opzioni.Avanzamento)
-            opzioni.Avanzamento(gruppi.Posizione());
-    }
+    LeggiSezioneEntita(gruppi, nomi, opzioni, contenuto.Record, !contenuto.Versione.isEmpty());
 }
 
 /// From the group SECTION to the group that ends the section.
@@ -242,8 +231,10 @@ ContenutoDXF AnalizzaDXF(QByteArrayView testo, const OpzioniAnalisi& opzioni)
 
     // More than most files need: it costs address space alone, whereas growing would hold the records twice.
     contenuto.Record.reserve(std::min<qsizetype>(testo.size() / 32, 4'000'000));
-    // Fresh pages cost more than the records written in them, and another core can take that cost.
-    PagineAnticipate pagine(contenuto.Record.data(), contenuto.Record.capacity() * sizeof(InfoEntita));
+    // Fresh pages cost more than the records written in them, and other cores can take that cost: more than one, as
+    // the records come in fast where helpers read the section.
+    constexpr int FiliPerLePagine = 3;
+    PagineAnticipate pagine(contenuto.Record.data(), contenuto.Record.capacity() * sizeof(InfoEntita), FiliPerLePagine);
     OpzioniAnalisi seguite = opzioni;
     seguite.Avanzamento = [&](qint64 letti) {
         pagine.Riempiti(contenuto.Record.data(), contenuto.Record.size() * sizeof(InfoEntita));

@@ -53,9 +53,46 @@ int NomiDXF::Indice(const LettoreGruppi& gruppi)
         return NessunNome;
     if (const auto noto = m_indici.find(gruppi.Valore()); noto != m_indici.end())
         return noto->second;
-    m_indici.emplace(gruppi.Valore(), static_cast<int>(m_nomi.size()));
+    const auto nuovo = m_indici.emplace(gruppi.Valore(), static_cast<int>(m_nomi.size())).first;
+    m_chiavi.push_back(&nuovo->first);
     m_nomi.push_back(gruppi.Nome());
     return static_cast<int>(m_nomi.size()) - 1;
+}
+
+std::vector<int> NomiDXF::Accogli(const NomiDXF& altri)
+{
+    std::vector<int> nuovi;
+    nuovi.reserve(altri.m_chiavi.size());
+    for (std::size_t i = 0; i < altri.m_chiavi.size(); ++i) {
+        const auto [voce, aggiunta] = m_indici.emplace(*altri.m_chiavi[i], static_cast<int>(m_nomi.size()));
+        if (aggiunta) {
+            m_chiavi.push_back(&voce->first);
+            m_nomi.push_back(altri.m_nomi[i]);
+        }
+        nuovi.push_back(voce->second);
+    }
+    return nuovi;
+}
+
+void RinumeraNomi(InfoEntita& record, std::span<const int> nuovi)
+{
+    const auto rinumera = [&](auto& indice) {
+        if (indice >= 0)
+            indice = nuovi[static_cast<std::size_t>(indice)];
+    };
+    rinumera(record.IndiceLayer);
+    rinumera(record.ValoreTipoLinea); // a linetype, a text style or a pattern
+    // The boundary linetype of an area or a 3D face, beside its pattern.
+    const Genere genere = record.TipoEntita;
+    if (record.Testa() && (genere == Genere::Area || genere == Genere::Isola || genere == Genere::Faccia3D))
+        rinumera(record.FattoreLarghezza);
+    for (InfoEntita& figlio : record.Figli)
+        RinumeraNomi(figlio, nuovi);
+}
+
+bool FineSezione(const LettoreGruppi& gruppi)
+{
+    return gruppi.Codice() == 0 && (gruppi.Vale("ENDSEC") || gruppi.Vale("EOF") || gruppi.Vale("SECTION"));
 }
 
 Colore LeggiColoreDXF(const LettoreGruppi& gruppi, Colore daLayer, Colore daBlocco, bool tavolozza)
@@ -130,6 +167,27 @@ void LettoreEntita::Leggi()
         voce->Leggi(*this);
     else
         m_gruppi.SaltaOggetto();
+}
+
+bool LettoreEntita::LeggiORinuncia()
+{
+    const std::size_t record = m_record.size();
+    const std::optional<std::size_t> area = m_ultimaArea;
+    const std::size_t isole = area ? m_record[*area].Figli.size() : 0;
+    try {
+        Leggi();
+    } catch (...) {
+        m_rinuncia = true;
+    }
+    if (!std::exchange(m_rinuncia, false))
+        return true;
+    m_record.resize(record);
+    m_ultimaArea = area;
+    if (area && isole == 0)
+        m_record[*area].Figli.clear();
+    else if (area)
+        m_record[*area].Figli.Vettore().resize(isole);
+    return false;
 }
 
 InfoEntita LettoreEntita::Nuovo(Genere genere, Ruolo ruolo)

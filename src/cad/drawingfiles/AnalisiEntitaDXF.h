@@ -4,6 +4,7 @@
 #include "cad/drawingfiles/ContenutoDXF.h"
 #include "cad/drawingfiles/LettoreGruppi.h"
 
+#include <span>
 #include <unordered_map>
 
 namespace korvine {
@@ -15,6 +16,8 @@ public:
 
     /// The index of the name in the present group; `NessunNome` when it is empty.
     int Indice(const LettoreGruppi& gruppi);
+    /// Takes the names of another table in their order, and gives for each of its indexes the one here.
+    std::vector<int> Accogli(const NomiDXF& altri);
 
 private:
     struct Hash {
@@ -25,7 +28,15 @@ private:
     std::vector<QString>& m_nomi;
     /// The names as the file writes them. They are copies: the text may be given back as it is read.
     std::unordered_map<std::string, int, Hash, std::equal_to<>> m_indici;
+    std::vector<const std::string*> m_chiavi; ///< Those of `m_indici`, by index.
 };
+
+/// Turns the name indexes of a record, and of those that hang from it, from one table's into another's, as
+/// `NomiDXF::Accogli` gave them.
+void RinumeraNomi(InfoEntita& record, std::span<const int> nuovi);
+
+/// Whether the group is past the end of a section. A section that lacks its ENDSEC ends with the next, or the file.
+bool FineSezione(const LettoreGruppi& gruppi);
 
 /// The colour in a group 62, 63, 420 or 421, given what the numbers for "by layer" and "by block" stand for. In the
 /// program's own files 255 is pure red as an RGB value; in files that declare a DXF version (`tavolozza`) it is the
@@ -49,6 +60,16 @@ public:
 
     /// Appends the records of one entity, or passes over it when its kind is unknown or not wanted.
     void Leggi();
+    /// The same; or, where the entity cannot be read or `ImpostaSeguito` makes it give up, leaves the records as they
+    /// were and answers false. The group reader is then anywhere within the entity.
+    bool LeggiORinuncia();
+
+    /// The reader starts within its section, after entities that another reader takes: an island that finds no area
+    /// before it here would belong to the last area there, so it is given up.
+    void ImpostaSeguito() { m_seguito = true; }
+    /// The record of the area that an island would now belong to.
+    std::optional<std::size_t> UltimaArea() const { return m_ultimaArea; }
+    void ImpostaUltimaArea(std::optional<std::size_t> area) { m_ultimaArea = area; }
 
 private:
     static InfoEntita Nuovo(Genere genere, Ruolo ruolo = Ruolo::Testa);
@@ -87,6 +108,8 @@ private:
     std::string m_filtro;
     bool m_tavolozza;
     std::optional<std::size_t> m_ultimaArea;
+    bool m_seguito = false;
+    bool m_rinuncia = false;
 };
 
 } // namespace korvine

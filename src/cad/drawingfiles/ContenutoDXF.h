@@ -74,6 +74,10 @@ struct OpzioniAnalisi {
     bool Isole = true;
     double QuotaLati = 0;                         ///< Of the sides and light-polyline vertices that have none.
     std::function<void(qint64)> Avanzamento = {}; ///< Told the bytes passed, after each entity.
+    /// The threads that read the ENTITIES section, the caller's included; 0 for as many as are worth it here. The
+    /// records are the same whatever the number.
+    int Fili = 0;
+    qint64 Tratto = 32 << 10; ///< The bytes of the section that a thread takes at a time.
 };
 
 /// Throws `Errore` for a text that is cut short, garbled or no ASCII DXF at all. An empty text holds nothing.

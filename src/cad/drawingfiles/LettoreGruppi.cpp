@@ -75,6 +75,8 @@ bool LettoreGruppi::CodiceBreve()
     constexpr std::size_t MassimoCifre = 4;
     if (m_posizione >= m_testo.size())
         return false;
+    m_inizioGruppo = m_posizione;
+    m_rigaGruppo = m_riga;
     const std::string_view resto = m_testo.substr(m_posizione, MassimoCifre + 1);
     int codice = 0;
     std::size_t cifre = 0;
@@ -95,6 +97,8 @@ bool LettoreGruppi::Prova()
         while (codice.empty()) {
             if (m_posizione >= m_testo.size())
                 return false;
+            m_inizioGruppo = m_posizione;
+            m_rigaGruppo = m_riga;
             codice = SenzaSpazi(LeggiRiga());
         }
         const auto [fine, errore] = std::from_chars(codice.begin(), codice.end(), m_codice);
@@ -126,6 +130,69 @@ void LettoreGruppi::SaltaOggetto()
     do
         Avanza();
     while (m_codice != 0);
+}
+
+void LettoreGruppi::Riprendi(std::size_t posizione, int righe)
+{
+    m_posizione = posizione;
+    m_riga = righe;
+    m_codice = -1;
+    m_valore = {};
+}
+
+std::size_t LettoreGruppi::CercaGruppoZero(std::size_t da, std::span<const std::string_view> valori) const
+{
+    constexpr std::size_t Nessuna = std::string_view::npos;
+    const auto riga = [&](std::size_t inizio) {
+        const auto* fine =
+            static_cast<const char*>(std::memchr(m_testo.data() + inizio, m_fineRiga, m_testo.size() - inizio));
+        std::string_view testo(m_testo.data() + inizio, fine
+                                                            ? static_cast<std::size_t>(fine - (m_testo.data() + inizio))
+                                                            : m_testo.size() - inizio);
+        const std::size_t prossima = inizio + testo.size() + 1;
+        while (testo.ends_with('\r'))
+            testo.remove_suffix(1);
+        return std::pair(SenzaSpazi(testo), prossima);
+    };
+    const auto zero = [](std::string_view codice) {
+        int numero = -1;
+        const auto [fine, errore] = std::from_chars(codice.begin(), codice.end(), numero);
+        return !codice.empty() && errore == std::errc() && fine == codice.end() && numero == 0;
+    };
+    const auto tra = [&](std::string_view valore) {
+        return std::ranges::any_of(valori, [&](std::string_view parola) {
+            return std::ranges::equal(valore, parola, {},
+                                      [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+        });
+    };
+
+    std::size_t inizio = da;
+    if (inizio > 0 && inizio <= m_testo.size() && m_testo[inizio - 1] != m_fineRiga) {
+        const std::size_t acapo = m_testo.find(m_fineRiga, inizio);
+        if (acapo == Nessuna)
+            return Nessuna;
+        inizio = acapo + 1;
+    }
+    if (inizio >= m_testo.size())
+        return Nessuna;
+    auto [codice, valoreDa] = riga(inizio);
+    while (valoreDa < m_testo.size()) {
+        const auto [valore, dopo] = riga(valoreDa);
+        if (zero(codice) && tra(valore))
+            return inizio;
+        inizio = valoreDa;
+        codice = valore;
+        valoreDa = dopo;
+    }
+    return Nessuna;
+}
+
+LettoreGruppi LettoreGruppi::PerAltroFilo() const
+{
+    LettoreGruppi copia = *this;
+    if (m_pagina)
+        copia.m_pagina = m_pagina->PerAltroFilo();
+    return copia;
 }
 
 bool LettoreGruppi::Vale(std::string_view parola) const

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace korvine {
@@ -45,8 +46,23 @@ public:
     /// UTF-8, or a page not known here, keeps its reading.
     void ImpostaPaginaCodici(std::string_view nome);
 
+    std::size_t Dimensione() const { return m_testo.size(); }
     /// The bytes passed so far.
     qint64 Posizione() const { return static_cast<qint64>(m_posizione); }
+
+    /// Where the code line of the present group begins, past any blank lines before it, and how many lines come
+    /// before it.
+    std::size_t InizioGruppo() const { return m_inizioGruppo; }
+    int RigaGruppo() const { return m_rigaGruppo; }
+    /// Puts the reader on the line that begins at `posizione`, with `righe` lines before it; the next move reads the
+    /// group whose code line it is.
+    void Riprendi(std::size_t posizione, int righe);
+    /// The line start at or after `da` of the first group 0 whose value is one of `valori` (in upper case), or
+    /// `std::string_view::npos`. Taken as the reader would take each line, whether code or value; so it is a group
+    /// of the file wherever the reader would come to it, as no code line holds a word.
+    std::size_t CercaGruppoZero(std::size_t da, std::span<const std::string_view> valori) const;
+    /// A copy of the reader as it stands, for another thread.
+    LettoreGruppi PerAltroFilo() const;
 
 private:
     /// The line from the present position, which must lie within the text, without its line break.
@@ -64,6 +80,8 @@ private:
     std::optional<PaginaCodici> m_pagina; ///< None for Windows-1252.
     int m_codice = -1;
     std::string_view m_valore;
+    std::size_t m_inizioGruppo = 0;
+    int m_rigaGruppo = 0;
 };
 
 } // namespace korvine

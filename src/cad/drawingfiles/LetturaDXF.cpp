@@ -18,7 +18,7 @@ namespace {
 /// find cost several times as much as small ones.
 Risultato<QByteArray> LeggiTestoDXF(const QString& percorso)
 {
-    return LeggiFile(percorso, false);
+    return LeggiFileInPezzi(percorso);
 }
 
 /// Takes the text, so that its memory is free before the records are drawn. What the reader has passed is given back
