@@ -1,9 +1,13 @@
 // Drawings: a DXF file opened as the drawing, from the parse to the records that it leaves.
 #include "Bersagli.h"
 #include "cad/core/Database.h"
+#include "cad/drawingfiles/ContenutoDXF.h"
 #include "cad/drawingfiles/LetturaDXF.h"
 #include "cad/drawingfiles/ScritturaDXF.h"
+#include "platform/Esito.h"
 #include "platform/File.h"
+
+#include <bit>
 
 namespace korvine::fuzz {
 namespace {
@@ -35,10 +39,44 @@ constexpr const char* DisegnoMisto =
     "0|LWPOLYLINE|8|0|70|1|38|4600000|10|1055066|20|4260015|42|0.5|10|1055076|20|4260026|210|0.3|220|-0.4|230|0.866|"
     "0|ENDSEC|0|EOF|";
 
-/// Opening starts a new drawing, whatever the file holds.
+/// What a reading gave: its failure, or the names and what tells the records apart.
+std::vector<QString> Impronta(QByteArrayView byte, const OpzioniAnalisi& opzioni)
+{
+    std::vector<QString> impronta;
+    const auto record = [&](const auto& visita, const InfoEntita& r) -> void {
+        impronta.push_back(QString("%1%2 %3 %4 %5 %6 %7 %8 %9")
+                               .arg(int(r.TipoRecord))
+                               .arg(QChar(char(r.TipoEntita)))
+                               .arg(r.IndiceLayer)
+                               .arg(r.ValoreTipoLinea)
+                               .arg(r.ValoreColore)
+                               .arg(std::bit_cast<quint64>(r.P1.X))
+                               .arg(std::bit_cast<quint64>(r.P2.Y))
+                               .arg(std::bit_cast<quint64>(r.FattoreLarghezza))
+                               .arg(r.Contenuto.Testo()));
+        for (const InfoEntita& figlio : r.Figli)
+            visita(visita, figlio);
+    };
+    try {
+        const ContenutoDXF contenuto = AnalizzaDXF(byte, opzioni);
+        impronta = contenuto.Nomi;
+        for (const InfoEntita& r : contenuto.Record)
+            record(record, r);
+    } catch (const Errore& errore) {
+        impronta = {errore.Motivo()};
+    }
+    return impronta;
+}
+
+/// Opening starts a new drawing, whatever the file holds. The entities read in stretches by several threads must be
+/// those of a reading in order, failures included: stretches of a few bytes cut even the smallest file.
 void ApriDisegno(QByteArrayView byte)
 {
     (void)LeggiDXF(FileIngresso("ingresso.dxf", byte));
+    const std::vector<QString> inOrdine = Impronta(byte, {.Fili = 1, .Tratto = qint64{1} << 40});
+    for (const qint64 tratto : {1, 61})
+        if (Impronta(byte, {.Fili = 3, .Tratto = tratto}) != inOrdine)
+            std::abort();
 }
 
 std::vector<QByteArray> SemiDisegni()
