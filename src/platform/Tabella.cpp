@@ -18,6 +18,9 @@ namespace {
 
 constexpr QByteArrayView FineFile = "\x1A";
 constexpr char MarcaCancellato = '*';
+/// A change of at least so many records has them made up by a team of threads, in pieces of `RecordPerCompito`.
+constexpr int RecordPerSquadra = 32768;
+constexpr int RecordPerCompito = 4096;
 
 bool StessoFormato(const Campo& a, const Campo& b)
 {
@@ -282,19 +285,30 @@ int Tabella::Aggiungi(int quanti)
 {
     InModifica();
     const int primo = NumeroRecord();
-    m_dati.append(qsizetype(quanti) * m_lunghezza, ' ');
-    for (int campo = 0; campo < std::ssize(m_campi); ++campo)
-        if (m_campi[campo].Binario())
-            for (int record = primo; record < primo + quanti; ++record)
-                std::ranges::fill(CellaDaScrivere(record, campo), '\0');
+    if (quanti <= 0)
+        return primo;
+    const qsizetype inizio = m_dati.size();
+    m_dati.resize(inizio + qsizetype(quanti) * m_lunghezza);
+    // The new bytes are not even zeroed yet: the first touch of so many fresh pages is shared out like their writing.
+    char* const nuovi = m_dati.data() + inizio;
+    const auto svuota = [&](int da, int a) {
+        std::fill(nuovi + qsizetype(da) * m_lunghezza, nuovi + qsizetype(a) * m_lunghezza, ' ');
+        for (int campo = 0; campo < std::ssize(m_campi); ++campo)
+            if (m_campi[campo].Binario())
+                for (int record = da; record < a; ++record)
+                    std::fill_n(nuovi + qsizetype(record) * m_lunghezza + m_posizioni[campo], m_campi[campo].Larghezza,
+                                '\0');
+    };
+    if (quanti < RecordPerSquadra)
+        svuota(0, quanti);
+    else
+        EseguiAPezzi(quanti, RecordPerCompito, svuota);
     return primo;
 }
 
 void Tabella::ScriviOgniRecord(int da, int a, const std::function<void(int record)>& scrivi)
 {
     // Records added by this change are written without keeping account of them, so threads may share them.
-    constexpr int RecordPerSquadra = 32768;
-    constexpr int RecordPerCompito = 4096;
     if (a - da < RecordPerSquadra || da < InModifica().RecordSalvati) {
         for (int record = da; record < a; ++record)
             scrivi(record);

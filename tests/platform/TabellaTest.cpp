@@ -108,6 +108,34 @@ TEST_F(TabellaTest, AFullDiskLeavesTheOldRecords)
     EXPECT_EQ(QDir(cartella.Percorso()).entryList(QDir::Files).size(), 1);
 }
 
+TEST_F(TabellaTest, ManyRecordsAddedAtOnceAreBlankedAsOneByOne)
+{
+    // So many are blanked by a team of threads; a binary field, as other makers' tables have, starts as zeros.
+    const auto riempi = [&](const QString& nome, int perModifica) {
+        const QString percorso = cartella.Percorso(nome);
+        EseguiPython(R"(
+import struct, sys
+fields = [(b'NOME', b'C', 5, 0), (b'N', b'I', 4, 0), (b'VALORE', b'N', 7, 2)]
+head = struct.pack('<4BIHH20x', 3, 124, 1, 1, 0, 33 + 32 * len(fields), 17)
+open(sys.argv[1], 'wb').write(head + b''.join(struct.pack('<11sc4xBB14x', *f) for f in fields) + b'\r\x1a')
+)",
+                     {percorso});
+        Tabella nuova;
+        EXPECT_TRUE(nuova.Apri(percorso));
+        for (int fatti = 0; fatti < 40000; fatti += perModifica)
+            EXPECT_TRUE(nuova.Modifica([&] {
+                const int primo = nuova.Aggiungi(perModifica);
+                for (int record = primo; record < primo + perModifica; ++record)
+                    if (record % 7 == 0)
+                        nuova.ScriviTesto(record, "NOME", QString::number(record % 1000));
+            }));
+        return cartella.Leggi(nome);
+    };
+    const QByteArray insieme = riempi("insieme.tab", 40000);
+    EXPECT_EQ(insieme, riempi("a-pezzi.tab", 1000));
+    EXPECT_TRUE(insieme.contains(QByteArray(" 1    ") + QByteArray(4, '\0') + QByteArray(7, ' ') + ' '));
+}
+
 TEST_F(TabellaTest, CutOrGarbledFilesAreNamedAndNeverCrash)
 {
     const QByteArray sano = cartella.Leggi("prova.tab");

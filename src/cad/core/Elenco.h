@@ -45,12 +45,13 @@ public:
     Revisione UltimaRiscrittura() const { return m_riscrittura; }
 
     /// Appends an element and gives its index.
-    int Aggiungi(T elemento)
+    int Aggiungi(T&& elemento)
     {
         m_elementi.push_back(std::move(elemento));
         m_modifica = ++RevisioneDatabase;
         return Conta() - 1;
     }
+    int Aggiungi(const T& elemento) { return Aggiungi(T(elemento)); }
 
     /// Write access, for one change: do not keep the reference across a redraw or a search.
     T& Modifica(int indice)

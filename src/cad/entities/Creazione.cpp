@@ -58,7 +58,7 @@ InfoEntita NuovoRecord(Genere genere, const Attributi& attributi, Ruolo ruolo)
             .Operazione = attributi.Operazione.Numero};
 }
 
-int AggiungiRecord(InfoEntita record, Timbro operazione)
+int AggiungiRecord(InfoEntita&& record, Timbro operazione)
 {
     if (!record.Testa() || !AttendeVertici(record.TipoEntita))
         RegistraOperazioneAnnulla(operazione);
@@ -84,7 +84,7 @@ void AggiornaEstensione(int indiceTesta)
         Database.EstensioniDisegno.Pianta.Includi(Agganci.IngombroImmagini(false));
 }
 
-int AggiungiEntita(InfoEntita record, Timbro operazione)
+int AggiungiEntita(InfoEntita&& record, Timbro operazione)
 {
     const int indice = AggiungiRecord(std::move(record), operazione);
     AggiornaEstensione(indice);

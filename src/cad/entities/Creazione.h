@@ -30,12 +30,12 @@ InfoEntita NuovoRecord(Genere genere, const Attributi& attributi, Ruolo ruolo = 
 
 /// Gives the record a handle and the stamp, appends it to `ListaEntita` and records the undo step. A head is counted,
 /// unless it is a work record. The extents stay as they are.
-int AggiungiRecord(InfoEntita record, Timbro operazione);
+int AggiungiRecord(InfoEntita&& record, Timbro operazione);
 
 /// Widens `EstensioniDisegno` by the entity with that head, or starts them from it when it is the only one.
 void AggiornaEstensione(int indiceTesta);
 
 /// Appends an entity of one record, and widens the extents.
-int AggiungiEntita(InfoEntita record, Timbro operazione);
+int AggiungiEntita(InfoEntita&& record, Timbro operazione);
 
 } // namespace korvine
