@@ -18,9 +18,6 @@ namespace {
 
 constexpr QByteArrayView FineFile = "\x1A";
 constexpr char MarcaCancellato = '*';
-/// A change of at least so many records has them made up by a team of threads, in pieces of `RecordPerCompito`.
-constexpr int RecordPerSquadra = 32768;
-constexpr int RecordPerCompito = 4096;
 
 bool StessoFormato(const Campo& a, const Campo& b)
 {

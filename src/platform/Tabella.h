@@ -50,6 +50,11 @@ enum class Accesso {
 /// A record or a field that does not exist, and a value that its field cannot hold, throw `Errore`.
 class Tabella {
 public:
+    /// From so many records on, a table is read, and the records that a change adds are made up and written, by a
+    /// team of threads in pieces of `RecordPerCompito`; below, a team would cost more than it saves.
+    static constexpr int RecordPerSquadra = 32768;
+    static constexpr int RecordPerCompito = 4096;
+
     /// A field by position or by name in any case. Loops over many records look the position up once.
     struct Colonna {
         Colonna(int indice) : Indice(indice) {}

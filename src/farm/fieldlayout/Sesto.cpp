@@ -12,6 +12,7 @@
 #include "platform/Conversioni.h"
 
 #include <algorithm>
+#include <charconv>
 #include <unordered_map>
 
 namespace korvine {
@@ -29,17 +30,11 @@ constexpr int FileVuoteAiMargini = 10;
 /// and the general formatting would take longer than the rest of making each one.
 QString NomeNumerico(int numero)
 {
-    std::array<char16_t, 12> cifre{};
-    auto inizio = cifre.end();
-    auto valore = numero < 0 ? 0U - static_cast<unsigned>(numero) : static_cast<unsigned>(numero);
-    do {
-        *--inizio = static_cast<char16_t>(u'0' + valore % 10);
-        valore /= 10;
-    } while (valore != 0);
-    if (numero < 0)
-        *--inizio = u'-';
-    return QString(reinterpret_cast<const QChar*>(&*inizio), cifre.end() - inizio);
+    std::array<char, 12> cifre{};
+    const char* const fine = std::to_chars(cifre.data(), cifre.data() + cifre.size(), numero).ptr;
+    return QString::fromLatin1(cifre.data(), fine - cifre.data());
 }
+
 /// Where the segment crosses the ring, in order from `inizio`: the ends of the stretches inside it.
 std::vector<Punto2D> IncrociContorno(const CPolig& contorno, Punto2D inizio, Punto2D fine)
 {

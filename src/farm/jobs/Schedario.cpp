@@ -10,17 +10,12 @@ namespace korvine {
 
 namespace {
 
-/// Below this many records a table is read on the caller's thread alone: a team would cost more than it saves.
-constexpr int RecordPerSquadra = 32768;
-/// The records of one piece of a team's work.
-constexpr int RecordPerCompito = 4096;
-
 template <class T>
 std::vector<T> LeggiTutti(const Tabella& tabella)
 {
     const Tracciato<T> tracciato(tabella);
     const int numero = tabella.NumeroRecord();
-    if (numero < RecordPerSquadra) {
+    if (numero < Tabella::RecordPerSquadra) {
         std::vector<T> letti;
         letti.reserve(numero);
         for (int record = 0; record < numero; ++record)
@@ -31,7 +26,7 @@ std::vector<T> LeggiTutti(const Tabella& tabella)
     // Each record is read by itself from bytes that nothing changes meanwhile, so the list is the same whatever thread
     // reads which, and so is the failure told.
     std::vector<T> letti(numero);
-    EseguiAPezzi(numero, RecordPerCompito, [&](int da, int a) {
+    EseguiAPezzi(numero, Tabella::RecordPerCompito, [&](int da, int a) {
         for (int record = da; record < a; ++record)
             letti[record] = tracciato.Leggi(tabella, record);
     });
