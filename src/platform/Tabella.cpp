@@ -132,42 +132,43 @@ int Tabella::PezziDaLeggere(int numero)
     return numero < RecordPerSquadra ? 1 : (numero + RecordPerCompito - 1) / RecordPerCompito;
 }
 
+void Tabella::LeggiRecord(const Tabella& campi, const Lettore& lettore, const Lettura& lettura, int da, int a)
+{
+    Tabella letta;
+    letta.m_percorso = campi.m_percorso;
+    letta.m_intestazione = campi.m_intestazione;
+    letta.m_campi = campi.m_campi;
+    letta.m_posizioni = campi.m_posizioni;
+    letta.m_lunghezza = campi.m_lunghezza;
+    letta.m_primo = da;
+    letta.m_dati.resize(qsizetype(a - da) * letta.m_lunghezza);
+    const qint64 posizione = campi.m_intestazione.size() + qint64(da) * letta.m_lunghezza;
+    if (const qint64 letti = lettore(posizione, letta.m_dati); letti < letta.m_dati.size())
+        throw Incompleto(campi.m_percorso, da + letti / letta.m_lunghezza, campi.Dichiarati()); // cut short meanwhile
+    lettura.Leggi(letta, da, a);
+}
+
 void Tabella::LeggiPezzi(const Tabella& campi, const Lettore& lettore, const Lettura& lettura,
-                         const std::function<bool(int pezzo)>& scelto, std::vector<std::exception_ptr>& guasti)
+                         std::vector<std::exception_ptr>& guasti)
 {
     const int numero = campi.Dichiarati();
     const int pezzi = PezziDaLeggere(numero);
     guasti.resize(pezzi);
     // Each piece has bytes of its own, which nothing else reads or changes.
     const auto leggi = [&](int pezzo) {
-        const int da = pezzi == 1 ? 0 : pezzo * RecordPerCompito;
-        const int a = pezzi == 1 ? numero : std::min(numero, da + RecordPerCompito);
         try {
-            Tabella letta;
-            letta.m_percorso = campi.m_percorso;
-            letta.m_intestazione = campi.m_intestazione;
-            letta.m_campi = campi.m_campi;
-            letta.m_posizioni = campi.m_posizioni;
-            letta.m_lunghezza = campi.m_lunghezza;
-            letta.m_primo = da;
-            letta.m_dati.resize(qsizetype(a - da) * letta.m_lunghezza);
-            const qint64 posizione = campi.m_intestazione.size() + qint64(da) * letta.m_lunghezza;
-            if (const qint64 letti = lettore(posizione, letta.m_dati); letti < letta.m_dati.size())
-                throw Incompleto(campi.m_percorso, da + letti / letta.m_lunghezza, numero); // cut short meanwhile
-            lettura.Leggi(letta, da, a);
+            if (pezzi == 1)
+                LeggiRecord(campi, lettore, lettura, 0, numero);
+            else
+                LeggiRecord(campi, lettore, lettura, pezzo * RecordPerCompito,
+                            std::min(numero, (pezzo + 1) * RecordPerCompito));
         } catch (...) {
             guasti[pezzo] = std::current_exception();
         }
     };
-    if (pezzi == 1) {
-        if (scelto(0))
-            leggi(0);
-        return;
-    }
-    EseguiAPezzi(pezzi, 1, [&](int pezzo, int) {
-        if (scelto(pezzo))
-            leggi(pezzo);
-    });
+    if (pezzi == 1)
+        return leggi(0);
+    EseguiAPezzi(pezzi, 1, [&](int pezzo, int) { leggi(pezzo); });
 }
 
 void Tabella::RileggiDaCapo(const QString& percorso, const Lettore& lettore, qint64 dimensione, const Lettura& lettura)
@@ -177,8 +178,7 @@ void Tabella::RileggiDaCapo(const QString& percorso, const Lettore& lettore, qin
     const Tabella campi = CampiLetti(percorso, inizio, dimensione);
     lettura.Prepara(campi, campi.Dichiarati());
     std::vector<std::exception_ptr> guasti;
-    LeggiPezzi(
-        campi, lettore, lettura, [](int) { return true; }, guasti);
+    LeggiPezzi(campi, lettore, lettura, guasti);
     LanciaPrimo(guasti);
 }
 
@@ -391,9 +391,8 @@ void Tabella::Salva(const Lettura* rilettura, Esito* riletta)
     // New records count only once the header says so. Until then the end mark, which is all that some readers go by,
     // stays in place of their first byte.
     const QByteArrayView nuovi = QByteArrayView(m_dati).sliced(inizio);
-    // Meanwhile every piece but the one with that byte is read back under the header still to come; that piece, and
-    // the header, once they are written.
-    const int rinviato = std::min(PezziDaLeggere(NumeroRecord()) - 1, fatto.RecordSalvati / RecordPerCompito);
+    // Meanwhile the records are read back under the header still to come, and the first of them again, whole, once
+    // it and the header are written.
     std::vector<std::exception_ptr> guasti;
     std::optional<Tabella> campi;
     FileBloccato::DuranteLaScrittura durante;
@@ -402,8 +401,7 @@ void Tabella::Salva(const Lettura* rilettura, Esito* riletta)
             *riletta = Tenta([&] {
                 campi = CampiLetti(m_percorso, m_intestazione, scritto.Dimensione());
                 rilettura->Prepara(*campi, NumeroRecord());
-                LeggiPezzi(
-                    *campi, lettore(scritto), *rilettura, [&](int pezzo) { return pezzo != rinviato; }, guasti);
+                LeggiPezzi(*campi, lettore(scritto), *rilettura, guasti);
             });
         };
     m_file->Scrivi(posizione, {FineFile, nuovi.sliced(1), FineFile}, durante);
@@ -417,8 +415,14 @@ void Tabella::Salva(const Lettura* rilettura, Esito* riletta)
     if (!Tenta([&] { intestazione.truncate(file.Leggi(0, intestazione)); }) || intestazione != m_intestazione)
         return rileggiDopo(); // changed meanwhile by another hand
     *riletta = Tenta([&] {
-        LeggiPezzi(
-            *campi, lettore(file), *rilettura, [&](int pezzo) { return pezzo == rinviato; }, guasti);
+        std::exception_ptr& guasto = guasti[fatto.RecordSalvati / RecordPerCompito];
+        if (!guasto) {
+            try {
+                LeggiRecord(*campi, lettore(file), *rilettura, fatto.RecordSalvati, fatto.RecordSalvati + 1);
+            } catch (...) {
+                guasto = std::current_exception();
+            }
+        }
         LanciaPrimo(guasti);
     });
 }

@@ -82,7 +82,8 @@ public:
     /// What a reading of every record asks for: `Prepara(campi, numeroRecord)` gets a table with the fields and no
     /// record, then `Leggi(pezzo, da, a)` gets the records from `da` up to `a` in a table that holds those alone, under
     /// their numbers in the file. A long table's pieces are read and handed on by a team of threads, each piece by
-    /// itself; the failure told is the one that a reading in order would tell.
+    /// itself; the failure told is the one that a reading in order would tell. A change that reads its table back may
+    /// hand on the first record that it added twice, the second time as the file holds it at the end.
     struct Lettura {
         std::function<void(const Tabella& campi, int numeroRecord)> Prepara;
         std::function<void(const Tabella& pezzo, int da, int a)> Leggi;
@@ -165,9 +166,11 @@ private:
     /// The fields, from a header that the file of that size must hold whole; throws as `Apri` would.
     static Tabella CampiLetti(const QString& percorso, QByteArrayView inizio, qint64 dimensione);
     static int PezziDaLeggere(int numero);
-    /// Reads those pieces of the records that the header of `campi` counts, and keeps each one's failure.
+    /// Hands on the records from `da` up to `a`, read from `lettore` as a piece.
+    static void LeggiRecord(const Tabella& campi, const Lettore& lettore, const Lettura& lettura, int da, int a);
+    /// Reads the pieces of the records that the header of `campi` counts, and keeps each one's failure.
     static void LeggiPezzi(const Tabella& campi, const Lettore& lettore, const Lettura& lettura,
-                           const std::function<bool(int pezzo)>& scelto, std::vector<std::exception_ptr>& guasti);
+                           std::vector<std::exception_ptr>& guasti);
     static void RileggiDaCapo(const QString& percorso, const Lettore& lettore, qint64 dimensione,
                               const Lettura& lettura);
     static void LanciaPrimo(const std::vector<std::exception_ptr>& guasti);
