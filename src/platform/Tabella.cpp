@@ -452,6 +452,11 @@ std::span<char> Tabella::CellaDaScrivere(int record, int campo)
 
 int Tabella::Aggiungi(int quanti)
 {
+    return Aggiungi(quanti, {});
+}
+
+int Tabella::Aggiungi(int quanti, const std::function<void(int record)>& scrivi)
+{
     InModifica();
     const int primo = NumeroRecord();
     if (quanti <= 0)
@@ -459,6 +464,9 @@ int Tabella::Aggiungi(int quanti)
     const qsizetype inizio = m_dati.size();
     m_dati.resize(inizio + qsizetype(quanti) * m_lunghezza);
     // The new bytes are not even zeroed yet: the first touch of so many fresh pages is shared out like their writing.
+    // Records beyond those stored are written without keeping account of them, so threads may share them; others are
+    // written here, in order, once blanked.
+    const bool inOrdine = scrivi && primo < InModifica().RecordSalvati;
     char* const nuovi = m_dati.data() + inizio;
     const auto svuota = [&](int da, int a) {
         std::fill(nuovi + qsizetype(da) * m_lunghezza, nuovi + qsizetype(a) * m_lunghezza, ' ');
@@ -467,11 +475,17 @@ int Tabella::Aggiungi(int quanti)
                 for (int record = da; record < a; ++record)
                     std::fill_n(nuovi + qsizetype(record) * m_lunghezza + m_posizioni[campo], m_campi[campo].Larghezza,
                                 '\0');
+        if (scrivi && !inOrdine)
+            for (int record = da; record < a; ++record)
+                scrivi(primo + record);
     };
     if (quanti < RecordPerSquadra)
         svuota(0, quanti);
     else
         EseguiAPezzi(quanti, RecordPerCompito, svuota);
+    if (inOrdine)
+        for (int record = primo; record < primo + quanti; ++record)
+            scrivi(record);
     return primo;
 }
 

@@ -124,6 +124,9 @@ public:
 
     /// Appends blank records and gives the first.
     int Aggiungi(int quanti = 1);
+    /// The same, then runs `scrivi(record)` for each of them as `ScriviOgniRecord` would; many are blanked and written
+    /// together, a piece at a time, by the team.
+    int Aggiungi(int quanti, const std::function<void(int record)>& scrivi);
     /// Runs `scrivi(record)` for each record from `da` up to `a`, where each call writes its own record alone. When
     /// they are many and all were added by this change, a team of threads shares them; of several failures the one of
     /// the lowest record is thrown, as calls in order would throw it.

@@ -68,24 +68,26 @@ template <class T>
 void Accoda(Tabella& tabella, std::span<const T> nuovi)
 {
     const Tracciato<T> tracciato(tabella);
-    const int primo = tabella.Aggiungi(int(nuovi.size()));
-    tabella.ScriviOgniRecord(primo, primo + int(nuovi.size()),
-                             [&](int record) { tracciato.Scrivi(tabella, record, nuovi[record - primo], true); });
+    const int primo = tabella.NumeroRecord();
+    tabella.Aggiungi(int(nuovi.size()),
+                     [&](int record) { tracciato.Scrivi(tabella, record, nuovi[record - primo], true); });
 }
 
-/// Makes record i a copy of the old record `origini[i]`, or a blank one where that is negative.
-void Ridisponi(Tabella& tabella, const std::vector<int>& origini)
+/// Whether record i is to be the old record `origini[i]`, or a blank one where that is negative, with the old records
+/// all kept in their places and only new ones after them.
+bool SoloAggiunti(const Tabella& tabella, const std::vector<int>& origini)
 {
     const int vecchi = tabella.NumeroRecord();
     const int quanti = int(origini.size());
     int alLoroPosto = 0;
     while (alLoroPosto < quanti && origini[alLoroPosto] == (alLoroPosto < vecchi ? alLoroPosto : -1))
         ++alLoroPosto;
-    if (alLoroPosto == quanti && quanti >= vecchi) {
-        tabella.Aggiungi(quanti - vecchi);
-        return;
-    }
+    return alLoroPosto == quanti && quanti >= vecchi;
+}
 
+/// Makes record i a copy of the old record `origini[i]`, or a blank one where that is negative.
+void Ridisponi(Tabella& tabella, const std::vector<int>& origini)
+{
     std::vector<std::string> grezzi;
     for (const int origine : origini)
         grezzi.emplace_back(origine < 0 ? "" : tabella.Grezzo(origine));
@@ -106,13 +108,19 @@ void Cambia(Tabella& tabella, const std::function<void(std::vector<T>&)>& modifi
     std::vector<int> origini;
     for (const T& voce : elenco)
         origini.push_back(voce.Record < vecchi ? voce.Record : -1);
-    Ridisponi(tabella, origini);
+    // Where the old records stay in place, the new ones are blanked and written together.
+    const bool soloAggiunti = SoloAggiunti(tabella, origini);
+    if (!soloAggiunti)
+        Ridisponi(tabella, origini);
     const Tracciato<T> tracciato(tabella);
     const auto scrivi = [&](int record) { tracciato.Scrivi(tabella, record, elenco[record], origini[record] < 0); };
     const int primoAggiunto = std::min<int>(vecchi, std::ssize(elenco));
     for (int record = 0; record < primoAggiunto; ++record)
         scrivi(record);
-    tabella.ScriviOgniRecord(primoAggiunto, std::ssize(elenco), scrivi);
+    if (soloAggiunti)
+        tabella.Aggiungi(int(std::ssize(elenco)) - vecchi, scrivi);
+    else
+        tabella.ScriviOgniRecord(primoAggiunto, std::ssize(elenco), scrivi);
 }
 
 std::optional<int> TrovaScheda(const Tabella& archivio, const QString& lavoro)

@@ -8,6 +8,7 @@
 #include "farm/jobs/plan/EntitaGenerate.h"
 #include "farm/jobs/plan/Planimetria.h"
 #include "platform/Conversioni.h"
+#include "platform/Memoria.h"
 
 #include <array>
 
@@ -150,6 +151,7 @@ Esito SalvaComputoSesto(const CCompSesto& computo)
     const auto genera = [&](std::vector<PuntoLavoro>& punti) {
         std::erase_if(punti, [](const PuntoLavoro& p) { return p.Gruppo == GruppoPunto::SestoAutomatico; });
         punti.reserve(punti.size() + generati);
+        ProvvediPagine(punti.data() + punti.size(), generati * sizeof(PuntoLavoro));
         for (const CFilaComputo& fila : computo.File)
             for (const CPalo& pianta : fila.Piante)
                 punti.push_back(PuntoGenerato(pianta, descrizioni));
