@@ -48,19 +48,27 @@ std::vector<T> LeggiTutti(const Tabella& tabella)
     return letti;
 }
 
-/// Every record into `letti`, each by itself, so that the list is the same whatever thread reads which.
+/// Every record into `letti`, each by itself, so that the list is the same whatever thread reads which. A short table
+/// comes in one piece, in order, and its records are built in place.
 template <class T>
 Tabella::Lettura LetturaIn(std::vector<T>& letti, std::optional<Tracciato<T>>& tracciato)
 {
     return {.Prepara =
                 [&](const Tabella& campi, int numero) {
                     tracciato.emplace(campi);
-                    letti = RecordVuoti<T>(numero);
+                    letti.clear();
+                    if (numero >= Tabella::RecordPerSquadra)
+                        letti = RecordVuoti<T>(numero);
+                    else
+                        letti.reserve(numero);
                 },
             .Leggi =
                 [&](const Tabella& pezzo, int da, int a) {
                     for (int record = da; record < a; ++record)
-                        letti[record] = tracciato->Leggi(pezzo, record);
+                        if (record < std::ssize(letti))
+                            letti[record] = tracciato->Leggi(pezzo, record);
+                        else
+                            letti.push_back(tracciato->Leggi(pezzo, record));
                 }};
 }
 
