@@ -4,6 +4,7 @@
 #include "cad/entities/DefinizioniBlocchi.h"
 #include "cad/entities/Generi.h"
 #include "cad/entities/Punti.h"
+#include "cad/entities/Testi.h"
 #include "cad/entities/Tratti.h"
 #include "platform/Memoria.h"
 #include "platform/Squadra.h"
@@ -44,6 +45,13 @@ constexpr std::uint16_t NessunaFascia = 0xFFFF;
 constexpr std::uint16_t FasceTutte = 0xFFFE;
 /// A lower text is drawn this many pixels high, as `PittoreTela` does.
 constexpr double TestoMinimo = 2;
+
+/// Whether `DisegnaTesto` would draw a text of that height on `pittore` as bars and nothing else.
+bool DisegnatoABarre(const Pittore& pittore, double altezza)
+{
+    return pittore.Schermo && pittore.Inquadrato && !Impostazioni.PuntoInserimentoTesti &&
+           altezza < PixelTestoLeggibile * pittore.Inquadrato->Scala;
+}
 
 double RaggioMassimo(const Ellisse& curva)
 {
@@ -178,7 +186,14 @@ public:
     {
         if (Registrabile(entita))
             DisegnaEntita(*this, entita);
-        else if (!entita->Congelata())
+        else if (entita->Congelata())
+            return;
+        else if (entita->TipoEntita == Genere::Testo) {
+            // Laid out later, and on the team's threads when there are many.
+            ImpostaColorePenna(entita->ValoreColore, entita->IndiceLayer);
+            AggiungiElementoRigenera(Tipo::Testo, {}, {}, static_cast<int>(m_lista.m_testi.size()));
+            m_lista.m_testi.push_back({.Entita = entita.Indice(), .Elemento = m_lista.m_elementi.size() - 1});
+        } else
             AggiungiElementoRigenera(Tipo::Entita, {}, {}, entita.Indice());
     }
 
@@ -211,10 +226,11 @@ void ListaRigenerazione::Riavvolgi(const Segnalibro& segnalibro)
     m_registrati = segnalibro.Record;
     m_elementi.resize(segnalibro.Elementi);
     m_curve.resize(segnalibro.Curve);
+    m_testi.resize(segnalibro.Testi);
     m_ultimaEntita = segnalibro;
 }
 
-void ListaRigenerazione::Aggiorna()
+void ListaRigenerazione::Aggiorna(Squadra* squadra)
 {
     if (const AspettoDisegno aspetto = AspettoDisegno::Attuale(); aspetto != m_aspetto) {
         m_aspetto = aspetto;
@@ -225,15 +241,38 @@ void ListaRigenerazione::Aggiorna()
     } else if (UltimaEntitaAllungata(m_registrati)) {
         Riavvolgi(m_ultimaEntita);
     }
+    const std::size_t testiPronti = m_testi.size();
     Registratore registratore(*this);
     for (const Entita entita : EntitaDi(Database.ListaEntita, m_registrati)) {
-        m_ultimaEntita = {entita.Indice(), m_elementi.size(), m_curve.size()};
+        m_ultimaEntita = {entita.Indice(), m_elementi.size(), m_curve.size(), m_testi.size()};
         registratore.Registra(entita);
     }
     m_registrati = Database.ListaEntita.Conta();
+    PreparaTesti(testiPronti, squadra);
 }
 
-void ListaRigenerazione::Dipingi(PittoreTela& pittore, const RFRigen& elemento, std::span<const Ellisse> curve)
+void ListaRigenerazione::PreparaTesti(std::size_t primo, Squadra* squadra)
+{
+    const auto prepara = [this](std::size_t da, std::size_t a) {
+        for (TestoRegistrato& testo : std::span(m_testi).subspan(da, a - da))
+            if (const auto barra = BarraDiTesto(Database.ListaEntita[testo.Entita])) {
+                m_elementi[testo.Elemento].A = barra->Barra.Inizio;
+                m_elementi[testo.Elemento].B = barra->Barra.Fine;
+                testo.Altezza = barra->Altezza;
+                testo.Portata = barra->Portata;
+            }
+    };
+    const std::size_t quanti = m_testi.size() - primo;
+    if (!squadra || quanti < ElementiDaDividere)
+        return prepara(primo, m_testi.size());
+    const std::size_t perPezzo = (quanti + NumeroPezzi - 1) / NumeroPezzi;
+    squadra->Esegui(NumeroPezzi, [&](int pezzo, int) {
+        const std::size_t da = std::min(m_testi.size(), primo + perPezzo * static_cast<std::size_t>(pezzo));
+        prepara(da, std::min(m_testi.size(), da + perPezzo));
+    });
+}
+
+void ListaRigenerazione::Dipingi(PittoreTela& pittore, const RFRigen& elemento, const Dettagli& dettagli)
 {
     pittore.Tinta = elemento.Tinta;
     switch (elemento.Elemento) {
@@ -242,15 +281,21 @@ void ListaRigenerazione::Dipingi(PittoreTela& pittore, const RFRigen& elemento, 
             pittore.Linea(elemento.A, elemento.B);
         break;
     case Tipo::Simbolo: pittore.Simbolo(elemento.A, elemento.Indice, elemento.B.X); break;
-    case Tipo::Curva: pittore.Curva(curve[elemento.Indice]); break;
+    case Tipo::Curva: pittore.Curva(dettagli.Curve[elemento.Indice]); break;
     case Tipo::Entita: DisegnaEntita(pittore, Database.ListaEntita.EntitaIn(elemento.Indice)); break;
+    case Tipo::Testo:
+        if (const TestoRegistrato& testo = dettagli.Testi[elemento.Indice]; !DisegnatoABarre(pittore, testo.Altezza))
+            DisegnaEntita(pittore, Database.ListaEntita.EntitaIn(testo.Entita));
+        else if (pittore.Vede(Rettangolo{elemento.A, elemento.A}.Allargato(testo.Portata)))
+            pittore.Linea(elemento.A, elemento.B);
+        break;
     }
 }
 
 void ListaRigenerazione::Riproduci(PittoreTela& pittore) const
 {
     for (const RFRigen& elemento : m_elementi)
-        Dipingi(pittore, elemento, m_curve);
+        Dipingi(pittore, elemento, DettagliElementi());
 }
 
 void ListaRigenerazione::RiproduciInFasce(TelaImmagine& tela, Squadra& squadra,
@@ -269,6 +314,7 @@ void ListaRigenerazione::RiproduciInFasce(TelaImmagine& tela, Squadra& squadra,
     m_scomparti.resize(std::size_t{NumeroPezzi} * NumeroFasce);
     m_raggiunte.resize(m_elementi.size());
 
+    const Dettagli dettagli = DettagliElementi();
     const std::size_t perPezzo = (m_elementi.size() + NumeroPezzi - 1) / NumeroPezzi;
     squadra.Esegui(NumeroPezzi, [&](int pezzo, int) {
         const std::size_t inizio = std::min(m_elementi.size(), perPezzo * static_cast<std::size_t>(pezzo));
@@ -280,7 +326,7 @@ void ListaRigenerazione::RiproduciInFasce(TelaImmagine& tela, Squadra& squadra,
             std::uint16_t& segno = m_raggiunte[i];
             if (!raggiunte)
                 segno = NessunaFascia;
-            else if (m_elementi[i].Elemento == Tipo::Entita && raggiunte->second - raggiunte->first >= FasceDiUnGrande)
+            else if (DaRecord(m_elementi[i], modello) && raggiunte->second - raggiunte->first >= FasceDiUnGrande)
                 segno = FasceTutte;
             else {
                 segno = static_cast<std::uint16_t>(raggiunte->first << 8 | raggiunte->second);
@@ -328,7 +374,7 @@ void ListaRigenerazione::RiproduciInFasce(TelaImmagine& tela, Squadra& squadra,
                         if (const RFRigen& prossimo = m_elementi[indici[k + Avanti / 2]];
                             prossimo.Elemento == Tipo::Curva)
                             __builtin_prefetch(&m_curve[prossimo.Indice]);
-                    Dipingi(pittore, m_elementi[indici[k]], m_curve);
+                    Dipingi(pittore, m_elementi[indici[k]], dettagli);
                 }
                 fatti[scomparto] = k;
             }
@@ -347,10 +393,21 @@ void ListaRigenerazione::RiproduciInFasce(TelaImmagine& tela, Squadra& squadra,
             continue;
         dipingiFinoA(i);
         PittoreTela intera(tela, veduta);
-        Dipingi(intera, m_elementi[i], m_curve);
+        Dipingi(intera, m_elementi[i], dettagli);
         dipinti = i + 1;
     }
     dipingiFinoA(static_cast<int>(m_elementi.size()));
+}
+
+bool ListaRigenerazione::DaRecord(const RFRigen& elemento, const Pittore& pittore) const
+{
+    return elemento.Elemento == Tipo::Entita ||
+           (elemento.Elemento == Tipo::Testo && !DisegnatoABarre(pittore, m_testi[elemento.Indice].Altezza));
+}
+
+int ListaRigenerazione::IndiceEntita(const RFRigen& elemento) const
+{
+    return elemento.Elemento == Tipo::Testo ? m_testi[elemento.Indice].Entita : elemento.Indice;
 }
 
 std::optional<std::pair<int, int>> ListaRigenerazione::Raggiunte(const RFRigen& elemento, const Bande& bande,
@@ -372,8 +429,14 @@ std::optional<std::pair<int, int>> ListaRigenerazione::Raggiunte(const RFRigen& 
         return bande.Raggiunte(elemento.A.Y - misura, elemento.A.Y + misura);
     }
     case Tipo::Entita:
+    case Tipo::Testo:
         misuratore.Azzera();
-        DisegnaEntita(misuratore, Database.ListaEntita.EntitaIn(elemento.Indice));
+        if (!DaRecord(elemento, misuratore)) {
+            const TestoRegistrato& testo = m_testi[elemento.Indice];
+            if (misuratore.Vede(Rettangolo{elemento.A, elemento.A}.Allargato(testo.Portata)))
+                misuratore.Linea(elemento.A, elemento.B);
+        } else
+            DisegnaEntita(misuratore, Database.ListaEntita.EntitaIn(IndiceEntita(elemento)));
         if (!(misuratore.Minimo <= misuratore.Massimo))
             return std::nullopt;
         return bande.Raggiunte(misuratore.Minimo, misuratore.Massimo);
