@@ -10,6 +10,9 @@
 #include "platform/Squadra.h"
 #include "platform/TelaImmagine.h"
 
+#include <functional>
+#include <numeric>
+
 namespace korvine {
 namespace {
 
@@ -182,6 +185,8 @@ class ListaRigenerazione::Registratore final : public Pittore {
 public:
     explicit Registratore(ListaRigenerazione& lista) : m_lista(lista) {}
 
+    std::size_t Testi = 0; ///< How many texts it has recorded.
+
     void Registra(const Entita& entita)
     {
         if (Registrabile(entita))
@@ -189,10 +194,10 @@ public:
         else if (entita->Congelata())
             return;
         else if (entita->TipoEntita == Genere::Testo) {
-            // Laid out later, and on the team's threads when there are many.
+            // For now the item names the entity; `PreparaTesti` lays it out.
             ImpostaColorePenna(entita->ValoreColore, entita->IndiceLayer);
-            AggiungiElementoRigenera(Tipo::Testo, {}, {}, static_cast<int>(m_lista.m_testi.size()));
-            m_lista.m_testi.push_back({.Entita = entita.Indice(), .Elemento = m_lista.m_elementi.size() - 1});
+            AggiungiElementoRigenera(Tipo::Testo, {}, {}, entita.Indice());
+            ++Testi;
         } else
             AggiungiElementoRigenera(Tipo::Entita, {}, {}, entita.Indice());
     }
@@ -241,34 +246,59 @@ void ListaRigenerazione::Aggiorna(Squadra* squadra)
     } else if (UltimaEntitaAllungata(m_registrati)) {
         Riavvolgi(m_ultimaEntita);
     }
-    const std::size_t testiPronti = m_testi.size();
+    const std::size_t primo = m_elementi.size();
     Registratore registratore(*this);
     for (const Entita entita : EntitaDi(Database.ListaEntita, m_registrati)) {
-        m_ultimaEntita = {entita.Indice(), m_elementi.size(), m_curve.size(), m_testi.size()};
+        m_ultimaEntita = {entita.Indice(), m_elementi.size(), m_curve.size(), m_testi.size() + registratore.Testi};
         registratore.Registra(entita);
     }
     m_registrati = Database.ListaEntita.Conta();
-    PreparaTesti(testiPronti, squadra);
+    if (registratore.Testi > 0)
+        PreparaTesti(primo, squadra);
 }
 
 void ListaRigenerazione::PreparaTesti(std::size_t primo, Squadra* squadra)
 {
-    const auto prepara = [this](std::size_t da, std::size_t a) {
-        for (TestoRegistrato& testo : std::span(m_testi).subspan(da, a - da))
+    // The items from `primo` on are shared out in pieces: each counts its texts, then, in the places that the counts
+    // give, fills in their entries of `m_testi` and lays them out.
+    const std::size_t quanti = m_elementi.size() - primo;
+    const int pezzi = squadra && quanti >= ElementiDaDividere ? NumeroPezzi : 1;
+    const std::size_t perPezzo = (quanti + pezzi - 1) / pezzi;
+    const auto esegui = [&](const std::function<void(int pezzo, std::size_t da, std::size_t a)>& lavoro) {
+        const auto pezzo = [&](int numero, int) {
+            const std::size_t da = std::min(m_elementi.size(), primo + perPezzo * static_cast<std::size_t>(numero));
+            lavoro(numero, da, std::min(m_elementi.size(), da + perPezzo));
+        };
+        if (pezzi == 1)
+            return pezzo(0, 0);
+        squadra->Esegui(pezzi, pezzo);
+    };
+    std::vector<std::size_t> inizi(static_cast<std::size_t>(pezzi) + 1, 0);
+    esegui([&](int pezzo, std::size_t da, std::size_t a) {
+        inizi[static_cast<std::size_t>(pezzo) + 1] =
+            static_cast<std::size_t>(std::count_if(m_elementi.begin() + da, m_elementi.begin() + a,
+                                                   [](const RFRigen& e) { return e.Elemento == Tipo::Testo; }));
+    });
+    inizi[0] = m_testi.size();
+    std::partial_sum(inizi.begin(), inizi.end(), inizi.begin());
+    // Grown to the size it needs, with no room to spare after a whole rebuild.
+    m_testi.resize(inizi.back());
+    esegui([&](int pezzo, std::size_t da, std::size_t a) {
+        std::size_t posto = inizi[static_cast<std::size_t>(pezzo)];
+        for (std::size_t i = da; i < a; ++i) {
+            RFRigen& elemento = m_elementi[i];
+            if (elemento.Elemento != Tipo::Testo)
+                continue;
+            TestoRegistrato& testo = m_testi[posto];
+            testo = {.Entita = elemento.Indice};
+            elemento.Indice = static_cast<int>(posto++);
             if (const auto barra = BarraDiTesto(Database.ListaEntita[testo.Entita])) {
-                m_elementi[testo.Elemento].A = barra->Barra.Inizio;
-                m_elementi[testo.Elemento].B = barra->Barra.Fine;
+                elemento.A = barra->Barra.Inizio;
+                elemento.B = barra->Barra.Fine;
                 testo.Altezza = barra->Altezza;
                 testo.Portata = barra->Portata;
             }
-    };
-    const std::size_t quanti = m_testi.size() - primo;
-    if (!squadra || quanti < ElementiDaDividere)
-        return prepara(primo, m_testi.size());
-    const std::size_t perPezzo = (quanti + NumeroPezzi - 1) / NumeroPezzi;
-    squadra->Esegui(NumeroPezzi, [&](int pezzo, int) {
-        const std::size_t da = std::min(m_testi.size(), primo + perPezzo * static_cast<std::size_t>(pezzo));
-        prepara(da, std::min(m_testi.size(), da + perPezzo));
+        }
     });
 }
 

@@ -67,7 +67,6 @@ private:
         double Altezza = std::numeric_limits<double>::infinity();
         double Portata = 0; ///< Half the side of the square around the bar's start that must be in view.
         int Entita;
-        std::size_t Elemento; ///< Its item, whose ends are those of the bar.
     };
     /// The things that the items name.
     struct Dettagli {
@@ -84,7 +83,7 @@ private:
     };
 
     void Riavvolgi(const Segnalibro& segnalibro);
-    /// Finds the bars of the texts from `primo` on.
+    /// Gives the texts among the items from `primo` on their entries, and finds their bars.
     void PreparaTesti(std::size_t primo, Squadra* squadra);
     /// The first and the last band that an item reaches, or nothing when it does not show.
     std::optional<std::pair<int, int>> Raggiunte(const RFRigen& elemento, const Bande& bande,
