@@ -2,12 +2,17 @@
 
 #include "cad/core/Annulla.h"
 #include "cad/core/Database.h"
+#include "platform/Squadra.h"
 
+#include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace korvine {
 
 namespace {
+
+constexpr int RecordPerPezzo = 16384;
 
 double AreaPiana(std::span<const InfoEntita> lati)
 {
@@ -39,9 +44,22 @@ int PrimoSelezionato()
     const Revisione attuale = std::max(lista.UltimaRiscrittura(), lista.UltimaSelezione());
     if (std::exchange(revisione, attuale) != attuale)
         primo = 0;
-    while (primo < lista.Conta() && !lista[primo].Selezionata())
-        ++primo;
-    return primo;
+    // A plan just drawn has its records by the hundred thousand and none selected: they are looked through in pieces.
+    const auto selezionato = [&](int da, int a) {
+        const auto record = lista.Elementi().begin();
+        return static_cast<int>(std::find_if(record + da, record + a, std::mem_fn(&InfoEntita::Selezionata)) - record);
+    };
+    const int resto = lista.Conta() - primo;
+    if (resto < RecordPerPezzo * 4)
+        return primo = selezionato(primo, lista.Conta());
+    // The first of each piece, or -1.
+    std::vector<int> trovati((resto + RecordPerPezzo - 1) / RecordPerPezzo, -1);
+    EseguiAPezzi(resto, RecordPerPezzo, [&](int da, int a) {
+        if (const int indice = selezionato(primo + da, primo + a); indice < primo + a)
+            trovati[static_cast<std::size_t>(da / RecordPerPezzo)] = indice;
+    });
+    const auto trovato = std::ranges::find_if(trovati, [](int indice) { return indice >= 0; });
+    return primo = trovato != trovati.end() ? *trovato : lista.Conta();
 }
 
 void CancellaEntitaMarcate(int marca, Timbro timbro)
