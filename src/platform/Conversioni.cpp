@@ -232,13 +232,6 @@ bool VerificaData(const QString& testo)
     return LeggiData(testo).has_value();
 }
 
-QString TestoIntero(int valore)
-{
-    std::array<char, 12> cifre{};
-    const char* const fine = std::to_chars(cifre.data(), cifre.data() + cifre.size(), valore).ptr;
-    return QString::fromLatin1(cifre.data(), fine - cifre.data());
-}
-
 QString TestoReale(double valore, int cifre)
 {
     const QString testo = Scrivi(valore, std::chars_format::general, std::clamp(cifre, 1, 17));

@@ -39,9 +39,6 @@ bool VerificaIntero(const QString& testo); ///< Any 64-bit integer passes.
 bool VerificaReale(const QString& testo);
 bool VerificaData(const QString& testo);
 
-/// As `QString::number` spells it, in a fraction of the time: plans and layouts name their points by the hundred
-/// thousand.
-QString TestoIntero(int valore);
 /// The general number format: at most `cifre` significant digits and no trailing zeros ("0.1", "5000000", "1E-7").
 QString TestoReale(double valore, int cifre = 15);
 /// Exactly `decimali` decimals. A value that rounds to zero has no sign.

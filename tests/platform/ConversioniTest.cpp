@@ -8,7 +8,6 @@
 #include <bit>
 #include <charconv>
 #include <climits>
-#include <limits>
 #include <random>
 
 namespace korvine {
@@ -101,8 +100,6 @@ TEST(Conversioni, NumbersAsText)
     EXPECT_EQ(TestoReale(1.5e20), "1.5E20");
     EXPECT_EQ(TestoDecimali(-0.0004, 3), "0.000");
     EXPECT_EQ(TestoDecimali(-1.7e308, 1000).size(), 1 + 309 + 1 + 255);
-    for (const int valore : {0, 7, -1, 100100, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
-        EXPECT_EQ(TestoIntero(valore), QString::number(valore));
 }
 
 TEST(Conversioni, HalvesRoundToEven)

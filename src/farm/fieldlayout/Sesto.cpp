@@ -12,6 +12,7 @@
 #include "platform/Conversioni.h"
 
 #include <algorithm>
+#include <charconv>
 #include <unordered_map>
 
 namespace korvine {
@@ -24,6 +25,15 @@ constexpr double ScostamentoRiferimento = 0.001;
 constexpr double StessaPosizione = 0.002;
 constexpr double TolleranzaLavoro = 0.01;
 constexpr int FileVuoteAiMargini = 10;
+
+/// The name of a numbered point, as QString::number spells it: a layout numbers its points by the hundred thousand,
+/// and the general formatting would take longer than the rest of making each one.
+QString NomeNumerico(int numero)
+{
+    std::array<char, 12> cifre{};
+    const char* const fine = std::to_chars(cifre.data(), cifre.data() + cifre.size(), numero).ptr;
+    return QString::fromLatin1(cifre.data(), fine - cifre.data());
+}
 
 /// Where the segment crosses the ring, in order from `inizio`: the ends of the stretches inside it.
 std::vector<Punto2D> IncrociContorno(const CPolig& contorno, Punto2D inizio, Punto2D fine)
@@ -244,7 +254,7 @@ Esito SalvaPuntiSesto(const CCreaSesto& sesto)
                                    DescrizionePuntoSesto(TipoPuntoFila::PaloPianta)};
     for (const CFilaSesto& fila : sesto.Righe)
         for (const RPuntoFila& punto : fila.Punti)
-            nuovi.push_back({.Nome = TestoIntero(++numero),
+            nuovi.push_back({.Nome = NomeNumerico(++numero),
                              .Descrizione = descrizioni[static_cast<int>(punto.Tipo)],
                              .Posizione = ConQuota(punto.Posizione, 0),
                              .Gruppo = GruppoPunto::SestoAutomatico});

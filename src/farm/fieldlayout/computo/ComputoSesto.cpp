@@ -3,7 +3,6 @@
 #include "geometry/Angoli.h"
 #include "geometry/Distanze.h"
 #include "geometry/Intersezioni.h"
-#include "platform/Conversioni.h"
 
 #include <cmath>
 #include <numbers>
@@ -109,7 +108,7 @@ void CalcolaFile(CCompSesto& computo)
         computo.AreaTotale += fila.Area;
         CalcolaPaliFila(computo, fila, k == 0);
         for (CPalo& pianta : fila.Piante)
-            pianta.Nome = TestoIntero(computo.ProssimoNumero++);
+            pianta.Nome = QString::number(computo.ProssimoNumero++);
         computo.LunghezzaTotale += fila.Lunghezza;
         computo.TotalePiante += static_cast<int>(fila.Piante.size());
         computo.TotalePali += fila.ContaPali;
