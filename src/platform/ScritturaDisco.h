@@ -27,12 +27,12 @@ void ChiudiInDisparte(int descrittore);
 class RilascioDifferito {
 public:
     RilascioDifferito();
-    RilascioDifferito(const RilascioDifferito&) = delete;
-    RilascioDifferito& operator=(const RilascioDifferito&) = delete;
     ~RilascioDifferito();
-
     /// False when no such object lives on this thread, and the descriptor is still the caller's to close.
     static bool Trattieni(int descrittore);
+
+    RilascioDifferito(const RilascioDifferito&) = delete;
+    RilascioDifferito& operator=(const RilascioDifferito&) = delete;
 
 private:
     std::vector<int> m_descrittori;
