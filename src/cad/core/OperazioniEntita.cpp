@@ -2,12 +2,17 @@
 
 #include "cad/core/Annulla.h"
 #include "cad/core/Database.h"
+#include "platform/Squadra.h"
 
+#include <atomic>
 #include <numeric>
 
 namespace korvine {
 
 namespace {
+
+/// Records in a piece of a long list: a piece takes a few milliseconds.
+constexpr int RecordPerPezzo = 32768;
 
 double AreaPiana(std::span<const InfoEntita> lati)
 {
@@ -23,12 +28,29 @@ double AreaPiana(std::span<const InfoEntita> lati)
 
 void AggiornaStatoOggetti()
 {
-    Database.ContatoreEntita = 0;
-    Database.ContatoreSelezionati = 0;
-    for (const InfoEntita& record : Database.ListaEntita) {
-        Database.ContatoreEntita += record.Testa() && record.StatoSelezione != RecordDiLavoro;
-        Database.ContatoreSelezionati += record.Testa() && record.Selezionata();
-    }
+    const std::span<const InfoEntita> record = Database.ListaEntita.Elementi();
+    std::atomic<int> entita = 0;
+    std::atomic<int> selezionati = 0;
+    SuiRecordAPezzi(static_cast<int>(record.size()), [&](int da, int a) {
+        int entitaPezzo = 0;
+        int selezionatiPezzo = 0;
+        for (const InfoEntita& voce : record.subspan(da, a - da)) {
+            entitaPezzo += voce.Testa() && voce.StatoSelezione != RecordDiLavoro;
+            selezionatiPezzo += voce.Testa() && voce.Selezionata();
+        }
+        entita += entitaPezzo;
+        selezionati += selezionatiPezzo;
+    });
+    Database.ContatoreEntita = entita;
+    Database.ContatoreSelezionati = selezionati;
+}
+
+void SuiRecordAPezzi(int quanti, const std::function<void(int da, int a)>& lavoro)
+{
+    if (quanti < 2 * RecordPerPezzo)
+        lavoro(0, quanti);
+    else
+        EseguiAPezzi(quanti, RecordPerPezzo, lavoro);
 }
 
 int PrimoSelezionato()
