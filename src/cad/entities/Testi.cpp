@@ -65,7 +65,7 @@ int CreaEntitaAttributo(const Attributi& attributi, const Scritta& scritta, cons
         return AggiungiEntita(std::move(record), attributi.Operazione);
 
     record.TipoRecord = Ruolo::Continuazione;
-    if (attributi.Selezione != RecordDiLavoro)
+    if (attributi.Selezione != RecordDiLavoro && !EstensioniSospese::Attive())
         Database.EstensioniDisegno.Includi(EstensioneTesto(record));
     return AggiungiRecord(std::move(record), attributi.Operazione);
 }

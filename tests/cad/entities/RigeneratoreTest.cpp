@@ -406,6 +406,48 @@ TEST_F(Rigenerazione, ALargeDrawingIsMeasuredWholeThoughInPieces)
     EXPECT_EQ(Database.EstensioniDisegno.MinZ, 0);
 }
 
+TEST_F(Rigenerazione, EntitiesAddedWhileExtentsAreSuspendedAreMeasuredWholeAsOneByOne)
+{
+    const auto disegna = [] {
+        CreaEntitaTesto({}, {.Testo = "P12", .Punto = NelCampo(-20, 40), .Altezza = 1.8, .Rotazione = 0.7});
+        CreaEntitaPunto({}, ConQuota(NelCampo(300, -7).XY(), -4));
+        CreaPolilinea({}, std::vector{NelCampo(0, 0), ConQuota(NelCampo(40, 120).XY(), 9)});
+    };
+    const auto svuota = [] {
+        Database.ListaEntita.ModificaTutto().clear();
+        Database.ContatoreEntita = 0;
+    };
+    disegna();
+    const Estensione unoAUno = Database.EstensioniDisegno;
+    CalcolaEstensioneTotale();
+    ASSERT_EQ(Database.EstensioniDisegno.Pianta, unoAUno.Pianta);
+
+    svuota();
+    const Estensione prima{{NelCampo(1, 1).XY(), NelCampo(2, 2).XY()}, 0, 0};
+    Database.EstensioniDisegno = prima;
+    {
+        const EstensioniSospese sospese;
+        const EstensioniSospese dentro;
+        disegna();
+    }
+    EXPECT_EQ(Database.EstensioniDisegno.Pianta, prima.Pianta) << "left as they were";
+    CalcolaEstensioneTotale();
+    EXPECT_EQ(Database.EstensioniDisegno.Pianta, unoAUno.Pianta);
+    EXPECT_EQ(Database.EstensioniDisegno.MinZ, unoAUno.MinZ);
+    EXPECT_EQ(Database.EstensioniDisegno.MaxZ, unoAUno.MaxZ);
+    CreaEntitaPunto({}, NelCampo(-30, 0));
+    EXPECT_EQ(Database.EstensioniDisegno.Pianta.Min.X, NelCampo(-30, 0).X) << "kept again once it has gone";
+
+    svuota();
+    Database.EstensioniDisegno = prima;
+    {
+        const EstensioniSospese sospese;
+        CreaEntitaAttributo({}, {.Testo = "QUOTA", .Punto = NelCampo(10, 95), .Altezza = 2},
+                            {.Tipo = TipoTesto::AttributoDiBlocco});
+    }
+    EXPECT_EQ(Database.EstensioniDisegno.Pianta, prima.Pianta) << "nor does a block's attribute";
+}
+
 TEST_F(Rigenerazione, AZoomWindowTakesCornersInAnyOrderButNotASinglePoint)
 {
     const Inquadratura attesa{0.125, NelCampo(7, 7).XY()};

@@ -8,6 +8,7 @@
 #include "farm/jobs/plan/EntitaGenerate.h"
 #include "farm/jobs/plan/Planimetria.h"
 #include "platform/Conversioni.h"
+#include "platform/ScritturaDisco.h"
 
 #include <array>
 
@@ -142,6 +143,8 @@ void DisegnaComputo(const CCompSesto& computo)
 
 Esito SalvaComputoSesto(const CCompSesto& computo)
 {
+    // The old table and plan are freed once the reports too are on the disk.
+    const RilascioDifferito rilascio;
     const DescrizioniGenerate descrizioni;
     std::size_t generati = 0;
     for (const CFilaComputo& fila : computo.File)
