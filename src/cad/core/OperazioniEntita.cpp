@@ -4,7 +4,9 @@
 #include "cad/core/Database.h"
 #include "platform/Squadra.h"
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <numeric>
 
 namespace korvine {
@@ -61,9 +63,20 @@ int PrimoSelezionato()
     const Revisione attuale = std::max(lista.UltimaRiscrittura(), lista.UltimaSelezione());
     if (std::exchange(revisione, attuale) != attuale)
         primo = 0;
-    while (primo < lista.Conta() && !lista[primo].Selezionata())
-        ++primo;
-    return primo;
+    // A plan just drawn has its records by the hundred thousand and none selected: they are looked through in pieces.
+    const auto selezionato = [&](int da, int a) {
+        const auto record = lista.Elementi().begin();
+        return static_cast<int>(std::find_if(record + da, record + a, std::mem_fn(&InfoEntita::Selezionata)) - record);
+    };
+    const int resto = lista.Conta() - primo;
+    // The first of each piece, or -1.
+    std::vector<int> trovati((resto + RecordPerPezzo - 1) / RecordPerPezzo, -1);
+    SuiRecordAPezzi(resto, [&](int da, int a) {
+        if (const int indice = selezionato(primo + da, primo + a); indice < primo + a)
+            trovati[static_cast<std::size_t>(da / RecordPerPezzo)] = indice;
+    });
+    const auto trovato = std::ranges::find_if(trovati, [](int indice) { return indice >= 0; });
+    return primo = trovato != trovati.end() ? *trovato : lista.Conta();
 }
 
 void CancellaEntitaMarcate(int marca, Timbro timbro)

@@ -67,6 +67,29 @@ TEST_F(DatabaseTest, RevisionsTellAppendingAndSelectingFromRewriting)
     EXPECT_GT(lista.UltimaRiscrittura(), lista.UltimaSelezione());
 }
 
+TEST_F(DatabaseTest, TheFirstSelectedRecordOfALongListIsTheOneThatAWalkFinds)
+{
+    // A long list is looked through in pieces: the lowest of their finds is the one, wherever the pieces end.
+    ElencoEntita& lista = Database.ListaEntita;
+    constexpr int Quanti = 100000;
+    for (int i = 0; i < Quanti; ++i)
+        lista.Aggiungi({.TipoEntita = Genere::Punto});
+    for (const std::vector<int>& selezionati :
+         std::vector<std::vector<int>>{{}, {0}, {32767, 32768}, {32768, 70000}, {65535, 3}, {Quanti - 1}}) {
+        for (int i = 0; i < Quanti; ++i)
+            lista.Seleziona(i, NonSelezionato);
+        for (const int i : selezionati)
+            lista.Seleziona(i, Selezionato);
+        EXPECT_EQ(PrimoSelezionato(), selezionati.empty() ? Quanti : std::ranges::min(selezionati))
+            << testing::PrintToString(selezionati);
+    }
+    // From where it had got to, after an append.
+    lista.Seleziona(Quanti - 1, NonSelezionato);
+    EXPECT_EQ(PrimoSelezionato(), Quanti);
+    lista.Aggiungi({.TipoEntita = Genere::Punto, .StatoSelezione = Selezionato});
+    EXPECT_EQ(PrimoSelezionato(), Quanti);
+}
+
 TEST_F(DatabaseTest, LayerNamesAreCutAndMatchedLoosely)
 {
     const int vigneto = AggiungiLayer({.Nome = "Vigneto della collina alta", .IndiceTipoLinea = 0});
