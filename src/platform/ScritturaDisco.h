@@ -1,8 +1,11 @@
 // How the files that this program writes reach the disk sooner: writing out begun while the rest is still being made,
-// and a replaced file let go of on a helper thread. Only the writers of `platform/` need these.
+// and a replaced file let go of on a helper thread. Only the writers of `platform/` need these, but for
+// `RilascioDifferito`, which a step that writes several large files holds.
 #pragma once
 
 #include <QtGlobal>
+
+#include <vector>
 
 namespace korvine {
 
@@ -16,6 +19,25 @@ void AvviaScrittura(int descrittore, qint64 da, qint64 quanti);
 /// Closes the descriptor, on a helper thread when it is the last hold on a large file that has lost its name: the last
 /// close of such a file frees its pages and its blocks, which takes a good part of the time it took to write them.
 void ChiudiInDisparte(int descrittore);
+
+/// While one lives, the large replaced files that this thread lets go of are kept until it ends, and then freed all
+/// on one helper thread. Freeing a file's blocks holds the disk's journal for a while, and every file synced meanwhile
+/// would wait for it: a step that replaces several large files one after the other syncs each of them sooner. The
+/// files themselves are written, synced and renamed just as without it. One inside another leaves them to the outer.
+class RilascioDifferito {
+public:
+    RilascioDifferito();
+    ~RilascioDifferito();
+    /// False when no such object lives on this thread, and the descriptor is still the caller's to close.
+    static bool Trattieni(int descrittore);
+
+    RilascioDifferito(const RilascioDifferito&) = delete;
+    RilascioDifferito& operator=(const RilascioDifferito&) = delete;
+
+private:
+    std::vector<int> m_descrittori;
+    bool m_esterno;
+};
 
 /// A hold on the file that a path names now, if any, so that replacing it does not free it on this thread.
 class FileSostituito {

@@ -3,12 +3,14 @@
 #include "platform/Codifica.h"
 #include "platform/FileBloccato.h"
 #include "platform/Percorsi.h"
+#include "platform/ScritturaDisco.h"
 #include "support/Ambiente.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <csignal>
+#include <thread>
 
 namespace korvine {
 
@@ -170,6 +172,34 @@ TEST(File, LargeFilesWrittenInUnevenPiecesAreWholeAndReplaceTheirOldSelves)
     file.Scrivi(6 << 20, {"fine"});
     EXPECT_EQ(file.Leggi(), contenuto.first(6 << 20) + "fine");
     EXPECT_EQ(NomiElencati(cartella.Percorso("*"), "A"), QStringList({"grande.dbf", "grande.dxf"}));
+}
+
+TEST(File, LargeFilesReplacedDuringAStepAreFreedWhenItEnds)
+{
+    const CartellaDiProva cartella;
+    const QByteArray contenuto(5 << 20, 'x');
+    const QString percorso = cartella.Percorso("grande.dxf");
+    ASSERT_TRUE(ScriviFile(percorso, contenuto));
+    const QString vecchio = QFileInfo(percorso).canonicalFilePath() + " (deleted)";
+    const auto trattenuti = [&] {
+        int quanti = 0;
+        for (const QFileInfo& voce : QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System))
+            quanti += QFile::symLinkTarget(voce.filePath()) == vecchio;
+        return quanti;
+    };
+    {
+        const RilascioDifferito passo;
+        {
+            const RilascioDifferito dentro;
+            ASSERT_TRUE(ScriviFile(percorso, contenuto));
+        }
+        ASSERT_TRUE(ScriviFile(percorso, contenuto + "y"));
+        EXPECT_EQ(trattenuti(), 2) << "the inner one leaves them to the outer";
+        EXPECT_EQ(cartella.Leggi("grande.dxf"), contenuto + "y");
+    }
+    for (int i = 0; i < 500 && trattenuti() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(trattenuti(), 0);
 }
 
 TEST(File, CopyAndMoveReplaceTheirTargetAndSpareTheirOwnSource)

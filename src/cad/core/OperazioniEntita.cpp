@@ -2,12 +2,19 @@
 
 #include "cad/core/Annulla.h"
 #include "cad/core/Database.h"
+#include "platform/Squadra.h"
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
 #include <numeric>
 
 namespace korvine {
 
 namespace {
+
+/// Records in a piece of a long list: a piece takes a few milliseconds.
+constexpr int RecordPerPezzo = 32768;
 
 double AreaPiana(std::span<const InfoEntita> lati)
 {
@@ -23,12 +30,29 @@ double AreaPiana(std::span<const InfoEntita> lati)
 
 void AggiornaStatoOggetti()
 {
-    Database.ContatoreEntita = 0;
-    Database.ContatoreSelezionati = 0;
-    for (const InfoEntita& record : Database.ListaEntita) {
-        Database.ContatoreEntita += record.Testa() && record.StatoSelezione != RecordDiLavoro;
-        Database.ContatoreSelezionati += record.Testa() && record.Selezionata();
-    }
+    const std::span<const InfoEntita> record = Database.ListaEntita.Elementi();
+    std::atomic<int> entita = 0;
+    std::atomic<int> selezionati = 0;
+    SuiRecordAPezzi(static_cast<int>(record.size()), [&](int da, int a) {
+        int entitaPezzo = 0;
+        int selezionatiPezzo = 0;
+        for (const InfoEntita& voce : record.subspan(da, a - da)) {
+            entitaPezzo += voce.Testa() && voce.StatoSelezione != RecordDiLavoro;
+            selezionatiPezzo += voce.Testa() && voce.Selezionata();
+        }
+        entita += entitaPezzo;
+        selezionati += selezionatiPezzo;
+    });
+    Database.ContatoreEntita = entita;
+    Database.ContatoreSelezionati = selezionati;
+}
+
+void SuiRecordAPezzi(int quanti, const std::function<void(int da, int a)>& lavoro)
+{
+    if (quanti < 2 * RecordPerPezzo)
+        lavoro(0, quanti);
+    else
+        EseguiAPezzi(quanti, RecordPerPezzo, lavoro);
 }
 
 int PrimoSelezionato()
@@ -39,9 +63,20 @@ int PrimoSelezionato()
     const Revisione attuale = std::max(lista.UltimaRiscrittura(), lista.UltimaSelezione());
     if (std::exchange(revisione, attuale) != attuale)
         primo = 0;
-    while (primo < lista.Conta() && !lista[primo].Selezionata())
-        ++primo;
-    return primo;
+    // A plan just drawn has its records by the hundred thousand and none selected: they are looked through in pieces.
+    const auto selezionato = [&](int da, int a) {
+        const auto record = lista.Elementi().begin();
+        return static_cast<int>(std::find_if(record + da, record + a, std::mem_fn(&InfoEntita::Selezionata)) - record);
+    };
+    const int resto = lista.Conta() - primo;
+    // The first of each piece, or -1.
+    std::vector<int> trovati((resto + RecordPerPezzo - 1) / RecordPerPezzo, -1);
+    SuiRecordAPezzi(resto, [&](int da, int a) {
+        if (const int indice = selezionato(primo + da, primo + a); indice < primo + a)
+            trovati[static_cast<std::size_t>(da / RecordPerPezzo)] = indice;
+    });
+    const auto trovato = std::ranges::find_if(trovati, [](int indice) { return indice >= 0; });
+    return primo = trovato != trovati.end() ? *trovato : lista.Conta();
 }
 
 void CancellaEntitaMarcate(int marca, Timbro timbro)

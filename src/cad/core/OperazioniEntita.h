@@ -11,6 +11,10 @@ namespace korvine {
 /// Counts the entities and the selected ones again.
 void AggiornaStatoOggetti();
 
+/// Runs `lavoro(da, a)` on pieces of a long list of `quanti` records at once, each piece by itself; on the whole of a
+/// short one here. Whatever the pieces write must not depend on how the list is cut.
+void SuiRecordAPezzi(int quanti, const std::function<void(int da, int a)>& lavoro);
+
 /// The first selected record, or else the count. Cheap to ask again, also after an append.
 int PrimoSelezionato();
 

@@ -1,6 +1,7 @@
 #include "cad/core/Tabelle.h"
 
 #include "cad/core/Messaggi.h"
+#include "cad/core/OperazioniEntita.h"
 #include "platform/Testo.h"
 
 namespace korvine {
@@ -83,14 +84,21 @@ void InvertiCongelamentoLayer(int layer)
 void AggiornaVisibilitaEntita()
 {
     ScriviMessaggio("Aggiornamento entità ...");
-    const InfoEntita* testa = nullptr;
-    for (InfoEntita& record : Database.ListaEntita.ModificaTutto()) {
-        if (record.Testa())
-            testa = &record;
-        // Vertices and sides go with their head; the attributes of a block lie on layers of their own.
-        const bool segueLaTesta = testa && testa->TipoEntita == record.TipoEntita;
-        record.StatoLayer = StatoDelLayer(segueLaTesta ? testa->IndiceLayer : record.IndiceLayer);
-    }
+    const std::span<InfoEntita> record = Database.ListaEntita.ModificaTutto();
+    SuiRecordAPezzi(static_cast<int>(record.size()), [&](int da, int a) {
+        // The records before the piece's first head continue the last head before the piece, if any.
+        int ultima = da - 1;
+        while (ultima >= 0 && !record[ultima].Testa())
+            --ultima;
+        const InfoEntita* testa = ultima >= 0 ? &record[ultima] : nullptr;
+        for (InfoEntita& voce : record.subspan(da, a - da)) {
+            if (voce.Testa())
+                testa = &voce;
+            // Vertices and sides go with their head; the attributes of a block lie on layers of their own.
+            const bool segueLaTesta = testa && testa->TipoEntita == voce.TipoEntita;
+            voce.StatoLayer = StatoDelLayer(segueLaTesta ? testa->IndiceLayer : voce.IndiceLayer);
+        }
+    });
     CompletaMessaggio("Ok");
 }
 

@@ -23,8 +23,6 @@ enum class StatoPezzo { Libero, Preso, Pronto, DaRifare };
 struct Pezzo {
     int Da = 0;
     int A = 0;
-    /// No entity in it takes a handle of the sequence, which only the file's own writer follows.
-    bool Semplice = true;
     StatoPezzo Stato = StatoPezzo::Libero;
     QByteArray Testo;
 };
@@ -85,8 +83,7 @@ private:
         std::unique_lock blocco(m_mutex);
         for (int prossimo = 0;;) {
             const auto libero = [&] {
-                while (prossimo < std::ssize(m_pezzi) &&
-                       (!m_pezzi[prossimo].Semplice || m_pezzi[prossimo].Stato != StatoPezzo::Libero))
+                while (prossimo < std::ssize(m_pezzi) && m_pezzi[prossimo].Stato != StatoPezzo::Libero)
                     ++prossimo;
                 return prossimo < std::ssize(m_pezzi) && prossimo < m_scritti + PezziAvanti;
             };
@@ -97,15 +94,19 @@ private:
             pezzo.Stato = StatoPezzo::Preso;
             blocco.unlock();
 
-            bool riuscito = true;
+            // A piece of which an entity takes a handle of the sequence, which only the file's own writer follows, is
+            // left to it.
+            bool riuscito = Semplice(dxf, pezzo);
             QByteArray testo;
             try {
-                const std::int64_t handle = dxf.ProssimoHandle();
-                Scrivi(dxf, pezzo);
-                dxf.Riversa();
-                testo = std::exchange(uscita.buffer(), {});
-                uscita.seek(0);
-                riuscito = dxf.ProssimoHandle() == handle;
+                if (riuscito) {
+                    const std::int64_t handle = dxf.ProssimoHandle();
+                    Scrivi(dxf, pezzo);
+                    dxf.Riversa();
+                    testo = std::exchange(uscita.buffer(), {});
+                    uscita.seek(0);
+                    riuscito = dxf.ProssimoHandle() == handle;
+                }
             } catch (...) {
                 riuscito = false;
             }
@@ -126,6 +127,17 @@ private:
         m_cambiato.notify_all();
     }
 
+    static bool Semplice(const ScrittoreDXF& dxf, const Pezzo& pezzo)
+    {
+        for (const Entita entita : EntitaDi(Database.ListaEntita, pezzo.Da)) {
+            if (entita.Indice() >= pezzo.A)
+                break;
+            if (!SenzaNuoviHandle(entita.Testa(), dxf.Formato))
+                return false;
+        }
+        return true;
+    }
+
     void Scrivi(ScrittoreDXF& dxf, const Pezzo& pezzo) const
     {
         for (const Entita entita : EntitaDi(Database.ListaEntita, pezzo.Da)) {
@@ -144,15 +156,12 @@ private:
     bool m_fine = false;
 };
 
-std::vector<Pezzo> Pezzi(const FormatoDXF& formato)
+std::vector<Pezzo> Pezzi()
 {
     const std::span<const InfoEntita> record = Database.ListaEntita.Elementi();
     std::vector<Pezzo> pezzi;
     for (int da = 0; da < std::ssize(record); da += RecordPerPezzo)
         pezzi.push_back({.Da = da, .A = std::min<int>(da + RecordPerPezzo, std::ssize(record))});
-    for (const Entita entita : EntitaDi(record))
-        if (!SenzaNuoviHandle(entita.Testa(), formato))
-            pezzi[entita.Indice() / RecordPerPezzo].Semplice = false;
     return pezzi;
 }
 
@@ -161,7 +170,7 @@ std::vector<Pezzo> Pezzi(const FormatoDXF& formato)
 void ScriviEntitaDXF(ScrittoreDXF& dxf)
 {
     dxf.ApriSezione("ENTITIES");
-    Officina(dxf, Pezzi(dxf.Formato)).Esegui();
+    Officina(dxf, Pezzi()).Esegui();
     dxf.ChiudiSezione();
 }
 

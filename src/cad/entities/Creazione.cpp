@@ -14,6 +14,8 @@ bool AttendeVertici(Genere genere)
     return genere == Genere::Polilinea || genere == Genere::Area || genere == Genere::Faccia3D;
 }
 
+bool Sospese = false;
+
 } // namespace
 
 Attributi AttributiCorrenti(Timbro operazione)
@@ -71,6 +73,8 @@ int AggiungiRecord(InfoEntita&& record, Timbro operazione)
 
 void AggiornaEstensione(int indiceTesta)
 {
+    if (Sospese)
+        return;
     const Entita entita = Database.ListaEntita.EntitaIn(indiceTesta);
     if (entita->StatoSelezione == RecordDiLavoro)
         return;
@@ -89,6 +93,18 @@ int AggiungiEntita(InfoEntita&& record, Timbro operazione)
     const int indice = AggiungiRecord(std::move(record), operazione);
     AggiornaEstensione(indice);
     return indice;
+}
+
+EstensioniSospese::EstensioniSospese() : m_prima(std::exchange(Sospese, true)) {}
+
+EstensioniSospese::~EstensioniSospese()
+{
+    Sospese = m_prima;
+}
+
+bool EstensioniSospese::Attive()
+{
+    return Sospese;
 }
 
 } // namespace korvine

@@ -32,10 +32,26 @@ InfoEntita NuovoRecord(Genere genere, const Attributi& attributi, Ruolo ruolo = 
 /// unless it is a work record. The extents stay as they are.
 int AggiungiRecord(InfoEntita&& record, Timbro operazione);
 
-/// Widens `EstensioniDisegno` by the entity with that head, or starts them from it when it is the only one.
+/// Widens `EstensioniDisegno` by the entity with that head, or starts them from it when it is the only one; nothing
+/// while `EstensioniSospese` lives.
 void AggiornaEstensione(int indiceTesta);
 
 /// Appends an entity of one record, and widens the extents.
 int AggiungiEntita(InfoEntita&& record, Timbro operazione);
+
+/// While one lives, the entities that are added leave the extents as they are: for many entities that the caller
+/// measures whole before anything reads the extents, as a plan does with the zoom that follows it.
+class EstensioniSospese {
+public:
+    EstensioniSospese();
+    EstensioniSospese(const EstensioniSospese&) = delete;
+    EstensioniSospese& operator=(const EstensioniSospese&) = delete;
+    ~EstensioniSospese();
+
+    static bool Attive();
+
+private:
+    bool m_prima;
+};
 
 } // namespace korvine

@@ -72,10 +72,14 @@ Rettangolo FormaTesto::Ingombro() const
 
 Rettangolo FormaTesto::Portata() const
 {
+    return Rettangolo{m_testo.P1.XY(), m_testo.P1.XY()}.Allargato(MezzoLatoPortata());
+}
+
+double FormaTesto::MezzoLatoPortata() const
+{
     constexpr double AltezzePerCarattere = 4;
     const double passo = AltezzePerCarattere * m_altezza * std::max(std::abs(m_larghezza), 1.0);
-    return Rettangolo{m_testo.P1.XY(), m_testo.P1.XY()}.Allargato(passo *
-                                                                  static_cast<double>(m_testo.Contenuto.size()));
+    return passo * static_cast<double>(m_testo.Contenuto.size());
 }
 
 } // namespace korvine

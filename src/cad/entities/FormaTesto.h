@@ -43,8 +43,10 @@ public:
 
     /// The box along the world axes, insertion point included. A TrueType character counts as a square.
     Rettangolo Ingombro() const;
-    /// A much larger box, found without laying the text out.
+    /// A much larger box, found without laying the text out: the square of half side `MezzoLatoPortata` around the
+    /// insertion point.
     Rettangolo Portata() const;
+    double MezzoLatoPortata() const;
 
 private:
     /// From the text's frame, where x runs along the baseline.

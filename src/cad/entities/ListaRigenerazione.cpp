@@ -4,10 +4,14 @@
 #include "cad/entities/DefinizioniBlocchi.h"
 #include "cad/entities/Generi.h"
 #include "cad/entities/Punti.h"
+#include "cad/entities/Testi.h"
 #include "cad/entities/Tratti.h"
 #include "platform/Memoria.h"
 #include "platform/Squadra.h"
 #include "platform/TelaImmagine.h"
+
+#include <functional>
+#include <numeric>
 
 namespace korvine {
 namespace {
@@ -44,6 +48,13 @@ constexpr std::uint16_t NessunaFascia = 0xFFFF;
 constexpr std::uint16_t FasceTutte = 0xFFFE;
 /// A lower text is drawn this many pixels high, as `PittoreTela` does.
 constexpr double TestoMinimo = 2;
+
+/// Whether `DisegnaTesto` would draw a text of that height on `pittore` as bars and nothing else.
+bool DisegnatoABarre(const Pittore& pittore, double altezza)
+{
+    return pittore.Schermo && pittore.Inquadrato && !Impostazioni.PuntoInserimentoTesti &&
+           altezza < PixelTestoLeggibile * pittore.Inquadrato->Scala;
+}
 
 double RaggioMassimo(const Ellisse& curva)
 {
@@ -174,11 +185,20 @@ class ListaRigenerazione::Registratore final : public Pittore {
 public:
     explicit Registratore(ListaRigenerazione& lista) : m_lista(lista) {}
 
+    std::size_t Testi = 0; ///< How many texts it has recorded.
+
     void Registra(const Entita& entita)
     {
         if (Registrabile(entita))
             DisegnaEntita(*this, entita);
-        else if (!entita->Congelata())
+        else if (entita->Congelata())
+            return;
+        else if (entita->TipoEntita == Genere::Testo) {
+            // For now the item names the entity; `PreparaTesti` lays it out.
+            ImpostaColorePenna(entita->ValoreColore, entita->IndiceLayer);
+            AggiungiElementoRigenera(Tipo::Testo, {}, {}, entita.Indice());
+            ++Testi;
+        } else
             AggiungiElementoRigenera(Tipo::Entita, {}, {}, entita.Indice());
     }
 
@@ -211,10 +231,11 @@ void ListaRigenerazione::Riavvolgi(const Segnalibro& segnalibro)
     m_registrati = segnalibro.Record;
     m_elementi.resize(segnalibro.Elementi);
     m_curve.resize(segnalibro.Curve);
+    m_testi.resize(segnalibro.Testi);
     m_ultimaEntita = segnalibro;
 }
 
-void ListaRigenerazione::Aggiorna()
+void ListaRigenerazione::Aggiorna(Squadra* squadra)
 {
     if (const AspettoDisegno aspetto = AspettoDisegno::Attuale(); aspetto != m_aspetto) {
         m_aspetto = aspetto;
@@ -225,15 +246,63 @@ void ListaRigenerazione::Aggiorna()
     } else if (UltimaEntitaAllungata(m_registrati)) {
         Riavvolgi(m_ultimaEntita);
     }
+    const std::size_t primo = m_elementi.size();
     Registratore registratore(*this);
     for (const Entita entita : EntitaDi(Database.ListaEntita, m_registrati)) {
-        m_ultimaEntita = {entita.Indice(), m_elementi.size(), m_curve.size()};
+        m_ultimaEntita = {entita.Indice(), m_elementi.size(), m_curve.size(), m_testi.size() + registratore.Testi};
         registratore.Registra(entita);
     }
     m_registrati = Database.ListaEntita.Conta();
+    if (registratore.Testi > 0)
+        PreparaTesti(primo, squadra);
 }
 
-void ListaRigenerazione::Dipingi(PittoreTela& pittore, const RFRigen& elemento, std::span<const Ellisse> curve)
+void ListaRigenerazione::PreparaTesti(std::size_t primo, Squadra* squadra)
+{
+    // The items from `primo` on are shared out in pieces: each counts its texts, then, in the places that the counts
+    // give, fills in their entries of `m_testi` and lays them out.
+    const std::size_t quanti = m_elementi.size() - primo;
+    const int pezzi = squadra && quanti >= ElementiDaDividere ? NumeroPezzi : 1;
+    const std::size_t perPezzo = (quanti + pezzi - 1) / pezzi;
+    const auto esegui = [&](const std::function<void(int pezzo, std::size_t da, std::size_t a)>& lavoro) {
+        const auto pezzo = [&](int numero, int) {
+            const std::size_t da = std::min(m_elementi.size(), primo + perPezzo * static_cast<std::size_t>(numero));
+            lavoro(numero, da, std::min(m_elementi.size(), da + perPezzo));
+        };
+        if (pezzi == 1)
+            return pezzo(0, 0);
+        squadra->Esegui(pezzi, pezzo);
+    };
+    std::vector<std::size_t> inizi(static_cast<std::size_t>(pezzi) + 1, 0);
+    esegui([&](int pezzo, std::size_t da, std::size_t a) {
+        inizi[static_cast<std::size_t>(pezzo) + 1] =
+            static_cast<std::size_t>(std::count_if(m_elementi.begin() + da, m_elementi.begin() + a,
+                                                   [](const RFRigen& e) { return e.Elemento == Tipo::Testo; }));
+    });
+    inizi[0] = m_testi.size();
+    std::partial_sum(inizi.begin(), inizi.end(), inizi.begin());
+    // Grown to the size it needs, with no room to spare after a whole rebuild.
+    m_testi.resize(inizi.back());
+    esegui([&](int pezzo, std::size_t da, std::size_t a) {
+        std::size_t posto = inizi[static_cast<std::size_t>(pezzo)];
+        for (std::size_t i = da; i < a; ++i) {
+            RFRigen& elemento = m_elementi[i];
+            if (elemento.Elemento != Tipo::Testo)
+                continue;
+            TestoRegistrato& testo = m_testi[posto];
+            testo = {.Entita = elemento.Indice};
+            elemento.Indice = static_cast<int>(posto++);
+            if (const auto barra = BarraDiTesto(Database.ListaEntita[testo.Entita])) {
+                elemento.A = barra->Barra.Inizio;
+                elemento.B = barra->Barra.Fine;
+                testo.Altezza = barra->Altezza;
+                testo.Portata = barra->Portata;
+            }
+        }
+    });
+}
+
+void ListaRigenerazione::Dipingi(PittoreTela& pittore, const RFRigen& elemento, const Dettagli& dettagli)
 {
     pittore.Tinta = elemento.Tinta;
     switch (elemento.Elemento) {
@@ -242,15 +311,21 @@ void ListaRigenerazione::Dipingi(PittoreTela& pittore, const RFRigen& elemento, 
             pittore.Linea(elemento.A, elemento.B);
         break;
     case Tipo::Simbolo: pittore.Simbolo(elemento.A, elemento.Indice, elemento.B.X); break;
-    case Tipo::Curva: pittore.Curva(curve[elemento.Indice]); break;
+    case Tipo::Curva: pittore.Curva(dettagli.Curve[elemento.Indice]); break;
     case Tipo::Entita: DisegnaEntita(pittore, Database.ListaEntita.EntitaIn(elemento.Indice)); break;
+    case Tipo::Testo:
+        if (const TestoRegistrato& testo = dettagli.Testi[elemento.Indice]; !DisegnatoABarre(pittore, testo.Altezza))
+            DisegnaEntita(pittore, Database.ListaEntita.EntitaIn(testo.Entita));
+        else if (pittore.Vede(Rettangolo{elemento.A, elemento.A}.Allargato(testo.Portata)))
+            pittore.Linea(elemento.A, elemento.B);
+        break;
     }
 }
 
 void ListaRigenerazione::Riproduci(PittoreTela& pittore) const
 {
     for (const RFRigen& elemento : m_elementi)
-        Dipingi(pittore, elemento, m_curve);
+        Dipingi(pittore, elemento, DettagliElementi());
 }
 
 void ListaRigenerazione::RiproduciInFasce(TelaImmagine& tela, Squadra& squadra,
@@ -269,6 +344,7 @@ void ListaRigenerazione::RiproduciInFasce(TelaImmagine& tela, Squadra& squadra,
     m_scomparti.resize(std::size_t{NumeroPezzi} * NumeroFasce);
     m_raggiunte.resize(m_elementi.size());
 
+    const Dettagli dettagli = DettagliElementi();
     const std::size_t perPezzo = (m_elementi.size() + NumeroPezzi - 1) / NumeroPezzi;
     squadra.Esegui(NumeroPezzi, [&](int pezzo, int) {
         const std::size_t inizio = std::min(m_elementi.size(), perPezzo * static_cast<std::size_t>(pezzo));
@@ -280,7 +356,7 @@ void ListaRigenerazione::RiproduciInFasce(TelaImmagine& tela, Squadra& squadra,
             std::uint16_t& segno = m_raggiunte[i];
             if (!raggiunte)
                 segno = NessunaFascia;
-            else if (m_elementi[i].Elemento == Tipo::Entita && raggiunte->second - raggiunte->first >= FasceDiUnGrande)
+            else if (DaRecord(m_elementi[i], modello) && raggiunte->second - raggiunte->first >= FasceDiUnGrande)
                 segno = FasceTutte;
             else {
                 segno = static_cast<std::uint16_t>(raggiunte->first << 8 | raggiunte->second);
@@ -328,7 +404,7 @@ void ListaRigenerazione::RiproduciInFasce(TelaImmagine& tela, Squadra& squadra,
                         if (const RFRigen& prossimo = m_elementi[indici[k + Avanti / 2]];
                             prossimo.Elemento == Tipo::Curva)
                             __builtin_prefetch(&m_curve[prossimo.Indice]);
-                    Dipingi(pittore, m_elementi[indici[k]], m_curve);
+                    Dipingi(pittore, m_elementi[indici[k]], dettagli);
                 }
                 fatti[scomparto] = k;
             }
@@ -347,10 +423,21 @@ void ListaRigenerazione::RiproduciInFasce(TelaImmagine& tela, Squadra& squadra,
             continue;
         dipingiFinoA(i);
         PittoreTela intera(tela, veduta);
-        Dipingi(intera, m_elementi[i], m_curve);
+        Dipingi(intera, m_elementi[i], dettagli);
         dipinti = i + 1;
     }
     dipingiFinoA(static_cast<int>(m_elementi.size()));
+}
+
+bool ListaRigenerazione::DaRecord(const RFRigen& elemento, const Pittore& pittore) const
+{
+    return elemento.Elemento == Tipo::Entita ||
+           (elemento.Elemento == Tipo::Testo && !DisegnatoABarre(pittore, m_testi[elemento.Indice].Altezza));
+}
+
+int ListaRigenerazione::IndiceEntita(const RFRigen& elemento) const
+{
+    return elemento.Elemento == Tipo::Testo ? m_testi[elemento.Indice].Entita : elemento.Indice;
 }
 
 std::optional<std::pair<int, int>> ListaRigenerazione::Raggiunte(const RFRigen& elemento, const Bande& bande,
@@ -372,8 +459,14 @@ std::optional<std::pair<int, int>> ListaRigenerazione::Raggiunte(const RFRigen& 
         return bande.Raggiunte(elemento.A.Y - misura, elemento.A.Y + misura);
     }
     case Tipo::Entita:
+    case Tipo::Testo:
         misuratore.Azzera();
-        DisegnaEntita(misuratore, Database.ListaEntita.EntitaIn(elemento.Indice));
+        if (!DaRecord(elemento, misuratore)) {
+            const TestoRegistrato& testo = m_testi[elemento.Indice];
+            if (misuratore.Vede(Rettangolo{elemento.A, elemento.A}.Allargato(testo.Portata)))
+                misuratore.Linea(elemento.A, elemento.B);
+        } else
+            DisegnaEntita(misuratore, Database.ListaEntita.EntitaIn(IndiceEntita(elemento)));
         if (!(misuratore.Minimo <= misuratore.Massimo))
             return std::nullopt;
         return bande.Raggiunte(misuratore.Minimo, misuratore.Massimo);

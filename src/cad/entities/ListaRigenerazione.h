@@ -4,6 +4,7 @@
 #include "cad/core/Entita.h"
 #include "cad/entities/PittoreTela.h"
 
+#include <limits>
 #include <memory>
 
 namespace korvine {
@@ -29,11 +30,13 @@ struct AspettoDisegno {
 bool UltimaEntitaAllungata(int conta);
 
 /// A cache of `ListaEntita`. Dashes, texts, fills and blocks are not stored but drawn from their records: how much of
-/// them is worth drawing depends on the zoom, and their strokes can run to millions.
+/// them is worth drawing depends on the zoom, and their strokes can run to millions. A text of one line keeps the bar
+/// that stands for it where it is too low to read, as it is at the zoom of a whole plan, by the hundred thousand.
 class ListaRigenerazione {
 public:
-    /// Catches up with the database: after appends by recording the new entities, else from the start.
-    void Aggiorna();
+    /// Catches up with the database: after appends by recording the new entities, else from the start. Many texts are
+    /// laid out on the threads of `squadra`, if there is one.
+    void Aggiorna(Squadra* squadra = nullptr);
     /// Paints what `DisegnaEntita` would. The list must be up to date.
     void Riproduci(PittoreTela& pittore) const;
     /// Paints on `tela`, which shows `Vista`, exactly what `Riproduci` would, in bands of rows that the threads of
@@ -46,14 +49,29 @@ private:
     class Bande;
     class Misuratore;
 
-    enum class Tipo : unsigned { Linea, Simbolo, Curva, Entita };
+    enum class Tipo : unsigned { Linea, Simbolo, Curva, Entita, Testo };
 
     struct RFRigen {
-        Punto2D A; ///< The start of a line, or the point of a symbol.
-        Punto2D B; ///< The end of a line, or in X the size of a symbol.
+        Punto2D A; ///< The start of a line or of a text's bar, or the point of a symbol.
+        Punto2D B; ///< The end of a line or of a text's bar, or in X the size of a symbol.
         Tipo Elemento : 8;
         unsigned Tinta : 24;
-        int Indice; ///< The code of a symbol; the place of a curve in `m_curve`, or of an entity in its list.
+        /// The code of a symbol; the place of a curve in `m_curve`, of a text in `m_testi`, or of an entity in its
+        /// list.
+        int Indice;
+    };
+
+    /// A text, drawn from its record unless it is a bar: one of a single line too low to read.
+    struct TestoRegistrato {
+        /// Its height in world units; infinite for one that never is a bar.
+        double Altezza = std::numeric_limits<double>::infinity();
+        double Portata = 0; ///< Half the side of the square around the bar's start that must be in view.
+        int Entita;
+    };
+    /// The things that the items name.
+    struct Dettagli {
+        std::span<const Ellisse> Curve;
+        std::span<const TestoRegistrato> Testi;
     };
 
     /// How far the recording had gone.
@@ -61,17 +79,24 @@ private:
         int Record = 0;
         std::size_t Elementi = 0;
         std::size_t Curve = 0;
+        std::size_t Testi = 0;
     };
 
     void Riavvolgi(const Segnalibro& segnalibro);
+    /// Gives the texts among the items from `primo` on their entries, and finds their bars.
+    void PreparaTesti(std::size_t primo, Squadra* squadra);
     /// The first and the last band that an item reaches, or nothing when it does not show.
     std::optional<std::pair<int, int>> Raggiunte(const RFRigen& elemento, const Bande& bande,
                                                  Misuratore& misuratore) const;
-    /// `curve` holds the curves that the items name.
-    static void Dipingi(PittoreTela& pittore, const RFRigen& elemento, std::span<const Ellisse> curve);
+    static void Dipingi(PittoreTela& pittore, const RFRigen& elemento, const Dettagli& dettagli);
+    /// Whether an item is drawn on `pittore` from the records of its entity.
+    bool DaRecord(const RFRigen& elemento, const Pittore& pittore) const;
+    int IndiceEntita(const RFRigen& elemento) const;
+    Dettagli DettagliElementi() const { return {m_curve, m_testi}; }
 
     std::vector<RFRigen> m_elementi;
     std::vector<Ellisse> m_curve;
+    std::vector<TestoRegistrato> m_testi;
     AspettoDisegno m_aspetto;
     int m_registrati = 0;
     Segnalibro m_ultimaEntita;

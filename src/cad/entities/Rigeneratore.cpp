@@ -51,7 +51,7 @@ struct Pittura {
 
 void DisegnaDaLista(TelaImmagine& tela, const Pittura& pittura)
 {
-    pittura.Lista.Aggiorna();
+    pittura.Lista.Aggiorna(&pittura.Squadra);
     if (pittura.Squadra.Fili() > 1)
         return pittura.Lista.RiproduciInFasce(tela, pittura.Squadra, pittura.Fasce);
     PittoreTela pittore(tela);

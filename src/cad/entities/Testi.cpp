@@ -8,15 +8,14 @@ namespace korvine {
 namespace {
 
 constexpr double PixelSegnoInserimento = 3;
-/// On the screen a lower text cannot be read, and a bar for each line takes the place of its letters.
-constexpr double PixelTestoLeggibile = 2;
 
-void DisegnaBarre(Pittore& pittore, const FormaTesto& forma, double rotazione)
+/// Calls `visita(barra)` for each line of a text too low to read.
+void PercorriBarre(const FormaTesto& forma, double rotazione, auto visita)
 {
     const double larghezzaMedia = forma.TrueType() ? 0.55 : 0.85;
     const Punto2D passo = Versore(rotazione) * (larghezzaMedia * forma.Altezza() * forma.FattoreLarghezza());
     forma.PercorriRighe([&](const QString& riga, Punto2D base) {
-        pittore.Linea(base, base + passo * static_cast<double>(riga.size()));
+        visita(Segmento{base, base + passo * static_cast<double>(riga.size())});
     });
 }
 
@@ -66,7 +65,7 @@ int CreaEntitaAttributo(const Attributi& attributi, const Scritta& scritta, cons
         return AggiungiEntita(std::move(record), attributi.Operazione);
 
     record.TipoRecord = Ruolo::Continuazione;
-    if (attributi.Selezione != RecordDiLavoro)
+    if (attributi.Selezione != RecordDiLavoro && !EstensioniSospese::Attive())
         Database.EstensioniDisegno.Includi(EstensioneTesto(record));
     return AggiungiRecord(std::move(record), attributi.Operazione);
 }
@@ -80,7 +79,8 @@ void DisegnaTesto(Pittore& pittore, const InfoEntita& testo)
     if (!pittore.Vede(forma.Portata()))
         return;
     if (pittore.Schermo && pittore.Inquadrato && forma.Altezza() < PixelTestoLeggibile * pittore.Inquadrato->Scala)
-        return DisegnaBarre(pittore, forma, testo.Angolo1);
+        return PercorriBarre(forma, testo.Angolo1,
+                             [&](const Segmento& barra) { pittore.Linea(barra.Inizio, barra.Fine); });
     if (!forma.TrueType())
         return forma.PercorriTratti([&](const Segmento& tratto) { pittore.Linea(tratto.Inizio, tratto.Fine); });
     forma.PercorriRighe([&](const QString& riga, Punto2D base) {
@@ -91,6 +91,21 @@ void DisegnaTesto(Pittore& pittore, const InfoEntita& testo)
                        .Rotazione = testo.Angolo1,
                        .FattoreLarghezza = forma.FattoreLarghezza()});
     });
+}
+
+std::optional<BarraTesto> BarraDiTesto(const InfoEntita& testo)
+{
+    const FormaTesto forma(testo);
+    std::optional<Segmento> barra;
+    int righe = 0;
+    PercorriBarre(forma, testo.Angolo1, [&](const Segmento& trovata) {
+        barra = trovata;
+        ++righe;
+    });
+    // Its box is the one around the insertion point only where the bar starts there.
+    if (righe != 1 || !(barra->Inizio == testo.P1.XY()))
+        return std::nullopt;
+    return BarraTesto{.Barra = *barra, .Altezza = forma.Altezza(), .Portata = forma.MezzoLatoPortata()};
 }
 
 Estensione EstensioneTesto(const InfoEntita& testo)

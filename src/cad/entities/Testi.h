@@ -3,6 +3,9 @@
 
 #include "cad/entities/Creazione.h"
 #include "cad/entities/Pittore.h"
+#include "geometry/Figure.h"
+
+#include <optional>
 
 namespace korvine {
 
@@ -36,8 +39,22 @@ int CreaEntitaTesto(const Attributi& attributi, const Scritta& scritta);
 /// An `AttributoDiBlocco` continues the block reference that ends the list.
 int CreaEntitaAttributo(const Attributi& attributi, const Scritta& scritta, const DatiAttributo& dati);
 
+/// On the screen a text lower than this many pixels cannot be read, and a bar for each line takes the place of its
+/// letters.
+inline constexpr double PixelTestoLeggibile = 2;
+
 /// In the colour that the pen has: as lines for a stroke font, as rows of text for a TrueType one.
 void DisegnaTesto(Pittore& pittore, const InfoEntita& testo);
+
+/// What `DisegnaTesto` makes of a text of one line where it is too low to read: the bar, drawn only while the square
+/// of half side `Portata` around the bar's start is in view. `Altezza` is the text's height in world units.
+struct BarraTesto {
+    Segmento Barra;
+    double Altezza = 0;
+    double Portata = 0;
+};
+/// Nothing for a text of no line or of more than one, or whose bar does not start at its insertion point.
+std::optional<BarraTesto> BarraDiTesto(const InfoEntita& testo);
 
 Estensione EstensioneTesto(const InfoEntita& testo);
 

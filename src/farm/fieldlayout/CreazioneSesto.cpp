@@ -10,6 +10,7 @@
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/Planimetria.h"
 #include "platform/Conversioni.h"
+#include "platform/ScritturaDisco.h"
 
 namespace korvine {
 namespace {
@@ -162,6 +163,8 @@ bool EseguiSestoContorno(CCreaSesto& sesto)
     if (Chiedi(TraduciStringa("Salvare il progetto?")) != Risposta::Si)
         return true;
     EsportaReportSesto(&sesto);
+    // The old table is freed once the plan too is on the disk.
+    const RilascioDifferito rilascio;
     if (const Esito esito = SalvaPuntiSesto(sesto); !esito)
         MostraErrore(esito.Motivo());
     DisegnaPlanimetriaDopoComando();

@@ -67,6 +67,29 @@ TEST_F(DatabaseTest, RevisionsTellAppendingAndSelectingFromRewriting)
     EXPECT_GT(lista.UltimaRiscrittura(), lista.UltimaSelezione());
 }
 
+TEST_F(DatabaseTest, TheFirstSelectedRecordOfALongListIsTheOneThatAWalkFinds)
+{
+    // A long list is looked through in pieces: the lowest of their finds is the one, wherever the pieces end.
+    ElencoEntita& lista = Database.ListaEntita;
+    constexpr int Quanti = 100000;
+    for (int i = 0; i < Quanti; ++i)
+        lista.Aggiungi({.TipoEntita = Genere::Punto});
+    for (const std::vector<int>& selezionati :
+         std::vector<std::vector<int>>{{}, {0}, {32767, 32768}, {32768, 70000}, {65535, 3}, {Quanti - 1}}) {
+        for (int i = 0; i < Quanti; ++i)
+            lista.Seleziona(i, NonSelezionato);
+        for (const int i : selezionati)
+            lista.Seleziona(i, Selezionato);
+        EXPECT_EQ(PrimoSelezionato(), selezionati.empty() ? Quanti : std::ranges::min(selezionati))
+            << testing::PrintToString(selezionati);
+    }
+    // From where it had got to, after an append.
+    lista.Seleziona(Quanti - 1, NonSelezionato);
+    EXPECT_EQ(PrimoSelezionato(), Quanti);
+    lista.Aggiungi({.TipoEntita = Genere::Punto, .StatoSelezione = Selezionato});
+    EXPECT_EQ(PrimoSelezionato(), Quanti);
+}
+
 TEST_F(DatabaseTest, LayerNamesAreCutAndMatchedLoosely)
 {
     const int vigneto = AggiungiLayer({.Nome = "Vigneto della collina alta", .IndiceTipoLinea = 0});
@@ -117,6 +140,55 @@ TEST_F(DatabaseTest, FreezingALayerReachesTheVerticesOfItsEntities)
 
     EXPECT_EQ(std::ranges::count_if(Database.ListaEntita, &InfoEntita::Congelata), 5);
     EXPECT_FALSE(Database.ListaEntita.Ultimo().Congelata());
+}
+
+TEST_F(DatabaseTest, ALongListIsWalkedInPiecesAsInOne)
+{
+    // A polyline on a frozen layer runs over the edge of the first piece, and an insert's attributes lie on layers of
+    // their own; the records before the first head follow no head.
+    const int gelato = AggiungiLayer({.Nome = "Gelato"});
+    InvertiCongelamentoLayer(gelato);
+    const auto seguito = [](Genere genere, int layer) {
+        return InfoEntita{.TipoRecord = Ruolo::Continuazione, .TipoEntita = genere, .IndiceLayer = layer};
+    };
+    Database.ListaEntita.Aggiungi(seguito(Genere::Punto, gelato));
+    Database.ListaEntita.Aggiungi(seguito(Genere::Punto, 0));
+    for (int i = 2; Database.ListaEntita.Conta() < 200000; ++i) {
+        if (i % 7000 == 0 || Database.ListaEntita.Conta() == 32768 - 3) {
+            Database.ListaEntita.Aggiungi({.TipoEntita = Genere::Polilinea, .IndiceLayer = gelato});
+            for (int v = 0; v < 10; ++v)
+                Database.ListaEntita.Aggiungi(seguito(Genere::Polilinea, 0));
+        } else if (i % 5000 == 0) {
+            Database.ListaEntita.Aggiungi({.TipoEntita = Genere::Blocco, .IndiceLayer = gelato});
+            Database.ListaEntita.Aggiungi(seguito(Genere::Testo, 0));
+            Database.ListaEntita.Aggiungi(seguito(Genere::Testo, gelato));
+        } else {
+            Database.ListaEntita.Aggiungi({.TipoEntita = Genere::Punto,
+                                           .StatoSelezione = static_cast<std::int16_t>(i % 3 == 0),
+                                           .IndiceLayer = i % 11 == 0 ? gelato : 0});
+        }
+    }
+    std::vector<std::uint16_t> attesi;
+    int entita = 0;
+    int selezionate = 0;
+    const InfoEntita* testa = nullptr;
+    for (const InfoEntita& record : Database.ListaEntita) {
+        testa = record.Testa() ? &record : testa;
+        const int layer = testa && testa->TipoEntita == record.TipoEntita ? testa->IndiceLayer : record.IndiceLayer;
+        attesi.push_back(layer == gelato ? 1 : 0);
+        entita += record.Testa();
+        selezionate += record.Testa() && record.Selezionata();
+    }
+
+    AggiornaVisibilitaEntita();
+    AggiornaStatoOggetti();
+    std::vector<std::uint16_t> stati;
+    for (const InfoEntita& record : Database.ListaEntita)
+        stati.push_back(record.StatoLayer);
+    EXPECT_EQ(stati, attesi);
+    EXPECT_EQ(stati[32768 + 2], 1) << "a vertex in the second piece";
+    EXPECT_EQ(Database.ContatoreEntita, entita);
+    EXPECT_EQ(Database.ContatoreSelezionati, selezionate);
 }
 
 } // namespace korvine

@@ -72,6 +72,13 @@ TEST_F(Rigenerazione, FastShowsWhatPlainShowsAtEveryZoomAndAfterEveryChange)
     CreaEntitaLinea({.Tinta = Tinta, .StatoLayer = 1}, NelCampo(0, 70), NelCampo(90, 70));
     CreaArea({}, {.Modello = RiempimentoSolido}, std::array{NelCampo(70, 1), NelCampo(90, 1), NelCampo(80, 9)});
     CreaEntitaTesto({}, {.Testo = "Vigna", .Punto = NelCampo(10, 55), .Altezza = 4, .FattoreLarghezza = 2});
+    // Texts that are bars when the view is far, but for the marks of their insertion points.
+    CreaEntitaTesto(
+        {.Tinta = Tinta},
+        {.Testo = "Palo 7", .Punto = NelCampo(40, 5), .Altezza = 2, .Rotazione = 2.5, .FattoreLarghezza = -1});
+    CreaEntitaTesto({}, {.Testo = "Filare\nSud", .Punto = NelCampo(60, 60), .Altezza = 3, .Rotazione = 0.3});
+    CreaEntitaTesto({}, {.Testo = "\nNord", .Punto = NelCampo(70, 20), .Altezza = 3});
+    Impostazioni.PuntoInserimentoTesti = false;
     CreaPolilinea({}, std::array{Vertice{NelCampo(2, 20), 0.5}, Vertice{NelCampo(12, 40)}, Vertice{NelCampo(3, 50)}});
 
     ComeDaiRecord();
@@ -84,6 +91,16 @@ TEST_F(Rigenerazione, FastShowsWhatPlainShowsAtEveryZoomAndAfterEveryChange)
         [] {
             Vista.Inquadra({3, Campo - Punto2D{500, 500}});
         },
+        // A setting asks for a whole repaint.
+        [this] {
+            Impostazioni.PuntoInserimentoTesti = true;
+            rigeneratore.Invalida();
+        },
+        [this] {
+            Impostazioni.PuntoInserimentoTesti = false;
+            rigeneratore.Invalida();
+        },
+        [] { Database.ListaStiliTesto.Modifica(0).FattoreLarghezza = 3; },
         [] {
             Vista.Inquadra({1e-6, NelCampo(39.9996, 29.9997).XY()});
         },
@@ -240,9 +257,8 @@ TEST_F(Rigenerazione, BandsOnAnyNumberOfThreadsPaintWhatOneThreadPaintsWhole)
 TEST_F(Rigenerazione, AStoredLayoutsLabelsPaintTheSameOnAnyNumberOfThreads)
 {
     // Names, descriptions and heights by the ten thousand, which each band's canvas stamps once it has drawn its first
-    // thousands: the stamps keep to the rows of their band, whatever the number of threads.
-    Impostazioni.ModoRigenerazione = 1;
-    Vista.Inquadra({0.05, Campo});
+    // thousands: the stamps keep to the rows of their band, whatever the number of threads. Further out they are bars.
+    Impostazioni.PuntoInserimentoTesti = false;
     for (int i = 0; i < 12000; ++i) {
         const Punto3D punto = NelCampo(i % 100 * 0.41, i / 100 * 0.27);
         const QString descrizione = i % 5 == 0 ? "PALO + PIANTA" : "PIANTA";
@@ -251,12 +267,18 @@ TEST_F(Rigenerazione, AStoredLayoutsLabelsPaintTheSameOnAnyNumberOfThreads)
                         {.Testo = descrizione, .Punto = punto - Punto3D{0, 0.1, 0}, .Altezza = 0.2});
         CreaEntitaTesto({.Tinta = 0xFFFF00}, {.Testo = "0.000", .Punto = punto + Punto3D{0, 0.1, 0}, .Altezza = 0.2});
     }
-    TelaImmagine attesa({800, 600});
-    Rigeneratore(1).Aggiorna(attesa);
-    for (const int fili : {2, 3, 8}) {
-        TelaImmagine tela({800, 600});
-        Rigeneratore(fili).Aggiorna(tela);
-        EXPECT_TRUE(tela.Immagine() == attesa.Immagine()) << fili << " threads";
+    for (const double scala : {0.05, 0.4}) {
+        Vista.Inquadra({scala, Campo});
+        TelaImmagine attesa({800, 600});
+        Impostazioni.ModoRigenerazione = 0;
+        Rigeneratore(1).Aggiorna(attesa);
+        Impostazioni.ModoRigenerazione = 1;
+        for (const int fili : {1, 2, 3, 8}) {
+            TelaImmagine tela({800, 600});
+            Rigeneratore(fili).Aggiorna(tela);
+            EXPECT_TRUE(tela.Immagine() == attesa.Immagine())
+                << scala << " world units a pixel, " << fili << " threads";
+        }
     }
 }
 
@@ -382,6 +404,48 @@ TEST_F(Rigenerazione, ALargeDrawingIsMeasuredWholeThoughInPieces)
     CalcolaEstensioneVisibile();
     EXPECT_EQ(Database.EstensioniDisegno.Pianta, (Rettangolo{NelCampo(0, -45).XY(), NelCampo(299, 327 * 0.1).XY()}));
     EXPECT_EQ(Database.EstensioniDisegno.MinZ, 0);
+}
+
+TEST_F(Rigenerazione, EntitiesAddedWhileExtentsAreSuspendedAreMeasuredWholeAsOneByOne)
+{
+    const auto disegna = [] {
+        CreaEntitaTesto({}, {.Testo = "P12", .Punto = NelCampo(-20, 40), .Altezza = 1.8, .Rotazione = 0.7});
+        CreaEntitaPunto({}, ConQuota(NelCampo(300, -7).XY(), -4));
+        CreaPolilinea({}, std::vector{NelCampo(0, 0), ConQuota(NelCampo(40, 120).XY(), 9)});
+    };
+    const auto svuota = [] {
+        Database.ListaEntita.ModificaTutto().clear();
+        Database.ContatoreEntita = 0;
+    };
+    disegna();
+    const Estensione unoAUno = Database.EstensioniDisegno;
+    CalcolaEstensioneTotale();
+    ASSERT_EQ(Database.EstensioniDisegno.Pianta, unoAUno.Pianta);
+
+    svuota();
+    const Estensione prima{{NelCampo(1, 1).XY(), NelCampo(2, 2).XY()}, 0, 0};
+    Database.EstensioniDisegno = prima;
+    {
+        const EstensioniSospese sospese;
+        const EstensioniSospese dentro;
+        disegna();
+    }
+    EXPECT_EQ(Database.EstensioniDisegno.Pianta, prima.Pianta) << "left as they were";
+    CalcolaEstensioneTotale();
+    EXPECT_EQ(Database.EstensioniDisegno.Pianta, unoAUno.Pianta);
+    EXPECT_EQ(Database.EstensioniDisegno.MinZ, unoAUno.MinZ);
+    EXPECT_EQ(Database.EstensioniDisegno.MaxZ, unoAUno.MaxZ);
+    CreaEntitaPunto({}, NelCampo(-30, 0));
+    EXPECT_EQ(Database.EstensioniDisegno.Pianta.Min.X, NelCampo(-30, 0).X) << "kept again once it has gone";
+
+    svuota();
+    Database.EstensioniDisegno = prima;
+    {
+        const EstensioniSospese sospese;
+        CreaEntitaAttributo({}, {.Testo = "QUOTA", .Punto = NelCampo(10, 95), .Altezza = 2},
+                            {.Tipo = TipoTesto::AttributoDiBlocco});
+    }
+    EXPECT_EQ(Database.EstensioniDisegno.Pianta, prima.Pianta) << "nor does a block's attribute";
 }
 
 TEST_F(Rigenerazione, AZoomWindowTakesCornersInAnyOrderButNotASinglePoint)

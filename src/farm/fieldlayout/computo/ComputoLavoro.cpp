@@ -9,6 +9,7 @@
 #include "farm/jobs/plan/Planimetria.h"
 #include "platform/Conversioni.h"
 #include "platform/Memoria.h"
+#include "platform/ScritturaDisco.h"
 
 #include <array>
 
@@ -143,6 +144,8 @@ void DisegnaComputo(const CCompSesto& computo)
 
 Esito SalvaComputoSesto(const CCompSesto& computo)
 {
+    // The old table and plan are freed once the reports too are on the disk.
+    const RilascioDifferito rilascio;
     const DescrizioniGenerate descrizioni;
     std::size_t generati = 0;
     for (const CFilaComputo& fila : computo.File)

@@ -38,7 +38,12 @@ void Percorri(const Passata& p, int verso, int contatore, bool ancheFine, bool p
     const int primo = verso > 0 ? 0 : 1;
     if (a < primo)
         return;
-    for (auto passo = static_cast<std::int64_t>(std::max<double>(primo, da)); passo <= a; ++passo) {
+    const auto primoPasso = static_cast<std::int64_t>(std::max<double>(primo, da));
+    // Room for every step tried, up to a long row's worth: most of them are plants.
+    constexpr double MassimoRiservato = 1 << 16;
+    if (const double passi = a - static_cast<double>(primoPasso) + 1; passi > 0)
+        punti.reserve(static_cast<std::size_t>(std::min(passi, MassimoRiservato)));
+    for (auto passo = primoPasso; passo <= a; ++passo) {
         const double t = verso * passo * p.Passo;
         const Punto2D punto = p.Base + p.Versore * (passo == 0 && primoInterno ? RientroPrimaPianta : t);
         const double d1 = CalcolaDistanza(punto, p.Fila.Inizio.Punto);
@@ -71,6 +76,7 @@ void CalcolaPaliFila(const CCompSesto& computo, CFilaComputo& fila, bool prima)
     Percorri(passata, -1, 0, false, false, indietro);
     std::vector<CPalo> avanti;
     Percorri(passata, 1, computo.PianteFraPali, true, prima, avanti);
+    fila.Piante.reserve(indietro.size() + avanti.size());
     fila.Piante.assign(indietro.rbegin(), indietro.rend());
     fila.Piante.insert(fila.Piante.end(), avanti.begin(), avanti.end());
     fila.ContaPali = static_cast<int>(std::ranges::count(fila.Piante, TipoPalo::Palo, &CPalo::Tipo));

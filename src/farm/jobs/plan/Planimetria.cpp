@@ -10,6 +10,7 @@
 #include "cad/core/Tabelle.h"
 #include "cad/drawingfiles/Prototipo.h"
 #include "cad/drawingfiles/Salvataggio.h"
+#include "cad/entities/Creazione.h"
 #include "cad/snapselect/Zoom.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/CampiQuota.h"
@@ -63,9 +64,13 @@ void DisegnaESalva(const OpzioniPuntiPlanimetria& opzioni, const TabellePlanimet
 {
     const Clessidra clessidra;
     Database.DisegnoModificato = true; // until it has really been saved
-    DisegnaPuntiPlanimetria(opzioni, tabelle);
-    if (Agganci.DisegnaPivot)
-        Agganci.DisegnaPivot();
+    {
+        // The zoom below measures the whole drawing.
+        const EstensioniSospese sospese;
+        DisegnaPuntiPlanimetria(opzioni, tabelle);
+        if (Agganci.DisegnaPivot)
+            Agganci.DisegnaPivot();
+    }
     AggiornaVisibilitaEntita();
     AggiornaStatoOggetti();
     EseguiZoomEstensione({.Annullabile = false, .Tutto = true});
