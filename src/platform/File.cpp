@@ -166,6 +166,22 @@ Risultato<QByteArray> LeggiFileInPezzi(const QString& percorso)
     return byte;
 }
 
+qint64 LeggiDaAperto(int descrittore, qint64 posizione, std::span<char> byte)
+{
+    qint64 letti = 0;
+    while (letti < std::ssize(byte)) {
+        const ssize_t blocco = pread(descrittore, byte.data() + letti, byte.size() - letti, posizione + letti);
+        if (blocco < 0 && errno == EINTR)
+            continue;
+        if (blocco < 0)
+            return -errno;
+        if (blocco == 0)
+            break;
+        letti += blocco;
+    }
+    return letti;
+}
+
 Risultato<InizioFile> LeggiInizioFile(const QString& percorso, qint64 massimo)
 {
     QFile file(RisolviPercorso(percorso));

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
 
 class QIODevice;
 
@@ -23,6 +24,9 @@ struct InizioFile {
     qint64 Dimensione = 0;
 };
 Risultato<InizioFile> LeggiInizioFile(const QString& percorso, qint64 massimo);
+/// Fills as much of `byte` as an open file holds from `posizione` on, from any thread, and gives how much that is, or
+/// the error's number negated.
+qint64 LeggiDaAperto(int descrittore, qint64 posizione, std::span<char> byte);
 /// The lines of a text file, decoded by `DecodificaTesto`.
 Risultato<QStringList> LeggiRighe(const QString& percorso);
 

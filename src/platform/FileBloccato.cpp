@@ -1,16 +1,20 @@
 #include "platform/FileBloccato.h"
 
 #include "platform/Esito.h"
+#include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "platform/ScritturaDisco.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <thread>
 
 namespace korvine {
 
@@ -28,7 +32,10 @@ Errore ErroreDiScrittura(const QString& percorso)
     return Errore(TraduciFormato("Impossibile scrivere il file %s: %s", percorso, causa));
 }
 
-bool ScriviTutto(int descrittore, qint64 posizione, std::initializer_list<QByteArrayView> parti)
+} // namespace
+
+bool FileBloccato::ScriviTutto(int descrittore, qint64 posizione, std::initializer_list<QByteArrayView> parti,
+                               const DuranteLaScrittura& durante) const
 {
     qint64 avviati = posizione;
     for (QByteArrayView resto : parti) {
@@ -47,10 +54,28 @@ bool ScriviTutto(int descrittore, qint64 posizione, std::initializer_list<QByteA
             }
         }
     }
-    return fdatasync(descrittore) == 0;
+    if (!durante)
+        return fdatasync(descrittore) == 0;
+    // Pages on their way to the disk can be read meanwhile. The descriptor stays the caller's.
+    FileBloccato scritto(m_percorso, descrittore);
+    const auto lascia = qScopeGuard([&] { scritto.m_descrittore = -1; });
+    bool sincronizzato = false;
+    int causa = 0;
+    const auto sincronizza = [&] {
+        sincronizzato = fdatasync(descrittore) == 0;
+        causa = errno;
+    };
+    std::optional<std::jthread> aiutante;
+    try {
+        aiutante.emplace(sincronizza);
+    } catch (const std::system_error&) { // no thread to spare: one after the other, then
+        sincronizza();
+    }
+    durante(scritto);
+    aiutante.reset();
+    errno = causa;
+    return sincronizzato;
 }
-
-} // namespace
 
 FileBloccato::FileBloccato(const QString& percorso) : m_percorso(RisolviPercorso(percorso))
 {
@@ -67,6 +92,8 @@ FileBloccato::FileBloccato(const QString& percorso) : m_percorso(RisolviPercorso
 
 FileBloccato::~FileBloccato()
 {
+    if (m_descrittore < 0)
+        return;
     // A child between fork and exec shares the descriptor, and would keep the lock for a moment.
     flock(m_descrittore, LOCK_UN);
     close(m_descrittore);
@@ -90,13 +117,30 @@ QByteArray FileBloccato::Leggi() const
     return byte;
 }
 
-void FileBloccato::Scrivi(qint64 posizione, std::initializer_list<QByteArrayView> parti)
+qint64 FileBloccato::Dimensione() const
 {
-    if (!ScriviTutto(m_descrittore, posizione, parti))
+    struct stat stato {};
+    return fstat(m_descrittore, &stato) == 0 ? stato.st_size : -1;
+}
+
+qint64 FileBloccato::Leggi(qint64 posizione, std::span<char> byte) const
+{
+    const qint64 letti = LeggiDaAperto(m_descrittore, posizione, byte);
+    if (letti < 0) {
+        errno = int(-letti);
+        throw ErroreDiLettura(m_percorso);
+    }
+    return letti;
+}
+
+void FileBloccato::Scrivi(qint64 posizione, std::initializer_list<QByteArrayView> parti,
+                          const DuranteLaScrittura& durante)
+{
+    if (!ScriviTutto(m_descrittore, posizione, parti, durante))
         throw ErroreDiScrittura(m_percorso);
 }
 
-void FileBloccato::Sostituisci(std::initializer_list<QByteArrayView> parti)
+void FileBloccato::Sostituisci(std::initializer_list<QByteArrayView> parti, const DuranteLaScrittura& durante)
 {
     const QByteArray destinazione = QFile::encodeName(QFileInfo(m_percorso).canonicalFilePath());
     QByteArray provvisorio = destinazione + ".XXXXXX";
@@ -107,7 +151,7 @@ void FileBloccato::Sostituisci(std::initializer_list<QByteArrayView> parti)
     if (struct stat vecchio; fstat(m_descrittore, &vecchio) == 0)
         fchmod(nuovo, vecchio.st_mode);
 
-    if (!ScriviTutto(nuovo, 0, parti) || rename(provvisorio.constData(), destinazione.constData()) != 0) {
+    if (!ScriviTutto(nuovo, 0, parti, durante) || rename(provvisorio.constData(), destinazione.constData()) != 0) {
         const Errore errore = ErroreDiScrittura(m_percorso);
         close(nuovo);
         unlink(provvisorio.constData());

@@ -4,7 +4,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
+#include <span>
 
 namespace korvine {
 
@@ -19,11 +21,22 @@ public:
     /// Whether the path now leads to another file, or to none.
     bool Soppiantato() const;
     QByteArray Leggi() const;
-    void Scrivi(qint64 posizione, std::initializer_list<QByteArrayView> parti);
+    /// Of the file open now; -1 where that cannot be told.
+    qint64 Dimensione() const;
+    /// Gives as much of `byte` as the file holds from `posizione` on: fewer bytes only at its end.
+    qint64 Leggi(qint64 posizione, std::span<char> byte) const;
+    /// The reading that `durante` is given: the file that the bytes just written are in, whole, while the disk makes
+    /// them sure. It must not throw.
+    using DuranteLaScrittura = std::function<void(const FileBloccato& scritto)>;
+    void Scrivi(qint64 posizione, std::initializer_list<QByteArrayView> parti, const DuranteLaScrittura& durante = {});
     /// Writes a new file beside this one and renames it; the lock passes to it.
-    void Sostituisci(std::initializer_list<QByteArrayView> parti);
+    void Sostituisci(std::initializer_list<QByteArrayView> parti, const DuranteLaScrittura& durante = {});
 
 private:
+    FileBloccato(const QString& percorso, int descrittore) : m_percorso(percorso), m_descrittore(descrittore) {}
+    bool ScriviTutto(int descrittore, qint64 posizione, std::initializer_list<QByteArrayView> parti,
+                     const DuranteLaScrittura& durante) const;
+
     QString m_percorso;
     int m_descrittore = -1;
 };

@@ -1,5 +1,7 @@
 #include "platform/Memoria.h"
 
+#include "platform/Squadra.h"
+
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -34,6 +36,9 @@ namespace {
 constexpr int MADV_POPULATE_WRITE = 23; // Linux 5.14 and later; older kernels refuse it, and the filling faults alone.
 #endif
 
+/// The pages that a helper of `ProvvediPagine` asks for at a time.
+constexpr int PagineDaProvvedere = 256;
+
 /// How far ahead of the filling the helper keeps, and how much it asks for at a time.
 constexpr std::size_t Pagina = 4096;
 constexpr std::size_t Anticipo = 2 << 20;
@@ -42,6 +47,18 @@ constexpr std::size_t Fetta = 512 << 10;
 constexpr std::size_t Basta = std::numeric_limits<std::size_t>::max();
 
 } // namespace
+
+void ProvvediPagine(const void* blocco, std::size_t byte)
+{
+    const auto indirizzo = reinterpret_cast<std::uintptr_t>(blocco);
+    const std::uintptr_t inizio = (indirizzo + Pagina - 1) / Pagina * Pagina;
+    const std::uintptr_t fine = (indirizzo + byte) / Pagina * Pagina;
+    if (fine < inizio + PagineDaProvvedere * Pagina)
+        return;
+    EseguiAPezzi(int((fine - inizio) / Pagina), PagineDaProvvedere, [&](int da, int a) {
+        madvise(reinterpret_cast<void*>(inizio + da * Pagina), (a - da) * Pagina, MADV_POPULATE_WRITE);
+    });
+}
 
 PagineAnticipate::PagineAnticipate(const void* blocco, std::size_t byte, int fili)
 {

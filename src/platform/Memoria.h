@@ -11,6 +11,10 @@ namespace korvine {
 /// For a block that is about to be filled: with small pages, faulting them in takes longer than the filling.
 void PreferisciPagineGrandi(const void* blocco, std::size_t byte);
 
+/// Has the host provide the pages of a large block that is about to be filled, on a team of threads: faulted in one by
+/// one by the thread that fills it, they would take longer than the filling. It reads and writes nothing of the block.
+void ProvvediPagine(const void* blocco, std::size_t byte);
+
 /// Gives the whole pages within a block of private memory back to the host. The block stays allocated, and what lay
 /// there reads as zeros: only for bytes that will not be read again.
 void RestituisciPagine(void* blocco, std::size_t byte);

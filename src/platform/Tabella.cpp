@@ -9,6 +9,8 @@
 #include "platform/Tentativi.h"
 #include "platform/Testo.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,10 +26,27 @@ bool StessoFormato(const Campo& a, const Campo& b)
     return a.Tipo == b.Tipo && a.Larghezza == b.Larghezza && a.Decimali == b.Decimali;
 }
 
+/// A header is never longer.
+constexpr qint64 IntestazioneMassima = 1 << 16;
+
 /// How many records a file of that size holds whole.
 qint64 Presenti(const IntestazioneTabella& intestazione, qint64 dimensione)
 {
     return (dimensione - intestazione.Lunghezza) / intestazione.LunghezzaRecord;
+}
+
+Errore Incompleto(const QString& percorso, qint64 presenti, qint64 attesi)
+{
+    return Errore(TraduciFormato("Il file %s è incompleto: contiene %d record su %d", percorso, presenti, attesi));
+}
+
+/// Fills as much of `byte` as the file holds from `posizione`, and gives how much that is.
+qint64 LeggiTratto(const QFile& file, qint64 posizione, std::span<char> byte)
+{
+    const qint64 letti = LeggiDaAperto(file.handle(), posizione, byte);
+    if (letti < 0)
+        throw Errore(TraduciFormato("Impossibile leggere il file %s: %s", file.fileName(), qt_error_string(-letti)));
+    return letti;
 }
 
 } // namespace
@@ -59,7 +78,6 @@ Esito Tabella::Crea(const QString& percorso, const std::vector<Campo>& campi)
 
 std::optional<std::vector<Campo>> Tabella::LeggiCampi(const QString& percorso)
 {
-    constexpr qint64 IntestazioneMassima = 1 << 16;
     const auto inizio = LeggiInizioFile(percorso, IntestazioneMassima);
     if (!inizio)
         return std::nullopt;
@@ -90,6 +108,101 @@ Esito Tabella::Apri(const QString& percorso, Accesso accesso)
     return esito;
 }
 
+Tabella Tabella::CampiLetti(const QString& percorso, QByteArrayView inizio, qint64 dimensione)
+{
+    const auto intestazione = LeggiIntestazione(inizio);
+    if (!intestazione)
+        throw Errore(TraduciFormato("Il file %s è danneggiato o non è una tabella", percorso));
+    const qint64 presenti = Presenti(*intestazione, dimensione);
+    if (presenti < intestazione->NumeroRecord)
+        throw Incompleto(percorso, presenti, intestazione->NumeroRecord);
+    Tabella campi;
+    campi.m_percorso = percorso;
+    campi.AdottaIntestazione(inizio.first(intestazione->Lunghezza).toByteArray());
+    return campi;
+}
+
+int Tabella::Dichiarati() const
+{
+    return int(LeggiIntestazione(m_intestazione).value().NumeroRecord);
+}
+
+int Tabella::PezziDaLeggere(int numero)
+{
+    return numero < RecordPerSquadra ? 1 : (numero + RecordPerCompito - 1) / RecordPerCompito;
+}
+
+void Tabella::LeggiRecord(const Tabella& campi, const Lettore& lettore, const Lettura& lettura, int da, int a)
+{
+    Tabella letta;
+    letta.m_percorso = campi.m_percorso;
+    letta.m_intestazione = campi.m_intestazione;
+    letta.m_campi = campi.m_campi;
+    letta.m_posizioni = campi.m_posizioni;
+    letta.m_lunghezza = campi.m_lunghezza;
+    letta.m_primo = da;
+    letta.m_dati.resize(qsizetype(a - da) * letta.m_lunghezza);
+    const qint64 posizione = campi.m_intestazione.size() + qint64(da) * letta.m_lunghezza;
+    if (const qint64 letti = lettore(posizione, letta.m_dati); letti < letta.m_dati.size())
+        throw Incompleto(campi.m_percorso, da + letti / letta.m_lunghezza, campi.Dichiarati()); // cut short meanwhile
+    lettura.Leggi(letta, da, a);
+}
+
+void Tabella::LeggiPezzi(const Tabella& campi, const Lettore& lettore, const Lettura& lettura,
+                         std::vector<std::exception_ptr>& guasti)
+{
+    const int numero = campi.Dichiarati();
+    const int pezzi = PezziDaLeggere(numero);
+    guasti.resize(pezzi);
+    // Each piece has bytes of its own, which nothing else reads or changes.
+    const auto leggi = [&](int pezzo) {
+        try {
+            if (pezzi == 1)
+                LeggiRecord(campi, lettore, lettura, 0, numero);
+            else
+                LeggiRecord(campi, lettore, lettura, pezzo * RecordPerCompito,
+                            std::min(numero, (pezzo + 1) * RecordPerCompito));
+        } catch (...) {
+            guasti[pezzo] = std::current_exception();
+        }
+    };
+    if (pezzi == 1)
+        return leggi(0);
+    EseguiAPezzi(pezzi, 1, [&](int pezzo, int) { leggi(pezzo); });
+}
+
+void Tabella::RileggiDaCapo(const QString& percorso, const Lettore& lettore, qint64 dimensione, const Lettura& lettura)
+{
+    QByteArray inizio(std::min(dimensione, IntestazioneMassima), Qt::Uninitialized);
+    inizio.truncate(lettore(0, inizio));
+    const Tabella campi = CampiLetti(percorso, inizio, dimensione);
+    lettura.Prepara(campi, campi.Dichiarati());
+    std::vector<std::exception_ptr> guasti;
+    LeggiPezzi(campi, lettore, lettura, guasti);
+    LanciaPrimo(guasti);
+}
+
+void Tabella::LanciaPrimo(const std::vector<std::exception_ptr>& guasti)
+{
+    for (const std::exception_ptr& guasto : guasti)
+        if (guasto)
+            std::rethrow_exception(guasto);
+}
+
+Esito Tabella::LeggiAPezzi(const QString& percorso, const Lettura& lettura)
+{
+    return Tenta([&] {
+        if (!EsisteFile(percorso))
+            throw Errore(TraduciFormato("File %s non trovato !", percorso));
+        QFile file(RisolviPercorso(percorso));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw Errore(TraduciFormato("Impossibile leggere il file %s: %s", file.fileName(), file.errorString()));
+        RileggiDaCapo(
+            percorso, [&](qint64 posizione, std::span<char> byte) { return LeggiTratto(file, posizione, byte); },
+            file.size(), lettura);
+    });
+}
+
 void Tabella::Chiudi()
 {
     m_file.reset();
@@ -98,6 +211,7 @@ void Tabella::Chiudi()
     m_campi.clear();
     m_posizioni.clear();
     m_lunghezza = 0;
+    m_primo = 0;
     m_pendenti.reset();
     ++m_revisione;
 }
@@ -109,8 +223,7 @@ void Tabella::Interpreta(QByteArray byte)
         throw Errore(TraduciFormato("Il file %s è danneggiato o non è una tabella", m_percorso));
     const qint64 presenti = Presenti(*intestazione, byte.size());
     if (presenti < intestazione->NumeroRecord)
-        throw Errore(TraduciFormato("Il file %s è incompleto: contiene %d record su %d", m_percorso, presenti,
-                                    intestazione->NumeroRecord));
+        throw Incompleto(m_percorso, presenti, intestazione->NumeroRecord);
     AdottaIntestazione(byte.first(intestazione->Lunghezza));
     m_dati = std::move(byte.remove(0, intestazione->Lunghezza));
     m_dati.truncate(intestazione->NumeroRecord * m_lunghezza);
@@ -144,8 +257,8 @@ int Tabella::Indice(const Colonna& campo) const
 
 std::string_view Tabella::Grezzo(int record) const
 {
-    const qsizetype inizio = qsizetype(record) * m_lunghezza;
-    if (record < 0 || inizio >= m_dati.size())
+    const qsizetype inizio = qsizetype(record - m_primo) * m_lunghezza;
+    if (record < m_primo || inizio >= m_dati.size())
         throw Errore(TraduciFormato("Nel file %s manca il record %d", m_percorso, record + 1));
     return {m_dati.constData() + inizio, std::size_t(m_lunghezza)};
 }
@@ -194,6 +307,18 @@ std::optional<int> Tabella::Trova(const std::function<bool(int)>& condizione, in
 
 Esito Tabella::Modifica(const std::function<void()>& modifiche)
 {
+    return Memorizza(modifiche, nullptr, nullptr);
+}
+
+Esito Tabella::Modifica(const std::function<void()>& modifiche, const Lettura& rilettura, Esito& riletta)
+{
+    if (m_pendenti)
+        throw std::logic_error("a table is read back only after a change of its own");
+    return Memorizza(modifiche, &rilettura, &riletta);
+}
+
+Esito Tabella::Memorizza(const std::function<void()>& modifiche, const Lettura* rilettura, Esito* riletta)
+{
     if (m_pendenti) {
         modifiche();
         return {};
@@ -209,7 +334,7 @@ Esito Tabella::Modifica(const std::function<void()>& modifiche)
     m_pendenti = Pendenti{.RecordSalvati = NumeroRecord()};
     try {
         modifiche();
-        Salva();
+        Salva(rilettura, riletta);
         return {};
     } catch (const Errore& errore) {
         Ripristina();
@@ -227,32 +352,79 @@ void Tabella::Ripristina()
         Chiudi();
 }
 
-void Tabella::Salva()
+void Tabella::Salva(const Lettura* rilettura, Esito* riletta)
 {
     const Pendenti fatto = InModifica();
     m_pendenti.reset();
     const bool accodati = NumeroRecord() > fatto.RecordSalvati;
+    const FileBloccato& file = *m_file;
+    const auto lettore = [&](const FileBloccato& da) {
+        return [&da](qint64 posizione, std::span<char> byte) { return da.Leggi(posizione, byte); };
+    };
+    // Of the file as it now is, once all is written.
+    const auto rileggiDopo = [&] {
+        if (rilettura)
+            *riletta = Tenta([&] { RileggiDaCapo(m_percorso, lettore(file), file.Dimensione(), *rilettura); });
+    };
     if (!accodati && !fatto.Ritoccato && !fatto.Riscrivi)
-        return;
+        return rileggiDopo();
 
     ++m_revisione;
     AggiornaIntestazione(m_intestazione, NumeroRecord());
     if (fatto.Riscrivi || (accodati && fatto.Ritoccato)) {
-        m_file->Sostituisci({m_intestazione, m_dati, FineFile});
+        // The new file is whole before it is made sure on the disk, and renamed after.
+        FileBloccato::DuranteLaScrittura durante;
+        if (rilettura)
+            durante = [&](const FileBloccato& scritto) {
+                *riletta =
+                    Tenta([&] { RileggiDaCapo(m_percorso, lettore(scritto), scritto.Dimensione(), *rilettura); });
+            };
+        m_file->Sostituisci({m_intestazione, m_dati, FineFile}, durante);
         return;
     }
     const qsizetype inizio = qsizetype(fatto.Ritoccato.value_or(fatto.RecordSalvati)) * m_lunghezza;
     const qint64 posizione = m_intestazione.size() + inizio;
     if (!accodati) {
         m_file->Scrivi(posizione, {QByteArrayView(m_dati).sliced(inizio, m_lunghezza)});
-        return;
+        return rileggiDopo();
     }
     // New records count only once the header says so. Until then the end mark, which is all that some readers go by,
     // stays in place of their first byte.
     const QByteArrayView nuovi = QByteArrayView(m_dati).sliced(inizio);
-    m_file->Scrivi(posizione, {FineFile, nuovi.sliced(1), FineFile});
+    // Meanwhile the records are read back under the header still to come, and the first of them again, whole, once
+    // it and the header are written.
+    std::vector<std::exception_ptr> guasti;
+    std::optional<Tabella> campi;
+    FileBloccato::DuranteLaScrittura durante;
+    if (rilettura && PezziDaLeggere(NumeroRecord()) > 1)
+        durante = [&](const FileBloccato& scritto) {
+            *riletta = Tenta([&] {
+                campi = CampiLetti(m_percorso, m_intestazione, scritto.Dimensione());
+                rilettura->Prepara(*campi, NumeroRecord());
+                LeggiPezzi(*campi, lettore(scritto), *rilettura, guasti);
+            });
+        };
+    m_file->Scrivi(posizione, {FineFile, nuovi.sliced(1), FineFile}, durante);
     m_file->Scrivi(posizione, {nuovi.first(1)});
     m_file->Scrivi(0, {m_intestazione});
+    if (!durante)
+        return rileggiDopo();
+    if (!*riletta)
+        return;
+    QByteArray intestazione(m_intestazione.size(), Qt::Uninitialized);
+    if (!Tenta([&] { intestazione.truncate(file.Leggi(0, intestazione)); }) || intestazione != m_intestazione)
+        return rileggiDopo(); // changed meanwhile by another hand
+    *riletta = Tenta([&] {
+        std::exception_ptr& guasto = guasti[fatto.RecordSalvati / RecordPerCompito];
+        if (!guasto) {
+            try {
+                LeggiRecord(*campi, lettore(file), *rilettura, fatto.RecordSalvati, fatto.RecordSalvati + 1);
+            } catch (...) {
+                guasto = std::current_exception();
+            }
+        }
+        LanciaPrimo(guasti);
+    });
 }
 
 Tabella::Pendenti& Tabella::InModifica()
@@ -280,6 +452,11 @@ std::span<char> Tabella::CellaDaScrivere(int record, int campo)
 
 int Tabella::Aggiungi(int quanti)
 {
+    return Aggiungi(quanti, {});
+}
+
+int Tabella::Aggiungi(int quanti, const std::function<void(int record)>& scrivi)
+{
     InModifica();
     const int primo = NumeroRecord();
     if (quanti <= 0)
@@ -287,6 +464,9 @@ int Tabella::Aggiungi(int quanti)
     const qsizetype inizio = m_dati.size();
     m_dati.resize(inizio + qsizetype(quanti) * m_lunghezza);
     // The new bytes are not even zeroed yet: the first touch of so many fresh pages is shared out like their writing.
+    // Records beyond those stored are written without keeping account of them, so threads may share them; others are
+    // written here, in order, once blanked.
+    const bool inOrdine = scrivi && primo < InModifica().RecordSalvati;
     char* const nuovi = m_dati.data() + inizio;
     const auto svuota = [&](int da, int a) {
         std::fill(nuovi + qsizetype(da) * m_lunghezza, nuovi + qsizetype(a) * m_lunghezza, ' ');
@@ -295,11 +475,17 @@ int Tabella::Aggiungi(int quanti)
                 for (int record = da; record < a; ++record)
                     std::fill_n(nuovi + qsizetype(record) * m_lunghezza + m_posizioni[campo], m_campi[campo].Larghezza,
                                 '\0');
+        if (scrivi && !inOrdine)
+            for (int record = da; record < a; ++record)
+                scrivi(primo + record);
     };
     if (quanti < RecordPerSquadra)
         svuota(0, quanti);
     else
         EseguiAPezzi(quanti, RecordPerCompito, svuota);
+    if (inOrdine)
+        for (int record = primo; record < primo + quanti; ++record)
+            scrivi(record);
     return primo;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <span>
@@ -78,6 +79,17 @@ public:
 
     /// Closes what was open. The reason of a failure names the file.
     Esito Apri(const QString& percorso, Accesso accesso = Accesso::Esclusivo);
+    /// What a reading of every record asks for: `Prepara(campi, numeroRecord)` gets a table with the fields and no
+    /// record, then `Leggi(pezzo, da, a)` gets the records from `da` up to `a` in a table that holds those alone, under
+    /// their numbers in the file. A long table's pieces are read and handed on by a team of threads, each piece by
+    /// itself; the failure told is the one that a reading in order would tell. A change that reads its table back may
+    /// hand on the first record that it added twice, the second time as the file holds it at the end.
+    struct Lettura {
+        std::function<void(const Tabella& campi, int numeroRecord)> Prepara;
+        std::function<void(const Tabella& pezzo, int da, int a)> Leggi;
+    };
+    /// Reads every record as `Apri` with `Accesso::SolaLettura` would, without the whole file in memory at once.
+    static Esito LeggiAPezzi(const QString& percorso, const Lettura& lettura);
     void Chiudi();
     bool Aperta() const { return !m_intestazione.isEmpty(); }
     bool Scrivibile() const { return m_file != nullptr; }
@@ -106,9 +118,15 @@ public:
     /// Runs `modifiche` and stores all of its changes or, when it throws or the file cannot be written, none.
     /// A call inside another one is part of it, and its failure fails the outer one.
     Esito Modifica(const std::function<void()>& modifiche);
+    /// The same, not inside another change; where it stores the change, it then reads the file back as `LeggiAPezzi`
+    /// would, much of it while the disk makes the new bytes sure. `riletta` tells how that reading went.
+    Esito Modifica(const std::function<void()>& modifiche, const Lettura& rilettura, Esito& riletta);
 
     /// Appends blank records and gives the first.
     int Aggiungi(int quanti = 1);
+    /// The same, then runs `scrivi(record)` for each of them as `ScriviOgniRecord` would; many are blanked and written
+    /// together, a piece at a time, by the team.
+    int Aggiungi(int quanti, const std::function<void(int record)>& scrivi);
     /// Runs `scrivi(record)` for each record from `da` up to `a`, where each call writes its own record alone. When
     /// they are many and all were added by this change, a team of threads shares them; of several failures the one of
     /// the lowest record is thrown, as calls in order would throw it.
@@ -147,10 +165,25 @@ private:
         int Origine;
     };
 
+    using Lettore = std::function<qint64(qint64 posizione, std::span<char> byte)>;
+    /// The fields, from a header that the file of that size must hold whole; throws as `Apri` would.
+    static Tabella CampiLetti(const QString& percorso, QByteArrayView inizio, qint64 dimensione);
+    static int PezziDaLeggere(int numero);
+    /// Hands on the records from `da` up to `a`, read from `lettore` as a piece.
+    static void LeggiRecord(const Tabella& campi, const Lettore& lettore, const Lettura& lettura, int da, int a);
+    /// Reads the pieces of the records that the header of `campi` counts, and keeps each one's failure.
+    static void LeggiPezzi(const Tabella& campi, const Lettore& lettore, const Lettura& lettura,
+                           std::vector<std::exception_ptr>& guasti);
+    static void RileggiDaCapo(const QString& percorso, const Lettore& lettore, qint64 dimensione,
+                              const Lettura& lettura);
+    static void LanciaPrimo(const std::vector<std::exception_ptr>& guasti);
+    /// The records that the header counts.
+    int Dichiarati() const;
     void Interpreta(QByteArray byte);
     void AdottaIntestazione(QByteArray intestazione);
     void Ripristina();
-    void Salva();
+    Esito Memorizza(const std::function<void()>& modifiche, const Lettura* rilettura, Esito* riletta);
+    void Salva(const Lettura* rilettura, Esito* riletta);
     int Indice(const Colonna& campo) const;
     std::string_view Cella(int record, int campo) const;
     Pendenti& InModifica();
@@ -167,6 +200,7 @@ private:
     std::vector<Campo> m_campi;
     std::vector<int> m_posizioni;
     int m_lunghezza = 0;
+    int m_primo = 0; ///< The number in the file of the first record held: not 0 only in a piece of `LeggiAPezzi`.
     std::optional<Pendenti> m_pendenti;
     quint64 m_revisione = 0;
 };

@@ -13,6 +13,37 @@
 namespace korvine {
 namespace {
 
+/// Every record as a reading in pieces hands it on, in the file's order.
+struct LettiAPezzi {
+    std::vector<std::string> Record;
+    Tabella::Lettura Lettura{.Prepara = [this](const Tabella&, int numero) { Record.assign(numero, {}); },
+                             .Leggi =
+                                 [this](const Tabella& pezzo, int da, int a) {
+                                     for (int record = da; record < a; ++record)
+                                         Record[record] = pezzo.Grezzo(record);
+                                 }};
+};
+
+/// The records of the table as it opens, or why it does not.
+Risultato<std::vector<std::string>> RecordAperti(const QString& percorso)
+{
+    Tabella tabella;
+    if (const Esito apertura = tabella.Apri(percorso, Accesso::SolaLettura); !apertura)
+        return Errore(apertura.Motivo());
+    std::vector<std::string> record;
+    for (int i = 0; i < tabella.NumeroRecord(); ++i)
+        record.emplace_back(tabella.Grezzo(i));
+    return record;
+}
+
+void ComeAperta(const Esito& letta, const LettiAPezzi& letti, const QString& percorso)
+{
+    const auto aperti = RecordAperti(percorso);
+    ASSERT_EQ(letta.Motivo(), aperti.Motivo());
+    if (aperti)
+        EXPECT_TRUE(letti.Record == *aperti);
+}
+
 class TabellaTest : public testing::Test {
 protected:
     TabellaTest()
@@ -136,6 +167,45 @@ open(sys.argv[1], 'wb').write(head + b''.join(struct.pack('<11sc4xBB14x', *f) fo
     EXPECT_TRUE(insieme.contains(QByteArray(" 1    ") + QByteArray(4, '\0') + QByteArray(7, ' ') + ' '));
 }
 
+TEST_F(TabellaTest, ALongTableIsReadInPiecesAndReadBackAsItOpens)
+{
+    // Nine pieces, the last one short. Records 200 on are added by the first change, whose piece of record 200 is
+    // read back last; the second change rewrites the whole file.
+    constexpr int Numero = 8 * Tabella::RecordPerCompito + 1234;
+    ASSERT_TRUE(Accoda(QStringList(197, "x")));
+    const auto modifica = [&](const std::function<void()>& modifiche) {
+        LettiAPezzi riletti;
+        Esito riletta;
+        EXPECT_TRUE(tabella.Modifica(modifiche, riletti.Lettura, riletta));
+        ComeAperta(riletta, riletti, file);
+        LettiAPezzi letti;
+        ComeAperta(Tabella::LeggiAPezzi(file, letti.Lettura), letti, file);
+    };
+    modifica([&] {
+        tabella.ScriviOgniRecord(tabella.Aggiungi(Numero - 200), Numero, [&](int record) {
+            tabella.ScriviTesto(record, "NOME", QString::number(record));
+            tabella.ScriviReale(record, "VALORE", record * 0.25);
+        });
+    });
+    EXPECT_EQ(RecordAperti(file)->back(), " 340018500.25");
+    modifica([&] {
+        tabella.Inserisci(3);
+        tabella.ScriviTesto(3, "NOME", "nuovo");
+    });
+    EXPECT_EQ(RecordAperti(file)->at(3), " nuovo       ");
+
+    // Cut short in the middle of a piece, or by a byte, the table is refused for the same reason.
+    const QByteArray intera = cartella.Leggi("prova.tab");
+    const qsizetype record = tabella.Grezzo(0).size();
+    for (const qsizetype taglio : {qsizetype(20000) * record + 3, qsizetype(1)}) {
+        const QString percorso = cartella.Scrivi("corta.tab", intera.first(intera.size() - 1 - taglio));
+        LettiAPezzi letti;
+        const Esito letta = Tabella::LeggiAPezzi(percorso, letti.Lettura);
+        EXPECT_THAT(letta.Motivo().toStdString(), testing::HasSubstr("incompleto")) << taglio;
+        ComeAperta(letta, letti, percorso);
+    }
+}
+
 TEST_F(TabellaTest, CutOrGarbledFilesAreNamedAndNeverCrash)
 {
     const QByteArray sano = cartella.Leggi("prova.tab");
@@ -144,8 +214,13 @@ TEST_F(TabellaTest, CutOrGarbledFilesAreNamedAndNeverCrash)
     for (int i = 0; i < sano.size() - 1; ++i) {
         EXPECT_TRUE(rotta.Apri(cartella.Scrivi("rotta.tab", sano.left(i))).Motivo().contains("rotta.tab")) << i;
         EXPECT_FALSE(Tabella::LeggiCampi(rotta.Percorso())) << i;
+        LettiAPezzi letti;
+        EXPECT_EQ(Tabella::LeggiAPezzi(rotta.Percorso(), letti.Lettura).Motivo(),
+                  rotta.Apri(rotta.Percorso()).Motivo());
         for (const char byte : {'\0', 'I', '\xFF'}) {
             const Esito apertura = rotta.Apri(cartella.Scrivi("rotta.tab", QByteArray(sano).replace(i, 1, &byte, 1)));
+            LettiAPezzi letti;
+            ComeAperta(Tabella::LeggiAPezzi(rotta.Percorso(), letti.Lettura), letti, rotta.Percorso());
             // The fields alone are read as the whole table would be.
             EXPECT_EQ(Tabella::LeggiCampi(rotta.Percorso()), apertura ? std::optional(rotta.Campi()) : std::nullopt)
                 << i;

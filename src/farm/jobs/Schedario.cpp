@@ -2,6 +2,7 @@
 
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/Tracciato.h"
+#include "platform/Memoria.h"
 #include "platform/Percorsi.h"
 #include "platform/Squadra.h"
 #include "platform/Tentativi.h"
@@ -9,6 +10,20 @@
 namespace korvine {
 
 namespace {
+
+/// So many blank records. A long list's pages are provided by a team first: faulted in by this thread alone as it
+/// builds the records, they take longer than the reading that fills them.
+template <class T>
+std::vector<T> RecordVuoti(int numero)
+{
+    std::vector<T> elenco;
+    if (numero >= Tabella::RecordPerSquadra) {
+        elenco.reserve(numero);
+        ProvvediPagine(elenco.data(), numero * sizeof(T));
+    }
+    elenco.resize(numero);
+    return elenco;
+}
 
 template <class T>
 std::vector<T> LeggiTutti(const Tabella& tabella)
@@ -25,7 +40,7 @@ std::vector<T> LeggiTutti(const Tabella& tabella)
 
     // Each record is read by itself from bytes that nothing changes meanwhile, so the list is the same whatever thread
     // reads which, and so is the failure told.
-    std::vector<T> letti(numero);
+    std::vector<T> letti = RecordVuoti<T>(numero);
     EseguiAPezzi(numero, Tabella::RecordPerCompito, [&](int da, int a) {
         for (int record = da; record < a; ++record)
             letti[record] = tracciato.Leggi(tabella, record);
@@ -33,28 +48,54 @@ std::vector<T> LeggiTutti(const Tabella& tabella)
     return letti;
 }
 
+/// Every record into `letti`, each by itself, so that the list is the same whatever thread reads which. A short table
+/// comes in one piece, in order, and its records are built in place.
+template <class T>
+Tabella::Lettura LetturaIn(std::vector<T>& letti, std::optional<Tracciato<T>>& tracciato)
+{
+    return {.Prepara =
+                [&](const Tabella& campi, int numero) {
+                    tracciato.emplace(campi);
+                    letti.clear();
+                    if (numero >= Tabella::RecordPerSquadra)
+                        letti = RecordVuoti<T>(numero);
+                    else
+                        letti.reserve(numero);
+                },
+            .Leggi =
+                [&](const Tabella& pezzo, int da, int a) {
+                    for (int record = da; record < a; ++record)
+                        if (record < std::ssize(letti))
+                            letti[record] = tracciato->Leggi(pezzo, record);
+                        else
+                            letti.push_back(tracciato->Leggi(pezzo, record));
+                }};
+}
+
 template <class T>
 void Accoda(Tabella& tabella, std::span<const T> nuovi)
 {
     const Tracciato<T> tracciato(tabella);
-    const int primo = tabella.Aggiungi(int(nuovi.size()));
-    tabella.ScriviOgniRecord(primo, primo + int(nuovi.size()),
-                             [&](int record) { tracciato.Scrivi(tabella, record, nuovi[record - primo], true); });
+    const int primo = tabella.NumeroRecord();
+    tabella.Aggiungi(int(nuovi.size()),
+                     [&](int record) { tracciato.Scrivi(tabella, record, nuovi[record - primo], true); });
 }
 
-/// Makes record i a copy of the old record `origini[i]`, or a blank one where that is negative.
-void Ridisponi(Tabella& tabella, const std::vector<int>& origini)
+/// Whether record i is to be the old record `origini[i]`, or a blank one where that is negative, with the old records
+/// all kept in their places and only new ones after them.
+bool SoloAggiunti(const Tabella& tabella, const std::vector<int>& origini)
 {
     const int vecchi = tabella.NumeroRecord();
     const int quanti = int(origini.size());
     int alLoroPosto = 0;
     while (alLoroPosto < quanti && origini[alLoroPosto] == (alLoroPosto < vecchi ? alLoroPosto : -1))
         ++alLoroPosto;
-    if (alLoroPosto == quanti && quanti >= vecchi) {
-        tabella.Aggiungi(quanti - vecchi);
-        return;
-    }
+    return alLoroPosto == quanti && quanti >= vecchi;
+}
 
+/// Makes record i a copy of the old record `origini[i]`, or a blank one where that is negative.
+void Ridisponi(Tabella& tabella, const std::vector<int>& origini)
+{
     std::vector<std::string> grezzi;
     for (const int origine : origini)
         grezzi.emplace_back(origine < 0 ? "" : tabella.Grezzo(origine));
@@ -62,6 +103,32 @@ void Ridisponi(Tabella& tabella, const std::vector<int>& origini)
     for (const std::string& grezzo : grezzi)
         if (const int record = tabella.Aggiungi(); !grezzo.empty())
             tabella.ScriviGrezzo(record, grezzo);
+}
+
+/// Lets `modifica` change the list of records, then stores it in the table.
+template <class T>
+void Cambia(Tabella& tabella, const std::function<void(std::vector<T>&)>& modifica)
+{
+    std::vector<T> elenco = LeggiTutti<T>(tabella);
+    modifica(elenco);
+
+    const int vecchi = tabella.NumeroRecord();
+    std::vector<int> origini;
+    for (const T& voce : elenco)
+        origini.push_back(voce.Record < vecchi ? voce.Record : -1);
+    // Where the old records stay in place, the new ones are blanked and written together.
+    const bool soloAggiunti = SoloAggiunti(tabella, origini);
+    if (!soloAggiunti)
+        Ridisponi(tabella, origini);
+    const Tracciato<T> tracciato(tabella);
+    const auto scrivi = [&](int record) { tracciato.Scrivi(tabella, record, elenco[record], origini[record] < 0); };
+    const int primoAggiunto = std::min<int>(vecchi, std::ssize(elenco));
+    for (int record = 0; record < primoAggiunto; ++record)
+        scrivi(record);
+    if (soloAggiunti)
+        tabella.Aggiungi(int(std::ssize(elenco)) - vecchi, scrivi);
+    else
+        tabella.ScriviOgniRecord(primoAggiunto, std::ssize(elenco), scrivi);
 }
 
 std::optional<int> TrovaScheda(const Tabella& archivio, const QString& lavoro)
@@ -89,25 +156,44 @@ Esito Schedario<T>::InLettura(const std::function<void(const Tabella&)>& leggi) 
 }
 
 template <class T>
+Risultato<Tabella*> Schedario<T>::DaScrivere(Tabella& propria) const
+{
+    if (m_aperta)
+        return m_aperta;
+    if (m_sezione && !EsisteFile(m_file))
+        if (const Esito creazione = CreaTabellaDaStruttura(m_sezione, m_file); !creazione)
+            return Errore(creazione.Motivo());
+    if (const Esito apertura = propria.Apri(m_file); !apertura)
+        return Errore(apertura.Motivo());
+    return &propria;
+}
+
+template <class T>
 Esito Schedario<T>::InScrittura(const std::function<void(Tabella&)>& scrivi) const
 {
     Tabella propria;
-    if (!m_aperta) {
-        if (m_sezione && !EsisteFile(m_file))
-            if (const Esito creazione = CreaTabellaDaStruttura(m_sezione, m_file); !creazione)
-                return creazione;
-        if (const Esito apertura = propria.Apri(m_file); !apertura)
-            return apertura;
-    }
-    Tabella& tabella = m_aperta ? *m_aperta : propria;
-    return tabella.Modifica([&] { scrivi(tabella); });
+    const Risultato<Tabella*> tabella = DaScrivere(propria);
+    if (!tabella)
+        return Errore(tabella.Motivo());
+    return (*tabella)->Modifica([&] { scrivi(**tabella); });
 }
 
 template <class T>
 Risultato<std::vector<T>> Schedario<T>::Leggi() const
 {
     std::vector<T> letti;
-    if (const Esito esito = InLettura([&](const Tabella& tabella) { letti = LeggiTutti<T>(tabella); }); !esito)
+    if (m_aperta) {
+        if (const Esito esito = InLettura([&](const Tabella& tabella) { letti = LeggiTutti<T>(tabella); }); !esito)
+            return Errore(esito.Motivo());
+        return letti;
+    }
+    if (m_sezione && !EsisteFile(m_file))
+        return letti;
+
+    // Straight from the file into the records, a piece at a time.
+    std::optional<Tracciato<T>> tracciato;
+    const Esito esito = Tabella::LeggiAPezzi(m_file, LetturaIn(letti, tracciato));
+    if (!esito)
         return Errore(esito.Motivo());
     return letti;
 }
@@ -153,22 +239,30 @@ Esito Schedario<T>::Riscrivi(std::span<const T> record) const
 template <class T>
 Esito Schedario<T>::Modifica(const std::function<void(std::vector<T>&)>& modifica) const
 {
-    return InScrittura([&](Tabella& tabella) {
-        std::vector<T> elenco = LeggiTutti<T>(tabella);
-        modifica(elenco);
+    return InScrittura([&](Tabella& tabella) { Cambia(tabella, modifica); });
+}
 
-        const int vecchi = tabella.NumeroRecord();
-        std::vector<int> origini;
-        for (const T& voce : elenco)
-            origini.push_back(voce.Record < vecchi ? voce.Record : -1);
-        Ridisponi(tabella, origini);
-        const Tracciato<T> tracciato(tabella);
-        const auto scrivi = [&](int record) { tracciato.Scrivi(tabella, record, elenco[record], origini[record] < 0); };
-        const int primoAggiunto = std::min<int>(vecchi, std::ssize(elenco));
-        for (int record = 0; record < primoAggiunto; ++record)
-            scrivi(record);
-        tabella.ScriviOgniRecord(primoAggiunto, std::ssize(elenco), scrivi);
-    });
+template <class T>
+Esito Schedario<T>::Modifica(const std::function<void(std::vector<T>&)>& modifica,
+                             Risultato<std::vector<T>>& riletti) const
+{
+    if (m_aperta) {
+        const Esito esito = Modifica(modifica);
+        if (esito)
+            riletti = Leggi();
+        return esito;
+    }
+    Tabella propria;
+    const Risultato<Tabella*> tabella = DaScrivere(propria);
+    if (!tabella)
+        return Errore(tabella.Motivo());
+    std::vector<T> letti;
+    std::optional<Tracciato<T>> tracciato;
+    Esito riletta;
+    const Esito esito = propria.Modifica([&] { Cambia(propria, modifica); }, LetturaIn(letti, tracciato), riletta);
+    if (esito)
+        riletti = riletta ? Risultato<std::vector<T>>(std::move(letti)) : Errore(riletta.Motivo());
+    return esito;
 }
 
 template <class T>

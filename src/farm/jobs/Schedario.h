@@ -39,12 +39,17 @@ public:
     /// Lets `modifica` change, append, erase and reorder the records, or throw `Errore` to change nothing. Fields that
     /// `T` does not have follow their record.
     Esito Modifica(const std::function<void(std::vector<T>&)>& modifica) const;
+    /// The same; once the change is stored, `riletti` gets what `Leggi` would give just after: the file read back, much
+    /// of it while the disk makes the change sure.
+    Esito Modifica(const std::function<void(std::vector<T>&)>& modifica, Risultato<std::vector<T>>& riletti) const;
     /// Gives the number of records removed.
     Risultato<int> EliminaSe(const std::function<bool(const T&)>& condizione) const;
 
 private:
     Esito InLettura(const std::function<void(const Tabella&)>& leggi) const;
     Esito InScrittura(const std::function<void(Tabella&)>& scrivi) const;
+    /// The table to change: the one held open, or else `propria`, opened, and first created where that is due.
+    Risultato<Tabella*> DaScrivere(Tabella& propria) const;
 
     QString m_file;
     const char* m_sezione = nullptr;

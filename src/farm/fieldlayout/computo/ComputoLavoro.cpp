@@ -8,6 +8,7 @@
 #include "farm/jobs/plan/EntitaGenerate.h"
 #include "farm/jobs/plan/Planimetria.h"
 #include "platform/Conversioni.h"
+#include "platform/Memoria.h"
 #include "platform/ScritturaDisco.h"
 
 #include <array>
@@ -149,16 +150,18 @@ Esito SalvaComputoSesto(const CCompSesto& computo)
     std::size_t generati = 0;
     for (const CFilaComputo& fila : computo.File)
         generati += fila.Piante.size();
-    const Esito esito = PuntiDelLavoro().Modifica([&](std::vector<PuntoLavoro>& punti) {
+    Risultato<std::vector<PuntoLavoro>> riletti = std::vector<PuntoLavoro>();
+    const auto genera = [&](std::vector<PuntoLavoro>& punti) {
         std::erase_if(punti, [](const PuntoLavoro& p) { return p.Gruppo == GruppoPunto::SestoAutomatico; });
         punti.reserve(punti.size() + generati);
+        ProvvediPagine(punti.data() + punti.size(), generati * sizeof(PuntoLavoro));
         for (const CFilaComputo& fila : computo.File)
             for (const CPalo& pianta : fila.Piante)
                 punti.push_back(PuntoGenerato(pianta, descrizioni));
-    });
-    if (!esito)
+    };
+    if (const Esito esito = PuntiDelLavoro().Modifica(genera, riletti); !esito)
         return esito;
-    DisegnaPlanimetria();
+    DisegnaPlanimetria({.Punti = &riletti});
     ScriviReportComputo(computo);
     return {};
 }

@@ -100,7 +100,7 @@ EsitoPlanimetria DisegnaPlanimetria(const RichiestaPlanimetria& richiesta)
         return EsitoPlanimetria::Fermata;
     }
     // A damaged table stops the plan before the drawing, or the plan saved last, is lost.
-    const Risultato<TabellePlanimetria> tabelle = LeggiTabellePlanimetria();
+    const Risultato<TabellePlanimetria> tabelle = LeggiTabellePlanimetria(richiesta.Punti);
     if (!RiuscitoOAvvisa(tabelle))
         return EsitoPlanimetria::Fermata;
     if (!LavoroDaGuida())

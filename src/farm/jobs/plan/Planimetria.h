@@ -1,9 +1,12 @@
 // The plan of the current job: how every job command shows what it did.
 #pragma once
 
+#include "farm/jobs/RecordLavoro.h"
 #include "platform/Esito.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace korvine {
 
@@ -16,6 +19,9 @@ enum class LivelloPlanimetria {
 struct RichiestaPlanimetria {
     bool ConDialogo = false; ///< Otherwise it is drawn as the dialog last left the settings.
     LivelloPlanimetria Livello = LivelloPlanimetria::Segmenti;
+    /// The points as the change that asks for the plan has just read them back from their table, which the plan takes;
+    /// else the table is read.
+    Risultato<std::vector<PuntoLavoro>>* Punti = nullptr;
 };
 
 enum class EsitoPlanimetria { Disegnata = 0, Annullata = 1, Fermata = 2 };

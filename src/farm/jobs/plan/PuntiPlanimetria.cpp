@@ -208,9 +208,9 @@ void DisegnaLinee(const OpzioniPuntiPlanimetria& opzioni, const TabellePlanimetr
 
 } // namespace
 
-Risultato<TabellePlanimetria> LeggiTabellePlanimetria()
+Risultato<TabellePlanimetria> LeggiTabellePlanimetria(Risultato<std::vector<PuntoLavoro>>* riletti)
 {
-    auto punti = PuntiDelLavoro().Leggi();
+    auto punti = riletti ? std::move(*riletti) : PuntiDelLavoro().Leggi();
     if (!punti)
         return Errore(punti.Motivo());
     auto contorni = ContorniDelLavoro().Leggi();

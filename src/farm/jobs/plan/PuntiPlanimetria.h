@@ -30,8 +30,9 @@ struct TabellePlanimetria {
     std::vector<SegmentoLavoro> Contorni, Limiti;
 };
 
-/// Fails, naming the table, when one cannot be read; a caller then leaves the drawing as it is.
-Risultato<TabellePlanimetria> LeggiTabellePlanimetria();
+/// Fails, naming the table, when one cannot be read; a caller then leaves the drawing as it is. With `punti`, the
+/// points are taken from there, as a change has just read them back from their table.
+Risultato<TabellePlanimetria> LeggiTabellePlanimetria(Risultato<std::vector<PuntoLavoro>>* punti = nullptr);
 
 /// Gives the bottom right corner of the points drawn, if any. A job of the guidance system gets its swaths instead.
 /// A field in which no point has a height is passed over; without any other there is no linework either.
