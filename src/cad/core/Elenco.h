@@ -52,6 +52,14 @@ public:
         return Conta() - 1;
     }
     int Aggiungi(const T& elemento) { return Aggiungi(T(elemento)); }
+    /// Appends `quanti` elements made by default, an append like the others, for the caller to fill before anything
+    /// reads them.
+    std::span<T> AggiungiVuoti(int quanti)
+    {
+        m_elementi.resize(m_elementi.size() + quanti);
+        m_modifica = ++RevisioneDatabase;
+        return std::span<T>(m_elementi).last(quanti);
+    }
 
     /// Write access, for one change: do not keep the reference across a redraw or a search.
     T& Modifica(int indice)

@@ -71,6 +71,23 @@ int AggiungiRecord(InfoEntita&& record, Timbro operazione)
     return Database.ListaEntita.Aggiungi(std::move(record));
 }
 
+PostiTeste AggiungiPostiTeste(int quanti)
+{
+    const PostiTeste posti{Database.ListaEntita.AggiungiVuoti(quanti), Database.ProssimoHandle};
+    Database.ProssimoHandle += quanti;
+    Database.ContatoreEntita += quanti;
+    return posti;
+}
+
+void RitiraPostiTeste(const PostiTeste& posti)
+{
+    const int quanti = static_cast<int>(posti.Record.size());
+    std::vector<InfoEntita>& record = Database.ListaEntita.ModificaTutto();
+    record.resize(record.size() - quanti);
+    Database.ProssimoHandle = posti.PrimoHandle;
+    Database.ContatoreEntita -= quanti;
+}
+
 void AggiornaEstensione(int indiceTesta)
 {
     if (Sospese)

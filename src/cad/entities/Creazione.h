@@ -32,6 +32,17 @@ InfoEntita NuovoRecord(Genere genere, const Attributi& attributi, Ruolo ruolo = 
 /// unless it is a work record. The extents stay as they are.
 int AggiungiRecord(InfoEntita&& record, Timbro operazione);
 
+/// Room at the end of `ListaEntita` for heads of one record each, which the caller makes in place, on any thread,
+/// before anything reads them: the one at position i takes handle `PrimoHandle + i`, and none carries a stamp, as
+/// they leave no undo step. They are counted at once; the extents stay as they are.
+struct PostiTeste {
+    std::span<InfoEntita> Record;
+    std::int64_t PrimoHandle = 0;
+};
+PostiTeste AggiungiPostiTeste(int quanti);
+/// Takes back the room that the caller could not fill, and what it counted.
+void RitiraPostiTeste(const PostiTeste& posti);
+
 /// Widens `EstensioniDisegno` by the entity with that head, or starts them from it when it is the only one; nothing
 /// while `EstensioniSospese` lives.
 void AggiornaEstensione(int indiceTesta);

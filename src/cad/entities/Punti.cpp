@@ -32,12 +32,17 @@ void DisegnaFigura(Pittore& pittore, Punto2D punto, int figura, double misura)
 
 } // namespace
 
-int CreaEntitaPunto(const Attributi& attributi, const Punto3D& punto)
+InfoEntita RecordPunto(const Attributi& attributi, const Punto3D& punto)
 {
     InfoEntita record = NuovoRecord(Genere::Punto, attributi);
     record.ValoreTipoLinea = DaLayer;
     record.P1 = punto;
-    return AggiungiEntita(std::move(record), attributi.Operazione);
+    return record;
+}
+
+int CreaEntitaPunto(const Attributi& attributi, const Punto3D& punto)
+{
+    return AggiungiEntita(RecordPunto(attributi, punto), attributi.Operazione);
 }
 
 void DisegnaSimboloPunto(Pittore& pittore, Punto2D punto, int stile, double dimensione)

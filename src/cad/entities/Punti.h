@@ -17,6 +17,8 @@ enum CodiceSimbolo : int {
     SimboloQuadrato = 64,
 };
 
+/// The record of a point, without its handle.
+InfoEntita RecordPunto(const Attributi& attributi, const Punto3D& punto);
 int CreaEntitaPunto(const Attributi& attributi, const Punto3D& punto);
 
 /// Draws the symbol with lines, curves and dots. A positive `dimensione` is in pixels and a negative one in world

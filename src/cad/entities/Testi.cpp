@@ -47,6 +47,12 @@ InfoEntita RecordTesto(const Attributi& attributi, const Scritta& scritta)
     return record;
 }
 
+void RicordaAltezzaTesto(const InfoEntita& testo)
+{
+    UltimaAltezzaTesto =
+        CalcolaDistanza(ConvertiUcs(VersoUcs::DaMondo, testo.P1.XY()), ConvertiUcs(VersoUcs::DaMondo, testo.P2.XY()));
+}
+
 int CreaEntitaTesto(const Attributi& attributi, const Scritta& scritta)
 {
     return CreaEntitaAttributo(attributi, scritta, {.Tipo = TipoTesto::Testo});
@@ -59,8 +65,7 @@ int CreaEntitaAttributo(const Attributi& attributi, const Scritta& scritta, cons
     record.Etichetta = dati.Etichetta;
     record.Richiesta = dati.Richiesta;
     record.Opzioni = dati.Opzioni;
-    UltimaAltezzaTesto =
-        CalcolaDistanza(ConvertiUcs(VersoUcs::DaMondo, record.P1.XY()), ConvertiUcs(VersoUcs::DaMondo, record.P2.XY()));
+    RicordaAltezzaTesto(record);
     if (dati.Tipo != TipoTesto::AttributoDiBlocco)
         return AggiungiEntita(std::move(record), attributi.Operazione);
 

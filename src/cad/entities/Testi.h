@@ -27,6 +27,8 @@ struct DatiAttributo {
 
 /// The height of the last text made, in UCS units; 0 until there is one.
 inline double UltimaAltezzaTesto = 0;
+/// Sets `UltimaAltezzaTesto` from a text record, as making it does.
+void RicordaAltezzaTesto(const InfoEntita& testo);
 
 Scritta ScrittaDi(const InfoEntita& testo);
 /// The text that is drawn as this row.

@@ -17,9 +17,11 @@
 #include "farm/jobs/plan/Passate.h"
 #include "farm/jobs/plan/TestiPlanimetria.h"
 #include "platform/Conversioni.h"
+#include "platform/Squadra.h"
 #include "platform/Testo.h"
 
 #include <bit>
+#include <ranges>
 
 namespace korvine {
 namespace {
@@ -55,6 +57,70 @@ struct TestoDelPunto {
     LayerPlanimetria Layer;
 };
 
+/// Points from this many on are made on a team, in pieces of `PuntiPerPezzo`.
+constexpr std::size_t PuntiPerSquadra = 16384;
+constexpr int PuntiPerPezzo = 4096;
+
+/// What a walk over the points remembers of the last one, for its neighbours.
+struct MemoriaPunti {
+    QString UltimaDescrizione;
+    LayerPlanimetria* LayerUltimaDescrizione = nullptr;
+    std::optional<double> UltimaQuota;
+    QString TestoUltimaQuota;
+};
+
+/// Makes each entity at once, as the drawing's own.
+struct CreazioneDiretta {
+    static constexpr bool Crea = true;
+
+    void Punto(LayerPlanimetria& layer, const Punto3D& posizione)
+    {
+        CreaEntitaPunto(*layer, posizione);
+        Ingombro.Includi(posizione.XY());
+    }
+    void Testo(LayerPlanimetria& layer, const Scritta& scritta) { CreaEntitaTesto(*layer, scritta); }
+
+    Rettangolo& Ingombro;
+};
+
+/// Makes nothing: it counts the records of a piece, and the layers that it uses, in the order of their first use.
+struct ConteggioRecord {
+    static constexpr bool Crea = false;
+
+    void Punto(LayerPlanimetria& layer, const Punto3D& posizione)
+    {
+        Testo(layer);
+        Ingombro.Includi(posizione.XY());
+    }
+    void Testo(LayerPlanimetria& layer)
+    {
+        if (std::ranges::find(Layer, &layer) == Layer.end())
+            Layer.push_back(&layer);
+        ++Record;
+    }
+
+    int Record = 0;
+    std::vector<LayerPlanimetria*> Layer;
+    Rettangolo Ingombro;
+};
+
+/// Makes each record in its place in the room left at the end of the list, once every layer that it uses exists.
+struct CreazioneInPosto {
+    static constexpr bool Crea = true;
+
+    void Punto(LayerPlanimetria& layer, const Punto3D& posizione) { Posa(RecordPunto(*layer, posizione)); }
+    void Testo(LayerPlanimetria& layer, const Scritta& scritta) { Posa(RecordTesto(*layer, scritta)); }
+
+    void Posa(InfoEntita&& record)
+    {
+        record.Identificativo = Posti.PrimoHandle + Prossimo;
+        Posti.Record[Prossimo++] = std::move(record);
+    }
+
+    const PostiTeste& Posti;
+    int Prossimo;
+};
+
 class DisegnatorePunti {
 public:
     DisegnatorePunti(const OpzioniPuntiPlanimetria& opzioni, const std::vector<PuntoLavoro>& punti, const FileIni& ini)
@@ -70,47 +136,98 @@ public:
     /// The points of height field `numero`, with their heights written on text row `riga`.
     void Disegna(int numero, int riga, Punto2D spostamento)
     {
-        for (std::size_t i = 0; i < m_punti.size(); ++i) {
-            const PuntoLavoro& punto = m_punti[i];
-            const double quota = punto.Quota(numero);
-            const bool nota = QuotaNota(quota);
-            if (!nota && !m_opzioni.QuotaSconosciuta)
-                continue;
-            const Punto3D posizione = ConQuota(punto.XY() + spostamento, nota && !m_opzioni.QuotaZero ? quota : 0);
-            CreaEntitaPunto(*LayerDi(punto), posizione);
-            Ingombro.Includi(posizione.XY());
-
-            if (m_opzioni.Affianca || !m_nominati[i])
-                ScriviNome(punto, posizione);
-            m_nominati[i] = true;
-            if (nota)
-                Scrivi(m_quota, TestoQuota(quota), posizione + Punto3D{0, riga * m_quota.Misure.Distanza, 0});
+        const int quanti = static_cast<int>(m_punti.size());
+        if (m_punti.size() < PuntiPerSquadra || !EstensioniSospese::Attive()) {
+            MemoriaPunti memoria;
+            CreazioneDiretta diretta{Ingombro};
+            for (int i = 0; i < quanti; ++i)
+                DisegnaPunto(i, numero, riga, spostamento, diretta, memoria);
+            return;
         }
+
+        // The pieces are counted on the team first. Then, in order, what a first use changes (the layers) and where
+        // each piece's records begin; then the pieces are made on the team, each into its own room, so that the list
+        // is the one that making them in order leaves.
+        std::vector<ConteggioRecord> conteggi((quanti + PuntiPerPezzo - 1) / PuntiPerPezzo);
+        EseguiAPezzi(quanti, PuntiPerPezzo, [&](int da, int a) {
+            MemoriaPunti memoria;
+            for (int i = da; i < a; ++i)
+                DisegnaPunto(i, numero, riga, spostamento, conteggi[da / PuntiPerPezzo], memoria);
+        });
+        std::vector<int> inizi;
+        int record = 0;
+        for (const ConteggioRecord& conteggio : conteggi) {
+            inizi.push_back(std::exchange(record, record + conteggio.Record));
+            for (LayerPlanimetria* layer : conteggio.Layer)
+                **layer; // joins the drawing here, at its first use
+            if (!conteggio.Ingombro.Vuoto())
+                Ingombro.Includi(conteggio.Ingombro);
+        }
+        if (record == 0)
+            return;
+        const PostiTeste posti = AggiungiPostiTeste(record);
+        try {
+            EseguiAPezzi(quanti, PuntiPerPezzo, [&](int da, int a) {
+                MemoriaPunti memoriaPezzo;
+                CreazioneInPosto inPosto{posti, inizi[da / PuntiPerPezzo]};
+                for (int i = da; i < a; ++i)
+                    DisegnaPunto(i, numero, riga, spostamento, inPosto, memoriaPezzo);
+            });
+        } catch (...) {
+            RitiraPostiTeste(posti);
+            throw;
+        }
+        const auto ultimo =
+            std::ranges::find(posti.Record | std::views::reverse, Genere::Testo, &InfoEntita::TipoEntita);
+        if (ultimo != posti.Record.rend())
+            RicordaAltezzaTesto(*ultimo);
     }
 
     Rettangolo Ingombro;
 
 private:
-    /// Neighbours share their heights, and the points of a layout all lie at 0: the text of the last one is kept.
-    const QString& TestoQuota(double quota)
+    template <class Uscita>
+    void DisegnaPunto(int i, int numero, int riga, Punto2D spostamento, Uscita& uscita, MemoriaPunti& memoria)
     {
-        if (!m_ultimaQuota || std::bit_cast<std::uint64_t>(*m_ultimaQuota) != std::bit_cast<std::uint64_t>(quota)) {
-            m_ultimaQuota = quota;
-            m_testoUltimaQuota = TestoDecimali(quota, Impostazioni.DecimaliCoordinate);
-        }
-        return m_testoUltimaQuota;
+        const PuntoLavoro& punto = m_punti[i];
+        const double quota = punto.Quota(numero);
+        const bool nota = QuotaNota(quota);
+        if (!nota && !m_opzioni.QuotaSconosciuta)
+            return;
+        const Punto3D posizione = ConQuota(punto.XY() + spostamento, nota && !m_opzioni.QuotaZero ? quota : 0);
+        uscita.Punto(LayerDi(punto, memoria), posizione);
+
+        if (m_opzioni.Affianca || !m_nominati[i])
+            ScriviNome(punto, posizione, uscita);
+        if constexpr (Uscita::Crea)
+            m_nominati[i] = true;
+        if (nota)
+            Scrivi(
+                m_quota, [&]() -> const QString& { return TestoQuota(quota, memoria); },
+                posizione + Punto3D{0, riga * m_quota.Misure.Distanza, 0}, uscita);
     }
 
-    LayerPlanimetria& LayerDi(const PuntoLavoro& punto)
+    /// Neighbours share their heights, and the points of a layout all lie at 0: the text of the last one is kept.
+    const QString& TestoQuota(double quota, MemoriaPunti& memoria) const
+    {
+        if (!memoria.UltimaQuota ||
+            std::bit_cast<std::uint64_t>(*memoria.UltimaQuota) != std::bit_cast<std::uint64_t>(quota)) {
+            memoria.UltimaQuota = quota;
+            memoria.TestoUltimaQuota = TestoDecimali(quota, Impostazioni.DecimaliCoordinate);
+        }
+        return memoria.TestoUltimaQuota;
+    }
+
+    LayerPlanimetria& LayerDi(const PuntoLavoro& punto, MemoriaPunti& memoria)
     {
         if (punto.Gruppo != GruppoPunto::SestoAutomatico && punto.Gruppo != GruppoPunto::SestoManuale)
             return m_rilevati;
         // The points of a layout share a few descriptions, mostly in a row.
-        if (!m_layerUltimaDescrizione || punto.Descrizione != m_ultimaDescrizione) {
-            m_ultimaDescrizione = punto.Descrizione;
-            m_layerUltimaDescrizione = &LayerDellaDescrizione(punto.Descrizione);
+        if (!memoria.LayerUltimaDescrizione || punto.Descrizione != memoria.UltimaDescrizione) {
+            memoria.UltimaDescrizione = punto.Descrizione;
+            memoria.LayerUltimaDescrizione = &LayerDellaDescrizione(punto.Descrizione);
         }
-        return *m_layerUltimaDescrizione;
+        return *memoria.LayerUltimaDescrizione;
     }
 
     LayerPlanimetria& LayerDellaDescrizione(const QString& testo)
@@ -125,30 +242,42 @@ private:
         return m_rilevati;
     }
 
-    void ScriviNome(const PuntoLavoro& punto, const Punto3D& posizione)
+    template <class Uscita>
+    void ScriviNome(const PuntoLavoro& punto, const Punto3D& posizione, Uscita& uscita)
     {
-        const QString nome = TagliaSpazi(punto.Nome);
         const QString descrizione = m_nota.Misure.Visibile() ? TagliaSpazi(punto.Descrizione) : QString();
-        Scrivi(m_nome, m_compatti && !descrizione.isEmpty() ? QString(nome + ", " + descrizione) : nome, posizione);
+        const bool insieme = m_compatti && !descrizione.isEmpty();
+        Scrivi(
+            m_nome,
+            [&] { return insieme ? QString(TagliaSpazi(punto.Nome) + ", " + descrizione) : TagliaSpazi(punto.Nome); },
+            posizione, uscita);
         if (!m_compatti && !descrizione.isEmpty())
-            Scrivi(m_nota, descrizione, posizione);
+            Scrivi(
+                m_nota, [&]() -> const QString& { return descrizione; }, posizione, uscita);
     }
 
-    void Scrivi(TestoDelPunto& tipo, const QString& testo, const Punto3D& posizione)
+    /// `testo` gives the text, asked only of an output that makes it.
+    template <class Uscita, class Testo>
+    void Scrivi(TestoDelPunto& tipo, const Testo& testo, const Punto3D& posizione, Uscita& uscita)
     {
         if (!tipo.Misure.Visibile())
             return;
-        const double quota = m_opzioni.CampiQuota.size() == 1 ? posizione.Z : 0;
-        CreaEntitaTesto(*tipo.Layer, {.Testo = testo,
+        if constexpr (Uscita::Crea) {
+            const double quota = m_opzioni.CampiQuota.size() == 1 ? posizione.Z : 0;
+            uscita.Testo(tipo.Layer, {.Testo = testo(),
                                       .Stile = Database.StileTestoCorrente,
                                       .Punto = ConQuota(posizione.XY() + tipo.Misure.Spostamento, quota),
                                       .Altezza = tipo.Misure.Altezza,
                                       .Rotazione = tipo.Misure.Rotazione});
+        } else {
+            uscita.Testo(tipo.Layer);
+        }
     }
 
     const OpzioniPuntiPlanimetria& m_opzioni;
     const std::vector<PuntoLavoro>& m_punti;
-    std::vector<bool> m_nominati;
+    /// Bytes, not bits, so that the pieces of a team each write their own.
+    std::vector<char> m_nominati;
     bool m_compatti;
     TestoDelPunto m_nome, m_quota, m_nota;
 
@@ -159,10 +288,6 @@ private:
     QString m_palo = ConvertiMaiuscolo(TraduciStringa("PALO"));
     QString m_pianta = ConvertiMaiuscolo(TraduciStringa("PIANTA"));
     QString m_paloEPianta = m_palo + " + " + m_pianta;
-    QString m_ultimaDescrizione;
-    LayerPlanimetria* m_layerUltimaDescrizione = nullptr;
-    std::optional<double> m_ultimaQuota;
-    QString m_testoUltimaQuota;
 };
 
 /// Around the points that have a height in field `numero`.

@@ -2,7 +2,9 @@
 
 #include "cad/core/Database.h"
 #include "cad/core/Programma.h"
+#include "cad/entities/Creazione.h"
 #include "cad/entities/Linee.h"
+#include "cad/entities/Testi.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/plan/Foglio.h"
@@ -120,6 +122,68 @@ TEST_F(Planimetria, EachLayoutPointTakesTheLayerOfItsOwnDescription)
     DisegnaPuntiPlanimetria({.CampiQuota = {"QUOTA1"}});
     for (const auto& [layer, punti] : {std::pair{"TREE", 4u}, {"POLESTREE", 1u}, {"POLES", 1u}, {"POINTS", 1u}})
         EXPECT_EQ(Su(layer).size(), punti) << layer;
+}
+
+/// Every field of every record, and the layers, in order.
+QString DescriviDisegno()
+{
+    QString testo;
+    QDebug flusso(&testo);
+    flusso << qSetRealNumberPrecision(17);
+    for (const InfoLayer& layer : Database.ListaLayer)
+        flusso << layer.Nome << layer.ValoreColore;
+    for (const InfoEntita& r : Database.ListaEntita)
+        flusso << "\n"
+               << char(r.TipoRecord) << char(r.TipoEntita) << int(r.SottoTipo) << r.Marca << r.StatoLayer
+               << r.StatoSelezione << r.IndiceLayer << r.ValoreTipoLinea << r.ValoreColore << r.Opzioni
+               << r.IndiceColore << r.Gruppo << r.Operazione << r.Identificativo << r.P1.X << r.P1.Y << r.P1.Z << r.P2.X
+               << r.P2.Y << r.P2.Z << r.Angolo1 << r.Angolo2 << r.RaggioAltezza << r.FattoreLarghezza << r.Contenuto
+               << r.Etichetta << r.Richiesta << r.NomeLayer << r.Commento << r.Figli.size();
+    flusso << Database.ContatoreEntita << Database.ProssimoHandle << UltimaAltezzaTesto;
+    return testo;
+}
+
+TEST_F(Planimetria, ALongPlanMadeInPiecesIsTheOneMadeInOrder)
+{
+    // Layers first used late and in an odd order, points without a height, texts of both kinds: the pieces of a
+    // team must leave the list, its handles and the layers as a making in order does.
+    std::vector<PuntoLavoro> punti;
+    for (int i = 0; i < 30'000; ++i) {
+        PuntoLavoro punto{
+            .Nome = QString::number(i + 1) + (i % 7 == 0 ? " " : ""),
+            .Posizione = {500000 + i % 300 * 1.5, 5000000 - i / 300 * 2.0, i % 11 == 3 ? QuotaMancante : i * 0.01}};
+        if (i > 9000) {
+            punto.Gruppo = i % 5 == 0 ? GruppoPunto::SestoManuale : GruppoPunto::SestoAutomatico;
+            punto.Descrizione = i > 21'000 && i % 3 == 0 ? " Pole + tree"
+                                : i % 4 == 0             ? "tree"
+                                : i > 17'000             ? "POLE"
+                                                         : "";
+        }
+        if (i % 13 == 0)
+            punto.AltreQuote = {{2, i * 0.02}};
+        punti.push_back(std::move(punto));
+    }
+    const TabellePlanimetria tabelle{std::move(punti), {}, {}};
+    const OpzioniPuntiPlanimetria opzioni{.CampiQuota = {"QUOTA1", "QUOTA2"}, .QuotaSconosciuta = true};
+
+    const auto disegna = [&](bool sospese) {
+        AzzeraDatabase();
+        CreaEntitaLinea({}, {0, 0, 0}, {1, 1, 0});
+        UltimaAltezzaTesto = 0;
+        std::optional<EstensioniSospese> sospensione;
+        if (sospese)
+            sospensione.emplace();
+        const std::optional<Punto2D> angolo = DisegnaPuntiPlanimetria(opzioni, tabelle);
+        return std::pair{DescriviDisegno(), angolo};
+    };
+    for (const bool compatti : {false, true}) {
+        Imposta(SezioneTestiPlanimetria, {{"Modo-Testi", compatti ? "1" : "0"}});
+        const auto inOrdine = disegna(false);
+        const auto aPezzi = disegna(true);
+        ASSERT_GT(Database.ListaEntita.Conta(), 60'000);
+        EXPECT_EQ(aPezzi.second, inOrdine.second);
+        EXPECT_TRUE(aPezzi.first == inOrdine.first) << compatti; // too long to print
+    }
 }
 
 TEST_F(Planimetria, ARefusalLeavesTheUsersDrawing)
