@@ -13,10 +13,45 @@
 namespace korvine::fuzz {
 namespace {
 
+/// The cells of every record, as a whole table or its pieces hold them.
+using Celle = std::vector<std::pair<bool, QStringList>>;
+
+void AggiungiCelle(const Tabella& tabella, int da, int a, Celle& celle)
+{
+    for (int record = da; record < a; ++record) {
+        QStringList testi;
+        for (int campo = 0; campo < int(tabella.Campi().size()); ++campo)
+            testi << tabella.Testo(record, campo);
+        celle[std::size_t(record)] = {tabella.Cancellato(record), testi};
+    }
+}
+
+/// Reading a table in pieces straight from its file must give what opening it gives, the failure included.
+void ConfrontaLetturaAPezzi(const QString& percorso, const Esito& aperta, const Tabella& tabella)
+{
+    Celle aPezzi;
+    const Esito letta = Tabella::LeggiAPezzi(
+        percorso, {.Prepara = [&](const Tabella&, int numero) { aPezzi.resize(std::size_t(numero)); },
+                   .Leggi = [&](const Tabella& pezzo, int da, int a) { AggiungiCelle(pezzo, da, a, aPezzi); }});
+    if (bool(letta) != bool(aperta) || letta.Motivo() != aperta.Motivo()) {
+        qFatal("a table read in pieces fails otherwise than opened: \"%s\" against \"%s\"",
+               qUtf8Printable(letta.Motivo()), qUtf8Printable(aperta.Motivo()));
+    }
+    if (!aperta)
+        return;
+    Celle intera(std::size_t(tabella.NumeroRecord()));
+    AggiungiCelle(tabella, 0, tabella.NumeroRecord(), intera);
+    if (aPezzi != intera)
+        qFatal("a table read in pieces differs from the one opened");
+}
+
 void ProvaTabella(QByteArrayView byte)
 {
     Tabella tabella;
-    if (!tabella.Apri(FileIngresso("ingresso.dbf", byte)))
+    const QString percorso = FileIngresso("ingresso.dbf", byte);
+    const Esito aperta = tabella.Apri(percorso, Accesso::SolaLettura);
+    ConfrontaLetturaAPezzi(percorso, aperta, tabella);
+    if (!aperta || !tabella.Apri(percorso))
         return;
     const int campi = int(tabella.Campi().size());
     for (int record = 0; record < std::min(tabella.NumeroRecord(), 200); ++record) {
