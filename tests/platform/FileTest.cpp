@@ -202,6 +202,36 @@ TEST(File, LargeFilesReplacedDuringAStepAreFreedWhenItEnds)
     EXPECT_EQ(trattenuti(), 0);
 }
 
+TEST(File, FilesHeldDuringAStepMakeWayForAWriteThatTheDiskHasNoRoomFor)
+{
+    // A store whose plan needs the room of the table it replaced must not fail on a nearly full disk.
+    const CartellaDiProva cartella;
+    const QByteArray contenuto(5 << 20, 'x');
+    const QString percorso = cartella.Percorso("grande.dbf");
+    ASSERT_TRUE(ScriviFile(percorso, contenuto));
+    const QString vecchio = QFileInfo(percorso).canonicalFilePath() + " (deleted)";
+    const auto trattenuti = [&] {
+        int quanti = 0;
+        for (const QFileInfo& voce : QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System))
+            quanti += QFile::symLinkTarget(voce.filePath()) == vecchio;
+        return quanti;
+    };
+    QFile altro(cartella.Percorso("piano.dxf"));
+    ASSERT_TRUE(altro.open(QIODevice::WriteOnly));
+
+    const RilascioDifferito passo;
+    ASSERT_TRUE(ScriviFile(percorso, contenuto));
+    ASSERT_TRUE(ScriviFile(percorso, contenuto));
+    RilascioDifferito::FaiPosto(altro.handle(), 1);
+    EXPECT_EQ(trattenuti(), 2) << "a write that fits leaves them held";
+    // As the writer of a drawing does, from a thread of its own; more than any disk has.
+    std::thread([&] { RilascioDifferito::FaiPosto(altro.handle(), qint64{1} << 60); }).join();
+    EXPECT_EQ(trattenuti(), 0) << "freed before the write";
+    ASSERT_TRUE(ScriviFile(percorso, contenuto + "y"));
+    EXPECT_EQ(trattenuti(), 1);
+    EXPECT_EQ(cartella.Leggi("grande.dbf"), contenuto + "y");
+}
+
 TEST(File, CopyAndMoveReplaceTheirTargetAndSpareTheirOwnSource)
 {
     const CartellaDiProva cartella;
