@@ -35,8 +35,9 @@ protected:
     {
         // Asking for the rest either completes the write or records the error.
         for (qint64 scritti = 0; scritti < lunghezza;) {
-            const qint64 blocco =
-                QSaveFile::writeData(dati + scritti, std::min(lunghezza - scritti, TrattoDaAvviare - m_inAttesa));
+            const qint64 tratto = std::min(lunghezza - scritti, TrattoDaAvviare - m_inAttesa);
+            RilascioDifferito::FaiPosto(handle(), tratto);
+            const qint64 blocco = QSaveFile::writeData(dati + scritti, tratto);
             if (blocco <= 0)
                 return -1;
             scritti += blocco;

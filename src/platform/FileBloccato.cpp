@@ -41,6 +41,7 @@ bool FileBloccato::ScriviTutto(int descrittore, qint64 posizione, std::initializ
     for (QByteArrayView resto : parti) {
         while (!resto.isEmpty()) {
             const qint64 tratto = std::min(resto.size(), TrattoDaAvviare - (posizione - avviati));
+            RilascioDifferito::FaiPosto(descrittore, tratto);
             const ssize_t scritti = pwrite(descrittore, resto.data(), tratto, posizione);
             if (scritti < 0 && errno == EINTR)
                 continue;

@@ -4,8 +4,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace korvine {
@@ -16,6 +20,16 @@ constexpr qint64 FileDaLiberareInDisparte = 4 << 20;
 
 /// The outermost `RilascioDifferito` of this thread.
 thread_local RilascioDifferito* RilascioCorrente = nullptr;
+
+/// Guards what the outermost objects of every thread hold: a file may be written on another thread than the one
+/// that holds the files it must make room for.
+std::mutex MutexRilasci;
+std::vector<RilascioDifferito*> Rilasci;
+/// How many descriptors they hold, read without the mutex.
+std::atomic<int> Trattenuti = 0;
+
+/// Room beyond the bytes to write, for the blocks that map them and for the device's own buffer.
+constexpr qint64 MargineDiPosto = 1 << 20;
 
 /// Closes the descriptors on a helper thread, or here when there is none to spare.
 void ChiudiSuAiutante(std::vector<int> descrittori)
@@ -57,8 +71,11 @@ void ChiudiInDisparte(int descrittore)
 
 RilascioDifferito::RilascioDifferito() : m_esterno(RilascioCorrente == nullptr)
 {
-    if (m_esterno)
-        RilascioCorrente = this;
+    if (!m_esterno)
+        return;
+    const std::scoped_lock blocco(MutexRilasci);
+    Rilasci.push_back(this);
+    RilascioCorrente = this;
 }
 
 RilascioDifferito::~RilascioDifferito()
@@ -66,7 +83,14 @@ RilascioDifferito::~RilascioDifferito()
     if (!m_esterno)
         return;
     RilascioCorrente = nullptr;
-    ChiudiSuAiutante(std::move(m_descrittori));
+    std::vector<int> descrittori;
+    {
+        const std::scoped_lock blocco(MutexRilasci);
+        std::erase(Rilasci, this);
+        descrittori = std::move(m_descrittori);
+        Trattenuti -= static_cast<int>(descrittori.size());
+    }
+    ChiudiSuAiutante(std::move(descrittori));
 }
 
 bool RilascioDifferito::Trattieni(int descrittore)
@@ -74,11 +98,35 @@ bool RilascioDifferito::Trattieni(int descrittore)
     if (!RilascioCorrente)
         return false;
     try {
+        const std::scoped_lock blocco(MutexRilasci);
         RilascioCorrente->m_descrittori.push_back(descrittore);
+        ++Trattenuti;
         return true;
     } catch (const std::bad_alloc&) {
         return false;
     }
+}
+
+void RilascioDifferito::FaiPosto(int descrittore, qint64 byte)
+{
+    if (Trattenuti == 0)
+        return;
+    struct statvfs disco {};
+    if (fstatvfs(descrittore, &disco) == 0 &&
+        static_cast<qint64>(disco.f_bavail) * static_cast<qint64>(disco.f_frsize) >= byte + MargineDiPosto)
+        return;
+    std::vector<int> descrittori;
+    {
+        const std::scoped_lock blocco(MutexRilasci);
+        for (RilascioDifferito* rilascio : Rilasci)
+            descrittori.insert(descrittori.end(), rilascio->m_descrittori.begin(), rilascio->m_descrittori.end());
+        for (RilascioDifferito* rilascio : Rilasci)
+            rilascio->m_descrittori.clear();
+        Trattenuti -= static_cast<int>(descrittori.size());
+    }
+    // Here, not on a helper: the write that follows needs the room now.
+    for (const int trattenuto : descrittori)
+        close(trattenuto);
 }
 
 FileSostituito::FileSostituito(const QString& percorso)

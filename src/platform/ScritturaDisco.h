@@ -21,15 +21,19 @@ void AvviaScrittura(int descrittore, qint64 da, qint64 quanti);
 void ChiudiInDisparte(int descrittore);
 
 /// While one lives, the large replaced files that this thread lets go of are kept until it ends, and then freed all
-/// on one helper thread. Freeing a file's blocks holds the disk's journal for a while, and every file synced meanwhile
-/// would wait for it: a step that replaces several large files one after the other syncs each of them sooner. The
-/// files themselves are written, synced and renamed just as without it. One inside another leaves them to the outer.
+/// on one helper thread, or sooner where a write needs their room. Freeing a file's blocks holds the disk's journal for
+/// a while, and every file synced meanwhile would wait for it: a step that replaces several large files one after the
+/// other syncs each of them sooner. The files themselves are written, synced and renamed just as without it. One inside
+/// another leaves them to the outer.
 class RilascioDifferito {
 public:
     RilascioDifferito();
     ~RilascioDifferito();
     /// False when no such object lives on this thread, and the descriptor is still the caller's to close.
     static bool Trattieni(int descrittore);
+    /// Before `byte` more bytes are written to the open file, from any thread: where its disk has less room left than
+    /// that, the files that these objects hold are freed at once, here, so that holding them never makes a write fail.
+    static void FaiPosto(int descrittore, qint64 byte);
 
     RilascioDifferito(const RilascioDifferito&) = delete;
     RilascioDifferito& operator=(const RilascioDifferito&) = delete;

@@ -174,19 +174,35 @@ TEST(File, LargeFilesWrittenInUnevenPiecesAreWholeAndReplaceTheirOldSelves)
     EXPECT_EQ(NomiElencati(cartella.Percorso("*"), "A"), QStringList({"grande.dbf", "grande.dxf"}));
 }
 
-TEST(File, LargeFilesReplacedDuringAStepAreFreedWhenItEnds)
-{
-    const CartellaDiProva cartella;
-    const QByteArray contenuto(5 << 20, 'x');
-    const QString percorso = cartella.Percorso("grande.dxf");
-    ASSERT_TRUE(ScriviFile(percorso, contenuto));
-    const QString vecchio = QFileInfo(percorso).canonicalFilePath() + " (deleted)";
-    const auto trattenuti = [&] {
+namespace {
+
+/// A large file in a folder of its own, to be replaced while a step holds what it replaces.
+class FileGrande : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(ScriviFile(percorso, contenuto)); }
+
+    /// How many descriptors of this process still hold the file that first had that name.
+    int Trattenuti() const
+    {
+        const QString vecchio = m_primo + " (deleted)";
         int quanti = 0;
         for (const QFileInfo& voce : QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System))
             quanti += QFile::symLinkTarget(voce.filePath()) == vecchio;
         return quanti;
-    };
+    }
+
+    const CartellaDiProva cartella;
+    const QByteArray contenuto = QByteArray(5 << 20, 'x');
+    const QString percorso = cartella.Percorso("grande.dxf");
+
+private:
+    const QString m_primo = QDir(cartella.Percorso("")).canonicalPath() + "/grande.dxf";
+};
+
+} // namespace
+
+TEST_F(FileGrande, LargeFilesReplacedDuringAStepAreFreedWhenItEnds)
+{
     {
         const RilascioDifferito passo;
         {
@@ -194,12 +210,31 @@ TEST(File, LargeFilesReplacedDuringAStepAreFreedWhenItEnds)
             ASSERT_TRUE(ScriviFile(percorso, contenuto));
         }
         ASSERT_TRUE(ScriviFile(percorso, contenuto + "y"));
-        EXPECT_EQ(trattenuti(), 2) << "the inner one leaves them to the outer";
+        EXPECT_EQ(Trattenuti(), 2) << "the inner one leaves them to the outer";
         EXPECT_EQ(cartella.Leggi("grande.dxf"), contenuto + "y");
     }
-    for (int i = 0; i < 500 && trattenuti() > 0; ++i)
+    for (int i = 0; i < 500 && Trattenuti() > 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(trattenuti(), 0);
+    EXPECT_EQ(Trattenuti(), 0);
+}
+
+TEST_F(FileGrande, FilesHeldDuringAStepMakeWayForAWriteThatTheDiskHasNoRoomFor)
+{
+    // A store whose plan needs the room of the table it replaced must not fail on a nearly full disk.
+    QFile altro(cartella.Percorso("piano.dxf"));
+    ASSERT_TRUE(altro.open(QIODevice::WriteOnly));
+
+    const RilascioDifferito passo;
+    ASSERT_TRUE(ScriviFile(percorso, contenuto));
+    ASSERT_TRUE(ScriviFile(percorso, contenuto));
+    RilascioDifferito::FaiPosto(altro.handle(), 1);
+    EXPECT_EQ(Trattenuti(), 2) << "a write that fits leaves them held";
+    // As the writer of a drawing does, from a thread of its own; more than any disk has.
+    std::thread([&] { RilascioDifferito::FaiPosto(altro.handle(), qint64{1} << 60); }).join();
+    EXPECT_EQ(Trattenuti(), 0) << "freed before the write";
+    ASSERT_TRUE(ScriviFile(percorso, contenuto + "y"));
+    EXPECT_EQ(Trattenuti(), 1);
+    EXPECT_EQ(cartella.Leggi("grande.dxf"), contenuto + "y");
 }
 
 TEST(File, CopyAndMoveReplaceTheirTargetAndSpareTheirOwnSource)
