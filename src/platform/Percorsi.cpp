@@ -137,13 +137,21 @@ bool HaEstensione(const QString& percorso, const QString& estensione)
     return UgualiSenzaCaso(EstensioneDelFile(percorso), estensione);
 }
 
+bool HaCaratteriNascosti(QStringView testo)
+{
+    // By code point: some format characters lie beyond the first plane. Not only the controls below the blank:
+    // DEL and the second set too.
+    return std::ranges::any_of(testo.toUcs4(), [](char32_t c) {
+        const QChar::Category categoria = QChar::category(c);
+        return categoria == QChar::Other_Control || categoria == QChar::Other_Format;
+    });
+}
+
 bool NomeFileSicuro(const QString& nome)
 {
     const QStringView nudo = VistaSenzaSpazi(nome);
-    return !nudo.isEmpty() && nudo != u"." && nudo != u".." && std::ranges::none_of(nome, [](QChar c) {
-        // Not only those below the blank: DEL and the second set of control characters too.
-        return c.category() == QChar::Other_Control || c == u'/' || c == u'\\';
-    });
+    return !nudo.isEmpty() && nudo != u"." && nudo != u".." && !nome.contains(u'/') && !nome.contains(u'\\') &&
+           !HaCaratteriNascosti(nome);
 }
 
 bool CorrispondeAMaschera(const QString& nome, const QString& maschera)

@@ -29,7 +29,11 @@ QString EstensioneDelFile(const QString& percorso);
 QString CambiaEstensione(const QString& percorso, const QString& estensione);
 bool HaEstensione(const QString& percorso, const QString& estensione);
 
-/// Whether a name from a server or a file, appended to a folder, names an entry of that very folder.
+/// Whether a text holds a control or a format character (such as a right-to-left override), which would make a
+/// name show other than it is.
+bool HaCaratteriNascosti(QStringView testo);
+/// Whether a name from a server or a file, appended to a folder, names an entry of that very folder, and shows as
+/// it is.
 bool NomeFileSicuro(const QString& nome);
 
 /// Matches "*" and "?" ignoring case; "*.*" matches every name, with or without a point.

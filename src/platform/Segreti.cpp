@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <qt6keychain/keychain.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <map>
 
 namespace korvine {
@@ -94,6 +96,10 @@ void TrattieniSegreti()
         if (!qEnvironmentVariableIsSet(variabile.constData()))
             continue;
         Trattenuti()[nome] = qEnvironmentVariable(variabile.constData());
+        // Taking the variable out of the list leaves its text where the process began, which anyone who may read
+        // the process's environment reads: the value is blanked there first.
+        if (char* valore = std::getenv(variabile.constData()))
+            std::memset(valore, 0, std::strlen(valore));
         qunsetenv(variabile.constData());
     }
 }

@@ -14,6 +14,8 @@
 
 namespace korvine {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList NomiElencati(const QString& maschera, const QString& filtro)
@@ -270,8 +272,11 @@ TEST(Percorsi, NamesAndExtensions)
     EXPECT_EQ(BarraFinale(" "), "");
     EXPECT_EQ(NomeSenzaEstensione("a\\Vigna.2.krw"), "Vigna.2");
     EXPECT_EQ(CambiaEstensione("a.b/c", ".dxf"), "a.b/c.dxf");
-    for (const char* nome : {"", "..", " .. ", "../a", "a\\b", "a\nb"})
-        EXPECT_FALSE(NomeFileSicuro(nome)) << nome;
+    // Format characters show a name other than it is: a right-to-left override turns "vignafdp.exe" round.
+    for (const QString& nome : {u""_s, u".."_s, u" .. "_s, u"../a"_s, u"a\\b"_s, u"a\nb"_s, u"vigna\u202Eexe.pdf"_s,
+                               u"a\u200Bb"_s, u"a\u00ADb"_s, u"a\U000E0041b"_s})
+        EXPECT_FALSE(NomeFileSicuro(nome)) << nome.toStdString();
+    EXPECT_TRUE(NomeFileSicuro(u"Vigna è più bella 田"_s));
 }
 
 TEST(Percorsi, ListingFollowsMaskAndFilter)

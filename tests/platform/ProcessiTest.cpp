@@ -3,6 +3,7 @@
 #include "platform/Posta.h"
 #include "platform/Segreti.h"
 #include "support/Ambiente.h"
+#include "support/Figlio.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -148,6 +149,30 @@ TEST(Segreti, TakenOutOfTheEnvironmentTheyAreStillRead)
     TrattieniSegreti();
     EXPECT_FALSE(qEnvironmentVariableIsSet("KORVINE_PASSWORDTELECONTROLLO"));
     EXPECT_EQ(LeggiSegreto("PasswordTelecontrollo"), "parola");
+}
+
+TEST(Segreti, NoTraceOfThemIsLeftWhereTheProcessBegan)
+{
+    // The environment that a process began with is what others read of it: this test runs again as a child that
+    // starts with a secret there.
+    if (qEnvironmentVariableIsSet("KORVINE_PROVA_FIGLIO")) {
+        TrattieniSegreti();
+        QFile iniziale("/proc/self/environ");
+        ASSERT_TRUE(iniziale.open(QIODevice::ReadOnly));
+        const QByteArray ambiente = iniziale.readAll();
+        EXPECT_TRUE(ambiente.contains("KORVINE_PROVA_FIGLIO=1"));
+        EXPECT_FALSE(ambiente.contains("parola-segreta"));
+        EXPECT_EQ(LeggiSegreto("PasswordServer"), "parola-segreta");
+        return;
+    }
+    qputenv("KORVINE_PROVA_FIGLIO", "1");
+    qputenv("KORVINE_PASSWORDSERVER", "parola-segreta");
+    const EsitoFiglio figlio = EseguiFiglio(QCoreApplication::applicationFilePath(),
+                                            {"--gtest_filter=Segreti.NoTraceOfThemIsLeftWhereTheProcessBegan"}, {});
+    qunsetenv("KORVINE_PROVA_FIGLIO");
+    qunsetenv("KORVINE_PASSWORDSERVER");
+    EXPECT_EQ(figlio.Codice, 0) << figlio.Uscita.toStdString();
+    EXPECT_TRUE(figlio.Uscita.contains("[  PASSED  ] 1 test")) << figlio.Uscita.toStdString();
 }
 
 } // namespace korvine

@@ -85,9 +85,7 @@ ElencoCredenziali ElencoCredenziali::Carica(const QString& file)
         const QString chiara = CodificaStringa(riga, ModoCodifica::Decodifica);
         const QString utente = CampoStringa(chiara, 1, ";");
         // A damaged line restores to control characters, which could not be scrambled back into one line.
-        if (utente.isEmpty() ||
-            std::ranges::any_of(utente, [](QChar c) { return c.category() == QChar::Other_Control; }) ||
-            elenco.m_utenti.contains(utente))
+        if (utente.isEmpty() || HaCaratteriNascosti(utente) || elenco.m_utenti.contains(utente))
             continue;
         elenco.m_utenti << utente;
         if (const QString codice = CampoStringa(chiara, 2, ";"); !codice.isEmpty()) {

@@ -40,6 +40,9 @@ TFinInstallazione::TFinInstallazione(const Supporto& supporto, const Destinazion
     m_percentuale = Aggiungi(riga, "LB_Percentuale", new QLabel);
     m_file = Aggiungi(m_corpo, "LB_NomeFile", new QLabel);
     m_tipo = Aggiungi(m_corpo, "LB_TipoFile", new QLabel);
+    // The names come from the medium's copy list.
+    m_file->setTextFormat(Qt::PlainText);
+    m_tipo->setTextFormat(Qt::PlainText);
     m_corpo->setAlignment(Qt::AlignTop);
     MostraPercentuale(0);
 

@@ -43,6 +43,21 @@ TEST(ComandiRicevitore, DelayItemsChangeTheSpacing)
     EXPECT_EQ(inviati.join(' '), "A@0 B@1603");
 }
 
+TEST(ComandiRicevitore, ACommandWaitingIsNotQueuedAgainAndTheQueueIsBounded)
+{
+    CodaComandi coda;
+    coda.Accoda({"LOG VERSION", "A", "SLEEP_PORT#300", "LOG VERSION"});
+    coda.Accoda({"A", "B", "SLEEP_PORT#300", "A"});
+    EXPECT_EQ(coda.InAttesa().join(' '), "LOG VERSION A SLEEP_PORT#300 LOG VERSION B SLEEP_PORT#300");
+    EXPECT_EQ(coda.Preleva(0ms), "LOG VERSION");
+    coda.Accoda({"LOG VERSION"});
+    EXPECT_EQ(coda.InAttesa().count("LOG VERSION"), 1);
+
+    for (int i = 0; i < 1000; ++i)
+        coda.Accoda({Format("C%d", i)});
+    EXPECT_EQ(coda.InAttesa().size(), CodaComandi::MassimoInAttesa);
+}
+
 TEST(PorteGPS, AreListedFoundAndNamed)
 {
     const std::vector<InfoPortaSeriale> porte{{"ttyS0"}, {"ttyACM0", "Receiver", "U-BLOX AG"}};

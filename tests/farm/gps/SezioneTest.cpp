@@ -161,11 +161,13 @@ TEST_F(Sezione, AJobSouthOfTheEquatorKeepsItsHemisphere)
 TEST_F(Sezione, LosesNoSentenceOfABurst)
 {
     Avvia();
-    // Each reply leaves a command in the queue, behind those of the configuration.
+    // Each reply asks for positions, which wait once behind the configuration however often it is asked.
     for (int i = 0; i < 500; ++i)
-        Invia(FixA(0, i) + "<VERSION COM1 0\r\n<   GPSCARD \"L12\"\r\n");
-    EXPECT_TRUE(
-        Arriva([](const StatoSezione& stato) { return stato.Coda.InAttesa().count(ComandoPosizioni()) == 500; }));
+        Invia(FixA(0, i) + Format("<VERSION COM1 0\r\n<   GPSCARD \"L12\" \"SN%d\"\r\n", i).toStdString());
+    EXPECT_TRUE(Arriva([](const StatoSezione& stato) {
+        return stato.StrumentoGPS.Identita.NumeroSerie == u"SN499" &&
+               stato.Coda.InAttesa().count(ComandoPosizioni()) == 1;
+    }));
 }
 
 TEST_F(Sezione, LeavingWithoutAFixKeepsTheZones)

@@ -3,6 +3,8 @@
 #include "platform/Conversioni.h"
 #include "platform/Testo.h"
 
+#include <algorithm>
+
 namespace korvine {
 namespace {
 
@@ -82,6 +84,18 @@ QStringList ConfiguraBaseRTK(const ImpostazioniGPS& impostazioni)
 }
 
 } // namespace
+
+void CodaComandi::Accoda(const QStringList& comandi)
+{
+    const qsizetype giaInAttesa = m_comandi.size();
+    for (const QString& comando : comandi) {
+        if (m_comandi.size() >= MassimoInAttesa)
+            return;
+        const auto attesi = m_comandi.cbegin() + giaInAttesa;
+        if (comando.startsWith(u"SLEEP_PORT#") || std::find(m_comandi.cbegin(), attesi, comando) == attesi)
+            m_comandi << comando;
+    }
+}
 
 QString CodaComandi::Preleva(Tick ora)
 {

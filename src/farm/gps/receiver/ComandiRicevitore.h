@@ -9,8 +9,12 @@ namespace korvine {
 /// A receiver drops commands that come too close together.
 class CodaComandi {
 public:
-    /// An item such as "SLEEP_PORT#1000" is not sent: it sets the spacing from there on.
-    void Accoda(const QStringList& comandi) { m_comandi += comandi; }
+    /// Commands beyond this many waiting are dropped: a receiver that keeps answering cannot fill the queue.
+    static constexpr qsizetype MassimoInAttesa = 200;
+
+    /// An item such as "SLEEP_PORT#1000" is not sent: it sets the spacing from there on. A command that is waiting
+    /// already is not queued again, so a repeated reply does not ask twice; the list may repeat its own items.
+    void Accoda(const QStringList& comandi);
     /// Takes the next item if its time has come. Empty when there is nothing to send now.
     QString Preleva(Tick ora);
     void RipristinaRitardo() { m_ritardoInvio = RitardoNormale; }

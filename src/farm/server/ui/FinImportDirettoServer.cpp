@@ -144,6 +144,7 @@ private:
         m_lbServer->setObjectName("LBServer");
         m_clbServer->setObjectName("CLBServer");
         m_pServer->setObjectName("PServer");
+        m_pServer->setTextFormat(Qt::PlainText); // a machine's code from the server
         Grassetto(m_pServer);
         m_lbServer->setMinimumWidth(220);
         m_clbServer->setMinimumWidth(380);
@@ -187,6 +188,7 @@ private:
         m_dlbDxf->setObjectName("DLBDXF");
         m_flbDxf->setObjectName("FLBDXF");
         m_cartellaLocale->setObjectName("LbCartella");
+        m_cartellaLocale->setTextFormat(Qt::PlainText);
         m_cartellaLocale->setWordWrap(true);
         griglia->addWidget(m_cartellaLocale, 0, 0, 1, 2);
         griglia->addWidget(m_dlbDxf, 1, 0);

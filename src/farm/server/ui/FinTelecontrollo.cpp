@@ -44,10 +44,12 @@ QToolButton* PulsanteFigura(const QString& nome, const Didascalia& didascalia, c
     return pulsante;
 }
 
+/// Plain text: the machine's name and lines come from its server, and markup there must show as it stands.
 QLabel* Etichetta(const QString& nome, const Didascalia& testo)
 {
     auto* etichetta = new QLabel(testo);
     etichetta->setObjectName(nome);
+    etichetta->setTextFormat(Qt::PlainText);
     return etichetta;
 }
 
@@ -151,6 +153,7 @@ private:
 
         m_nomeMacchina = Etichetta("LBNomeMacchina", QString());
         m_nomeMacchina->setAlignment(Qt::AlignCenter);
+        m_nomeMacchina->setWordWrap(true); // a long name takes two lines rather than lose its ends
         Grassetto(m_nomeMacchina, 1.3);
         auto* viste = new QHBoxLayout;
         for (const auto& [nome, didascalia, icona, vista] :
