@@ -1,5 +1,6 @@
 #include "shell/BarraStato.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Ucs.h"
@@ -45,7 +46,7 @@ void Adatta(QLabel& campo, const QString& testo, bool ancheStringere = true)
 QString CampioneCoordinate(const QString& formato)
 {
     constexpr double Largo = -88888888.888888888;
-    return Format(formato, Largo, Largo);
+    return ModelloCoordinate::Da(formato).Applica(Largo, Largo);
 }
 
 QString TestoPosizione(Punto2D punto)
@@ -53,7 +54,7 @@ QString TestoPosizione(Punto2D punto)
     Punto2D p = ConvertiUcs(VersoUcs::DaMondo, punto);
     if (Impostazioni.OrdineCoordinate == OrdineAssi::NordEst)
         std::swap(p.X, p.Y);
-    return Format(Impostazioni.FormatoCoordinate, p.X, p.Y);
+    return ModelloCoordinate::Da(Impostazioni.FormatoCoordinate).Applica(p.X, p.Y);
 }
 
 } // namespace

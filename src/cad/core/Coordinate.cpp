@@ -33,6 +33,9 @@ std::optional<double> LeggiMisura(QStringView testo)
 std::optional<Punto3D> LeggiCoordinate(const QString& testo)
 {
     const QStringList campi = testo.split(',');
+    // A fourth number is a slip (decimal commas, most often), never a point.
+    if (campi.size() > 3)
+        return std::nullopt;
     const auto primo = LeggiMisura(campi.value(0));
     const auto secondo = LeggiMisura(campi.value(1));
     const auto quota = TagliaSpazi(campi.value(2)).isEmpty() ? Impostazioni.QuotaDefault : LeggiMisura(campi[2]);
@@ -69,6 +72,47 @@ QString TestoPunto(const Punto3D& punto)
 void ScriviCoordinate(const Punto3D& punto)
 {
     ScriviMessaggio(TestoPunto(punto));
+}
+
+ModelloCoordinate ModelloCoordinate::Da(QStringView formato)
+{
+    ModelloCoordinate modello;
+    int numeri = 0;
+    for (qsizetype i = 0; i < formato.size(); ++i) {
+        if (formato[i] == '%' && formato.mid(i + 1, 1) == u"%") {
+            modello.Testi[numeri] += '%';
+            ++i;
+            continue;
+        }
+        qsizetype fine = i + 2;
+        while (fine < formato.size() && formato[fine].isDigit())
+            ++fine;
+        const bool numero = formato[i] == '%' && formato.mid(i + 1, 1) == u"." && fine > i + 2 &&
+                            formato.mid(fine, 1) == u"f" && numeri < 2;
+        if (!numero) {
+            modello.Testi[numeri] += formato[i];
+            continue;
+        }
+        modello.Decimali[numeri] = std::min(formato.mid(i + 2, fine - i - 2).toInt(), 20);
+        ++numeri;
+        i = fine;
+    }
+    return modello;
+}
+
+QString ModelloCoordinate::Formato(const std::array<QString, 3>& testi, int decimali)
+{
+    const QString numero = "%." + QString::number(decimali) + 'f';
+    const auto letterale = [](QString testo) { return testo.replace('%', "%%"); };
+    return letterale(testi[0]) + numero + letterale(testi[1]) + numero + letterale(testi[2]);
+}
+
+QString ModelloCoordinate::Applica(double primo, double secondo) const
+{
+    const auto numero = [&](int n, double valore) {
+        return Decimali[n] < 0 ? QString() : TestoDecimali(valore, Decimali[n]);
+    };
+    return Testi[0] + numero(0, primo) + Testi[1] + numero(1, secondo) + Testi[2];
 }
 
 QString RichiestaPunto(const QString& richiesta)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace korvine {
@@ -32,6 +33,18 @@ QString TestoCoordinata(double valore);
 QString TestoPunto(const Punto3D& punto);
 /// Writes that text on the message list.
 void ScriviCoordinate(const Punto3D& punto);
+
+/// The coordinate format of the status bar: three texts around two numbers, each number written "%.Nf". In the
+/// texts "%%" is a percent sign, and so is any other "%" that does not start one of the two numbers.
+struct ModelloCoordinate {
+    std::array<QString, 3> Testi; ///< Before, between and after the two numbers, as the user typed them.
+    std::array<int, 2> Decimali{-1, -1}; ///< Of each number; -1 where the format has none.
+
+    static ModelloCoordinate Da(QStringView formato);
+    /// The format that stores these texts, with every "%" in them doubled.
+    static QString Formato(const std::array<QString, 3>& testi, int decimali);
+    QString Applica(double primo, double secondo) const;
+};
 
 /// A prompt for a point: the translated request followed by "(e,n,q)" or "(n,e,q)".
 QString RichiestaPunto(const QString& richiesta);

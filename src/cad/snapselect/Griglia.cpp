@@ -129,7 +129,8 @@ void DisegnaGriglia(Tela& tela)
 
 std::optional<Punto2D> AgganciaAllaGriglia(Punto2D punto)
 {
-    if (!GrigliaDistinguibile())
+    // Only the drawing of a grid too dense to see is skipped: a click still goes to its nearest node.
+    if (!(Impostazioni.PassoGriglia > 0))
         return std::nullopt;
     const Reticolo reticolo;
     const Punto2D indice = reticolo.IndiceDi(punto);

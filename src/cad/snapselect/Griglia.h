@@ -12,7 +12,7 @@ class Tela;
 /// Draws nothing while the grid is off, or its dots would be two pixels apart or less.
 void DisegnaGriglia(Tela& tela);
 
-/// The exact node nearest to a world point; nothing outside the limits, or at a zoom where the grid would not show.
+/// The exact node nearest to a world point, at any zoom; nothing outside the limits or without a step.
 std::optional<Punto2D> AgganciaAllaGriglia(Punto2D punto);
 
 void AvviaComandoGriglia();

@@ -1,5 +1,6 @@
 #include "shell/preferences/FinPreferenze.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Traduzioni.h"
@@ -40,7 +41,7 @@ private:
     Elemento Formati()
     {
         auto& [prima, fra, dopo] = m_dati.TestiCoordinate;
-        const auto esempio = [this] { return Format(m_dati.FormatoCoordinate(), 33.333333, 33.333333); };
+        const auto esempio = [this] { return ModelloCoordinate::Da(m_dati.FormatoCoordinate()).Applica(33.333333, 33.333333); };
         return Scheda(
             "PaginaFormati", "Formati",
             {Riquadro("Formato", "Inserire la stringa di formattazione delle coordinate:",

@@ -1,22 +1,14 @@
 #include "shell/preferences/Preferenze.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Traduzioni.h"
 #include "cad/core/Vista.h"
 #include "shell/BarraStrumenti.h"
 
-#include <QRegularExpression>
-
 namespace korvine {
 
 namespace {
-
-std::array<QString, 3> DividiFormato(const QString& formato)
-{
-    static const QRegularExpression numero(R"(%\.\d+f)");
-    const QStringList testi = formato.split(numero);
-    return {testi.value(0), testi.value(1), testi.value(2)};
-}
 
 ImpostazioniCAD ImpostazioniDa(const Preferenze& preferenze)
 {
@@ -75,8 +67,7 @@ void ScriviProgramma(FileIni& ini, const Preferenze& p)
 
 QString Preferenze::FormatoCoordinate() const
 {
-    const QString numero = "%." + QString::number(Cad.DecimaliCoordinate) + 'f';
-    return TestiCoordinate[0] + numero + TestiCoordinate[1] + numero + TestiCoordinate[2];
+    return ModelloCoordinate::Formato(TestiCoordinate, Cad.DecimaliCoordinate);
 }
 
 Preferenze LeggiPreferenze()
@@ -85,7 +76,7 @@ Preferenze LeggiPreferenze()
     Preferenze p{.Cad = Impostazioni,
                  .BarraPrincipale = BarraPrincipaleVisibile,
                  .RigenerazioneVeloce = Impostazioni.ModoRigenerazione == 1,
-                 .TestiCoordinate = DividiFormato(Impostazioni.FormatoCoordinate),
+                 .TestiCoordinate = ModelloCoordinate::Da(Impostazioni.FormatoCoordinate).Testi,
                  .PrototipoPlanimetrie = ini.LeggiTesto("PROTOTIPI", "Prototipo1"),
                  .PrototipoCad = ini.LeggiTesto("PROTOTIPI", "Cad"),
                  .ChiederePrototipoCad = ini.LeggiBooleano("PROTOTIPI", "ChiedereProtCad", true),

@@ -90,9 +90,30 @@ TEST_F(ImpostazioniTest, TypedPointsFollowTheOrderAndTheUcs)
     ScriviCoordinate(PuntoDigitato("2,1,3").value());
     EXPECT_EQ(utente.UltimaRiga(), "(2.000,1.000,3.000)");
 
-    for (const char* riga : {"", "10", "10;20", "1,nan", "inf,1", "1,2,x"})
+    for (const char* riga : {"", "10", "10;20", "1,nan", "inf,1", "1,2,x", "300000,5,7400000,25", "1,2,3,"})
         EXPECT_FALSE(PuntoDigitato(riga)) << riga;
     EXPECT_EQ(utente.UltimaRiga(), "Punto non valido - Reinserirlo");
+}
+
+TEST_F(ImpostazioniTest, ThePercentSignsOfTheCoordinateFormatAreLetters)
+{
+    const struct {
+        std::array<QString, 3> Testi;
+        QString Atteso;
+    } casi[] = {
+        {{"Est [%s] ", " Nord ", " m"}, "Est [%s] 712050.00 Nord 8123030.00 m"},
+        {{"%.2f", "%%", "100%"}, "%.2f712050.00%%8123030.00100%"},
+        {{"", " , ", ""}, "712050.00 , 8123030.00"},
+    };
+    for (const auto& caso : casi) {
+        const QString formato = ModelloCoordinate::Formato(caso.Testi, 2);
+        const ModelloCoordinate modello = ModelloCoordinate::Da(formato);
+        EXPECT_EQ(modello.Testi, caso.Testi) << formato.toStdString();
+        EXPECT_EQ(modello.Applica(712050, 8123030), caso.Atteso) << formato.toStdString();
+    }
+    // A format written by hand keeps a lone "%" as it stands, and a third number as text.
+    EXPECT_EQ(ModelloCoordinate::Da(u"E %s %.1f N %.3f %.2f").Applica(1, 2), "E %s 1.0 N 2.000 %.2f");
+    EXPECT_EQ(ModelloCoordinate::Da(u"100% %").Applica(1, 2), "100% %");
 }
 
 TEST_F(ImpostazioniTest, UserAnglesTurnWithTheUcsInEveryUnit)

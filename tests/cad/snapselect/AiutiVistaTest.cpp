@@ -103,8 +103,12 @@ TEST_F(AiutiVista, TheGridIsStoredDrawnAndSnappedTo)
     EXPECT_EQ(ContaPuntini(), 11 * 6);
     EXPECT_EQ(AgganciaAllaGriglia({25, 16}), Punto2D(20, 20));
     EXPECT_FALSE(AgganciaAllaGriglia({101, 16}));
+    // Zoomed out until the dots would merge, the grid is not drawn, but a click still lands on a node.
     Vista.ScalaVista = 5;
-    EXPECT_FALSE(AgganciaAllaGriglia({25, 16}));
+    EXPECT_EQ(ContaPuntini(), 0);
+    EXPECT_EQ(AgganciaAllaGriglia({25, 16}), Punto2D(20, 20));
+    EXPECT_EQ(AgganciaAllaGriglia({99.996, 49.996}), Punto2D(100, 50));
+    EXPECT_FALSE(AgganciaAllaGriglia({101, 16}));
 
     Vista.Inquadra({0.01, {-0.05, -0.05}});
     Esegui(Comando::ImpostaGriglia, {"0,0", "0.3,0.3", "0.1"});
