@@ -1,8 +1,6 @@
 #include "cad/printing/FoglioReport.h"
 
-#include "platform/Percorsi.h"
-
-#include <QImageReader>
+#include "platform/FileImmagine.h"
 
 namespace korvine {
 
@@ -37,10 +35,15 @@ QString FormattaDataOraReport(QString formato, const QDateTime& momento)
 
 Risultato<QImage> CaricaBitmapReport(const QString& percorso)
 {
-    QImageReader lettore(RisolviPercorso(percorso));
-    if (QImage immagine = lettore.read(); !immagine.isNull())
-        return immagine;
-    return Errore(TraduciFormato("Impossibile caricare il file %s", percorso) + "\n(" + lettore.errorString() + ')');
+    const auto motivo = [&](const QString& perche) {
+        return Errore(TraduciFormato("Impossibile caricare il file %s", percorso) + "\n(" + perche + ')');
+    };
+    try {
+        Risultato<QImage> immagine = LeggiImmagine(percorso);
+        return immagine ? immagine : motivo(immagine.Motivo());
+    } catch (const std::bad_alloc&) {
+        return motivo(TraduciStringa("Memoria insufficiente"));
+    }
 }
 
 FoglioReport::FoglioReport(const Foglio& foglio, const ImpostazioniReport& impostazioni)
@@ -71,6 +74,11 @@ void FoglioReport::Intesta()
     Penna(PennaCornice);
     InizioCorpoPagina = conTesta ? DisegnaIntestazione() : m_dati.Margini.Superiore;
     FineCorpoPagina = conPie ? DisegnaPieDiPagina() : Tela.Dimensioni().height() - m_dati.Margini.Inferiore;
+    // Otherwise every line would start a page of its own below the sheet's edge.
+    if (InizioCorpoPagina + AltezzaRiga(m_dati.Corpo.Fonte) > FineCorpoPagina)
+        throw Errore(TraduciFormato(
+            "L'intestazione, il piè di pagina e i margini non lasciano spazio al testo sulla pagina alta %s mm",
+            qRound(Tela.Dimensioni().height())));
 }
 
 void FoglioReport::Scrivi(const QString& testo, const FonteReport& carattere, AllineamentoReport allineamento,

@@ -22,7 +22,8 @@ public:
     double InizioCorpoPagina = 0;
     double FineCorpoPagina = 0;
 
-    /// Starts the first page. Throws `Errore` when the header's picture cannot be loaded.
+    /// Starts the first page. Throws `Errore` when the header's picture cannot be loaded, and this or `NuovaPagina`
+    /// when the header and the footer leave no room for a line of the body.
     FoglioReport(const Foglio& foglio, const ImpostazioniReport& impostazioni);
 
     void NuovaPagina();

@@ -1,6 +1,7 @@
 #include "installer/ui/FinMain.h"
 
 #include "installer/ui/FinLicenza.h"
+#include "platform/FileImmagine.h"
 
 #include <QPropertyAnimation>
 
@@ -34,7 +35,9 @@ QPixmap Bandiera(Lingua lingua)
 QLabel* Figura(const QString& file, QSize dimensioni)
 {
     auto* figura = new QLabel;
-    figura->setPixmap(QPixmap(file));
+    // A picture of the medium that cannot be read whole is left out rather than shown with made-up rows.
+    if (const Risultato<QImage> immagine = LeggiImmagine(file, 0, MassimoByteImmagineServer))
+        figura->setPixmap(QPixmap::fromImage(*immagine));
     figura->setScaledContents(true);
     figura->setFixedSize(dimensioni);
     return figura;

@@ -154,6 +154,75 @@ TEST_F(Report, APrintErrorKeepsTheOldPdf)
     EXPECT_EQ(cartella.Leggi("vecchio.PDF"), "vecchio");
 }
 
+/// A picture of `formato` cut to half its length.
+QString FiguraTagliata(const CartellaDiProva& cartella, const char* formato)
+{
+    QImage figura(40, 20, QImage::Format_RGB32);
+    for (int y = 0; y < figura.height(); ++y)
+        for (int x = 0; x < figura.width(); ++x)
+            figura.setPixel(x, y, qRgb(x * 6, y * 12, 90));
+    const QString file = cartella.Percorso(QString("logo.") + formato);
+    EXPECT_TRUE(figura.save(file, formato));
+    const QByteArray dati = *LeggiFile(file);
+    EXPECT_TRUE(ScriviFile(file, dati.left(formato == std::string_view("bmp") ? 70 : dati.size() / 2)));
+    return file;
+}
+
+TEST_F(Report, AHeaderPictureCutShortIsRefusedAndNothingOfItIsPrinted)
+{
+    for (const char* formato : {"bmp", "png", "jpg"}) {
+        const QString logo = FiguraTagliata(cartella, formato);
+        const ImpostazioniReport impostazioni{.Intestazione = {.Bitmap = {.Abilita = true, .NomeFile = logo}}};
+        const auto pagine = ImpaginaReport(DueColonne, impostazioni, {});
+        ASSERT_FALSE(pagine) << formato;
+        EXPECT_TRUE(pagine.Motivo().startsWith("Impossibile caricare il file " + logo))
+            << pagine.Motivo().toStdString();
+
+        // Named in the settings: the dialog says so, forgets the name and prints the rest.
+        ASSERT_TRUE(ScriviFile(Programma.CartellaProgramma + "STAMPA.INI",
+                               "[BMP]\nAbilita=1\nNomeFile=" + logo.toUtf8() + "\nAltezza=20\n"));
+        const QString pdf = cartella.Percorso(QString(formato) + ".pdf");
+        utente.Finestre.clear();
+        const RisposteModali risposte{[&](const Operatore& o) {
+            o.Imposta("CBFilePDF", pdf);
+            o.Premi("StampaButton");
+        }};
+        CreaPDFListaTesto(DueColonne);
+        ASSERT_EQ(utente.Finestre.size(), 1) << formato;
+        EXPECT_TRUE(utente.Finestre[0].startsWith("Impossibile caricare il file " + logo)) << formato;
+        EXPECT_EQ(LeggiImpostazioniReport().Intestazione.Bitmap.NomeFile, "");
+        EseguiPython(R"py(
+import subprocess, sys
+righe = subprocess.check_output(['pdfimages', '-list', sys.argv[1]], text=True).splitlines()
+assert len(righe) == 2, righe
+assert 'P1' in subprocess.check_output(['pdftotext', sys.argv[1], '-'], text=True)
+)py",
+                     {pdf});
+    }
+}
+
+TEST_F(Report, AHeaderThatLeavesNoRoomForTheBodyIsRefused)
+{
+    const QString logo = cartella.Percorso("logo.png");
+    QImage(40, 20, QImage::Format_RGB32).save(logo);
+    const ImpostazioniReport troppo[] = {
+        {.Intestazione = {.Bitmap = {.Abilita = true, .NomeFile = logo, .Altezza = 280}}},
+        {.Margini = {.Superiore = 99, .Inferiore = 99},
+         .Intestazione = {.SuTutte = true, .Bitmap = {.Abilita = true, .NomeFile = logo, .Altezza = 120}}},
+        {.Intestazione = {.Testo = QStringList(60, "Vigna").join('\n')}},
+    };
+    for (const ImpostazioniReport& impostazioni : troppo) {
+        const auto pagine = ImpaginaReport(DueColonne, impostazioni, {});
+        ASSERT_FALSE(pagine);
+        EXPECT_EQ(pagine.Motivo(), "L'intestazione, il piè di pagina e i margini non lasciano spazio al testo sulla "
+                                   "pagina alta 297 mm");
+    }
+    // Just room for one line on every page: each row has a page of its own.
+    const ImpostazioniReport stretta{.Intestazione = {.Bitmap = {.Abilita = true, .NomeFile = logo, .Altezza = 225}}};
+    const auto pagine = ImpaginaReport(QStringList(3, "riga"), stretta, {});
+    ASSERT_TRUE(pagine) << pagine.Motivo().toStdString();
+}
+
 TEST_F(Report, SettingsAreBroughtIntoRangeAndWrittenBack)
 {
     const QString file = Programma.CartellaProgramma + "STAMPA.INI";

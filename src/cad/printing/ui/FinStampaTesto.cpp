@@ -124,18 +124,25 @@ void TFinStampaTesto::SfogliaBitmap()
                                     .Estensione = "bmp"});
     if (!scelto)
         return;
-    nomeFile = AvvisaSeFallito(CaricaBitmapReport(*scelto)) ? *scelto : QString();
+    nomeFile = scelto->trimmed();
     MostraBitmap();
 }
 
 void TFinStampaTesto::MostraBitmap()
 {
     m_bitmap->clear();
-    if (m_dati.Intestazione.Bitmap.NomeFile.isEmpty())
+    QString& nomeFile = m_dati.Intestazione.Bitmap.NomeFile;
+    if (nomeFile.isEmpty())
         return;
-    if (const auto bitmap = CaricaBitmapReport(m_dati.Intestazione.Bitmap.NomeFile))
-        m_bitmap->setPixmap(QPixmap::fromImage(
-            bitmap->scaled(m_bitmap->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    // A picture that cannot be read whole is dropped here, so that nothing of it is printed.
+    const auto bitmap = CaricaBitmapReport(nomeFile);
+    if (!AvvisaSeFallito(bitmap)) {
+        nomeFile.clear();
+        Aggiorna();
+        return;
+    }
+    m_bitmap->setPixmap(QPixmap::fromImage(
+        bitmap->scaled(m_bitmap->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void TFinStampaTesto::RaccogliTesto()

@@ -11,6 +11,7 @@
 #include "farm/server/ui/FinAllarmi.h"
 #include "farm/server/ui/PannelloCliccabile.h"
 #include "platform/Conversioni.h"
+#include "platform/FileImmagine.h"
 #include "platform/Percorsi.h"
 #include "platform/Processi.h"
 #include "platform/VistaWeb.h"
@@ -369,9 +370,10 @@ private:
             setStyleSheet("QDialog#FinTelecontrollo { background: white; }");
             RiuscitoOAvvisa(m_elenco.Ricorda(m_sessione.UtenteTelecontrollo, codice));
             if (!m_sessione.UtenteMacchina.isEmpty())
-                if (const QImage foto(Programma.CartellaSupport + "Macchine/" + m_sessione.UtenteMacchina + ".jpg");
-                    !foto.isNull())
-                    MostraFoto(foto);
+                if (const Risultato<QImage> foto =
+                        LeggiImmagine(Programma.CartellaSupport + "Macchine/" + m_sessione.UtenteMacchina + ".jpg", 0,
+                                      MassimoByteImmagineServer))
+                    MostraFoto(*foto);
         }
         m_accesso->hide();
         m_monitor->show();

@@ -6,6 +6,7 @@
 #include "cad/drawingfiles/blocks/InserimentoBlocchi.h"
 #include "cad/widgets/Didascalia.h"
 #include "cad/widgets/Tema.h"
+#include "platform/FileImmagine.h"
 #include "platform/Percorsi.h"
 
 #include <QDockWidget>
@@ -28,8 +29,8 @@ QPixmap FiguraDelBlocco(const QString& file)
     QPixmap figura(MisuraIcona);
     figura.fill(Qt::white);
     QPainter pittore(&figura);
-    if (const QImage immagine(RisolviPercorso(CambiaEstensione(file, ".JPG"))); !immagine.isNull())
-        pittore.drawImage(0, 0, immagine);
+    if (const Risultato<QImage> immagine = LeggiImmagine(CambiaEstensione(file, ".JPG"), 0, MassimoByteImmagineServer))
+        pittore.drawImage(0, 0, *immagine);
     else
         Icona("BloccoSenzaFigura").paint(&pittore, figura.rect().adjusted(20, 14, -20, -14));
     return figura;
