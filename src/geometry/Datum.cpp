@@ -3,6 +3,7 @@
 #include "geometry/Angoli.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 
 namespace korvine {
@@ -38,6 +39,13 @@ constexpr std::array<ParametriEllissoide, 5> Ellissoidi{{
 constexpr double Quadrato(double x)
 {
     return x * x;
+}
+
+/// The same longitude, or the same difference of longitudes, within half a turn of 0: a field across the 180th
+/// meridian lies beside the central meridian of zone 60 or 1, not a whole turn away from it.
+double LongitudineCentrata(double angolo)
+{
+    return std::remainder(angolo, AngoloGiro);
 }
 
 /// The radius of curvature across the meridian.
@@ -90,7 +98,7 @@ void ImpostaUTM(Datum& datum, CodiceEllissoide ellissoide)
 {
     datum.Ellissoide = ellissoide;
     datum.TipoProiezione = Proiezione::TrasversaMercatore;
-    datum.Ovest = datum.Longitudine < 0;
+    datum.Ovest = LongitudineCentrata(datum.Longitudine) < 0;
     ImpostaGriglia(datum, FalsoEstUTM, MeridianoCentraleZona(datum.Zona));
 }
 
@@ -126,7 +134,7 @@ void InvertiInternazionale(Datum& datum)
     const double v = std::sqrt(1 + 0.0067681702 * Quadrato(std::cos(piede)));
     const double scarto = std::atan(std::sinh((datum.Est - datum.FalsoEst) / 6397376.633) * v / std::cos(piede));
     datum.Latitudine = std::atan(std::tan(piede) * std::cos(v * scarto));
-    datum.Longitudine = datum.MeridianoCentrale + scarto;
+    datum.Longitudine = LongitudineCentrata(datum.MeridianoCentrale + scarto);
 }
 
 /// The footpoint-latitude series.
@@ -150,7 +158,7 @@ void InvertiWGS84(Datum& datum)
     const double serieEst = d - (1 + 2 * t + c) * std::pow(d, 3) / 6 +
                             (5 - 2 * c + 28 * t - 3 * c * c + 8 * s2 + 24 * t * t) * std::pow(d, 5) / 120;
     datum.Latitudine = piede - normale * std::tan(piede) / raggioMeridiano * serieNord;
-    datum.Longitudine = datum.MeridianoCentrale + serieEst / std::cos(piede);
+    datum.Longitudine = LongitudineCentrata(datum.MeridianoCentrale + serieEst / std::cos(piede));
 }
 
 /// Geocentric codes come in threes: WGS84, then two for International 1924. False for a code of another family.
@@ -188,7 +196,7 @@ void Datum::ProiettaTrasversa()
     const double s2 = SecondaEccentricita2;
     const double t = Quadrato(std::tan(Latitudine));
     const double c = s2 * Quadrato(std::cos(Latitudine));
-    const double a = std::cos(Latitudine) * (Longitudine - MeridianoCentrale);
+    const double a = std::cos(Latitudine) * LongitudineCentrata(Longitudine - MeridianoCentrale);
     const double normale = GranNormale(SemiasseMaggiore, Eccentricita2, Latitudine);
     const double arco = ArcoMeridiano(SemiasseMaggiore, Eccentricita2, Latitudine) -
                         ArcoMeridiano(SemiasseMaggiore, Eccentricita2, LatitudineOrigine);
@@ -284,10 +292,12 @@ void Datum::GeograficheAGeocentriche()
 
 int ZonaUTMDaLongitudine(double longitudine)
 {
-    const double gradi = longitudine * 180 / PiGreco;
-    if (!(std::abs(gradi) < 1e9))
+    if (!(std::abs(longitudine) < 1e9))
         return -1;
-    return static_cast<int>(gradi / 6) + (longitudine < 0 ? 30 : 31);
+    const double centrata = LongitudineCentrata(longitudine);
+    const int zona = static_cast<int>(centrata * 180 / PiGreco / 6) + (centrata < 0 ? 30 : 31);
+    // The 180th meridian is the border of zones 60 and 1, whichever side it is reached from.
+    return (zona + 59) % 60 + 1;
 }
 
 double MeridianoCentraleZona(int zona)

@@ -102,7 +102,8 @@ struct PosizioneUTM {
     bool Sud = false;
 };
 
-/// Not clamped: 180 degrees gives 61. A longitude that is no angle at all gives -1.
+/// From 1 to 60, whatever turn the longitude is given in: 180 degrees gives zone 1, -180 zone 60. A negative multiple
+/// of 6 degrees gives the zone to its west. A longitude that is no angle at all gives -1.
 int ZonaUTMDaLongitudine(double longitudine);
 double MeridianoCentraleZona(int zona);
 

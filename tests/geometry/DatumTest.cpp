@@ -121,7 +121,8 @@ TEST(Datum, KnownPointsSurviveTheRoundTripThroughGeocentric)
 
 TEST(Datum, ZoneBordersAndTheAutomaticZone)
 {
-    for (const auto& [gradi, zona] : {std::pair{-6., 29}, {0, 31}, {12, 33}, {180, 61}, {NAN, -1}})
+    for (const auto& [gradi, zona] :
+         {std::pair{-6., 29}, {0, 31}, {12, 33}, {179.9, 60}, {180, 1}, {-180, 60}, {200, 4}, {-190, 59}, {NAN, -1}})
         EXPECT_EQ(ZonaUTMDaLongitudine(gradi / 180 * PiGreco), zona);
 
     Datum datum{.TraslazioneEst = 400000, .Latitudine = 45 * Grado, .Longitudine = 9 * Grado};
@@ -131,6 +132,32 @@ TEST(Datum, ZoneBordersAndTheAutomaticZone)
     datum.GeograficheAPiane();
     EXPECT_EQ(datum.Zona, 32);
     EXPECT_GT(datum.Est, 600000);
+}
+
+TEST(Datum, AcrossTheAntimeridianBothNeighbouringZonesAgreeWithPyproj)
+{
+    // Vanua Levu lies across 180 degrees, south of the equator: its fields are in zone 60 and zone 1 at once.
+    std::istringstream casi(EseguiPython(R"(
+import pyproj
+for zone, meridian in (60, 177), (1, -177):
+    proj = pyproj.Proj(proj='utm', zone=zone, south=True, ellps='WGS84')
+    for lat in -16.8, -16.1:
+        for lon in 179.2, 179.9985, -179.9985, -179.4:
+            print(zone, lat, lon, *proj(lon, lat))
+)")
+                                .toStdString());
+    int zona, letti = 0;
+    double lat, lon, est, nord;
+    for (; casi >> zona >> lat >> lon >> est >> nord; ++letti) {
+        SCOPED_TRACE(testing::Message() << "zone " << zona << " at " << lat << ", " << lon);
+        const PosizioneUTM piane = GeograficheAUTM({lat * Grado, lon * Grado}, zona, true);
+        ASSERT_LT(std::hypot(piane.Punto.X - est, piane.Punto.Y - nord), 0.005);
+        const PosizioneGeografica ritorno = UTMAGeografiche(piane);
+        // Back in the turn that it came from, never 360 degrees away.
+        ASSERT_NEAR(ritorno.Longitudine / Grado, lon, 1e-7);
+        ASSERT_NEAR(ritorno.Latitudine / Grado, lat, 1e-7);
+    }
+    EXPECT_EQ(letti, 16);
 }
 
 TEST(Datum, OwnEllipsoidIsKeptOnlyWhenPlausible)

@@ -23,7 +23,7 @@ bool GradiValidi(Punto2D gradi)
 Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia)
 {
     const Punto2D radianti = gradi / GradiPerRadiante;
-    const int propria = std::min(ZonaUTMDaLongitudine(radianti.X), 60);
+    const int propria = ZonaUTMDaLongitudine(radianti.X);
     if (griglia.Zona == -1)
         griglia.Zona = propria;
     // A field on the border of two zones lies in both; the zones go round the world. A point that is no number is

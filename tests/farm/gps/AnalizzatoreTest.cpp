@@ -51,6 +51,26 @@ TEST_F(Analizzatore, OnlyAMeasuredFixChoosesZoneAndHemisphere)
     EXPECT_NEAR(Stato.Posizione.Y, 6245888.045, 0.005);
 }
 
+TEST_F(Analizzatore, AFixAcrossTheAntimeridianLiesInTheZoneOfTheJob)
+{
+    // Fiji, 16.8 degrees south: the job's field lies in zone 1 or in zone 60, and the receiver on either side of 180.
+    const struct {
+        int Zona;
+        const char* Posizione;
+        Punto2D Atteso; ///< pyproj
+    } casi[] = {{1, "1648.0000,S,17959.9000,E", {180033.186, 8140145.672}},
+                {60, "1648.0000,S,17959.9000,W", {819966.814, 8140145.672}}};
+    for (const auto& caso : casi) {
+        Strumento = {};
+        Stato.DatumGPS.Zona = caso.Zona;
+        Stato.SudDelLavoro = true;
+        Ricevi(FraseGGA(caso.Posizione));
+        EXPECT_TRUE(Strumento.Precisione.FixValido()) << caso.Posizione;
+        EXPECT_EQ(Stato.DatumGPS.Zona, caso.Zona);
+        EXPECT_LT(CalcolaDistanza(Stato.Posizione.XY(), caso.Atteso), 0.005) << caso.Posizione;
+    }
+}
+
 TEST_F(Analizzatore, TheOffsetFollowsTheDirectionOfTravelOnceThatIsKnown)
 {
     Strumento.Impostazioni.Offset = 1.5;

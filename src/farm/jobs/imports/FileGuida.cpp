@@ -75,6 +75,17 @@ private:
     int m_riga;
 };
 
+/// Whether a track turns at `qui` by more than the geometric tolerance. A point that repeats a neighbour does not.
+bool Svolta(Punto2D prima, Punto2D qui, Punto2D dopo)
+{
+    const Punto2D entrata = qui - prima;
+    const Punto2D uscita = dopo - qui;
+    if (entrata == Punto2D{} || uscita == Punto2D{})
+        return false;
+    return std::abs(std::atan2(ProdottoVettoriale(entrata, uscita), ProdottoScalare(entrata, uscita))) >
+           TolleranzaGeometrica;
+}
+
 QStringView Chiave(QStringView riga)
 {
     return riga.first(std::max<qsizetype>(0, riga.indexOf(u'=')));
@@ -197,7 +208,7 @@ private:
                 return;
             ++m_numero;
             if (traccia)
-                LeggiTraccia(*traccia, seguente ? seguente->Vista(PassataTraccia) : QStringView());
+                LeggiTraccia(*traccia, seguente ? &*seguente : nullptr);
             else
                 LeggiDisegno(record[i]);
         }
@@ -245,8 +256,10 @@ private:
         return fine;
     }
 
-    void LeggiTraccia(const Campi& campi, QStringView passataSeguente)
+    /// `seguente` is the next record when that is of the track.
+    void LeggiTraccia(const Campi& campi, const Campi* seguente)
     {
+        const QStringView passataSeguente = seguente ? seguente->Vista(PassataTraccia) : QStringView();
         // A planting layout's own file leaves the height empty: such a point has none.
         const bool senzaQuota = VistaSenzaSpazi(campi.Vista(QuotaTraccia)).isEmpty();
         // Every record's numbers must read, but only a kept point needs their values.
@@ -260,8 +273,16 @@ private:
         } else {
             m_passata = passata.toString();
             m_posto = 0;
+            m_precedente.reset();
         }
-        if (m_posto % m_passo != 0 && m_posto != m_passo / 2 && passata == passataSeguente)
+        // The field's boundary keeps its corners, which the thinning would cut: the passes lie inside them.
+        std::optional<Punto2D> qui;
+        if (contorno)
+            qui = Punto2D{campi.Reale(EstTraccia), campi.Reale(NordTraccia)};
+        const bool svolta = qui && m_precedente && passata == passataSeguente &&
+                            Svolta(*m_precedente, *qui, {seguente->Reale(EstTraccia), seguente->Reale(NordTraccia)});
+        m_precedente = qui;
+        if (m_posto % m_passo != 0 && m_posto != m_passo / 2 && passata == passataSeguente && !svolta)
             return;
         const Punto3D posizione = {campi.Reale(EstTraccia), campi.Reale(NordTraccia),
                                    senzaQuota ? QuotaMancante : campi.Reale(QuotaTraccia)};
@@ -314,6 +335,7 @@ private:
     std::optional<QString> m_ora; ///< As the last track record wrote it.
     bool m_oraScritta = false;    ///< Whether the job's end time is that one already.
     int m_posto = 0;              ///< In the pass, from 0.
+    std::optional<Punto2D> m_precedente; ///< The record before, on the field's boundary.
 };
 
 bool DellaTraccia(const PuntoLavoro& punto)

@@ -16,8 +16,8 @@ struct ContenutoGuida {
     std::optional<Punto3D> Base;
 };
 
-/// Of each pass it keeps the ends, one point in `passo`, and the one at half the first step. Throws `Errore`, naming
-/// the line, for a bad number.
+/// Of each pass it keeps the ends, one point in `passo`, and the one at half the first step; of the field's boundary
+/// (pass -1), every point where it turns as well. Throws `Errore`, naming the line, for a bad number.
 ContenutoGuida AnalizzaFileGuida(const QStringList& righe, int passo);
 
 Risultato<ContenutoGuida> LeggiFileGuida(const QString& file, int passo);

@@ -92,6 +92,39 @@ TEST(FileGuida, EachPointTakesTheTimeOfItsRecord)
     EXPECT_EQ(solo.Scheda.OraInizio + solo.Scheda.OraFine, "08:00:0908:00:09");
 }
 
+/// The boundary run of a field, so many points along each side of the ring from its corner on, and then a pass.
+QStringList Contorno(const std::vector<Punto2D>& angoli, const std::vector<int>& punti)
+{
+    QStringList righe{"[POINTS]"};
+    for (std::size_t i = 0; i < angoli.size(); ++i)
+        for (int k = 0; k < punti[i]; ++k) {
+            const Punto2D punto = angoli[i] + (angoli[(i + 1) % angoli.size()] - angoli[i]) * (double(k) / punti[i]);
+            righe << Format("PT=%.3f§%.3f§0§§§§§§§-1", punto.X, punto.Y);
+        }
+    return righe << "PT=0§0§0§§§§§§§1" << "PT=1§0§0§§§§§§§1";
+}
+
+TEST(FileGuida, TheFieldsBoundaryKeepsEveryCorner)
+{
+    // 100 by 60 metres in 32 points, one every 10 metres: thinned alone, it kept 6 and lost two corners.
+    EXPECT_EQ(Descrivi(AnalizzaFileGuida(Contorno({{0, 0}, {100, 0}, {100, 60}, {0, 60}}, {10, 6, 10, 6}), 10).Punti),
+              QStringList({"1 0,0,0 CONTORNO", "6 50,0,0 CONTORNO", "11 100,0,0 CONTORNO", "17 100,60,0 CONTORNO",
+                           "21 60,60,0 CONTORNO", "27 0,60,0 CONTORNO", "31 0,20,0 CONTORNO", "32 0,10,0 CONTORNO",
+                           "34 1,0,0 PASSATA1"}));
+
+    // A concave field turned by an odd angle, far from the origin, written to the millimetre.
+    std::vector<Punto2D> angoli;
+    const Punto2D asse = Versore(0.6457718232379019);
+    for (const Punto2D locale : {Punto2D{0, 0}, {260, 0}, {260, 90}, {120, 90}, {120, 210}, {0, 210}})
+        angoli.push_back(Punto2D{612345.678 + locale.X * asse.X - locale.Y * asse.Y,
+                                 8140145.672 + locale.X * asse.Y + locale.Y * asse.X});
+    QStringList tenuti;
+    for (const PuntoLavoro& punto : AnalizzaFileGuida(Contorno(angoli, {23, 9, 14, 12, 12, 21}), 10).Punti)
+        tenuti << Format("%.3f,%.3f", punto.Posizione.X, punto.Posizione.Y);
+    for (const Punto2D angolo : angoli)
+        EXPECT_TRUE(tenuti.contains(Format("%.3f,%.3f", angolo.X, angolo.Y))) << angolo.X << ", " << angolo.Y;
+}
+
 TEST(FileGuida, TakesAnEmptyHeightForNone)
 {
     // The first records of a planting layout's own file, which leaves the height empty.
