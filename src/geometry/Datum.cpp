@@ -150,7 +150,7 @@ void InvertiWGS84(Datum& datum)
     const double serieEst = d - (1 + 2 * t + c) * std::pow(d, 3) / 6 +
                             (5 - 2 * c + 28 * t - 3 * c * c + 8 * s2 + 24 * t * t) * std::pow(d, 5) / 120;
     datum.Latitudine = piede - normale * std::tan(piede) / raggioMeridiano * serieNord;
-    datum.Longitudine = datum.MeridianoCentrale + serieEst / std::cos(piede);
+    datum.Longitudine = std::remainder(datum.MeridianoCentrale + serieEst / std::cos(piede), AngoloGiro);
 }
 
 /// Geocentric codes come in threes: WGS84, then two for International 1924. False for a code of another family.
@@ -188,7 +188,8 @@ void Datum::ProiettaTrasversa()
     const double s2 = SecondaEccentricita2;
     const double t = Quadrato(std::tan(Latitudine));
     const double c = s2 * Quadrato(std::cos(Latitudine));
-    const double a = std::cos(Latitudine) * (Longitudine - MeridianoCentrale);
+    // Beside the 180th meridian the zone's axis may lie on the other side of it.
+    const double a = std::cos(Latitudine) * std::remainder(Longitudine - MeridianoCentrale, AngoloGiro);
     const double normale = GranNormale(SemiasseMaggiore, Eccentricita2, Latitudine);
     const double arco = ArcoMeridiano(SemiasseMaggiore, Eccentricita2, Latitudine) -
                         ArcoMeridiano(SemiasseMaggiore, Eccentricita2, LatitudineOrigine);
