@@ -160,6 +160,23 @@ for zone, meridian in (60, 177), (1, -177):
     EXPECT_EQ(letti, 16);
 }
 
+TEST(Datum, ZonesBesideTheAntimeridianReachAcrossIt)
+{
+    // Fiji: 179.9° W in zone 60 and 179.9° E in zone 1, as pyproj puts them, and back as they went.
+    for (const auto& [zona, longitudine, est] : {std::tuple{60, -179.9, 828673.37}, {1, 179.9, 171326.63}}) {
+        Datum datum{.Sistema = SistemaDatum::UTM,
+                    .Zona = zona,
+                    .EmisferoSud = 1,
+                    .Latitudine = -17.8 * Grado,
+                    .Longitudine = longitudine * Grado};
+        datum.GeograficheAPiane();
+        EXPECT_NEAR(datum.Est, est, 0.1) << zona;
+        const PosizioneGeografica tornata =
+            UTMAGeografiche({.Zona = zona, .Punto = {datum.Est, datum.Nord, 0}, .Sud = true});
+        EXPECT_NEAR(tornata.Longitudine / Grado, longitudine, 1e-8) << zona;
+    }
+}
+
 TEST(Datum, OwnEllipsoidIsKeptOnlyWhenPlausible)
 {
     for (const auto& [dato, atteso] : {std::pair{6e6, 6e6}, {500, 6378388}}) {

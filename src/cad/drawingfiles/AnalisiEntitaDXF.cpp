@@ -3,6 +3,7 @@
 
 #include "cad/core/Colori.h"
 #include "cad/drawingfiles/EstrusioneDXF.h"
+#include "cad/drawingfiles/TestoMTEXT.h"
 #include "geometry/Angoli.h"
 
 #include <algorithm>
@@ -321,15 +322,24 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
     testo.Angolo2 = testo.RaggioAltezza = testo.FattoreLarghezza = 1;
 
     bool conRiquadro = false; // Other programs keep the width of an MTEXT's box in group 41.
+    std::string pezzi;        // Of an MTEXT: groups 3, then group 1, joined before they are decoded.
     Punto3D estrusione = EstrusionePredefinita;
     while (m_gruppi.Campo()) {
         if (CampoComune(testo) || LeggiPuntoDXF(m_gruppi, 10, testo.P1) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
             continue;
         switch (m_gruppi.Codice()) {
-        case 1: testo.Contenuto = multilinea ? testo.Contenuto + m_gruppi.Testo() : m_gruppi.Testo(); break;
+        case 1:
+            if (multilinea)
+                pezzi += m_gruppi.Grezzo();
+            else
+                testo.Contenuto = m_gruppi.Testo();
+            break;
         case 2: testo.Etichetta = attributo ? m_gruppi.Testo() : QString(); break;
         case 3:
-            (tipo == TipoTesto::DefinizioneAttributo ? testo.Richiesta : testo.Contenuto) += m_gruppi.Testo();
+            if (multilinea)
+                pezzi += m_gruppi.Grezzo();
+            else
+                (tipo == TipoTesto::DefinizioneAttributo ? testo.Richiesta : testo.Contenuto) += m_gruppi.Testo();
             break;
         case 7: testo.ValoreTipoLinea = m_nomi.Indice(m_gruppi); break;
         case 40: testo.RaggioAltezza = m_gruppi.Reale(); break;
@@ -341,6 +351,10 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
     }
     if (conRiquadro)
         testo.FattoreLarghezza = 1;
+    // The program's own MTEXT holds its lines as they stand; that of other programs holds codes.
+    if (multilinea)
+        testo.Contenuto = m_tavolozza || conRiquadro ? DecodificaMTEXT(m_gruppi.InCaratteri(pezzi))
+                                                     : DecodificaSequenzeUnicode(m_gruppi.InCaratteri(pezzi));
     TestoNelMondo(testo, PianoEstrusione(estrusione));
     testo.P2 = testo.P1;
     testo.P2.Y += testo.RaggioAltezza;

@@ -26,8 +26,9 @@ std::string_view SenzaSpazi(std::string_view testo)
     return testo;
 }
 
-/// Turns each \U+XXXX into its character.
-QString DecodificaUnicode(const QString& testo)
+} // namespace
+
+QString DecodificaSequenzeUnicode(const QString& testo)
 {
     static const QLatin1String prefisso("\\U+");
     constexpr int Lunghezza = 7;
@@ -46,8 +47,6 @@ QString DecodificaUnicode(const QString& testo)
     }
     return copiati == 0 ? testo : decodificato + testo.mid(copiati);
 }
-
-} // namespace
 
 LettoreGruppi::LettoreGruppi(QByteArrayView testo) : m_testo(testo.data(), testo.size()), m_utf8(testo.isValidUtf8())
 {
@@ -231,7 +230,7 @@ int LettoreGruppi::Intero() const
 
 QString LettoreGruppi::Nome() const
 {
-    return ConvertiMaiuscolo(Decodifica(Valore()));
+    return ConvertiMaiuscolo(DecodificaSequenzeUnicode(InCaratteri(Valore())));
 }
 
 void LettoreGruppi::ImpostaPaginaCodici(std::string_view nome)
@@ -240,12 +239,12 @@ void LettoreGruppi::ImpostaPaginaCodici(std::string_view nome)
         m_pagina = PaginaCodici::DaNome(QString::fromLatin1(nome.data(), std::ssize(nome)));
 }
 
-QString LettoreGruppi::Decodifica(std::string_view byte) const
+QString LettoreGruppi::InCaratteri(std::string_view byte) const
 {
     const QByteArrayView vista(byte.data(), std::ssize(byte));
     if (m_utf8)
-        return DecodificaUnicode(QString::fromUtf8(vista));
-    return DecodificaUnicode(m_pagina ? m_pagina->Decodifica(vista) : DaAnsi(vista));
+        return QString::fromUtf8(vista);
+    return m_pagina ? m_pagina->Decodifica(vista) : DaAnsi(vista);
 }
 
 } // namespace korvine

@@ -12,6 +12,9 @@
 
 namespace korvine {
 
+/// Turns each `\U+XXXX` into its letter.
+QString DecodificaSequenzeUnicode(const QString& testo);
+
 /// Stands on one group of a text that outlives it, and copies nothing. A bad code or number throws `Errore`.
 class LettoreGruppi {
 public:
@@ -38,7 +41,12 @@ public:
     /// The digits that the value begins with, in 32 bits.
     int Intero() const;
     /// The value with its blanks, decoded.
-    QString Testo() const { return Decodifica(m_valore); }
+    QString Testo() const { return DecodificaSequenzeUnicode(InCaratteri(m_valore)); }
+    /// The value with its blanks, as bytes: the chunks of a long text join before they are decoded, since a letter
+    /// or a `\U+XXXX` may fall across two of them.
+    std::string_view Grezzo() const { return m_valore; }
+    /// Bytes of the file in its code page; a `\U+XXXX` stays as it is.
+    QString InCaratteri(std::string_view byte) const;
     /// The value trimmed and in upper case.
     QString Nome() const;
 
@@ -70,7 +78,6 @@ private:
     /// Takes the code line as most files write it, a few digits and the line break, and moves past it; false for
     /// anything else, which is left to be read the long way.
     bool CodiceBreve();
-    QString Decodifica(std::string_view byte) const;
 
     std::string_view m_testo;
     std::size_t m_posizione = 0;

@@ -2,7 +2,42 @@
 
 #include "platform/Codifica.h"
 
+#include <algorithm>
+
 namespace korvine {
+
+QString SimboliTesto(QStringView testo)
+{
+    QString simboli;
+    simboli.reserve(testo.size());
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        if (testo[i] != u'%' || i + 2 >= testo.size() || testo[i + 1] != u'%') {
+            simboli += testo[i];
+            continue;
+        }
+        const QStringView codice = testo.sliced(i + 2);
+        const QStringView cifre = codice.first(std::min<qsizetype>(3, codice.size()));
+        const bool numero =
+            cifre.size() == 3 && std::ranges::all_of(cifre, [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (numero && cifre.toInt() < 256) {
+            simboli += QChar(cifre.toInt());
+            i += 4;
+            continue;
+        }
+        switch (codice[0].toLower().unicode()) {
+        case u'd': simboli += u'°'; break;
+        case u'p': simboli += u'±'; break;
+        case u'c': simboli += u'Ø'; break;
+        case u'%': simboli += u'%'; break;
+        case u'u':
+        case u'o':
+        case u'k': break;
+        default: simboli += testo.sliced(i, 3); break;
+        }
+        i += 2;
+    }
+    return simboli;
+}
 
 FormaTesto::FormaTesto(const InfoEntita& testo)
     // Most texts are not turned, and a sine costs as much as the rest of the layout.
@@ -17,6 +52,13 @@ FormaTesto::FormaTesto(const InfoEntita& testo)
     }
     if (m_larghezza == 0)
         m_larghezza = 1;
+    if (HaCodiciTesto(testo.Contenuto.Testo()))
+        m_simboli = SimboliTesto(testo.Contenuto.Testo());
+    // A stroke font has the letters of Windows-1252 only: a text with others is drawn in the host's font, which has
+    // them, rather than as question marks.
+    const auto senzaTratti = [](QChar c) { return c.unicode() >= 128 && !CodiceAnsi(c); };
+    if (!TrueType() && std::ranges::any_of(Mostrato(), senzaTratti))
+        m_codiceFonte = -1;
 }
 
 /// Calls `visita(mossa, penna)` for each move of the pen, up or down.
@@ -35,7 +77,7 @@ void FormaTesto::PercorriPenna(auto visita) const
         const Punto2D punto = AlMondo({posizione.X * scala * m_larghezza, posizione.Y * scala});
         visita(Segmento{std::exchange(precedente, punto), punto}, penna);
     };
-    for (const QChar carattere : m_testo.Contenuto.Testo()) {
+    for (const QChar carattere : Mostrato()) {
         if (carattere == u'\n')
             muovi({margine - posizione.X, 0}, false);
         for (const InfoTrattoGlifo& tratto : fonte.Caratteri[CodiceAnsi(carattere).value_or('?')])

@@ -6,15 +6,31 @@
 #include "platform/Testo.h"
 
 #include <functional>
+#include <optional>
 
 namespace korvine {
+
+/// Whether the text holds a control code of the `%%` kind. A plain walk, as for `HaRitornoACapo`.
+inline bool HaCodiciTesto(QStringView testo)
+{
+    for (qsizetype i = 1; i < testo.size(); ++i)
+        if (testo[i] == u'%' && testo[i - 1] == u'%')
+            return true;
+    return false;
+}
+
+/// The letters that a text's codes stand for: %%d a degree sign, %%p plus-minus, %%c a diameter, %%% a percent
+/// sign, %%nnn the letter of that number; the switches of underline, overline and strike-through (%%u, %%o, %%k)
+/// show nothing. Any other %% stays as it is. The record keeps the codes, which other programs read too.
+QString SimboliTesto(QStringView testo);
 
 /// A text laid out in the font of its style. An unknown style counts as the first. It is good while the record is.
 class FormaTesto {
 public:
     explicit FormaTesto(const InfoEntita& testo);
 
-    /// Whether the font is one of the host's; otherwise it is made of strokes.
+    /// Whether the font is one of the host's; otherwise it is made of strokes. A text with letters that a stroke font
+    /// lacks is drawn in a host's font.
     bool TrueType() const { return m_codiceFonte < 0; }
     int Stile() const { return m_stile; }
     double Altezza() const { return m_altezza; }
@@ -27,7 +43,7 @@ public:
     void PercorriRighe(auto visita) const
     {
         // Most texts have one short line, which needs no list of its own.
-        const QString& testo = m_testo.Contenuto.Testo();
+        const QString& testo = Mostrato();
         if (!HaRitornoACapo(testo)) {
             if (!testo.isEmpty())
                 visita(testo, AlMondo({0, 0}));
@@ -55,6 +71,8 @@ private:
         return m_testo.P1.XY() + (m_direzione * locale.X + Perpendicolare(m_direzione) * locale.Y);
     }
     void PercorriPenna(auto visita) const;
+    /// The letters shown, where the record holds codes.
+    const QString& Mostrato() const { return m_simboli ? *m_simboli : m_testo.Contenuto.Testo(); }
 
     const InfoEntita& m_testo;
     Punto2D m_direzione;
@@ -62,6 +80,7 @@ private:
     double m_larghezza;
     int m_stile;
     int m_codiceFonte = 1;
+    std::optional<QString> m_simboli;
 };
 
 } // namespace korvine

@@ -26,7 +26,7 @@ void RegistraComandiPrescription(const std::function<void()>& editaPunti)
     RegistraAzione("ParametriMappePrescrizione", MostraParametriMappePrescrizione);
     RegistraAzione("MacchineMappePrescrizione", MostraMacchineMappePrescrizione);
     RegistraAzione("ESPORTAKMLGOOGLE", EsportaKML);
-    RegistraAzione("IMPORTAKML", importaPunti("File KML|*.kml", ImportaFileKML));
+    RegistraAzione("IMPORTAKML", importaPunti("File KML|*.kml;*.kmz", ImportaFileKML));
     RegistraAzione("IMPORTADALEICAZENOMOBILE1", importaPunti("ASCII|*.txt", ImportaPuntiPalmareASCII));
     RegistraAzione("GoogleMaps", ApriVisoreMappe);
 }

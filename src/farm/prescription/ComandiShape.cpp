@@ -54,13 +54,13 @@ std::optional<QString> ScegliShapeDaLeggere()
     return std::nullopt;
 }
 
-/// A shape type that is not read throws `Errore`, which names it: that one message is all the user needs.
+/// A set refused whole throws `Errore`, which names why: that one message is all the user needs.
 PoligoniShape LeggiPoligoni(const QString& file, const GrigliaUTM& griglia)
 {
     TGeoShapeList lista;
     TGeoFileIO lettore{.ShapeList = &lista, .ImportFileName = file};
     if (lettore.Import() != 0) {
-        if (lettore.TypeRefused)
+        if (lettore.Refused)
             throw Errore(lettore.Errors.join(u'\n'));
         MostraMessaggio(lettore.Errors.join(u'\n'));
         MostraErroriImportazione(lettore.Errors);

@@ -6,9 +6,11 @@
 #include "farm/jobs/plan/EntitaGenerate.h"
 #include "farm/prescription/Kml.h"
 #include "farm/prescription/Scambio.h"
+#include "platform/Archivi.h"
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
+#include "platform/Percorsi.h"
 #include "platform/Tentativi.h"
 
 namespace korvine {
@@ -83,12 +85,39 @@ Esito Importa(Tracciati& tracciati, bool sostituisci)
     });
 }
 
+/// The text of a KML file, or of the doc.kml in a KMZ (the first KML at its top, else anywhere in it).
+Risultato<QString> LeggiKML(const QString& file)
+{
+    const auto byte = LeggiFile(file);
+    if (!byte)
+        return Errore(byte.Motivo());
+    if (!byte->startsWith("PK\x03\x04"))
+        return DecodificaTesto(*byte);
+    const auto voci = LeggiArchivio(file);
+    if (!voci)
+        return Errore(TraduciFormato("Il file KMZ %s non si può leggere", file) + "\n(" + voci.Motivo() + ")");
+    const auto kml = [](const VoceArchivio& voce) { return HaEstensione(voce.Nome, ".kml"); };
+    const auto principale = [&](const VoceArchivio& voce) { return kml(voce) && voce.Percorso == voce.Nome; };
+    auto voce = std::ranges::find_if(*voci, principale);
+    if (voce == voci->end())
+        voce = std::ranges::find_if(*voci, kml);
+    if (voce == voci->end())
+        return Errore(TraduciFormato("Il file KMZ %s non contiene alcun file KML", file));
+    return DecodificaTesto(voce->Contenuto);
+}
+
 } // namespace
 
 Tracciati EstraiCoordinateKML(QStringView testo)
 {
     Tracciati tracciati;
     bool inSegnaposto = false;
+    // The positions of a track (gx:Track, one for each gx:coord, "longitude latitude height") make one line.
+    std::vector<Punto3D> traccia;
+    const auto chiudiTraccia = [&] {
+        if (!traccia.empty())
+            tracciati.push_back(std::exchange(traccia, {}));
+    };
     while (!(testo = Dopo(testo, u"<")).isEmpty()) {
         if (testo.startsWith(u"!--")) {
             testo = Dopo(testo, u"-->");
@@ -96,22 +125,33 @@ Tracciati EstraiCoordinateKML(QStringView testo)
             testo = Dopo(testo, u"]]>");
         } else if (IniziaTag(testo, u"Placemark") || IniziaTag(testo, u"/Placemark")) {
             inSegnaposto = testo[0] != u'/';
-        } else if (inSegnaposto && IniziaTag(testo, u"coordinates")) {
+            chiudiTraccia();
+        } else if (IniziaTag(testo, u"Track") || IniziaTag(testo, u"/Track")) {
+            chiudiTraccia();
+        } else if (inSegnaposto && (IniziaTag(testo, u"coordinates") || IniziaTag(testo, u"coord"))) {
+            const bool posizione = IniziaTag(testo, u"coord");
             testo = Dopo(testo, u">");
             const qsizetype fine = testo.indexOf(u'<');
-            if (std::vector<Punto3D> punti = LeggiTerne(testo.left(fine), fine < 0); !punti.empty())
+            QString valore = testo.left(fine).toString();
+            if (posizione)
+                valore = valore.simplified().replace(u' ', u',');
+            std::vector<Punto3D> punti = LeggiTerne(valore, fine < 0);
+            if (posizione)
+                traccia.insert(traccia.end(), punti.begin(), punti.end());
+            else if (!punti.empty())
                 tracciati.push_back(std::move(punti));
         }
     }
+    chiudiTraccia();
     return tracciati;
 }
 
 void ImportaFileKML(const QString& file)
 {
-    const auto byte = LeggiFile(file);
-    if (!RiuscitoOAvvisa(byte))
+    const Risultato<QString> testo = LeggiKML(file);
+    if (!RiuscitoOAvvisa(testo))
         return;
-    Tracciati tracciati = EstraiCoordinateKML(DecodificaTesto(*byte));
+    Tracciati tracciati = EstraiCoordinateKML(*testo);
     if (tracciati.empty()) {
         MostraErrore(TraduciFormato("Nessun punto trovato nel file %s", file));
         return;

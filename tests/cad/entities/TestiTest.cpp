@@ -2,6 +2,7 @@
 
 #include "cad/core/Annulla.h"
 #include "cad/core/Tabelle.h"
+#include "cad/entities/FormaTesto.h"
 #include "cad/entities/PittoreDiProva.h"
 #include "cad/entities/PittoreRecord.h"
 #include "support/ProvaDisegno.h"
@@ -53,6 +54,42 @@ TEST_F(Testi, TrueTypeRowsGoOnPastAnEmptyOneAndExplodeUnderTheStamp)
     EXPECT_EQ(Database.ListaEntita[1].FattoreLarghezza, 1);
     AnnullaUltimaOperazione();
     EXPECT_TRUE(Database.ListaEntita.Vuoto());
+}
+
+TEST_F(Testi, CodesShowAsTheirLettersWhileTheRecordKeepsThem)
+{
+    const struct {
+        QString Codici, Lettere;
+    } casi[] = {
+        {"45%%d", "45°"},
+        {"%%uMSTR. BATH%%U", "MSTR. BATH"},
+        {"%%c200 %%p0.5 %%o10%%%", "Ø200 ±0.5 10%"},
+        {"%%176 %%D%%P%%C", "° °±Ø"},
+        {"100% %%x 5%%", "100% %%x 5%%"},
+        {"\\U+0041 %", "\\U+0041 %"},
+    };
+    for (const auto& [codici, lettere] : casi)
+        EXPECT_EQ(SimboliTesto(codici), lettere) << codici.toStdString();
+
+    const int stile = AggiungiStileTesto({.Nome = "SISTEMA", .Fonte = -1});
+    const InfoEntita testo = RecordTesto({}, {.Testo = "Pendenza 45%%d\n%%uNord", .Stile = stile, .Altezza = 2});
+    PittoreDiProva pittore;
+    DisegnaTesto(pittore, testo);
+    ASSERT_EQ(pittore.Testi.size(), 2);
+    EXPECT_EQ(pittore.Testi[0].Testo, "Pendenza 45°");
+    EXPECT_EQ(pittore.Testi[1].Testo, "Nord");
+    EXPECT_EQ(EstensioneTesto(testo).Pianta.Max.X, 24);
+    EXPECT_EQ(testo.Contenuto, "Pendenza 45%%d\n%%uNord");
+
+    // A stroke font draws the letter, not the three signs.
+    Database.ListaStiliTesto.Modifica(0).Fonte = 1;
+    EXPECT_EQ(Inchiostro({.Testo = "45%%d", .Altezza = 2}), Inchiostro({.Testo = "45°", .Altezza = 2}));
+    // Letters that it lacks are no question marks: the host's font draws them.
+    PittoreDiProva cirillico;
+    DisegnaTesto(cirillico, RecordTesto({}, {.Testo = "Лист 2", .Altezza = 2}));
+    EXPECT_TRUE(cirillico.Linee.empty());
+    ASSERT_EQ(cirillico.Testi.size(), 1);
+    EXPECT_EQ(cirillico.Testi[0].Testo, "Лист 2");
 }
 
 } // namespace

@@ -30,6 +30,47 @@ TEST(Kml, FindsCoordinatesHoweverTheyAreLaidOut)
         EXPECT_EQ(EstraiCoordinateKML(testo), attesi) << testo.toStdString();
 }
 
+TEST(Kml, ReadsThePositionsOfTracksAsLines)
+{
+    // As phones and globe viewers write them: a time, then a position, for each point of each track.
+    const QString tracce = "<Placemark><gx:MultiTrack><gx:Track><when>2026-05-01T06:00:00Z</when>"
+                           "<when>2026-05-01T06:00:05Z</when><gx:coord>1 2 3</gx:coord><gx:coord>4 5 6</gx:coord>"
+                           "</gx:Track><gx:Track><when>t</when><gx:coord> 7  8 </gx:coord><gx:coord>x y</gx:coord>"
+                           "</gx:Track></gx:MultiTrack></Placemark><Placemark><gx:Track><gx:coord>9 10 11</gx:coord>"
+                           "<gx:coord>12 13";
+    EXPECT_EQ(EstraiCoordinateKML(tracce),
+              (std::vector<std::vector<Punto3D>>{{{1, 2, 3}, {4, 5, 6}}, {{7, 8, 0}}, {{9, 10, 11}}}));
+}
+
+TEST_F(ScambioPunti, KmlTracksAndKmzFilesComeInWhole)
+{
+    // A walk across the 180th meridian, south of the equator, packed with a picture as globe viewers pack it.
+    EseguiPython(R"(import sys, zipfile
+passi = ''.join(f'<when>t{i}</when>' for i in range(18)) + ''.join(
+    f'<gx:coord>{179.9991 + i * 0.0001 if i < 9 else -180 + (i - 9) * 0.0001} -17.8 {i}</gx:coord>' for i in range(18))
+kml = f'<kml><Document><Placemark><gx:Track>{passi}</gx:Track></Placemark></Document></kml>'
+with zipfile.ZipFile(sys.argv[1] + '/giro.kmz', 'w') as kmz:
+    kmz.writestr('files/foto.png', b'png'); kmz.writestr('doc.kml', kml)
+with zipfile.ZipFile(sys.argv[1] + '/vuoto.kmz', 'w') as kmz: kmz.writestr('foto.png', b'png'))",
+                 {cartella.Percorso()});
+    ImportaFileKML(cartella.Percorso("giro.kmz"));
+    const auto punti = PuntiDelLavoro().LeggiOAvvisa();
+    ASSERT_EQ(punti.size(), 18);
+    for (std::size_t i = 1; i < punti.size(); ++i)
+        EXPECT_NEAR(CalcolaDistanza(punti[i - 1].XY(), punti[i].XY()), 10.6, 0.1) << i;
+    EXPECT_EQ(punti[17].Posizione.Z, 17);
+    EXPECT_EQ(std::ranges::size(Database.ListaEntita), 17);
+
+    utente.Finestre.clear();
+    ImportaFileKML(cartella.Percorso("vuoto.kmz"));
+    EXPECT_THAT(utente.Finestre,
+                ElementsAre("Il file KMZ " + cartella.Percorso("vuoto.kmz") + " non contiene alcun file KML"));
+    ImportaFileKML(cartella.Scrivi("rotto.kmz", "PK\x03\x04 cut short"));
+    ASSERT_EQ(utente.Finestre.size(), 2);
+    EXPECT_THAT(utente.Finestre[1].toStdString(), testing::StartsWith("Il file KMZ "));
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().size(), 18);
+}
+
 TEST_F(ScambioPunti, KmlAcrossAZoneBorderStaysInOneZone)
 {
     const QString file = cartella.Scrivi("a.kml", "<Placemark><coordinates>11.999,45 12.001,45</coordinates>");

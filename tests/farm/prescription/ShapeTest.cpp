@@ -133,11 +133,20 @@ TEST_F(Shape, MatchesRowsByRecordNumberAndRefusesWhatIsNoShapefileOfPolygons)
     ASSERT_EQ(Leggi(file), 0);
     EXPECT_EQ(lista.Count(), 2);
 
+    // A set without its table or its index is refused by name, once.
     const QByteArray tabella = cartella.Leggi("m.dbf");
-    QFile::remove(cartella.Percorso("m.dbf"));
-    ASSERT_EQ(Leggi(file), 0);
-    EXPECT_EQ(lista.Count(), 0);
-    cartella.Scrivi("m.dbf", tabella);
+    const QByteArray indice = cartella.Leggi("m.shx");
+    for (const auto& [manca, motivo] :
+         {std::pair{"m.dbf", "Manca il file m.dbf, la tabella dei dati delle forme: il file Shape non è stato letto"},
+          {"m.shx", "Manca il file m.shx, l'indice delle forme: il file Shape non è stato letto"}}) {
+        QFile::remove(cartella.Percorso(manca));
+        EXPECT_EQ(Leggi(file), -1);
+        EXPECT_TRUE(io.Refused);
+        EXPECT_THAT(io.Errors, ElementsAre(motivo));
+        EXPECT_EQ(lista.Count(), 0);
+        cartella.Scrivi("m.dbf", tabella);
+        cartella.Scrivi("m.shx", indice);
+    }
 
     cartella.Scrivi("M.SHP", sano);
     cartella.Scrivi("M.SHX", cartella.Leggi("m.shx"));

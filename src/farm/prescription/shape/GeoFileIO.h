@@ -22,9 +22,9 @@ struct TGeoFileIO {
     std::function<Risposta(const RichiestaMessaggio&)> Domanda;
     /// Why the last call failed; empty when the user called it off.
     QStringList Errors;
-    /// Whether `Import` failed on a shape type that it does not read: `Errors` then holds one message for the user, in
-    /// the user's language, that names the type.
-    bool TypeRefused = false;
+    /// Whether `Import` refused the set whole, for a shape type that it does not read or a table that is missing:
+    /// `Errors` then holds one message for the user, in the user's language, that names it.
+    bool Refused = false;
 
     /// 0, or -1 on failure. A damaged record, or one without a row in the table, is skipped.
     int Import();

@@ -130,24 +130,38 @@ QString TipoNonLetto(quint8 codice)
                           TraduciStringa(tipi.at(codice)));
 }
 
+/// A set refused whole, for a reason that the user needs in words of the user's language.
+struct ErroreSet : Errore {
+    using Errore::Errore;
+};
+
 void LeggiInsieme(TGeoShapeList& lista, const QString& file)
 {
     if (!HaEstensione(file, ".shp"))
         throw ErroreGeo("Not a shape file.  Import Terminated.");
     const auto shp = LeggiFile(file);
     Esigi(shp);
-    const auto shx = LeggiFile(CambiaEstensione(file, ".shx"));
+    // The records of the .shp are found through the .shx, and each is read with its row of the table.
+    const auto compagno = [&](const char* estensione, const char* motivo) {
+        const QString percorso = CambiaEstensione(file, estensione);
+        if (!EsisteFile(percorso))
+            throw ErroreSet(TraduciFormato(motivo, NomeDelFile(percorso)));
+        return percorso;
+    };
+    const auto shx =
+        LeggiFile(compagno(".shx", Frase("Manca il file %s, l'indice delle forme: il file Shape non è stato letto")));
     Esigi(shx);
+    const QString dbf =
+        compagno(".dbf", Frase("Manca il file %s, la tabella dei dati delle forme: il file Shape non è stato letto"));
     TGeoDbf tabella;
-    if (const QString dbf = CambiaEstensione(file, ".dbf"); EsisteFile(dbf))
-        tabella.Open(dbf, lista.DataFields);
+    tabella.Open(dbf, lista.DataFields);
 
     if (shp->size() >= Intestazione)
         lista.ShapeType = TipoShape(shp->at(32));
     if (shp->size() <= Intestazione || lista.ShapeType == Nullo)
         return;
     if (!TipoLeggibile(lista.ShapeType))
-        throw Errore(TipoNonLetto(quint8(shp->at(32))));
+        throw ErroreSet(TipoNonLetto(quint8(shp->at(32))));
     LeggiRecord(lista, *shp, *shx, tabella);
 }
 
@@ -155,6 +169,7 @@ void LeggiInsieme(TGeoShapeList& lista, const QString& file)
 
 int TGeoFileIO::Import()
 {
+    Refused = false;
     const Esito esito = Tenta([this] {
         if (!ShapeList)
             throw ErroreGeo("No shape list defined.");
@@ -162,7 +177,12 @@ int TGeoFileIO::Import()
             throw ErroreGeo("No file defined.");
         *ShapeList = {};
         ShapeList->FileName = ImportFileName;
-        LeggiInsieme(*ShapeList, ImportFileName);
+        try {
+            LeggiInsieme(*ShapeList, ImportFileName);
+        } catch (const ErroreSet&) {
+            Refused = true;
+            throw;
+        }
 
         const TipoShape tipo = ShapeList->ShapeType;
         if (!AreaVariable.isEmpty() && tipo == Poligono)
@@ -171,7 +191,6 @@ int TGeoFileIO::Import()
             ShapeList->StoreMeasure(PerimeterVariable, &TGeoShapeObject::Length);
     });
     Errors = esito ? QStringList() : QStringList{esito.Motivo()};
-    TypeRefused = !esito && ShapeList && !TipoLeggibile(ShapeList->ShapeType);
     return esito ? 0 : -1;
 }
 
