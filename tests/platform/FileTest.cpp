@@ -274,7 +274,7 @@ TEST(Percorsi, NamesAndExtensions)
     EXPECT_EQ(CambiaEstensione("a.b/c", ".dxf"), "a.b/c.dxf");
     // Format characters show a name other than it is: a right-to-left override turns "vignafdp.exe" round.
     for (const QString& nome : {u""_s, u".."_s, u" .. "_s, u"../a"_s, u"a\\b"_s, u"a\nb"_s, u"vigna\u202Eexe.pdf"_s,
-                               u"a\u200Bb"_s, u"a\u00ADb"_s, u"a\U000E0041b"_s})
+                                u"a\u200Bb"_s, u"a\u00ADb"_s, u"a\U000E0041b"_s})
         EXPECT_FALSE(NomeFileSicuro(nome)) << nome.toStdString();
     EXPECT_TRUE(NomeFileSicuro(u"Vigna è più bella 田"_s));
 }

@@ -29,9 +29,10 @@ Esito VerificaCaratteri(const QString& nome)
     const auto visibile = [](QStringView testo) {
         QString mostrato;
         for (const QChar carattere : testo)
-            mostrato += carattere.isPrint() && !HaCaratteriNascosti(QStringView(&carattere, 1))
-                            ? QString(carattere)
-                            : QStringLiteral("U+") + QString::number(carattere.unicode(), 16).toUpper().rightJustified(4, u'0');
+            mostrato +=
+                carattere.isPrint() && !HaCaratteriNascosti(QStringView(&carattere, 1))
+                    ? QString(carattere)
+                    : QStringLiteral("U+") + QString::number(carattere.unicode(), 16).toUpper().rightJustified(4, u'0');
         return mostrato;
     };
     for (const QChar carattere : vietati)

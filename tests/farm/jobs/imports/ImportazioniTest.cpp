@@ -101,7 +101,8 @@ QStringList Contorno(const std::vector<Punto2D>& angoli, const std::vector<int>&
             const Punto2D punto = angoli[i] + (angoli[(i + 1) % angoli.size()] - angoli[i]) * (double(k) / punti[i]);
             righe << Format("PT=%.3f§%.3f§0§§§§§§§-1", punto.X, punto.Y);
         }
-    return righe << "PT=0§0§0§§§§§§§1" << "PT=1§0§0§§§§§§§1";
+    return righe << "PT=0§0§0§§§§§§§1"
+                 << "PT=1§0§0§§§§§§§1";
 }
 
 TEST(FileGuida, TheFieldsBoundaryKeepsEveryCorner)
