@@ -286,6 +286,13 @@ double Tabella::Reale(int record, const Colonna& campo) const
     return RealeDellaCella(m_campi[indice], Cella(record, indice));
 }
 
+bool Tabella::Vuota(int record, const Colonna& campo) const
+{
+    const int indice = Indice(campo);
+    return m_campi[indice].Tipo != 'I' &&
+           std::ranges::all_of(Cella(record, indice), [](char c) { return c == ' ' || c == '\0'; });
+}
+
 int Tabella::Intero(int record, const Colonna& campo) const
 {
     using Limiti = std::numeric_limits<int>;

@@ -174,11 +174,17 @@ Risultato<int> EliminaCampoQuota(Tabella& punti, const QString& lavoro, const QS
     return numero;
 }
 
+double QuotaDelRecord(const Tabella& punti, int record, const Tabella::Colonna& campo)
+{
+    const double quota = punti.Reale(record, campo);
+    return quota == 0 && punti.Vuota(record, campo) ? QuotaMancante : quota;
+}
+
 bool EsistonoQuoteSconosciute(const Tabella& punti, const QString& campo)
 {
     const auto indice = punti.TrovaCampo(campo);
     return !indice || punti.NumeroRecord() == 0 ||
-           punti.Trova([&](int record) { return !QuotaNota(punti.Reale(record, *indice)); });
+           punti.Trova([&](int record) { return !QuotaNota(QuotaDelRecord(punti, record, *indice)); });
 }
 
 } // namespace korvine

@@ -3,10 +3,9 @@
 
 #include "farm/jobs/Lavoro.h"
 #include "farm/jobs/RecordLavoro.h"
+#include "platform/Tabella.h"
 
 namespace korvine {
-
-class Tabella;
 
 /// "QUOTA1", "QUOTA2"... in the order of the table; none when it cannot be read.
 QStringList ElencaCampiQuota(const Tabella& punti);
@@ -31,6 +30,9 @@ struct OpzioniCampoQuota {
 /// do not show, the table is open and as it was.
 Risultato<int> AggiungiCampoQuota(Tabella& punti, const QString& lavoro, const OpzioniCampoQuota& opzioni = {});
 Risultato<int> EliminaCampoQuota(Tabella& punti, const QString& lavoro, const QString& campo);
+
+/// The height of a record in a height field; `QuotaMancante` where the cell is blank, as some imports leave it.
+double QuotaDelRecord(const Tabella& punti, int record, const Tabella::Colonna& campo);
 
 /// Also true when there are no points, or no such field.
 bool EsistonoQuoteSconosciute(const Tabella& punti, const QString& campo);

@@ -1,5 +1,6 @@
 #include "farm/jobs/Tracciato.h"
 
+#include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/RecordLavoro.h"
 #include "platform/Testo.h"
 
@@ -182,7 +183,7 @@ T Tracciato<T>::Leggi(const Tabella& tabella, int record) const
     if constexpr (std::is_same_v<T, PuntoLavoro>) {
         letto.Posizione.Z = QuotaMancante;
         for (const auto [numero, campo] : m_quote)
-            letto.ImpostaQuota(numero, tabella.Reale(record, campo));
+            letto.ImpostaQuota(numero, QuotaDelRecord(tabella, record, campo));
         for (const auto [numero, campo] : m_note)
             letto.ImpostaNota(numero, tabella.Testo(record, campo));
     } else if constexpr (std::is_same_v<T, SchedaLavoro>) {

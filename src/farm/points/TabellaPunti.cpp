@@ -1,6 +1,7 @@
 #include "farm/points/TabellaPunti.h"
 
 #include "cad/core/Messaggi.h"
+#include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/survey/Rinumerazione.h"
 #include "platform/Tentativi.h"
@@ -88,7 +89,7 @@ bool CellaSconosciuta(const Tabella& punti, int record, int campo)
     const QString& nome = punti.Campi()[campo].Nome;
     const int numero = std::max(NumeroCampoQuota(nome), NumeroCampoNota(nome));
     const auto quota = numero > 0 ? punti.TrovaCampo(NomeCampoQuota(numero)) : std::nullopt;
-    return quota && !QuotaNota(punti.Reale(record, *quota));
+    return quota && !QuotaNota(QuotaDelRecord(punti, record, *quota));
 }
 
 std::optional<Colore> ColoreCella(const Tabella& punti, int record, int campo, const ColoriPunti& colori)

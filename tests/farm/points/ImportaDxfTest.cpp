@@ -133,6 +133,15 @@ TEST_F(ImportaDxf, ANewPointHasNoSurveyedZeroInTheOtherHeightFields)
     ASSERT_EQ(punti.size(), 3);
     EXPECT_EQ(std::tuple(punti[1].Nome, punti[1].Quota(1), punti[1].Quota(2)), std::tuple("X2", QuotaMancante, 7.5));
     EXPECT_EQ(std::tuple(punti[2].Quota(1), punti[2].Quota(2)), std::tuple(QuotaMancante, QuotaMancante));
+    // The other field stays empty, as other programs see it too; the old point keeps its height there.
+    EseguiPython(R"(import dbfread, sys
+quote = [(r['NUM'], r['QUOTA1'], r['QUOTA2']) for r in dbfread.DBF(sys.argv[1])]
+assert quote == [('A', 5, 999999.999), ('X2', None, 7.5), ('X3', None, 999999.999)], quote)",
+                 {FileLavoro(FileDi::Punti)});
+    // Where the blank is read as it stands, it is unknown, not a height of 0.
+    EXPECT_FALSE(QuotaNota(QuotaDelRecord(m_punti, 1, "QUOTA1")));
+    EXPECT_TRUE(EsistonoQuoteSconosciute(m_punti, "QUOTA1"));
+    EXPECT_EQ(QuotaDelRecord(m_punti, 0, "QUOTA1"), 5);
 }
 
 TEST_F(ImportaDxf, NameHeightAndNoteComeFromTheTextsOfTheirLayers)

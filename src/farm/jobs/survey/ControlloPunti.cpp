@@ -90,8 +90,8 @@ public:
         PerOgniGruppo(Posti(m_punti), [&](Gruppo gruppo, int fatti) {
             ControllaGruppo(gruppo, [&](int record) {
                 const auto inComune = [&](const QString& campo) {
-                    const double quota = m_punti.Reale(record, campo);
-                    return QuotaNota(quota) && quota == m_punti.Reale(gruppo.front(), campo);
+                    const double quota = QuotaDelRecord(m_punti, record, campo);
+                    return QuotaNota(quota) && quota == QuotaDelRecord(m_punti, gruppo.front(), campo);
                 };
                 return std::ranges::any_of(quote, inComune) ? PuntiUguali : StessoPosto;
             });

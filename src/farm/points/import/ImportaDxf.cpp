@@ -521,6 +521,7 @@ void ImportaEntitaDXF(Importazione& importazione)
 
     const int quanti = int(lista->size());
     ImportazioneDxf lettura(importazione, std::move(*lista), variante);
+    importazione.AltreQuoteVuote = true;
     importazione.Inizia(quanti);
     lettura.Esegui();
 }

@@ -140,6 +140,7 @@ void ImportaLinee3D(Importazione& importazione)
     for (InfoEntita& linea : *linee)
         for (Punto3D* estremo : {&linea.P1, &linea.P2})
             *estremo = {AlMillimetro(estremo->X), AlMillimetro(estremo->Y), AlMillimetro(estremo->Z)};
+    importazione.AltreQuoteVuote = true;
     SalvaTriangolazione(importazione, CercaTriangoliDaLinee(*linee));
 }
 

@@ -119,7 +119,8 @@ int Importazione::NuovoRecord(const QString& nome)
     const auto numero = [&] { return QString(m_opzioni.PuntoSenzaNum ? "X" : "") + QString::number(record + 1); };
     m_punti.ScriviTesto(record, m_num, nome.isEmpty() ? numero() : nome);
     for (const int campo : m_quote)
-        m_punti.ScriviReale(record, campo, QuotaMancante);
+        if (!AltreQuoteVuote || campo == m_quota)
+            m_punti.ScriviReale(record, campo, QuotaMancante);
     return record;
 }
 
@@ -145,7 +146,7 @@ int Importazione::Salva(const PuntoImportato& punto)
 VerticeLavoro Importazione::Vertice(int record) const
 {
     return {TagliaSpazi(m_punti.Testo(record, m_num)),
-            {m_punti.Reale(record, m_est), m_punti.Reale(record, m_nord), m_punti.Reale(record, m_quota)}};
+            {m_punti.Reale(record, m_est), m_punti.Reale(record, m_nord), QuotaDelRecord(m_punti, record, m_quota)}};
 }
 
 std::vector<SegmentoLavoro>& Importazione::Segmenti()
