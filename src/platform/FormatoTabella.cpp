@@ -26,7 +26,7 @@ constexpr int LunghezzaNomeCampo = 10;
 constexpr int LarghezzaMassima = 254;
 constexpr int LunghezzaMassima = 0xFFFF;
 
-enum PosizioneInTestata { Data = 1, Conteggio = 4, MisuraTestata = 8, MisuraRecord = 10, PaginaCodici = 29 };
+enum PosizioneInTestata { Data = 1, Conteggio = 4, MisuraTestata = 8, MisuraRecord = 10, Driver = 29 };
 enum PosizioneInCampo { Tipo = 11, Larghezza = 16, Decimali = 17 };
 
 /// With the deletion mark.
@@ -86,26 +86,98 @@ QString InTesto(std::string_view byte)
     return byte.empty() ? QString() : DaAnsi({byte.data(), qsizetype(byte.size())});
 }
 
+QString InTesto(std::string_view byte, const PaginaCodici& pagina)
+{
+    return byte.empty() ? QString() : pagina.Decodifica({byte.data(), qsizetype(byte.size())});
+}
+
+/// Visual FoxPro's currency: a 64-bit integer of ten-thousandths.
+constexpr int ScalaValuta = 10000;
+constexpr qint64 MillisecondiAlGiorno = 24 * 60 * 60 * 1000;
+
+QString TestoValuta(std::string_view cella)
+{
+    const qint64 valore = qFromLittleEndian<qint64>(cella.data());
+    const quint64 assoluto = valore < 0 ? 0 - quint64(valore) : quint64(valore);
+    return QString("%1%2.%3")
+        .arg(valore < 0 ? "-" : "")
+        .arg(assoluto / ScalaValuta)
+        .arg(assoluto % ScalaValuta, 4, 10, QChar(u'0'));
+}
+
+/// Visual FoxPro's date and time: the Julian day, then the milliseconds since midnight.
+QString TestoDataOra(std::string_view cella)
+{
+    const qint32 giorno = qFromLittleEndian<qint32>(cella.data());
+    const qint32 millisecondi = qFromLittleEndian<qint32>(cella.data() + 4);
+    if (giorno == 0 && millisecondi == 0)
+        return {};
+    const QTime ora =
+        QTime::fromMSecsSinceStartOfDay(int(std::clamp<qint64>(millisecondi, 0, MillisecondiAlGiorno - 1)));
+    return TestoData(QDate::fromJulianDay(giorno)) + u' ' + ora.toString(ora.msec() ? u"HH:mm:ss.zzz" : u"HH:mm:ss");
+}
+
+std::optional<std::pair<qint32, qint32>> LeggiDataOra(const QString& testo)
+{
+    const qsizetype spazio = testo.indexOf(u' ');
+    const std::optional<QDate> data = LeggiData(testo.left(spazio));
+    const QString resto = spazio < 0 ? QString() : TagliaSpazi(testo.mid(spazio + 1));
+    QTime ora(0, 0);
+    if (!resto.isEmpty())
+        for (const QStringView formato : {u"H:mm:ss.zzz", u"H:mm:ss", u"H:mm"})
+            if ((ora = QTime::fromString(resto, formato)).isValid())
+                break;
+    if (!data || !data->isValid() || !ora.isValid())
+        return std::nullopt;
+    return std::pair{qint32(data->toJulianDay()), qint32(ora.msecsSinceStartOfDay())};
+}
+
+/// What a field of a type of its own holds, as far as it can be said.
+QString TestoGenerico(std::string_view cella, const PaginaCodici& pagina)
+{
+    const std::string_view testo = SenzaBordi(cella);
+    if (std::ranges::all_of(testo, [](char c) { return quint8(c) >= 0x20; }))
+        return InTesto(testo, pagina);
+    return QByteArray(cella.data(), qsizetype(cella.size())).toHex(' ').toUpper();
+}
+
 QString ValoreLogico(const QString& testo)
 {
     const QString lettera = ConvertiMaiuscolo(testo);
     return lettera == u"T" || lettera == u"Y" ? "T" : lettera == u"F" || lettera == u"N" ? "F" : "";
 }
 
-void RiempiASinistra(QStringView testo, std::span<char> cella)
+/// Cut to the width, in Windows-1252; false, leaving the cell alone, for a character that the page lacks.
+bool RiempiASinistra(QStringView testo, std::span<char> cella)
 {
-    const auto fine = std::ranges::transform(testo.left(cella.size()), cella.begin(), [](QChar carattere) {
-        return carattere.unicode() < 0x80 ? char(carattere.unicode()) : char(CodiceAnsi(carattere).value_or('?'));
+    testo = testo.left(cella.size());
+    const auto manca = [](QChar carattere) { return carattere.unicode() >= 0x80 && !CodiceAnsi(carattere); };
+    if (std::ranges::any_of(testo, manca))
+        return false;
+    const auto fine = std::ranges::transform(testo, cella.begin(), [](QChar carattere) {
+        return carattere.unicode() < 0x80 ? char(carattere.unicode()) : char(*CodiceAnsi(carattere));
     });
     std::fill(fine.out, cella.end(), ' ');
+    return true;
+}
+
+/// In a page of several bytes for a character, a text that does not fit is refused: cut, it could end in half a one.
+bool RiempiInPagina(const QString& testo, std::span<char> cella, const PaginaCodici& pagina)
+{
+    if (pagina.Windows1252())
+        return RiempiASinistra(testo, cella);
+    const std::optional<QByteArray> byte = pagina.Codifica(testo);
+    if (!byte || byte->size() > std::ssize(cella))
+        return false;
+    std::fill(std::ranges::copy(*byte, cella.begin()).out, cella.end(), ' ');
+    return true;
 }
 
 bool RiempiSeEntra(const QString& testo, std::span<char> cella)
 {
     if (testo.isEmpty() || testo.size() > std::ssize(cella))
         return false;
-    RiempiASinistra(testo, cella);
-    return true;
+    return RiempiASinistra(testo, cella);
 }
 
 /// `valore` in fixed point with `decimali` figures, rounded from its exact binary value with ties to even, as
@@ -178,6 +250,11 @@ bool CodificaDecimale(double valore, int decimali, std::span<char> cella)
 
 } // namespace
 
+bool Campo::Memo() const
+{
+    return Tipo == 'M' || Tipo == 'G' || Tipo == 'P' || (Tipo == 'B' && Larghezza != sizeof(double));
+}
+
 Esito Campo::Verifica() const
 {
     const auto ammesso = [](QChar c) { return c.unicode() < 0x80 && (c.isLetterOrNumber() || c == u'_'); };
@@ -229,11 +306,21 @@ QByteArray ComponiIntestazione(const std::vector<Campo>& campi)
         throw Errore("Numero di campi non valido");
 
     byte[0] = VersioneIII;
-    byte[PaginaCodici] = PaginaWindows1252;
+    byte[Driver] = PaginaWindows1252;
     qToLittleEndian<quint16>(byte.size(), byte.data() + MisuraTestata);
     qToLittleEndian<quint16>(LunghezzaDelRecord(campi), byte.data() + MisuraRecord);
     AggiornaIntestazione(byte, 0);
     return byte;
+}
+
+quint8 DriverDellIntestazione(QByteArrayView intestazione)
+{
+    return intestazione.size() > Driver ? quint8(intestazione[Driver]) : 0;
+}
+
+void CopiaDriver(QByteArray& intestazione, QByteArrayView da)
+{
+    intestazione[Driver] = char(DriverDellIntestazione(da));
 }
 
 void AggiornaIntestazione(QByteArray& intestazione, int numeroRecord)
@@ -245,26 +332,31 @@ void AggiornaIntestazione(QByteArray& intestazione, int numeroRecord)
     qToLittleEndian<quint32>(numeroRecord, intestazione.data() + Conteggio);
 }
 
-QString TestoDellaCella(const Campo& campo, std::string_view cella)
+QString TestoDellaCella(const Campo& campo, std::string_view cella, const PaginaCodici& pagina)
 {
     switch (campo.Tipo) {
-    case 'C': return InTesto(SenzaCoda(cella));
+    case 'C': return InTesto(SenzaCoda(cella), pagina);
     case 'N':
     case 'F': return InTesto(SenzaBordi(cella));
     case 'I': return QString::number(qFromLittleEndian<qint32>(cella.data()));
     case 'D': return TestoData(QDate::fromString(InTesto(cella), u"yyyyMMdd"));
     case 'L': return ValoreLogico(InTesto(SenzaBordi(cella)));
-    default: return {};
+    case 'Y': return cella.size() == sizeof(qint64) ? TestoValuta(cella) : TestoGenerico(cella, pagina);
+    case 'T': return cella.size() == sizeof(qint64) ? TestoDataOra(cella) : TestoGenerico(cella, pagina);
+    default: break;
     }
+    if (campo.Tipo == 'B' && cella.size() == sizeof(double))
+        return TestoReale(qFromLittleEndian<double>(cella.data()));
+    return campo.Memo() ? QString() : TestoGenerico(cella, pagina);
 }
 
-std::optional<QChar> InizialeDellaCella(const Campo& campo, std::string_view cella)
+std::optional<QChar> InizialeDellaCella(const Campo& campo, std::string_view cella, const PaginaCodici& pagina)
 {
-    if (campo.Tipo == 'C') { // a one-letter code, in most tables: no need to make the text
+    if (campo.Tipo == 'C' && pagina.Windows1252()) { // a one-letter code, in most tables: no need to make the text
         const std::string_view testo = SenzaCoda(cella);
         return testo.empty() ? std::nullopt : std::optional(CarattereAnsi(static_cast<std::uint8_t>(testo.front())));
     }
-    const QString testo = TestoDellaCella(campo, cella);
+    const QString testo = TestoDellaCella(campo, cella, pagina);
     return testo.isEmpty() ? std::nullopt : std::optional(testo.front());
 }
 
@@ -272,6 +364,8 @@ double RealeDellaCella(const Campo& campo, std::string_view cella)
 {
     if (campo.Tipo == 'I')
         return qFromLittleEndian<qint32>(cella.data());
+    if (campo.Tipo == 'Y')
+        return cella.size() == sizeof(qint64) ? double(qFromLittleEndian<qint64>(cella.data())) / ScalaValuta : 0;
     if (!campo.Numerico() && campo.Tipo != 'C')
         return 0;
     const std::string_view cifre = SenzaBordi(cella);
@@ -281,17 +375,23 @@ double RealeDellaCella(const Campo& campo, std::string_view cella)
     return campo.Numerico() && !cifre.empty() ? ConvertiReale(InTesto(cifre).replace(u',', u'.')) : 0;
 }
 
-bool CodificaTesto(const Campo& campo, const QString& testo, std::span<char> cella)
+bool CodificaTesto(const Campo& campo, const QString& testo, std::span<char> cella, const PaginaCodici& pagina)
 {
-    if (campo.Tipo == 'C') {
-        RiempiASinistra(testo, cella);
-        return true;
-    }
+    if (campo.Tipo == 'C')
+        return RiempiInPagina(testo, cella, pagina);
     if (!campo.Modificabile())
         return false;
     const QString valore = TagliaSpazi(testo);
     if (valore.isEmpty()) {
-        std::ranges::fill(cella, campo.Tipo == 'I' ? '\0' : ' ');
+        std::ranges::fill(cella, campo.Binario() ? '\0' : ' ');
+        return true;
+    }
+    if (campo.Tipo == 'T') {
+        const auto dataOra = LeggiDataOra(valore);
+        if (!dataOra)
+            return false;
+        qToLittleEndian<qint32>(dataOra->first, cella.data());
+        qToLittleEndian<qint32>(dataOra->second, cella.data() + 4);
         return true;
     }
     if (campo.Tipo == 'D')
@@ -308,6 +408,15 @@ bool CodificaReale(const Campo& campo, double valore, std::span<char> cella)
         return false;
     if (campo.Tipo == 'C')
         return RiempiSeEntra(TestoReale(valore), cella);
+    if (campo.Tipo == 'Y') {
+        if (cella.size() != sizeof(qint64))
+            return false;
+        const double scalato = std::round(valore * ScalaValuta);
+        if (std::abs(scalato) >= 0x1p63)
+            return false;
+        qToLittleEndian<qint64>(qint64(scalato), cella.data());
+        return true;
+    }
     if (campo.Tipo != 'I')
         return campo.Numerico() && CodificaDecimale(valore, campo.Decimali, cella);
     if (std::abs(valore) > std::numeric_limits<qint32>::max())

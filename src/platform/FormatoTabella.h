@@ -19,13 +19,20 @@ QByteArray ComponiIntestazione(const std::vector<Campo>& campi);
 /// Sets the number of records and the date of the last change.
 void AggiornaIntestazione(QByteArray& intestazione, int numeroRecord);
 
-QString TestoDellaCella(const Campo& campo, std::string_view cella);
+/// The language driver byte of a header.
+quint8 DriverDellIntestazione(QByteArrayView intestazione);
+/// Gives a header of another table the driver byte of this one.
+void CopiaDriver(QByteArray& intestazione, QByteArrayView da);
+
+/// Texts are in the table's code page. A memo field is empty: its text is in another file.
+QString TestoDellaCella(const Campo& campo, std::string_view cella, const PaginaCodici& pagina);
 /// The first character of that text, if any.
-std::optional<QChar> InizialeDellaCella(const Campo& campo, std::string_view cella);
+std::optional<QChar> InizialeDellaCella(const Campo& campo, std::string_view cella, const PaginaCodici& pagina);
 double RealeDellaCella(const Campo& campo, std::string_view cella);
 
-/// These give false, and leave the cell alone, for a value that the field cannot hold.
-bool CodificaTesto(const Campo& campo, const QString& testo, std::span<char> cella);
+/// These give false, and leave the cell alone, for a value that the field cannot hold: a character that the code page
+/// lacks included, and in a page of several bytes a text longer than the cell.
+bool CodificaTesto(const Campo& campo, const QString& testo, std::span<char> cella, const PaginaCodici& pagina);
 bool CodificaReale(const Campo& campo, double valore, std::span<char> cella);
 
 } // namespace korvine

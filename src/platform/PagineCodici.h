@@ -30,10 +30,27 @@ public:
     /// A copy with a decoder of its own, for another thread.
     PaginaCodici PerAltroFilo() const;
 
+    /// Whether this is Windows-1252, where each byte is a character of its own.
+    bool Windows1252() const { return !m_decodifica; }
+    /// The bytes of the text; nothing when the page lacks one of its characters. Any thread may call it.
+    std::optional<QByteArray> Codifica(QStringView testo) const;
+    /// The first character, whole, that the page cannot hold; empty when it holds them all.
+    QString Mancante(QStringView testo) const;
+    /// How files and messages name the page, as "windows-1251".
+    QString Nome() const;
+
 private:
     explicit PaginaCodici(const QString& nome);
 
     std::shared_ptr<QStringDecoder> m_decodifica; ///< None for Windows-1252.
 };
+
+/// The code page of a dBASE language driver byte (offset 29 of the header); nothing for 0 and for bytes that name
+/// no page.
+std::optional<int> PaginaDelDriver(quint8 driver);
+
+/// The code page of a dBASE table: a `.cpg` beside it that names a known page, else its language driver byte, else
+/// Windows-1252.
+PaginaCodici CodificaDbf(const QString& fileDbf, quint8 driver);
 
 } // namespace korvine

@@ -4,6 +4,7 @@
 #include "platform/File.h"
 #include "platform/FileBloccato.h"
 #include "platform/FormatoTabella.h"
+#include "platform/MemoTabella.h"
 #include "platform/Percorsi.h"
 #include "platform/Squadra.h"
 #include "platform/Tentativi.h"
@@ -102,6 +103,8 @@ Esito Tabella::Apri(const QString& percorso, Accesso accesso)
             Esigi(byte);
             Interpreta(std::move(*byte));
         }
+        m_pagina = CodificaDbf(m_percorso, DriverDellIntestazione(m_intestazione));
+        ApriMemo();
     });
     if (!esito)
         Chiudi();
@@ -119,6 +122,7 @@ Tabella Tabella::CampiLetti(const QString& percorso, QByteArrayView inizio, qint
     Tabella campi;
     campi.m_percorso = percorso;
     campi.AdottaIntestazione(inizio.first(intestazione->Lunghezza).toByteArray());
+    campi.m_pagina = CodificaDbf(percorso, DriverDellIntestazione(inizio));
     return campi;
 }
 
@@ -140,6 +144,7 @@ void Tabella::LeggiRecord(const Tabella& campi, const Lettore& lettore, const Le
     letta.m_campi = campi.m_campi;
     letta.m_posizioni = campi.m_posizioni;
     letta.m_lunghezza = campi.m_lunghezza;
+    letta.m_pagina = campi.m_pagina.PerAltroFilo();
     letta.m_primo = da;
     letta.m_dati.resize(qsizetype(a - da) * letta.m_lunghezza);
     const qint64 posizione = campi.m_intestazione.size() + qint64(da) * letta.m_lunghezza;
@@ -203,8 +208,23 @@ Esito Tabella::LeggiAPezzi(const QString& percorso, const Lettura& lettura)
     });
 }
 
+void Tabella::ApriMemo()
+{
+    if (std::ranges::none_of(m_campi, &Campo::Memo))
+        return;
+    const quint8 versione = quint8(m_intestazione[0]);
+    const QString file = FileMemo::PercorsoMemo(m_percorso, versione);
+    if (auto memo = EsisteFile(file) ? FileMemo::Leggi(file, versione) : std::nullopt)
+        m_memo = std::make_shared<const FileMemo>(std::move(*memo));
+    else
+        m_memoMancante = file;
+}
+
 void Tabella::Chiudi()
 {
+    m_pagina = {};
+    m_memo.reset();
+    m_memoMancante.clear();
     m_file.reset();
     m_intestazione.clear();
     m_dati.clear();
@@ -271,13 +291,15 @@ std::string_view Tabella::Cella(int record, int campo) const
 std::optional<QChar> Tabella::Iniziale(int record, const Colonna& campo) const
 {
     const int indice = Indice(campo);
-    return InizialeDellaCella(m_campi[indice], Cella(record, indice));
+    return InizialeDellaCella(m_campi[indice], Cella(record, indice), m_pagina);
 }
 
 QString Tabella::Testo(int record, const Colonna& campo) const
 {
     const int indice = Indice(campo);
-    return TestoDellaCella(m_campi[indice], Cella(record, indice));
+    if (m_memo && m_campi[indice].Memo())
+        return m_memo->Testo(m_campi[indice], Cella(record, indice), m_pagina);
+    return TestoDellaCella(m_campi[indice], Cella(record, indice), m_pagina);
 }
 
 double Tabella::Reale(int record, const Colonna& campo) const
@@ -530,8 +552,16 @@ Errore Tabella::ValoreRifiutato(const QString& valore, int campo) const
 void Tabella::ScriviTesto(int record, const Colonna& campo, const QString& testo)
 {
     const int indice = Indice(campo);
-    if (!CodificaTesto(m_campi[indice], testo, CellaDaScrivere(record, indice)))
+    if (CodificaTesto(m_campi[indice], testo, CellaDaScrivere(record, indice), m_pagina))
+        return;
+    if (m_campi[indice].Tipo != 'C')
         throw ValoreRifiutato(testo, indice);
+    if (const QString mancante = m_pagina.Mancante(testo); !mancante.isEmpty())
+        throw Errore(TraduciFormato("Il carattere %s di %s non può essere scritto nel campo %s del file %s, che è "
+                                    "nella codifica %s",
+                                    mancante, testo, m_campi[indice].Nome, m_percorso, m_pagina.Nome()));
+    throw Errore(TraduciFormato("Il testo %s è più lungo dei %d byte del campo %s del file %s", testo,
+                                m_campi[indice].Larghezza, m_campi[indice].Nome, m_percorso));
 }
 
 void Tabella::ScriviReale(int record, const Colonna& campo, double valore)
@@ -576,17 +606,22 @@ void Tabella::Svuota()
 
 std::vector<Tabella::Abbinamento> Tabella::Abbina(const Tabella& origine) const
 {
+    // Texts pass as they are only between tables of one code page.
+    const bool stessaPagina = m_pagina.Nome() == origine.m_pagina.Nome();
     std::vector<Abbinamento> coppie;
     for (int campo = 0; campo < std::ssize(m_campi); ++campo)
         if (const auto omonimo = origine.TrovaCampo(m_campi[campo].Nome); omonimo && m_campi[campo].Modificabile())
-            coppie.push_back({.Destinazione = campo, .Origine = *omonimo});
+            coppie.push_back({.Destinazione = campo,
+                              .Origine = *omonimo,
+                              .Grezzo = StessoFormato(m_campi[campo], origine.m_campi[*omonimo]) &&
+                                        (stessaPagina || m_campi[campo].Tipo != 'C')});
     return coppie;
 }
 
 void Tabella::Copia(int record, const Tabella& origine, int recordOrigine, std::span<const Abbinamento> campi)
 {
-    for (const auto [a, da] : campi) {
-        if (StessoFormato(m_campi[a], origine.m_campi[da])) {
+    for (const auto [a, da, grezzo] : campi) {
+        if (grezzo) {
             std::ranges::copy(origine.Cella(recordOrigine, da), CellaDaScrivere(record, a).begin());
             continue;
         }
@@ -625,7 +660,10 @@ void Tabella::Ristruttura(const std::vector<Campo>& campi)
     Tabella vecchia;
     vecchia.AdottaIntestazione(m_intestazione);
     vecchia.m_dati = std::exchange(m_dati, {});
-    AdottaIntestazione(ComponiIntestazione(campi));
+    vecchia.m_pagina = m_pagina;
+    QByteArray intestazione = ComponiIntestazione(campi);
+    CopiaDriver(intestazione, m_intestazione); // its texts stay in their code page
+    AdottaIntestazione(std::move(intestazione));
     AccodaDa(vecchia);
 }
 

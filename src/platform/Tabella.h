@@ -1,7 +1,9 @@
-// A dBASE III table: fixed-width records in Windows-1252, under any extension.
+// A dBASE table: fixed-width records, under any extension, in the code page that it names (Windows-1252 when it
+// names none), with the texts of its memo fields beside it. The program's own are dBASE III in Windows-1252.
 #pragma once
 
 #include "platform/Esito.h"
+#include "platform/PagineCodici.h"
 
 #include <QByteArray>
 
@@ -18,15 +20,22 @@ class FileBloccato;
 
 struct Campo {
     QString Nome;
-    /// C text or N number. Tables of other makers also have D, L, F and I; any further type is empty and read-only.
+    /// C text or N number. Tables of other makers also have D, L, F, I, currency Y and date-time T, which can be
+    /// edited, and memos (M, G, P, B) and further types, which are shown and left alone.
     char Tipo = 'C';
     int Larghezza = 0;
     int Decimali = 0;
 
-    bool Numerico() const { return Tipo == 'N' || Tipo == 'F' || Tipo == 'I'; }
-    bool Modificabile() const { return Numerico() || Tipo == 'C' || Tipo == 'D' || Tipo == 'L'; }
-    /// Whether a blank value is made of zeros: integers, and the short references to a memo.
-    bool Binario() const { return Tipo == 'I' || (!Modificabile() && Larghezza < 10); }
+    bool Numerico() const { return Tipo == 'N' || Tipo == 'F' || Tipo == 'I' || Tipo == 'Y'; }
+    bool Modificabile() const
+    {
+        return Tipo == 'N' || Tipo == 'F' || Tipo == 'I' || Tipo == 'C' || Tipo == 'D' || Tipo == 'L' ||
+               ((Tipo == 'Y' || Tipo == 'T') && Larghezza == 8);
+    }
+    /// Whether a blank value is made of zeros: integers, currency, date-time and the short references to a memo.
+    bool Binario() const { return Tipo == 'I' || Tipo == 'Y' || Tipo == 'T' || (!Modificabile() && Larghezza < 10); }
+    /// Whether the cell points to a text or a picture in the memo file beside the table.
+    bool Memo() const;
     /// Whether a table can be created with this field.
     Esito Verifica() const;
 
@@ -94,6 +103,10 @@ public:
     bool Aperta() const { return !m_intestazione.isEmpty(); }
     bool Scrivibile() const { return m_file != nullptr; }
     const QString& Percorso() const { return m_percorso; }
+    /// The code page of the texts.
+    const PaginaCodici& Pagina() const { return m_pagina; }
+    /// The memo file that a table opened by `Apri` names, or would name, and does not have; else empty.
+    const QString& MemoMancante() const { return m_memoMancante; }
 
     const std::vector<Campo>& Campi() const { return m_campi; }
     std::optional<int> TrovaCampo(const QString& nome) const;
@@ -101,7 +114,9 @@ public:
     /// Those marked as deleted included.
     int NumeroRecord() const { return m_lunghezza ? int(m_dati.size() / m_lunghezza) : 0; }
 
-    /// Without trailing blanks. A blank number is an empty text, a date is "31-12-2024", a logical "T" or "F".
+    /// Without trailing blanks. A blank number is an empty text, a date is "31-12-2024", a logical "T" or "F", a date
+    /// and time "31-12-2024 13:45:00", a currency "12.3400". A memo field gives the text of its memo, once opened by
+    /// `Apri`.
     QString Testo(int record, const Colonna& campo) const;
     /// 0 for whatever is no number.
     double Reale(int record, const Colonna& campo) const;
@@ -135,7 +150,8 @@ public:
     void ScriviOgniRecord(int da, int a, const std::function<void(int record)>& scrivi);
     /// Puts a blank record at that place; those from there on move down by one.
     void Inserisci(int record);
-    /// A text is cut to the width; for a field of another type it must be empty or spell a value of that type.
+    /// A text is cut to the width, and in a code page of several bytes for a character must fit it; a character that
+    /// the code page lacks is refused, named. For a field of another type it must be empty or spell a value of it.
     void ScriviTesto(int record, const Colonna& campo, const QString& testo);
     void ScriviReale(int record, const Colonna& campo, double valore);
     void ScriviGrezzo(int record, std::string_view byte);
@@ -165,6 +181,7 @@ private:
     struct Abbinamento {
         int Destinazione;
         int Origine;
+        bool Grezzo; ///< The bytes of the cell can be copied as they are.
     };
 
     using Lettore = std::function<qint64(qint64 posizione, std::span<char> byte)>;
@@ -192,6 +209,7 @@ private:
     char* DaScrivere(int record);
     std::span<char> CellaDaScrivere(int record, int campo);
     Errore ValoreRifiutato(const QString& valore, int campo) const;
+    void ApriMemo();
     std::vector<Abbinamento> Abbina(const Tabella& origine) const;
     void Copia(int record, const Tabella& origine, int recordOrigine, std::span<const Abbinamento> campi);
 
@@ -205,6 +223,9 @@ private:
     int m_primo = 0; ///< The number in the file of the first record held: not 0 only in a piece of `LeggiAPezzi`.
     std::optional<Pendenti> m_pendenti;
     quint64 m_revisione = 0;
+    PaginaCodici m_pagina;
+    std::shared_ptr<const class FileMemo> m_memo;
+    QString m_memoMancante;
 };
 
 } // namespace korvine

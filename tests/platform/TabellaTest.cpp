@@ -265,6 +265,115 @@ open(sys.argv[1], 'wb').write(head + b''.join(struct.pack('<11sc4xBB14x', *f) fo
     EXPECT_TRUE(byte.contains("\r 20251231FAAAA         2xxx"));
 }
 
+/// Makes a table of another program with Python: `scrivi(nome, versione, driver, campi, righe)` in a script.
+QString TabellaEstranea(const QString& script, const QString& cartella)
+{
+    return EseguiPython(R"(
+import struct, sys, os
+os.chdir(sys.argv[1])
+def scrivi(nome, versione, driver, campi, righe, coda=b''):
+    lunghezza = 1 + sum(f[2] for f in campi)
+    testa = struct.pack('<4BIHH17xB2x', versione, 124, 1, 1, len(righe), 33 + 32 * len(campi) + len(coda), lunghezza, driver)
+    descrittori = b''.join(struct.pack('<11sc4xBB14x', *f) for f in campi)
+    open(nome, 'wb').write(testa + descrittori + b'\r' + coda + b''.join(b' ' + r for r in righe) + b'\x1a')
+)" + script,
+                        {cartella});
+}
+
+TEST_F(TabellaTest, TablesInOtherCodePagesAreReadAndEditedInTheirOwn)
+{
+    // The driver byte names Windows-1251; the .cpg beside the other one wins over its driver byte.
+    TabellaEstranea(R"(
+scrivi('russa.dbf', 3, 0xC9, [(b'NOME', b'C', 12, 0)], ['Раздел'.encode('cp1251').ljust(12)])
+scrivi('unicode.dbf', 3, 0x57, [(b'NOME', b'C', 12, 0)], ['Łódź'.encode('utf-8').ljust(12)])
+open('unicode.cpg', 'w').write('UTF-8')
+)",
+                    cartella.Percorso());
+    const struct {
+        const char* File;
+        const char* Codifica;
+        QString Letto, Scritto, Mancante, Lungo;
+    } casi[] = {
+        {"russa.dbf", "cp1251", "Раздел", "Поле №5", "São", "Ёлка-палка!!!"},
+        {"unicode.dbf", "utf-8", "Łódź", "São 王家", {}, "ÀÈÌÒÙàèìòù"},
+    };
+    for (const auto& caso : casi) {
+        const QString percorso = cartella.Percorso(caso.File);
+        ASSERT_TRUE(tabella.Apri(percorso));
+        EXPECT_EQ(tabella.Testo(0, "NOME"), caso.Letto) << caso.File;
+        EXPECT_TRUE(tabella.Modifica([&] { tabella.ScriviTesto(0, "NOME", caso.Scritto); }));
+        // A letter that the page lacks, or a text of more bytes than the field, changes nothing and says why.
+        for (const QString& rifiutato : {caso.Mancante, caso.Lungo}) {
+            if (rifiutato.isEmpty())
+                continue; // UTF-8 has every letter
+            const Esito esito = tabella.Modifica([&] { tabella.ScriviTesto(0, "NOME", rifiutato); });
+            EXPECT_FALSE(esito) << rifiutato.toStdString();
+            EXPECT_TRUE(esito.Motivo().contains(rifiutato == caso.Mancante ? rifiutato : "12"))
+                << esito.Motivo().toStdString();
+        }
+        EXPECT_EQ(tabella.Testo(0, "NOME"), caso.Scritto);
+        EXPECT_EQ(EseguiPython(
+                      "import sys, dbfread; print(next(iter(dbfread.DBF(sys.argv[1], encoding=sys.argv[2])))['NOME'])",
+                      {percorso, caso.Codifica}),
+                  caso.Scritto);
+    }
+    // The program's own tables stay in Windows-1252, and refuse what it lacks in the same way.
+    ASSERT_TRUE(tabella.Apri(file));
+    const Esito esito = tabella.Modifica([&] { tabella.ScriviTesto(0, "NOME", "王家"); });
+    EXPECT_TRUE(esito.Motivo().contains("王")) << esito.Motivo().toStdString();
+    EXPECT_EQ(NomiPerDbfread(), "a b c");
+}
+
+TEST_F(TabellaTest, MemoCurrencyAndDateTimeFieldsShowTheirValues)
+{
+    // dBASE IV with a .dbt of blocks that tell their length; Visual FoxPro with a .fpt and binary references.
+    TabellaEstranea(R"(
+def blocchi(testa, corpi, lunghezza):
+    return testa.ljust(lunghezza, b'\0') + b''.join(c.ljust(lunghezza, b'\0') for c in corpi)
+scrivi('quattro.dbf', 0x8B, 0x57, [(b'NOME', b'C', 10, 0), (b'NOTE', b'M', 10, 0)],
+       [b'Vigna'.ljust(10) + b'1'.rjust(10), b'Prato'.ljust(10) + b' ' * 10])
+note = 'Filari a nord, potatura in marzo'.encode('cp1252')
+open('quattro.dbt', 'wb').write(blocchi(struct.pack('<I16xH', 2, 512), [b'\xff\xff\x08\x00' + struct.pack('<I', len(note)) + note], 512))
+campi = [(b'NOME', b'C', 10, 0), (b'NOTE', b'M', 4, 0), (b'COSTO', b'Y', 8, 4), (b'QUANDO', b'T', 8, 0), (b'FOTO', b'G', 4, 0)]
+riga = b'Mela'.ljust(10) + struct.pack('<iqiii', 8, -123456, 2460311, 13 * 3600000 + 45 * 60000, 9)
+scrivi('volpe.dbf', 0x30, 0x03, campi, [riga], coda=b'\0' * 263)
+foto = bytes(range(20))
+open('volpe.fpt', 'wb').write(blocchi(struct.pack('>I2xH', 12, 64), [b'', b'', b'', b'', b'', b'', b'', struct.pack('>II', 1, 5) + b'Dolce', struct.pack('>II', 0, len(foto)) + foto], 64))
+scrivi('senza.dbf', 0x83, 0x03, [(b'NOTE', b'M', 10, 0)], [b'1'.rjust(10)])
+)",
+                    cartella.Percorso());
+    ASSERT_TRUE(tabella.Apri(cartella.Percorso("quattro.dbf")));
+    EXPECT_EQ(tabella.Testo(0, "NOTE"), "Filari a nord, potatura in marzo");
+    EXPECT_EQ(tabella.Testo(1, "NOTE"), "");
+    EXPECT_FALSE(tabella.Campi()[1].Modificabile());
+    EXPECT_TRUE(tabella.Modifica([&] { tabella.ScriviTesto(1, "NOME", "Frutteto"); }));
+    EXPECT_EQ(EseguiPython("import sys, dbfread; print([(r['NOME'], r['NOTE']) for r in dbfread.DBF(sys.argv[1])])",
+                           {tabella.Percorso()}),
+              "[('Vigna', 'Filari a nord, potatura in marzo'), ('Frutteto', None)]");
+
+    ASSERT_TRUE(tabella.Apri(cartella.Percorso("volpe.dbf")));
+    QStringList testi;
+    for (int campo = 0; campo < 5; ++campo)
+        testi.append(tabella.Testo(0, campo));
+    EXPECT_THAT(testi,
+                testing::ElementsAre("Mela", "Dolce", "-12.3456", "01-01-2024 13:45:00", "(dati binari, 20 byte)"));
+    EXPECT_EQ(tabella.Reale(0, "COSTO"), -12.3456);
+    EXPECT_TRUE(tabella.Modifica([&] {
+        tabella.ScriviTesto(0, "COSTO", "1500.25");
+        tabella.ScriviTesto(0, "QUANDO", "01-03-2024 07:05");
+    }));
+    EXPECT_FALSE(tabella.Modifica([&] { tabella.ScriviTesto(0, "QUANDO", "31-02-2024"); }));
+    EXPECT_EQ(EseguiPython("import sys, dbfread; r = next(iter(dbfread.DBF(sys.argv[1]))); "
+                           "print(r['NOTE'], r['COSTO'], r['QUANDO'])",
+                           {tabella.Percorso()}),
+              "Dolce 1500.25 2024-03-01 07:05:00");
+
+    // A memo file that is not there is named; its fields stay empty and the rest reads.
+    ASSERT_TRUE(tabella.Apri(cartella.Percorso("senza.dbf")));
+    EXPECT_EQ(tabella.MemoMancante(), cartella.Percorso("senza.dbt"));
+    EXPECT_EQ(tabella.Testo(0, "NOTE"), "");
+}
+
 TEST(TabellaNumeri, DecimalsAreSpelledAsTheStandardLibrarySpellsThem)
 {
     // Correct rounding of the binary value, ties to even, no sign on a zero: what the files already hold.

@@ -66,6 +66,9 @@ public:
 
     /// Refuses the form with the message, translated, unless the condition holds.
     Elemento Verifica(Condizione condizione, const char* messaggio) const;
+    /// For a text that a table in Windows-1252 stores: a character that the page lacks marks the field while it is
+    /// typed, and refuses the form with a message that names it.
+    Elemento SoloWindows1252() const;
 
     /// Hands out the Qt control, for what the helpers do not cover.
     template <class Controllo>

@@ -19,6 +19,9 @@ class QTableWidget;
 
 namespace korvine {
 
+/// The complaint about the first character of the text that Windows-1252 lacks; empty when there is none.
+QString ReclamoWindows1252(const QString& testo);
+
 struct OpzioniTesto {
     int Lunghezza = 0; ///< the most characters that can be typed; 0 for no limit
     bool Maiuscolo = false;

@@ -2,6 +2,7 @@
 #include "cad/core/Messaggi.h"
 #include "cad/widgets/Modulo.h"
 #include "platform/Conversioni.h"
+#include "platform/PagineCodici.h"
 #include "platform/Testo.h"
 
 #include <QBoxLayout>
@@ -80,6 +81,29 @@ QComboBox* CreaTendinaLibera(const QStringList& testi)
 }
 
 } // namespace
+
+QString ReclamoWindows1252(const QString& testo)
+{
+    const QString mancante = PaginaCodici().Mancante(testo);
+    return mancante.isEmpty() ? QString()
+                              : TraduciFormato("Il carattere %s non può essere memorizzato: l'archivio accetta solo "
+                                               "i caratteri dell'Europa occidentale (Windows-1252)",
+                                               mancante);
+}
+
+Elemento Elemento::SoloWindows1252() const
+{
+    NodoModulo& nodo = Nodo();
+    auto* tendina = qobject_cast<QComboBox*>(nodo.Controllo);
+    QLineEdit* riga = tendina ? tendina->lineEdit() : qobject_cast<QLineEdit*>(nodo.Controllo);
+    if (!riga)
+        throw std::logic_error("only a line of text is checked as it is typed");
+    QObject::connect(riga, &QLineEdit::textChanged, riga, [controllo = nodo.Controllo](const QString& testo) {
+        SegnaErrato(controllo, !ReclamoWindows1252(testo).isEmpty());
+    });
+    nodo.Verifiche.push_back([riga] { return ReclamoWindows1252(riga->text()); });
+    return *this;
+}
 
 void Modulo::LegaRiga(NodoModulo& nodo, QLineEdit* riga, std::function<void(const QString&)> modificato)
 {

@@ -151,6 +151,11 @@ Errore CampoMancante(const Tabella& tabella, const QString& campo)
     return Errore(TraduciFormato("Nel file %s manca il campo %s", tabella.Percorso(), campo));
 }
 
+bool CampoDiNome(QStringView nome)
+{
+    return nome == u"NUM" || nome == u"PA" || nome == u"PB" || nome.startsWith(u"VERTICE_");
+}
+
 } // namespace
 
 template <class T>
@@ -158,8 +163,11 @@ Tracciato<T>::Tracciato(const Tabella& tabella)
 {
     const T modello;
     VisitaCampi(modello, [&](const char* nome, const auto&, bool essenziale = false) {
-        if (!m_campi.emplace_back(tabella.TrovaCampo(nome)) && essenziale)
+        const std::optional<int> campo = m_campi.emplace_back(tabella.TrovaCampo(nome));
+        if (!campo && essenziale)
             throw CampoMancante(tabella, nome);
+        const bool diNome = campo && CampoDiNome(QString::fromLatin1(nome)) && tabella.Campi()[*campo].Tipo == 'C';
+        m_larghezzeNomi.push_back(diNome ? tabella.Campi()[*campo].Larghezza : 0);
     });
     for (int campo = 0; campo < std::ssize(tabella.Campi()); ++campo) {
         if (const int numero = NumeroCampoQuota(tabella.Campi()[campo].Nome))
@@ -198,9 +206,16 @@ template <class T>
 void Tracciato<T>::Scrivi(Tabella& tabella, int record, const T& valore, bool nuovo) const
 {
     auto prossimo = m_campi.begin();
-    VisitaCampi(valore, [&](const char*, const auto& membro, bool = false) {
-        if (const std::optional<int> campo = *prossimo++)
+    VisitaCampi(valore, [&]<class V>(const char*, const V& membro, bool = false) {
+        const int larghezzaNome = m_larghezzeNomi[prossimo - m_campi.begin()];
+        if (const std::optional<int> campo = *prossimo++) {
+            if constexpr (std::is_same_v<V, QString>)
+                if (larghezzaNome > 0 && membro.size() > larghezzaNome)
+                    throw Errore(TraduciFormato("Il nome %s è più lungo dei %d caratteri del campo %s del file %s",
+                                                membro, larghezzaNome, tabella.Campi()[*campo].Nome,
+                                                tabella.Percorso()));
             ScriviValore(tabella, record, *campo, membro, nuovo);
+        }
     });
 
     if constexpr (std::is_same_v<T, PuntoLavoro>) {

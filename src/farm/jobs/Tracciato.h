@@ -23,6 +23,9 @@ private:
     };
 
     std::vector<std::optional<int>> m_campi;
+    /// Beside each of those, the width of a field that holds a point's name, which must not be cut: cut names
+    /// become one another's. 0 for other fields.
+    std::vector<int> m_larghezzeNomi;
     std::vector<Numerato> m_quote;
     std::vector<Numerato> m_note;
 };

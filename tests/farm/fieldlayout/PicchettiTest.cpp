@@ -1,5 +1,6 @@
 #include "farm/fieldlayout/pivot/Picchetti.h"
 
+#include "farm/jobs/survey/ScritturaPunti.h"
 #include "support/ProvaLavoro.h"
 
 namespace korvine {
@@ -55,6 +56,36 @@ TEST_F(Picchetti, AreAddedOnceAndDeletedByTheirPivotOnly)
     EXPECT_TRUE(PicchettoDelPivot("PIVOT7_16", "7"));
     for (const char* altro : {"PIVOT7_", "PIVOT7_C1", "PIVOT7_1a", "PIVOT7", "pivot7_C", "PIVOT77_1"})
         EXPECT_FALSE(PicchettoDelPivot(altro, "7")) << altro;
+}
+
+TEST_F(Picchetti, NamesTooLongForTheTableAreRefusedWhole)
+{
+    // PIVOT, 33 letters, "_" and the number: "_1" fits the 40 of NUM, "_10" would be cut into it.
+    const QString nome(33, u'V');
+    Esigi(ScriviPivot({{.Nome = nome, .Centro = {500000, 5000000, 0}, .Raggio = 50}}));
+    const Risultato<int> aggiunti = AggiungiPicchettiPivot({.Numero = "16"});
+    ASSERT_FALSE(aggiunti);
+    EXPECT_TRUE(aggiunti.Motivo().contains("PIVOT" + nome + "_10")) << aggiunti.Motivo().toStdString();
+    EXPECT_THAT(NomiDeiPunti().filter("PIVOT"), testing::IsEmpty());
+    EXPECT_EQ(*AggiungiPicchettiPivot({.Numero = "9"}), 10);
+
+    // Names that a lot makes lose the end of their prefix, never their number: each one is its own.
+    Risultato<LottoPunti> lotto = LottoPunti::Apri();
+    ASSERT_TRUE(lotto);
+    QSet<QString> nomi;
+    for (int i = 0; i < 12; ++i) {
+        const QString nuovo = lotto->NuovoNomePunto(QString(38, u'P'), "S");
+        EXPECT_LE(nuovo.size(), 40) << nuovo.toStdString();
+        EXPECT_TRUE(nuovo.endsWith(QString::number(i + 1) + "S")) << nuovo.toStdString();
+        nomi.insert(nuovo);
+        lotto->AggiungiPunto({.Nome = nuovo, .Posizione = {500000.0 + i, 5000100, 0}});
+    }
+    EXPECT_EQ(nomi.size(), 12);
+    EXPECT_TRUE(lotto->Salva());
+    // A name that does not fit at all stops the lot, which stores nothing.
+    lotto->AggiungiPunto({.Nome = QString(41, u'X'), .Posizione = {500000, 5000200, 0}});
+    EXPECT_FALSE(lotto->Salva());
+    EXPECT_EQ(NomiDeiPunti().size(), 22);
 }
 
 TEST_F(Picchetti, AllGoByTheirDescriptionInCapitals)

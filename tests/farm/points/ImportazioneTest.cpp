@@ -170,6 +170,26 @@ TEST_F(PuntiAperti, AStopHalfWayChangesNothing)
     EXPECT_EQ(ElencaCampiQuota(m_punti).size(), 1);
 }
 
+TEST_F(PuntiAperti, NamesTheJobCannotHoldAreChangedUniqueAndCounted)
+{
+    // A file in UTF-8 from another program: letters that Windows-1252 lacks, and names longer than the 40 of NUM that
+    // differ only at their end.
+    const QString lungo = "FILARE_DEL_VIGNETO_NORD_OVEST_SOTTO_LA_STRADA_";
+    OpzioniImportazione opzioni = Opzioni(32, {});
+    Esigi(ScriviFile(opzioni.File(),
+                     "\xEF\xBB\xBF" + QStringList{"王家1,1,1,10,Nota 王", "Ōtaki 2,2,2,10,ok", lungo + "001,3,3,10,",
+                                                  lungo + "002,4,4,10,", "corto,5,5,10,"}
+                                          .join("\r\n")
+                                          .toUtf8()));
+    ASSERT_TRUE(ImportaPunti(m_punti, opzioni));
+    EXPECT_THAT(NomiDeiPunti(),
+                testing::ElementsAre("__1", "Otaki 2", lungo.left(36) + "_001", lungo.left(36) + "_002", "corto"));
+    EXPECT_EQ(m_punti.Testo(0, "NOTA1"), "Nota _");
+    ASSERT_FALSE(utente.Finestre.isEmpty());
+    EXPECT_TRUE(utente.Finestre.back().contains("5 nomi o testi")) << utente.Finestre.back().toStdString();
+    EXPECT_TRUE(utente.Finestre.back().contains("王家1")) << utente.Finestre.back().toStdString();
+}
+
 TEST_F(PuntiAperti, ImportsAFieldBookAndReplacesOnlyTheBreakLines)
 {
     Esigi(ContorniDelLavoro().Aggiungi(

@@ -265,6 +265,11 @@ TEST(DbaseTable, WritesEachFieldInItsWidth)
     EXPECT_EQ(lettore.ReadRow(2).Cells, (QStringList{"2", "corto", ""}));
     EXPECT_THROW(lettore.ReadRow(3), Errore);
     EXPECT_THROW(TGeoDbf().ReadRow(1), Errore);
+
+    // A letter that Windows-1252 lacks would be read back as another one: the table is not written.
+    tabella.SetValue(riga, "Name", QString("Campo 王"));
+    EXPECT_THROW(TGeoDbf::Write(cartella.Percorso("u.dbf"), tabella, {0}), Errore);
+    EXPECT_FALSE(QFile::exists(cartella.Percorso("u.dbf")));
 }
 
 /// One text field ten wide and one row, whose name and text are bytes of the code page that the driver byte names.

@@ -67,6 +67,12 @@ Risultato<int> AggiungiPicchettiPivot(const ImpostazioniPicchetti& impostazioni)
     Risultato<LottoPunti> lotto = LottoPunti::Apri();
     if (!lotto)
         return Errore(lotto.Motivo());
+    // Cut to the field, the names of the points of one pivot would be one another's.
+    for (const NuovoPunto& punto : punti)
+        if (lotto->LarghezzaNome() > 0 && punto.Nome.size() > lotto->LarghezzaNome())
+            return Errore(TraduciFormato("Il nome del punto di picchettamento %s supera i %d caratteri che il lavoro "
+                                         "tiene per i nomi dei punti: accorciare il nome del pivot",
+                                         punto.Nome, lotto->LarghezzaNome()));
     int aggiunti = 0;
     for (const NuovoPunto& punto : punti)
         aggiunti += lotto->AggiungiPunto(punto).Aggiunto;

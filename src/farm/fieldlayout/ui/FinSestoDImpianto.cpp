@@ -95,13 +95,14 @@ private:
             };
         case ModoSesto::Punto:
             return {
-                CampoTesto("EdInsPtNome", "Nome punto:", m_nomePunto).Larghezza(10),
+                CampoTesto("EdInsPtNome", "Nome punto:", m_nomePunto).Larghezza(10).SoloWindows1252(),
                 Opzione("RBInsPtPalo", "Palo", m_valori.TipoPunto, TipoPuntoSesto::Palo),
                 Opzione("RBInsPtPianta", "Pianta", m_valori.TipoPunto, TipoPuntoSesto::Pianta),
                 InLinea({Opzione("RBInsPtAltro", "Altro", m_valori.TipoPunto, TipoPuntoSesto::Altro),
-                         CampoTesto("EdInsPtAltroTxt", {}, m_valori.AltraNota).Larghezza(16).VisibileSe([this] {
-                             return m_valori.TipoPunto == TipoPuntoSesto::Altro;
-                         })}),
+                         CampoTesto("EdInsPtAltroTxt", {}, m_valori.AltraNota)
+                             .Larghezza(16)
+                             .SoloWindows1252()
+                             .VisibileSe([this] { return m_valori.TipoPunto == TipoPuntoSesto::Altro; })}),
             };
         case ModoSesto::PuntiMultipli:
             return {

@@ -1,9 +1,13 @@
 #include "farm/jobs/imports/LavoroImportato.h"
 
+#include "cad/core/Messaggi.h"
 #include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/NomiArchiviabili.h"
 #include "farm/jobs/OperazioniLavori.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
+#include "farm/jobs/Tecnici.h"
+#include "platform/Codifica.h"
 #include "platform/Percorsi.h"
 #include "platform/Tentativi.h"
 
@@ -20,8 +24,64 @@ Esito AdeguaArchivioLavori()
     return campi ? archivio.Modifica([&] { archivio.Ristruttura(*campi); }) : Esito(campi);
 }
 
-Esito CreaLavoroImportato(SchedaLavoro scheda, std::span<const PuntoLavoro> punti, bool sostituisci)
+namespace {
+
+void Adatta(QString& testo, NomiCambiati& cambiati)
 {
+    const QString adattato = InWindows1252(testo);
+    cambiati.Conta(testo, adattato);
+    testo = adattato;
+}
+
+/// The texts of a file that the tables in Windows-1252 cannot hold as they are, made so.
+void AdattaScheda(SchedaLavoro& scheda, NomiCambiati& cambiati)
+{
+    for (const auto campo : CampiTecnico)
+        Adatta(scheda.Tecnico.*campo, cambiati);
+    for (QString* testo : {&scheda.Azienda, &scheda.Attrezzo, &scheda.Lavorazione, &scheda.Coltura, &scheda.Data,
+                           &scheda.Campo, &scheda.Descrizione, &scheda.Modalita, &scheda.Strumento, &scheda.Materiale})
+        Adatta(*testo, cambiati);
+}
+
+bool DaAdattare(const PuntoLavoro& punto)
+{
+    return !RappresentabileInAnsi(punto.Nome) || !RappresentabileInAnsi(punto.Descrizione) ||
+           !RappresentabileInAnsi(punto.Nota);
+}
+
+/// The same for points; a name stays one of its own.
+void AdattaPunti(std::vector<PuntoLavoro>& punti, NomiCambiati& cambiati)
+{
+    const auto adatta = [&](QString& testo) { Adatta(testo, cambiati); };
+    QSet<QString> nomi;
+    for (const PuntoLavoro& punto : punti)
+        nomi.insert(punto.Nome);
+    for (PuntoLavoro& punto : punti) {
+        adatta(punto.Descrizione);
+        adatta(punto.Nota);
+        if (const QString nome = InWindows1252(punto.Nome); nome != punto.Nome) {
+            const auto proprio =
+                NomeCheEntra(nome, int(nome.size()), [&](const QString& n) { return nomi.contains(n); });
+            cambiati.Conta(punto.Nome, proprio.value_or(nome));
+            punto.Nome = proprio.value_or(nome);
+            nomi.insert(punto.Nome);
+        }
+    }
+}
+
+} // namespace
+
+Esito CreaLavoroImportato(SchedaLavoro scheda, std::span<const PuntoLavoro> letti, bool sostituisci)
+{
+    NomiCambiati cambiati;
+    AdattaScheda(scheda, cambiati);
+    std::vector<PuntoLavoro> adattati;
+    const bool daAdattare = std::ranges::any_of(letti, DaAdattare);
+    if (daAdattare) {
+        adattati.assign(letti.begin(), letti.end());
+        AdattaPunti(adattati, cambiati);
+    }
+    const std::span<const PuntoLavoro> punti = daAdattare ? adattati : letti;
     const QString lavoro = scheda.Nome = NormalizzaNomeLavoro(scheda.Nome);
     scheda.ColorePlanimetria = ColoreLavoroPredefinito;
     scheda.EtichetteQuote = {{1, TraduciStringa("QUOTA")}};
@@ -44,6 +104,8 @@ Esito CreaLavoroImportato(SchedaLavoro scheda, std::span<const PuntoLavoro> punt
         }));
         Esigi(ImpostaLavoroCorrente(lavoro));
         AggiornaMenuTipoLavoro();
+        if (cambiati.Numero() > 0)
+            ScriviMessaggio(cambiati.Resoconto());
     });
 }
 

@@ -42,6 +42,9 @@ Risultato<LottoPunti> LottoPunti::Apri()
     if (!punti)
         return Errore(punti.Motivo());
     LottoPunti lotto;
+    if (const auto campi = Tabella::LeggiCampi(FileLavoro(FileDi::Punti)))
+        if (const std::optional<int> num = TrovaCampo(*campi, "NUM"))
+            lotto.m_larghezzaNome = (*campi)[*num].Larghezza;
     lotto.m_celle.reserve(punti->size());
     lotto.m_nomi.reserve(std::ssize(*punti));
     for (const PuntoLavoro& punto : *punti)
@@ -86,9 +89,12 @@ PuntoScritto LottoPunti::AggiungiPunto(const NuovoPunto& nuovo)
 
 QString LottoPunti::NuovoNomePunto(const QString& prefisso, const QString& suffisso)
 {
-    for (int& occupati = m_numeriOccupati[{prefisso, suffisso}];; ++occupati)
-        if (QString nome = prefisso + QString::number(occupati + 1) + suffisso; !m_nomi.contains(nome))
+    for (int& occupati = m_numeriOccupati[{prefisso, suffisso}];; ++occupati) {
+        const QString numerato = QString::number(occupati + 1) + suffisso;
+        const qsizetype resta = m_larghezzaNome > 0 ? m_larghezzaNome - numerato.size() : prefisso.size();
+        if (QString nome = prefisso.left(std::max<qsizetype>(resta, 0)) + numerato; !m_nomi.contains(nome))
             return nome;
+    }
 }
 
 QString LottoPunti::NomePuntoInCoordinate(const QString& prefisso, const QString& suffisso, Punto2D posizione)

@@ -38,7 +38,8 @@ public:
 
     /// Adds nothing within `TolleranzaStessoPunto` of another point, whatever the heights.
     PuntoScritto AggiungiPunto(const NuovoPunto& nuovo);
-    /// With the lowest number, from 1, that gives a name which is not in use.
+    /// With the lowest number, from 1, that gives a name which is not in use. Where the name would not fit the
+    /// table's field, the prefix loses its end: the number and the suffix, which tell the name from its siblings, stay.
     QString NuovoNomePunto(const QString& prefisso = {}, const QString& suffisso = {});
     /// The name of the point stored at these very coordinates, to the millimetre, or else a new one.
     QString NomePuntoInCoordinate(const QString& prefisso, const QString& suffisso, Punto2D posizione);
@@ -52,6 +53,9 @@ public:
 
     /// Stores all that was added since the last call, or nothing.
     Esito Salva();
+
+    /// Of the table's field of names; 0 when it is not known.
+    int LarghezzaNome() const { return m_larghezzaNome; }
 
 private:
     struct SegmentoDaScrivere {
@@ -71,6 +75,7 @@ private:
     QSet<QString> m_nomi;
     QHash<std::pair<QString, QString>, int> m_numeriOccupati; ///< By prefix and suffix: all up to this one are taken.
     std::optional<QStringList> m_campiQuota;
+    int m_larghezzaNome = 0; ///< Of the table's field of names; 0 when it is not known.
 
     std::vector<PuntoLavoro> m_nuovi;
     std::vector<SegmentoDaScrivere> m_contorni;

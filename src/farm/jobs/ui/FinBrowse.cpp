@@ -182,9 +182,13 @@ void ApriDatabase()
     if (!file || !EsisteFile(*file))
         return;
     Tabella tabella;
-    if (const Esito aperta = tabella.Apri(*file))
+    if (const Esito aperta = tabella.Apri(*file)) {
+        if (!tabella.MemoMancante().isEmpty())
+            MostraMessaggio(
+                TraduciFormato("Manca il file dei memo %s: i campi memo restano vuoti", tabella.MemoMancante()),
+                Pulsanti::Ok, IconaMessaggio::Avviso);
         TFinBrowse(tabella).Esegui();
-    else
+    } else
         MostraErrore(TraduciFormato("File %s occupato o non corretto", *file) + "\n(" + aperta.Motivo() + u')');
 }
 

@@ -113,11 +113,44 @@ std::optional<int> Importazione::Trova(Punto2D posizione) const
     return trovato == m_record.constEnd() ? std::nullopt : std::optional(*trovato);
 }
 
+QString Importazione::TestoArchiviabile(const QString& testo)
+{
+    if (!m_punti.Pagina().Windows1252())
+        return testo;
+    QString adattato = InWindows1252(testo);
+    Cambiati.Conta(testo, adattato);
+    return adattato;
+}
+
+QString Importazione::NomeArchiviabile(const QString& nome)
+{
+    QString adattato = m_punti.Pagina().Windows1252() ? InWindows1252(nome) : nome;
+    const int larghezza = m_punti.Campi()[m_num].Larghezza;
+    // Only a name that had to change is made one of its own: a file may well give one name twice.
+    if (adattato != nome || adattato.size() > larghezza) {
+        if (!m_nomi) {
+            m_nomi.emplace();
+            for (int record = 0; record < m_punti.NumeroRecord(); ++record)
+                m_nomi->insert(TagliaSpazi(m_punti.Testo(record, m_num)));
+        }
+        const std::optional<QString> corto =
+            NomeCheEntra(adattato, larghezza, [&](const QString& candidato) { return m_nomi->contains(candidato); });
+        if (!corto)
+            throw Errore(TraduciFormato("Il nome %s è più lungo dei %d caratteri del campo %s del file %s", nome,
+                                        larghezza, m_punti.Campi()[m_num].Nome, m_punti.Percorso()));
+        adattato = *corto;
+    }
+    if (m_nomi)
+        m_nomi->insert(adattato);
+    Cambiati.Conta(nome, adattato);
+    return adattato;
+}
+
 int Importazione::NuovoRecord(const QString& nome)
 {
     const int record = m_punti.Aggiungi();
     const auto numero = [&] { return QString(m_opzioni.PuntoSenzaNum ? "X" : "") + QString::number(record + 1); };
-    m_punti.ScriviTesto(record, m_num, nome.isEmpty() ? numero() : nome);
+    m_punti.ScriviTesto(record, m_num, NomeArchiviabile(nome.isEmpty() ? numero() : nome));
     for (const int campo : m_quote)
         if (!AltreQuoteVuote || campo == m_quota)
             m_punti.ScriviReale(record, campo, QuotaMancante);
@@ -137,9 +170,9 @@ int Importazione::Salva(const PuntoImportato& punto)
     if (punto.Quota)
         m_punti.ScriviReale(record, m_quota, *punto.Quota);
     if (punto.Descrizione && m_descrizione)
-        m_punti.ScriviTesto(record, *m_descrizione, *punto.Descrizione);
+        m_punti.ScriviTesto(record, *m_descrizione, TestoArchiviabile(*punto.Descrizione));
     if (punto.Nota && m_nota)
-        m_punti.ScriviTesto(record, *m_nota, *punto.Nota);
+        m_punti.ScriviTesto(record, *m_nota, TestoArchiviabile(*punto.Nota));
     return record;
 }
 
@@ -208,6 +241,8 @@ bool EseguiImportazione(Tabella& punti, const OpzioniImportazione& opzioni, cons
         origine.Descrizione = importazione.Descrizione;
         origine.Origine = importazione.Origine;
         resoconto = importazione.Resoconto;
+        if (const QString cambiati = importazione.Cambiati.Resoconto(); !cambiati.isEmpty())
+            resoconto += (resoconto.isEmpty() ? "" : "\n") + cambiati;
     };
     const QStringList altriFile{FileLavoro(FileDi::Contorni), FileLavoro(FileDi::Linee), FileLavoro(FileDi::Triangoli),
                                 FileLavoro(FileDi::Info), FileArchivioLavori()};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cad/core/Messaggi.h"
+#include "farm/jobs/NomiArchiviabili.h"
 #include "farm/jobs/RecordLavoro.h"
 #include "farm/points/import/OpzioniImportazione.h"
 #include "geometry/Datum.h"
@@ -63,6 +64,8 @@ public:
     /// A new record leaves blank the height fields other than the target, which the reading of heights takes as
     /// unknown; otherwise it gets the unknown height in them. So the DXF import does.
     bool AltreQuoteVuote = false;
+    /// The names and texts that had to change to fit the table.
+    NomiCambiati Cambiati;
 
 private:
     using Chiave = std::pair<double, double>;
@@ -72,6 +75,9 @@ private:
     using Estremi = std::pair<Estremo, Estremo>;
     static Estremi EstremiDi(const SegmentoLavoro& segmento);
     int NuovoRecord(const QString& nome);
+    /// The name as the table can hold it, whole and of its own.
+    QString NomeArchiviabile(const QString& nome);
+    QString TestoArchiviabile(const QString& testo);
 
     Tabella& m_punti;
     const OpzioniImportazione& m_opzioni;
@@ -84,6 +90,8 @@ private:
     bool m_eliminaDoppi = false;
     bool m_sostituiti = false;
     QHash<Chiave, int> m_record;
+    /// The names of the table, once a name had to be shortened.
+    std::optional<QSet<QString>> m_nomi;
 
     std::optional<std::vector<SegmentoLavoro>> m_segmenti;
     /// Made anew once a caller has had the list.

@@ -1,7 +1,6 @@
 #include "farm/prescription/shape/GeoDbf.h"
 
 #include "farm/prescription/shape/Binario.h"
-#include "farm/prescription/shape/CodificaDbf.h"
 #include "farm/prescription/shape/Errori.h"
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
@@ -117,12 +116,18 @@ QByteArray NumeroInCella(const ValoreGeo& valore, int larghezza, int decimali)
     return QByteArray(larghezza, '*');
 }
 
-QByteArray Cella(const TGeoDataField& campo, const QString& testo)
+QByteArray Cella(const TGeoDataField& campo, const QString& testo, const QString& file)
 {
     const ValoreGeo valore = Scrivibile(campo) ? campo.ValueOf(testo) : ValoreGeo();
     if (LetteraDi(campo) == 'N')
         return NumeroInCella(valore, LarghezzaScritta(campo), DecimaliScritti(campo));
-    return InAnsi(TestoCella(valore)).leftJustified(LarghezzaScritta(campo), ' ', true);
+    // The table names no code page, so it is read as Windows-1252: a letter that this lacks would become another.
+    const QString scritto = TestoCella(valore);
+    if (const QString mancante = PaginaCodici().Mancante(scritto); !mancante.isEmpty())
+        throw Errore(TraduciFormato("Il carattere %s di %s non può essere scritto nel campo %s del file %s, che è "
+                                    "nella codifica %s",
+                                    mancante, scritto, campo.Name, file, QString("windows-1252")));
+    return InAnsi(scritto).leftJustified(LarghezzaScritta(campo), ' ', true);
 }
 
 } // namespace
@@ -185,7 +190,7 @@ void TGeoDbf::Write(const QString& file, const TGeoDataFields& tabella, const st
         byte += riga.Deleted ? '*' : ' ';
         for (int i = 0; i < riga.Cells.size(); ++i)
             if (tabella.Field(i).Export)
-                byte += Cella(tabella.Field(i), riga.Cells[i]);
+                byte += Cella(tabella.Field(i), riga.Cells[i], file);
     }
     if (!record.empty())
         byte += FineFile;

@@ -209,6 +209,10 @@ private:
 
     static bool ConfermaCellaPivot(ElPivot& pivot, int colonna, const QString& testo)
     {
+        if (const QString reclamo = ReclamoWindows1252(testo); colonna == ColNome && !reclamo.isEmpty()) {
+            MostraErrore(reclamo); // the name goes into the names of its points
+            return false;
+        }
         if (colonna == ColNome)
             pivot.Nome = testo;
         else if (colonna == ColNota)

@@ -64,10 +64,10 @@ public:
         const Elemento ripeti = Spunta("Ripeti", "Ripeti", m_dati.RipetiPunto).VisibileSe([modo] {
             return modo == ModoCreaPunto::DaGrafica;
         });
-        Componi({InLinea({TendinaLunga("NomePunto", "Numero:", m_nome, m_voci), ripeti}),
-                 InLinea({CampoTesto("Prefisso", "Prefisso:", m_dati.PrefissoPunto).Larghezza(8),
-                          CampoTesto("Suffisso", "Suffisso:", m_dati.SuffissoPunto).Larghezza(8)}),
-                 TendinaLunga("Note", "Nota:", m_dati.NotaPunto, ElencaNotePunti(punti)),
+        Componi({InLinea({TendinaLunga("NomePunto", "Numero:", m_nome, m_voci).SoloWindows1252(), ripeti}),
+                 InLinea({CampoTesto("Prefisso", "Prefisso:", m_dati.PrefissoPunto).Larghezza(8).SoloWindows1252(),
+                          CampoTesto("Suffisso", "Suffisso:", m_dati.SuffissoPunto).Larghezza(8).SoloWindows1252()}),
+                 TendinaLunga("Note", "Nota:", m_dati.NotaPunto, ElencaNotePunti(punti)).SoloWindows1252(),
                  InLinea({CampoTesto("Quota", "Quota:", m_quota)
                               .Larghezza(8)
                               // Left empty it means no height; a typo must not become a height of 0.

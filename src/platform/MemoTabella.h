@@ -1,0 +1,34 @@
+// The memo file beside a dBASE table: the texts and pictures that its memo fields point to, in the .dbt of dBASE
+// (III: blocks of 512 bytes up to an end mark; IV: blocks that say their length) or the .fpt of FoxPro.
+#pragma once
+
+#include "platform/Tabella.h"
+
+#include <QByteArray>
+
+namespace korvine {
+
+class FileMemo {
+public:
+    /// The memo file that a table would have, by the version byte of its header: its name in the case found on
+    /// disk, or as the table's own extension is written when there is none.
+    static QString PercorsoMemo(const QString& tabella, quint8 versione);
+    /// Nothing when the file cannot be read.
+    static std::optional<FileMemo> Leggi(const QString& percorso, quint8 versione);
+
+    /// The text of a memo field's cell, in the table's code page; a picture or other binary data is described by
+    /// its size. Empty for no memo, and for a reference beyond the file.
+    QString Testo(const Campo& campo, std::string_view cella, const PaginaCodici& pagina) const;
+
+private:
+    enum class Formato { DBase3, DBase4, FoxPro };
+
+    std::optional<qint64> Blocco(const Campo& campo, std::string_view cella) const;
+    QByteArrayView Contenuto(qint64 blocco, bool& testo) const;
+
+    QByteArray m_byte;
+    Formato m_formato = Formato::DBase3;
+    int m_lunghezzaBlocco = 512;
+};
+
+} // namespace korvine
