@@ -3,8 +3,8 @@
 #include "geometry/Angoli.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 
 namespace korvine {
 

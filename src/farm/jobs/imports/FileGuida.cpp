@@ -332,9 +332,9 @@ private:
     QChar m_separatore;
     int m_numero = 0;
     QString m_passata;
-    std::optional<QString> m_ora; ///< As the last track record wrote it.
-    bool m_oraScritta = false;    ///< Whether the job's end time is that one already.
-    int m_posto = 0;              ///< In the pass, from 0.
+    std::optional<QString> m_ora;        ///< As the last track record wrote it.
+    bool m_oraScritta = false;           ///< Whether the job's end time is that one already.
+    int m_posto = 0;                     ///< In the pass, from 0.
     std::optional<Punto2D> m_precedente; ///< The record before, on the field's boundary.
 };
 

@@ -101,7 +101,8 @@ QStringList Contorno(const std::vector<Punto2D>& angoli, const std::vector<int>&
             const Punto2D punto = angoli[i] + (angoli[(i + 1) % angoli.size()] - angoli[i]) * (double(k) / punti[i]);
             righe << Format("PT=%.3f§%.3f§0§§§§§§§-1", punto.X, punto.Y);
         }
-    return righe << "PT=0§0§0§§§§§§§1" << "PT=1§0§0§§§§§§§1";
+    return righe << "PT=0§0§0§§§§§§§1"
+                 << "PT=1§0§0§§§§§§§1";
 }
 
 TEST(FileGuida, TheFieldsBoundaryKeepsEveryCorner)
@@ -179,6 +180,46 @@ TEST_F(Importazioni, ABadFileLeavesNoJobAndReplacesNone)
         EXPECT_EQ(PuntiDelLavoro("A").Conta(), 2);
         EXPECT_EQ(Lavori(), QStringList({"A", "PROVA"}));
     }
+}
+
+TEST_F(Importazioni, AJobsOwnFileComesBackUnderAFreeNameInItsZoneAndCancellingLeavesNoJob)
+{
+    const QString fuori = "Il fuso deve essere compreso tra 1 e 60";
+    // The file that a layout of PROVA wrote names no zone; PROVA lies in 32 south.
+    cartella.Scrivi("Data/PROVA.kri", "[POS]\nUTMZone=32\nHemisphere=S\n");
+    ScriviFusoPredefinito({31, false});
+    const QString file = File.Scrivi("Prova.dvw", InAnsi("[POINTS]\r\n" + Traccia(2, 1)));
+    const auto importa = [&](std::deque<std::optional<QString>> risposte) {
+        utente.Valori = std::move(risposte);
+        utente.Valori.push_front(file);
+        utente.Proposte.clear();
+        utente.Finestre.clear();
+        return ChiediImportaGuida();
+    };
+
+    // Annulla at the name, then at the zone: no job either time.
+    EXPECT_FALSE(importa({std::nullopt}));
+    EXPECT_EQ(utente.Proposte, QStringList{"PROVA_1"});
+    EXPECT_FALSE(importa({"prova_1", std::nullopt}));
+    EXPECT_EQ(utente.Proposte, QStringList({"PROVA_1", "32S"}));
+    EXPECT_EQ(Lavori(), QStringList{"PROVA"});
+
+    // A name taken is offered again; a zone out of range, or none, is refused and asked again.
+    EXPECT_TRUE(importa({"PROVA", "nuova", "75", "", "33s"}));
+    EXPECT_EQ(utente.Proposte, QStringList({"PROVA_1", "PROVA", "32S", "75", ""}));
+    EXPECT_EQ(utente.Finestre, QStringList({fuori, fuori}));
+    EXPECT_EQ(Lavori(), QStringList({"NUOVA", "PROVA"}));
+    EXPECT_EQ(Lavoro.LavoroCorrente, "NUOVA");
+    EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{33, true}));
+    EXPECT_EQ(FusoPredefinito(), (FusoUTM{33, true}));
+    EXPECT_EQ(LeggiFusoLavoro("PROVA"), (FusoUTM{32, true}));
+
+    // A zone that the file gives out of range is refused too, and the question asked.
+    File.Scrivi("Prova.dvw", InAnsi("UTMZONE=75\r\n[POINTS]\r\n" + Traccia(2, 1)));
+    ASSERT_TRUE(importa({"PROVA_1", "34"}));
+    EXPECT_EQ(utente.Finestre, QStringList{fuori});
+    EXPECT_EQ(utente.Proposte, QStringList({"PROVA_1", "32S"}));
+    EXPECT_EQ(LeggiFusoLavoro("PROVA_1"), (FusoUTM{34, false}));
 }
 
 TEST_F(Importazioni, TakesTheNewFilesOfTheWatchedFolderAndTheWaitingMap)
