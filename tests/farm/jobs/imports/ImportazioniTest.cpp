@@ -2,6 +2,7 @@
 #include "cad/core/Programma.h"
 #include "farm/jobs/AggiornamentoServer.h"
 #include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/OperazioniLavori.h"
 #include "farm/jobs/archive/ListeServer.h"
 #include "farm/jobs/imports/FileGuida.h"
 #include "farm/jobs/imports/ImportaGuida.h"
@@ -282,6 +283,20 @@ TEST_F(Importazioni, ARoadStaysOpenAndMayBeRelativeToItsBase)
     EXPECT_EQ(Descrivi(PuntiDelLavoro().LeggiOAvvisa()), QStringList({"A 5,5,1 ", "C 1,2,1 "}));
     EXPECT_EQ(ContorniDelLavoro().Conta(), 1);
     EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "LOC");
+}
+
+TEST_F(Importazioni, AZoneOutsideOneToSixtyIsNeverStored)
+{
+    // A job in local coordinates, or one whose file names zone 75, leaves the default grid of the next job alone.
+    ScriviFusoPredefinito({33, true});
+    for (const char* intestazione : {"", "SysCartografy=4\nSysFuse=75\n", "SysCartografy=5\nSysFuse=0\n"}) {
+        const QString file = File.Scrivi("orto.vgp", QByteArray(intestazione) + "[#<POINT]\n2|A|5|5|1\n[#POINT>]\n");
+        ASSERT_TRUE(ImportaLavoroVGP(file, ModoVgp::Area)) << intestazione;
+        EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "LOC") << intestazione;
+        EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{-1, false})) << intestazione;
+        EXPECT_EQ(FusoPredefinito(), (FusoUTM{33, true})) << intestazione;
+        Esigi(EliminaLavoro("ORTO"));
+    }
 }
 
 TEST_F(Importazioni, ADamagedPointStopsASurveyBeforeItMakesAJob)
