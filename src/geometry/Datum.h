@@ -87,6 +87,11 @@ struct PosizioneGeografica {
     double Quota = 0;
 };
 
+constexpr bool ZonaValida(int zona)
+{
+    return zona >= 1 && zona <= 60;
+}
+
 /// A zone of the WGS84 grid and its hemisphere: the grid of a job.
 struct FusoUTM {
     int Zona = -1;

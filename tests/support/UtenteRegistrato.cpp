@@ -41,6 +41,7 @@ Risposta UtenteRegistrato::Mostra(const RichiestaMessaggio& richiesta)
 
 std::optional<QString> UtenteRegistrato::Chiedi(const RichiestaValore& richiesta)
 {
+    Proposte.append(richiesta.Predefinito);
     return Prossima(Valori, richiesta.Richiesta, {});
 }
 

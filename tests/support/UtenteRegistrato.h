@@ -22,6 +22,7 @@ public:
     QStringList Finestre; ///< The texts of the message boxes.
     std::deque<Risposta> Risposte;
     std::deque<std::optional<QString>> Valori; ///< For value boxes and file dialogs.
+    QStringList Proposte;                      ///< What each value box showed when it opened.
     std::optional<StatoAttesa> FinestraAttesa;
 
     void AggiungiRiga(const QString& riga) override { Righe.append(riga); }

@@ -80,6 +80,11 @@ QString ChiediValoreLargo(const QString& titolo, const QString& richiesta, const
     return Utente.Dialoghi->Chiedi({titolo, richiesta, predefinito, true}).value_or(predefinito);
 }
 
+std::optional<QString> ChiediValoreOAnnulla(const QString& titolo, const QString& richiesta, const QString& predefinito)
+{
+    return Utente.Dialoghi->Chiedi({titolo, richiesta, predefinito});
+}
+
 std::optional<QString> ScegliFile(const RichiestaFile& richiesta)
 {
     return Utente.Dialoghi->Scegli(richiesta);

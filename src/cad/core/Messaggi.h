@@ -24,6 +24,9 @@ void MostraInformazione(const QString& titolo, const QString& testo);
 /// The text that the user confirms, or `predefinito` when they cancel.
 QString ChiediValore(const QString& titolo, const QString& richiesta, const QString& predefinito);
 QString ChiediValoreLargo(const QString& titolo, const QString& richiesta, const QString& predefinito);
+/// The text that the user confirms; nothing when they cancel.
+std::optional<QString> ChiediValoreOAnnulla(const QString& titolo, const QString& richiesta,
+                                            const QString& predefinito);
 
 /// A file to open or to save, or a folder; nothing when the user cancels.
 std::optional<QString> ScegliFile(const RichiestaFile& richiesta);

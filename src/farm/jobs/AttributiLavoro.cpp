@@ -1,6 +1,7 @@
 #include "farm/jobs/AttributiLavoro.h"
 
 #include "cad/core/Azioni.h"
+#include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
@@ -132,9 +133,22 @@ bool Meridionale(const QString& emisfero)
     return ConvertiMaiuscolo(TagliaSpazi(emisfero)) == EmisferoSud;
 }
 
+bool EmisferoValido(const QString& emisfero)
+{
+    const QString lettera = ConvertiMaiuscolo(TagliaSpazi(emisfero));
+    return lettera == EmisferoSud || lettera == EmisferoNord;
+}
+
+/// A file may hold any number: one that names no zone leaves the grid unknown, as if it were not there.
+FusoUTM LeggiFuso(const FileIni& ini, const char* sezione, const char* zona, const char* emisfero)
+{
+    const int letta = ini.LeggiIntero(sezione, zona, -1);
+    return {ZonaValida(letta) ? letta : -1, Meridionale(ini.LeggiTesto(sezione, emisfero))};
+}
+
 void ScriviFuso(FileIni& ini, const FusoUTM& fuso)
 {
-    ini.ScriviIntero("POS", "UTMZone", fuso.Zona);
+    ini.ScriviIntero("POS", "UTMZone", ZonaValida(fuso.Zona) ? fuso.Zona : -1);
     ini.ScriviTesto("POS", "Hemisphere", fuso.Sud ? EmisferoSud : EmisferoNord);
 }
 
@@ -142,7 +156,7 @@ void ScriviFuso(FileIni& ini, const FusoUTM& fuso)
 
 void ScriviPosizioneLavoro(const PosizioneLavoro& posizione, bool conZona)
 {
-    if (conZona)
+    if (conZona && ZonaValida(posizione.Zona))
         ScriviFusoPredefinito({posizione.Zona, posizione.Sud});
     FileIni ini = IniLavoro();
     RiuscitoOAvvisa(ini.Raggruppa([&] {
@@ -155,15 +169,14 @@ void ScriviPosizioneLavoro(const PosizioneLavoro& posizione, bool conZona)
     }));
 }
 
-FusoUTM LeggiFusoLavoro()
+FusoUTM LeggiFusoLavoro(const QString& lavoro)
 {
-    const FileIni ini = IniLavoro();
-    return {ini.LeggiIntero("POS", "UTMZone", -1), Meridionale(ini.LeggiTesto("POS", "Hemisphere"))};
+    return LeggiFuso(IniLavoro(lavoro), "POS", "UTMZone", "Hemisphere");
 }
 
 bool EmisferoNotoLavoro()
 {
-    return IniLavoro().EsisteChiave("POS", "Hemisphere");
+    return EmisferoValido(IniLavoro().LeggiTesto("POS", "Hemisphere"));
 }
 
 Esito ScriviFusoLavoro(const FusoUTM& fuso)
@@ -174,13 +187,13 @@ Esito ScriviFusoLavoro(const FusoUTM& fuso)
 
 FusoUTM FusoPredefinito()
 {
-    const FileIni ini = IniProgramma();
-    return {ini.LeggiIntero("General", "DefaultUTMZone", -1),
-            Meridionale(ini.LeggiTesto("General", "DefaultHemisphere"))};
+    return LeggiFuso(IniProgramma(), "General", "DefaultUTMZone", "DefaultHemisphere");
 }
 
 void ScriviFusoPredefinito(const FusoUTM& fuso)
 {
+    if (!ZonaValida(fuso.Zona))
+        return;
     FileIni ini = IniProgramma();
     RiuscitoOAvvisa(ini.Raggruppa([&] {
         ini.ScriviIntero("General", "DefaultUTMZone", fuso.Zona);
@@ -198,6 +211,8 @@ PosizioneLavoro LeggiPosizioneLavoro()
 
 QString TestoFuso(const FusoUTM& fuso)
 {
+    if (!ZonaValida(fuso.Zona))
+        return {};
     return QString::number(fuso.Zona) + (fuso.Sud ? EmisferoSud : "");
 }
 
@@ -213,6 +228,22 @@ FusoUTM LeggiTestoFuso(const QString& testo)
 QString SpiegazioneEmisfero()
 {
     return TraduciStringa("Nell'emisfero sud, una S dopo il numero: 34S");
+}
+
+std::optional<FusoUTM> ChiediFusoUTM(const DomandaFuso& domanda)
+{
+    QString proposta = domanda.Predefinito;
+    while (const std::optional<QString> risposta =
+               ChiediValoreOAnnulla(domanda.Titolo, domanda.Richiesta + u'\n' + SpiegazioneEmisfero(), proposta)) {
+        FusoUTM fuso = LeggiTestoFuso(*risposta);
+        if (domanda.SenzaSegno)
+            fuso.Zona = int(std::min(std::abs(qint64(fuso.Zona)), 61LL));
+        if (ZonaValida(fuso.Zona))
+            return fuso;
+        MostraErrore(TraduciStringa("Il fuso deve essere compreso tra 1 e 60"));
+        proposta = *risposta;
+    }
+    return std::nullopt;
 }
 
 } // namespace korvine

@@ -62,24 +62,36 @@ struct PosizioneLavoro {
 
 /// Without `conZona` the job's grid and the default one stay as they are.
 void ScriviPosizioneLavoro(const PosizioneLavoro& posizione, bool conZona = true);
-/// The grid that the job itself has stored; zone -1 for none.
-FusoUTM LeggiFusoLavoro();
-/// Whether the job has stored a hemisphere, which those of older versions never did.
+/// The grid that the job itself has stored; zone -1 for none, or for a zone that lies outside 1 to 60.
+FusoUTM LeggiFusoLavoro(const QString& lavoro = Lavoro.LavoroCorrente);
+/// Whether the job has stored a hemisphere, "S" or "N", which those of older versions never did.
 bool EmisferoNotoLavoro();
-/// Only the job's zone and hemisphere, not the default ones.
+/// Only the job's zone and hemisphere, not the default ones. A zone outside 1 to 60 is stored as none.
 Esito ScriviFusoLavoro(const FusoUTM& fuso);
-/// The grid for jobs that have none of their own: the last that a job stored.
+/// The grid for jobs that have none of their own: the last that a job stored. Zone -1 for none.
 FusoUTM FusoPredefinito();
+/// Leaves the default as it is for a zone outside 1 to 60.
 void ScriviFusoPredefinito(const FusoUTM& fuso);
 /// Kind of coordinates and grid. They bind the job only once it has points: see `LavoroSenzaPunti`.
 PosizioneLavoro LeggiPosizioneLavoro();
 
-/// "33" for a northern zone, "33S" for a southern one: how a zone is shown and typed.
+/// "33" for a northern zone, "33S" for a southern one: how a zone is shown and typed. Empty for no zone.
 QString TestoFuso(const FusoUTM& fuso);
 /// A trailing "S" or "N", in either case, gives the hemisphere, north when there is none; the zone is the number
 /// before it, 0 when that is no number.
 FusoUTM LeggiTestoFuso(const QString& testo);
 /// The line beneath a question for a zone, which tells how to give the southern hemisphere.
 QString SpiegazioneEmisfero();
+
+struct DomandaFuso {
+    QString Titolo;
+    QString Richiesta;
+    QString Predefinito;
+    bool SenzaSegno = false; ///< "-33" gives zone 33.
+};
+
+/// Asks until the answer names a zone from 1 to 60, saying so after each other answer; nothing when the user
+/// cancels.
+std::optional<FusoUTM> ChiediFusoUTM(const DomandaFuso& domanda);
 
 } // namespace korvine

@@ -61,18 +61,12 @@ GrigliaUTM GrigliaDeiPuntiDelLavoro()
     return {fuso.Zona, EmisferoNotoLavoro() ? std::optional(fuso.Sud) : std::nullopt};
 }
 
-FusoUTM ChiediFuso(const QString& predefinito)
+std::optional<FusoUTM> ChiediFuso(const QString& predefinito, bool senzaSegno)
 {
-    return LeggiTestoFuso(ChiediValore(TraduciStringa("Fuso"),
-                                       TraduciStringa("Inserisci il valore del fuso") + u'\n' + SpiegazioneEmisfero(),
-                                       predefinito));
-}
-
-bool VerificaFuso(int zona)
-{
-    if (!ZonaValida(zona))
-        MostraErrore(TraduciStringa("Il fuso deve essere compreso tra 1 e 60"));
-    return ZonaValida(zona);
+    return ChiediFusoUTM({.Titolo = TraduciDizionario("Fuso"),
+                          .Richiesta = TraduciDizionario("Inserisci il valore del fuso"),
+                          .Predefinito = predefinito,
+                          .SenzaSegno = senzaSegno});
 }
 
 std::optional<QString> ScegliFileDaScrivere(RichiestaFile richiesta)

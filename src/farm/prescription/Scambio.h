@@ -13,11 +13,6 @@ namespace korvine {
 
 inline constexpr double GradiPerRadiante = 180 / PiGreco;
 
-constexpr bool ZonaValida(int zona)
-{
-    return zona >= 1 && zona <= 60;
-}
-
 /// A point in degrees has its longitude in X and its latitude in Y.
 bool GradiValidi(Punto2D gradi);
 
@@ -38,10 +33,9 @@ Punto2D ConvertiUTMInGradi(Punto2D punto, const FusoUTM& fuso);
 
 /// The grid that new points must join: the job's when it has points, otherwise one still to be fixed.
 GrigliaUTM GrigliaDeiPuntiDelLavoro();
-/// The zone that the user types, "34S" in the south; zone 0 for any other answer.
-FusoUTM ChiediFuso(const QString& predefinito);
-/// Whether the zone is valid; if not, the user is told.
-bool VerificaFuso(int zona);
+/// The zone that the user types, "34S" in the south, asked again until it lies between 1 and 60; nothing when they
+/// cancel.
+std::optional<FusoUTM> ChiediFuso(const QString& predefinito, bool senzaSegno = false);
 
 /// The save dialog, which here also asks before it creates a file.
 std::optional<QString> ScegliFileDaScrivere(RichiestaFile richiesta);

@@ -64,14 +64,14 @@ QString ComponiSegnaposto(QString nome, const char* geometria, const QString& co
     return Format(Segnaposto, nome.toHtmlEscaped(), geometria, coordinate, geometria);
 }
 
-FusoUTM FusoDaEsportare()
+std::optional<FusoUTM> FusoDaEsportare()
 {
-    if (const FusoUTM fuso = LeggiFusoLavoro(); fuso.Zona != -1)
+    if (const FusoUTM fuso = LeggiFusoLavoro(); ZonaValida(fuso.Zona))
         return fuso;
-    FusoUTM fuso = ChiediFuso(IniProgramma().LeggiTesto("GoogleMap", "Fuso"));
-    fuso.Zona = int(std::min(std::abs(qint64(fuso.Zona)), 61LL));
-    if (ZonaValida(fuso.Zona))
-        IniProgramma().ScriviTesto("GoogleMap", "Fuso", TestoFuso(fuso));
+    // A minus sign is taken for a slip: -33 gives zone 33.
+    const std::optional<FusoUTM> fuso = ChiediFuso(IniProgramma().LeggiTesto("GoogleMap", "Fuso"), true);
+    if (fuso)
+        IniProgramma().ScriviTesto("GoogleMap", "Fuso", TestoFuso(*fuso));
     return fuso;
 }
 
@@ -108,13 +108,13 @@ void EsportaKML()
                                             .Estensione = "KML"});
     if (!file)
         return;
-    const FusoUTM fuso = FusoDaEsportare();
-    if (!VerificaFuso(fuso.Zona))
+    const std::optional<FusoUTM> fuso = FusoDaEsportare();
+    if (!fuso)
         return;
     std::optional<QString> linea;
     if (MostraMessaggioDomanda(TraduciStringa("Vuoi esportare i punti come polilinea?")) == Risposta::Si)
         linea = Lavoro.LavoroCorrente;
-    if (RiuscitoOAvvisa(ScriviFile(*file, ComponiKML(*punti, fuso, linea))))
+    if (RiuscitoOAvvisa(ScriviFile(*file, ComponiKML(*punti, *fuso, linea))))
         MostraMessaggio(TraduciStringa("Esportazione completata"));
 }
 

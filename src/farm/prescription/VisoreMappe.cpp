@@ -31,14 +31,13 @@ QString ProgrammaVisore()
     return Programma.CartellaProgramma + "Tundrel/Tundrel";
 }
 
-FusoUTM FusoPerIlVisore()
+std::optional<FusoUTM> FusoPerIlVisore()
 {
-    FusoUTM fuso = LeggiFusoLavoro();
-    if (fuso.Zona < 1)
+    std::optional<FusoUTM> fuso = LeggiFusoLavoro();
+    if (!ZonaValida(fuso->Zona))
         fuso = ChiediFuso(TestoFuso(FusoPredefinito()));
-    fuso.Zona = std::min(fuso.Zona, 60);
-    if (fuso.Zona > 0)
-        ScriviFusoPredefinito(fuso);
+    if (fuso)
+        ScriviFusoPredefinito(*fuso);
     return fuso;
 }
 
@@ -170,12 +169,12 @@ void ApriVisoreMappe()
     auto punti = PuntiDelLavoro().Leggi();
     if (!RiuscitoOAvvisa(punti))
         return;
-    const FusoUTM fuso = FusoPerIlVisore();
-    if (!VerificaFuso(fuso.Zona))
+    const std::optional<FusoUTM> fuso = FusoPerIlVisore();
+    if (!fuso)
         return;
     static QPointer<ScambioMappa> scambio;
     delete scambio;
-    scambio = new ScambioMappa(ConvertiPunti(std::move(*punti), fuso));
+    scambio = new ScambioMappa(ConvertiPunti(std::move(*punti), *fuso));
     scambio->Avvia();
 }
 

@@ -1,5 +1,6 @@
 // Points exchanged through KML, the handheld collector's file and the map viewer's list.
 #include "cad/core/Database.h"
+#include "cad/core/Programma.h"
 #include "cad/raster/Immagini.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/plan/Planimetria.h"
@@ -156,12 +157,29 @@ TEST_F(ScambioPunti, AFieldSouthOfTheEquatorKeepsItsLatitudeBothWays)
     EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{34, true}));
 }
 
-TEST_F(ScambioPunti, KmlExportWithABadZoneKeepsTheOldFile)
+TEST_F(ScambioPunti, AZoneOutsideOneToSixtyIsAskedAgainAndCancellingKeepsTheOldFile)
 {
-    AggiungiPunti({{.Nome = "1"}});
-    utente.Valori = {cartella.Scrivi("a.kml", "vecchio"), "trenta"};
+    const QString fuori = "Il fuso deve essere compreso tra 1 e 60";
+    AggiungiPunti({{.Nome = "1", .Posizione = {500000, 4982950.4, 0}}});
+    // A job file that names zone 75 names none, and neither does the default.
+    cartella.Scrivi("Data/PROVA.kri", "[POS]\nUTMZone=75\n");
+    IniProgramma().ScriviIntero("General", "DefaultUTMZone", 0);
+    EXPECT_EQ(LeggiFusoLavoro().Zona, -1);
+    EXPECT_EQ(FusoPredefinito().Zona, -1);
+
+    utente.Valori = {cartella.Scrivi("a.kml", "vecchio"), "trenta", "75", std::nullopt};
     EsportaKML();
     EXPECT_EQ(cartella.Leggi("a.kml"), "vecchio");
+    EXPECT_EQ(utente.Finestre, QStringList({fuori, fuori}));
+    EXPECT_EQ(utente.Proposte, QStringList({"", "trenta", "75"}));
+    EXPECT_FALSE(IniProgramma().EsisteChiave("GoogleMap", "Fuso"));
+
+    // A minus sign is a slip; the answer is kept for the next export.
+    utente.Valori = {cartella.Percorso("a.kml"), "61", "-32"};
+    utente.Risposte = {Risposta::No};
+    EsportaKML();
+    EXPECT_TRUE(cartella.Leggi("a.kml").contains("<coordinates>9.00000000117516,44.9999999995077,0</coordinates>"));
+    EXPECT_EQ(IniProgramma().LeggiTesto("GoogleMap", "Fuso"), "32");
 }
 
 TEST_F(ScambioPunti, HandheldPointsFollowTheHighestNumber)

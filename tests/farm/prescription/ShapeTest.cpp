@@ -81,6 +81,21 @@ TEST_F(Shape, AGeographicPartBeyondTheWorldIsDropped)
     EXPECT_EQ(fuso, FusoUTM{32});
 }
 
+TEST_F(Shape, APolygonAcrossTheAntimeridianKeepsItsSizeInTheZoneOfItsFirstPoint)
+{
+    // 0.002 degrees on each side at 16.8 degrees south; the lengths in the grid are pyproj's.
+    ASSERT_EQ(Leggi(Scrivi("w.field('ID', 'N', 5)\n"
+                           "w.poly([[(179.999, -16.8), (179.999, -16.798), (-179.999, -16.798), (-179.999, -16.8),"
+                           " (179.999, -16.8)]]); w.record(1)")),
+              0);
+    const auto [poligoni, fuso] = EstraiPoligoni(lista, {});
+    ASSERT_EQ(poligoni.size(), 1);
+    EXPECT_EQ(fuso, (FusoUTM{60, true}));
+    const auto& v = poligoni[0].Vertici;
+    EXPECT_NEAR(CalcolaDistanza(v[1].XY(), v[2].XY()), 213.383, 0.002);
+    EXPECT_NEAR(CalcolaDistanza(v[0].XY(), v[1].XY()), 221.525, 0.002);
+}
+
 TEST_F(Shape, SkipsARecordThatCannotBeTrusted)
 {
     const QString file = TreQuadri();

@@ -11,6 +11,7 @@
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
+#include "platform/Testo.h"
 
 #include <QSet>
 
@@ -20,26 +21,82 @@ namespace {
 constexpr int PassoPredefinito = 10;
 constexpr int NomeTroppoLungo = 35;
 
-PosizioneLavoro PosizioneDi(const ContenutoGuida& contenuto, bool chiediZona)
+bool LavoroEsistente(const QString& lavoro)
+{
+    return LeggiSchedaLavoro(lavoro) || EsisteFile(FileLavoro(FileDi::Punti, lavoro));
+}
+
+/// The name followed by the first "_1", "_2" ... that is free, cut where it must to stay within a job name's length.
+QString NomeNumerato(const QString& nome, const std::function<bool(const QString&)>& occupato)
+{
+    QString lavoro;
+    for (int numero = 1; lavoro.isEmpty() || occupato(lavoro); ++numero) {
+        const QString coda = Format("_%d", numero);
+        lavoro = TagliaSpazi(NormalizzaNomeLavoro(nome).left(LunghezzaNomeLavoro - coda.size())) + coda;
+    }
+    return lavoro;
+}
+
+/// Why no job can take this name; nothing when one can.
+std::optional<QString> NomeRifiutato(const QString& lavoro)
+{
+    if (const Esito valido = VerificaNomeLavoro(lavoro); !valido || lavoro.isEmpty())
+        return valido ? TraduciStringa("Nome di file non valido") : valido.Motivo();
+    if (LavoroEsistente(lavoro))
+        return TraduciFormato("Esiste gia' un lavoro col nome %s", lavoro);
+    return std::nullopt;
+}
+
+/// The file's own name when a new job can take it; otherwise the one that the user takes in its place, a free one
+/// offered first. Nothing when they cancel.
+std::optional<QString> NomePerImportazione(const QString& proprio)
+{
+    std::optional<QString> motivo = NomeRifiutato(proprio);
+    if (!motivo)
+        return proprio;
+    QString proposta = NomeNumerato(proprio, LavoroEsistente);
+    while (const std::optional<QString> risposta =
+               ChiediValoreOAnnulla(TraduciDizionario("Importa Dravelt"),
+                                    *motivo + u'\n' + TraduciDizionario("Nome del nuovo lavoro:"), proposta)) {
+        const QString lavoro = NormalizzaNomeLavoro(*risposta);
+        motivo = NomeRifiutato(lavoro);
+        if (!motivo)
+            return lavoro;
+        proposta = *risposta;
+    }
+    return std::nullopt;
+}
+
+/// Nothing when the user cancels the question for the zone.
+std::optional<PosizioneLavoro> PosizioneDi(const ContenutoGuida& contenuto, bool chiediZona, const QString& proprio)
 {
     // A machine names its zone but not its hemisphere: that of the grid last in use, since fields lie near each other.
     const FusoUTM predefinito = FusoPredefinito();
     FusoUTM fuso{contenuto.Zona, predefinito.Sud};
-    if (fuso.Zona <= 0) {
+    if (!ZonaValida(fuso.Zona)) {
         fuso = predefinito;
-        if (chiediZona)
-            fuso = LeggiTestoFuso(ChiediValore(TraduciStringa("Fuso UTM"),
-                                               TraduciStringa("Inserire il fuso UTM") + u'\n' + SpiegazioneEmisfero(),
-                                               fuso.Zona > 0 ? TestoFuso(fuso) : QString()));
+        if (chiediZona) {
+            if (contenuto.Zona > 0)
+                MostraErrore(TraduciStringa("Il fuso deve essere compreso tra 1 e 60"));
+            // A file that this program wrote from a job names no zone, but the job knows its own.
+            if (const FusoUTM delLavoro = LeggiFusoLavoro(proprio); ZonaValida(delLavoro.Zona))
+                fuso = delLavoro;
+            const std::optional<FusoUTM> scelto = ChiediFusoUTM({.Titolo = TraduciDizionario("Fuso UTM"),
+                                                                 .Richiesta = TraduciDizionario("Inserire il fuso UTM"),
+                                                                 .Predefinito = TestoFuso(fuso)});
+            if (!scelto)
+                return std::nullopt;
+            fuso = *scelto;
+        }
     }
-    if (fuso.Zona <= 0)
-        return {.TipoCoordinate = "LOC"};
+    if (!ZonaValida(fuso.Zona))
+        return PosizioneLavoro{.TipoCoordinate = "LOC"};
     const Punto3D base = contenuto.Base.value_or(Punto3D{});
-    return {.TipoCoordinate = "UTM",
-            .Zona = fuso.Zona,
-            .Sud = fuso.Sud,
-            .TipoBase = contenuto.Base ? 1 : 0,
-            .Base = {base.X, base.Y, base.Z}};
+    return PosizioneLavoro{.TipoCoordinate = "UTM",
+                           .Zona = fuso.Zona,
+                           .Sud = fuso.Sud,
+                           .TipoBase = contenuto.Base ? 1 : 0,
+                           .Base = {base.X, base.Y, base.Z}};
 }
 
 QSet<QString> LavoriInArchivio()
@@ -65,7 +122,8 @@ bool ImportaCartella(const QString& cartella)
     bool importato = false;
     Attesa attesa(TraduciStringa("Importazione Automatica..."), int(nuovi.size()));
     for (const QString& file : nuovi) {
-        importato |= RiuscitoOAvvisa(ImportaLavoroGuida(file, {.TipoImport = "PTA", .ChiediZona = true}));
+        const Risultato<bool> esito = ImportaLavoroGuida(file, {.TipoImport = "PTA", .ChiediZona = true});
+        importato |= RiuscitoOAvvisa(esito) && *esito;
         attesa.Avanza();
     }
     return importato;
@@ -75,9 +133,8 @@ bool ImportaCartella(const QString& cartella)
 bool ImportaMappaInAttesa(const QString& file)
 {
     const QSet<QString> presenti = LavoriInArchivio();
-    QString lavoro;
-    for (int numero = 1; lavoro.isEmpty() || presenti.contains(lavoro); ++numero)
-        lavoro = NormalizzaNomeLavoro(Format("%s_%d", NomeDelFile(file), numero));
+    const QString lavoro =
+        NomeNumerato(NomeDelFile(file), [&](const QString& nome) { return presenti.contains(nome); });
     const Esito esito = ImportaLavoroGuida(file, {.TipoImport = "MP", .NomeLavoro = lavoro});
     RiuscitoOAvvisa(EliminaFile(file));
     IniProgramma().ScriviTesto(SezioneImportCartella, "PercServer", {});
@@ -86,24 +143,37 @@ bool ImportaMappaInAttesa(const QString& file)
 
 } // namespace
 
-Esito ImportaLavoroGuida(const QString& file, const OpzioniImportaGuida& opzioni)
+Risultato<bool> ImportaLavoroGuida(const QString& file, const OpzioniImportaGuida& opzioni)
 {
-    const Clessidra clessidra;
-    Risultato<ContenutoGuida> contenuto =
-        LeggiFileGuida(file, IniProgramma().LeggiIntero("IMPORT", "PTrackFilter", PassoPredefinito));
+    Risultato<ContenutoGuida> contenuto = [&] {
+        const Clessidra clessidra;
+        return LeggiFileGuida(file, IniProgramma().LeggiIntero("IMPORT", "PTrackFilter", PassoPredefinito));
+    }();
     if (!contenuto)
         return Errore(contenuto.Motivo());
 
+    // Every question comes before the job is made, so that cancelling one leaves none.
+    const QString proprio = NormalizzaNomeLavoro(NomeSenzaEstensione(file));
+    std::optional<QString> lavoro = opzioni.NomeLavoro.isEmpty() ? proprio : opzioni.NomeLavoro;
+    if (opzioni.ChiediNome && !opzioni.Sostituisci)
+        lavoro = NomePerImportazione(*lavoro);
+    if (!lavoro)
+        return false;
+    const std::optional<PosizioneLavoro> posizione = PosizioneDi(*contenuto, opzioni.ChiediZona, proprio);
+    if (!posizione)
+        return false;
+
+    const Clessidra clessidra;
     SchedaLavoro& scheda = contenuto->Scheda;
-    scheda.Nome = opzioni.NomeLavoro.isEmpty() ? NomeSenzaEstensione(file) : opzioni.NomeLavoro;
+    scheda.Nome = *lavoro;
     scheda.TipoImport = opzioni.TipoImport;
     scheda.Data = TestoData(QDate::currentDate());
     if (opzioni.TipoImport == u"MP")
         scheda.Modalita = "7";
-    const Esito esito = CreaLavoroImportato(scheda, contenuto->Punti, opzioni.Sostituisci);
-    if (esito)
-        ScriviPosizioneLavoro(PosizioneDi(*contenuto, opzioni.ChiediZona));
-    return esito;
+    if (const Esito esito = CreaLavoroImportato(scheda, contenuto->Punti, opzioni.Sostituisci); !esito)
+        return Errore(esito.Motivo());
+    ScriviPosizioneLavoro(*posizione);
+    return true;
 }
 
 bool ChiediImportaGuida()
@@ -117,7 +187,8 @@ bool ChiediImportaGuida()
                         IconaMessaggio::Avviso);
         return false;
     }
-    if (!RiuscitoOAvvisa(ImportaLavoroGuida(*file, {.ChiediZona = true})))
+    const Risultato<bool> importato = ImportaLavoroGuida(*file, {.ChiediZona = true, .ChiediNome = true});
+    if (!RiuscitoOAvvisa(importato) || !*importato)
         return false;
     ApriLavoro(Lavoro.LavoroCorrente);
     return true;

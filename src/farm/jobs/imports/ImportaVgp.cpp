@@ -146,7 +146,8 @@ Risultato<int> ImportaLavoroVGP(const QString& file, ModoVgp modo)
     if (const Esito creato = CreaLavoroImportato(scheda, punti); !creato)
         return Errore(creato.Motivo());
     CreaContornoDaPunti(false, modo == ModoVgp::Strada ? ChiusuraContorno::Aperto : ChiusuraContorno::Chiuso);
-    const bool utm = rilievo.Zona >= 0 && (rilievo.Sistema == SistemaUtmNord || rilievo.Sistema == SistemaUtmSud);
+    const bool utm =
+        ZonaValida(rilievo.Zona) && (rilievo.Sistema == SistemaUtmNord || rilievo.Sistema == SistemaUtmSud);
     ScriviPosizioneLavoro(
         {.TipoCoordinate = utm ? "UTM" : "LOC", .Zona = utm ? rilievo.Zona : 0, .Sud = utm && rilievo.Sud});
     return int(punti.size());

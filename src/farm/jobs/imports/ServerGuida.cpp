@@ -152,7 +152,7 @@ void ImportaLavoriDaServer()
             return;
         const QString locale = Programma.CartellaTmp + nome;
         const Esito scaricato = giro.Server.ScaricaFile(cartella + nome, locale, true, LimitiFileLavoro);
-        giro.Annota(nome, scaricato ? ImportaLavoroGuida(locale, {.Sostituisci = true}) : scaricato);
+        giro.Annota(nome, scaricato ? Esito(ImportaLavoroGuida(locale, {.Sostituisci = true})) : scaricato);
     });
     if (!percorse)
         return;

@@ -2,6 +2,7 @@
 #include "cad/core/Programma.h"
 #include "farm/jobs/AggiornamentoServer.h"
 #include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/OperazioniLavori.h"
 #include "farm/jobs/archive/ListeServer.h"
 #include "farm/jobs/imports/FileGuida.h"
 #include "farm/jobs/imports/ImportaGuida.h"
@@ -182,6 +183,46 @@ TEST_F(Importazioni, ABadFileLeavesNoJobAndReplacesNone)
     }
 }
 
+TEST_F(Importazioni, AJobsOwnFileComesBackUnderAFreeNameInItsZoneAndCancellingLeavesNoJob)
+{
+    const QString fuori = "Il fuso deve essere compreso tra 1 e 60";
+    // The file that a layout of PROVA wrote names no zone; PROVA lies in 32 south.
+    cartella.Scrivi("Data/PROVA.kri", "[POS]\nUTMZone=32\nHemisphere=S\n");
+    ScriviFusoPredefinito({31, false});
+    const QString file = File.Scrivi("Prova.dvw", InAnsi("[POINTS]\r\n" + Traccia(2, 1)));
+    const auto importa = [&](std::deque<std::optional<QString>> risposte) {
+        utente.Valori = std::move(risposte);
+        utente.Valori.push_front(file);
+        utente.Proposte.clear();
+        utente.Finestre.clear();
+        return ChiediImportaGuida();
+    };
+
+    // Annulla at the name, then at the zone: no job either time.
+    EXPECT_FALSE(importa({std::nullopt}));
+    EXPECT_EQ(utente.Proposte, QStringList{"PROVA_1"});
+    EXPECT_FALSE(importa({"prova_1", std::nullopt}));
+    EXPECT_EQ(utente.Proposte, QStringList({"PROVA_1", "32S"}));
+    EXPECT_EQ(Lavori(), QStringList{"PROVA"});
+
+    // A name taken is offered again; a zone out of range, or none, is refused and asked again.
+    EXPECT_TRUE(importa({"PROVA", "nuova", "75", "", "33s"}));
+    EXPECT_EQ(utente.Proposte, QStringList({"PROVA_1", "PROVA", "32S", "75", ""}));
+    EXPECT_EQ(utente.Finestre, QStringList({fuori, fuori}));
+    EXPECT_EQ(Lavori(), QStringList({"NUOVA", "PROVA"}));
+    EXPECT_EQ(Lavoro.LavoroCorrente, "NUOVA");
+    EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{33, true}));
+    EXPECT_EQ(FusoPredefinito(), (FusoUTM{33, true}));
+    EXPECT_EQ(LeggiFusoLavoro("PROVA"), (FusoUTM{32, true}));
+
+    // A zone that the file gives out of range is refused too, and the question asked.
+    File.Scrivi("Prova.dvw", InAnsi("UTMZONE=75\r\n[POINTS]\r\n" + Traccia(2, 1)));
+    ASSERT_TRUE(importa({"PROVA_1", "34"}));
+    EXPECT_EQ(utente.Finestre, QStringList{fuori});
+    EXPECT_EQ(utente.Proposte, QStringList({"PROVA_1", "32S"}));
+    EXPECT_EQ(LeggiFusoLavoro("PROVA_1"), (FusoUTM{34, false}));
+}
+
 TEST_F(Importazioni, TakesTheNewFilesOfTheWatchedFolderAndTheWaitingMap)
 {
     UsaNuovoLavoro("CAMPO_1");
@@ -242,6 +283,20 @@ TEST_F(Importazioni, ARoadStaysOpenAndMayBeRelativeToItsBase)
     EXPECT_EQ(Descrivi(PuntiDelLavoro().LeggiOAvvisa()), QStringList({"A 5,5,1 ", "C 1,2,1 "}));
     EXPECT_EQ(ContorniDelLavoro().Conta(), 1);
     EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "LOC");
+}
+
+TEST_F(Importazioni, AZoneOutsideOneToSixtyIsNeverStored)
+{
+    // A job in local coordinates, or one whose file names zone 75, leaves the default grid of the next job alone.
+    ScriviFusoPredefinito({33, true});
+    for (const char* intestazione : {"", "SysCartografy=4\nSysFuse=75\n", "SysCartografy=5\nSysFuse=0\n"}) {
+        const QString file = File.Scrivi("orto.vgp", QByteArray(intestazione) + "[#<POINT]\n2|A|5|5|1\n[#POINT>]\n");
+        ASSERT_TRUE(ImportaLavoroVGP(file, ModoVgp::Area)) << intestazione;
+        EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "LOC") << intestazione;
+        EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{-1, false})) << intestazione;
+        EXPECT_EQ(FusoPredefinito(), (FusoUTM{33, true})) << intestazione;
+        Esigi(EliminaLavoro("ORTO"));
+    }
 }
 
 TEST_F(Importazioni, ADamagedPointStopsASurveyBeforeItMakesAJob)
