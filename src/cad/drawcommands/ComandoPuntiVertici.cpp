@@ -44,7 +44,8 @@ void RegistraComandoPuntiVertici()
 {
     RegistraComando(
         {Comando::PuntiVertici, Frase("Crea punti sui vertici di polilinea"), AvviaComandoPuntiSuPolilinea});
-    RegistraPassi(Comando::PuntiVertici, PassiDiSelezione(CreaPuntiSuVerticiPolilinea));
+    RegistraPassi(Comando::PuntiVertici,
+                  PassiDiSelezione(CreaPuntiSuVerticiPolilinea, SelezioneVuota::AccettataColDestro));
 }
 
 } // namespace korvine

@@ -5,6 +5,7 @@
 #include "cad/drawcommands/ComandiDrawCommands.h"
 #include "cad/entities/Riempimenti.h"
 #include "cad/snapselect/ComandiSelezione.h"
+#include "cad/snapselect/Selezione.h"
 #include "platform/Traduttore.h"
 
 namespace korvine {
@@ -22,6 +23,9 @@ void TratteggiaSelezione()
 {
     ScriviMessaggio(TraduciFormato("TRATTEGGIO: %s entità selezionate", Database.ContatoreSelezionati));
     CreaTratteggioDaSelezione(AttributiCorrenti(StatoComando.Operazione), CampituraCorrente());
+    // The boundaries are used up, as the selection of every command that acts on one: a save that follows is of
+    // the whole drawing again.
+    DeselezionaTutto();
 }
 
 } // namespace

@@ -81,8 +81,12 @@ void ScriviComePolilinea(ScrittoreDXF& dxf, const Entita& polilinea)
 void ScriviComeLinee(ScrittoreDXF& dxf, const Entita& polilinea)
 {
     if (!polilinea->Curva()) {
-        for (const TrattoPolilinea tratto : TrattiDi(polilinea))
-            ScriviLineaDXF(dxf, dxf.NuovoHandle(), AspettoDi(tratto.Da), tratto.Da.P1, tratto.A.P1);
+        // An arc goes as its chords, as it is drawn.
+        for (const TrattoPolilinea tratto : TrattiDi(polilinea)) {
+            const std::vector<Punto3D> punti = CatenaTratto(tratto);
+            for (std::size_t i = 1; i < punti.size(); ++i)
+                ScriviLineaDXF(dxf, dxf.NuovoHandle(), AspettoDi(tratto.Da), punti[i - 1], punti[i]);
+        }
         return;
     }
     const std::vector<Punto3D> punti = CalcolaPuntiPolilineaCurva(polilinea);

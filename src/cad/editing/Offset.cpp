@@ -9,6 +9,7 @@
 #include "cad/editing/Porzioni.h"
 #include "cad/entities/Curve.h"
 #include "cad/entities/Linee.h"
+#include "cad/entities/Polilinee.h"
 #include "cad/entities/PittoreTela.h"
 #include "cad/entities/Punti.h"
 #include "cad/entities/Segni.h"
@@ -32,8 +33,10 @@ struct {
 
 bool CopiaSpezzata(const Entita& entita, const Attributi& aspetto, double distanza, const Lato& lato)
 {
-    std::vector<Punto3D> punti;
-    std::ranges::transform(VerticiDi(entita), std::back_inserter(punti), &Vertice::Punto);
+    // A polyline's arcs are followed at the curve precision, as it is drawn.
+    const std::vector<Punto3D> punti = entita->TipoEntita == Genere::Polilinea
+                                           ? CatenaPolilinea(entita)
+                                           : std::vector<Punto3D>{entita->P1, entita->P2};
     if (punti.size() < 2)
         return false;
     const bool aSinistra = lato.Punto ? ASinistraDi(punti, *lato.Punto) : lato.Segno >= 0;

@@ -119,6 +119,37 @@ std::vector<Punto3D> CalcolaPuntiPolilineaCurva(const Entita& polilinea)
     return punti;
 }
 
+std::vector<Punto3D> CatenaTratto(const TrattoPolilinea& tratto)
+{
+    const std::optional<Arco> arco = tratto.Curva();
+    if (!arco)
+        return {tratto.Da.P1, tratto.A.P1};
+    std::vector<Punto2D> corde = ApprossimaArcoEllisse(ComeEllisse(*arco), Arrotonda(Impostazioni.PrecisioneCerchi));
+    if (tratto.Da.Bulge() < 0)
+        std::ranges::reverse(corde);
+    std::vector<Punto3D> punti{tratto.Da.P1};
+    const double salita = tratto.A.P1.Z - tratto.Da.P1.Z;
+    // The ends are the vertices themselves.
+    for (std::size_t i = 1; i + 1 < corde.size(); ++i)
+        punti.push_back(ConQuota(corde[i], tratto.Da.P1.Z + salita * double(i) / double(corde.size() - 1)));
+    punti.push_back(tratto.A.P1);
+    return punti;
+}
+
+std::vector<Punto3D> CatenaPolilinea(const Entita& polilinea)
+{
+    if (polilinea->Curva())
+        return CalcolaPuntiPolilineaCurva(polilinea);
+    std::vector<Punto3D> punti;
+    if (!polilinea.Seguito().empty())
+        punti.push_back(polilinea.Seguito().front().P1);
+    for (const TrattoPolilinea tratto : TrattiDi(polilinea)) {
+        const std::vector<Punto3D> pezzo = CatenaTratto(tratto);
+        punti.insert(punti.end(), pezzo.begin() + 1, pezzo.end());
+    }
+    return punti;
+}
+
 void DisegnaPolilinea(Pittore& pittore, const Entita& polilinea)
 {
     if (polilinea->Curva()) {

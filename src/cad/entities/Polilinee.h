@@ -52,6 +52,14 @@ inline auto TrattiDi(const Entita& polilinea)
 /// The chain that stands for a smoothed polyline: each corner cut and rounded as the settings say.
 std::vector<Punto3D> CalcolaPuntiPolilineaCurva(const Entita& polilinea);
 
+/// The piece as it is drawn: from `Da` to `A`, an arc cut into the chords of `PrecisioneCerchi`. Along an arc the
+/// height runs evenly from one vertex to the next.
+std::vector<Punto3D> CatenaTratto(const TrattoPolilinea& tratto);
+
+/// The chain that the polyline is drawn as: its pieces one after the other, or the smoothed chain. A closed
+/// polyline's chain ends where it starts.
+std::vector<Punto3D> CatenaPolilinea(const Entita& polilinea);
+
 void DisegnaPolilinea(Pittore& pittore, const Entita& polilinea);
 Estensione EstensionePolilinea(const Entita& polilinea);
 

@@ -27,9 +27,12 @@ BordoScelto BordoDaSelezione()
         const std::size_t prima = bordo.Lati.size();
         if (entita->TipoEntita == Genere::Linea)
             bordo.Lati.emplace_back(entita->P1, entita->P2);
-        else if (entita->TipoEntita == Genere::Polilinea)
-            for (const TrattoPolilinea tratto : TrattiDi(entita))
-                bordo.Lati.emplace_back(tratto.Da.P1, tratto.A.P1);
+        else if (entita->TipoEntita == Genere::Polilinea) {
+            // The boundary follows the arcs, as the polyline is drawn.
+            const std::vector<Punto3D> catena = CatenaPolilinea(entita);
+            for (std::size_t i = 1; i < catena.size(); ++i)
+                bordo.Lati.emplace_back(catena[i - 1], catena[i]);
+        }
         ++(bordo.Lati.size() > prima ? bordo.Valide : bordo.NonValide);
     }
     return bordo;

@@ -204,13 +204,13 @@ bool VerificaSelezioneTesto(const InfoEntita& testo, const Mira& mira)
 
 bool VerificaSelezionePolilinea(const Entita& polilinea, const Mira& mira)
 {
-    const bool finestra = mira.Modo == ModoSelezione::Finestra;
     if (const auto vertici = polilinea.Seguito(); vertici.size() < 2)
-        return finestra && !vertici.empty() && mira.Zona.Contiene(vertici.front().P1.XY());
+        return mira.Modo == ModoSelezione::Finestra && !vertici.empty() && mira.Zona.Contiene(vertici.front().P1.XY());
     if (polilinea->Curva())
         return VerificaPolilineaCurva(polilinea, mira);
+    // A window holds an arc only when it holds the arc's bulge too, not just its chord.
     return VerificaParti(TrattiDi(polilinea), mira, [&](const TrattoPolilinea& tratto) {
-        const std::optional<Arco> arco = finestra ? std::nullopt : tratto.Curva();
+        const std::optional<Arco> arco = tratto.Curva();
         return arco ? VerificaSelezioneArco(*arco, mira) : VerificaSelezioneLinea(tratto.Corda(), mira);
     });
 }

@@ -421,6 +421,15 @@ TEST_F(ScritturaDXF, OptionsChooseTheForm)
         EXPECT_THAT(Scritto({.Decimali = 0, .Formato = formato}), HasSubstr(atteso));
 }
 
+TEST_F(ScritturaDXF, APolylineWrittenAsLinesKeepsItsArcs)
+{
+    CreaPolilinea({}, std::vector<Vertice>{{{0, 0, 0}, 1}, {{10, 0, 0}}});
+    const std::string testo = Scritto({.Decimali = 0, .Formato = {.PolilineaTipo = FormatoPolilinea::Linea}});
+    // The chords of the curve precision, through the lowest point of the half circle.
+    EXPECT_GT(std::ranges::distance(std::views::split(testo, std::string_view("|LINE|"))), 100);
+    EXPECT_THAT(testo, HasSubstr("|10|5|20|-5|"));
+}
+
 TEST_F(ScritturaDXF, ASelectedReferenceTakesItsDefinitionAlong)
 {
     DisegnaOgniGenere();

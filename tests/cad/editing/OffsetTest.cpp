@@ -76,6 +76,18 @@ TEST_F(Offset, PolylinesKeepSharpCornersAndLoseTheirLoops)
     EXPECT_EQ(std::ranges::count(Copia("2", {0, 0}, {5, -5}), ','), 4);
 }
 
+TEST_F(Offset, APolylineCopyFollowsItsArcs)
+{
+    // A half circle below its chord, copied 2 outwards: a ring of radius 7 about (5, 0), not the chord moved down.
+    Polilinea({{{0, 0}, 1}, {{10, 0}}});
+    const QStringList vertici = QString::fromStdString(Copia("2", {5, -5}, {5, -10})).split(' ').mid(1);
+    ASSERT_GT(vertici.size(), 100);
+    for (const QString& vertice : vertici) {
+        const QStringList xy = vertice.split(',');
+        EXPECT_NEAR(CalcolaDistanza({xy[0].toDouble(), xy[1].toDouble()}, {5, 0}), 7, 0.01) << vertice.toStdString();
+    }
+}
+
 TEST_F(Offset, ARefusedOrAbandonedPickLeavesNoMark)
 {
     CreaEntitaPunto({}, Origine);

@@ -106,8 +106,8 @@ TEST_F(Selezione, EachKindByPickWindowAndCrossing)
          [] {
              CreaPolilinea({}, std::vector<Vertice>{{Utm3(0, 0), 1}, {Utm3(10, 0)}});
          },
-         {Clic(5, -5), Finestra(0, -1, 10, 1), Finestra(6, -6, 4, -4)},
-         {Clic(5, 0), Clic(5, 5)}},
+         {Clic(5, -5), Finestra(0, -6, 10, 1), Finestra(6, -6, 4, -4)},
+         {Clic(5, 0), Clic(5, 5), Finestra(0, -1, 10, 1)}}, // a window round the chord leaves the arc out
         {"lone vertex",
          [] { CreaPolilinea({}, std::vector{Utm3(0, 0)}); },
          {Finestra(-1, -1, 1, 1)},

@@ -145,6 +145,18 @@ QString VerificaCodiceApplicazione(const QString& codice)
     return codice.contains('=') ? TraduciDizionario("Codice con carattere \"=\" non ammesso") : QString();
 }
 
+QString VerificaApplicazione(const ApplicazioneCAD& applicazione)
+{
+    if (applicazione.Eseguibile.contains(u'§'))
+        return TraduciDizionario("Percorso del programma con carattere \"§\" non ammesso");
+    if (applicazione.Nome.contains(u'§'))
+        return TraduciDizionario("Nome con carattere \"§\" non ammesso");
+    // The placeholders are stored as %N and %n.
+    if (QString(applicazione.Parametri).remove("§N").remove("§n").contains(u'§'))
+        return TraduciDizionario("Parametri con carattere \"§\" non ammesso");
+    return {};
+}
+
 ApplicazioneCAD LeggiApplicazione(const QString& codice)
 {
     const QStringList campi = IniCAD().LeggiTesto(Sezione, '_' + codice).split(u'§');
@@ -156,8 +168,10 @@ ApplicazioneCAD LeggiApplicazione(const QString& codice)
             campi.value(6) == "1"};
 }
 
-void SalvaApplicazione(const QString& codice, const ApplicazioneCAD& applicazione)
+bool SalvaApplicazione(const QString& codice, const ApplicazioneCAD& applicazione)
 {
+    if (!VerificaApplicazione(applicazione).isEmpty())
+        return false;
     const auto [cartella, file] = DividiEseguibile(applicazione.Eseguibile);
     QString parametri = applicazione.Parametri;
     QStringList campi{applicazione.Nome,
@@ -168,7 +182,8 @@ void SalvaApplicazione(const QString& codice, const ApplicazioneCAD& applicazion
                       parametri.replace("§N", "%N").replace("§n", "%n"),
                       QString::number(applicazione.Ribbon),
                       {}};
-    IniCAD().ScriviTesto(Sezione, '_' + codice, campi.replaceInStrings("§", "").join(u'§'));
+    IniCAD().ScriviTesto(Sezione, '_' + codice, campi.join(u'§'));
+    return true;
 }
 
 void EliminaApplicazione(const QString& codice)
@@ -178,7 +193,8 @@ void EliminaApplicazione(const QString& codice)
 
 bool CollegaApplicazione(const QString& codice, const ApplicazioneCAD& applicazione, bool verifica)
 {
-    SalvaApplicazione(codice, applicazione);
+    if (!SalvaApplicazione(codice, applicazione))
+        return false;
     ImpostaCodiceMostrato(codice);
     if (ConPrototipo(codice))
         IniCAD().ScriviTesto(Sezione, "UltimoCAD2", codice);

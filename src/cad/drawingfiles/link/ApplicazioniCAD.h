@@ -34,10 +34,14 @@ QStringList CodiciApplicazioni();
 bool ConPrototipo(const QString& codice);
 /// What is wrong with a new code; empty when nothing is.
 QString VerificaCodiceApplicazione(const QString& codice);
+/// What of the entry its stored form could not give back as it is, since "§" separates the fields; empty when
+/// nothing.
+QString VerificaApplicazione(const ApplicazioneCAD& applicazione);
 ApplicazioneCAD LeggiApplicazione(const QString& codice);
-void SalvaApplicazione(const QString& codice, const ApplicazioneCAD& applicazione);
+/// Stores nothing, and gives false, for an entry that `VerificaApplicazione` refuses.
+bool SalvaApplicazione(const QString& codice, const ApplicazioneCAD& applicazione);
 void EliminaApplicazione(const QString& codice);
-/// Stores the entry, remembers it for the repeat, and runs the link.
+/// Stores the entry, remembers it for the repeat, and runs the link; does none of these for an entry it cannot store.
 bool CollegaApplicazione(const QString& codice, const ApplicazioneCAD& applicazione, bool verifica);
 
 /// Writes the default entry of every known version, over whatever the user made of it.

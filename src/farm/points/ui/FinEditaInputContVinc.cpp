@@ -165,7 +165,8 @@ private:
         connect(m_griglia, &QWidget::customContextMenuRequested, this, [this](QPoint dove) { MenuGriglia(dove); });
     }
 
-    /// Where the window was left, on a screen of the same size; else across the bottom of the main window.
+    /// Where the window was left, on a screen of the same size (by default, across the bottom of the main window);
+    /// on a screen of another size, in the middle of it.
     void Disponi()
     {
         const FileIni ini = IniProgramma();
@@ -179,7 +180,14 @@ private:
             ini.LeggiIntero(Sezione, "W", predefinita.width()), ini.LeggiIntero(Sezione, "H", predefinita.height()));
         const bool stessoSchermo = ini.LeggiIntero(Sezione, "ScreenX", 800) == schermo.width() &&
                                    ini.LeggiIntero(Sezione, "ScreenY", 600) == schermo.height();
-        setGeometry(stessoSchermo ? salvata : predefinita);
+        if (stessoSchermo) {
+            setGeometry(salvata);
+        } else {
+            const QRect disponibile = screen()->availableGeometry();
+            QRect centrata({}, salvata.size().boundedTo(disponibile.size()));
+            centrata.moveCenter(disponibile.center());
+            setGeometry(centrata);
+        }
         const int minima = fontMetrics().horizontalAdvance("000000000");
         m_griglia->setColumnWidth(0, std::max(minima, ini.LeggiIntero(Sezione, "DimCol0", 45)));
         m_griglia->setColumnWidth(4, std::max(minima, ini.LeggiIntero(Sezione, "DimCol4", 45)));

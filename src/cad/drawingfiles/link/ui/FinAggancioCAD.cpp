@@ -111,8 +111,8 @@ private:
     Elemento ElencoCodificato()
     {
         const auto seleziona = [this] {
-            SalvaApplicazioneCorrente();
-            CaricaElencoApplicazioni(m_codici.value(m_scelta));
+            // An entry that cannot be stored stays in front, to be mended.
+            CaricaElencoApplicazioni(SalvaApplicazioneCorrente() ? m_codici.value(m_scelta) : m_codice);
         };
         const auto nuovo = [this] {
             m_nuovo = true;
@@ -211,12 +211,21 @@ private:
         return applicazione;
     }
 
-    void SalvaApplicazioneCorrente() const { SalvaApplicazione(m_codice, Mostrata()); }
+    /// Says what stands in the way of storing the entry shown, if anything does.
+    bool SalvaApplicazioneCorrente() const
+    {
+        if (const QString errore = VerificaApplicazione(Mostrata()); !errore.isEmpty()) {
+            MostraMessaggio(TraduciFormato("Attenzione! %s", errore));
+            return false;
+        }
+        return SalvaApplicazione(m_codice, Mostrata());
+    }
 
     void MostraNome()
     {
         if (m_codificato) {
-            SalvaApplicazioneCorrente();
+            // Quietly: an entry that cannot be stored stays as it was until Ok or another entry says why.
+            SalvaApplicazione(m_codice, Mostrata());
             m_voci[m_scelta] = m_codice + " - " + m_dati.Nome;
         } else {
             findChild<QAbstractButton*>("ElencoApplicazioni" + QString::number(m_mostrata))
@@ -232,8 +241,12 @@ private:
             Attiva("CodeApp");
             return;
         }
-        m_codice = TagliaSpazi(m_codiceScritto);
-        SalvaApplicazioneCorrente();
+        const QString precedente = std::exchange(m_codice, TagliaSpazi(m_codiceScritto));
+        if (!SalvaApplicazioneCorrente()) {
+            m_codiceScritto = m_codice = precedente;
+            Attiva("CodeApp");
+            return;
+        }
         CaricaElencoApplicazioni(m_codice);
     }
 
@@ -248,8 +261,9 @@ private:
 
     bool Collega() const
     {
-        return m_codificato ? CollegaApplicazione(m_codice, Mostrata(), m_verifica)
-                            : CollegaApplicazioneFissa(m_mostrata, Mostrata(), m_verifica);
+        if (m_codificato)
+            return SalvaApplicazioneCorrente() && CollegaApplicazione(m_codice, Mostrata(), m_verifica);
+        return CollegaApplicazioneFissa(m_mostrata, Mostrata(), m_verifica);
     }
 
     const bool m_codificato = !CodiceMostrato().isEmpty();
