@@ -37,7 +37,7 @@ void ScriviCoordinate(const Punto3D& punto);
 /// The coordinate format of the status bar: three texts around two numbers, each number written "%.Nf". In the
 /// texts "%%" is a percent sign, and so is any other "%" that does not start one of the two numbers.
 struct ModelloCoordinate {
-    std::array<QString, 3> Testi; ///< Before, between and after the two numbers, as the user typed them.
+    std::array<QString, 3> Testi;        ///< Before, between and after the two numbers, as the user typed them.
     std::array<int, 2> Decimali{-1, -1}; ///< Of each number; -1 where the format has none.
 
     static ModelloCoordinate Da(QStringView formato);

@@ -41,7 +41,9 @@ private:
     Elemento Formati()
     {
         auto& [prima, fra, dopo] = m_dati.TestiCoordinate;
-        const auto esempio = [this] { return ModelloCoordinate::Da(m_dati.FormatoCoordinate()).Applica(33.333333, 33.333333); };
+        const auto esempio = [this] {
+            return ModelloCoordinate::Da(m_dati.FormatoCoordinate()).Applica(33.333333, 33.333333);
+        };
         return Scheda(
             "PaginaFormati", "Formati",
             {Riquadro("Formato", "Inserire la stringa di formattazione delle coordinate:",

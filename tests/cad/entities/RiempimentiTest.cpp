@@ -79,7 +79,8 @@ TEST_F(Riempimenti, AHatchFollowsTheArcsOfItsBoundary)
             ingombro.Includi(anello[i]);
             perimetro += CalcolaDistanza(anello[i], anello[(i + 1) % anello.size()]);
         }
-        for (const auto& [trovato, atteso] : {std::pair{ingombro.Min, caso.Ingombro.Min}, {ingombro.Max, caso.Ingombro.Max}}) {
+        for (const auto& [trovato, atteso] :
+             {std::pair{ingombro.Min, caso.Ingombro.Min}, {ingombro.Max, caso.Ingombro.Max}}) {
             EXPECT_NEAR(trovato.X, atteso.X, scarto) << caso.Nome;
             EXPECT_NEAR(trovato.Y, atteso.Y, scarto) << caso.Nome;
         }
