@@ -6,6 +6,7 @@
 #include "cad/drawingfiles/ScritturaFigureDXF.h"
 #include "cad/drawingfiles/ScritturaPolilineeDXF.h"
 #include "cad/entities/DefinizioniBlocchi.h"
+#include "cad/entities/FormaTesto.h"
 #include "platform/Testo.h"
 
 namespace korvine {
@@ -77,7 +78,8 @@ Punto2D Interlinea(const InfoEntita& testo)
 {
     const InfoStile& stile = StileDi(testo);
     Punto2D passo{0, -1};
-    if (Database.ListaFonti.Valido(stile.Fonte - 1)) {
+    // As the text is drawn: a text with letters that its stroke font lacks is drawn in the host's font.
+    if (Database.ListaFonti.Valido(stile.Fonte - 1) && !FormaTesto(testo).TrueType()) {
         const InfoFonte& fonte = Database.ListaFonti[stile.Fonte - 1];
         passo = {};
         for (const InfoTrattoGlifo& tratto : fonte.Caratteri['\n'])

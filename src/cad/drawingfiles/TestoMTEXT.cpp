@@ -40,6 +40,17 @@ QString DecodificaMTEXT(QStringView testo)
         const QChar carattere = testo[i];
         if (carattere == u'{' || carattere == u'}')
             continue;
+        // A control character goes as a caret and a letter: "^J" is a line break, "^I" a tab, "^ " the caret.
+        if (carattere == u'^' && i + 1 < testo.size()) {
+            const QChar dopo = testo[++i];
+            if (dopo == u'J')
+                mostrato += u'\n';
+            else if (dopo == u'I' || dopo == u' ')
+                mostrato += dopo == u' ' ? u'^' : u' ';
+            else if (dopo < u'@' || dopo > u'_')
+                mostrato += QStringView(testo).sliced(i - 1, 2);
+            continue;
+        }
         if (carattere != u'\\' || i + 1 == testo.size()) {
             mostrato += carattere;
             continue;

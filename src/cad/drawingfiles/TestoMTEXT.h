@@ -8,7 +8,8 @@ namespace korvine {
 /// The text that an MTEXT shows, from the value of all its chunks joined: `\P` (and the column and dimension breaks
 /// `\N`, `\X`) become line breaks, `\~` a blank, `\U+XXXX` its letter, `\\`, `\{` and `\}` their letters, a stacked
 /// fraction `\Sa^b;` reads "a/b" (after a blank where it follows a figure), and the other formatting codes and the
-/// braces of their groups are dropped. A backslash before anything else is kept as it stands.
+/// braces of their groups are dropped. A control character, written as a caret and a letter, is a line break (^J) or
+/// a blank (^I), or is dropped; "^ " is the caret. A backslash or caret before anything else is kept as it stands.
 QString DecodificaMTEXT(QStringView testo);
 
 } // namespace korvine

@@ -85,7 +85,8 @@ Esito Importa(Tracciati& tracciati, bool sostituisci)
     });
 }
 
-/// The text of a KML file, or of the doc.kml in a KMZ (the first KML at its top, else anywhere in it).
+/// The text of a KML file; of a KMZ, that of the KML files packed in it, its main one (doc.kml, at the top) first and
+/// those that it links to (as layers/Layer0.kml) after it.
 Risultato<QString> LeggiKML(const QString& file)
 {
     const auto byte = LeggiFile(file);
@@ -93,17 +94,17 @@ Risultato<QString> LeggiKML(const QString& file)
         return Errore(byte.Motivo());
     if (!byte->startsWith("PK\x03\x04"))
         return DecodificaTesto(*byte);
-    const auto voci = LeggiArchivio(file);
+    auto voci = LeggiArchivio(file);
     if (!voci)
         return Errore(TraduciFormato("Il file KMZ %s non si può leggere", file) + "\n(" + voci.Motivo() + ")");
-    const auto kml = [](const VoceArchivio& voce) { return HaEstensione(voce.Nome, ".kml"); };
-    const auto principale = [&](const VoceArchivio& voce) { return kml(voce) && voce.Percorso == voce.Nome; };
-    auto voce = std::ranges::find_if(*voci, principale);
-    if (voce == voci->end())
-        voce = std::ranges::find_if(*voci, kml);
-    if (voce == voci->end())
+    std::erase_if(*voci, [](const VoceArchivio& voce) { return !HaEstensione(voce.Nome, ".kml"); });
+    if (voci->empty())
         return Errore(TraduciFormato("Il file KMZ %s non contiene alcun file KML", file));
-    return DecodificaTesto(voce->Contenuto);
+    std::ranges::stable_partition(*voci, [](const VoceArchivio& voce) { return voce.Percorso == voce.Nome; });
+    QString testo;
+    for (const VoceArchivio& voce : *voci)
+        testo += DecodificaTesto(voce.Contenuto);
+    return testo;
 }
 
 } // namespace

@@ -368,6 +368,21 @@ print(d.header['$DWGCODEPAGE'], *[e.dxf.layer for e in d.modelspace()], d.models
     EXPECT_THAT(cartella.Leggi("disegno.dxf").toStdString(), testing::Not(testing::HasSubstr("DWGCODEPAGE")));
 }
 
+TEST_F(ScritturaDXF, TheLinesOfATextAreWrittenWhereTheyAreDrawn)
+{
+    // A stroke font spaces its lines by its own step; letters that it lacks are drawn in the host's font, a height
+    // apart.
+    Database.ListaStiliTesto.Modifica(0).Fonte = 1;
+    for (const QString& testo : {QString("AB\nCD"), QString("Поле\nЛист")})
+        CreaEntitaTesto({}, {.Testo = testo, .Punto = Utm(0, 0), .Altezza = 2});
+    ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(1)}));
+    ASSERT_TRUE(LeggiDXF(file));
+    ASSERT_EQ(Database.ListaEntita.Conta(), 4);
+    EXPECT_NE(Database.ListaEntita[1].P1.Y, Utm(0, -2).Y);
+    EXPECT_EQ(Database.ListaEntita[3].Contenuto, "Лист");
+    EXPECT_NEAR(Database.ListaEntita[3].P1.Y, Utm(0, -2).Y, 1e-6);
+}
+
 TEST_F(ScritturaDXF, AnExplodedHatchLeavesItsHoleEmpty)
 {
     const int modello = Database.ListaModelliTratteggio.Aggiungi({"RIGHE", {{.Origine = {0, 0.5}, .DeltaY = 1}}});

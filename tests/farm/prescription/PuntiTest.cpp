@@ -115,15 +115,18 @@ linea, punto, _ = json.loads(subprocess.check_output('ogr2ogr -f GeoJSON /vsistd
 assert (linea['properties']['Name'], punto['properties']['Name']) == ('A&B', '<è>')
 x, y, z = punto['geometry']['coordinates']
 assert abs(x - 9) < 1e-8 and abs(y - 45) < 1e-8 and z == 7
-for formato in 'KML', 'LIBKML': subprocess.check_call(['ogr2ogr', '-f', formato, formato + '.kml', 'a.kml']))",
+for formato in 'KML', 'LIBKML': subprocess.check_call(['ogr2ogr', '-f', formato, formato + '.kml', 'a.kml'])
+subprocess.check_call(['ogr2ogr', '-f', 'LIBKML', 'LIBKML.kmz', 'a.kml']))",
                  {cartella.Percorso()});
-    utente.Risposte = {Risposta::Si};
-    for (const char* nome : {"KML.kml", "LIBKML.kml"}) {
+    utente.Risposte = {Risposta::Si, Risposta::Si};
+    // GDAL's KMZ keeps its placemarks in a KML of each layer, which its doc.kml links to.
+    for (const char* nome : {"KML.kml", "LIBKML.kml", "LIBKML.kmz"}) {
         ImportaFileKML(cartella.Percorso(nome));
         const auto letti = PuntiDelLavoro().LeggiOAvvisa();
         ASSERT_EQ(letti.size(), 4);
         EXPECT_LT(CalcolaDistanza(letti[3].XY(), punti[1].XY()), 0.002);
     }
+    EXPECT_TRUE(utente.Risposte.empty()) << "a file was not read far enough to ask";
 }
 
 TEST_F(ScambioPunti, AFieldSouthOfTheEquatorKeepsItsLatitudeBothWays)

@@ -162,6 +162,13 @@ TEST_F(Shape, MatchesRowsByRecordNumberAndRefusesWhatIsNoShapefileOfPolygons)
         cartella.Scrivi("m.dbf", tabella);
         cartella.Scrivi("m.shx", indice);
     }
+    // A type that is not read is the reason to give, as no table would help.
+    QFile::remove(cartella.Percorso("m.dbf"));
+    cartella.Scrivi("m.shp", QByteArray(sano).replace(32, 1, "\x19"));
+    EXPECT_EQ(Leggi(file), -1);
+    EXPECT_THAT(io.Errors.join("").toStdString(), testing::HasSubstr("(PolygonM)"));
+    cartella.Scrivi("m.shp", sano);
+    cartella.Scrivi("m.dbf", tabella);
 
     cartella.Scrivi("M.SHP", sano);
     cartella.Scrivi("M.SHX", cartella.Leggi("m.shx"));

@@ -141,6 +141,10 @@ void LeggiInsieme(TGeoShapeList& lista, const QString& file)
         throw ErroreGeo("Not a shape file.  Import Terminated.");
     const auto shp = LeggiFile(file);
     Esigi(shp);
+    if (shp->size() >= Intestazione)
+        lista.ShapeType = TipoShape(shp->at(32));
+    if (shp->size() > Intestazione && lista.ShapeType != Nullo && !TipoLeggibile(lista.ShapeType))
+        throw ErroreSet(TipoNonLetto(quint8(shp->at(32))));
     // The records of the .shp are found through the .shx, and each is read with its row of the table.
     const auto compagno = [&](const char* estensione, const char* motivo) {
         const QString percorso = CambiaEstensione(file, estensione);
@@ -155,14 +159,8 @@ void LeggiInsieme(TGeoShapeList& lista, const QString& file)
         compagno(".dbf", Frase("Manca il file %s, la tabella dei dati delle forme: il file Shape non è stato letto"));
     TGeoDbf tabella;
     tabella.Open(dbf, lista.DataFields);
-
-    if (shp->size() >= Intestazione)
-        lista.ShapeType = TipoShape(shp->at(32));
-    if (shp->size() <= Intestazione || lista.ShapeType == Nullo)
-        return;
-    if (!TipoLeggibile(lista.ShapeType))
-        throw ErroreSet(TipoNonLetto(quint8(shp->at(32))));
-    LeggiRecord(lista, *shp, *shx, tabella);
+    if (shp->size() > Intestazione && lista.ShapeType != Nullo)
+        LeggiRecord(lista, *shp, *shx, tabella);
 }
 
 } // namespace
