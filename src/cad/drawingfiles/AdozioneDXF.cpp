@@ -3,6 +3,7 @@
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Tabelle.h"
 #include "cad/drawingfiles/FontiDXF.h"
+#include "platform/Testo.h"
 
 namespace korvine {
 namespace {
@@ -30,11 +31,13 @@ void AdottaTipoLinea(InfoTipoLinea tipo)
     Database.ListaTipiLinea.Aggiungi(std::move(tipo));
 }
 
-void AdottaLayer(const LayerDXF& layer, bool sostituisci)
+void AdottaLayer(const LayerDXF& layer, bool sostituisci, LayerAccorciati* accorciati)
 {
     const int tipoLinea = std::max(layer.TipoLinea ? CercaTipoLineaDXF(*layer.TipoLinea) : 0, IndiceTipoLineaContinua);
     const int indice =
         AggiungiLayer({layer.Nome, layer.Tinta.value_or(Nero), tipoLinea, layer.Congelato, layer.IndiceColore});
+    if (accorciati)
+        accorciati->Nota(layer.Nome, indice);
     if (sostituisci && indice == 0) {
         InfoLayer& zero = Database.ListaLayer.Modifica(0);
         zero.ValoreColore = layer.Tinta.value_or(zero.ValoreColore);
@@ -91,6 +94,25 @@ bool HaBordo(const InfoEntita& record)
 
 } // namespace
 
+void LayerAccorciati::Nota(const QString& letto, int layer)
+{
+    QStringList& nomi = m_nomi[layer];
+    const QString nome = TagliaSpazi(letto);
+    if (!nomi.contains(nome, Qt::CaseInsensitive))
+        nomi.append(nome);
+}
+
+std::vector<std::pair<QString, QStringList>> LayerAccorciati::Elenco() const
+{
+    std::vector<std::pair<QString, QStringList>> elenco;
+    for (const auto& [layer, nomi] : m_nomi) {
+        const QString& proprio = Database.ListaLayer[layer].Nome;
+        if (nomi.size() > 1 || !UgualiSenzaCaso(nomi.front(), TagliaSpazi(proprio)))
+            elenco.emplace_back(proprio, nomi);
+    }
+    return elenco;
+}
+
 void AdottaTestataDXF(const TestataDXF& testata)
 {
     const auto prendi = [](auto& impostazione, const auto& letta) { impostazione = letta.value_or(impostazione); };
@@ -107,12 +129,12 @@ void AdottaTestataDXF(const TestataDXF& testata)
     }
 }
 
-QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci)
+QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci, LayerAccorciati* accorciati)
 {
     for (const InfoTipoLinea& tipo : contenuto.TipiLinea)
         AdottaTipoLinea(tipo);
     for (const LayerDXF& layer : contenuto.Layer)
-        AdottaLayer(layer, sostituisci);
+        AdottaLayer(layer, sostituisci, accorciati);
     QStringList avvisi;
     for (const StileDXF& stile : contenuto.Stili)
         AdottaStile(stile, sostituisci, avvisi);
@@ -120,15 +142,20 @@ QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci)
     return avvisi;
 }
 
-RiferimentiDXF::RiferimentiDXF(const std::vector<QString>& nomi)
-    : m_nomi(nomi), m_layer(nomi.size()), m_tipiLinea(nomi.size()), m_stili(nomi.size()), m_riempimenti(nomi.size()),
-      m_stileStandard(CercaStileTesto("STANDARD"))
+RiferimentiDXF::RiferimentiDXF(const std::vector<QString>& nomi, LayerAccorciati* accorciati)
+    : m_nomi(nomi), m_accorciati(accorciati), m_layer(nomi.size()), m_tipiLinea(nomi.size()), m_stili(nomi.size()),
+      m_riempimenti(nomi.size()), m_stileStandard(CercaStileTesto("STANDARD"))
 {
 }
 
 int RiferimentiDXF::Layer(int nome, Colore tinta)
 {
-    return nome < 0 ? 0 : Ricorda(m_layer[nome], [&] { return AggiungiLayer({m_nomi[nome], tinta}); });
+    return nome < 0 ? 0 : Ricorda(m_layer[nome], [&] {
+        const int layer = AggiungiLayer({m_nomi[nome], tinta});
+        if (m_accorciati)
+            m_accorciati->Nota(m_nomi[nome], layer);
+        return layer;
+    });
 }
 
 int RiferimentiDXF::TipoLinea(int nome)

@@ -5,18 +5,33 @@
 
 #include <QStringList>
 
+#include <map>
+
 namespace korvine {
+
+/// The layer names of a file that the drawing holds shorter, since it keeps no more than `LunghezzaNomeLayer`
+/// letters of a name: several such names may become one layer.
+class LayerAccorciati {
+public:
+    /// The file named a layer so, which became that one of the drawing.
+    void Nota(const QString& letto, int layer);
+    /// For each layer of the drawing that took a name other than its own, every name of the file that it took.
+    std::vector<std::pair<QString, QStringList>> Elenco() const;
+
+private:
+    std::map<int, QStringList> m_nomi;
+};
 
 void AdottaTestataDXF(const TestataDXF& testata);
 
 /// Adds the linetypes, layers and text styles that the drawing lacks. With `sostituisci` the file also has its way
 /// with layer "0" and with styles of the same name. Gives what there is to say about fonts that were not found.
-QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci);
+QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci, LayerAccorciati* accorciati = nullptr);
 
 /// Turns the name indexes of a file's records into those of the drawing, looking each name up once.
 class RiferimentiDXF {
 public:
-    explicit RiferimentiDXF(const std::vector<QString>& nomi);
+    explicit RiferimentiDXF(const std::vector<QString>& nomi, LayerAccorciati* accorciati = nullptr);
 
     /// A layer that the drawing lacks is added with that colour.
     int Layer(int nome, Colore tinta = Bianco);
@@ -32,6 +47,7 @@ private:
     void RisolviAspetto(InfoEntita& record);
 
     const std::vector<QString>& m_nomi;
+    LayerAccorciati* m_accorciati;
     Memoria m_layer;
     Memoria m_tipiLinea;
     Memoria m_stili;

@@ -122,8 +122,9 @@ bool LeggiPuntoDXF(const LettoreGruppi& gruppi, int codiceX, Punto3D& punto)
 }
 
 LettoreEntita::LettoreEntita(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& opzioni,
-                             std::vector<InfoEntita>& record, bool tavolozza)
+                             std::vector<InfoEntita>& record, TralasciatiDXF& tralasciati, bool tavolozza)
     : m_gruppi(gruppi), m_nomi(nomi), m_opzioni(opzioni), m_record(record),
+      m_tralasciati(opzioni.ComeBlocco ? tralasciati.Membri : tralasciati.Entita),
       m_filtro(opzioni.Filtro.trimmed().toUpper().toStdString()), m_tavolozza(tavolozza)
 {
 }
@@ -164,9 +165,15 @@ void LettoreEntita::Leggi()
     const std::string_view nome(maiuscolo.data(), lunghezza <= NomePiuLungo ? lunghezza : 0);
     const Voce* voce = std::ranges::find(Voci, nome, &Voce::Nome);
     if (voce != std::end(Voci) && Voluto(voce->Lettera))
-        voce->Leggi(*this);
-    else
-        m_gruppi.SaltaOggetto();
+        return voce->Leggi(*this);
+    // A member kind that is not wanted is one that a block cannot hold, as a reference; elsewhere only a reading of
+    // every kind loses those that it does not know. The end of a polyline or of a reference's attributes is no entity.
+    const bool perso =
+        (m_opzioni.ComeBlocco || (voce == std::end(Voci) && m_filtro == "*")) && !m_gruppi.Vale("SEQEND");
+    const std::string genere = perso ? std::string(valore) : std::string();
+    m_gruppi.SaltaOggetto();
+    if (perso)
+        Tralascia(genere);
 }
 
 bool LettoreEntita::LeggiORinuncia()
@@ -198,6 +205,14 @@ InfoEntita LettoreEntita::Nuovo(Genere genere, Ruolo ruolo)
 bool LettoreEntita::Voluto(Genere genere) const
 {
     return m_filtro == "*" || m_filtro.find(static_cast<char>(genere)) != std::string::npos;
+}
+
+void LettoreEntita::Tralascia(std::string_view genere)
+{
+    constexpr std::size_t NomeMassimo = 32;
+    std::string nome(genere.substr(0, NomeMassimo));
+    std::ranges::transform(nome, nome.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+    ++m_tralasciati[nome.empty() ? "?" : nome];
 }
 
 bool LettoreEntita::CampoComune(InfoEntita& record)
@@ -320,7 +335,10 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
     testo.P1 = PuntoSenzaQuota;
     testo.Angolo2 = testo.RaggioAltezza = testo.FattoreLarghezza = 1;
 
-    bool conRiquadro = false; // Other programs keep the width of an MTEXT's box in group 41.
+    // Other programs keep the width of an MTEXT's box in group 41, under a marker and beside an attachment point, in a
+    // file that declares its version. This program's own MTEXT keeps its width factor there.
+    bool marcato = false;
+    bool conAttacco = false;
     Punto3D estrusione = EstrusionePredefinita;
     while (m_gruppi.Campo()) {
         if (CampoComune(testo) || LeggiPuntoDXF(m_gruppi, 10, testo.P1) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
@@ -336,10 +354,11 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
         case 41: testo.FattoreLarghezza = m_gruppi.Reale(); break;
         case 50: testo.Angolo1 = LeggiGradi(m_gruppi); break;
         case 70: testo.Opzioni = attributo ? m_gruppi.Intero() : 0; break;
-        case 100: conRiquadro |= m_gruppi.Vale("ACDBMTEXT"); break;
+        case 71: conAttacco = multilinea; break;
+        case 100: marcato |= m_gruppi.Vale("ACDBMTEXT"); break;
         }
     }
-    if (conRiquadro)
+    if (marcato && (m_tavolozza || conAttacco))
         testo.FattoreLarghezza = 1;
     TestoNelMondo(testo, PianoEstrusione(estrusione));
     testo.P2 = testo.P1;
@@ -375,8 +394,10 @@ void LettoreEntita::LeggiInserimento()
     m_record.push_back(std::move(inserimento));
     while (conAttributi && m_gruppi.Vale("ATTRIB"))
         LeggiTesto(TipoTesto::AttributoDiBlocco);
-    if (m_opzioni.ComeBlocco)
+    if (m_opzioni.ComeBlocco) {
         m_record.resize(testa);
+        Tralascia("INSERT");
+    }
 }
 
 } // namespace korvine
