@@ -23,21 +23,42 @@ int CercaTipoLineaDXF(const QString& nome)
     return CercaTipoLinea(nome.left(MaxNomeTipoLinea));
 }
 
-void AdottaTipoLinea(InfoTipoLinea tipo)
+void AdottaTipoLinea(InfoTipoLinea tipo, NomiAccorciati* accorciati)
 {
-    if (CercaTipoLineaDXF(tipo.Nome) >= 0)
-        return;
-    tipo.Nome.truncate(MaxNomeTipoLinea);
-    Database.ListaTipiLinea.Aggiungi(std::move(tipo));
+    int indice = CercaTipoLineaDXF(tipo.Nome);
+    const QString letto = tipo.Nome;
+    if (indice < 0) {
+        tipo.Nome.truncate(MaxNomeTipoLinea);
+        indice = Database.ListaTipiLinea.Aggiungi(std::move(tipo));
+    }
+    if (accorciati)
+        accorciati->NotaTipoLinea(letto, indice);
 }
 
-void AdottaLayer(const LayerDXF& layer, bool sostituisci, LayerAccorciati* accorciati)
+/// Gathers the names that became each entry; gives the entries that took one other than their own.
+std::vector<NomiAccorciati::Voce> Diversi(const std::map<int, QStringList>& nomi, const auto& proprio)
+{
+    std::vector<NomiAccorciati::Voce> elenco;
+    for (const auto& [indice, letti] : nomi)
+        if (letti.size() > 1 || !UgualiSenzaCaso(letti.front(), TagliaSpazi(proprio(indice))))
+            elenco.push_back({proprio(indice), letti});
+    return elenco;
+}
+
+void AggiungiNome(QStringList& nomi, const QString& letto)
+{
+    const QString nome = TagliaSpazi(letto);
+    if (!nomi.contains(nome, Qt::CaseInsensitive))
+        nomi.append(nome);
+}
+
+void AdottaLayer(const LayerDXF& layer, bool sostituisci, NomiAccorciati* accorciati)
 {
     const int tipoLinea = std::max(layer.TipoLinea ? CercaTipoLineaDXF(*layer.TipoLinea) : 0, IndiceTipoLineaContinua);
     const int indice =
         AggiungiLayer({layer.Nome, layer.Tinta.value_or(Nero), tipoLinea, layer.Congelato, layer.IndiceColore});
     if (accorciati)
-        accorciati->Nota(layer.Nome, indice);
+        accorciati->NotaLayer(layer.Nome, indice);
     if (sostituisci && indice == 0) {
         InfoLayer& zero = Database.ListaLayer.Modifica(0);
         zero.ValoreColore = layer.Tinta.value_or(zero.ValoreColore);
@@ -94,23 +115,26 @@ bool HaBordo(const InfoEntita& record)
 
 } // namespace
 
-void LayerAccorciati::Nota(const QString& letto, int layer)
+void NomiAccorciati::NotaLayer(const QString& letto, int layer)
 {
-    QStringList& nomi = m_nomi[layer];
-    const QString nome = TagliaSpazi(letto);
-    if (!nomi.contains(nome, Qt::CaseInsensitive))
-        nomi.append(nome);
+    AggiungiNome(m_layer[layer], letto);
 }
 
-std::vector<std::pair<QString, QStringList>> LayerAccorciati::Elenco() const
+void NomiAccorciati::NotaTipoLinea(const QString& letto, int tipo)
 {
-    std::vector<std::pair<QString, QStringList>> elenco;
-    for (const auto& [layer, nomi] : m_nomi) {
-        const QString& proprio = Database.ListaLayer[layer].Nome;
-        if (nomi.size() > 1 || !UgualiSenzaCaso(nomi.front(), TagliaSpazi(proprio)))
-            elenco.emplace_back(proprio, nomi);
-    }
-    return elenco;
+    // Only a long name is cut: a short one that the drawing spells otherwise, as CONTINUOUS, is the same linetype.
+    if (TagliaSpazi(letto).size() > MaxNomeTipoLinea)
+        AggiungiNome(m_tipiLinea[tipo], letto);
+}
+
+std::vector<NomiAccorciati::Voce> NomiAccorciati::Layer() const
+{
+    return Diversi(m_layer, [](int i) { return Database.ListaLayer[i].Nome; });
+}
+
+std::vector<NomiAccorciati::Voce> NomiAccorciati::TipiLinea() const
+{
+    return Diversi(m_tipiLinea, [](int i) { return Database.ListaTipiLinea[i].Nome; });
 }
 
 void AdottaTestataDXF(const TestataDXF& testata)
@@ -129,10 +153,10 @@ void AdottaTestataDXF(const TestataDXF& testata)
     }
 }
 
-QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci, LayerAccorciati* accorciati)
+QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci, NomiAccorciati* accorciati)
 {
     for (const InfoTipoLinea& tipo : contenuto.TipiLinea)
-        AdottaTipoLinea(tipo);
+        AdottaTipoLinea(tipo, accorciati);
     for (const LayerDXF& layer : contenuto.Layer)
         AdottaLayer(layer, sostituisci, accorciati);
     QStringList avvisi;
@@ -142,7 +166,7 @@ QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci, La
     return avvisi;
 }
 
-RiferimentiDXF::RiferimentiDXF(const std::vector<QString>& nomi, LayerAccorciati* accorciati)
+RiferimentiDXF::RiferimentiDXF(const std::vector<QString>& nomi, NomiAccorciati* accorciati)
     : m_nomi(nomi), m_accorciati(accorciati), m_layer(nomi.size()), m_tipiLinea(nomi.size()), m_stili(nomi.size()),
       m_riempimenti(nomi.size()), m_stileStandard(CercaStileTesto("STANDARD"))
 {
@@ -153,7 +177,7 @@ int RiferimentiDXF::Layer(int nome, Colore tinta)
     return nome < 0 ? 0 : Ricorda(m_layer[nome], [&] {
         const int layer = AggiungiLayer({m_nomi[nome], tinta});
         if (m_accorciati)
-            m_accorciati->Nota(m_nomi[nome], layer);
+            m_accorciati->NotaLayer(m_nomi[nome], layer);
         return layer;
     });
 }
@@ -162,7 +186,12 @@ int RiferimentiDXF::TipoLinea(int nome)
 {
     if (nome < 0)
         return nome;
-    return Ricorda(m_tipiLinea[nome], [&] { return IndiceATipoLinea(CercaTipoLineaDXF(m_nomi[nome])); });
+    return Ricorda(m_tipiLinea[nome], [&] {
+        const int indice = CercaTipoLineaDXF(m_nomi[nome]);
+        if (m_accorciati && indice >= 0)
+            m_accorciati->NotaTipoLinea(m_nomi[nome], indice);
+        return IndiceATipoLinea(indice);
+    });
 }
 
 int RiferimentiDXF::Stile(int nome)

@@ -111,7 +111,7 @@ void DefinisciBlocco(const DefinizioneBlocco& definizione, std::vector<InfoEntit
     Accoda(std::move(membri), Database.ListaBlocchi);
 }
 
-void AdottaDisegno(ContenutoDXF& contenuto, const OpzioniLettura& opzioni, LayerAccorciati& accorciati)
+void AdottaDisegno(ContenutoDXF& contenuto, const OpzioniLettura& opzioni, NomiAccorciati& accorciati)
 {
     RiferimentiDXF riferimenti(contenuto.Nomi, &accorciati);
     if (opzioni.Modo == ModoLettura::Apri)
@@ -141,28 +141,43 @@ QString Conteggi(const TralasciatiDXF::Conteggi& conteggi)
     return voci.join(", ");
 }
 
+struct TestiAccorciati {
+    const char* Uniti;   ///< "%d ... %s: %s": how many became one, its name, and theirs.
+    const char* Diventa; ///< "... %s ... %s": the file's name and the drawing's.
+    const char* Altri;   ///< "... %d ...": how many more.
+};
+
+void AvvisaDegliAccorciati(const std::vector<NomiAccorciati::Voce>& voci, const TestiAccorciati& testi)
+{
+    // A file of another program may name hundreds alike.
+    constexpr int MassimoRighe = 8;
+    constexpr int NomiMostrati = 4;
+    for (int i = 0; i < std::min<int>(std::ssize(voci), MassimoRighe); ++i) {
+        const auto& [proprio, letti] = voci[i];
+        const QString nomi = letti.mid(0, NomiMostrati).join(", ") + (letti.size() > NomiMostrati ? ", ..." : "");
+        if (letti.size() > 1)
+            ScriviMessaggio(TraduciFormato(testi.Uniti, static_cast<int>(letti.size()), proprio, nomi));
+        else
+            ScriviMessaggio(TraduciFormato(testi.Diventa, letti.front(), proprio));
+    }
+    if (std::ssize(voci) > MassimoRighe)
+        ScriviMessaggio(TraduciFormato(testi.Altri, static_cast<int>(std::ssize(voci)) - MassimoRighe));
+}
+
 /// Says once, in the message list, what of the file the drawing does not hold. True when there is anything.
-bool AvvisaDellePerdite(const TralasciatiDXF& tralasciati, const LayerAccorciati& accorciati)
+bool AvvisaDellePerdite(const TralasciatiDXF& tralasciati, const NomiAccorciati& accorciati)
 {
     if (!tralasciati.Entita.empty())
         ScriviMessaggio(TraduciFormato("Entità non lette: %s", Conteggi(tralasciati.Entita)));
     if (!tralasciati.Membri.empty())
         ScriviMessaggio(TraduciFormato("Entità non lette nei blocchi: %s", Conteggi(tralasciati.Membri)));
-    // A file of another program may name hundreds of layers alike.
-    constexpr int MassimoRighe = 8;
-    const auto layer = accorciati.Elenco();
-    for (int i = 0; i < std::min<int>(std::ssize(layer), MassimoRighe); ++i) {
-        const auto& [proprio, letti] = layer[i];
-        constexpr int NomiMostrati = 4;
-        const QString nomi = letti.mid(0, NomiMostrati).join(", ") + (letti.size() > NomiMostrati ? ", ..." : "");
-        if (letti.size() > 1)
-            ScriviMessaggio(TraduciFormato("%d layer uniti in %s: %s", static_cast<int>(letti.size()), proprio, nomi));
-        else
-            ScriviMessaggio(TraduciFormato("Il layer %s diventa %s", letti.front(), proprio));
-    }
-    if (std::ssize(layer) > MassimoRighe)
-        ScriviMessaggio(TraduciFormato("... e altri %d layer", static_cast<int>(std::ssize(layer)) - MassimoRighe));
-    return !tralasciati.Vuoto() || !layer.empty();
+    const auto layer = accorciati.Layer();
+    AvvisaDegliAccorciati(
+        layer, {Frase("%d layer uniti in %s: %s"), Frase("Il layer %s diventa %s"), Frase("... e altri %d layer")});
+    const auto tipiLinea = accorciati.TipiLinea();
+    AvvisaDegliAccorciati(tipiLinea, {Frase("%d tipi di linea uniti in %s: %s"),
+                                      Frase("Il tipo di linea %s diventa %s"), Frase("... e altri %d tipi di linea")});
+    return !tralasciati.Vuoto() || !layer.empty() || !tipiLinea.empty();
 }
 
 /// One box for all, where a file from another program may name dozens of fonts.
@@ -192,7 +207,7 @@ Risultato<LetturaDXF> LeggiDXF(const QString& percorso, const OpzioniLettura& op
 
     RegistraOperazioneAnnulla(opzioni.Operazione, {.Layer = true, .StiliTesto = true});
     AdottaTestataDXF(contenuto->Testata);
-    LayerAccorciati accorciati;
+    NomiAccorciati accorciati;
     const QStringList avvisi = AdottaTabelleDXF(*contenuto, apertura, &accorciati);
     if (opzioni.Modo == ModoLettura::Blocco) {
         RiferimentiDXF riferimenti(contenuto->Nomi, &accorciati);

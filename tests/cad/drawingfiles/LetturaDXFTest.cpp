@@ -266,7 +266,7 @@ TEST_F(LetturaDXF, AnImportIsOneUndoableChange)
     EXPECT_EQ(Database.ListaBlocchi.Ultimo().IndiceLayer, 0);
 }
 
-TEST_F(LetturaDXF, SaysOnceWhatItPassedOverAndWhichLayersTheCutMerged)
+TEST_F(LetturaDXF, SaysOnceWhatItPassedOverAndWhichNamesTheCutMerged)
 {
     const QString altro = cartella.Percorso("altro.dxf");
     EseguiPython(R"(
@@ -275,6 +275,9 @@ d = ezdxf.new('R2010'); m = d.modelspace()
 for i in range(3):
     m.add_line((500000 + i, 5000000), (500000 + i, 5000010), dxfattribs={'layer': f'IRRIGAZIONE_SETTORE_NORD_{i}'})
 m.add_line((500000, 5000000), (500001, 5000001), dxfattribs={'layer': 'CONFINE_DELLA_PROPRIETA_AGRICOLA'})
+for lato in 'NORD', 'SUD':
+    d.linetypes.add(f'TRATTEGGIO_CONFINE_PROPRIETA_{lato}', pattern=[1.5, 1, -0.5])
+    m.add_line((500000, 5000000), (500002, 5000001), dxfattribs={'linetype': f'TRATTEGGIO_CONFINE_PROPRIETA_{lato}'})
 m.add_hatch().paths.add_polyline_path([(0, 0), (1, 0), (1, 1)])
 m.add_spline([(0, 0), (1, 1), (2, 0), (3, 1)])
 m.add_linear_dim(base=(0, 2), p1=(0, 0), p2=(3, 0)).render()
@@ -291,6 +294,8 @@ d.saveas(sys.argv[1]))",
         HasSubstr("3 layer uniti in IRRIGAZIONE_SETTORE_: IRRIGAZIONE_SETTORE_NORD_0, IRRIGAZIONE_SETTORE_NORD_1, "
                   "IRRIGAZIONE_SETTORE_NORD_2|Il layer CONFINE_DELLA_PROPRIETA_AGRICOLA diventa "
                   "CONFINE_DELLA_PROPRI"));
+    EXPECT_TRUE(utente.Righe.contains("2 tipi di linea uniti in TRATTEGGIO_CONFINE_PROPRI: "
+                                      "TRATTEGGIO_CONFINE_PROPRIETA_NORD, TRATTEGGIO_CONFINE_PROPRIETA_SUD"));
     EXPECT_TRUE(utente.Righe.contains("DXF caricato in parte"));
     EXPECT_EQ(Database.FileLettoInParte, altro);
 
