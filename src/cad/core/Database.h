@@ -54,6 +54,9 @@ struct DatabaseDisegno {
 
     QString NomeDisegnoCorrente; ///< Empty until the drawing has a file.
     bool DisegnoModificato = false;
+    /// The file that the drawing was opened from, when the drawing does not hold all of it: writing over it would lose
+    /// what was passed over. Empty otherwise.
+    QString FileLettoInParte;
 };
 
 extern DatabaseDisegno Database;

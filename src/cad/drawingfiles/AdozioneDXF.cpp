@@ -3,6 +3,7 @@
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Tabelle.h"
 #include "cad/drawingfiles/FontiDXF.h"
+#include "platform/Testo.h"
 
 namespace korvine {
 namespace {
@@ -22,19 +23,42 @@ int CercaTipoLineaDXF(const QString& nome)
     return CercaTipoLinea(nome.left(MaxNomeTipoLinea));
 }
 
-void AdottaTipoLinea(InfoTipoLinea tipo)
+void AdottaTipoLinea(InfoTipoLinea tipo, NomiAccorciati* accorciati)
 {
-    if (CercaTipoLineaDXF(tipo.Nome) >= 0)
-        return;
-    tipo.Nome.truncate(MaxNomeTipoLinea);
-    Database.ListaTipiLinea.Aggiungi(std::move(tipo));
+    int indice = CercaTipoLineaDXF(tipo.Nome);
+    const QString letto = tipo.Nome;
+    if (indice < 0) {
+        tipo.Nome.truncate(MaxNomeTipoLinea);
+        indice = Database.ListaTipiLinea.Aggiungi(std::move(tipo));
+    }
+    if (accorciati)
+        accorciati->NotaTipoLinea(letto, indice);
 }
 
-void AdottaLayer(const LayerDXF& layer, bool sostituisci)
+/// Gathers the names that became each entry; gives the entries that took one other than their own.
+std::vector<NomiAccorciati::Voce> Diversi(const std::map<int, QStringList>& nomi, const auto& proprio)
+{
+    std::vector<NomiAccorciati::Voce> elenco;
+    for (const auto& [indice, letti] : nomi)
+        if (letti.size() > 1 || !UgualiSenzaCaso(letti.front(), TagliaSpazi(proprio(indice))))
+            elenco.push_back({proprio(indice), letti});
+    return elenco;
+}
+
+void AggiungiNome(QStringList& nomi, const QString& letto)
+{
+    const QString nome = TagliaSpazi(letto);
+    if (!nomi.contains(nome, Qt::CaseInsensitive))
+        nomi.append(nome);
+}
+
+void AdottaLayer(const LayerDXF& layer, bool sostituisci, NomiAccorciati* accorciati)
 {
     const int tipoLinea = std::max(layer.TipoLinea ? CercaTipoLineaDXF(*layer.TipoLinea) : 0, IndiceTipoLineaContinua);
     const int indice =
         AggiungiLayer({layer.Nome, layer.Tinta.value_or(Nero), tipoLinea, layer.Congelato, layer.IndiceColore});
+    if (accorciati)
+        accorciati->NotaLayer(layer.Nome, indice);
     if (sostituisci && indice == 0) {
         InfoLayer& zero = Database.ListaLayer.Modifica(0);
         zero.ValoreColore = layer.Tinta.value_or(zero.ValoreColore);
@@ -91,6 +115,28 @@ bool HaBordo(const InfoEntita& record)
 
 } // namespace
 
+void NomiAccorciati::NotaLayer(const QString& letto, int layer)
+{
+    AggiungiNome(m_layer[layer], letto);
+}
+
+void NomiAccorciati::NotaTipoLinea(const QString& letto, int tipo)
+{
+    // Only a long name is cut: a short one that the drawing spells otherwise, as CONTINUOUS, is the same linetype.
+    if (TagliaSpazi(letto).size() > MaxNomeTipoLinea)
+        AggiungiNome(m_tipiLinea[tipo], letto);
+}
+
+std::vector<NomiAccorciati::Voce> NomiAccorciati::Layer() const
+{
+    return Diversi(m_layer, [](int i) { return Database.ListaLayer[i].Nome; });
+}
+
+std::vector<NomiAccorciati::Voce> NomiAccorciati::TipiLinea() const
+{
+    return Diversi(m_tipiLinea, [](int i) { return Database.ListaTipiLinea[i].Nome; });
+}
+
 void AdottaTestataDXF(const TestataDXF& testata)
 {
     const auto prendi = [](auto& impostazione, const auto& letta) { impostazione = letta.value_or(impostazione); };
@@ -107,12 +153,12 @@ void AdottaTestataDXF(const TestataDXF& testata)
     }
 }
 
-QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci)
+QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci, NomiAccorciati* accorciati)
 {
     for (const InfoTipoLinea& tipo : contenuto.TipiLinea)
-        AdottaTipoLinea(tipo);
+        AdottaTipoLinea(tipo, accorciati);
     for (const LayerDXF& layer : contenuto.Layer)
-        AdottaLayer(layer, sostituisci);
+        AdottaLayer(layer, sostituisci, accorciati);
     QStringList avvisi;
     for (const StileDXF& stile : contenuto.Stili)
         AdottaStile(stile, sostituisci, avvisi);
@@ -120,22 +166,32 @@ QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci)
     return avvisi;
 }
 
-RiferimentiDXF::RiferimentiDXF(const std::vector<QString>& nomi)
-    : m_nomi(nomi), m_layer(nomi.size()), m_tipiLinea(nomi.size()), m_stili(nomi.size()), m_riempimenti(nomi.size()),
-      m_stileStandard(CercaStileTesto("STANDARD"))
+RiferimentiDXF::RiferimentiDXF(const std::vector<QString>& nomi, NomiAccorciati* accorciati)
+    : m_nomi(nomi), m_accorciati(accorciati), m_layer(nomi.size()), m_tipiLinea(nomi.size()), m_stili(nomi.size()),
+      m_riempimenti(nomi.size()), m_stileStandard(CercaStileTesto("STANDARD"))
 {
 }
 
 int RiferimentiDXF::Layer(int nome, Colore tinta)
 {
-    return nome < 0 ? 0 : Ricorda(m_layer[nome], [&] { return AggiungiLayer({m_nomi[nome], tinta}); });
+    return nome < 0 ? 0 : Ricorda(m_layer[nome], [&] {
+        const int layer = AggiungiLayer({m_nomi[nome], tinta});
+        if (m_accorciati)
+            m_accorciati->NotaLayer(m_nomi[nome], layer);
+        return layer;
+    });
 }
 
 int RiferimentiDXF::TipoLinea(int nome)
 {
     if (nome < 0)
         return nome;
-    return Ricorda(m_tipiLinea[nome], [&] { return IndiceATipoLinea(CercaTipoLineaDXF(m_nomi[nome])); });
+    return Ricorda(m_tipiLinea[nome], [&] {
+        const int indice = CercaTipoLineaDXF(m_nomi[nome]);
+        if (m_accorciati && indice >= 0)
+            m_accorciati->NotaTipoLinea(m_nomi[nome], indice);
+        return IndiceATipoLinea(indice);
+    });
 }
 
 int RiferimentiDXF::Stile(int nome)

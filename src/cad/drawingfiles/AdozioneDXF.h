@@ -5,18 +5,42 @@
 
 #include <QStringList>
 
+#include <map>
+
 namespace korvine {
+
+/// The names of a file that the drawing holds shorter, since it keeps no more than `LunghezzaNomeLayer` letters of a
+/// layer's name and `MaxNomeTipoLinea` of a linetype's: several such names may become one.
+class NomiAccorciati {
+public:
+    struct Voce {
+        QString Proprio;   ///< The name in the drawing.
+        QStringList Letti; ///< Every name of the file that became it.
+    };
+
+    /// The file named a layer so, which became that one of the drawing.
+    void NotaLayer(const QString& letto, int layer);
+    /// The same for a linetype, by its index in `ListaTipiLinea`.
+    void NotaTipoLinea(const QString& letto, int tipo);
+    /// Those that took a name other than their own.
+    std::vector<Voce> Layer() const;
+    std::vector<Voce> TipiLinea() const;
+
+private:
+    std::map<int, QStringList> m_layer;
+    std::map<int, QStringList> m_tipiLinea;
+};
 
 void AdottaTestataDXF(const TestataDXF& testata);
 
 /// Adds the linetypes, layers and text styles that the drawing lacks. With `sostituisci` the file also has its way
 /// with layer "0" and with styles of the same name. Gives what there is to say about fonts that were not found.
-QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci);
+QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci, NomiAccorciati* accorciati = nullptr);
 
 /// Turns the name indexes of a file's records into those of the drawing, looking each name up once.
 class RiferimentiDXF {
 public:
-    explicit RiferimentiDXF(const std::vector<QString>& nomi);
+    explicit RiferimentiDXF(const std::vector<QString>& nomi, NomiAccorciati* accorciati = nullptr);
 
     /// A layer that the drawing lacks is added with that colour.
     int Layer(int nome, Colore tinta = Bianco);
@@ -32,6 +56,7 @@ private:
     void RisolviAspetto(InfoEntita& record);
 
     const std::vector<QString>& m_nomi;
+    NomiAccorciati* m_accorciati;
     Memoria m_layer;
     Memoria m_tipiLinea;
     Memoria m_stili;

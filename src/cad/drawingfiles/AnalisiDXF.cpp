@@ -141,7 +141,7 @@ void LeggiTabelleDXF(LettoreGruppi& gruppi, ContenutoDXF& contenuto)
     }
 }
 
-BloccoDXF LeggiBloccoDXF(LettoreGruppi& gruppi, NomiDXF& nomi, bool tavolozza)
+BloccoDXF LeggiBloccoDXF(LettoreGruppi& gruppi, NomiDXF& nomi, TralasciatiDXF& tralasciati, bool tavolozza)
 {
     BloccoDXF blocco;
     while (gruppi.Campo()) {
@@ -157,7 +157,7 @@ BloccoDXF LeggiBloccoDXF(LettoreGruppi& gruppi, NomiDXF& nomi, bool tavolozza)
     }
 
     const OpzioniAnalisi perMembri{.Filtro = "PLACETOHRF", .ComeBlocco = true, .Isole = false};
-    LettoreEntita membri(gruppi, nomi, perMembri, blocco.Membri, tavolozza);
+    LettoreEntita membri(gruppi, nomi, perMembri, blocco.Membri, tralasciati, tavolozza);
     while (!FineSezione(gruppi) && !gruppi.Vale("ENDBLK") && !gruppi.Vale("BLOCK"))
         membri.Leggi();
     return blocco;
@@ -168,7 +168,8 @@ void LeggiBlocchiDXF(LettoreGruppi& gruppi, NomiDXF& nomi, ContenutoDXF& contenu
     gruppi.SaltaOggetto();
     while (!FineSezione(gruppi)) {
         if (gruppi.Vale("BLOCK"))
-            contenuto.Blocchi.push_back(LeggiBloccoDXF(gruppi, nomi, !contenuto.Versione.isEmpty()));
+            contenuto.Blocchi.push_back(
+                LeggiBloccoDXF(gruppi, nomi, contenuto.Tralasciati, !contenuto.Versione.isEmpty()));
         else
             gruppi.SaltaOggetto();
     }
@@ -177,7 +178,7 @@ void LeggiBlocchiDXF(LettoreGruppi& gruppi, NomiDXF& nomi, ContenutoDXF& contenu
 void LeggiSezioneEntitaDXF(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& opzioni, ContenutoDXF& contenuto)
 {
     gruppi.SaltaOggetto();
-    LeggiSezioneEntita(gruppi, nomi, opzioni, contenuto.Record, !contenuto.Versione.isEmpty());
+    LeggiSezioneEntita(gruppi, nomi, opzioni, contenuto.Record, contenuto.Tralasciati, !contenuto.Versione.isEmpty());
 }
 
 /// From the group SECTION to the group that ends the section.

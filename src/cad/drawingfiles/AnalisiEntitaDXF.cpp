@@ -123,8 +123,9 @@ bool LeggiPuntoDXF(const LettoreGruppi& gruppi, int codiceX, Punto3D& punto)
 }
 
 LettoreEntita::LettoreEntita(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& opzioni,
-                             std::vector<InfoEntita>& record, bool tavolozza)
+                             std::vector<InfoEntita>& record, TralasciatiDXF& tralasciati, bool tavolozza)
     : m_gruppi(gruppi), m_nomi(nomi), m_opzioni(opzioni), m_record(record),
+      m_tralasciati(opzioni.ComeBlocco ? tralasciati.Membri : tralasciati.Entita),
       m_filtro(opzioni.Filtro.trimmed().toUpper().toStdString()), m_tavolozza(tavolozza)
 {
 }
@@ -165,9 +166,15 @@ void LettoreEntita::Leggi()
     const std::string_view nome(maiuscolo.data(), lunghezza <= NomePiuLungo ? lunghezza : 0);
     const Voce* voce = std::ranges::find(Voci, nome, &Voce::Nome);
     if (voce != std::end(Voci) && Voluto(voce->Lettera))
-        voce->Leggi(*this);
-    else
-        m_gruppi.SaltaOggetto();
+        return voce->Leggi(*this);
+    // A member kind that is not wanted is one that a block cannot hold, as a reference; elsewhere only a reading of
+    // every kind loses those that it does not know. The end of a polyline or of a reference's attributes is no entity.
+    const bool perso =
+        (m_opzioni.ComeBlocco || (voce == std::end(Voci) && m_filtro == "*")) && !m_gruppi.Vale("SEQEND");
+    const std::string genere = perso ? std::string(valore) : std::string();
+    m_gruppi.SaltaOggetto();
+    if (perso)
+        Tralascia(genere);
 }
 
 bool LettoreEntita::LeggiORinuncia()
@@ -199,6 +206,14 @@ InfoEntita LettoreEntita::Nuovo(Genere genere, Ruolo ruolo)
 bool LettoreEntita::Voluto(Genere genere) const
 {
     return m_filtro == "*" || m_filtro.find(static_cast<char>(genere)) != std::string::npos;
+}
+
+void LettoreEntita::Tralascia(std::string_view genere)
+{
+    constexpr std::size_t NomeMassimo = 32;
+    std::string nome(genere.substr(0, NomeMassimo));
+    std::ranges::transform(nome, nome.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+    ++m_tralasciati[nome.empty() ? "?" : nome];
 }
 
 bool LettoreEntita::CampoComune(InfoEntita& record)
@@ -321,8 +336,12 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
     testo.P1 = PuntoSenzaQuota;
     testo.Angolo2 = testo.RaggioAltezza = testo.FattoreLarghezza = 1;
 
-    bool conRiquadro = false; // Other programs keep the width of an MTEXT's box in group 41.
-    std::string pezzi;        // Of an MTEXT: groups 3, then group 1, joined before they are decoded.
+    // Another program's MTEXT, in a file that declares its version or beside an attachment point, holds codes in its
+    // text and, under its marker, the width of its box in group 41. This program's own keeps its lines as they stand
+    // and its width factor there.
+    bool marcato = false;
+    bool conAttacco = false;
+    std::string pezzi; // Of an MTEXT: groups 3, then group 1, joined before they are decoded.
     Punto3D estrusione = EstrusionePredefinita;
     while (m_gruppi.Campo()) {
         if (CampoComune(testo) || LeggiPuntoDXF(m_gruppi, 10, testo.P1) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
@@ -346,15 +365,16 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
         case 41: testo.FattoreLarghezza = m_gruppi.Reale(); break;
         case 50: testo.Angolo1 = LeggiGradi(m_gruppi); break;
         case 70: testo.Opzioni = attributo ? m_gruppi.Intero() : 0; break;
-        case 100: conRiquadro |= m_gruppi.Vale("ACDBMTEXT"); break;
+        case 71: conAttacco = multilinea; break;
+        case 100: marcato |= m_gruppi.Vale("ACDBMTEXT"); break;
         }
     }
-    if (conRiquadro)
+    const bool altrui = m_tavolozza || conAttacco;
+    if (marcato && altrui)
         testo.FattoreLarghezza = 1;
-    // The program's own MTEXT holds its lines as they stand; that of other programs holds codes.
     if (multilinea)
-        testo.Contenuto = m_tavolozza || conRiquadro ? DecodificaMTEXT(m_gruppi.InCaratteri(pezzi))
-                                                     : DecodificaSequenzeUnicode(m_gruppi.InCaratteri(pezzi));
+        testo.Contenuto = altrui ? DecodificaMTEXT(m_gruppi.InCaratteri(pezzi))
+                                 : DecodificaSequenzeUnicode(m_gruppi.InCaratteri(pezzi));
     TestoNelMondo(testo, PianoEstrusione(estrusione));
     testo.P2 = testo.P1;
     testo.P2.Y += testo.RaggioAltezza;
@@ -389,8 +409,10 @@ void LettoreEntita::LeggiInserimento()
     m_record.push_back(std::move(inserimento));
     while (conAttributi && m_gruppi.Vale("ATTRIB"))
         LeggiTesto(TipoTesto::AttributoDiBlocco);
-    if (m_opzioni.ComeBlocco)
+    if (m_opzioni.ComeBlocco) {
         m_record.resize(testa);
+        Tralascia("INSERT");
+    }
 }
 
 } // namespace korvine

@@ -56,9 +56,10 @@ class LettoreEntita {
 public:
     /// `tavolozza`: the file declares a DXF version, so that its colour numbers are those of the palette throughout.
     LettoreEntita(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& opzioni, std::vector<InfoEntita>& record,
-                  bool tavolozza);
+                  TralasciatiDXF& tralasciati, bool tavolozza);
 
-    /// Appends the records of one entity, or passes over it when its kind is unknown or not wanted.
+    /// Appends the records of one entity, or passes over it when its kind is unknown or not wanted; what cannot be kept
+    /// is counted.
     void Leggi();
     /// The same; or, where the entity cannot be read or `ImpostaSeguito` makes it give up, leaves the records as they
     /// were and answers false. The group reader is then anywhere within the entity.
@@ -74,6 +75,7 @@ public:
 private:
     static InfoEntita Nuovo(Genere genere, Ruolo ruolo = Ruolo::Testa);
     bool Voluto(Genere genere) const;
+    void Tralascia(std::string_view genere);
     /// Takes the group if it is the handle, the layer or the colour.
     bool CampoComune(InfoEntita& record);
     /// The same, or the linetype.
@@ -105,6 +107,7 @@ private:
     NomiDXF& m_nomi;
     const OpzioniAnalisi& m_opzioni;
     std::vector<InfoEntita>& m_record;
+    TralasciatiDXF::Conteggi& m_tralasciati;
     std::string m_filtro;
     bool m_tavolozza;
     std::optional<std::size_t> m_ultimaArea;

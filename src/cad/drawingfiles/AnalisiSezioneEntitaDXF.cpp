@@ -38,6 +38,7 @@ std::vector<std::size_t> IniziDeiTratti(const LettoreGruppi& gruppi, std::size_t
 /// What a helper read of one stretch, with names of its own.
 struct Lettura {
     std::vector<InfoEntita> Record;
+    TralasciatiDXF Tralasciati;
     std::vector<QString> Nomi;
     std::optional<NomiDXF> Tabella;
     std::optional<std::size_t> UltimaArea;
@@ -174,13 +175,14 @@ void LeggiTratto(LettoreGruppi& gruppi, std::size_t inizio, std::size_t fine, st
 {
     lettura.Record.clear();
     lettura.Record.reserve(capienza);
+    lettura.Tralasciati = {};
     lettura.Nomi.clear();
     lettura.UltimaArea.reset();
     lettura.Fine = inizio;
     lettura.Righe = 0;
     try {
         NomiDXF& nomi = lettura.Tabella.emplace(lettura.Nomi);
-        LettoreEntita entita(gruppi, nomi, opzioni, lettura.Record, tavolozza);
+        LettoreEntita entita(gruppi, nomi, opzioni, lettura.Record, lettura.Tralasciati, tavolozza);
         entita.ImpostaSeguito();
         gruppi.Riprendi(inizio, 0);
         gruppi.Avanza();
@@ -197,14 +199,17 @@ void LeggiTratto(LettoreGruppi& gruppi, std::size_t inizio, std::size_t fine, st
         lettura.UltimaArea = entita.UltimaArea();
     } catch (...) {
         lettura.Record.clear(); // the caller reads it all
+        lettura.Tralasciati = {};
         lettura.Fine = inizio;
         lettura.Righe = 0;
     }
 }
 
 /// Appends what a helper read, in the names of the caller's table.
-void Accogli(Lettura& lettura, NomiDXF& nomi, std::vector<InfoEntita>& record, LettoreEntita& entita)
+void Accogli(Lettura& lettura, NomiDXF& nomi, std::vector<InfoEntita>& record, TralasciatiDXF& tralasciati,
+             LettoreEntita& entita)
 {
+    tralasciati.Aggiungi(lettura.Tralasciati);
     if (lettura.Record.empty())
         return;
     const std::vector<int> nuovi = nomi.Accogli(*lettura.Tabella);
@@ -218,7 +223,7 @@ void Accogli(Lettura& lettura, NomiDXF& nomi, std::vector<InfoEntita>& record, L
 } // namespace
 
 void LeggiSezioneEntita(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& opzioni,
-                        std::vector<InfoEntita>& record, bool tavolozza)
+                        std::vector<InfoEntita>& record, TralasciatiDXF& tralasciati, bool tavolozza)
 {
     const auto avanza = [&] {
         if (opzioni.Avanzamento)
@@ -237,7 +242,7 @@ void LeggiSezioneEntita(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnali
     constexpr std::size_t BytePerRecord = 16;
     const std::size_t capienza = static_cast<std::size_t>(opzioni.Tratto) / BytePerRecord;
 
-    LettoreEntita entita(gruppi, nomi, opzioni, record, tavolozza);
+    LettoreEntita entita(gruppi, nomi, opzioni, record, tralasciati, tavolozza);
     LettoreGruppi perAiutare = gruppi;
     std::optional<Officina> officina;
     if (aiutanti > 0)
@@ -250,7 +255,7 @@ void LeggiSezioneEntita(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnali
             continue;
         Lettura* letta = officina ? officina->Prendi(tratto, perAiutare) : nullptr;
         if (letta && inizi[tratto] == gruppi.InizioGruppo()) {
-            Accogli(*letta, nomi, record, entita);
+            Accogli(*letta, nomi, record, tralasciati, entita);
             gruppi.Riprendi(letta->Fine, gruppi.RigaGruppo() + letta->Righe);
             gruppi.Avanza();
             officina->Restituisci(tratto);

@@ -31,30 +31,30 @@ std::optional<QString> ScegliDisegno(const QString& titolo, const QString& filtr
 }
 
 /// Reads the file and shows all of the drawing, or tells why not.
-bool Carica(const QString& file, const OpzioniLettura& opzioni)
+Risultato<LetturaDXF> Carica(const QString& file, const OpzioniLettura& opzioni)
 {
     const Clessidra clessidra;
-    const Esito esito = LeggiDXF(file, opzioni);
+    Risultato<LetturaDXF> esito = LeggiDXF(file, opzioni);
     if (esito)
         ImpostaVistaEstensione();
     else
         SegnalaErroreLettura(esito, TraduciStringa("Si e' verificato un errore durante la lettura del file DXF"),
                              TraduciStringa("Errore durante il caricamento: disegno scartato"));
-    return static_cast<bool>(esito);
+    return esito;
 }
 
 bool Apri(const QString& file)
 {
     ScriviMessaggio(TraduciFormato("Apri %s ...", file));
     const QString precedente = Database.NomeDisegnoCorrente;
-    const bool aperto = Carica(file, {.Modo = ModoLettura::Apri});
+    const Risultato<LetturaDXF> aperto = Carica(file, {.Modo = ModoLettura::Apri});
     if (Database.NomeDisegnoCorrente != precedente)
         AggiornaFileRecenti(precedente);
     if (aperto) {
         Database.NomeDisegnoCorrente = QFileInfo(RisolviPercorso(file)).absoluteFilePath();
-        ScriviMessaggio("DXF caricato correttamente");
+        ScriviMessaggio(aperto->PerIntero ? "DXF caricato correttamente" : "DXF caricato in parte");
     }
-    return aperto;
+    return static_cast<bool>(aperto);
 }
 
 void Importa(const QString& file)
@@ -62,9 +62,10 @@ void Importa(const QString& file)
     // A half-drawn polyline would go on after the imported records.
     AnnullaComandoCorrente();
     ScriviMessaggio(TraduciFormato("Importa %s ...", file));
-    if (Carica(file, {.Modo = ModoLettura::Importa, .Operazione = NuovaOperazione(Comando::Importazione)})) {
+    if (const Risultato<LetturaDXF> importato =
+            Carica(file, {.Modo = ModoLettura::Importa, .Operazione = NuovaOperazione(Comando::Importazione)})) {
         Database.DisegnoModificato = true;
-        ScriviMessaggio("DXF importato correttamente");
+        ScriviMessaggio(importato->PerIntero ? "DXF importato correttamente" : "DXF importato in parte");
     }
 }
 

@@ -8,7 +8,9 @@
 #include <QByteArrayView>
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 
 namespace korvine {
 
@@ -51,6 +53,22 @@ struct BloccoDXF {
     std::vector<InfoEntita> Membri;
 };
 
+/// The entities that the reader could not keep, by the kind that the file names, with how many of each. What the
+/// caller did not ask for is not counted.
+struct TralasciatiDXF {
+    using Conteggi = std::map<std::string, int, std::less<>>;
+    Conteggi Entita;
+    Conteggi Membri; ///< Of block definitions, where references are not kept either.
+
+    bool Vuoto() const { return Entita.empty() && Membri.empty(); }
+    void Aggiungi(const TralasciatiDXF& altri)
+    {
+        for (const auto& [conteggi, da] : {std::pair{&Entita, &altri.Entita}, std::pair{&Membri, &altri.Membri}})
+            for (const auto& [genere, quanti] : *da)
+                (*conteggi)[genere] += quanti;
+    }
+};
+
 /// Where a record of the drawing has the index of a layer, a linetype, a text style or a pattern, these have an index
 /// into `Nomi`; negative values keep their meaning. `Identificativo` is the file's handle, or 0.
 struct ContenutoDXF {
@@ -62,6 +80,7 @@ struct ContenutoDXF {
     std::vector<InfoEntita> Record;
     std::vector<QString> Nomi; ///< Trimmed and in upper case.
     QString Versione;          ///< $ACADVER, read whatever else is asked for; empty when the file declares none.
+    TralasciatiDXF Tralasciati;
 };
 
 /// What is not asked for is passed over, so a bad number in it does no harm.

@@ -10,6 +10,9 @@
 #include "cad/entities/Estensioni.h"
 #include "platform/File.h"
 #include "platform/Memoria.h"
+#include "platform/Percorsi.h"
+
+#include <QFileInfo>
 
 namespace korvine {
 namespace {
@@ -108,9 +111,9 @@ void DefinisciBlocco(const DefinizioneBlocco& definizione, std::vector<InfoEntit
     Accoda(std::move(membri), Database.ListaBlocchi);
 }
 
-void AdottaDisegno(ContenutoDXF& contenuto, const OpzioniLettura& opzioni)
+void AdottaDisegno(ContenutoDXF& contenuto, const OpzioniLettura& opzioni, NomiAccorciati& accorciati)
 {
-    RiferimentiDXF riferimenti(contenuto.Nomi);
+    RiferimentiDXF riferimenti(contenuto.Nomi, &accorciati);
     if (opzioni.Modo == ModoLettura::Apri)
         ConservaHandle(contenuto.Record);
     else
@@ -130,6 +133,53 @@ void AdottaDisegno(ContenutoDXF& contenuto, const OpzioniLettura& opzioni)
     CalcolaEstensioneTotale();
 }
 
+QString Conteggi(const TralasciatiDXF::Conteggi& conteggi)
+{
+    QStringList voci;
+    for (const auto& [genere, quanti] : conteggi)
+        voci.append(QString::number(quanti) + ' ' + QString::fromStdString(genere));
+    return voci.join(", ");
+}
+
+struct TestiAccorciati {
+    const char* Uniti;   ///< "%d ... %s: %s": how many became one, its name, and theirs.
+    const char* Diventa; ///< "... %s ... %s": the file's name and the drawing's.
+    const char* Altri;   ///< "... %d ...": how many more.
+};
+
+void AvvisaDegliAccorciati(const std::vector<NomiAccorciati::Voce>& voci, const TestiAccorciati& testi)
+{
+    // A file of another program may name hundreds alike.
+    constexpr int MassimoRighe = 8;
+    constexpr int NomiMostrati = 4;
+    for (int i = 0; i < std::min<int>(std::ssize(voci), MassimoRighe); ++i) {
+        const auto& [proprio, letti] = voci[i];
+        const QString nomi = letti.mid(0, NomiMostrati).join(", ") + (letti.size() > NomiMostrati ? ", ..." : "");
+        if (letti.size() > 1)
+            ScriviMessaggio(TraduciFormato(testi.Uniti, static_cast<int>(letti.size()), proprio, nomi));
+        else
+            ScriviMessaggio(TraduciFormato(testi.Diventa, letti.front(), proprio));
+    }
+    if (std::ssize(voci) > MassimoRighe)
+        ScriviMessaggio(TraduciFormato(testi.Altri, static_cast<int>(std::ssize(voci)) - MassimoRighe));
+}
+
+/// Says once, in the message list, what of the file the drawing does not hold. True when there is anything.
+bool AvvisaDellePerdite(const TralasciatiDXF& tralasciati, const NomiAccorciati& accorciati)
+{
+    if (!tralasciati.Entita.empty())
+        ScriviMessaggio(TraduciFormato("Entità non lette: %s", Conteggi(tralasciati.Entita)));
+    if (!tralasciati.Membri.empty())
+        ScriviMessaggio(TraduciFormato("Entità non lette nei blocchi: %s", Conteggi(tralasciati.Membri)));
+    const auto layer = accorciati.Layer();
+    AvvisaDegliAccorciati(
+        layer, {Frase("%d layer uniti in %s: %s"), Frase("Il layer %s diventa %s"), Frase("... e altri %d layer")});
+    const auto tipiLinea = accorciati.TipiLinea();
+    AvvisaDegliAccorciati(tipiLinea, {Frase("%d tipi di linea uniti in %s: %s"),
+                                      Frase("Il tipo di linea %s diventa %s"), Frase("... e altri %d tipi di linea")});
+    return !tralasciati.Vuoto() || !layer.empty() || !tipiLinea.empty();
+}
+
 /// One box for all, where a file from another program may name dozens of fonts.
 void AvvisaDelleFonti(QStringList avvisi)
 {
@@ -142,31 +192,35 @@ void AvvisaDelleFonti(QStringList avvisi)
 
 } // namespace
 
-Esito LeggiDXF(const QString& percorso, const OpzioniLettura& opzioni)
+Risultato<LetturaDXF> LeggiDXF(const QString& percorso, const OpzioniLettura& opzioni)
 {
     Risultato<QByteArray> testo = LeggiTestoDXF(percorso);
     if (!testo)
-        return testo;
+        return Errore(testo.Motivo());
     Risultato<ContenutoDXF> contenuto = Analizza(std::move(*testo), AnalisiPer(opzioni));
 
     const bool apertura = opzioni.Modo == ModoLettura::Apri;
     if (apertura)
         AzzeraDisegno();
     if (!contenuto)
-        return contenuto;
+        return Errore(contenuto.Motivo());
 
     RegistraOperazioneAnnulla(opzioni.Operazione, {.Layer = true, .StiliTesto = true});
     AdottaTestataDXF(contenuto->Testata);
-    const QStringList avvisi = AdottaTabelleDXF(*contenuto, apertura);
+    NomiAccorciati accorciati;
+    const QStringList avvisi = AdottaTabelleDXF(*contenuto, apertura, &accorciati);
     if (opzioni.Modo == ModoLettura::Blocco) {
-        RiferimentiDXF riferimenti(contenuto->Nomi);
+        RiferimentiDXF riferimenti(contenuto->Nomi, &accorciati);
         DefinisciBlocco({.Nome = opzioni.NomeBlocco, .Layer = Database.LayerAttivo}, std::move(contenuto->Record),
                         riferimenti);
     } else {
-        AdottaDisegno(*contenuto, opzioni);
+        AdottaDisegno(*contenuto, opzioni, accorciati);
     }
+    const LetturaDXF lettura{.PerIntero = !AvvisaDellePerdite(contenuto->Tralasciati, accorciati)};
+    if (!lettura.PerIntero && apertura)
+        Database.FileLettoInParte = QFileInfo(RisolviPercorso(percorso)).absoluteFilePath();
     AvvisaDelleFonti(avvisi);
-    return {};
+    return lettura;
 }
 
 Risultato<std::vector<InfoEntita>> LeggiEntitaDXF(const QString& percorso, const QString& filtro)

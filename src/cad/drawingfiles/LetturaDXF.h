@@ -23,10 +23,16 @@ struct OpzioniLettura {
     QString NomeBlocco = {}; ///< Of the block to define.
 };
 
+struct LetturaDXF {
+    /// Nothing of the file was passed over, nor any of its layers merged with another. Otherwise the message list
+    /// says what, and a file that was opened is `FileLettoInParte`.
+    bool PerIntero = true;
+};
+
 /// The file is parsed whole before anything is taken from it, so a failure changes nothing, with one exception: when
 /// a file to open is readable but bad, the drawing is left empty and without a name. The view is the caller's to set;
 /// an open or an import of a good file leaves `EstensioniDisegno` those of all of the drawing.
-Esito LeggiDXF(const QString& percorso, const OpzioniLettura& opzioni = {});
+Risultato<LetturaDXF> LeggiDXF(const QString& percorso, const OpzioniLettura& opzioni = {});
 
 /// The wanted entities alone, leaving the drawing as it is. Each record has its layer in `NomeLayer`, and
 /// `QuotaMancante` for a height that the file lacks.

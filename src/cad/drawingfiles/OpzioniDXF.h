@@ -59,6 +59,12 @@ struct FormatoDXF {
     friend bool operator==(const FormatoDXF&, const FormatoDXF&) = default;
 };
 
+/// Whether the configuration is meant for other programs, which read only the groups of a declared version.
+constexpr bool PerAltriProgrammi(const FormatoDXF& formato)
+{
+    return formato.AcadVer != 0;
+}
+
 struct OpzioniScritturaDXF {
     AmbitoDXF Ambito = AmbitoDXF::Tutto;
     int Decimali = 3;

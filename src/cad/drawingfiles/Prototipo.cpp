@@ -74,6 +74,7 @@ bool ConfermaAbbandonoDisegno()
 void AzzeraDisegno()
 {
     Database.NomeDisegnoCorrente.clear();
+    Database.FileLettoInParte.clear();
     Database.DisegnoModificato = false;
     Vista.ScalaVista = Inquadratura().ScalaVista;
     LeggiImpostazioniCAD();

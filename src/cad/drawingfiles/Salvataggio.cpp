@@ -8,25 +8,59 @@
 #include "cad/core/Programma.h"
 #include "cad/drawingfiles/ScritturaDXF.h"
 #include "cad/drawingfiles/ui/FinSalva.h"
+#include "platform/Percorsi.h"
 #include "platform/Testo.h"
+
+#include <QFileInfo>
 
 namespace korvine {
 namespace {
+
+QString PercorsoAssoluto(const QString& file)
+{
+    const QFileInfo informazioni(RisolviPercorso(TagliaSpazi(file)));
+    const QString canonico = informazioni.canonicalFilePath();
+    return canonico.isEmpty() ? informazioni.absoluteFilePath() : canonico;
+}
+
+/// The first name beside the file, as "rilievo_1.dxf", that no file has yet.
+QString NomeLibero(const QString& file)
+{
+    const QFileInfo informazioni(file);
+    const QString base = informazioni.path() + '/' + informazioni.completeBaseName() + '_';
+    const QString estensione = informazioni.suffix().isEmpty() ? QString() : '.' + informazioni.suffix();
+    int numero = 1;
+    while (EsisteFile(base + QString::number(numero) + estensione))
+        ++numero;
+    return base + QString::number(numero) + estensione;
+}
 
 void AnnotaErrore(const Esito& esito)
 {
     ScriviMessaggio(TraduciStringa("Errore durante il salvataggio del file") + " (" + esito.Motivo() + ")");
 }
 
+void SalvaConNome(const QString& proposto);
+
 /// `avviso` heads the box that tells of a failure.
 void Salva(const RichiestaSalvataggio& richiesta, const char* avviso)
 {
     AnnullaComandoCorrente();
+    const bool sopraIlLetto = PerderebbeDati(richiesta.File);
+    if (sopraIlLetto) {
+        switch (ChiediSeLasciareFile(richiesta.File)) {
+        case Risposta::No: break;
+        case Risposta::Si: return SalvaConNome(NomeLibero(TagliaSpazi(richiesta.File)));
+        default: return ScriviMessaggio("- Annullato -");
+        }
+    }
     ScriviMessaggio(TraduciFormato("Salva %s ...", richiesta.File));
     if (const Esito esito = ScriviDXF(richiesta.File, richiesta.Opzioni); !esito) {
         MostraErrore(TraduciStringa(avviso) + "\n(" + esito.Motivo() + ")");
         return AnnotaErrore(esito);
     }
+    if (sopraIlLetto)
+        Database.FileLettoInParte.clear();
     Database.NomeDisegnoCorrente = richiesta.File;
     // A file of some entities, or of entities without their layers, styles and blocks, does not hold the drawing.
     if (richiesta.Opzioni.Ambito == AmbitoDXF::Tutto && !richiesta.Opzioni.SoloEntita)
@@ -34,21 +68,45 @@ void Salva(const RichiestaSalvataggio& richiesta, const char* avviso)
     CompletaMessaggio("OK");
 }
 
+void SalvaConNome(const QString& proposto)
+{
+    const AmbitoDXF ambito = Database.ContatoreSelezionati > 1 ? AmbitoDXF::Selezionate : AmbitoDXF::Tutto;
+    if (const auto richiesta = MostraFinSalva(proposto, ambito))
+        Salva(*richiesta, Frase("Si e' verificato un errore durante il salvataggio del file DXF"));
+}
+
 } // namespace
+
+int DecimaliSalvataggio()
+{
+    return std::max(Impostazioni.DecimaliCoordinate, OpzioniScritturaDXF{}.Decimali);
+}
+
+bool PerderebbeDati(const QString& file)
+{
+    return !Database.FileLettoInParte.isEmpty() && !TagliaSpazi(file).isEmpty() &&
+           PercorsoAssoluto(file) == PercorsoAssoluto(Database.FileLettoInParte);
+}
+
+Risposta ChiediSeLasciareFile(const QString& file)
+{
+    return MostraMessaggioDomanda(TraduciFormato("Il disegno non contiene tutto il file %s: scrivendoci sopra si "
+                                                 "perderebbe ciò che non è stato letto.\nLasciare il file com'è?",
+                                                 TagliaSpazi(file)),
+                                  Pulsanti::SiNoAnnulla);
+}
 
 void SalvaDisegno()
 {
     if (TagliaSpazi(Database.NomeDisegnoCorrente).isEmpty())
         return SalvaDisegnoConNome();
-    Salva({Database.NomeDisegnoCorrente, {.Decimali = Impostazioni.DecimaliCoordinate}},
+    Salva({Database.NomeDisegnoCorrente, {.Decimali = DecimaliSalvataggio()}},
           Frase("Si è verificato un errore durante il salvataggio del file DXF"));
 }
 
 void SalvaDisegnoConNome()
 {
-    const AmbitoDXF ambito = Database.ContatoreSelezionati > 1 ? AmbitoDXF::Selezionate : AmbitoDXF::Tutto;
-    if (const auto richiesta = MostraFinSalva(TagliaSpazi(Database.NomeDisegnoCorrente), ambito))
-        Salva(*richiesta, Frase("Si e' verificato un errore durante il salvataggio del file DXF"));
+    SalvaConNome(TagliaSpazi(Database.NomeDisegnoCorrente));
 }
 
 void SalvaAutomaticamente()
@@ -56,12 +114,16 @@ void SalvaAutomaticamente()
     static int progressivo = 0;
     const QString file = Programma.CartellaProgramma + "CAD~" +
                          (Impostazioni.SalvataggioProgressivo ? QString::number(progressivo++) : "AUTO") + ".SAV";
+    const bool sopraIlLetto = PerderebbeDati(file);
+    if (sopraIlLetto && ChiediSeLasciareFile(file) != Risposta::No)
+        return;
     ScriviMessaggio(TraduciStringa("Autosalvataggio") + " " + file + " ...");
-    const Esito esito = ScriviDXF(file, {.Decimali = Impostazioni.DecimaliCoordinate, .Formato = {.Gestori = false}});
-    if (esito)
-        CompletaMessaggio("OK");
-    else
-        AnnotaErrore(esito);
+    const Esito esito = ScriviDXF(file, {.Decimali = DecimaliSalvataggio(), .Formato = {.Gestori = false}});
+    if (!esito)
+        return AnnotaErrore(esito);
+    if (sopraIlLetto)
+        Database.FileLettoInParte.clear();
+    CompletaMessaggio("OK");
 }
 
 void RegistraComandiSalvataggio()

@@ -1,7 +1,19 @@
 // Save, Save as and the automatic save. Each tells the user how it went.
 #pragma once
 
+#include "cad/core/Interfacce.h"
+
 namespace korvine {
+
+/// The decimals of whatever the program saves of its own accord: never fewer than Save as offers, whatever the
+/// display shows.
+int DecimaliSalvataggio();
+
+/// Whether writing the drawing over that file would lose what the drawing does not hold of it, since it was opened
+/// from it and something was passed over.
+bool PerderebbeDati(const QString& file);
+/// Asks whether to leave such a file as it is: Si, the default, keeps it; No writes over it; Annulla does neither.
+Risposta ChiediSeLasciareFile(const QString& file);
 
 /// Asks for a file when the drawing has none. `DisegnoModificato` stays set unless the whole drawing was saved.
 void SalvaDisegno();

@@ -128,9 +128,11 @@ void ScrittoreDXF::ScriviLayer(int layer, int codice)
 void ScrittoreDXF::ScriviTipoLineaEntitaDXF(int valore)
 {
     const int indice = TipoLineaAIndice(valore);
-    if (Formato.Tipolinea == FormatoTipoLinea::Esteso ||
-        (Formato.Tipolinea == FormatoTipoLinea::Standard && indice > 0))
+    // Other programs know "by block" by its English name only: the table has no entry for it.
+    if (Formato.Tipolinea == FormatoTipoLinea::Esteso)
         Voce(6, m_tipiLinea[indice]);
+    else if (Formato.Tipolinea == FormatoTipoLinea::Standard && indice > 0)
+        Voce(6, indice == TipoLineaAIndice(DaBlocco) ? "BYBLOCK" : std::string_view(m_tipiLinea[indice]));
 }
 
 void ScrittoreDXF::ScriviColoreDXF(Colore colore, RuoloColore ruolo, std::uint8_t indice)

@@ -47,10 +47,14 @@ void ScriviTestataDXF(UscitaDXF& dxf, const FormatoDXF& formato, std::int64_t pr
     dxf.ChiudiSezione();
 }
 
-void ApriTabella(UscitaDXF& dxf, std::string_view nome, int voci)
+void ApriTabella(ScrittoreDXF& dxf, std::string_view nome, int voci)
 {
+    // From R13 on a table has a handle of its own, which other programs look for.
+    constexpr int VersioneTabelleConHandle = 1012;
     dxf.Voce(0, "TABLE");
     dxf.Voce(2, nome);
+    if (dxf.Formato.Gestori && NumeroVersioneDXF(dxf.Formato.AcadVer) >= VersioneTabelleConHandle)
+        dxf.Esadecimale(5, dxf.NuovoHandle());
     dxf.Intero(70, voci);
 }
 

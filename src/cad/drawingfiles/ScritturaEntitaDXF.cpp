@@ -90,19 +90,17 @@ Punto2D Interlinea(const InfoEntita& testo)
     return (direzione * passo.X + Perpendicolare(direzione) * passo.Y) * testo.RaggioAltezza;
 }
 
-bool HaEtichetta(TipoTesto tipo)
-{
-    return tipo == TipoTesto::Attributo || tipo == TipoTesto::AttributoDiBlocco ||
-           tipo == TipoTesto::DefinizioneAttributo;
-}
-
 /// Only this program reads our MTEXT, which has a TEXT's groups: a file that declares a version for other programs
-/// gets a TEXT, which every version has.
+/// gets a TEXT, which every version has. So does an attribute that follows no reference, as one that was exploded:
+/// other programs drop an ATTRIB that stands alone.
 std::string_view NomeTipoTesto(TipoTesto tipo, const FormatoDXF& formato)
 {
-    if (HaEtichetta(tipo))
-        return tipo == TipoTesto::DefinizioneAttributo ? "ATTDEF" : "ATTRIB";
-    return tipo == TipoTesto::Multilinea && formato.AcadVer == 0 ? "MTEXT" : "TEXT";
+    const bool altrui = PerAltriProgrammi(formato);
+    if (tipo == TipoTesto::DefinizioneAttributo)
+        return "ATTDEF";
+    if (tipo == TipoTesto::AttributoDiBlocco || (tipo == TipoTesto::Attributo && !altrui))
+        return "ATTRIB";
+    return tipo == TipoTesto::Multilinea && !altrui ? "MTEXT" : "TEXT";
 }
 
 struct RigaDXF {
@@ -111,18 +109,26 @@ struct RigaDXF {
     std::int64_t Handle = 0;
 };
 
-void ScriviRigaTesto(ScrittoreDXF& dxf, const InfoEntita& testo, TipoTesto tipo, const RigaDXF& riga)
+void ScriviRigaTesto(ScrittoreDXF& dxf, const InfoEntita& testo, std::string_view nome, const RigaDXF& riga)
 {
-    IniziaSenzaTipoLinea(dxf, NomeTipoTesto(tipo, dxf.Formato), riga.Handle, testo);
+    // Readers of the later versions look for the entity's layer and the text's groups under these markers.
+    const bool multilinea = nome == "MTEXT";
+    dxf.Inizia(nome, riga.Handle);
+    if (multilinea)
+        dxf.Voce(100, "AcDbEntity");
+    dxf.ScriviLayer(testo.IndiceLayer);
+    dxf.ScriviColoreDXF(testo);
+    if (multilinea)
+        dxf.Voce(100, "AcDbMText");
     dxf.Punto(10, {riga.Inizio.X, riga.Inizio.Y, testo.P1.Z});
     dxf.Reale(40, testo.RaggioAltezza);
     if (dxf.Formato.Fonti)
         dxf.Testo(7, StileDi(testo).Nome);
     dxf.ScriviGradi(50, testo.Angolo1);
     dxf.Reale(41, testo.FattoreLarghezza);
-    if (HaEtichetta(tipo)) {
+    if (nome == "ATTRIB" || nome == "ATTDEF") {
         dxf.Intero(70, testo.Opzioni);
-        if (tipo == TipoTesto::DefinizioneAttributo)
+        if (nome == "ATTDEF")
             dxf.Testo(3, testo.Richiesta.Testo());
         dxf.Testo(2, testo.Etichetta.Testo());
     }
@@ -132,9 +138,11 @@ void ScriviRigaTesto(ScrittoreDXF& dxf, const InfoEntita& testo, TipoTesto tipo,
 /// One entity for each line that is not empty. An attribute is written even without a value.
 void ScriviTestoDXF(ScrittoreDXF& dxf, const InfoEntita& testo, TipoTesto tipo)
 {
+    const std::string_view nome = NomeTipoTesto(tipo, dxf.Formato);
+    const bool ancheVuoto = nome == "ATTRIB" || nome == "ATTDEF";
     if (!HaRitornoACapo(testo.Contenuto.Testo())) {
-        if (!testo.Contenuto.isEmpty() || HaEtichetta(tipo))
-            ScriviRigaTesto(dxf, testo, tipo, {testo.Contenuto.Testo(), testo.P1.XY(), testo.Identificativo});
+        if (!testo.Contenuto.isEmpty() || ancheVuoto)
+            ScriviRigaTesto(dxf, testo, nome, {testo.Contenuto.Testo(), testo.P1.XY(), testo.Identificativo});
         return;
     }
     const Punto2D interlinea = Interlinea(testo);
@@ -142,12 +150,12 @@ void ScriviTestoDXF(ScrittoreDXF& dxf, const InfoEntita& testo, TipoTesto tipo)
     bool prima = true;
     for (const QStringView riga : testo.Contenuto.Testo().tokenize(u'\n')) {
         if (!riga.isEmpty())
-            ScriviRigaTesto(dxf, testo, tipo,
+            ScriviRigaTesto(dxf, testo, nome,
                             {riga, inizio, std::exchange(prima, false) ? testo.Identificativo : dxf.NuovoHandle()});
         inizio = inizio + interlinea;
     }
-    if (prima && HaEtichetta(tipo))
-        ScriviRigaTesto(dxf, testo, tipo, {{}, testo.P1.XY(), testo.Identificativo});
+    if (prima && ancheVuoto)
+        ScriviRigaTesto(dxf, testo, nome, {{}, testo.P1.XY(), testo.Identificativo});
 }
 
 void ScriviInserimentoDXF(ScrittoreDXF& dxf, const Entita& inserimento)
@@ -185,6 +193,14 @@ void ScriviBloccoDXF(ScrittoreDXF& dxf, const InfoEntita& definizione)
     dxf.Testo(3, definizione.Contenuto.Testo());
     dxf.Voce(1, "");
     dxf.Testo(999, definizione.Commento.Testo());
+}
+
+/// The block of a paper layout beyond the first, which a file for other programs has no layout for: they drop it.
+bool FoglioDiAltriProgrammi(QStringView nome)
+{
+    constexpr QStringView Prefisso = u"*PAPER_SPACE";
+    return nome.size() > Prefisso.size() && nome.startsWith(Prefisso, Qt::CaseInsensitive) &&
+           std::ranges::all_of(nome.mid(Prefisso.size()), [](QChar c) { return c.isDigit(); });
 }
 
 void ChiudiBlocco(ScrittoreDXF& dxf, const InfoEntita* definizione)
@@ -251,12 +267,15 @@ void ScriviBlocchiDXF(ScrittoreDXF& dxf)
     // Definitions are never selected, but the references that are need them.
     const AmbitoDXF ambito = dxf.Opzioni.Ambito == AmbitoDXF::Selezionate ? AmbitoDXF::Tutto : dxf.Opzioni.Ambito;
     const InfoEntita* aperta = nullptr;
+    bool saltata = false;
     dxf.ApriSezione("BLOCKS");
     for (const Entita entita : EntitaDi(Database.ListaBlocchi)) {
         if (entita->TipoEntita == Genere::Blocco) {
-            ChiudiBlocco(dxf, std::exchange(aperta, &entita.Testa()));
-            ScriviBloccoDXF(dxf, entita.Testa());
-        } else if (NellAmbito(entita.Testa(), ambito)) {
+            saltata = PerAltriProgrammi(dxf.Formato) && FoglioDiAltriProgrammi(entita->Contenuto.Testo());
+            ChiudiBlocco(dxf, std::exchange(aperta, saltata ? nullptr : &entita.Testa()));
+            if (!saltata)
+                ScriviBloccoDXF(dxf, entita.Testa());
+        } else if (!saltata && NellAmbito(entita.Testa(), ambito)) {
             ScriviEntita(dxf, entita);
         }
     }

@@ -38,6 +38,10 @@ std::vector<std::string> Descrivi(const ContenutoDXF& contenuto)
             righe.push_back("membro " + Descrivi(membro));
     for (const InfoEntita& record : contenuto.Record)
         righe.push_back(Descrivi(record));
+    for (const auto& [dove, conteggi] :
+         {std::pair{"fuori ", &contenuto.Tralasciati.Entita}, std::pair{"nei blocchi ", &contenuto.Tralasciati.Membri}})
+        for (const auto& [genere, quanti] : *conteggi)
+            righe.push_back(dove + genere + ' ' + std::to_string(quanti));
     return righe;
 }
 
@@ -100,6 +104,9 @@ TEST_F(AnalisiSezioneEntitaDXF, ReadsTheSameWhateverTheThreadsAndTheStretches)
             const QByteArray testo = File(testata, Entita(80), fine);
             const std::vector<std::string> attesi = Descrivi(AnalizzaDXF(testo, InOrdine));
             ASSERT_GT(attesi.size(), 2000U);
+            // What is passed over is counted once, and the ends of polylines and attributes are no entity.
+            ASSERT_THAT(std::vector(attesi.end() - 2, attesi.end()),
+                        testing::ElementsAre("fuori DIMENSION 80", "fuori SOLID 80"));
             for (const int fili : {1, 2, 7})
                 for (const qint64 tratto : {7, 333, 5000}) {
                     const std::vector<std::string> letti =

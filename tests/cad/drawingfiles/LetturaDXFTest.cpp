@@ -7,6 +7,8 @@
 #include "cad/core/Tabelle.h"
 #include "cad/drawingfiles/AnalisiEntitaDXF.h"
 #include "cad/drawingfiles/Apertura.h"
+#include "cad/drawingfiles/Prototipo.h"
+#include "cad/drawingfiles/ScritturaDXF.h"
 #include "cad/entities/DefinizioniBlocchi.h"
 #include "support/ProvaDisegno.h"
 
@@ -278,6 +280,57 @@ TEST_F(LetturaDXF, AnImportIsOneUndoableChange)
     EXPECT_EQ(Generi(), "L");
     EXPECT_EQ(Database.ListaLayer.Conta(), 1);
     EXPECT_EQ(Database.ListaBlocchi.Ultimo().IndiceLayer, 0);
+}
+
+TEST_F(LetturaDXF, SaysOnceWhatItPassedOverAndWhichNamesTheCutMerged)
+{
+    const QString altro = cartella.Percorso("altro.dxf");
+    EseguiPython(R"(
+import ezdxf, sys
+d = ezdxf.new('R2010'); m = d.modelspace()
+for i in range(3):
+    m.add_line((500000 + i, 5000000), (500000 + i, 5000010), dxfattribs={'layer': f'IRRIGAZIONE_SETTORE_NORD_{i}'})
+m.add_line((500000, 5000000), (500001, 5000001), dxfattribs={'layer': 'CONFINE_DELLA_PROPRIETA_AGRICOLA'})
+for lato in 'NORD', 'SUD':
+    d.linetypes.add(f'TRATTEGGIO_CONFINE_PROPRIETA_{lato}', pattern=[1.5, 1, -0.5])
+    m.add_line((500000, 5000000), (500002, 5000001), dxfattribs={'linetype': f'TRATTEGGIO_CONFINE_PROPRIETA_{lato}'})
+m.add_hatch().paths.add_polyline_path([(0, 0), (1, 0), (1, 1)])
+m.add_spline([(0, 0), (1, 1), (2, 0), (3, 1)])
+m.add_linear_dim(base=(0, 2), p1=(0, 0), p2=(3, 0)).render()
+d.blocks.new('DENTRO').add_circle((0, 0), 1)
+fuori = d.blocks.new('FUORI'); fuori.add_blockref('DENTRO', (1, 1)); fuori.add_line((0, 0), (1, 1))
+m.add_blockref('FUORI', (5, 5))
+d.saveas(sys.argv[1]))",
+                 {altro});
+    ApriImportaDisegno(altro, true);
+    EXPECT_THAT(utente.Righe.filter("lett").join('|').toStdString(),
+                HasSubstr("Entità non lette: 1 DIMENSION, 1 HATCH, 1 SPLINE|Entità non lette nei blocchi: 3 INSERT"));
+    EXPECT_THAT(
+        utente.Righe.filter("layer").join('|').toStdString(),
+        HasSubstr("3 layer uniti in IRRIGAZIONE_SETTORE_: IRRIGAZIONE_SETTORE_NORD_0, IRRIGAZIONE_SETTORE_NORD_1, "
+                  "IRRIGAZIONE_SETTORE_NORD_2|Il layer CONFINE_DELLA_PROPRIETA_AGRICOLA diventa "
+                  "CONFINE_DELLA_PROPRI"));
+    EXPECT_TRUE(utente.Righe.contains("2 tipi di linea uniti in TRATTEGGIO_CONFINE_PROPRI: "
+                                      "TRATTEGGIO_CONFINE_PROPRIETA_NORD, TRATTEGGIO_CONFINE_PROPRIETA_SUD"));
+    EXPECT_TRUE(utente.Righe.contains("DXF caricato in parte"));
+    EXPECT_EQ(Database.FileLettoInParte, altro);
+
+    // What the program wrote of it holds all that it read; a new drawing forgets the file.
+    const QString nostro = cartella.Percorso("nostro.dxf");
+    ASSERT_TRUE(ScriviDXF(nostro, {}));
+    utente.Righe.clear();
+    ApriImportaDisegno(nostro, true);
+    EXPECT_TRUE(utente.Righe.contains("DXF caricato correttamente")) << utente.Righe.join('|').toStdString();
+    EXPECT_EQ(Database.FileLettoInParte, "");
+    ApriImportaDisegno(altro, true);
+    AzzeraDisegno();
+    EXPECT_EQ(Database.FileLettoInParte, "");
+
+    // A reading that asks for some kinds only, or none, loses nothing that it does not know.
+    const QString ignoto = Scrivi(Sezione("ENTITIES", "0 SPLINE 8 0 0 LINE"));
+    EXPECT_FALSE(LeggiDXF(ignoto)->PerIntero);
+    EXPECT_TRUE(LeggiDXF(ignoto, {.Filtro = "L"})->PerIntero);
+    EXPECT_TRUE(LeggiDXF(ignoto, {.Filtro = {}})->PerIntero);
 }
 
 } // namespace

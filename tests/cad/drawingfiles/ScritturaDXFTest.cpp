@@ -4,6 +4,7 @@
 #include "cad/core/Programma.h"
 #include "cad/core/ProprietaCorrenti.h"
 #include "cad/core/Tabelle.h"
+#include "cad/drawingfiles/Apertura.h"
 #include "cad/drawingfiles/Compatibilita.h"
 #include "cad/drawingfiles/LetturaDXF.h"
 #include "cad/drawingfiles/Salvataggio.h"
@@ -18,9 +19,12 @@
 #include "cad/entities/Riempimenti.h"
 #include "cad/entities/Testi.h"
 #include "platform/Conversioni.h"
+#include "platform/Percorsi.h"
+#include "support/Operatore.h"
 #include "support/ProvaDisegno.h"
 
 #include <QBuffer>
+#include <QLineEdit>
 
 #include <sys/resource.h>
 
@@ -503,6 +507,109 @@ TEST_F(ScritturaDXF, AConfigurationIsStoredOnceUnderItsName)
     EXPECT_EQ(*RegistraConfigurazione("Ca§tasto", {}), 9);
     EXPECT_EQ(*RegistraConfigurazione(" CATASTO ", formato), 9);
     EXPECT_EQ(LeggiConfigurazione(UltimaConfigurazione()), formato);
+}
+
+TEST_F(ScritturaDXF, EveryProfileReadsInOtherProgramsAndTheProgramsOwnComesBackWhole)
+{
+    DisegnaOgniGenere();
+    const int foglio = CreaEntitaAttributo({}, {.Testo = "Fg. 12", .Punto = Utm(2, 2)}, {TipoTesto::Multilinea});
+    Database.ListaEntita.Modifica(foglio).FattoreLarghezza = 0.75;
+    // As Esplodi leaves an attribute of a reference: other programs drop an ATTRIB that follows no INSERT.
+    CreaEntitaAttributo({}, {.Testo = "Merlot", .Punto = Utm(3, 2)}, {TipoTesto::Attributo, "VITIGNO"});
+    // As another program's drawing leaves them: a line by block, and the block of a second paper layout.
+    CreaEntitaLinea({.TipoLinea = DaBlocco}, Utm(0, 1), Utm(1, 2));
+    AggiungiDefinizioneBlocco({.Nome = "*Paper_Space0"});
+    Database.ListaBlocchi.Aggiungi(
+        {.TipoEntita = Genere::Linea, .Identificativo = AssegnaIdentificativo(), .P2 = {1, 1, 0}});
+    const QStringList prima = Descrivi(Database.ListaEntita);
+    QStringList argomenti;
+    QStringList attesi;
+    for (int profilo = 0; profilo < NomiConfigurazioni().size(); ++profilo) {
+        const FormatoDXF formato = LeggiConfigurazione(profilo);
+        argomenti << cartella.Percorso(QString::number(profilo) + ".dxf")
+                  << (PerAltriProgrammi(formato) ? "altrui" : "proprio");
+        ASSERT_TRUE(ScriviDXF(argomenti[argomenti.size() - 2], {.Formato = formato}));
+        // Only the program's own profile keeps an attribute without its reference.
+        attesi << (PerAltriProgrammi(formato) ? "True True" : "False True");
+    }
+    EXPECT_EQ(EseguiPython(R"(
+import ezdxf, subprocess, sys
+for file, chi in zip(sys.argv[1::2], sys.argv[2::2]):
+    esito = subprocess.run(['ogrinfo', '-al', '-so', file], capture_output=True, text=True)
+    assert esito.returncode == 0 and 'ERROR' not in esito.stdout + esito.stderr, (file, esito.stderr)
+    doc = ezdxf.readfile(file)
+    esame = doc.audit()
+    assert not esame.errors, (file, [e.message for e in esame.errors])
+    # The program's own profile keeps kinds that only it reads, which the audit leaves out of its copy.
+    assert chi == 'proprio' or not esame.fixes, (file, [e.message for e in esame.fixes])
+    testi = {e.dxftype() + ' ' + e.dxf.text for e in doc.modelspace().query('TEXT MTEXT ATTRIB')}
+    print('TEXT Merlot' in testi, 'MTEXT Fg. 12' in testi or 'TEXT Fg. 12' in testi))",
+                           argomenti),
+              attesi.join('\n'));
+    ASSERT_TRUE(ScriviDXF(file, {}));
+    ASSERT_TRUE(LeggiDXF(file));
+    EXPECT_EQ(Descrivi(Database.ListaEntita), prima);
+    const auto multilinea = std::ranges::find_if(Database.ListaEntita, [](const InfoEntita& r) {
+        return r.TipoEntita == Genere::Testo && r.SottoTipo == TipoTesto::Multilinea;
+    });
+    ASSERT_NE(multilinea, Database.ListaEntita.end());
+    EXPECT_EQ(multilinea->FattoreLarghezza, 0.75);
+}
+
+TEST_F(ScritturaDXF, ASaveOverAFileReadInPartAsksAndTheDefaultKeepsTheFile)
+{
+    cartella.Scrivi("disegno.dxf", "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n0\nLINE\n0\nENDSEC\n0\nEOF\n");
+    const QByteArray originale = cartella.Leggi("disegno.dxf");
+    ApriImportaDisegno(file, true);
+    ASSERT_EQ(Database.FileLettoInParte, file);
+    Database.DisegnoModificato = true;
+
+    utente.Risposte = {Risposta::Annulla};
+    SalvaDisegno();
+    EXPECT_EQ(utente.Righe.last(), "- Annullato -");
+    {
+        // The default answer: Save as, under a name beside it that is free.
+        utente.Risposte = {Risposta::Si};
+        const RisposteModali risposte{[](const Operatore& finestra) {
+            EXPECT_TRUE(finestra.Trova<QLineEdit>("NomeF")->text().endsWith("/disegno_1.dxf"));
+            finestra.Premi("Annulla");
+        }};
+        SalvaDisegno();
+    }
+    ASSERT_TRUE(utente.Risposte.empty());
+    EXPECT_EQ(cartella.Leggi("disegno.dxf"), originale);
+    EXPECT_TRUE(Database.DisegnoModificato);
+
+    // The automatic save asks too, where it would write over the file.
+    Database.FileLettoInParte = Programma.CartellaProgramma + "CAD~AUTO.SAV";
+    utente.Risposte = {Risposta::Si};
+    SalvaAutomaticamente();
+    EXPECT_FALSE(EsisteFile(Database.FileLettoInParte));
+    Database.FileLettoInParte = file;
+
+    utente.Risposte = {Risposta::No};
+    SalvaDisegno();
+    EXPECT_NE(cartella.Leggi("disegno.dxf"), originale);
+    EXPECT_EQ(Database.FileLettoInParte, "");
+    SalvaDisegno(); // asks no more: the file is the program's own now
+    EXPECT_FALSE(Database.DisegnoModificato);
+}
+
+TEST_F(ScritturaDXF, SavesOfTheProgramNeverRoundToTheDisplayedPrecision)
+{
+    Impostazioni.DecimaliCoordinate = 6;
+    EXPECT_EQ(DecimaliSalvataggio(), 6);
+    Impostazioni.DecimaliCoordinate = 0;
+    EXPECT_EQ(DecimaliSalvataggio(), 3);
+    CreaEntitaLinea({}, Utm(0.127, 0.5), Utm(30.25, 40.004));
+    Database.NomeDisegnoCorrente = file;
+    SalvaDisegno();
+    SalvaAutomaticamente();
+    for (const QString& salvato : {file, Programma.CartellaProgramma + "CAD~AUTO.SAV"}) {
+        ASSERT_TRUE(LeggiDXF(salvato));
+        EXPECT_NEAR(Database.ListaEntita[0].P1.X, 500'000.127, 1e-9) << salvato.toStdString();
+        EXPECT_NEAR(Database.ListaEntita[0].P2.Y, 5'000'040.004, 1e-9) << salvato.toStdString();
+    }
 }
 
 } // namespace

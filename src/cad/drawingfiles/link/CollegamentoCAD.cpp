@@ -1,11 +1,11 @@
 #include "cad/drawingfiles/link/CollegamentoCAD.h"
 
 #include "cad/core/Database.h"
-#include "cad/core/Impostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Passi.h"
 #include "cad/core/Programma.h"
 #include "cad/drawingfiles/Compatibilita.h"
+#include "cad/drawingfiles/Salvataggio.h"
 #include "cad/drawingfiles/ScritturaDXF.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
@@ -127,14 +127,15 @@ void ScriviDisegno(TipoApplicazione tipo, const ApplicazioneCAD& applicazione, c
     FormatoDXF formato = LeggiConfigurazione(applicazione.Configurazione);
     if (tipo == Acad14 && applicazione.UsaPrototipo)
         formato.AcadVer = 1;
-    if (const Esito scritto = ScriviDXF(file.Dxf, {.Decimali = Impostazioni.DecimaliCoordinate, .Formato = formato});
-        !scritto)
+    if (const Esito scritto = ScriviDXF(file.Dxf, {.Decimali = DecimaliSalvataggio(), .Formato = formato}); !scritto)
         throw Errore(
             TraduciStringa(
                 "Errore durante il salvataggio del file. Impossibile collegarsi con l'applicazione desiderata") +
             "\n(" + scritto.Motivo() + ')');
     // The user's own file now holds what that format can, which may be less than the drawing.
     Database.DisegnoModificato |= !file.Anonimo;
+    if (PerderebbeDati(file.Dxf))
+        Database.FileLettoInParte.clear();
 }
 
 QString ProgrammaDa(const QString& eseguibile)
@@ -156,7 +157,12 @@ bool Collega(TipoApplicazione tipo, const ApplicazioneCAD& applicazione, bool ve
 {
     const FileCollegamento file;
     const Lancio lancio = PreparaLancio(tipo, applicazione, file);
-    const Risposta sovrascrivi = verifica ? ChiediSovrascrittura(file) : Risposta::Si;
+    Risposta sovrascrivi = verifica ? ChiediSovrascrittura(file) : Risposta::Si;
+    // The program hands over the file as it is rather than lose what the drawing does not hold of it.
+    if (sovrascrivi == Risposta::Si && PerderebbeDati(file.Dxf)) {
+        const Risposta lasciare = ChiediSeLasciareFile(file.Dxf);
+        sovrascrivi = lasciare == Risposta::Si ? Risposta::No : lasciare == Risposta::No ? Risposta::Si : lasciare;
+    }
     if (sovrascrivi == Risposta::Annulla)
         return false;
 
