@@ -21,52 +21,6 @@ namespace {
 constexpr int PassoPredefinito = 10;
 constexpr int NomeTroppoLungo = 35;
 
-bool LavoroEsistente(const QString& lavoro)
-{
-    return LeggiSchedaLavoro(lavoro) || EsisteFile(FileLavoro(FileDi::Punti, lavoro));
-}
-
-/// The name followed by the first "_1", "_2" ... that is free, cut where it must to stay within a job name's length.
-QString NomeNumerato(const QString& nome, const std::function<bool(const QString&)>& occupato)
-{
-    QString lavoro;
-    for (int numero = 1; lavoro.isEmpty() || occupato(lavoro); ++numero) {
-        const QString coda = Format("_%d", numero);
-        lavoro = TagliaSpazi(NormalizzaNomeLavoro(nome).left(LunghezzaNomeLavoro - coda.size())) + coda;
-    }
-    return lavoro;
-}
-
-/// Why no job can take this name; nothing when one can.
-std::optional<QString> NomeRifiutato(const QString& lavoro)
-{
-    if (const Esito valido = VerificaNomeLavoro(lavoro); !valido || lavoro.isEmpty())
-        return valido ? TraduciStringa("Nome di file non valido") : valido.Motivo();
-    if (LavoroEsistente(lavoro))
-        return TraduciFormato("Esiste gia' un lavoro col nome %s", lavoro);
-    return std::nullopt;
-}
-
-/// The file's own name when a new job can take it; otherwise the one that the user takes in its place, a free one
-/// offered first. Nothing when they cancel.
-std::optional<QString> NomePerImportazione(const QString& proprio)
-{
-    std::optional<QString> motivo = NomeRifiutato(proprio);
-    if (!motivo)
-        return proprio;
-    QString proposta = NomeNumerato(proprio, LavoroEsistente);
-    while (const std::optional<QString> risposta =
-               ChiediValoreOAnnulla(TraduciDizionario("Importa Dravelt"),
-                                    *motivo + u'\n' + TraduciDizionario("Nome del nuovo lavoro:"), proposta)) {
-        const QString lavoro = NormalizzaNomeLavoro(*risposta);
-        motivo = NomeRifiutato(lavoro);
-        if (!motivo)
-            return lavoro;
-        proposta = *risposta;
-    }
-    return std::nullopt;
-}
-
 /// Nothing when the user cancels the question for the zone.
 std::optional<PosizioneLavoro> PosizioneDi(const ContenutoGuida& contenuto, bool chiediZona, const QString& proprio)
 {
@@ -156,7 +110,7 @@ Risultato<bool> ImportaLavoroGuida(const QString& file, const OpzioniImportaGuid
     const QString proprio = NormalizzaNomeLavoro(NomeSenzaEstensione(file));
     std::optional<QString> lavoro = opzioni.NomeLavoro.isEmpty() ? proprio : opzioni.NomeLavoro;
     if (opzioni.ChiediNome && !opzioni.Sostituisci)
-        lavoro = NomePerImportazione(*lavoro);
+        lavoro = NomePerImportazione(*lavoro, TraduciDizionario("Importa Dravelt"));
     if (!lavoro)
         return false;
     const std::optional<PosizioneLavoro> posizione = PosizioneDi(*contenuto, opzioni.ChiediZona, proprio);

@@ -119,7 +119,7 @@ std::vector<PuntoLavoro> PuntiDi(const RilievoVgp& rilievo, bool calcola, bool l
 
 } // namespace
 
-Risultato<int> ImportaLavoroVGP(const QString& file, ModoVgp modo)
+Risultato<int> ImportaLavoroVGP(const QString& file, ModoVgp modo, const QString& lavoro)
 {
     const Clessidra clessidra;
     const Risultato<QByteArray> byte = LeggiFile(file);
@@ -142,7 +142,8 @@ Risultato<int> ImportaLavoroVGP(const QString& file, ModoVgp modo)
         !letti)
         return Errore(letti.Motivo());
 
-    const SchedaLavoro scheda{.Nome = NomeSenzaEstensione(file), .TipoImport = rilievo.DaVxGps ? "VXG" : "KCE"};
+    const SchedaLavoro scheda{.Nome = lavoro.isEmpty() ? NomeSenzaEstensione(file) : lavoro,
+                              .TipoImport = rilievo.DaVxGps ? "VXG" : "KCE"};
     if (const Esito creato = CreaLavoroImportato(scheda, punti); !creato)
         return Errore(creato.Motivo());
     CreaContornoDaPunti(false, modo == ModoVgp::Strada ? ChiusuraContorno::Aperto : ChiusuraContorno::Chiuso);
@@ -163,7 +164,11 @@ bool ChiediImportaVGP(ModoVgp modo)
         MostraMessaggio(TraduciStringa("ATTENZIONE: Il percorso del lavoro selezionato non esiste"));
         return false;
     }
-    const Risultato<int> punti = ImportaLavoroVGP(*file, modo);
+    const std::optional<QString> lavoro =
+        NomePerImportazione(NormalizzaNomeLavoro(NomeSenzaEstensione(*file)), TraduciDizionario("Import lavori"));
+    if (!lavoro)
+        return false;
+    const Risultato<int> punti = ImportaLavoroVGP(*file, modo, *lavoro);
     if (!RiuscitoOAvvisa(punti))
         return false;
     ApriLavoro(Lavoro.LavoroCorrente);

@@ -11,8 +11,9 @@ enum class ModoVgp {
     LatLong     ///< Coordinates from latitude and longitude, in a closed outline.
 };
 
-/// Makes a new job, which becomes current, and gives the number of its points.
-Risultato<int> ImportaLavoroVGP(const QString& file, ModoVgp modo);
+/// Makes a new job, which becomes current, and gives the number of its points. The job takes the file's name unless
+/// `lavoro` gives another.
+Risultato<int> ImportaLavoroVGP(const QString& file, ModoVgp modo, const QString& lavoro = {});
 
 /// Asks for a file and imports it. False when there is no new job.
 bool ChiediImportaVGP(ModoVgp modo);

@@ -4,12 +4,20 @@
 #include "farm/jobs/RecordLavoro.h"
 #include "platform/Esito.h"
 
+#include <functional>
 #include <span>
 
 namespace korvine {
 
 /// Gives the archive the fields of struct.inf when those are more than its own.
 Esito AdeguaArchivioLavori();
+
+/// The name followed by the first "_1", "_2" ... that is free, cut where it must to stay within a job name's length.
+QString NomeNumerato(const QString& nome, const std::function<bool(const QString&)>& occupato);
+
+/// `proprio` when a new job can take that name; otherwise the one that the user takes in its place, a free one
+/// (PROPRIO_1) offered first. Nothing when they cancel.
+std::optional<QString> NomePerImportazione(const QString& proprio, const QString& titolo);
 
 /// Creates the job that the record names and makes it current. With `sostituisci`, a job of that name gives way to
 /// it. A failure leaves all jobs as they were.

@@ -7,6 +7,7 @@
 #include "farm/jobs/imports/FileGuida.h"
 #include "farm/jobs/imports/ImportaGuida.h"
 #include "farm/jobs/imports/ImportaVgp.h"
+#include "farm/jobs/imports/LavoroImportato.h"
 #include "farm/jobs/imports/ServerGuida.h"
 #include "platform/Codifica.h"
 #include "platform/NumeroComputer.h"
@@ -283,6 +284,26 @@ TEST_F(Importazioni, ARoadStaysOpenAndMayBeRelativeToItsBase)
     EXPECT_EQ(Descrivi(PuntiDelLavoro().LeggiOAvvisa()), QStringList({"A 5,5,1 ", "C 1,2,1 "}));
     EXPECT_EQ(ContorniDelLavoro().Conta(), 1);
     EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "LOC");
+}
+
+TEST_F(Importazioni, ASurveyUnderATakenNameIsOfferedAFreeOne)
+{
+    AggiungiPunti({{.Nome = "1"}});
+    const QString file = File.Scrivi("prova.vgp", "2|A|5|5|1\n2|B|10|20|3\n");
+    utente.Valori = {file, std::nullopt};
+    EXPECT_FALSE(ChiediImportaVGP(ModoVgp::Area));
+    EXPECT_EQ(Lavori(), QStringList{"PROVA"});
+    utente.Valori = {file, "PROVA_1"};
+    EXPECT_TRUE(ChiediImportaVGP(ModoVgp::Area));
+    EXPECT_EQ(utente.Proposte, QStringList({"PROVA_1", "PROVA_1"}));
+    EXPECT_EQ(Lavori(), QStringList({"PROVA", "PROVA_1"}));
+    EXPECT_EQ(PuntiDelLavoro("PROVA").Conta(), 1);
+    EXPECT_EQ(PuntiDelLavoro("PROVA_1").Conta(), 2);
+
+    // A name as long as a job's may be keeps its number whole.
+    const QString lungo(LunghezzaNomeLavoro, u'V');
+    EXPECT_EQ(NomeNumerato(lungo, [&](const QString& nome) { return nome.endsWith("_1"); }),
+              QString(LunghezzaNomeLavoro - 2, u'V') + "_2");
 }
 
 TEST_F(Importazioni, AZoneOutsideOneToSixtyIsNeverStored)
