@@ -15,6 +15,7 @@
 #include "farm/jobs/MosaicoLavoro.h"
 #include "farm/jobs/SceltaLavoro.h"
 #include "farm/server/Aggiornamento.h"
+#include "farm/server/Trasloco.h"
 #include "farm/server/ui/FinTelecontrollo.h"
 #include "platform/Conversioni.h"
 #include "platform/Percorsi.h"
@@ -121,9 +122,13 @@ void MostraTuttoIlDisegno(TFinPrincipale& finestra)
 
 std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
 {
+    // Before anything reads the program folder: an update that a kill cut short is finished or undone.
+    const Esito ripreso = RiprendiTrasloco(opzioni.Cartella);
     ImpostaCartellaProgramma(opzioni.Cartella);
     ApplicaTema();
     ScegliLingua();
+    if (!ripreso)
+        MostraErrore(ripreso.Motivo());
     if (!VerificaIniProgramma())
         return nullptr;
     ImpostaTitolo();
