@@ -64,13 +64,16 @@ void ImpostaTitolo()
 /// Asks how to start, and runs the modes that have a window of their own. True for the desktop program.
 bool ScegliModoAvvio()
 {
-    const ModoAvvio modo = MostraSceltaAvvio(ModoAvvio{IniProgramma().LeggiIntero("General", "AvvioMode")});
-    IniProgramma().ScriviIntero("General", "AvvioMode", static_cast<int>(modo));
-    if (modo == ModoAvvio::Rivenditore)
-        MostraAccessoRivenditore();
-    else if (modo == ModoAvvio::Utente)
-        MostraTelecontrollo();
-    return modo == ModoAvvio::Desktop;
+    for (;;) {
+        const ModoAvvio modo = MostraSceltaAvvio(ModoAvvio{IniProgramma().LeggiIntero("General", "AvvioMode")});
+        IniProgramma().ScriviIntero("General", "AvvioMode", static_cast<int>(modo));
+        // Without the dealer's program the chooser comes back, rather than the program ending with nothing done.
+        if (modo == ModoAvvio::Rivenditore && !MostraAccessoRivenditore())
+            continue;
+        if (modo == ModoAvvio::Utente)
+            MostraTelecontrollo();
+        return modo == ModoAvvio::Desktop;
+    }
 }
 
 void MostraVersioneSeRichiesta(const QStringList& argomenti)
