@@ -14,7 +14,7 @@ namespace korvine {
 namespace {
 
 /// A program folder with an old file that an update replaces, and the staging folder of that update.
-class Trasloco : public testing::Test {
+class Traslochi : public testing::Test {
 protected:
     QString Programma() const { return cartella.Percorso("programma/"); }
     QString Staging() const { return Programma() + "Tmp/Agg/"; }
@@ -59,7 +59,7 @@ protected:
     CartellaDiProva cartella;
 };
 
-TEST_F(Trasloco, AMoveCutShortIsUndoneAtTheNextStartAndAFinishedOneIsCompleted)
+TEST_F(Traslochi, AMoveCutShortIsUndoneAtTheNextStartAndAFinishedOneIsCompleted)
 {
     const struct {
         std::size_t fatti;
@@ -83,12 +83,12 @@ TEST_F(Trasloco, AMoveCutShortIsUndoneAtTheNextStartAndAFinishedOneIsCompleted)
     }
 }
 
-TEST_F(Trasloco, AFinishedMovePutsOldFilesAsideAndLeavesNoRecord)
+TEST_F(Traslochi, AFinishedMovePutsOldFilesAsideAndLeavesNoRecord)
 {
     cartella.Scrivi("programma/Doc", "un file dove va una cartella");
     cartella.Scrivi("programma/vecchio.zip", "pacchetto vecchio");
     cartella.Scrivi("programma/Tmp/Agg/File/Doc/manuale.pdf", "nuovo");
-    korvine::Trasloco trasloco(Programma(), Staging() + "Riserva/", Staging());
+    Trasloco trasloco(Programma(), Staging() + "Riserva/", Staging());
     trasloco.Ritira("vecchio.zip");
     ASSERT_TRUE(trasloco.Prevedi(Staging() + "File/Doc/manuale.pdf", "Doc/manuale.pdf"));
     ASSERT_TRUE(trasloco.Esegui({}));
@@ -99,11 +99,11 @@ TEST_F(Trasloco, AFinishedMovePutsOldFilesAsideAndLeavesNoRecord)
 
     // A folder where a file must go is refused before anything moves.
     cartella.Scrivi("programma/Tmp/Agg/File/Doc", "nuovo");
-    korvine::Trasloco rifiutato(Programma(), Staging() + "Riserva/", Staging());
+    Trasloco rifiutato(Programma(), Staging() + "Riserva/", Staging());
     EXPECT_FALSE(rifiutato.Prevedi(Staging() + "File/Doc", "Doc"));
 }
 
-TEST_F(Trasloco, ARecordThatCannotBeReadIsReportedAndTouchesNothing)
+TEST_F(Traslochi, ARecordThatCannotBeReadIsReportedAndTouchesNothing)
 {
     cartella.Scrivi("programma/a.txt", "vecchio");
     for (const QByteArray& registro : {QByteArray("Altro 1\n"), QByteArray("Trasloco 1\nX\tqualcosa\n")}) {
