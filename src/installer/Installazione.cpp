@@ -25,8 +25,9 @@ bool Dentro(const QString& percorso, const QString& cartella)
     return PercorsoVero(percorso).startsWith(PercorsoVero(cartella));
 }
 
-/// A new installation starts with no jobs: a data folder that is there is put aside, never emptied. One that holds a
-/// job archive may be another installation's, and moves only if the user agrees: false when it stays where it is.
+/// A new installation starts with no jobs: a data folder that is there is put aside, never emptied. One that holds
+/// anything may be another installation's or the user's own, and moves only if the user agrees: false when it stays
+/// where it is.
 bool LiberaCartellaDati(const Supporto& supporto, const Destinazione& destinazione, const DialogoInstallazione& dialogo)
 {
     const QString dati = RisolviPercorso(destinazione.PercorsoDati);
@@ -40,9 +41,12 @@ bool LiberaCartellaDati(const Supporto& supporto, const Destinazione& destinazio
     const auto vecchia = [&] { return dati + "_old" + QString::number(numero); };
     while (QFileInfo::exists(vecchia()))
         ++numero;
-    if (EsisteFile(dati + '/' + Prodotto::ArchivioLavori) &&
-        !dialogo.Conferma(Format(supporto.Traduci("StrMoveDataFolder"), dati, vecchia())))
-        return false;
+    if (!QDir(dati).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const bool lavori = EsisteFile(dati + '/' + Prodotto::ArchivioLavori);
+        if (!dialogo.Conferma(
+                Format(supporto.Traduci(lavori ? "StrMoveDataFolder" : "StrMoveOtherFolder"), dati, vecchia())))
+            return false;
+    }
     if (!QDir().rename(dati, vecchia()))
         throw Errore(TraduciFormato("Impossibile creare la cartella %s", vecchia()));
     return true;

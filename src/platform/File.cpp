@@ -12,10 +12,12 @@
 #include <QSysInfo>
 #include <QtEndian>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -329,6 +331,20 @@ Esito CreaCartella(const QString& percorso)
 {
     if (percorso.isEmpty() || !QDir().mkpath(RisolviPercorso(percorso)))
         return Errore(TraduciFormato("Impossibile creare la cartella %s", percorso));
+    return {};
+}
+
+Esito SincronizzaCartella(const QString& percorso)
+{
+    const int descrittore =
+        open(QFile::encodeName(RisolviPercorso(percorso)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool fatto = descrittore >= 0 && fsync(descrittore) == 0;
+    const int errore = errno;
+    if (descrittore >= 0)
+        close(descrittore);
+    if (!fatto)
+        return Errore(TraduciFormato("Impossibile scrivere su disco la cartella %s: %s", percorso,
+                                     QString::fromLocal8Bit(std::strerror(errore))));
     return {};
 }
 

@@ -57,5 +57,7 @@ Esito SpostaFile(const QString& origine, const QString& destinazione);
 Esito EliminaFile(const QString& percorso);
 /// Makes the folder and those above it, where they are missing.
 Esito CreaCartella(const QString& percorso);
+/// Makes sure on disk that the folder holds the names it holds now, as renames and new files left them.
+Esito SincronizzaCartella(const QString& percorso);
 
 } // namespace korvine

@@ -2,6 +2,7 @@
 
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
+#include "cad/core/ProgrammiProduttore.h"
 #include "platform/Archivi.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
@@ -26,10 +27,7 @@ QString CartellaDorlith()
 
 Processo Dorlith()
 {
-    const QString programma = CartellaDorlith() + "Dorlith";
-    return {.Programma = EsisteFile(programma + ".exe") ? programma + ".exe" : programma,
-            .Argomenti = {LeggiSegreto("CodiceRivenditore").value_or(QString())},
-            .Cartella = Programma.CartellaProgramma};
+    return ProgrammaDelProduttore("Dorlith", {LeggiSegreto("CodiceRivenditore").value_or(QString())});
 }
 
 /// The package is deleted only once the table is safely out of it.
@@ -54,20 +52,22 @@ void SegnalaSeFallito(const Esito& esito)
 
 } // namespace
 
-void MostraAccessoRivenditore()
+bool MostraAccessoRivenditore()
 {
+    // Without the program the dealer's table stays packed, and the user may choose another way in.
+    if (!VerificaProgrammaInstallato("Dorlith", Dorlith()))
+        return false;
     if (const Esito estratta = EstraiTabella(); !estratta)
         MostraErrore(TraduciFormato("Impossibile estrarre il file %s:\n%s", NomePacchetto, estratta.Motivo()));
     const auto eseguito = EseguiProcesso(Dorlith(), AttesaMassima);
     SegnalaSeFallito(EliminaFile(CartellaDorlith() + NomeTabella));
     SegnalaSeFallito(eseguito);
+    return true;
 }
 
 void AvviaDorlith()
 {
-    // Dorlith is the maker's and not supplied: a user who chose the item is told why nothing opens.
-    if (const auto avviato = AvviaProcesso(Dorlith()); !avviato)
-        MostraErrore(avviato.Motivo());
+    AvviaProgrammaDelProduttore("Dorlith", Dorlith());
 }
 
 } // namespace korvine

@@ -3,8 +3,9 @@
 
 namespace korvine {
 
-/// Unpacks the dealer's table, runs Dorlith to its end, and deletes the table.
-void MostraAccessoRivenditore();
+/// Unpacks the dealer's table, runs Dorlith to its end, and deletes the table. False when Dorlith is not installed,
+/// which the user has been told.
+bool MostraAccessoRivenditore();
 
 /// Starts Dorlith beside the main window, if it is installed.
 void AvviaDorlith();

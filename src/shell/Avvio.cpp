@@ -15,6 +15,7 @@
 #include "farm/jobs/MosaicoLavoro.h"
 #include "farm/jobs/SceltaLavoro.h"
 #include "farm/server/Aggiornamento.h"
+#include "farm/server/Trasloco.h"
 #include "farm/server/ui/FinTelecontrollo.h"
 #include "platform/Conversioni.h"
 #include "platform/Percorsi.h"
@@ -63,13 +64,16 @@ void ImpostaTitolo()
 /// Asks how to start, and runs the modes that have a window of their own. True for the desktop program.
 bool ScegliModoAvvio()
 {
-    const ModoAvvio modo = MostraSceltaAvvio(ModoAvvio{IniProgramma().LeggiIntero("General", "AvvioMode")});
-    IniProgramma().ScriviIntero("General", "AvvioMode", static_cast<int>(modo));
-    if (modo == ModoAvvio::Rivenditore)
-        MostraAccessoRivenditore();
-    else if (modo == ModoAvvio::Utente)
-        MostraTelecontrollo();
-    return modo == ModoAvvio::Desktop;
+    for (;;) {
+        const ModoAvvio modo = MostraSceltaAvvio(ModoAvvio{IniProgramma().LeggiIntero("General", "AvvioMode")});
+        IniProgramma().ScriviIntero("General", "AvvioMode", static_cast<int>(modo));
+        // Without the dealer's program the chooser comes back, rather than the program ending with nothing done.
+        if (modo == ModoAvvio::Rivenditore && !MostraAccessoRivenditore())
+            continue;
+        if (modo == ModoAvvio::Utente)
+            MostraTelecontrollo();
+        return modo == ModoAvvio::Desktop;
+    }
 }
 
 void MostraVersioneSeRichiesta(const QStringList& argomenti)
@@ -121,9 +125,13 @@ void MostraTuttoIlDisegno(TFinPrincipale& finestra)
 
 std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
 {
+    // Before anything reads the program folder: an update that a kill cut short is finished or undone.
+    const Esito ripreso = RiprendiTrasloco(opzioni.Cartella);
     ImpostaCartellaProgramma(opzioni.Cartella);
     ApplicaTema();
     ScegliLingua();
+    if (!ripreso)
+        MostraErrore(ripreso.Motivo());
     if (!VerificaIniProgramma())
         return nullptr;
     ImpostaTitolo();

@@ -93,7 +93,8 @@ protected:
         cartella.Scrivi("cd/Inst.lan",
                         "<record>\n<code>StrDataFolderNotAllowed</code>\n<origin>no</origin>\n</record>\n"
                         "<record>\n<code>StrFileNotFound</code>\n<origin>manca %s in %s</origin>\n</record>\n"
-                        "<record>\n<code>StrMoveDataFolder</code>\n<origin>%s in %s?</origin>\n</record>");
+                        "<record>\n<code>StrMoveDataFolder</code>\n<origin>%s in %s?</origin>\n</record>\n"
+                        "<record>\n<code>StrMoveOtherFolder</code>\n<origin>%s altrui in %s?</origin>\n</record>");
         cartella.Scrivi("cd/KORVINEPC/List.lst", "[GENERAL]\nDir#=3\nDir1=A,,%1\\,,,0\nDir2=A,,%1\\Altro\\,,Z,0\n"
                                                  "Dir3=B,,%2\\Sub\\,,,0\n[A]\nMax#=20\n" +
                                                      file);
@@ -179,6 +180,30 @@ TEST_F(Kitbara, ANewInstallationBesideAnotherLeavesItsJobsAloneOnNo)
     EXPECT_EQ(DestinazioneIn(cartella.Percorso("casa mia/Vexil/Korvine2")).PercorsoDati, dati);
 }
 
+TEST_F(Kitbara, ANewInstallationAsksBeforeMovingTheUsersOwnFolderAndLeavesItAloneOnNo)
+{
+    PreparaSupporto();
+    const QString documenti = cartella.Percorso("casa mia/Documenti");
+    cartella.Scrivi("casa mia/Documenti/lettera.odt", "cara");
+    QString domanda;
+    const auto scelta = [&](const Operatore& pagina) {
+        EXPECT_TRUE(pagina.Premi("Btn_SfogliaDirData"));
+        EXPECT_EQ(pagina.Trova<QLineEdit>("TE_DirDati")->text(), documenti);
+        Avanti(pagina);
+    };
+    const auto no = [&](const Operatore& pagina) {
+        domanda = pagina.Testi();
+        EXPECT_TRUE(pagina.Premi("No"));
+    };
+    Percorri(
+        {scelta, [&](const Operatore& cerca) { EXPECT_TRUE(cerca.ScegliPercorso(documenti)); }, Copia(no), Copia(no)});
+    EXPECT_TRUE(domanda.contains("holds no job archive") && domanda.contains(documenti + '\n') &&
+                domanda.contains(documenti + "_old1\n"))
+        << domanda.toStdString();
+    EXPECT_THAT(QDir(documenti).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), ElementsAre("lettera.odt"));
+    EXPECT_FALSE(QFileInfo::exists(documenti + "_old1"));
+}
+
 TEST_F(Kitbara, PrintsTheAgreement)
 {
     cartella.Scrivi("cd/Inst.lan", "");
@@ -261,12 +286,43 @@ TEST_F(Kitbara, ANewInstallationPutsOldJobsAsideButNeverAFolderThatMatters)
                                  "0\xA7\nC3=Altro\xA7"
                                  "2\xA7"
                                  "0\xA7\n");
-    EXPECT_THAT(InstallaLista("", {cartella.Percorso("p"), cartella.Percorso("d")}), IsEmpty());
+    // A folder that holds anything, jobs or not, moves only when the user says so.
+    QStringList chieste;
+    const DialogoInstallazione dialogo{.Conferma = [&](const QString& domanda) {
+        chieste << domanda;
+        return true;
+    }};
+    EXPECT_THAT(InstallaLista("", {cartella.Percorso("p"), cartella.Percorso("d")}, dialogo), IsEmpty());
+    EXPECT_THAT(chieste, ElementsAre(cartella.Percorso("d") + " altrui in " + cartella.Percorso("d") + "_old2?"));
     EXPECT_EQ(cartella.Leggi("d_old2/lavoro"), "mio");
     EXPECT_EQ(DestinazioneIn(cartella.Percorso("p")).PercorsoDati, cartella.Percorso("d"));
     const FileIni cad(cartella.Percorso("p/CAD.INI"));
     EXPECT_EQ(cad.LeggiTesto("Compatibilita", "C2"), "Autocad§2§1§");
     EXPECT_EQ(cad.LeggiTesto("Compatibilita", "C3"), "Altro§2§0§");
+}
+
+TEST_F(Kitbara, ANewInstallationLeavesAFolderOfTheUsersOwnAloneOnNo)
+{
+    // The user's documents, browsed to as the job folder: no job archive, a hidden file.
+    cartella.Scrivi("cd/KORVINEPC/f", "esempio");
+    const QString dati = cartella.Percorso("Documenti");
+    cartella.Scrivi("Documenti/.nascosto", "mio");
+    QStringList chieste;
+    const DialogoInstallazione dialogo{.Conferma = [&](const QString& domanda) {
+        chieste << domanda;
+        return false;
+    }};
+    EXPECT_THAT(InstallaLista("[B]\nMax#=1\nFile1=f,ESEMPIO1.krw,1\n", {cartella.Percorso("p"), dati}, dialogo),
+                IsEmpty());
+    EXPECT_THAT(chieste, ElementsAre(dati + " altrui in " + dati + "_old1?"));
+    EXPECT_THAT(QDir(dati).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), ElementsAre(".nascosto"));
+    EXPECT_FALSE(QFileInfo::exists(dati + "_old1"));
+
+    // An empty folder is no one's: it is put aside without a question, as before.
+    QDir(dati).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(dati));
+    EXPECT_THAT(InstallaLista("[B]\nMax#=1\nFile1=f,ESEMPIO1.krw,1\n", {cartella.Percorso("p"), dati}), IsEmpty());
+    EXPECT_EQ(cartella.Leggi("Documenti/Sub/ESEMPIO1.krw"), "esempio");
 }
 
 TEST_F(Kitbara, ANewInstallationMovesAFolderWithJobsOnlyIfTheUserAgrees)

@@ -65,6 +65,20 @@ TEST_F(Avvio, DealerAccessUnpacksTheTableForDorlithAlone)
     EXPECT_EQ(utente.Finestre.size(), 1);
 }
 
+TEST_F(Avvio, WithoutDorlithTheDealerAccessSaysSoAndTheChooserComesBack)
+{
+    const QString pacchetto = cartella.Scrivi("Dorlith/KR14CLI.vxz", "the dealer's table");
+    const RisposteModali risposte{[](const Operatore& presentazione) { presentazione.Tasto(Qt::Key_Escape); },
+                                  [](const Operatore& scelta) { EXPECT_TRUE(scelta.Premi("Button3")); },
+                                  [](const Operatore& scelta) { EXPECT_TRUE(scelta.Premi("KORVINE PC DESKTOP")); }};
+    finestra = AvviaProgramma({.Cartella = cartella.Percorso()});
+    ASSERT_TRUE(finestra);
+    ASSERT_EQ(utente.Finestre.size(), 1);
+    EXPECT_EQ(utente.Finestre[0],
+              "Il programma Dorlith non è installato: manca il file " + cartella.Percorso("Dorlith/Dorlith"));
+    EXPECT_EQ(cartella.Leggi("Dorlith/KR14CLI.vxz"), "the dealer's table");
+}
+
 TEST_F(Avvio, AutomaticSaveFollowsTheSettings)
 {
     SalvataggioAutomatico salvataggio(nullptr, [] {});

@@ -26,6 +26,8 @@ struct Caso {
     std::function<void(const QString& cartella)> Carica = [](const QString&) {};
     /// The write itself; true when the program would tell the user that it is done.
     std::function<bool(const QString& cartella)> Scrivi;
+    /// What the next start does before anything else, once the write was cut short; why it failed, if it did.
+    std::function<QString(const QString& cartella)> Riprendi = [](const QString&) { return QString(); };
     /// What the folder holds now.
     std::function<Impronta(const QString& cartella)> Leggi;
     /// The other files that the write replaces, each of which must be old or new on its own.

@@ -13,6 +13,7 @@
 #include "farm/server/AccessoTelecontrollo.h"
 #include "farm/server/Aggiornamento.h"
 #include "farm/server/FileAllarmi.h"
+#include "farm/server/Trasloco.h"
 #include "platform/CodificaStringa.h"
 #include "platform/File.h"
 #include "platform/FileIni.h"
@@ -255,6 +256,7 @@ const Casi casi{
     {.Nome = "update",
      .Prepara = PreparaAggiornamento,
      .Scrivi = [](const QString&) { return bool(InstallaAggiornamento(RichiestaProva())); },
+     .Riprendi = [](const QString& cartella) { return RiprendiTrasloco(cartella + "programma/").Motivo(); },
      .Leggi = LeggiRegistroAggiornamento,
      .Altri =
          [](const QString& cartella) {

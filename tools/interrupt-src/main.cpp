@@ -1,7 +1,8 @@
 // interrupt [CASE...] [--trials N]: for each case, N trials in which a child process writes and is either killed at
 // a random moment or given a file-size limit at a random size, up to twice the largest file that the write makes.
-// After each the files must be the old ones or the new ones (for tables appended to in place: readable, with every old
-// record), and a write reported as done must have left the new ones. `interrupt --child CASE FOLDER` is that child, and
+// After each, and after what the next start does first, the files must be the old ones or the new ones (for tables
+// appended to in place: readable, with every old record), and a write reported as done must have left the new ones.
+// `interrupt --child CASE FOLDER` is that child, and
 // `--prepare CASE FOLDER` lays out its folder.
 #include "Casi.h"
 #include "common/Avvio.h"
@@ -182,9 +183,11 @@ int Genitore(const QStringList& nomi, int prove)
             const qint64 ritardo = std::uniform_int_distribution<qint64>(0, pieno.Micro * 3 / 2)(caso);
             const qint64 limite = std::uniform_int_distribution<qint64>(0, dimensione)(caso);
             const Esito esito = Esegui(programma, nome, cartella, guasto, ritardo, limite);
+            const QString ripreso = scelto.Riprendi(cartella);
             ++(guasto == Guasto::Uccisione ? uccisi : limitati);
             ++(esito.Fatto ? fatti : falliti);
-            QString motivo = Giudica(scelto, scelto.Leggi(cartella), vecchia, nuova, esito.Fatto);
+            QString motivo = ripreso.isEmpty() ? Giudica(scelto, scelto.Leggi(cartella), vecchia, nuova, esito.Fatto)
+                                               : "the next start failed: " + ripreso;
             const std::vector<Impronta> altri = scelto.Altri(cartella);
             for (std::size_t i = 0; motivo.isEmpty() && i < altri.size(); ++i)
                 if (const QString diverso = Giudica(scelto, altri[i], altriVecchi[i], altriNuovi[i], esito.Fatto);

@@ -2,6 +2,7 @@
 
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
+#include "cad/core/ProgrammiProduttore.h"
 #include "cad/drawingfiles/ui/FinConvertiDwg.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
@@ -63,6 +64,11 @@ QString FileTemporaneo(const QString& nome)
     return QFileInfo(RisolviPercorso(Programma.CartellaTmp + nome)).absoluteFilePath();
 }
 
+QString Convertitore()
+{
+    return Programma.CartellaSupport + "vxDwg";
+}
+
 /// Gives the temporary DXF, if this very run made one.
 Risultato<QString> EseguiConvertitore(const QString& sorgente, const OpzioniDwg& opzioni)
 {
@@ -73,7 +79,7 @@ Risultato<QString> EseguiConvertitore(const QString& sorgente, const OpzioniDwg&
             return Errore(passo.Motivo());
 
     const Clessidra clessidra;
-    const Processo convertitore{Programma.CartellaSupport + "vxDwg", QStringList{dwg, dxf} + Interruttori(opzioni),
+    const Processo convertitore{Convertitore(), QStringList{dwg, dxf} + Interruttori(opzioni),
                                 Programma.CartellaSupport};
     const Risultato<int> uscita = SorvegliaProcesso(convertitore, std::chrono::seconds(opzioni.Attesa), [] {
         return PremutoF10() &&
@@ -106,6 +112,8 @@ void SegnalaErrore(const QString& dxf, const QString& sorgente, const Esito& esi
 
 std::optional<QString> ConvertiDwg(const QString& file)
 {
+    if (!VerificaProgrammaInstallato("vxDwg", {.Programma = Convertitore()}))
+        return std::nullopt;
     OpzioniDwg opzioni = LeggiOpzioni();
     if (!ChiediOpzioniDwg(opzioni))
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
+#include "cad/core/ProgrammiProduttore.h"
 #include "cad/raster/Immagini.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/ContornoLavoro.h"
@@ -28,7 +29,7 @@ using namespace std::chrono_literals;
 
 QString ProgrammaVisore()
 {
-    return Programma.CartellaProgramma + "Tundrel/Tundrel";
+    return ProgrammaDelProduttore("Tundrel").Programma;
 }
 
 std::optional<FusoUTM> FusoPerIlVisore()
@@ -164,7 +165,7 @@ bool PosaImmagineMappa(const FileIni& risposte, const FusoUTM& fuso)
 
 void ApriVisoreMappe()
 {
-    if (!EsisteFile(ProgrammaVisore()))
+    if (!VerificaProgrammaInstallato("Tundrel", {.Programma = ProgrammaVisore()}))
         return;
     auto punti = PuntiDelLavoro().Leggi();
     if (!RiuscitoOAvvisa(punti))

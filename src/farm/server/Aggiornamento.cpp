@@ -4,6 +4,7 @@
 #include "cad/core/Programma.h"
 #include "farm/jobs/NomiServer.h"
 #include "farm/jobs/imports/ServerGuida.h"
+#include "farm/server/Trasloco.h"
 #include "farm/server/ui/FinAggiornamento.h"
 #include "platform/Archivi.h"
 #include "platform/Conversioni.h"
@@ -170,77 +171,6 @@ Esito Estrai(const RichiestaAggiornamento& richiesta, const QString& archivio, c
     return {};
 }
 
-/// Moves files into the program folder, and puts back all that it did when a later step fails. What a new file
-/// replaces waits in a reserve folder until the end.
-class Trasloco {
-public:
-    Trasloco(QString cartellaProgramma, QString riserva)
-        : m_programma(std::move(cartellaProgramma)), m_riserva(std::move(riserva))
-    {
-    }
-    Trasloco(const Trasloco&) = delete;
-    ~Trasloco()
-    {
-        if (!m_concluso)
-            Disfa();
-    }
-
-    /// A file that stands where a folder must go gives way to it; a folder where a file must go makes it fail.
-    Esito Sposta(const QString& origine, const QString& percorso)
-    {
-        QString cartella;
-        for (const QString& parte : percorso.split(u'/').mid(0, percorso.count(u'/'))) {
-            cartella += parte;
-            if (QFileInfo(m_programma + cartella).isFile())
-                if (const Esito messo = Muovi(m_programma + cartella, m_riserva + cartella); !messo)
-                    return messo;
-            if (!QFileInfo::exists(m_programma + cartella)) {
-                if (const Esito creata = CreaCartella(m_programma + cartella); !creata)
-                    return creata;
-                m_fatti.push_back({.Destinazione = m_programma + cartella});
-            }
-            cartella += u'/';
-        }
-        if (QFileInfo(m_programma + percorso).isFile())
-            if (const Esito messo = Muovi(m_programma + percorso, m_riserva + percorso); !messo)
-                return messo;
-        return Muovi(origine, m_programma + percorso);
-    }
-
-    void Concludi() { m_concluso = true; }
-
-private:
-    /// A folder made has no origin.
-    struct Fatto {
-        QString Origine;
-        QString Destinazione;
-    };
-
-    Esito Muovi(const QString& origine, const QString& destinazione)
-    {
-        if (const Esito cartella = CreaCartella(CartellaDelFile(destinazione)); !cartella)
-            return cartella;
-        if (const Esito spostato = SpostaFile(origine, destinazione); !spostato)
-            return spostato;
-        m_fatti.push_back({origine, destinazione});
-        return {};
-    }
-
-    void Disfa()
-    {
-        for (const Fatto& fatto : std::views::reverse(m_fatti))
-            if (fatto.Origine.isEmpty())
-                QDir().rmdir(fatto.Destinazione);
-            else
-                std::ignore = SpostaFile(fatto.Destinazione, fatto.Origine);
-    }
-
-    QString m_programma;
-    QString m_riserva;
-    std::vector<Fatto> m_fatti;
-    bool m_concluso = false;
-};
-
 Esito Installa(const RichiestaAggiornamento& richiesta)
 {
     if (const Esito verificati = VerificaScaricati(richiesta); !verificati)
@@ -253,19 +183,22 @@ Esito Installa(const RichiestaAggiornamento& richiesta)
         if (const Esito estratto = Estrai(richiesta, archivio, programma); !estratto)
             return estratto;
 
-    Trasloco trasloco(richiesta.CartellaProgramma, richiesta.CartellaTemporanea + "Riserva/");
+    // Only now that the update is verified may the old packages go: aside, until every new file is in place.
+    Trasloco trasloco(richiesta.CartellaProgramma, richiesta.CartellaTemporanea + "Riserva/",
+                      richiesta.CartellaTemporanea);
+    for (const QString& vecchio : {richiesta.FilePacchetto(), richiesta.FileAggiornatore()})
+        trasloco.Ritira(vecchio);
     for (const QString& file : FileSotto(CartellaScaricati(richiesta)))
         if (file != richiesta.FilePacchetto() && file != richiesta.FileAggiornatore())
-            if (const Esito spostato = trasloco.Sposta(CartellaScaricati(richiesta) + file, file); !spostato)
-                return spostato;
+            if (const Esito previsto = trasloco.Prevedi(CartellaScaricati(richiesta) + file, file); !previsto)
+                return previsto;
     for (const QString& file : FileSotto(CartellaEstratti(richiesta)))
-        if (const Esito spostato = trasloco.Sposta(CartellaEstratti(richiesta) + file, file); !spostato)
-            return spostato;
-    FileIni ini(richiesta.CartellaProgramma + NomeFileIniProgramma);
-    if (!ini.ScriviTesto("General", "AGG", richiesta.CartellaProgramma + richiesta.ProgrammaPacchetto()))
-        return ini.Stato();
-    trasloco.Concludi();
-    return {};
+        if (const Esito previsto = trasloco.Prevedi(CartellaEstratti(richiesta) + file, file); !previsto)
+            return previsto;
+    return trasloco.Esegui({.FileIni = richiesta.CartellaProgramma + NomeFileIniProgramma,
+                            .Sezione = "General",
+                            .Chiave = "AGG",
+                            .Valore = richiesta.CartellaProgramma + richiesta.ProgrammaPacchetto()});
 }
 
 QByteArray ChiavePubblicaAggiornamenti()
@@ -359,13 +292,11 @@ Esito ScaricaInstallaAggiornamento(const RichiestaAggiornamento& richiesta, cons
         return Errore("Manca la cartella temporanea dell'aggiornamento");
     if (richiesta.Pacchetto.isEmpty() || richiesta.NomeAggiornatore.isEmpty())
         return Errore("Manca il pacchetto dell'aggiornamento");
-    const QStringList vecchi{richiesta.FilePacchetto(), richiesta.FileAggiornatore(), richiesta.ProgrammaPacchetto(),
-                             richiesta.ProgrammaAggiornatore()};
-    for (const QString& nome : vecchi)
+    const QStringList nomi{richiesta.FilePacchetto(), richiesta.FileAggiornatore(), richiesta.ProgrammaPacchetto(),
+                           richiesta.ProgrammaAggiornatore()};
+    for (const QString& nome : nomi)
         if (!NomeServerSicuro(nome))
             return Errore(TraduciFormato("Nome di file non valido: %s", nome));
-    for (const QString& nome : vecchi)
-        std::ignore = EliminaFile(richiesta.CartellaProgramma + nome);
     QDir(richiesta.CartellaTemporanea).removeRecursively();
     if (const Esito creata = CreaCartella(CartellaScaricati(richiesta)); !creata)
         return creata;

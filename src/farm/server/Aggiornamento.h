@@ -15,7 +15,8 @@
 // installed. Everything is downloaded into a staging folder, the signed list first: once its signature holds, only the
 // files that it lists come down, each capped by its size. Only when every file downloaded is listed with its digest
 // and every file listed was downloaded are the archives unpacked there and the files moved into the program folder,
-// all of them or, when one move fails, none. The archives themselves never reach it.
+// all of them or, when one move fails, none (`Trasloco.h`: a move that a kill cuts short is finished or undone at the
+// next start). Old packages of the same names leave the program folder only then. The archives never reach it.
 #pragma once
 
 #include "farm/jobs/AggiornamentoServer.h"

@@ -135,6 +135,7 @@ TEST_F(Aggiornamenti, ASignedUpdateReachesTheProgramFolderAndStartsTheUpdater)
 {
     Pubblica({"dimensioni"});
     ASSERT_TRUE(ScriviFile(Programma.CartellaProgramma + "AggiornaKorvinePC.exe", "vecchio"));
+    ASSERT_TRUE(ScriviFile(Programma.CartellaProgramma + "LastKorvinePC_400_78.zip", "vecchio"));
     ASSERT_TRUE(ScriviFile(Programma.CartellaProgramma + "Doc", "un file dove va una cartella"));
     utente.Risposte = {Risposta::Si};
     ASSERT_TRUE(VerificaAggiornamenti(Aggiornamento, "4.00", "77"));
@@ -144,8 +145,8 @@ TEST_F(Aggiornamenti, ASignedUpdateReachesTheProgramFolderAndStartsTheUpdater)
     EXPECT_EQ(*LeggiFile(programma + "LastKorvinePC_400_78.exe"), "#!/bin/sh\necho nuova\n");
     EXPECT_TRUE(QFileInfo(programma + "AggiornaKorvinePC.exe").isExecutable());
     EXPECT_EQ(LeggiFile(programma + "Doc/manuale.pdf")->size(), 1600);
-    for (const char* assente :
-         {"LastKorvinePC_400_78.zip", "AggiornaKorvinePC.zip", "AggiornaKorvinePC.lst", "Tmp/Aggiornamento"})
+    for (const char* assente : {"LastKorvinePC_400_78.zip", "AggiornaKorvinePC.zip", "AggiornaKorvinePC.lst",
+                                "Tmp/Aggiornamento", "Trasloco.lst"})
         EXPECT_FALSE(QFileInfo::exists(programma + assente)) << assente;
     EXPECT_EQ(IniProgramma().LeggiTesto("General", "AGG"), programma + "LastKorvinePC_400_78.exe");
     for (int attese = 0; attese < 100 && !EsisteFile(programma + "avviato"); ++attese)
@@ -155,6 +156,10 @@ TEST_F(Aggiornamenti, ASignedUpdateReachesTheProgramFolderAndStartsTheUpdater)
 
 TEST_F(Aggiornamenti, AnyByteThatIsNotSignedLeavesTheProgramFolderUntouched)
 {
+    // The packages of an earlier update stay until a new one is verified.
+    for (const char* vecchio :
+         {"LastKorvinePC_400_78.zip", "LastKorvinePC_400_78.exe", "AggiornaKorvinePC.zip", "AggiornaKorvinePC.exe"})
+        ASSERT_TRUE(ScriviFile(Programma.CartellaProgramma + vecchio, "vecchio"));
     const std::map<QString, QByteArray> prima = Contenuto(Programma.CartellaProgramma);
     for (const QStringList& ordini :
          {QStringList{"cambia:LastKorvinePC_400_78.zip"}, QStringList{"cambia:AggiornaKorvinePC.zip"},

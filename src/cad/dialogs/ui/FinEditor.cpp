@@ -4,6 +4,7 @@
 #include "cad/core/Programma.h"
 #include "cad/dialogs/ui/BarraFormato.h"
 #include "cad/dialogs/ui/Righello.h"
+#include "cad/dialogs/ui/StampaEditor.h"
 #include "cad/widgets/Dialogo.h"
 #include "cad/widgets/FinFile.h"
 #include "platform/Codifica.h"
@@ -13,8 +14,6 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStatusBar>
 #include <QTextEdit>
 
@@ -152,7 +151,7 @@ void TFinEditor::Aggiorna()
     m_pannelli[0]->setText(TestoPosizione());
     m_pannelli[1]->setText(TraduciPerModulo(m_testo->document()->isModified() ? "Modificato" : "Non Modificato"));
     m_pannelli[2]->setText(TraduciPerModulo(m_testo->isReadOnly() ? "Solo visione" : "Editabile"));
-    m_pannelli[3]->setText(m_nomeFile.isEmpty() ? TraduciPerModulo("Nuovo").toLower() : m_nomeFile.toLower());
+    m_pannelli[3]->setText(m_nomeFile.isEmpty() ? TraduciPerModulo("Nuovo").toLower() : m_nomeFile);
     m_barraFormato->setEnabled(!m_testo->isReadOnly());
     for (const auto& [azione, attiva] : m_condizionate)
         azione->setEnabled(attiva());
@@ -279,18 +278,7 @@ bool TFinEditor::SalvaCome()
 
 void TFinEditor::Stampa()
 {
-    QPrinter stampante(QPrinter::HighResolution);
-    stampante.setDocName(NomeDelFile(NomeDocumento()));
-    QPrintDialog scelta(&stampante, this);
-    if (EseguiModale(scelta) != Accepted)
-        return;
-    // A document without a page size is wrapped to the paper and gets margins.
-    const std::unique_ptr<QTextDocument> copia(m_testo->document()->clone());
-    copia->setPageSize({});
-    copia->setDefaultTextOption({});
-    copia->print(&stampante);
-    if (stampante.printerState() == QPrinter::Error)
-        MostraErrore(TraduciStringa("Errore durante la stampa"));
+    StampaDocumentoEditor(*m_testo->document(), NomeDocumento());
 }
 
 } // namespace korvine

@@ -2,6 +2,7 @@
 
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
+#include "cad/core/ProgrammiProduttore.h"
 #include "cad/dialogs/EditorTesto.h"
 #include "cad/printing/EsportaReport.h"
 #include "cad/printing/ReportTesto.h"
@@ -125,19 +126,14 @@ void EsportaLavoriInExcel(const Tabella& archivio, const std::vector<SchedaLavor
 
 void EsportaIndustria40(const std::vector<SchedaLavoro>& lavori)
 {
-    RiuscitoOAvvisa(Tenta([&] {
-        QStringList righe;
-        std::ranges::transform(lavori, std::back_inserter(righe), RigaIndustria40);
-        Esigi(ScriviRighe(FileEsportazione(), righe));
-
-        Processo visore{.Programma = Programma.CartellaProgramma + "Yarrowin/Yarrowin",
-                        .Argomenti = {QString::number(lavori.size())}};
-        if (!lavori.empty())
-            visore.Argomenti << "start";
-        if (!EsisteFile(visore.Programma))
-            throw Errore(MotivoApertura(EsitoApertura::FileMancante) + u'\n' + visore.Programma);
-        Esigi(AvviaProcesso(visore));
-    }));
+    QStringList righe;
+    std::ranges::transform(lavori, std::back_inserter(righe), RigaIndustria40);
+    if (!RiuscitoOAvvisa(ScriviRighe(FileEsportazione(), righe)))
+        return;
+    QStringList argomenti{QString::number(lavori.size())};
+    if (!lavori.empty())
+        argomenti << "start";
+    AvviaProgrammaDelProduttore("Yarrowin", ProgrammaDelProduttore("Yarrowin", argomenti));
 }
 
 } // namespace korvine

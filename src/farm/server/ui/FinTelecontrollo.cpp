@@ -2,6 +2,7 @@
 
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
+#include "cad/core/ProgrammiProduttore.h"
 #include "cad/widgets/Dialogo.h"
 #include "cad/widgets/Didascalia.h"
 #include "cad/widgets/Tema.h"
@@ -63,14 +64,6 @@ QLabel* Figura(const QString& nome, const QString& icona, QSize lato)
 }
 
 /// A program of the maker's, in the folder of its name inside the program folder.
-Processo ProgrammaDelProduttore(const QString& nome, QStringList argomenti = {})
-{
-    const QString programma = Programma.CartellaProgramma + nome + u'/' + nome;
-    return {.Programma = EsisteFile(programma + ".exe") ? programma + ".exe" : programma,
-            .Argomenti = std::move(argomenti),
-            .Cartella = Programma.CartellaProgramma};
-}
-
 class TFinTelecontrollo : public QDialog {
 public:
     TFinTelecontrollo() : QDialog(FinestraInPrimoPiano()), m_sessione(SessioneTelecontrollo::Corrente())
@@ -392,8 +385,10 @@ private:
 
     void IMGPosClick()
     {
-        if (LatitudineMacchina != 0 && LongitudineMacchina != 0)
-            Avvia(ProgrammaDelProduttore("Hobrisk"));
+        // The position shows here in any case; the maker's map of it only where that program is installed.
+        if (const Processo mappa = ProgrammaDelProduttore("Hobrisk");
+            LatitudineMacchina != 0 && LongitudineMacchina != 0 && EsisteFile(mappa.Programma))
+            AvviaProgrammaDelProduttore("Hobrisk", mappa);
     }
 
     void IMGSettOreClick()
@@ -402,18 +397,12 @@ private:
         if (TerminaProcesso(ore.Programma) > 0)
             QThread::msleep(500);
         else
-            Avvia(ore);
+            AvviaProgrammaDelProduttore("Calvisk", ore);
     }
 
-    void IMGSettLogClick() { Avvia(ProgrammaDelProduttore("Yarrowin", {m_sessione.UtenteTelecontrollo})); }
-
-    /// Without the program nothing happens, as with the maker's other programs.
-    static void Avvia(const Processo& processo)
+    void IMGSettLogClick()
     {
-        if (!EsisteFile(processo.Programma))
-            return;
-        if (const Risultato<qint64> avviato = AvviaProcesso(processo); !avviato)
-            MostraErrore(avviato.Motivo());
+        AvviaProgrammaDelProduttore("Yarrowin", ProgrammaDelProduttore("Yarrowin", {m_sessione.UtenteTelecontrollo}));
     }
 
     void Alterna(QWidget& pannello)
