@@ -29,9 +29,10 @@ Esito VerificaCaratteri(const QString& nome)
     const auto visibile = [](QStringView testo) {
         QString mostrato;
         for (const QChar carattere : testo)
-            mostrato += carattere.isPrint() && !HaCaratteriNascosti(QStringView(&carattere, 1))
-                            ? QString(carattere)
-                            : QStringLiteral("U+") + QString::number(carattere.unicode(), 16).toUpper().rightJustified(4, u'0');
+            mostrato +=
+                carattere.isPrint() && !HaCaratteriNascosti(QStringView(&carattere, 1))
+                    ? QString(carattere)
+                    : QStringLiteral("U+") + QString::number(carattere.unicode(), 16).toUpper().rightJustified(4, u'0');
         return mostrato;
     };
     for (const QChar carattere : vietati)
@@ -110,6 +111,14 @@ QString FileLavoro(FileDi tipo, const QString& lavoro, const QString& cartella)
 QString FileArchivioLavori(const QString& cartella)
 {
     return CartellaOLavori(cartella) + NomeArchivioLavori;
+}
+
+Esito ControllaFileDelLavoro(const QString& base)
+{
+    for (const FileDi tipo : FileDelLavoro)
+        if (const Esito normale = VerificaFileNormale(base + EstensioneDi(tipo)); !normale)
+            return normale;
+    return VerificaFileNormale(base + EstensioneDi(FileDi::Scheda));
 }
 
 QString NormalizzaNomeLavoro(const QString& nome)
