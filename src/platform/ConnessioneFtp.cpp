@@ -1,6 +1,7 @@
 #include "platform/ConnessioneFtp.h"
 
 #include "platform/Codifica.h"
+#include "platform/EventiInAttesa.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "platform/Tentativi.h"
@@ -132,7 +133,7 @@ private:
     static int Avanzamento(void* richiesta, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     {
         if (qApp && QThread::currentThread() == qApp->thread())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            ElaboraEventiInAttesa();
         return static_cast<Richiesta*>(richiesta)->m_arresto.stop_requested() ? 1 : 0;
     }
 

@@ -31,8 +31,8 @@ struct LimitiScarico {
 };
 
 /// Remote paths use "/". An object serves one thread at a time; on the main thread, windows keep painting while it
-/// waits, but take no input. A stop asked through `arresto` ends the operation in course within a second, and every
-/// later one at once.
+/// waits, but take no input (`ElaboraEventiInAttesa`). A stop asked through `arresto` ends the operation in course
+/// within a second, and every later one at once.
 class TConnServer {
 public:
     explicit TConnServer(ProfiloServer profilo, std::stop_token arresto = {});

@@ -8,11 +8,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QSysInfo>
 #include <QtEndian>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,10 +28,55 @@ namespace {
 
 constexpr qint64 BloccoDiCopia = 1 << 20;
 
-/// QSaveFile takes a write that a full disk cut short for a success, and would commit the truncated file.
-class FileSostitutivo : public QSaveFile {
+/// A file written beside its target under a name of its own, and renamed over the target's name once it is whole:
+/// the rename replaces whatever had the name, a link too, and never writes through one. Unlike QSaveFile, which
+/// writes to a link's target, and takes a write that a full disk cut short for a success.
+class FileSostitutivo : public QFile {
 public:
-    using QSaveFile::QSaveFile;
+    explicit FileSostitutivo(const QString& destinazione) : m_destinazione(destinazione) {}
+    ~FileSostitutivo() override
+    {
+        close();
+        if (!m_provvisorio.isEmpty())
+            unlink(m_provvisorio.constData());
+    }
+
+    /// Creates the new file, with the permissions of the regular file that it replaces, or the usual ones.
+    bool Apri()
+    {
+        const QByteArray destinazione = QFile::encodeName(m_destinazione);
+        int descrittore = -1;
+        for (int prova = 0; descrittore < 0 && prova < 100; ++prova) {
+            m_provvisorio = destinazione + Format(".%s~", QRandomGenerator::global()->generate()).toLatin1();
+            descrittore = ::open(m_provvisorio.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (descrittore < 0 && errno != EEXIST)
+                break;
+        }
+        if (descrittore < 0) {
+            m_provvisorio.clear();
+            setErrorString(qt_error_string(errno));
+            return false;
+        }
+        if (struct stat vecchio{}; lstat(destinazione.constData(), &vecchio) == 0 && S_ISREG(vecchio.st_mode))
+            fchmod(descrittore, vecchio.st_mode & 07777);
+        return open(descrittore, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    }
+
+    /// Makes the bytes sure and gives the new file the target's name.
+    bool Conferma()
+    {
+        // close() would overlook a failure to write the last buffered bytes, as on a full disk; flush() does not.
+        if (!flush() || fdatasync(handle()) != 0 ||
+            ::rename(m_provvisorio.constData(), QFile::encodeName(m_destinazione).constData()) != 0) {
+            setErrorString(qt_error_string(errno));
+            return false;
+        }
+        m_provvisorio.clear();
+        close();
+        return true;
+    }
+
+    QString fileName() const override { return m_destinazione; }
 
 protected:
     qint64 writeData(const char* dati, qint64 lunghezza) override
@@ -39,7 +85,7 @@ protected:
         for (qint64 scritti = 0; scritti < lunghezza;) {
             const qint64 tratto = std::min(lunghezza - scritti, TrattoDaAvviare - m_inAttesa);
             RilascioDifferito::FaiPosto(handle(), tratto);
-            const qint64 blocco = QSaveFile::writeData(dati + scritti, tratto);
+            const qint64 blocco = QFile::writeData(dati + scritti, tratto);
             if (blocco <= 0)
                 return -1;
             scritti += blocco;
@@ -54,8 +100,10 @@ protected:
     }
 
 private:
-    qint64 m_passati = 0;  ///< Those whose writing out has been begun.
-    qint64 m_inAttesa = 0; ///< Those after them.
+    QString m_destinazione;
+    QByteArray m_provvisorio; ///< Until it has the target's name.
+    qint64 m_passati = 0;     ///< Those whose writing out has been begun.
+    qint64 m_inAttesa = 0;    ///< Those after them.
 };
 
 /// Reads the first `byte.size()` bytes of an open file in pieces on several threads: the host clears each fresh page of
@@ -121,14 +169,49 @@ Risultato<QStringList> LeggiRigheCon(const QString& percorso, QString (*decodifi
 }
 
 /// A copy that lacks these is still a good copy: some disks keep neither.
-void CopiaAttributi(const QFile& origine, const QString& destinazione)
+void CopiaAttributi(const struct stat& origine, int copia)
 {
-    QFile copia(destinazione);
-    if (!copia.open(QIODevice::ReadOnly))
-        return;
-    copia.setFileTime(origine.fileTime(QFile::FileModificationTime), QFile::FileModificationTime);
-    copia.setPermissions(copia.permissions() |
-                         (origine.permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)));
+    const timespec tempi[2]{{.tv_sec = 0, .tv_nsec = UTIME_OMIT}, origine.st_mtim};
+    futimens(copia, tempi);
+    if (struct stat nuova{}; fstat(copia, &nuova) == 0)
+        fchmod(copia, (nuova.st_mode | (origine.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH))) & 07777);
+}
+
+Errore NonNormale(const QString& percorso)
+{
+    return Errore(TraduciFormato("Il file %s è un collegamento o non è un file normale", percorso));
+}
+
+/// Refuses a name that others could have pointed elsewhere: a link or a special file in a folder that others can
+/// write.
+Esito ControllaDestinazione(const QString& percorso)
+{
+    return CartellaCondivisa(CartellaDelFile(percorso)) ? VerificaFileNormale(percorso) : Esito();
+}
+
+/// `prima` may set the new file's times and permissions, through its descriptor, before it takes the name.
+Esito ScriviSostituendo(const QString& percorso, const std::function<void(QIODevice&)>& scrivi,
+                        const std::function<void(int)>& prima)
+{
+    const QString destinazione = RisolviPercorso(percorso);
+    if (const Esito ammessa = ControllaDestinazione(destinazione); !ammessa)
+        return ammessa;
+    FileSostitutivo file(destinazione);
+    if (!file.Apri())
+        return ErroreDiScrittura(file);
+    try {
+        scrivi(file);
+    } catch (const Errore& errore) {
+        return errore;
+    }
+    if (file.error() != QFile::NoError || !file.flush())
+        return ErroreDiScrittura(file);
+    if (prima)
+        prima(file.handle());
+    const FileSostituito vecchio(destinazione);
+    if (!file.Conferma())
+        return ErroreDiScrittura(file);
+    return {};
 }
 
 } // namespace
@@ -203,19 +286,7 @@ Risultato<QStringList> LeggiRighe(const QString& percorso)
 
 Esito ScriviFileCon(const QString& percorso, const std::function<void(QIODevice&)>& scrivi)
 {
-    FileSostitutivo file(RisolviPercorso(percorso));
-    if (!file.open(QIODevice::WriteOnly))
-        return ErroreDiScrittura(file);
-    try {
-        scrivi(file);
-    } catch (const Errore& errore) {
-        return errore;
-    }
-    const FileSostituito vecchio(file.fileName());
-    // commit() alone overlooks a failure to write the last buffered bytes, as on a full disk.
-    if (!file.flush() || !file.commit())
-        return ErroreDiScrittura(file);
-    return {};
+    return ScriviSostituendo(percorso, scrivi, {});
 }
 
 Esito ScriviFile(const QString& percorso, QByteArrayView contenuto)
@@ -293,19 +364,35 @@ Esito SalvaTestoUnicode(const QString& percorso, const QStringList& righe)
 
 Esito CopiaFile(const QString& origine, const QString& destinazione)
 {
-    QFile sorgente(RisolviPercorso(origine));
-    if (!sorgente.open(QIODevice::ReadOnly))
+    const QString da = RisolviPercorso(origine);
+    // A link in a folder that others can write may lead to a private file; a pipe or a device would never end.
+    const int evita = CartellaCondivisa(CartellaDelFile(da)) ? O_NOFOLLOW : 0;
+    const int descrittore = ::open(QFile::encodeName(da).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | evita);
+    if (descrittore < 0 && errno == ELOOP)
+        return NonNormale(da);
+    struct stat stato {};
+    if (descrittore >= 0 && (fstat(descrittore, &stato) != 0 || !S_ISREG(stato.st_mode))) {
+        ::close(descrittore);
+        return NonNormale(da);
+    }
+    QFile sorgente;
+    if (descrittore < 0 || !sorgente.open(descrittore, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (descrittore >= 0)
+            ::close(descrittore);
+        sorgente.setFileName(da);
+        sorgente.open(QIODevice::ReadOnly); // for the reason
         return ErroreDiLettura(sorgente);
-    const Esito esito = ScriviFileCon(destinazione, [&](QIODevice& copia) {
-        for (QByteArray blocco; !(blocco = sorgente.read(BloccoDiCopia)).isEmpty();)
-            if (copia.write(blocco) != blocco.size())
-                break;
-        if (sorgente.error() != QFile::NoError)
-            throw ErroreDiLettura(sorgente);
-    });
-    if (esito)
-        CopiaAttributi(sorgente, RisolviPercorso(destinazione));
-    return esito;
+    }
+    return ScriviSostituendo(
+        destinazione,
+        [&](QIODevice& copia) {
+            for (QByteArray blocco; !(blocco = sorgente.read(BloccoDiCopia)).isEmpty();)
+                if (copia.write(blocco) != blocco.size())
+                    break;
+            if (sorgente.error() != QFile::NoError)
+                throw Errore(TraduciFormato("Impossibile leggere il file %s: %s", da, sorgente.errorString()));
+        },
+        [&](int copia) { CopiaAttributi(stato, copia); });
 }
 
 Esito SpostaFile(const QString& origine, const QString& destinazione)
@@ -325,6 +412,23 @@ Esito EliminaFile(const QString& percorso)
     if (file.exists() && !file.remove())
         return Errore(TraduciFormato("Impossibile eliminare il file %s: %s", file.fileName(), file.errorString()));
     return {};
+}
+
+bool CartellaCondivisa(const QString& cartella)
+{
+    struct stat stato {};
+    const QByteArray nome = QFile::encodeName(RisolviPercorso(cartella.isEmpty() ? QString(".") : cartella));
+    return stat(nome.constData(), &stato) != 0 || (stato.st_mode & (S_IWGRP | S_IWOTH)) != 0 ||
+           stato.st_uid != geteuid();
+}
+
+Esito VerificaFileNormale(const QString& percorso)
+{
+    struct stat stato {};
+    const QString nome = RisolviPercorso(percorso);
+    if (lstat(QFile::encodeName(nome).constData(), &stato) != 0 || S_ISREG(stato.st_mode))
+        return {};
+    return NonNormale(nome);
 }
 
 Esito CreaCartella(const QString& percorso)

@@ -1,4 +1,5 @@
-// Whole files. Paths ignore case; a file is written beside its target and renamed, so a failure leaves the old one.
+// Whole files. Paths ignore case; a file is written beside its target and renamed, so a failure leaves the old one,
+// and a link that had the name is replaced, never written through.
 #pragma once
 
 #include "platform/Esito.h"
@@ -49,12 +50,18 @@ Risultato<QStringList> CaricaTestoUnicode(const QString& percorso);
 /// Little-endian UTF-16 with the mark and CR LF.
 Esito SalvaTestoUnicode(const QString& percorso, const QStringList& righe);
 
-/// Replaces the destination. The copy keeps the time of the last change, and stays executable if the source is.
+/// Replaces the destination. The copy keeps the time of the last change, and stays executable if the source is. Only a
+/// regular file is copied, and not through a link in a folder that others can write.
 Esito CopiaFile(const QString& origine, const QString& destinazione);
 /// Replaces the destination, also on another disk.
 Esito SpostaFile(const QString& origine, const QString& destinazione);
 /// Succeeds as well when there is no such file.
 Esito EliminaFile(const QString& percorso);
+/// Whether others than this user may write in the folder, and so may have put links there. A write refuses a link or
+/// a special file in such a folder; elsewhere it replaces it.
+bool CartellaCondivisa(const QString& cartella);
+/// Fails, naming it, for a link or anything but a regular file; succeeds where the name is free.
+Esito VerificaFileNormale(const QString& percorso);
 /// Makes the folder and those above it, where they are missing.
 Esito CreaCartella(const QString& percorso);
 /// Makes sure on disk that the folder holds the names it holds now, as renames and new files left them.

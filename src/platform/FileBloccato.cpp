@@ -5,6 +5,7 @@
 #include "platform/Percorsi.h"
 #include "platform/ScritturaDisco.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -80,9 +81,16 @@ bool FileBloccato::ScriviTutto(int descrittore, qint64 posizione, std::initializ
 
 FileBloccato::FileBloccato(const QString& percorso) : m_percorso(RisolviPercorso(percorso))
 {
-    m_descrittore = open(QFile::encodeName(m_percorso).constData(), O_RDWR | O_CLOEXEC);
+    // Written in place: never through a link, which may lead out of the folder.
+    m_descrittore = open(QFile::encodeName(m_percorso).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (m_descrittore < 0 && errno == ELOOP)
+        throw Errore(VerificaFileNormale(m_percorso).Motivo());
     if (m_descrittore < 0)
         throw ErroreDiScrittura(m_percorso);
+    if (struct stat stato{}; fstat(m_descrittore, &stato) != 0 || !S_ISREG(stato.st_mode)) {
+        close(m_descrittore);
+        throw Errore(VerificaFileNormale(m_percorso).Motivo());
+    }
     // Some network disks have no locks at all: their tables are used without.
     const bool occupato = flock(m_descrittore, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     if (occupato || Soppiantato()) {
@@ -143,7 +151,9 @@ void FileBloccato::Scrivi(qint64 posizione, std::initializer_list<QByteArrayView
 
 void FileBloccato::Sostituisci(std::initializer_list<QByteArrayView> parti, const DuranteLaScrittura& durante)
 {
-    const QByteArray destinazione = QFile::encodeName(QFileInfo(m_percorso).canonicalFilePath());
+    // The name is replaced, whatever it leads to now.
+    const QFileInfo nome(m_percorso);
+    const QByteArray destinazione = QFile::encodeName(nome.dir().canonicalPath() + u'/' + nome.fileName());
     QByteArray provvisorio = destinazione + ".XXXXXX";
     const int nuovo = mkostemp(provvisorio.data(), O_CLOEXEC);
     if (nuovo < 0)

@@ -130,7 +130,7 @@ void RilascioDifferito::FaiPosto(int descrittore, qint64 byte)
 }
 
 FileSostituito::FileSostituito(const QString& percorso)
-    : m_descrittore(open(QFile::encodeName(percorso).constData(), O_RDONLY | O_CLOEXEC))
+    : m_descrittore(open(QFile::encodeName(percorso).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK))
 {
 }
 

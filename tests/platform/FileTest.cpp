@@ -4,10 +4,12 @@
 #include "platform/FileBloccato.h"
 #include "platform/Percorsi.h"
 #include "platform/ScritturaDisco.h"
+#include "platform/Tentativi.h"
 #include "support/Ambiente.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <thread>
@@ -251,6 +253,39 @@ TEST(File, CopyAndMoveReplaceTheirTargetAndSpareTheirOwnSource)
     EXPECT_TRUE(SpostaFile(origine, cartella.Percorso("sotto\\B")));
     EXPECT_EQ(cartella.Leggi("Sotto/b"), "dati");
     EXPECT_FALSE(EsisteFile(origine));
+}
+
+TEST(File, AWriteReplacesALinkAndAFolderThatOthersCanWriteHasItsLinksRefused)
+{
+    const CartellaDiProva privata;
+    const QString segreto = privata.Scrivi("segreto", "mio");
+    const auto collega = [&](const QString& nome) { return QFile::link(segreto, nome) ? nome : QString(); };
+
+    // In the user's own folder the link gives way to the file.
+    ASSERT_TRUE(ScriviFile(collega(privata.Percorso("vigna.kri")), "nuovo"));
+    EXPECT_FALSE(QFileInfo(privata.Percorso("vigna.kri")).isSymLink());
+    EXPECT_EQ(privata.Leggi("vigna.kri"), "nuovo");
+    EXPECT_TRUE(CopiaFile(privata.Percorso("vigna.kri"), collega(privata.Percorso("copia.kri"))));
+    EXPECT_EQ(privata.Leggi("copia.kri"), "nuovo");
+
+    const CartellaDiProva condivisa;
+    ASSERT_EQ(chmod(QFile::encodeName(condivisa.Percorso()).constData(), 0777), 0);
+    const QString link = collega(condivisa.Percorso("VIGNA.KRW"));
+    const QString tubo = condivisa.Percorso("VIGNA.KRC");
+    ASSERT_EQ(mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    condivisa.Scrivi("VIGNA.KRL", "linee");
+    for (const QString& nome : {link, tubo}) {
+        const QString motivo = TraduciFormato("Il file %s è un collegamento o non è un file normale", nome);
+        EXPECT_EQ(ScriviFile(nome, "altro").Motivo(), motivo);
+        EXPECT_EQ(CopiaFile(privata.Percorso("vigna.kri"), nome).Motivo(), motivo);
+        EXPECT_EQ(CopiaFile(nome, privata.Percorso("preso")).Motivo(), motivo) << "nor read through it";
+        EXPECT_EQ(Tenta([&] { FileBloccato(nome).Scrivi(0, {"x"}); }).Motivo(), motivo);
+    }
+    // A table is never written in place through a link, wherever it lies.
+    EXPECT_FALSE(Tenta([&] { FileBloccato(collega(privata.Percorso("punti.dbf"))).Scrivi(0, {"x"}); }));
+    EXPECT_TRUE(CopiaFile(condivisa.Percorso("VIGNA.KRL"), privata.Percorso("preso")));
+    EXPECT_EQ(privata.Leggi("segreto"), "mio");
+    EXPECT_FALSE(EsisteFile(privata.Percorso("preso")) && privata.Leggi("preso") != "linee");
 }
 
 TEST(Percorsi, ExistingNamesMatchInAnyCase)

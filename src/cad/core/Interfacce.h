@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace korvine {
@@ -47,6 +48,8 @@ struct StatoAttesa {
     int Massimo = 0;
     int Valore = 0;
     bool InBasso = false; ///< At the bottom of the screen, not in its middle.
+    /// With it, the window has an Annulla button that calls it, as Esc does; it alone takes the user's input meanwhile.
+    std::function<void()> Annulla;
 };
 
 /// The message list above the command line, and the gauge of the status bar.

@@ -13,6 +13,9 @@ int Percentuale(qint64 fatto, qint64 totale)
     return totale > 0 ? static_cast<int>(std::clamp<qint64>(fatto * 100 / totale, 0, 100)) : 0;
 }
 
+/// The wait windows that live, the last one shown.
+std::vector<const Attesa*> AtteseAperte;
+
 } // namespace
 
 void ScriviMessaggio(const QString& testo)
@@ -121,14 +124,24 @@ void Avanzamento::Mostra(qint64 fatto)
 }
 
 Attesa::Attesa(const QString& testo, int massimo, bool inBasso)
-    : m_stato{.Titolo = Programma.TitoloProgramma, .Testo = TagliaSpazi(testo), .Massimo = massimo, .InBasso = inBasso}
+    : Attesa(StatoAttesa{
+          .Titolo = Programma.TitoloProgramma, .Testo = TagliaSpazi(testo), .Massimo = massimo, .InBasso = inBasso})
 {
+}
+
+Attesa::Attesa(StatoAttesa stato) : m_stato(std::move(stato))
+{
+    AtteseAperte.push_back(this);
     Mostra();
 }
 
 Attesa::~Attesa()
 {
-    Utente.Dialoghi->GestisciFinestraAttesa(std::nullopt);
+    std::erase(AtteseAperte, this);
+    if (AtteseAperte.empty())
+        Utente.Dialoghi->GestisciFinestraAttesa(std::nullopt);
+    else
+        AtteseAperte.back()->Mostra();
 }
 
 void Attesa::Ricomincia(int massimo)
@@ -160,7 +173,33 @@ void Attesa::Raggiunto(int valore)
 
 void Attesa::Mostra() const
 {
-    Utente.Dialoghi->GestisciFinestraAttesa(m_stato);
+    if (AtteseAperte.back() == this)
+        Utente.Dialoghi->GestisciFinestraAttesa(m_stato);
+}
+
+AttesaAnnullabile::AttesaAnnullabile(const QString& testo, std::chrono::seconds scadenza)
+    : Attesa(StatoAttesa{.Titolo = Programma.TitoloProgramma,
+                         .Testo = TagliaSpazi(testo),
+                         .Annulla = [this] { ConArresto::Arresto.request_stop(); }}),
+      m_tempo(scadenza)
+{
+    m_scadenza.setSingleShot(true);
+    m_scadenza.callOnTimeout([this] {
+        m_scaduta = !Fermata();
+        ConArresto::Arresto.request_stop();
+    });
+    m_scadenza.start(scadenza);
+}
+
+QString AttesaAnnullabile::Motivo() const
+{
+    if (!Fermata())
+        return {};
+    if (!m_scaduta)
+        return TraduciStringa("Operazione annullata");
+    return TraduciFormato(
+        "Operazione interrotta: il tempo di %d minuti previsto per il collegamento al server è scaduto",
+        int(std::chrono::ceil<std::chrono::minutes>(m_tempo).count()));
 }
 
 } // namespace korvine

@@ -3,6 +3,11 @@
 
 #include "cad/core/Interfacce.h"
 
+#include <QTimer>
+
+#include <chrono>
+#include <stop_token>
+
 namespace korvine {
 
 /// Adds a line to the message list. The text is translated here.
@@ -60,11 +65,14 @@ private:
     qint64 m_prossimo = 0;
 };
 
-/// The wait window with its gauge, for as long as this object lives. Texts are shown as given.
+/// The wait window with its gauge, for as long as this object lives. Texts are shown as given. One made while
+/// another lives shows in its place until it ends.
 class Attesa {
 public:
     explicit Attesa(const QString& testo, int massimo = 0, bool inBasso = false);
     ~Attesa();
+    Attesa(const Attesa&) = delete;
+    Attesa& operator=(const Attesa&) = delete;
 
     void Ricomincia(int massimo);
     void ImpostaTesto(const QString& testo);
@@ -73,11 +81,39 @@ public:
     void Raggiunto(int valore);
     void Avanza() { Raggiunto(m_stato.Valore + 1); }
 
+protected:
+    explicit Attesa(StatoAttesa stato);
+
 private:
     void Mostra() const;
 
     Clessidra m_clessidra;
     StatoAttesa m_stato;
+};
+
+/// The wait window of a walk through a server, with an Annulla button: Annulla, Esc or the end of the time given to
+/// the whole walk stop it. The connections made with `Arresto` end their operation in course within a second, and
+/// refuse every later one, so that the walk ends leaving what it had not done as it was.
+namespace dettaglio {
+/// Made before the window that may stop it.
+struct ConArresto {
+    std::stop_source Arresto;
+};
+} // namespace dettaglio
+
+class AttesaAnnullabile : private dettaglio::ConArresto, public Attesa {
+public:
+    AttesaAnnullabile(const QString& testo, std::chrono::seconds scadenza);
+
+    std::stop_token Arresto() const { return ConArresto::Arresto.get_token(); }
+    bool Fermata() const { return ConArresto::Arresto.stop_requested(); }
+    /// Why the walk was stopped, for the user; empty while it goes on.
+    QString Motivo() const;
+
+private:
+    QTimer m_scadenza;
+    std::chrono::seconds m_tempo;
+    bool m_scaduta = false;
 };
 
 } // namespace korvine

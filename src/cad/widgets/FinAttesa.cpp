@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 
 namespace korvine {
@@ -20,12 +21,36 @@ TFinAttesa::TFinAttesa() : Dialogo("FinAttesa", {}), m_barra(new QProgressBar)
     setCursor(Qt::WaitCursor);
     m_barra->setTextVisible(false);
     m_barra->setFixedHeight(fontMetrics().height() * 2 / 3);
-    Componi({Scritta("Messaggio", {}).In(m_messaggio), Controllo("Barra", {}, m_barra).Larghezza(48)}, {});
+    Componi({Scritta("Messaggio", {}).In(m_messaggio), Controllo("Barra", {}, m_barra).Larghezza(48)},
+            {Pulsante("AnnullaButton", "Annulla", [this] { reject(); })});
     m_messaggio->setAlignment(Qt::AlignCenter);
+    m_annulla = findChild<QPushButton*>("AnnullaButton");
+    m_annulla->setCursor(Qt::ArrowCursor);
+    m_annulla->hide();
+}
+
+void TFinAttesa::reject()
+{
+    if (!m_alAnnulla)
+        return;
+    m_annulla->setEnabled(false);
+    m_alAnnulla();
 }
 
 void TFinAttesa::Mostra(const StatoAttesa& stato)
 {
+    if (bool(stato.Annulla) != bool(m_alAnnulla)) {
+        // Modality is set while the window is hidden.
+        hide();
+        setWindowModality(stato.Annulla ? Qt::ApplicationModal : Qt::NonModal);
+        m_annulla->setVisible(bool(stato.Annulla));
+        m_annulla->setEnabled(true);
+        if (stato.Annulla)
+            m_input.emplace();
+        else
+            m_input.reset();
+    }
+    m_alAnnulla = stato.Annulla;
     setWindowTitle(stato.Titolo);
     m_barra->setMaximum(std::max(stato.Massimo, 1));
     m_barra->setValue(std::clamp(stato.Valore, 0, m_barra->maximum()));
@@ -41,7 +66,8 @@ void TFinAttesa::Mostra(const StatoAttesa& stato)
         move(posto.topLeft());
         show();
     }
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    QApplication::processEvents((m_alAnnulla ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents) |
+                                QEventLoop::ExcludeSocketNotifiers);
 }
 
 } // namespace korvine

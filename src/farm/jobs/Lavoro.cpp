@@ -113,6 +113,14 @@ QString FileArchivioLavori(const QString& cartella)
     return CartellaOLavori(cartella) + NomeArchivioLavori;
 }
 
+Esito ControllaFileDelLavoro(const QString& base)
+{
+    for (const FileDi tipo : FileDelLavoro)
+        if (const Esito normale = VerificaFileNormale(base + EstensioneDi(tipo)); !normale)
+            return normale;
+    return VerificaFileNormale(base + EstensioneDi(FileDi::Scheda));
+}
+
 QString NormalizzaNomeLavoro(const QString& nome)
 {
     return ConvertiMaiuscolo(TagliaSpazi(nome));

@@ -57,6 +57,9 @@ QString EstensioneDi(FileDi tipo);
 /// A file of a job, in the jobs folder unless `cartella` names another.
 QString FileLavoro(FileDi tipo, const QString& lavoro = Lavoro.LavoroCorrente, const QString& cartella = {});
 QString FileArchivioLavori(const QString& cartella = {});
+/// Fails, naming it, where a file of the job at `base` (a path without extension), or its .krs, is a link or not a
+/// regular file: one that someone put in a shared folder would lead the job's reads and writes out of it.
+Esito ControllaFileDelLavoro(const QString& base);
 
 /// Trimmed and in upper case, as job names are stored and compared.
 QString NormalizzaNomeLavoro(const QString& nome);

@@ -106,7 +106,8 @@ Esito EliminaFileLavoro(const QString& lavoro)
     return Tenta([&] {
         std::deque<FileBloccato> blocchi;
         for (const FileDi tipo : FileDelLavoro)
-            if (const QString file = FileLavoro(tipo, lavoro); EsisteFile(file))
+            // A link is only taken away: what it leads to is no file of the job's.
+            if (const QString file = FileLavoro(tipo, lavoro); EsisteFile(file) && VerificaFileNormale(file))
                 blocchi.emplace_back(file);
         for (const FileDi tipo : FileDelLavoro)
             Esigi(EliminaFile(FileLavoro(tipo, lavoro)));

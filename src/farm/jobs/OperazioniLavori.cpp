@@ -83,7 +83,9 @@ Esito CopiaTabelleEScheda(const QString& origine, const QString& lavoro)
     if (!scheda)
         return Errore(TraduciFormato("Lavoro non trovato: %s", origine));
     const QString& cartella = Programma.CartellaLavori;
-    Esito esito = ControllaTabelle(cartella + origine);
+    Esito esito = ControllaFileDelLavoro(cartella + origine);
+    if (esito)
+        esito = ControllaTabelle(cartella + origine);
     if (esito)
         esito = CopiaFileLavoro(cartella + origine, cartella + lavoro, FileDiUnaCopia);
     if (!esito)
@@ -102,6 +104,8 @@ Risultato<QString> AggiungiLavoro(const QString& file, const std::function<Esito
     const Risultato<QString> lavoro = ControllaNomeLavoro(file);
     if (!lavoro)
         return lavoro;
+    if (const Esito normali = ControllaFileDelLavoro(Programma.CartellaLavori + *lavoro); !normali)
+        return Errore(normali.Motivo());
     if (const Esito creato = TuttoONiente(FileDiUnLavoro(*lavoro), [&] { return crea(*lavoro); }); !creato)
         return Errore(creato.Motivo());
     return lavoro;
@@ -168,6 +172,11 @@ Esito SalvaLavoroInCartella(const QString& lavoro, const QString& cartella)
     if (!scheda)
         return Errore(TraduciFormato("Lavoro non trovato: %s", lavoro));
     const QString file = FileLavoro(Scheda, lavoro, cartella);
+    const QString origine = Programma.CartellaLavori + lavoro;
+    const QString copia = BarraFinale(cartella) + lavoro;
+    for (const QString& base : {origine, copia})
+        if (const Esito normali = ControllaFileDelLavoro(base); !normali)
+            return normali;
     Esito esito = VerificaNomeLavoro(lavoro);
     if (esito)
         esito = TuttoONiente({file}, [&] {
@@ -176,8 +185,6 @@ Esito SalvaLavoroInCartella(const QString& lavoro, const QString& cartella)
         });
     if (!esito)
         return ConCausa(TraduciFormato("Non e' possibile creare il lavoro %s in %s", lavoro, cartella), esito);
-    const QString origine = Programma.CartellaLavori + lavoro;
-    const QString copia = BarraFinale(cartella) + lavoro;
     const std::vector<FileDi> tipi{Punti, Contorni, Linee, Triangoli, Info};
     esito = CopiaFileLavoro(origine, copia, tipi);
     // An earlier save of the job may hold a file that the job no longer has: loaded back, it would revive
@@ -208,6 +215,9 @@ Esito CaricaLavoroDaCartella(const QString& file, const QString& lavoro)
     if (const Esito archivio = ControllaArchivio(); !archivio)
         return archivio;
     const QString origine = CambiaEstensione(file, {});
+    for (const QString& base : {origine, Programma.CartellaLavori + lavoro})
+        if (const Esito normali = ControllaFileDelLavoro(base); !normali)
+            return normali;
     const bool stessoNome = NormalizzaNomeLavoro(NomeDelFile(origine)) == lavoro;
     if (const Esito tabelle = ControllaTabelle(origine); !tabelle && !stessoNome)
         return NonCopiati(lavoro, tabelle);

@@ -109,6 +109,9 @@ void ChiediSalvaLavoro(const QString& lavoro)
         SelezionaCartella(Programma.CartellaLavori, Format(TraduciPerModulo("Salva lavoro %s in"), lavoro));
     if (!cartella || StessaCartella(*cartella, Programma.CartellaLavori))
         return;
+    // Before the question whether to overwrite: a link there is never followed.
+    if (!RiuscitoOAvvisa(ControllaFileDelLavoro(BarraFinale(*cartella) + lavoro)))
+        return;
     if (EsisteFile(FileLavoro(FileDi::Punti, lavoro, *cartella)) &&
         !Conferma(
             TraduciFormato("Attenzione il lavoro %s esiste gia' in %s! Continuare l'operazione?", lavoro, *cartella)))

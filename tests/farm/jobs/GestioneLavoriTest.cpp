@@ -96,6 +96,38 @@ TEST_F(GestioneLavori, ASaveOverAnEarlierOneLeavesOnlyTheJobsFiles)
     EXPECT_EQ(cartella.Leggi("fuori/ESEMPIO1.krt"), cartella.Leggi("Data/ESEMPIO1.krt"));
 }
 
+TEST_F(GestioneLavori, LinksNamedAfterAJobInTheJobsFolderAreRefusedAndLeadNowhere)
+{
+    // Someone who may write in the jobs folder has named links after jobs to come, and after a file of one there.
+    const QString privato = cartella.Scrivi("privato/chiave", "segreto");
+    for (const char* nome : {"Data/NUOVO.krc", "Data/COPIA.kri", "Data/PRATO.krl"})
+        ASSERT_TRUE(QFile::link(privato, cartella.Percorso(nome)));
+    const QString punti = cartella.Scrivi("fuori/PRATO.krw", cartella.Leggi("Data/ESEMPIO1.krw"));
+    cartella.Scrivi("fuori/PRATO.krc", cartella.Leggi("Data/ESEMPIO1.krc"));
+    const auto motivo = [&](const char* nome) {
+        return TraduciFormato("Il file %s è un collegamento o non è un file normale", cartella.Percorso(nome));
+    };
+
+    EXPECT_EQ(CreaNuovoLavoro("nuovo").Motivo(), motivo("Data/NUOVO.krc"));
+    EXPECT_EQ(DuplicaLavoro(LavoroEsempio, "copia").Motivo(), motivo("Data/COPIA.kri"));
+    EXPECT_EQ(CaricaLavoroDaCartella(punti, "PRATO").Motivo(), motivo("Data/PRATO.krl"));
+    EXPECT_THAT(Lavori(), ElementsAre(LavoroEsempio));
+    EXPECT_EQ(cartella.Leggi("privato/chiave"), "segreto");
+    EXPECT_FALSE(EsisteFile(cartella.Percorso("Data/NUOVO.krw")) || EsisteFile(cartella.Percorso("Data/COPIA.krw")) ||
+                 EsisteFile(cartella.Percorso("Data/PRATO.krw")));
+
+    // A job whose file is a link is saved nowhere, and deleting it takes only the link away.
+    ASSERT_TRUE(QFile::link(privato, cartella.Percorso("Data/ESEMPIO1.krl")));
+    EXPECT_EQ(SalvaLavoroInCartella(LavoroEsempio, cartella.Percorso("fuori")).Motivo(), motivo("Data/ESEMPIO1.krl"));
+    EXPECT_FALSE(EsisteFile(cartella.Percorso("fuori/ESEMPIO1.krs")));
+    ASSERT_TRUE(CreaNuovoLavoro("altro"));
+    ASSERT_TRUE(QFile::link(privato, cartella.Percorso("Data/ALTRO.kri")));
+    EXPECT_TRUE(EliminaLavoro("ALTRO"));
+    EXPECT_FALSE(QFileInfo::exists(cartella.Percorso("Data/ALTRO.kri")) ||
+                 QFileInfo(cartella.Percorso("Data/ALTRO.kri")).isSymLink());
+    EXPECT_EQ(cartella.Leggi("privato/chiave"), "segreto");
+}
+
 TEST_F(GestioneLavori, VerificationKeepsADamagedTableAndCreatesAMissingOne)
 {
     const QByteArray troncata = cartella.Leggi("Data/ESEMPIO1.krw").left(1000);
