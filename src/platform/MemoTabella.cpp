@@ -86,8 +86,11 @@ std::optional<qint64> FileMemo::Blocco(const Campo& campo, std::string_view cell
 QByteArrayView FileMemo::Contenuto(qint64 blocco, bool& testo) const
 {
     testo = true;
+    // The number comes from the table, which may be damaged: it is checked before it is multiplied.
+    if (blocco <= 0 || blocco >= m_byte.size() / m_lunghezzaBlocco + 1)
+        return {};
     const qint64 inizio = blocco * m_lunghezzaBlocco;
-    if (blocco <= 0 || inizio >= m_byte.size())
+    if (inizio >= m_byte.size())
         return {};
     QByteArrayView resto = QByteArrayView(m_byte).sliced(inizio);
     switch (m_formato) {

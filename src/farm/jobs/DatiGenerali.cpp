@@ -132,7 +132,7 @@ QStringList RapportoDatiGenerali(const SchedaLavoro& scheda)
 void StampaDatiGenerali(const SchedaLavoro& scheda)
 {
     const QString file = Programma.CartellaOutTxt + "General Info " + NormalizzaNomeLavoro(scheda.Nome) + ".Txt";
-    if (RiuscitoOAvvisa(ScriviRighe(file, RapportoDatiGenerali(scheda))))
+    if (RiuscitoOAvvisa(ScriviRigheFedeli(file, RapportoDatiGenerali(scheda)))) // the edits typed, whatever they hold
         ApriEditorTesto(file, {.Fonte = "Courier New"});
 }
 

@@ -1,5 +1,5 @@
-// Tables: a dBASE file opened, read cell by cell, appended to and packed; a shapefile set with its table, and the
-// same set drawn as a prescription map.
+// Tables: a dBASE file opened, read cell by cell, appended to and packed, alone or with its memo file; a shapefile
+// set with its table, and the same set drawn as a prescription map.
 #include "Bersagli.h"
 #include "cad/core/Database.h"
 #include "cad/drawingfiles/LetturaDXF.h"
@@ -45,10 +45,9 @@ void ConfrontaLetturaAPezzi(const QString& percorso, const Esito& aperta, const 
         qFatal("a table read in pieces differs from the one opened");
 }
 
-void ProvaTabella(QByteArrayView byte)
+void ProvaPercorso(const QString& percorso)
 {
     Tabella tabella;
-    const QString percorso = FileIngresso("ingresso.dbf", byte);
     const Esito aperta = tabella.Apri(percorso, Accesso::SolaLettura);
     ConfrontaLetturaAPezzi(percorso, aperta, tabella);
     if (!aperta || !tabella.Apri(percorso))
@@ -70,6 +69,50 @@ void ProvaTabella(QByteArrayView byte)
             tabella.Cancella(0);
         tabella.Compatta();
     });
+}
+
+void ProvaTabella(QByteArrayView byte)
+{
+    ProvaPercorso(FileIngresso("ingresso.dbf", byte));
+}
+
+/// The .dbf and the memo file beside it, in that order.
+void ProvaTabellaMemo(QByteArrayView byte)
+{
+    const std::vector<QByteArray> parti = Parti(byte, 2);
+    (void)FileIngresso("memo.dbt", parti[1]);
+    (void)FileIngresso("memo.fpt", parti[1]);
+    ProvaPercorso(FileIngresso("memo.dbf", parti[0]));
+}
+
+/// A dBASE IV table and a FoxPro one, each with its memo file: texts, a picture, and references beyond the file.
+std::vector<QByteArray> SemiMemo()
+{
+    const auto campo = [](const char* nome, char tipo, int larghezza) {
+        QByteArray voce = QByteArray(nome).leftJustified(32, '\0');
+        voce[11] = tipo;
+        voce[16] = char(larghezza);
+        return voce;
+    };
+    const auto tabella = [&](char versione, int memo, const std::vector<QByteArray>& righe) {
+        QByteArray testa(32, '\0');
+        testa[0] = versione;
+        testa[4] = char(righe.size());
+        testa[8] = char(32 + 64 + 1);
+        testa[10] = char(1 + 10 + memo);
+        return testa + campo("NOME", 'C', 10) + campo("NOTE", 'M', memo) + '\r' + righe[0] + righe[1] + '\x1A';
+    };
+    const auto blocco = [](QByteArray byte, int lunghezza) { return byte.leftJustified(lunghezza, '\0'); };
+    QByteArray quattro = blocco(QByteArray(20, '\0') + QByteArray("\x00\x02", 2), 512);
+    quattro += blocco(QByteArray("\xFF\xFF\x08\x00\x05\x00\x00\x00", 8) + "Filari", 512);
+    QByteArray volpe = blocco(QByteArray(6, '\0') + QByteArray("\x00\x40", 2), 64);
+    volpe += blocco(QByteArray("\x00\x00\x00\x01\x00\x00\x00\x05", 8) + "Dolce", 64);
+    volpe += blocco(QByteArray("\x00\x00\x00\x00\x00\x00\x00\x03", 8) + "\x01\x02\x03", 64);
+    return {
+        Unisci({tabella('\x8B', 10, {" Vigna              1", " Prato       99999999"}), quattro}),
+        Unisci({tabella('\x30', 4,
+                        {QByteArray(" Mela      \x01\x00\x00\x00", 15), QByteArray(" Pera      \x02\x00\x00\x00", 15)}),
+                volpe})};
 }
 
 std::vector<QByteArray> SemiTabelle()
@@ -176,6 +219,7 @@ void ProvaMappaTavola(QByteArrayView byte)
 }
 
 const Bersagli bersagli{{.Nome = "dbf", .Prova = ProvaTabella, .Semi = SemiTabelle},
+                        {.Nome = "dbf-memo", .Prova = ProvaTabellaMemo, .Semi = SemiMemo},
                         {.Nome = "shp", .Prova = ProvaShape, .Semi = SemiShape},
                         {.Nome = "shp-tavola", .Prova = ProvaMappaTavola, .Semi = SemiShape}};
 

@@ -73,6 +73,8 @@ Esito AdeguaArchivioLavori()
 
 namespace {
 
+constexpr int LarghezzaNomePunto = 40;
+
 void Adatta(QString& testo, NomiCambiati& cambiati)
 {
     const QString adattato = InWindows1252(testo);
@@ -100,6 +102,8 @@ bool DaAdattare(const PuntoLavoro& punto)
 void AdattaPunti(std::vector<PuntoLavoro>& punti, NomiCambiati& cambiati)
 {
     const auto adatta = [&](QString& testo) { Adatta(testo, cambiati); };
+    const std::optional<Campo> num = CampoStruttura(Struttura::Punti, 1);
+    const int larghezza = num ? num->Larghezza : LarghezzaNomePunto;
     QSet<QString> nomi;
     for (const PuntoLavoro& punto : punti)
         nomi.insert(punto.Nome);
@@ -107,8 +111,7 @@ void AdattaPunti(std::vector<PuntoLavoro>& punti, NomiCambiati& cambiati)
         adatta(punto.Descrizione);
         adatta(punto.Nota);
         if (const QString nome = InWindows1252(punto.Nome); nome != punto.Nome) {
-            const auto proprio =
-                NomeCheEntra(nome, int(nome.size()), [&](const QString& n) { return nomi.contains(n); });
+            const auto proprio = NomeCheEntra(nome, larghezza, [&](const QString& n) { return nomi.contains(n); });
             cambiati.Conta(punto.Nome, proprio.value_or(nome));
             punto.Nome = proprio.value_or(nome);
             nomi.insert(punto.Nome);

@@ -44,6 +44,8 @@ public:
     std::optional<int> Trova(Punto2D posizione) const;
     /// Gives the record. A matched one keeps its name; a new one has no height in the other height fields.
     int Salva(const PuntoImportato& punto);
+    /// A text of the file as the table can hold it; what changed is counted in `Cambiati`.
+    QString TestoArchiviabile(const QString& testo);
     /// The name and the position that a record now has, with its height in the target field.
     VerticeLavoro Vertice(int record) const;
 
@@ -77,7 +79,6 @@ private:
     int NuovoRecord(const QString& nome);
     /// The name as the table can hold it, whole and of its own.
     QString NomeArchiviabile(const QString& nome);
-    QString TestoArchiviabile(const QString& testo);
 
     Tabella& m_punti;
     const OpzioniImportazione& m_opzioni;

@@ -290,7 +290,7 @@ private:
         if (m_lista.empty())
             return;
         const QString file = Programma.CartellaTmp + "Pivot_Report.Tmp";
-        if (const Esito esito = ScriviRighe(file, RigheReportPivot(m_lista, m_areaLavoro, true)); !esito)
+        if (const Esito esito = ScriviRigheFedeli(file, RigheReportPivot(m_lista, m_areaLavoro, true)); !esito)
             return static_cast<void>(MostraErrore(esito.Motivo()));
         ApriEditorTesto(file, {.Editabile = true, .Massimizzato = true});
     }
