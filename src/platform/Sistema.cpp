@@ -11,6 +11,7 @@
 
 #include <link.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -120,6 +121,28 @@ DatiMemoria LeggiMemoria()
             .HeapLibero = qint64(heap.fordblks),
             .HeapBlocchiPiccoli = qint64(heap.fsmblks),
             .HeapInCima = qint64(heap.keepcost)};
+}
+
+qint64 MemoriaDisponibile()
+{
+    const auto kilobyte = [](const QString& testo, const QString& chiave) {
+        return LeggiIntero64(Valore(testo, chiave).section(' ', 0, 0)).value_or(0) * 1024;
+    };
+    qint64 libera = kilobyte(LeggiProc("meminfo"), "MemAvailable");
+    if (libera <= 0)
+        libera = qint64(4) << 30; // a host that does not say: a modest machine's
+    // A limit on this process, or on its group, may leave it less.
+    if (rlimit limite{}; getrlimit(RLIMIT_AS, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY)
+        libera = std::min(libera, qint64(limite.rlim_cur) - kilobyte(LeggiProc("self/status"), "VmSize"));
+    QFile massimo("/sys/fs/cgroup/memory.max");
+    QFile usata("/sys/fs/cgroup/memory.current");
+    if (massimo.open(QIODevice::ReadOnly) && usata.open(QIODevice::ReadOnly)) {
+        const std::optional<qint64> tetto = LeggiIntero64(QString::fromLatin1(massimo.readAll()).trimmed());
+        const std::optional<qint64> uso = LeggiIntero64(QString::fromLatin1(usata.readAll()).trimmed());
+        if (tetto && uso)
+            libera = std::min(libera, *tetto - *uso);
+    }
+    return std::max<qint64>(libera, 0);
 }
 
 DatiPeriferiche LeggiPeriferiche()

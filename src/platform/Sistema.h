@@ -50,6 +50,9 @@ struct DatiPeriferiche {
 DatiProcessore LeggiProcessore();
 DatiSistemaOperativo LeggiSistemaOperativo();
 DatiMemoria LeggiMemoria();
+/// The bytes that this process could still take: what the host has free, less where a limit on the process or on its
+/// group comes first.
+qint64 MemoriaDisponibile();
 DatiPeriferiche LeggiPeriferiche();
 
 /// The paths of the shared libraries in the folder, then of the others that this program has loaded.

@@ -1,8 +1,10 @@
 #include "shell/Applicazione.h"
 
 #include "cad/core/Messaggi.h"
+#include "platform/Traduttore.h"
 
 #include <clocale>
+#include <new>
 
 namespace korvine {
 
@@ -44,7 +46,11 @@ bool Applicazione::notify(QObject* destinatario, QEvent* evento)
 
 void SegnalaEccezione(const std::exception& errore)
 {
-    QMetaObject::invokeMethod(qApp, [testo = QString::fromUtf8(errore.what())] { MostraEccezione(testo); });
+    // What ran out of memory has unwound; the bare name of the fault would tell the user nothing.
+    const QString testo = dynamic_cast<const std::bad_alloc*>(&errore)
+                              ? TraduciStringa("Memoria insufficiente: l'operazione e' stata interrotta.")
+                              : QString::fromUtf8(errore.what());
+    QMetaObject::invokeMethod(qApp, [testo] { MostraEccezione(testo); });
 }
 
 } // namespace korvine

@@ -7,6 +7,7 @@
 #include "cad/drawingfiles/ContenutoDXF.h"
 #include "cad/drawingfiles/LetturaDXF.h"
 #include "cad/drawingfiles/Salvataggio.h"
+#include "farm/fieldlayout/ImpostazioniSesto.h"
 #include "farm/fieldlayout/Sesto.h"
 #include "farm/jobs/Lavoro.h"
 #include "farm/points/import/Importatori.h"
@@ -188,7 +189,7 @@ const Casi casi{
      .Accodato = true},
     {.Nome = "layout",
      .Prepara = [](const QString&) {},
-     .Scrivi = [](const QString&) { return bool(SalvaPuntiSesto(SestoDiProva())); },
+     .Scrivi = [](const QString&) { return bool(SalvaPuntiSesto(SestoDiProva(), ImpostazioniSesto{})); },
      .Leggi =
          [](const QString& cartella) {
              return LeggiTabella(FileLavoro(FileDi::Punti, Lavoro.LavoroCorrente, cartella + "programma/Data/"));

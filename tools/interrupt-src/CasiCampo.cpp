@@ -1,13 +1,17 @@
-// The cases of the farm's own files: the machine file of a planting layout, a DXF imported into a job, the
-// telecontrol's local files, the move of a verified update into the program folder, and a cartography sheet.
+// The cases of the farm's own files: the machine file of a planting layout, a second layout in place of the first, a
+// DXF imported into a job, the telecontrol's local files, the move of a verified update into the program folder, and a
+// cartography sheet.
 #include "Casi.h"
 #include "cad/core/Database.h"
 #include "cad/core/Programma.h"
+#include "common/Avvio.h"
 #include "common/UtenteMuto.h"
 #include "farm/fieldlayout/CreazioneSesto.h"
 #include "farm/fieldlayout/GuidaSesto.h"
 #include "farm/fieldlayout/ImpostazioniSesto.h"
+#include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/Lavoro.h"
+#include "farm/jobs/SceltaLavoro.h"
 #include "farm/points/Cartografia.h"
 #include "farm/points/import/Importatori.h"
 #include "farm/server/AccessoTelecontrollo.h"
@@ -43,20 +47,27 @@ QString FileGuida(const QString& cartella)
     return cartella + "sesto.DVW";
 }
 
-/// The example job's vineyard, 3 m between rows and 1.5 m between plants, stored as its planting points.
-void PreparaSesto(const QString& cartella)
+/// A layout of the example job's vineyard, its rows along the southern side.
+ImpostazioniSesto SestoEsempio(const char* file, const char* pali, const char* piante)
 {
-    ImpostazioniSesto impostazioni{.DistanzaFile = "3",
-                                   .DistanzaPali = "6",
-                                   .DistanzaPiante = "1.5",
+    ImpostazioniSesto impostazioni{.DistanzaFile = file,
+                                   .DistanzaPali = pali,
+                                   .DistanzaPiante = piante,
                                    .P1 = {674223.9, 4932591.2},
                                    .P2 = {674278.2, 4932585.0}};
     impostazioni.P3 = TerzoPuntoSesto(impostazioni.P1, impostazioni.P2);
+    return impostazioni;
+}
+
+/// The example job's vineyard, 3 m between rows and 1.5 m between plants, stored as its planting points.
+void PreparaSesto(const QString& cartella)
+{
+    const ImpostazioniSesto impostazioni = SestoEsempio("3", "6", "1.5");
     Esigi(SalvaImpostazioniSesto(impostazioni));
     CCreaSesto sesto = SestoDaImpostazioni(impostazioni, false);
     if (!CalcolaSesto(sesto, false))
         throw Errore("the example job has no outline for a layout");
-    Esigi(SalvaPuntiSesto(sesto));
+    Esigi(SalvaPuntiSesto(sesto, impostazioni));
     Esigi(SalvaTestoUnicode(FileGuida(cartella), {"[INFO]", "WNAME=VECCHIO"}));
 }
 
@@ -69,6 +80,23 @@ Impronta LeggiGuida(const QString& cartella)
         QString::fromUtf16(reinterpret_cast<const char16_t*>(impronta.Byte.constData()), impronta.Byte.size() / 2)
             .remove(momento)
             .toUtf8();
+    return impronta;
+}
+
+// A second layout in place of the first: its points and the settings that the job keeps with them.
+
+/// The job after the next start, which finishes or drops a change that was cut short: its points, and the settings
+/// that it keeps with them.
+Impronta LeggiSesto(const QString& cartella)
+{
+    AvviaSenzaFinestre(cartella + "programma");
+    AvviaLavori();
+    Impronta impronta = LeggiTabellaLavoro(cartella, FileDi::Punti);
+    const FileIni ini = IniLavoro();
+    for (const QString& sezione : ini.Sezioni())
+        if (sezione.startsWith("SESTO"))
+            for (const QString& chiave : ini.Chiavi(sezione))
+                impronta.Byte += (sezione + '.' + chiave + '=' + ini.LeggiTesto(sezione, chiave) + '\n').toUtf8();
     return impronta;
 }
 
@@ -228,6 +256,15 @@ const Casi casi{
      .Prepara = PreparaSesto,
      .Scrivi = [](const QString& cartella) { return SenzaErrori([&] { SalvaSestoPerGuida(FileGuida(cartella)); }); },
      .Leggi = LeggiGuida},
+    {.Nome = "layout-replace",
+     .Prepara = PreparaSesto,
+     .Scrivi =
+         [](const QString&) {
+             const ImpostazioniSesto secondo = SestoEsempio("2.5", "5", "1");
+             CCreaSesto sesto = SestoDaImpostazioni(secondo, false);
+             return CalcolaSesto(sesto, false) && SalvaPuntiSesto(sesto, secondo);
+         },
+     .Leggi = LeggiSesto},
     {.Nome = "dxf-import",
      .Prepara = PreparaCurve,
      .Scrivi = [](const QString& cartella) { return ImportaNelLavoro(OpzioniCurve(cartella)); },

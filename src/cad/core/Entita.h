@@ -30,6 +30,9 @@ inline constexpr int NonSelezionato = 0;
 inline constexpr int Selezionato = 1;
 inline constexpr int SelezionatoComeRiferimento = 2;
 
+/// The `Marca` of an entity drawn by hand, or by a command; a routine that generates entities marks them otherwise.
+inline constexpr char MarcaAMano = ' ';
+
 enum class Ruolo : char { Testa = 'E', Continuazione = 'C' };
 
 /// The kinds of entity, and what each keeps in the general fields of `InfoEntita`.
@@ -97,7 +100,7 @@ struct InfoEntita {
     Ruolo TipoRecord = Ruolo::Testa;
     Genere TipoEntita = Genere::Punto;
     TipoTesto SottoTipo = TipoTesto::Testo;
-    char Marca = ' ';             ///< Tells what generated the entity; a blank when drawn by hand.
+    char Marca = MarcaAMano;      ///< Tells what generated the entity.
     std::uint16_t StatoLayer = 0; ///< Not 0: frozen, so neither drawn nor picked.
     std::int16_t StatoSelezione = NonSelezionato;
     int IndiceLayer = 0;

@@ -66,8 +66,12 @@ int AggiungiRecord(InfoEntita&& record, Timbro operazione)
         RegistraOperazioneAnnulla(operazione);
     record.Identificativo = AssegnaIdentificativo();
     record.Operazione = operazione.Numero;
-    if (record.Testa() && record.StatoSelezione != RecordDiLavoro)
-        ++Database.ContatoreEntita;
+    if (record.StatoSelezione != RecordDiLavoro) {
+        Database.ContatoreEntita += record.Testa();
+        // Whatever drew it by hand, the drawing now holds what no file does. A routine that generates entities marks
+        // them, and marks the drawing too when they hold what was not stored.
+        Database.DisegnoModificato |= record.Marca == MarcaAMano;
+    }
     return Database.ListaEntita.Aggiungi(std::move(record));
 }
 

@@ -12,7 +12,7 @@ struct Attributi {
     int Layer = 0;
     Colore Tinta = DaLayer;
     int TipoLinea = DaLayer; ///< A linetype value, not an index.
-    char Marca = ' ';
+    char Marca = MarcaAMano;
     int Gruppo = 0;
     int Selezione = NonSelezionato;
     std::uint16_t StatoLayer = 0;
@@ -28,8 +28,9 @@ Attributi AttributiDi(const InfoEntita& record, Timbro operazione = {});
 /// A record with these attributes and no shape yet.
 InfoEntita NuovoRecord(Genere genere, const Attributi& attributi, Ruolo ruolo = Ruolo::Testa);
 
-/// Gives the record a handle and the stamp, appends it to `ListaEntita` and records the undo step. A head is counted,
-/// unless it is a work record. The extents stay as they are.
+/// Gives the record a handle and the stamp, appends it to `ListaEntita` and records the undo step. Unless it is a work
+/// record, a head is counted, and the drawing is marked as changed when the record bears `MarcaAMano`. The
+/// extents stay as they are.
 int AggiungiRecord(InfoEntita&& record, Timbro operazione);
 
 /// Room at the end of `ListaEntita` for heads of one record each, which the caller makes in place, on any thread,

@@ -15,7 +15,7 @@
 namespace korvine {
 namespace {
 
-/// The plan, and over it the layout of the saved settings with its rows.
+/// The plan, and over it the job's layout with its rows.
 void DisegnaSestoConLinee()
 {
     DisegnaPlanimetria();

@@ -1,5 +1,6 @@
 #include "farm/fieldlayout/CreazioneSesto.h"
 
+#include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Vista.h"
@@ -136,38 +137,51 @@ EsitoConferma ConfermaSesto(DatiFinSesto& dati)
         Errata(Frase("Si e' verificato un problema nell'elaborazione."));
         return EsitoConferma::Rimani;
     }
+    if (!SestoEntroLimiti(sesto))
+        return EsitoConferma::Rimani;
     if (EsistonoPuntiGruppo("*") &&
         Chiedi(TraduciStringa("E' gia' stato eseguito un sesto d'impianto in precedenza,\nsi desidera eliminare "
                               "quello esistente ed eseguirne uno nuovo?")) != Risposta::Si)
         return EsitoConferma::Rimani;
     if (!RiuscitoOAvvisa(SalvaImpostazioniSesto(valori)))
         return EsitoConferma::Rimani;
-    RicordaModificheUtente();
-    EliminaPuntiGruppo("*");
-    DisegnaPlanimetriaDopoComando();
-    if (!EseguiSestoContorno(sesto))
+    if (!EseguiSestoContorno(sesto, valori))
         Errata(Frase("Si e' verificato un problema nell'elaborazione."));
     return EsitoConferma::Chiudi;
 }
 
-bool EseguiSestoContorno(CCreaSesto& sesto)
+bool EseguiSestoContorno(CCreaSesto& sesto, const ImpostazioniSesto& impostazioni)
 {
     RicordaModificheUtente();
-    {
+    bool calcolato = false;
+    const bool riuscito = SenzaEsaurireMemoria([&] {
         Attesa attesa(TraduciStringa("Elaborazione in corso, attendere..."), 100);
         attesa.Raggiunto(10);
-        if (!CalcolaSesto(sesto, true))
-            return false;
+        calcolato = CalcolaSesto(sesto, true);
         attesa.Raggiunto(50);
-    }
-    if (Chiedi(TraduciStringa("Salvare il progetto?")) != Risposta::Si)
+    });
+    if (!riuscito) {
+        // The plan takes away what was drawn of the layout.
+        sesto = {};
+        DisegnaPlanimetriaDopoComando();
         return true;
-    EsportaReportSesto(&sesto);
-    // The old table is freed once the plan too is on the disk.
-    const RilascioDifferito rilascio;
-    if (const Esito esito = SalvaPuntiSesto(sesto); !esito)
-        MostraErrore(esito.Motivo());
-    DisegnaPlanimetriaDopoComando();
+    }
+    if (!calcolato)
+        return false;
+    if (Chiedi(TraduciStringa("Salvare il progetto?")) != Risposta::Si) {
+        // The layout is in the drawing alone: closing asks to save it.
+        Database.DisegnoModificato = true;
+        return true;
+    }
+    {
+        // The old table is freed once the plan too is on the disk.
+        const RilascioDifferito rilascio;
+        bool memorizzato = false;
+        SenzaEsaurireMemoria([&] { memorizzato = RiuscitoOAvvisa(SalvaPuntiSesto(sesto, impostazioni)); });
+        if (memorizzato)
+            EsportaReportSesto(&sesto);
+        DisegnaPlanimetriaDopoComando();
+    }
     return true;
 }
 

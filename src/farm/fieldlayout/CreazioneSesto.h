@@ -26,13 +26,14 @@ QString DistanzaFileEsagonale(double distanzaPali);
 
 enum class EsitoConferma { Rimani, Chiudi };
 
-/// Checks the spacings, asks before replacing a stored layout, saves the settings, computes and draws the layout,
-/// and on request stores it with its reports. A bad spacing or outline keeps the stored layout and the window.
+/// Checks the spacings and how many points they make, asks before replacing a stored layout, saves the settings,
+/// computes and draws the layout, and on request stores it with its reports. A bad spacing or outline keeps the
+/// stored layout and the window.
 EsitoConferma ConfermaSesto(DatiFinSesto& dati);
 
-/// Computes and draws the layout, asks whether to keep it, and then writes the reports and stores the points. False
-/// when it cannot be computed.
-bool EseguiSestoContorno(CCreaSesto& sesto);
+/// Computes and draws the layout, asks whether to keep it, and then stores the points in place of the job's earlier
+/// ones, with `impostazioni`, and writes the reports. False when it cannot be computed.
+bool EseguiSestoContorno(CCreaSesto& sesto, const ImpostazioniSesto& impostazioni);
 
 /// Deletes the automatic planting points, and draws the plan again.
 void EliminaSestoImpianto();

@@ -90,8 +90,9 @@ void SalvaSestoPerGuida(const QString& percorso)
                             "\n\n" + TraduciStringa("SI = Parallele") + "\n" + TraduciStringa("NO = Perpendicolari");
     const bool perpendicolare = MostraMessaggioDomanda(domanda) != Risposta::Si;
     CCreaSesto sesto;
-    if (!RicostruisciSesto(sesto, false, perpendicolare)) {
-        MostraMessaggio(TraduciStringa("Nessun Sesto di impianto e' stato creato!"));
+    if (const EsitoSesto esito = RicostruisciSestoLavoro(sesto, false, perpendicolare); esito != EsitoSesto::Fatto) {
+        if (esito == EsitoSesto::Nessuno)
+            MostraMessaggio(TraduciStringa("Nessun Sesto di impianto e' stato creato!"));
         return;
     }
     const QDate data = QDate::currentDate();

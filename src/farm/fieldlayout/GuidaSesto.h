@@ -12,7 +12,7 @@ namespace korvine {
 /// still in the job a warning.
 QStringList RigheGuidaSesto(const CCreaSesto& sesto, const QString& lavoro, QDate data, QTime ora);
 
-/// Asks whether the rows run parallel, rebuilds the layout from the saved settings and writes the file. Tells the
+/// Asks whether the rows run parallel, rebuilds the job's layout from its settings and writes the file. Tells the
 /// user when the job holds no layout, or the file cannot be written.
 void SalvaSestoPerGuida(const QString& percorso);
 

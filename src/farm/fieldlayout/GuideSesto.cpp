@@ -2,10 +2,12 @@
 
 #include "cad/core/Database.h"
 #include "cad/core/Messaggi.h"
+#include "cad/core/OperazioniEntita.h"
 #include "cad/core/Tabelle.h"
 #include "cad/entities/Linee.h"
 #include "cad/snapselect/Selezione.h"
 #include "farm/fieldlayout/PuntiSesto.h"
+#include "farm/fieldlayout/Sesto.h"
 #include "farm/fieldlayout/TrattiInterni.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Tabelle.h"
@@ -18,6 +20,16 @@ namespace {
 
 /// How far beyond the picked line the guide lines start and end.
 constexpr double Prolunga = 10000;
+/// What a guide line costs in the drawing, its display and its file.
+constexpr double ByteLineaGuida = 512;
+
+/// Takes away the entities from the record `primo` on.
+void EliminaEntitaDa(int primo)
+{
+    std::vector<InfoEntita>& record = Database.ListaEntita.ModificaTutto();
+    record.erase(record.begin() + primo, record.end());
+    AggiornaStatoOggetti();
+}
 
 struct LineaDisegno {
     Segmento Tratto;
@@ -116,6 +128,7 @@ int CreaLineeGuida(const Segmento& linea, double distanza, VersoGuide verso)
 
     const Attributi attributi = AttributiPlanimetria(LayerPianoSesto, ColoreRgb(128, 128, 128));
     const CPolig poligono = PoligonoDiTaglio();
+    const int primo = Database.ListaEntita.Conta();
     int create = 0;
     const auto traccia = [&](const Segmento& guida) {
         for (const Segmento& tratto : TrattiInterni(poligono, guida)) {
@@ -126,14 +139,27 @@ int CreaLineeGuida(const Segmento& linea, double distanza, VersoGuide verso)
         }
     };
     if (poligono.Vertici.size() > 2) {
-        traccia({base.Inizio + Punto2D{0.01, 0}, base.Fine});
         // Each family goes on until it has passed the farthest vertex on its side.
-        for (const Punto2D normale : {Perpendicolare(direzione), -Perpendicolare(direzione)}) {
-            double oltre = 0;
+        const std::array normali{Perpendicolare(direzione), -Perpendicolare(direzione)};
+        std::array<double, 2> oltre{};
+        for (std::size_t i = 0; i < normali.size(); ++i)
             for (const RPVertex& vertice : poligono.Vertici)
-                oltre = std::max(oltre, ProdottoScalare(vertice.XY() - base.Inizio, normale));
-            for (int passo = 1; passo * distanza <= oltre + TolleranzaGeometrica; ++passo)
-                traccia({base.Inizio + normale * (passo * distanza), base.Fine + normale * (passo * distanza)});
+                oltre[i] = std::max(oltre[i], ProdottoScalare(vertice.XY() - base.Inizio, normali[i]));
+        const double guide = 1 + (oltre[0] + oltre[1] + 2 * TolleranzaGeometrica) / distanza;
+        if (!AmmettiElementi(guide, ByteLineaGuida, Frase("Le linee guida saranno circa %s"),
+                             Frase("Le linee guida sarebbero circa %s, oltre le %s che la memoria di questo computer "
+                                   "puo' tenere.\nControllare la distanza.")))
+            return 0;
+        const bool riuscito = SenzaEsaurireMemoria([&] {
+            traccia({base.Inizio + Punto2D{0.01, 0}, base.Fine});
+            for (std::size_t i = 0; i < normali.size(); ++i)
+                for (int passo = 1; passo * distanza <= oltre[i] + TolleranzaGeometrica; ++passo)
+                    traccia(
+                        {base.Inizio + normali[i] * (passo * distanza), base.Fine + normali[i] * (passo * distanza)});
+        });
+        if (!riuscito) {
+            EliminaEntitaDa(primo);
+            return 0;
         }
     }
     AggiornaVisibilitaEntita();
@@ -147,16 +173,24 @@ void CreaPuntiDaAB(const Segmento& ab, double distanza)
     const int layer = LayerPiano();
     const double lunghezza = CalcolaDistanza(ab.Inizio, ab.Fine);
     const Punto2D direzione = Versore(CalcolaAngolo(ab.Inizio, ab.Fine));
-    if (Risultato<AggiuntaPuntiSesto> aggiunta = AggiuntaPuntiSesto::Apri(layer); RiuscitoOAvvisa(aggiunta)) {
-        // Each place from its own multiple, so that rounding never adds a point beyond B.
-        for (int passo = 0;; ++passo) {
-            const double percorso = passo * distanza;
-            aggiunta->Aggiungi(ConQuota(ab.Inizio + direzione * percorso, 0), {}, "+");
-            if (percorso >= lunghezza - TolleranzaGeometrica)
-                break;
+    if (!AmmettiElementi(std::ceil(lunghezza / distanza) + 1, BytePuntoSesto, Frase("I punti da A-B saranno circa %s"),
+                         Frase("I punti da A-B sarebbero circa %s, oltre i %s che la memoria di questo computer puo' "
+                               "tenere.\nControllare la distanza.")))
+        return;
+    const bool riuscito = SenzaEsaurireMemoria([&] {
+        if (Risultato<AggiuntaPuntiSesto> aggiunta = AggiuntaPuntiSesto::Apri(layer); RiuscitoOAvvisa(aggiunta)) {
+            // Each place from its own multiple, so that rounding never adds a point beyond B.
+            for (int passo = 0;; ++passo) {
+                const double percorso = passo * distanza;
+                aggiunta->Aggiungi(ConQuota(ab.Inizio + direzione * percorso, 0), {}, "+");
+                if (percorso >= lunghezza - TolleranzaGeometrica)
+                    break;
+            }
+            RiuscitoOAvvisa(aggiunta->Salva());
         }
-        RiuscitoOAvvisa(aggiunta->Salva());
-    }
+    });
+    if (!riuscito)
+        return;
     CreaEntitaLinea({.Layer = layer, .Tinta = ColoreRgb(128, 128, 128), .StatoLayer = Database.ListaLayer[layer].Stato},
                     ConQuota(ab.Inizio, 0), ConQuota(ab.Fine, 0));
 }

@@ -1,6 +1,8 @@
 #include "farm/fieldlayout/ImpostazioniSesto.h"
 
 #include "cad/core/Programma.h"
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/SestoLavoro.h"
 #include "platform/Conversioni.h"
 #include "platform/Testo.h"
 
@@ -24,35 +26,60 @@ QString TestoPunti(const ImpostazioniSesto& dati)
 
 } // namespace
 
-ImpostazioniSesto LeggiImpostazioniSesto()
+ImpostazioniSesto LeggiImpostazioniSesto(const FileIni& ini, const QString& sezione)
 {
-    const FileIni ini = IniProgramma();
-    const QString punti = ini.LeggiTesto(Sezione, "PuntiAB");
-    return {.DistanzaFile = ini.LeggiTesto(Sezione, "DistanzaFile", "0"),
-            .DistanzaPali = ini.LeggiTesto(Sezione, "DistanzaPali", "0"),
-            .DistanzaPiante = ini.LeggiTesto(Sezione, "DistanzaPiante", "0"),
-            .AlternaPiante = ini.LeggiBooleano(Sezione, "AlternaPiante"),
-            .Layout = ini.LeggiIntero(Sezione, "Layout"),
-            .SelezionaPuntoC = ini.LeggiBooleano(Sezione, "SelezionaPuntoC"),
+    const QString punti = ini.LeggiTesto(sezione, "PuntiAB");
+    return {.DistanzaFile = ini.LeggiTesto(sezione, "DistanzaFile", "0"),
+            .DistanzaPali = ini.LeggiTesto(sezione, "DistanzaPali", "0"),
+            .DistanzaPiante = ini.LeggiTesto(sezione, "DistanzaPiante", "0"),
+            .AlternaPiante = ini.LeggiBooleano(sezione, "AlternaPiante"),
+            .Layout = ini.LeggiIntero(sezione, "Layout"),
+            .SelezionaPuntoC = ini.LeggiBooleano(sezione, "SelezionaPuntoC"),
             .P1 = PuntoDaCampi(punti, 3),
             .P2 = PuntoDaCampi(punti, 1),
             .P3 = PuntoDaCampi(punti, 5),
-            .DelPaliDistInf = ini.LeggiTesto(Sezione, "DelPaliDistInf"),
-            .PuntiTestTrasv = ini.LeggiBooleano(Sezione, "PuntiTestTrasv")};
+            .DelPaliDistInf = ini.LeggiTesto(sezione, "DelPaliDistInf"),
+            .PuntiTestTrasv = ini.LeggiBooleano(sezione, "PuntiTestTrasv")};
+}
+
+void ScriviImpostazioniSesto(FileIni& ini, const QString& sezione, const ImpostazioniSesto& dati)
+{
+    ini.ScriviTesto(sezione, "DistanzaFile", dati.DistanzaFile);
+    ini.ScriviTesto(sezione, "DistanzaPali", dati.DistanzaPali);
+    ini.ScriviTesto(sezione, "DistanzaPiante", dati.DistanzaPiante);
+    ini.ScriviBooleano(sezione, "AlternaPiante", dati.AlternaPiante);
+    ini.ScriviIntero(sezione, "Layout", dati.Layout);
+    ini.ScriviBooleano(sezione, "SelezionaPuntoC", dati.SelezionaPuntoC);
+    ini.ScriviTesto(sezione, "PuntiAB", TestoPunti(dati));
+}
+
+ImpostazioniSesto LeggiImpostazioniSesto()
+{
+    return LeggiImpostazioniSesto(IniProgramma(), Sezione);
 }
 
 Esito SalvaImpostazioniSesto(const ImpostazioniSesto& dati)
 {
     FileIni ini = IniProgramma();
-    return ini.Raggruppa([&] {
-        ini.ScriviTesto(Sezione, "DistanzaFile", dati.DistanzaFile);
-        ini.ScriviTesto(Sezione, "DistanzaPali", dati.DistanzaPali);
-        ini.ScriviTesto(Sezione, "DistanzaPiante", dati.DistanzaPiante);
-        ini.ScriviBooleano(Sezione, "AlternaPiante", dati.AlternaPiante);
-        ini.ScriviIntero(Sezione, "Layout", dati.Layout);
-        ini.ScriviBooleano(Sezione, "SelezionaPuntoC", dati.SelezionaPuntoC);
-        ini.ScriviTesto(Sezione, "PuntiAB", TestoPunti(dati));
-    });
+    return ini.Raggruppa([&] { ScriviImpostazioniSesto(ini, Sezione, dati); });
+}
+
+std::optional<ImpostazioniSesto> LeggiImpostazioniSestoLavoro()
+{
+    const FileIni ini = IniLavoro();
+    if (!ini.EsisteSezione(SezioneSestoLavoro))
+        return std::nullopt;
+    ImpostazioniSesto lavoro = LeggiImpostazioniSesto(ini, SezioneSestoLavoro);
+    // The end posts' keys are the program's.
+    const ImpostazioniSesto programma = LeggiImpostazioniSesto();
+    lavoro.DelPaliDistInf = programma.DelPaliDistInf;
+    lavoro.PuntiTestTrasv = programma.PuntiTestTrasv;
+    return lavoro;
+}
+
+ImpostazioniSesto ImpostazioniSestoIniziali()
+{
+    return LeggiImpostazioniSestoLavoro().value_or(LeggiImpostazioniSesto());
 }
 
 Esito SalvaImpostazioniPaliTestata(const QString& delPaliDistInf, bool puntiTestTrasv)

@@ -178,25 +178,27 @@ void CalcolaTiranti(CCreaSesto& sesto, const ContorniTestata& contorni, int& gru
     }
 }
 
-void CalcolaPaliTestataTiranti(CCreaSesto& sesto, bool disegna)
+EsitoSesto CalcolaPaliTestataTiranti(CCreaSesto& sesto, bool disegna)
 {
     const bool trasversali = LeggiImpostazioniSesto().PuntiTestTrasv;
     const ContorniTestata contorni{LeggiContornoLavoro(Lavoro.LavoroCorrente, FileDi::Contorni).Poligono,
                                    LeggiContornoLavoro(Lavoro.LavoroCorrente, FileDi::Linee).Poligono};
     int gruppo = 0;
-    {
+    for (const bool perpendicolare : {false, true}) {
+        if (perpendicolare && !trasversali)
+            break;
+        // The rows of the job's layout, whether or not its points are still in the job.
         CCreaSesto righe;
-        RicostruisciSesto(righe, false, false);
-        CalcolaPaliTestata(sesto, righe, contorni, LineeTestata, false, trasversali, gruppo);
+        if (const EsitoSesto esito = RicostruisciSestoLavoro(righe, false, perpendicolare);
+            esito == EsitoSesto::Fermato || righe.Righe.empty())
+            return esito == EsitoSesto::Fermato ? esito : EsitoSesto::Nessuno;
+        CalcolaPaliTestata(sesto, righe, contorni, LineeTestata, perpendicolare, trasversali, gruppo);
     }
-    if (trasversali) {
-        CCreaSesto righe;
-        RicostruisciSesto(righe, false, true);
-        CalcolaPaliTestata(sesto, righe, contorni, LineeTestata, true, trasversali, gruppo);
+    if (trasversali)
         CalcolaTiranti(sesto, contorni, gruppo);
-    }
     if (disegna)
         DisegnaPaliTestata(sesto);
+    return EsitoSesto::Fatto;
 }
 
 void DisegnaPaliTestata(const CCreaSesto& sesto)
@@ -264,12 +266,24 @@ Esito EliminaPaliTestataTiranti()
     return eliminati ? Esito() : Errore(eliminati.Motivo());
 }
 
+namespace {
+
+/// The end posts of the job's layout, or false once the user has been told why there are none.
+bool PaliDelSesto(CCreaSesto& sesto)
+{
+    const EsitoSesto esito = CalcolaPaliTestataTiranti(sesto, true);
+    if (esito == EsitoSesto::Nessuno)
+        MostraMessaggio(TraduciStringa("Nessun Sesto di impianto e' stato creato!"));
+    return esito == EsitoSesto::Fatto;
+}
+
+} // namespace
+
 void CreaPaliTestataTiranti()
 {
     RicordaModificheUtente();
     CCreaSesto sesto;
-    CalcolaPaliTestataTiranti(sesto, true);
-    if (MostraMessaggioDomanda(TraduciStringa("Salvare il progetto?")) == Risposta::Si) {
+    if (PaliDelSesto(sesto) && MostraMessaggioDomanda(TraduciStringa("Salvare il progetto?")) == Risposta::Si) {
         const double distanza = ConvertiReale(LeggiImpostazioniSesto().DelPaliDistInf);
         if (const Esito esito = SalvaPaliTestataTiranti(sesto, distanza); esito)
             EsportaReportSesto(nullptr);
@@ -282,7 +296,7 @@ void CreaPaliTestataTiranti()
 void DisegnaPaliTestataTiranti()
 {
     CCreaSesto sesto;
-    CalcolaPaliTestataTiranti(sesto, true);
+    PaliDelSesto(sesto);
 }
 
 void CancellaPaliTestataTiranti()

@@ -24,8 +24,9 @@ void CalcolaPaliTestata(CCreaSesto& sesto, const CCreaSesto& righe, const Contor
 /// crosses no other side of the limits and lies wholly inside the field.
 void CalcolaTiranti(CCreaSesto& sesto, const ContorniTestata& contorni, int& gruppo);
 
-/// All end posts of the layout rebuilt from the saved settings, into `sesto`; drawn with `disegna`.
-void CalcolaPaliTestataTiranti(CCreaSesto& sesto, bool disegna);
+/// All end posts of the job's layout rebuilt from its settings, into `sesto`; drawn with `disegna`. `Nessuno` when the
+/// job has no layout to rebuild.
+EsitoSesto CalcolaPaliTestataTiranti(CCreaSesto& sesto, bool disegna);
 
 /// Draws the end posts and their lines of a computed layout on "PP_POLE" and "PP_LINE".
 void DisegnaPaliTestata(const CCreaSesto& sesto);

@@ -6,7 +6,9 @@
 #include "cad/entities/Testi.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Schedario.h"
+#include "farm/jobs/SestoLavoro.h"
 #include "farm/jobs/Tabelle.h"
+#include "farm/jobs/plan/EntitaGenerate.h"
 #include "farm/jobs/plan/Planimetria.h"
 
 namespace korvine {
@@ -40,6 +42,9 @@ Risultato<int> EliminaGruppo(const QString& codice)
 
 int EliminaPuntiGruppo(const QString& codice)
 {
+    // The settings of the layout go before its points, so that no kill leaves them with other points.
+    if (GruppoDaCodice(codice) == GruppoPunto::SestoAutomatico && !RiuscitoOAvvisa(EliminaSestoLavoro()))
+        return 0;
     const Risultato<int> eliminati = EliminaGruppo(codice);
     return RiuscitoOAvvisa(eliminati) ? *eliminati : 0;
 }
@@ -60,7 +65,9 @@ bool EliminaLimitiSesto(bool ridisegna)
 
 void DisegnaPuntoSesto(const QString& nome, int layer, const Punto3D& punto, Colore tinta)
 {
-    const Attributi attributi{.Layer = layer, .Tinta = tinta, .StatoLayer = Database.ListaLayer[layer].Stato};
+    // Stored: the next plan draws them again.
+    const Attributi attributi{
+        .Layer = layer, .Tinta = tinta, .Marca = MarcaPlanimetria, .StatoLayer = Database.ListaLayer[layer].Stato};
     CreaEntitaPunto(attributi, punto);
     CreaEntitaTesto(attributi, {.Testo = nome,
                                 .Stile = Database.StileTestoCorrente,

@@ -129,11 +129,11 @@ QString FileReportStampa(const QString& lavoro)
     return Programma.CartellaOutTxt + lavoro + "_REPORT_PPO.TXT";
 }
 
-bool EsportaReportSesto(const CCreaSesto* sesto)
+EsitoSesto EsportaReportSesto(const CCreaSesto* sesto)
 {
     if (!QFileInfo(Programma.CartellaOutTxt).isDir()) {
         MostraMessaggioDomanda(TraduciFormato("Directory %s non trovata!", Programma.CartellaOutTxt), Pulsanti::Ok);
-        return false;
+        return EsitoSesto::Fermato;
     }
     const QString lavoro = Lavoro.LavoroCorrente;
     const QString excel = FileReportExcel(lavoro);
@@ -142,8 +142,8 @@ bool EsportaReportSesto(const CCreaSesto* sesto)
     CCreaSesto ricostruito;
     DatiReportSesto dati{.Lavoro = lavoro, .SoloInLavoro = sesto == nullptr};
     if (!sesto) {
-        if (!RicostruisciSesto(ricostruito, false, false))
-            return false;
+        if (const EsitoSesto esito = RicostruisciSestoLavoro(ricostruito, false, false); esito != EsitoSesto::Fatto)
+            return esito;
         dati.PaliTestata = EsistonoPaliTestataTiranti();
         if (dati.PaliTestata)
             CalcolaPaliTestataTiranti(ricostruito, false);
@@ -157,41 +157,46 @@ bool EsportaReportSesto(const CCreaSesto* sesto)
         const QString domanda =
             TraduciFormato("Il File %s risulta aperto in Excel.\nChiudere Excel e premere \"OK\" o Annullare!", excel);
         if (MostraMessaggioDomanda(domanda, Pulsanti::OkAnnulla) != Risposta::Ok)
-            return false;
+            return EsitoSesto::Fermato;
     }
     QStringList stampa;
     for (const QString& riga : righe)
         stampa << EspandiTabulazioni(riga, 15);
     if (const Esito esito = ScriviRighe(FileReportStampa(lavoro), stampa); !esito) {
         MostraErrore(esito.Motivo());
-        return false;
+        return EsitoSesto::Fermato;
     }
-    return true;
+    return EsitoSesto::Fatto;
 }
 
 void ApriReportSestoExcel()
 {
-    EsportaReportSesto(nullptr);
-    if (QFileInfo::exists(FileReportExcel(Lavoro.LavoroCorrente)))
+    const EsitoSesto esito = EsportaReportSesto(nullptr);
+    if (esito == EsitoSesto::Fatto)
         EseguiShell(FileReportExcel(Lavoro.LavoroCorrente));
-    else
+    else if (esito == EsitoSesto::Nessuno)
         MostraMessaggio(TraduciStringa("Nessun Sesto di impianto e' stato creato!"));
 }
 
+// Printing writes the reports again from the job's own layout first, so that a file written for another layout, or
+// by an older version from another job's settings, is never printed.
+
 void StampaReportSesto()
 {
-    const QString file = FileReportStampa(Lavoro.LavoroCorrente);
-    if (QFileInfo::exists(file))
-        ApriEditorTesto(file, {.Fonte = "Courier New"});
-    else
+    const EsitoSesto esito = EsportaReportSesto(nullptr);
+    if (esito == EsitoSesto::Fatto)
+        ApriEditorTesto(FileReportStampa(Lavoro.LavoroCorrente), {.Fonte = "Courier New"});
+    else if (esito == EsitoSesto::Nessuno)
         MostraMessaggio(TraduciStringa("Nessun Sesto di impianto e' stato creato!"));
 }
 
 void CreaPDFReportSesto()
 {
-    const QString file = FileReportStampa(Lavoro.LavoroCorrente);
-    const Risultato<QStringList> righe = LeggiRighe(file);
-    if (!QFileInfo::exists(file) || !righe) {
+    const EsitoSesto esito = EsportaReportSesto(nullptr);
+    if (esito == EsitoSesto::Fermato)
+        return;
+    const Risultato<QStringList> righe = LeggiRighe(FileReportStampa(Lavoro.LavoroCorrente));
+    if (esito == EsitoSesto::Nessuno || !righe) {
         MostraMessaggio(TraduciStringa("Nessun sesto di impianto e' stato creato!"));
         return;
     }

@@ -21,11 +21,11 @@ QStringList RigheReportSesto(const CCreaSesto& sesto, const DatiReportSesto& dat
 QString FileReportExcel(const QString& lavoro);
 QString FileReportStampa(const QString& lavoro);
 
-/// Writes both files for the current job: of `sesto`, or of the layout rebuilt from the saved settings, with its end
-/// posts, when there is none. Gives false when nothing was written.
-bool EsportaReportSesto(const CCreaSesto* sesto);
+/// Writes both files for the current job: of `sesto`, or of the job's layout rebuilt from its settings, with its end
+/// posts, when there is none.
+EsitoSesto EsportaReportSesto(const CCreaSesto* sesto);
 
-// The menu items.
+// The menu items; printing writes the files again first.
 void ApriReportSestoExcel();
 void StampaReportSesto();
 void CreaPDFReportSesto();

@@ -7,9 +7,12 @@
 #include "farm/fieldlayout/TrattiInterni.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Schedario.h"
+#include "farm/jobs/SestoLavoro.h"
+#include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/EntitaGenerate.h"
 #include "farm/jobs/plan/Planimetria.h"
 #include "platform/Conversioni.h"
+#include "platform/Sistema.h"
 
 #include <algorithm>
 #include <charconv>
@@ -150,6 +153,15 @@ std::vector<CFilaSesto> Spazza(const CCreaSesto& sesto, const Geometria& g, doub
     }
 }
 
+/// Whether the job holds points of a layout, end posts apart.
+bool EsistonoPuntiSestoAutomatici()
+{
+    const QString testata = TraduciStringa("PALO TT");
+    return std::ranges::any_of(PuntiDelLavoro().LeggiOAvvisa(), [&](const PuntoLavoro& punto) {
+        return punto.Gruppo == GruppoPunto::SestoAutomatico && punto.Descrizione != testata;
+    });
+}
+
 } // namespace
 
 double CFilaSesto::Lunghezza() const
@@ -238,15 +250,20 @@ QString DescrizionePuntoSesto(TipoPuntoFila tipo)
     }
 }
 
-Esito SalvaPuntiSesto(const CCreaSesto& sesto)
+Esito SalvaPuntiSesto(const CCreaSesto& sesto, const ImpostazioniSesto& impostazioni)
 {
     const Risultato<std::vector<PuntoLavoro>> esistenti = PuntiDelLavoro().Leggi();
     if (!esistenti)
         return Errore(esistenti.Motivo());
+    // Numbered after the points that stay.
     int numero = 0;
-    for (const PuntoLavoro& punto : *esistenti)
-        if (!punto.Nome.isEmpty() && !punto.Nome.front().isLetter())
+    bool precedenti = false;
+    for (const PuntoLavoro& punto : *esistenti) {
+        if (punto.Gruppo == GruppoPunto::SestoAutomatico)
+            precedenti = true;
+        else if (!punto.Nome.isEmpty() && !punto.Nome.front().isLetter())
             numero = std::max(numero, ConvertiIntero(punto.Nome));
+    }
     std::vector<PuntoLavoro> nuovi;
     nuovi.reserve(sesto.NumeroPunti());
     const QString descrizioni[] = {DescrizionePuntoSesto(TipoPuntoFila::Palo),
@@ -258,10 +275,12 @@ Esito SalvaPuntiSesto(const CCreaSesto& sesto)
                              .Descrizione = descrizioni[static_cast<int>(punto.Tipo)],
                              .Posizione = ConQuota(punto.Posizione, 0),
                              .Gruppo = GruppoPunto::SestoAutomatico});
-    return PuntiDelLavoro().Aggiungi(nuovi);
+    return SalvaSestoLavoro(nuovi, precedenti, [&](FileIni& ini, const QString& sezione) {
+        ScriviImpostazioniSesto(ini, sezione, impostazioni);
+    });
 }
 
-int SegnaPuntiInLavoro(CCreaSesto& sesto)
+CorrispondenzaSesto SegnaPuntiInLavoro(CCreaSesto& sesto)
 {
     constexpr double lato = 0.05;
     const auto cella = [](double c) { return static_cast<qint64>(std::floor(c / lato)); };
@@ -281,9 +300,10 @@ int SegnaPuntiInLavoro(CCreaSesto& sesto)
     }
     const Risultato<std::vector<PuntoLavoro>> punti = PuntiDelLavoro().Leggi();
     if (!punti)
-        return 0;
+        return {};
+    const QString testata = TraduciStringa("PALO TT");
     Attesa attesa(TraduciStringa("Elaborazione..."), static_cast<int>(punti->size()));
-    int segnati = 0;
+    CorrispondenzaSesto trovati;
     for (const PuntoLavoro& record : *punti) {
         attesa.Raggiunto(record.Record + 1);
         if (record.Gruppo != GruppoPunto::SestoAutomatico)
@@ -301,18 +321,109 @@ int SegnaPuntiInLavoro(CCreaSesto& sesto)
         }
         if (primo) {
             ordine[*primo]->InLavoro = true;
-            ++segnati;
+            ++trovati.Segnati;
+        } else if (record.Descrizione != testata) {
+            ++trovati.Spaiati;
         }
     }
-    return segnati;
+    return trovati;
 }
 
-bool RicostruisciSesto(CCreaSesto& sesto, bool disegna, bool perpendicolare)
+EsitoSesto RicostruisciSestoLavoro(CCreaSesto& sesto, bool disegna, bool perpendicolare)
 {
-    sesto = SestoDaImpostazioni(LeggiImpostazioniSesto(), perpendicolare);
-    if (!CalcolaSesto(sesto, disegna))
+    std::optional<ImpostazioniSesto> impostazioni = LeggiImpostazioniSestoLavoro();
+    if (!impostazioni) {
+        // Stored before a job kept its layout's settings: the program's may be those that made it, or another job's.
+        const ImpostazioniSesto programma = LeggiImpostazioniSesto();
+        CCreaSesto prova = SestoDaImpostazioni(programma, false);
+        prova.Contorno = ContornoSestoLavoro();
+        if (!EsistonoPuntiSestoAutomatici() || !prova.Calcolabile())
+            return EsitoSesto::Nessuno;
+        if (!SestoEntroLimiti(prova) || !SenzaEsaurireMemoria([&] { CalcolaFileSesto(prova); }))
+            return EsitoSesto::Fermato;
+        const CorrispondenzaSesto trovati = SegnaPuntiInLavoro(prova);
+        if (trovati.Spaiati > 0 || trovati.Segnati == 0) {
+            MostraMessaggio(TraduciStringa(
+                "I punti del sesto d'impianto di questo lavoro non corrispondono alle impostazioni attuali, e il "
+                "lavoro non ha le proprie.\nEseguire di nuovo il sesto d'impianto."));
+            return EsitoSesto::Fermato;
+        }
+        RiuscitoOAvvisa(ScriviSestoLavoro(
+            [&](FileIni& ini, const QString& sezione) { ScriviImpostazioniSesto(ini, sezione, programma); }));
+        if (!perpendicolare && !disegna) {
+            sesto = std::move(prova);
+            return EsitoSesto::Fatto;
+        }
+        impostazioni = programma;
+    }
+    sesto = SestoDaImpostazioni(*impostazioni, perpendicolare);
+    sesto.Contorno = ContornoSestoLavoro();
+    if (!sesto.Calcolabile())
+        return EsitoSesto::Nessuno;
+    if (!SestoEntroLimiti(sesto) || !SenzaEsaurireMemoria([&] { CalcolaFileSesto(sesto); }))
+        return EsitoSesto::Fermato;
+    if (disegna)
+        DisegnaSesto(sesto);
+    return SegnaPuntiInLavoro(sesto).Segnati > 0 ? EsitoSesto::Fatto : EsitoSesto::Nessuno;
+}
+
+StimaSesto StimaDelSesto(const CCreaSesto& sesto)
+{
+    if (!sesto.Calcolabile() || sesto.Contorno.NumeroLati() < 3)
+        return {};
+    const Geometria g = Direzioni(sesto);
+    const Punto2D normale{-g.u.Y, g.u.X};
+    double minimo = std::numeric_limits<double>::infinity();
+    double massimo = -minimo;
+    for (const RPVertex& vertice : sesto.Contorno.Vertici) {
+        const double d = ProdottoScalare(vertice.XY() - sesto.PuntoOrigine, normale);
+        minimo = std::min(minimo, d);
+        massimo = std::max(massimo, d);
+    }
+    // Rows lie this far apart, whatever the angle between the directions.
+    const double passo = std::abs(sesto.DistanzaFile * ProdottoVettoriale(g.u, g.w));
+    const double lunghezza = sesto.Contorno.CalcolaArea() / passo; // of all rows together
+    StimaSesto stima{.File = (massimo - minimo) / passo + 2 * FileVuoteAiMargini + 1};
+    for (const double s : {sesto.DistanzaPali, sesto.DistanzaPiante})
+        if (s > 0)
+            stima.Punti += lunghezza / s;
+    if (sesto.DistanzaPiante == sesto.DistanzaPali && !sesto.AlternaPiante)
+        stima.Punti /= 2; // every plant on a post
+    return stima;
+}
+
+bool SestoEntroLimiti(const CCreaSesto& sesto)
+{
+    constexpr double ByteFila = 256;
+    const StimaSesto stima = StimaDelSesto(sesto);
+    return AmmettiElementi(stima.Punti + stima.File * ByteFila / BytePuntoSesto, BytePuntoSesto,
+                           Frase("Il sesto d'impianto avra' circa %s punti"),
+                           Frase("Il sesto d'impianto avrebbe circa %s punti, oltre i %s che la memoria di questo "
+                                 "computer puo' tenere.\nControllare le distanze."));
+}
+
+bool SenzaEsaurireMemoria(const std::function<void()>& calcolo)
+{
+    try {
+        calcolo();
+        return true;
+    } catch (const std::bad_alloc&) {
+        MostraMessaggio(TraduciStringa("Memoria insufficiente: l'operazione e' stata interrotta e il lavoro e' "
+                                       "rimasto com'era."));
         return false;
-    return SegnaPuntiInLavoro(sesto) > 0;
+    }
+}
+
+bool AmmettiElementi(double stimati, double byteCiascuno, const char* annuncio, const char* rifiuto)
+{
+    const double massimo = std::floor(MemoriaDisponibile() / 2.0 / byteCiascuno);
+    const auto numero = [](double n) { return QString::number(std::ceil(n), 'f', 0); };
+    if (!(stimati <= massimo)) {
+        MostraMessaggio(TraduciFormato(rifiuto, numero(stimati), numero(massimo)));
+        return false;
+    }
+    ScriviMessaggio(TraduciFormato(annuncio, numero(stimati)));
+    return true;
 }
 
 } // namespace korvine

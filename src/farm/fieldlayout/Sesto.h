@@ -8,9 +8,12 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace korvine {
+
+struct ImpostazioniSesto;
 
 /// The index of the window's "Disposizione:" choice, as stored.
 enum class DisposizioneSesto { Regolare = 0, Alternata1 = 1, Alternata2 = 2, DalBordo = 3, Esagonale = 4 };
@@ -87,18 +90,56 @@ bool CalcolaSesto(CCreaSesto& layout, bool disegna);
 /// Draws a computed layout: stretches on "PP_LINE", posts, plants and posts with plants on their own layers.
 void DisegnaSesto(const CCreaSesto& layout);
 
-/// Stores every post and plant as automatic planting points of the current job, then draws the plan.
-Esito SalvaPuntiSesto(const CCreaSesto& layout);
+/// Roughly how many rows and points a layout with its outline set would make, without computing it.
+struct StimaSesto {
+    double File = 0;
+    double Punti = 0;
+};
+StimaSesto StimaDelSesto(const CCreaSesto& layout);
+
+/// What a planting point costs through all that follows it: the computation, the table, the plan and its file.
+inline constexpr double BytePuntoSesto = 2048;
+
+/// Tells the user how many points the layout will make; beyond what the machine can hold, refuses it with a message.
+bool SestoEntroLimiti(const CCreaSesto& layout);
+
+/// Stores every post and plant as the automatic planting points of the current job, in place of its earlier ones,
+/// with the settings that made them, all in one change.
+Esito SalvaPuntiSesto(const CCreaSesto& layout, const ImpostazioniSesto& impostazioni);
 
 /// The description of a stored layout point, translated.
 QString DescrizionePuntoSesto(TipoPuntoFila tipo);
 
-/// Marks the layout points at which the current job holds a point of group "*": for each such point, in the table's
-/// order, the first unmarked layout point within 0.01 m. Gives the number marked.
-int SegnaPuntiInLavoro(CCreaSesto& layout);
+struct CorrispondenzaSesto {
+    int Segnati = 0;
+    int Spaiati = 0; ///< Points of group "*", end posts apart, that found no layout point.
+};
 
-/// A layout from the saved settings, turned a quarter when `perpendicolare`, computed and matched against the job.
-/// False when it cannot be computed or no job point matched.
-bool RicostruisciSesto(CCreaSesto& layout, bool disegna, bool perpendicolare);
+/// Marks the layout points at which the current job holds a point of group "*": for each such point, in the table's
+/// order, the first unmarked layout point within 0.01 m.
+CorrispondenzaSesto SegnaPuntiInLavoro(CCreaSesto& layout);
+
+/// How an output of the current job's layout found it.
+enum class EsitoSesto {
+    Fatto,   ///< Its layout rebuilt, and some of its points in the job.
+    Nessuno, ///< The job has no layout, or none of its points; the rows may still be there.
+    Fermato  ///< The user has been told why not.
+};
+
+/// The current job's layout, from the settings with which it was stored, turned a quarter when `perpendicolare`,
+/// computed and matched against the job. A job stored without them takes the program's when every point of its
+/// layout lies where those put one, and keeps them; otherwise it is refused until it is laid out again.
+EsitoSesto RicostruisciSestoLavoro(CCreaSesto& layout, bool disegna, bool perpendicolare);
+inline bool RicostruisciSesto(CCreaSesto& layout, bool disegna, bool perpendicolare)
+{
+    return RicostruisciSestoLavoro(layout, disegna, perpendicolare) == EsitoSesto::Fatto;
+}
+
+/// Runs a long computation; running out of memory ends it with a message instead, and gives false.
+bool SenzaEsaurireMemoria(const std::function<void()>& calcolo);
+
+/// Tells how many elements a computation would make, with `annuncio`, and beyond half of what memory the process
+/// could still take refuses it, with `rifiuto`; both phrases take the number, `rifiuto` the limit too.
+bool AmmettiElementi(double stimati, double byteCiascuno, const char* annuncio, const char* rifiuto);
 
 } // namespace korvine

@@ -4,6 +4,7 @@
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Schedario.h"
+#include "farm/jobs/SestoLavoro.h"
 #include "farm/jobs/Tabelle.h"
 #include "platform/File.h"
 #include "platform/FileBloccato.h"
@@ -59,6 +60,8 @@ Esito SvuotaDerivatiDaiPunti()
     return Tenta([] {
         SvuotaTabelle({FileDi::Contorni, FileDi::Linee, FileDi::Triangoli});
         Esigi(ScriviSuperficiLavoro({}));
+        FileIni ini = IniLavoro();
+        EliminaSestoLavoro(ini);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "farm/jobs/MosaicoLavoro.h"
 #include "farm/jobs/OperazioniLavori.h"
 #include "farm/jobs/Schedario.h"
+#include "farm/jobs/SestoLavoro.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/VerificaLavori.h"
 #include "platform/Percorsi.h"
@@ -80,6 +81,8 @@ void TrovaDisegnoLavoro()
 void ApriLavoro(const QString& lavoro)
 {
     RiuscitoOAvvisa(ImpostaLavoroCorrente(lavoro));
+    if (Lavoro.Impostato())
+        CompletaSestoInSospeso();
     AggiornaMenuTipoLavoro();
     TrovaDisegnoLavoro();
     if (ImpostazioniLavori.AggiornaDisegnoLavoro)
@@ -113,6 +116,8 @@ void AvviaLavori()
 {
     LeggiImpostazioniLavori();
     CaricaLavoroCorrente();
+    if (Lavoro.Impostato())
+        CompletaSestoInSospeso();
     TrovaDisegnoLavoro();
     VerificaArchivioLavori();
     AggiornaMenuTipoLavoro();

@@ -11,6 +11,7 @@
 #include "cad/entities/Estensioni.h"
 #include "cad/entities/Generi.h"
 #include "cad/entities/Testi.h"
+#include "cad/entities/Trasformazione.h"
 #include "cad/snapselect/Zoom.h"
 #include "farm/fieldlayout/pivot/DisegnoPivot.h"
 #include "farm/jobs/AttributiLavoro.h"
@@ -33,11 +34,9 @@ namespace {
 constexpr Colore VerdeTriangoli = 32768;
 const Punto2D NessunAngolo{QuotaMancante, -QuotaMancante};
 
-/// Draws the field's triangles of known height moved by `spostamento`, and gives what they cover.
-Rettangolo DisegnaTriangoliRilievo(const std::vector<TriangoloLavoro>& triangoli, const QString& campo,
-                                   Punto2D spostamento)
+/// Draws the field's triangles of known height moved by `spostamento`.
+void DisegnaTriangoliRilievo(const std::vector<TriangoloLavoro>& triangoli, const QString& campo, Punto2D spostamento)
 {
-    Rettangolo disegnati;
     const Attributi attributi{AttributiPlanimetria("TRIANGLES", VerdeTriangoli)};
     Attributi faccia = attributi;
     faccia.Tinta = VerdeTriangoli;
@@ -47,19 +46,15 @@ Rettangolo DisegnaTriangoliRilievo(const std::vector<TriangoloLavoro>& triangoli
             std::ranges::any_of(triangolo.Vertici, [](const VerticeLavoro& v) { return !QuotaNota(v.Posizione.Z); }))
             continue;
         std::array<Punto3D, 3> angoli;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 3; ++i)
             angoli[i] = triangolo.Vertici[i].Posizione + ConQuota(spostamento, 0);
-            disegnati.Includi(angoli[i].XY());
-        }
         CreaFaccia3D(faccia, {.Modello = RiempimentoSolido, .Tinta = VerdeTriangoli}, angoli);
     }
-    return disegnati;
 }
 
-/// The points, the outline and the limits of one survey, as far as the sheet asks for them, moved by `spostamento`;
-/// gives what they cover.
-Rettangolo DisegnaPlanimetriaSpostata(const ParametriTavola& parametri, const TabellePlanimetria& tabelle,
-                                      const QString& campo, Punto2D spostamento)
+/// The points, the outline and the limits of one survey, as far as the sheet asks for them, moved by `spostamento`.
+void DisegnaPlanimetriaSpostata(const ParametriTavola& parametri, const TabellePlanimetria& tabelle,
+                                const QString& campo, Punto2D spostamento)
 {
     const int primo = Database.ListaEntita.Conta();
     DisegnaPuntiPlanimetria({.CampiQuota = {campo},
@@ -67,19 +62,30 @@ Rettangolo DisegnaPlanimetriaSpostata(const ParametriTavola& parametri, const Ta
                              .DisegnaPunti = parametri.Punti,
                              .ContornoLimiti = parametri.PolilineaContorni},
                             tabelle);
-    Rettangolo coperto;
     if (Database.ListaEntita.Conta() == primo)
-        return coperto;
+        return;
     std::vector<InfoEntita>& record = Database.ListaEntita.ModificaTutto();
     for (auto r = record.begin() + primo; r != record.end(); ++r) {
         r->P1 = r->P1 + ConQuota(spostamento, 0);
         r->P2 = r->P2 + ConQuota(spostamento, 0);
     }
-    // Only what is drawn, the texts too, so that the next cell does not start under the names of the points; the head
-    // of a polyline holds no vertex.
-    for (const Entita entita : EntitaDi(record, primo))
+}
+
+/// Moves all that a cell drew, from the record `primo` on, so that what it covers (triangles, outline, limits, names)
+/// begins at `angolo` and lies under it, and gives what it covers then.
+Rettangolo PosaCella(int primo, Punto2D angolo)
+{
+    Rettangolo coperto;
+    for (const Entita entita : EntitaDi(Database.ListaEntita.Elementi(), primo))
         coperto.Includi(EstensioneEntita(entita).Pianta);
-    return coperto;
+    if (coperto.Vuoto())
+        return coperto;
+    const Punto2D spostamento = angolo - Punto2D{coperto.Min.X, coperto.Max.Y};
+    const Trasformazione sposta = Trasformazione::Spostamento({0, 0, 0}, ConQuota(spostamento, 0));
+    std::vector<InfoEntita>& record = Database.ListaEntita.ModificaTutto();
+    for (auto r = record.begin() + primo; r != record.end(); ++r)
+        TrasformaRecord(*r, sposta);
+    return {coperto.Min + spostamento, coperto.Max + spostamento};
 }
 
 void MostraEsalva(const QString& prefisso)
@@ -150,24 +156,23 @@ bool DisegnaTavolaAffiancata(const ParametriTavola& parametri)
         if (deiPunti == NessunAngolo)
             deiPunti = deiTriangoli;
 
-        Rettangolo coperto;
+        const int primo = Database.ListaEntita.Conta();
         if (deiTriangoli != NessunAngolo) {
             const Punto2D posto =
                 cella + Punto2D{std::abs(deiTriangoli.X - deiPunti.X), -std::abs(deiTriangoli.Y - deiPunti.Y)};
-            coperto.Includi(DisegnaTriangoliRilievo(triangoli, rilievo, posto - deiTriangoli));
+            DisegnaTriangoliRilievo(triangoli, rilievo, posto - deiTriangoli);
         }
         if (deiPunti != NessunAngolo)
-            coperto.Includi(DisegnaPlanimetriaSpostata(parametri, *tabelle, rilievo, cella - deiPunti));
-        if (!coperto.Vuoto()) {
+            DisegnaPlanimetriaSpostata(parametri, *tabelle, rilievo, cella - deiPunti);
+        // A survey that covers part of the field draws the outline beyond its own corner: the cell is placed by all
+        // that it drew, right of the previous one and under the row's titles.
+        if (const Rettangolo coperto = PosaCella(primo, cella); !coperto.Vuoto()) {
             minimo = std::min(minimo, coperto.Min.Y);
             x = std::max(x, coperto.Max.X);
         }
-
-        // Above the names of the highest points, when they are drawn.
-        const double sopra = coperto.Vuoto() ? cella.Y : std::max(cella.Y, coperto.Max.Y);
         CreaEntitaTesto(titoli, {.Testo = titolo,
                                  .Stile = Database.StileTestoCorrente,
-                                 .Punto = ConQuota({cella.X, sopra + distanza / 6}, 0),
+                                 .Punto = ConQuota({cella.X, cella.Y + distanza / 6}, 0),
                                  .Altezza = parametri.AltezzaTesto()});
         if (++k % perRiga == 0) {
             k = 0;

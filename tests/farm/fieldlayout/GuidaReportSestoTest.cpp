@@ -289,18 +289,18 @@ TEST_F(ReportSestoLavoro, AReportThatCannotReplaceTheOldFileAsksAgainAndCancelWr
     Esigi(SalvaImpostazioniSesto(Impostazioni50()));
     CCreaSesto sesto = SestoDaImpostazioni(Impostazioni50(), false);
     ASSERT_TRUE(CalcolaSesto(sesto, false));
-    ASSERT_TRUE(SalvaPuntiSesto(sesto));
+    ASSERT_TRUE(SalvaPuntiSesto(sesto, Impostazioni50()));
     ASSERT_TRUE(QDir().mkpath(Programma.CartellaOutTxt));
     ASSERT_TRUE(ScriviRighe(FileReportStampa("PROVA"), {"prima"}));
     // A folder where the file should be: it can be neither removed nor replaced.
     ASSERT_TRUE(QDir().mkpath(FileReportExcel("PROVA") + "/tenuto"));
     utente.Risposte = {Risposta::Ok, Risposta::Annulla};
-    EXPECT_FALSE(EsportaReportSesto(nullptr));
+    EXPECT_EQ(EsportaReportSesto(nullptr), EsitoSesto::Fermato);
     EXPECT_EQ(utente.Finestre.filter("risulta aperto in Excel").size(), 2);
     EXPECT_EQ(*LeggiRighe(FileReportStampa("PROVA")), QStringList{"prima"});
 
     QDir(FileReportExcel("PROVA")).removeRecursively();
-    ASSERT_TRUE(EsportaReportSesto(nullptr));
+    ASSERT_EQ(EsportaReportSesto(nullptr), EsitoSesto::Fatto);
     EXPECT_TRUE(LeggiRighe(FileReportStampa("PROVA"))
                     ->contains("         Totale        500.000            100             10"));
 }

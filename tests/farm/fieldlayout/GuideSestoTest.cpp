@@ -126,7 +126,9 @@ TEST_F(GuideSesto, PointsFromAToBStopAtTheFirstMultipleThatReachesB)
         for (std::size_t i = 0; i < caso.Attesi.size(); ++i)
             EXPECT_NEAR(punti[prima + i].Posizione.X - Utm(0, 0).X, caso.Attesi[i], 1e-3);
     }
-    EXPECT_TRUE(utente.Righe.isEmpty());
+    // Each set told how many points it would make, and nothing else.
+    EXPECT_EQ(utente.Righe, QStringList({"I punti da A-B saranno circa 5", "I punti da A-B saranno circa 5",
+                                         "I punti da A-B saranno circa 11"}));
     EXPECT_EQ(LineeGuida().size(), 3u);
     EXPECT_EQ(LineeGuida()[0].ValoreColore, ColoreRgb(128, 128, 128));
 }

@@ -191,7 +191,7 @@ TEST_F(Sesto, StoresItsPointsAndTheRebuildFindsThoseThatAreStillThere)
 
     CCreaSesto vuoto;
     EXPECT_FALSE(RicostruisciSesto(vuoto, false, false));
-    ASSERT_TRUE(SalvaPuntiSesto(sesto));
+    ASSERT_TRUE(SalvaPuntiSesto(sesto, impostazioni));
     std::vector<PuntoLavoro> punti = PuntiDelGruppo(GruppoPunto::SestoAutomatico);
     ASSERT_EQ(punti.size(), 200u);
     EXPECT_EQ(punti[0].Nome, "1"); // the outline's names have letters
@@ -237,7 +237,7 @@ TEST_F(Sesto, StoresTheTableAndThePlanThatItAlwaysStored)
         ASSERT_TRUE(SalvaImpostazioniSesto(impostazioni));
         CCreaSesto sesto = SestoDaImpostazioni(impostazioni, false);
         ASSERT_TRUE(CalcolaSesto(sesto, false));
-        ASSERT_TRUE(SalvaPuntiSesto(sesto));
+        ASSERT_TRUE(SalvaPuntiSesto(sesto, impostazioni));
         ASSERT_EQ(DisegnaPlanimetria(), EsitoPlanimetria::Disegnata);
     }
     EXPECT_EQ(ImprontaFile(FileLavoro(FileDi::Punti), true), "7185212bef72292e");

@@ -72,8 +72,9 @@ protected:
 TEST_F(Tavola, CellsFillRowsAndASurveyWithoutDataKeepsItsPlace)
 {
     ASSERT_TRUE(DisegnaTavolaAffiancata({.DistanzaRighe = 12, .CellePerRiga = 2}));
-    // The second cell starts 12 right of the first one's triangle; the third row starts 12 below the lowest.
-    EXPECT_EQ(Titoli(), (std::vector<Punto2D>{{12, 2}, {12 + 30 + 12, 2}, {12, -40 - 12 + 2}}));
+    // The second cell starts 12 right of the first one's triangle; the third row starts 12 below the lowest, which
+    // lies 30 below the top of the row.
+    EXPECT_EQ(Titoli(), (std::vector<Punto2D>{{12, 2}, {12 + 30 + 12, 2}, {12, -30 - 12 + 2}}));
     EXPECT_EQ(Database.NomeDisegnoCorrente.section('/', -1), "TAV_AFF_PROVA.dxf");
 }
 
@@ -101,6 +102,46 @@ TEST_F(Tavola, EveryOutlineLiesInTheCellOfItsTitle)
     }
 }
 
+TEST_F(Tavola, ACellIsPlacedByAllThatItDrawsWhenItsSurveyCoversPartOfTheField)
+{
+    // The outline runs round the whole field; the second survey has its points and its triangle in the east only.
+    Esigi(PuntiDelLavoro().Riscrivi(std::vector<PuntoLavoro>{
+        {.Nome = "1", .Posizione = {500000, 5000000, 1}, .AltreQuote = {{2, QuotaMancante}}},
+        {.Nome = "2", .Posizione = {500030, 5000020, 1}, .AltreQuote = {{2, QuotaMancante}}},
+        {.Nome = "3", .Posizione = {500020, 5000005, QuotaMancante}, .AltreQuote = {{2, 5}}},
+        {.Nome = "4", .Posizione = {500030, 5000012, QuotaMancante}, .AltreQuote = {{2, 5}}}}));
+    const auto vertice = [](const char* nome, double x, double y) { return VerticeLavoro{nome, {x, y, 1}}; };
+    Esigi(TriangoliDelLavoro().Riscrivi(std::vector<TriangoloLavoro>{
+        {{{vertice("1", 500000, 5000000), vertice("5", 500030, 5000000), vertice("2", 500030, 5000020)}}, "QUOTA1"},
+        {{{vertice("3", 500020, 5000005), vertice("6", 500030, 5000005), vertice("4", 500020, 5000012)}}, "QUOTA2"}}));
+    const VerticeLavoro a{"1", {500000, 5000000}}, b{"5", {500030, 5000000}}, c{"2", {500030, 5000020}};
+    Esigi(ContorniDelLavoro().Aggiungi(std::vector<SegmentoLavoro>{{a, b}, {b, c}, {c, a}}));
+
+    ASSERT_TRUE(DisegnaTavolaAffiancata({.DistanzaRighe = 12, .CellePerRiga = 3, .Punti = true}));
+    // What each cell drew: the survey's entities between its title and the one before.
+    const QStringList disegnati{"TRIANGLES", "OUTLINE", "POINTS", "NAMES", "ELEV", "DESCR"};
+    std::vector<Rettangolo> celle(1);
+    std::vector<double> titoli;
+    for (const Entita entita : EntitaDi(Database.ListaEntita)) {
+        const QString& layer = Database.ListaLayer[entita->IndiceLayer].Nome;
+        if (layer == "TITLES") {
+            titoli.push_back(entita->P1.Y);
+            celle.emplace_back();
+        } else if (disegnati.contains(layer)) {
+            celle.back().Includi(EstensioneEntita(entita).Pianta);
+        }
+    }
+    ASSERT_EQ(titoli.size(), 3u);
+    ASSERT_FALSE(celle[0].Vuoto());
+    ASSERT_FALSE(celle[1].Vuoto());
+    EXPECT_NEAR(celle[0].Min.X, 12, 1e-9);
+    EXPECT_NEAR(celle[1].Min.X, celle[0].Max.X + 12, 1e-9) << "right of the first cell, outline and all";
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(celle[i].Max.Y, 0, 1e-9) << "under the row's titles";
+        EXPECT_LT(celle[i].Max.Y, titoli[i]);
+    }
+}
+
 TEST_F(Tavola, TheSheetDrawsThePointsOrTheOutlineAsAsked)
 {
     AggiungiPunti({{.Nome = "3", .Posizione = {500030, 5000000, 1}, .AltreQuote = {{2, 5}}}});
@@ -122,20 +163,21 @@ TEST_F(Tavola, TheSheetDrawsThePointsOrTheOutlineAsAsked)
     EXPECT_TRUE(sulLayer("POINTS").empty());
     EXPECT_EQ(sulLayer("OUTLINE").size(), 2 * 5) << "a head and the closed ring for each survey";
 
-    // The points of each survey are moved with its outline, so that their top left corner is the cell's; the
-    // second cell starts right of the names of the first one's points.
+    // The points of each survey are moved with its outline, so that the top left corner of all that the cell draws,
+    // the names above the highest points too, is the cell's; the second cell starts right of the names of the first
+    // one's points.
     ASSERT_TRUE(
         DisegnaTavolaAffiancata({.DistanzaRighe = 12, .CellePerRiga = 2, .Punti = true, .PolilineaContorni = false}));
     EXPECT_TRUE(sulLayer("OUTLINE").empty());
     const std::vector<Punto2D> punti = sulLayer("POINTS");
     ASSERT_EQ(punti.size(), 2 * 3);
-    EXPECT_EQ(punti[0], Punto2D(12, -20));
-    EXPECT_EQ(punti[1], Punto2D(12 + 30, 0));
+    const double nomi = 2.6; // from a point to the top of its name
+    EXPECT_LT(CalcolaDistanza(punti[0], {12, -20 - nomi}), 1e-6);
+    EXPECT_LT(CalcolaDistanza(punti[1], {12 + 30, -nomi}), 1e-6);
     EXPECT_FALSE(sulLayer("NAMES").empty());
     const double secondaCella = Titoli().at(1).X;
     EXPECT_GT(secondaCella, 12 + 30 + 12);
-    EXPECT_GT(Titoli().at(0).Y, 2) << "above the names of the points";
-    EXPECT_LT(CalcolaDistanza(punti[3], {secondaCella, -20}), 1e-6);
+    EXPECT_LT(CalcolaDistanza(punti[3], {secondaCella, -20 - nomi}), 1e-6);
 }
 
 TEST_F(Tavola, ATableCutShortLeavesTheDrawingAndTheSheetSavedLast)

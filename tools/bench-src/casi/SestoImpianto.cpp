@@ -59,7 +59,7 @@ void CalcolaEDisegna()
 void SalvaConPlanimetria()
 {
     const QString memorizza = Passo(9103, [] {
-        Esigi(SalvaPuntiSesto(Calcolato()));
+        Esigi(SalvaPuntiSesto(Calcolato(), LeggiImpostazioniSesto()));
         DisegnaPlanimetria();
     });
     Recita((Passo(9101, PreparaCampo) + Misurato(memorizza.trimmed())).repeated(3));
@@ -68,7 +68,8 @@ void SalvaConPlanimetria()
 void EsportaPerGuida()
 {
     const QString esporta = Passo(9104, [] { SalvaSestoPerGuida(FileDiLavoro("SESTO.DVW")); });
-    Recita(Passo(9101, PreparaCampo) + Passo(9105, [] { Esigi(SalvaPuntiSesto(Calcolato())); }) +
+    Recita(Passo(9101, PreparaCampo) +
+           Passo(9105, [] { Esigi(SalvaPuntiSesto(Calcolato(), LeggiImpostazioniSesto())); }) +
            Misurato(esporta + "press Si").repeated(3));
 }
 

@@ -5,6 +5,7 @@
 #include "cad/entities/Punti.h"
 #include "farm/fieldlayout/computo/ReportComputo.h"
 #include "farm/jobs/Schedario.h"
+#include "farm/jobs/SestoLavoro.h"
 #include "farm/jobs/plan/EntitaGenerate.h"
 #include "farm/jobs/plan/Planimetria.h"
 #include "platform/Conversioni.h"
@@ -159,6 +160,10 @@ Esito SalvaComputoSesto(const CCompSesto& computo)
             for (const CPalo& pianta : fila.Piante)
                 punti.push_back(PuntoGenerato(pianta, descrizioni));
     };
+    // The settings of a layout describe its points no longer: they go first, so that a kill never leaves them with
+    // these.
+    if (const Esito esito = EliminaSestoLavoro(); !esito)
+        return esito;
     if (const Esito esito = PuntiDelLavoro().Modifica(genera, riletti); !esito)
         return esito;
     DisegnaPlanimetria({.Punti = &riletti});

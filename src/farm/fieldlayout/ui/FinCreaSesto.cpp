@@ -117,7 +117,7 @@ void Apri()
 
 void MostraFinCreaSesto()
 {
-    datiFinestra = {.Valori = LeggiImpostazioniSesto(), .SestoEsistente = EsistonoPuntiGruppo("*")};
+    datiFinestra = {.Valori = ImpostazioniSestoIniziali(), .SestoEsistente = EsistonoPuntiGruppo("*")};
     datiFinestra.Valori.P1 = datiFinestra.Valori.P2 = datiFinestra.Valori.P3 = {};
     Apri();
 }

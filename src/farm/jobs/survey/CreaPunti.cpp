@@ -10,6 +10,7 @@
 #include "cad/snapselect/Osnap.h"
 #include "cad/snapselect/Selezione.h"
 #include "farm/jobs/Tabelle.h"
+#include "farm/jobs/plan/EntitaGenerate.h"
 #include "farm/jobs/plan/Planimetria.h"
 #include "farm/jobs/survey/ComandiPunti.h"
 #include "farm/jobs/survey/ScritturaPunti.h"
@@ -33,7 +34,7 @@ VerticeLavoro Aggiungi(LottoPunti& lotto, const QString& nome, Punto3D posizione
 /// In red with its name, until the next plan shows it properly.
 void MostraPunto(const VerticeLavoro& punto)
 {
-    const Attributi attributi{.Layer = Database.LayerAttivo, .Tinta = ColoreRgb(255, 0, 0)};
+    const Attributi attributi{.Layer = Database.LayerAttivo, .Tinta = ColoreRgb(255, 0, 0), .Marca = MarcaPlanimetria};
     CreaEntitaPunto(attributi, punto.Posizione);
     CreaEntitaTesto(attributi, {.Testo = punto.Nome,
                                 .Stile = Database.StileTestoCorrente,
