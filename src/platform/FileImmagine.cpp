@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QtEndian>
 
 #include <limits>
@@ -81,7 +82,7 @@ void Prepara(QImageReader& lettore, const QString& percorso, int pagina)
         lettore.jumpToImage(pagina);
 }
 
-QImage DecodificaConQt(const QString& percorso, const QByteArray& dati, int pagina)
+QImage DecodificaConQt(const QString& percorso, const QByteArray& dati, int pagina, bool suCarta)
 {
     QImageReader lettore;
     Prepara(lettore, percorso, pagina);
@@ -96,6 +97,12 @@ QImage DecodificaConQt(const QString& percorso, const QByteArray& dati, int pagi
     if (immagine.isNull()) {
         NuovaImmagine(lati); // throws if it was memory that lacked
         return {};
+    }
+    if (suCarta && immagine.hasAlphaChannel()) {
+        QImage carta = NuovaImmagine(immagine.size());
+        carta.fill(Qt::white);
+        QPainter(&carta).drawImage(0, 0, immagine);
+        immagine = std::move(carta);
     }
     immagine.convertTo(QImage::Format_RGB32);
     if (immagine.isNull())
@@ -127,7 +134,9 @@ std::optional<QString> ImmagineOltreIlLimite(const QString& file, qint64 massimo
                           int(massimoByte >> 20));
 }
 
-Risultato<QImage> LeggiImmagine(const QString& file, int pagina, std::optional<qint64> massimoByte)
+namespace {
+
+Risultato<QImage> Leggi(const QString& file, int pagina, std::optional<qint64> massimoByte, bool suCarta)
 {
     if (massimoByte) {
         if (const std::optional<QString> oltre = ImmagineOltreIlLimite(file, *massimoByte, pagina))
@@ -140,12 +149,25 @@ Risultato<QImage> LeggiImmagine(const QString& file, int pagina, std::optional<q
     if (!dati)
         return Errore(dati.Motivo());
     const QString percorso = RisolviPercorso(file);
-    QImage immagine = DimensioniPcx(*dati).isValid() ? DecodificaPcx(*dati) : DecodificaConQt(percorso, *dati, pagina);
+    QImage immagine =
+        DimensioniPcx(*dati).isValid() ? DecodificaPcx(*dati) : DecodificaConQt(percorso, *dati, pagina, suCarta);
     if (immagine.isNull())
         immagine = DecodificaJp2(percorso);
     if (immagine.isNull())
         return Errore("Dati dell'immagine non riconosciuti o incompleti");
     return immagine;
+}
+
+} // namespace
+
+Risultato<QImage> LeggiImmagine(const QString& file, int pagina, std::optional<qint64> massimoByte)
+{
+    return Leggi(file, pagina, massimoByte, false);
+}
+
+Risultato<QImage> LeggiImmagineSuCarta(const QString& file)
+{
+    return Leggi(file, 0, std::nullopt, true);
 }
 
 Esito ScriviBmp(const QString& file, const QImage& immagine)

@@ -29,6 +29,9 @@ std::optional<QString> ImmagineOltreIlLimite(const QString& file, qint64 massimo
 /// is refused before anything is decoded, and so is one whose size cannot be told beforehand.
 Risultato<QImage> LeggiImmagine(const QString& file, int pagina = 0, std::optional<qint64> massimoByte = {});
 
+/// As `LeggiImmagine`, with what is transparent laid on white, as on paper: for the pictures of printed pages.
+Risultato<QImage> LeggiImmagineSuCarta(const QString& file);
+
 /// An uncompressed bitmap of 24 bits, from a picture of 32.
 Esito ScriviBmp(const QString& file, const QImage& immagine);
 

@@ -39,7 +39,7 @@ Risultato<QImage> CaricaBitmapReport(const QString& percorso)
         return Errore(TraduciFormato("Impossibile caricare il file %s", percorso) + "\n(" + perche + ')');
     };
     try {
-        Risultato<QImage> immagine = LeggiImmagine(percorso);
+        Risultato<QImage> immagine = LeggiImmagineSuCarta(percorso);
         return immagine ? immagine : motivo(immagine.Motivo());
     } catch (const std::bad_alloc&) {
         return motivo(TraduciStringa("Memoria insufficiente"));

@@ -3,6 +3,7 @@
 #include "platform/File.h"
 #include "platform/FileIni.h"
 #include "platform/Percorsi.h"
+#include "platform/Testo.h"
 #include "platform/Traduttore.h"
 
 #include <QDir>
@@ -188,6 +189,8 @@ Esito Trasloco::Prevedi(const QString& origine, const QString& percorso)
         cartella += u'/';
     }
     const QString destinazione = m_cartella + percorso;
+    if (UgualiSenzaCaso(destinazione, FileRegistroTrasloco(m_cartella)))
+        return Errore(TraduciFormato("Nome di file non valido: %s", percorso));
     if (QFileInfo(destinazione).isDir())
         return Errore(TraduciFormato("Al posto del file %s c'è una cartella", destinazione));
     Ritira(percorso);

@@ -201,6 +201,24 @@ assert 'P1' in subprocess.check_output(['pdftotext', sys.argv[1], '-'], text=Tru
     }
 }
 
+TEST_F(Report, AHeaderPictureIsPrintedOnWhiteWhereItIsTransparent)
+{
+    QImage figura(8, 4, QImage::Format_ARGB32);
+    figura.fill(Qt::transparent);
+    figura.setPixel(0, 0, qRgba(200, 0, 0, 255));
+    const QString logo = cartella.Percorso("trasparente.png");
+    ASSERT_TRUE(figura.save(logo));
+    const ImpostazioniReport impostazioni{.Intestazione = {.Bitmap = {.Abilita = true, .NomeFile = logo}}};
+    const auto pagine = ImpaginaReport(DueColonne, impostazioni, {});
+    ASSERT_TRUE(pagine);
+    const auto segno = std::ranges::find_if(pagine->Elenco.at(0),
+                                            [](const Segno& s) { return std::holds_alternative<SegnoFigura>(s); });
+    ASSERT_NE(segno, pagine->Elenco.at(0).end());
+    const QImage& stampata = std::get<SegnoFigura>(*segno).Figura;
+    EXPECT_EQ(stampata.pixel(0, 0), qRgb(200, 0, 0));
+    EXPECT_EQ(stampata.pixel(7, 3), qRgb(255, 255, 255));
+}
+
 TEST_F(Report, AHeaderThatLeavesNoRoomForTheBodyIsRefused)
 {
     const QString logo = cartella.Percorso("logo.png");
