@@ -40,6 +40,11 @@ QString DecodificaMTEXT(QStringView testo)
         const QChar carattere = testo[i];
         if (carattere == u'{' || carattere == u'}')
             continue;
+        // The file writes a tab as "^I" and a line feed as "^J"; a tab shows as a blank.
+        if (carattere == u'^' && i + 1 < testo.size() && (testo[i + 1] == u'I' || testo[i + 1] == u'J')) {
+            mostrato += testo[++i] == u'I' ? u' ' : u'\n';
+            continue;
+        }
         if (carattere != u'\\' || i + 1 == testo.size()) {
             mostrato += carattere;
             continue;

@@ -182,11 +182,14 @@ TEST_F(LetturaDXF, DecodesTheCodesOfAnotherProgramsMTEXTOnceItsChunksAreJoined)
     // The letter "м" falls across the chunks; the second MTEXT has no subclass mark, but the file a version.
     const QByteArray altro = R"(0 MTEXT 100 AcDbMText 10 1 20 2 40 2.5 3 {\fArial|b1;\C1;Поле\Pраз\U+04 )"
                              R"(3 3cе 1 ров}\~\A1;\H0.5x;\S1^2;\\\{x\}\L%%d )"
-                             R"(0 MTEXT 1 \Wdue\Prighe)";
+                             R"(0 MTEXT 1 \Wdue\Prighe )"
+                             // A tab and a line feed as the file writes them, and a stack that keeps its caret.
+                             R"(0 MTEXT 1 1.^IPrimo\P2.^IDue^Jfine\S3^4;)";
     ASSERT_TRUE(LeggiDXF(Scrivi(Sezione("HEADER", "9 $ACADVER 1 AC1015") + Sezione("ENTITIES", altro))));
-    ASSERT_EQ(Generi(), "TT");
+    ASSERT_EQ(Generi(), "TTT");
     EXPECT_EQ(letti[0].Contenuto, "Поле\nразмеров 1/2\\{x}%%d");
     EXPECT_EQ(letti[1].Contenuto, "\\Wdue\nrighe");
+    EXPECT_EQ(letti[2].Contenuto, "1. Primo\n2. Due\nfine3/4");
 
     // The program's own MTEXT holds its lines as they stand, backslashes and all.
     ASSERT_TRUE(LeggiDXF(Scrivi(Sezione("ENTITIES", R"(0 MTEXT 1 C:\dati\P\U+0041)"))));
