@@ -363,7 +363,7 @@ Esito ScaricaInstallaAggiornamento(const RichiestaAggiornamento& richiesta, cons
                              richiesta.ProgrammaAggiornatore()};
     for (const QString& nome : vecchi)
         if (!NomeServerSicuro(nome))
-            return Errore(TraduciFormato("Nome di file non valido: %s", nome));
+            return Errore(TraduciFormato("Nome di file non valido: %s", TestoVisibile(nome)));
     for (const QString& nome : vecchi)
         std::ignore = EliminaFile(richiesta.CartellaProgramma + nome);
     QDir(richiesta.CartellaTemporanea).removeRecursively();
