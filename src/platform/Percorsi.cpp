@@ -147,6 +147,19 @@ bool HaCaratteriNascosti(QStringView testo)
     });
 }
 
+QString TestoVisibile(QStringView testo)
+{
+    QString mostrato;
+    for (const char32_t c : testo.toUcs4()) {
+        const QChar::Category categoria = QChar::category(c);
+        if (categoria == QChar::Other_Control || categoria == QChar::Other_Format || !QChar::isPrint(c))
+            mostrato += "U+" + QString::number(c, 16).toUpper().rightJustified(4, u'0');
+        else
+            mostrato += QString::fromUcs4(&c, 1);
+    }
+    return mostrato;
+}
+
 bool NomeFileSicuro(const QString& nome)
 {
     const QStringView nudo = VistaSenzaSpazi(nome);

@@ -32,6 +32,9 @@ bool HaEstensione(const QString& percorso, const QString& estensione);
 /// Whether a text holds a control or a format character (such as a right-to-left override), which would make a
 /// name show other than it is.
 bool HaCaratteriNascosti(QStringView testo);
+/// The text with each character that would not show, or would turn the text round it, written as its code
+/// ("U+202E"): for a message that names what it refuses.
+QString TestoVisibile(QStringView testo);
 /// Whether a name from a server or a file, appended to a folder, names an entry of that very folder, and shows as
 /// it is.
 bool NomeFileSicuro(const QString& nome);

@@ -312,6 +312,9 @@ TEST(Percorsi, NamesAndExtensions)
                                 u"a\u200Bb"_s, u"a\u00ADb"_s, u"a\U000E0041b"_s})
         EXPECT_FALSE(NomeFileSicuro(nome)) << nome.toStdString();
     EXPECT_TRUE(NomeFileSicuro(u"Vigna è più bella 田"_s));
+    // A message that names such a name shows what it holds, in the order it holds it.
+    EXPECT_EQ(TestoVisibile(u"vigna\u202Eexe.pdf \U000E0041\t田\U0001F347"_s),
+              u"vignaU+202Eexe.pdf U+E0041U+0009田\U0001F347"_s);
 }
 
 TEST(Percorsi, ListingFollowsMaskAndFilter)

@@ -25,20 +25,10 @@ Esito VerificaCaratteri(const QString& nome)
     for (const QChar carattere : nome)
         if (carattere < u' ' || !CodiceAnsi(carattere) || HaCaratteriNascosti(QStringView(&carattere, 1)))
             vietati += carattere;
-    // A character that does not show, or that would turn the message round, is named by its code.
-    const auto visibile = [](QStringView testo) {
-        QString mostrato;
-        for (const QChar carattere : testo)
-            mostrato +=
-                carattere.isPrint() && !HaCaratteriNascosti(QStringView(&carattere, 1))
-                    ? QString(carattere)
-                    : QStringLiteral("U+") + QString::number(carattere.unicode(), 16).toUpper().rightJustified(4, u'0');
-        return mostrato;
-    };
     for (const QChar carattere : vietati)
         if (nome.contains(carattere))
             return Errore(TraduciFormato("Carattere del nome lavoro non previsto: %s in %s",
-                                         visibile(QStringView(&carattere, 1)), visibile(nome)));
+                                         TestoVisibile(QStringView(&carattere, 1)), TestoVisibile(nome)));
     return {};
 }
 

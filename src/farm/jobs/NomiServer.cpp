@@ -13,7 +13,8 @@ bool NomeServerSicuro(const QString& nome)
 QString MotivoCodiceNonValido(const QString& codice)
 {
     return TraduciFormato(
-        "Il codice \"%s\" non è valido: non può contenere \"/\", \"\\\", \"..\" né caratteri di controllo", codice);
+        "Il codice \"%s\" non è valido: non può contenere \"/\", \"\\\", \"..\" né caratteri di controllo",
+        TestoVisibile(codice));
 }
 
 QString CartellaMacchinaServer(const QString& cartellaCliente, const QString& codice)

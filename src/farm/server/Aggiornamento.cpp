@@ -296,7 +296,7 @@ Esito ScaricaInstallaAggiornamento(const RichiestaAggiornamento& richiesta, cons
                            richiesta.ProgrammaAggiornatore()};
     for (const QString& nome : nomi)
         if (!NomeServerSicuro(nome))
-            return Errore(TraduciFormato("Nome di file non valido: %s", nome));
+            return Errore(TraduciFormato("Nome di file non valido: %s", TestoVisibile(nome)));
     QDir(richiesta.CartellaTemporanea).removeRecursively();
     if (const Esito creata = CreaCartella(CartellaScaricati(richiesta)); !creata)
         return creata;

@@ -74,7 +74,7 @@ private:
 Risultato<QStringList> ScaricaRighe(TConnServer& server, const QString& cartella, const QString& nome)
 {
     if (!NomeServerSicuro(nome))
-        return Errore(TraduciFormato("Nome di file non valido: %s", nome));
+        return Errore(TraduciFormato("Nome di file non valido: %s", TestoVisibile(nome)));
     const Risultato<QByteArray> dati = server.ScaricaDati(cartella + nome, LimitiFileLavoro);
     if (!dati)
         return Errore(dati.Motivo());

@@ -48,7 +48,7 @@ TEST(ComandiRicevitore, ACommandWaitingIsNotQueuedAgainAndTheQueueIsBounded)
     CodaComandi coda;
     coda.Accoda({"LOG VERSION", "A", "SLEEP_PORT#300", "LOG VERSION"});
     coda.Accoda({"A", "B", "SLEEP_PORT#300", "A"});
-    EXPECT_EQ(coda.InAttesa().join(' '), "LOG VERSION A SLEEP_PORT#300 LOG VERSION B SLEEP_PORT#300");
+    EXPECT_EQ(coda.InAttesa().join(' '), "LOG VERSION SLEEP_PORT#300 LOG VERSION A B SLEEP_PORT#300 A");
     EXPECT_EQ(coda.Preleva(0ms), "LOG VERSION");
     coda.Accoda({"LOG VERSION"});
     EXPECT_EQ(coda.InAttesa().count("LOG VERSION"), 1);
@@ -56,6 +56,33 @@ TEST(ComandiRicevitore, ACommandWaitingIsNotQueuedAgainAndTheQueueIsBounded)
     for (int i = 0; i < 1000; ++i)
         coda.Accoda({Format("C%d", i)});
     EXPECT_EQ(coda.InAttesa().size(), CodaComandi::MassimoInAttesa);
+}
+
+TEST(ComandiRicevitore, TheSatelliteLogsEndAsThePageWasLeft)
+{
+    // The page opened, closed and opened again, each before the receiver was told the one before.
+    CodaComandi coda;
+    const auto invia = [&] {
+        QStringList inviati;
+        for (Tick ora = 0ms; ora < 60s; ora += 10ms)
+            if (const QString comando = coda.Preleva(ora); !comando.isEmpty())
+                inviati << comando;
+        return inviati;
+    };
+    RichiediLogInfoGPS(coda);
+    SospendiLogSatelliti(coda);
+    RichiediLogInfoGPS(coda);
+    QStringList inviati = invia();
+    ASSERT_FALSE(inviati.filter("GPGSV").isEmpty());
+    EXPECT_EQ(inviati.filter("GPGSV").last(), "LOG GPGSV ONTIME 5") << inviati.join('|').toStdString();
+    EXPECT_EQ(inviati.count("LOG VERSION"), 1);
+
+    RichiediLogInfoGPS(coda);
+    SospendiLogSatelliti(coda);
+    RichiediLogInfoGPS(coda);
+    SospendiLogSatelliti(coda);
+    inviati = invia();
+    EXPECT_EQ(inviati.filter("GPGSV").last(), "UNLOG GPGSV") << inviati.join('|').toStdString();
 }
 
 TEST(PorteGPS, AreListedFoundAndNamed)

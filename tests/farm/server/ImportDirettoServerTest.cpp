@@ -74,6 +74,9 @@ TEST_F(ImportDirettoServer, TheCustomerIsFoundByAnyOfItsComputersAndOnlyOnce)
     EXPECT_EQ(ControllaMacchina(Stato, {"T,2", "M9", "a,b"}, -1), "Carattere \",\" consentito solo in APPEZZAMENTO");
     for (const char* cattivo : {"../M9", "a\\b", "..", ""})
         EXPECT_TRUE(ControllaMacchina(Stato, {"T", cattivo, ""}, -1).contains("non è valido")) << cattivo;
+    // A code that would turn the message round is named as it is held.
+    EXPECT_TRUE(
+        ControllaMacchina(Stato, {"T", QString::fromUtf16(u"M\u202E9"), ""}, -1).startsWith("Il codice \"MU+202E9\""));
 
     // Saving changes the T keys of that one section and leaves every other line as it was.
     Stato.Macchine = {{"Nuova", "M2", "Valle;Alta"}};

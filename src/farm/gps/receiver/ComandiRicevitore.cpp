@@ -87,14 +87,14 @@ QStringList ConfiguraBaseRTK(const ImpostazioniGPS& impostazioni)
 
 void CodaComandi::Accoda(const QStringList& comandi)
 {
-    const qsizetype giaInAttesa = m_comandi.size();
-    for (const QString& comando : comandi) {
-        if (m_comandi.size() >= MassimoInAttesa)
-            return;
-        const auto attesi = m_comandi.cbegin() + giaInAttesa;
-        if (comando.startsWith(u"SLEEP_PORT#") || std::find(m_comandi.cbegin(), attesi, comando) == attesi)
-            m_comandi << comando;
-    }
+    // A command that was waiting moves to the back, where this request puts it: a reply that repeats itself asks
+    // once, and a log started again after it was stopped (the satellite page opened, closed and opened) still comes
+    // after the stop.
+    QStringList attesi = std::exchange(m_comandi, {});
+    for (const QString& comando : comandi)
+        if (!comando.startsWith(u"SLEEP_PORT#"))
+            attesi.removeAll(comando);
+    m_comandi = attesi + comandi.first(std::clamp(MassimoInAttesa - attesi.size(), qsizetype{0}, comandi.size()));
 }
 
 QString CodaComandi::Preleva(Tick ora)

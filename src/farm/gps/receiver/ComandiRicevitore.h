@@ -13,7 +13,8 @@ public:
     static constexpr qsizetype MassimoInAttesa = 200;
 
     /// An item such as "SLEEP_PORT#1000" is not sent: it sets the spacing from there on. A command that is waiting
-    /// already is not queued again, so a repeated reply does not ask twice; the list may repeat its own items.
+    /// already is not queued twice but moves to its new place, so a repeated reply does not ask twice and the last
+    /// request comes last; the list may repeat its own items.
     void Accoda(const QStringList& comandi);
     /// Takes the next item if its time has come. Empty when there is nothing to send now.
     QString Preleva(Tick ora);
