@@ -123,6 +123,7 @@ Tabella Tabella::CampiLetti(const QString& percorso, QByteArrayView inizio, qint
     campi.m_percorso = percorso;
     campi.AdottaIntestazione(inizio.first(intestazione->Lunghezza).toByteArray());
     campi.m_pagina = CodificaDbf(percorso, DriverDellIntestazione(inizio));
+    campi.ApriMemo();
     return campi;
 }
 
@@ -145,6 +146,7 @@ void Tabella::LeggiRecord(const Tabella& campi, const Lettore& lettore, const Le
     letta.m_posizioni = campi.m_posizioni;
     letta.m_lunghezza = campi.m_lunghezza;
     letta.m_pagina = campi.m_pagina.PerAltroFilo();
+    letta.m_memo = campi.m_memo; // only read, by any thread
     letta.m_primo = da;
     letta.m_dati.resize(qsizetype(a - da) * letta.m_lunghezza);
     const qint64 posizione = campi.m_intestazione.size() + qint64(da) * letta.m_lunghezza;
