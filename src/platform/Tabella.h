@@ -206,6 +206,8 @@ private:
     char* DaScrivere(int record);
     std::span<char> CellaDaScrivere(int record, int campo);
     Errore ValoreRifiutato(const QString& valore, int campo) const;
+    /// The code page of the file, in which the names of the fields are read too.
+    void AdottaPagina();
     void ApriMemo();
     std::vector<Abbinamento> Abbina(const Tabella& origine) const;
     void Copia(int record, const Tabella& origine, int recordOrigine, std::span<const Abbinamento> campi);

@@ -284,7 +284,7 @@ TEST_F(TabellaTest, TablesInOtherCodePagesAreReadAndEditedInTheirOwn)
 {
     // The driver bytes name Windows-1251 and DOS Greek; the .cpg beside another one wins over its driver byte.
     TabellaEstranea(R"(
-scrivi('russa.dbf', 3, 0xC9, [(b'NOME', b'C', 12, 0)], ['Раздел'.encode('cp1251').ljust(12)])
+scrivi('russa.dbf', 3, 0xC9, [(b'NOME', b'C', 12, 0), ('ПОЛЕ'.encode('cp1251'), b'N', 4, 0)], ['Раздел'.encode('cp1251').ljust(12) + b'   7'])
 scrivi('unicode.dbf', 3, 0x57, [(b'NOME', b'C', 12, 0)], ['Łódź'.encode('utf-8').ljust(12)])
 scrivi('greca.dbf', 3, 0x6A, [(b'NOME', b'C', 12, 0)], ['Αγρός'.encode('cp737').ljust(12)])
 open('unicode.cpg', 'w').write('UTF-8')
@@ -303,6 +303,8 @@ open('unicode.cpg', 'w').write('UTF-8')
         const QString percorso = cartella.Percorso(caso.File);
         ASSERT_TRUE(tabella.Apri(percorso));
         EXPECT_EQ(tabella.Testo(0, "NOME"), caso.Letto) << caso.File;
+        if (tabella.Campi().size() > 1) // a field's name is in the page too
+            EXPECT_EQ(tabella.Testo(0, "ПОЛЕ"), "7");
         // Read in pieces, as on the threads of a team, in the same page.
         QString aPezzi;
         EXPECT_TRUE(Tabella::LeggiAPezzi(
