@@ -45,7 +45,10 @@ QString NomeDelNumero(int numero)
 
 } // namespace
 
-PaginaCodici::PaginaCodici(const QString& nome) : m_decodifica(std::make_shared<QStringDecoder>(nome.toLatin1())) {}
+PaginaCodici::PaginaCodici(const QString& nome)
+    : m_decodifica(std::make_shared<QStringDecoder>(nome.toLatin1())), m_nome(nome.toLatin1())
+{
+}
 
 std::optional<PaginaCodici> PaginaCodici::DaNumero(int numero)
 {
@@ -85,12 +88,12 @@ QString PaginaCodici::Decodifica(QByteArrayView byte) const
 
 PaginaCodici PaginaCodici::PerAltroFilo() const
 {
-    return m_decodifica ? PaginaCodici(QString::fromLatin1(m_decodifica->name())) : PaginaCodici();
+    return m_decodifica ? PaginaCodici(QString::fromLatin1(m_nome)) : PaginaCodici();
 }
 
 QString PaginaCodici::Nome() const
 {
-    return m_decodifica ? QString::fromLatin1(m_decodifica->name()) : QString("windows-1252");
+    return m_decodifica ? QString::fromLatin1(m_nome) : QString("windows-1252");
 }
 
 std::optional<QByteArray> PaginaCodici::Codifica(QStringView testo) const
@@ -107,7 +110,7 @@ std::optional<QByteArray> PaginaCodici::Codifica(QStringView testo) const
     }
     // Converters keep a state, and an encoder puts some mark of its own for what it lacks: each call has its own,
     // and the bytes must give the text back.
-    const char* nome = m_decodifica->name();
+    const char* nome = m_nome.constData();
     QStringEncoder codifica(nome);
     QByteArray byte = codifica.encode(testo);
     if (codifica.hasError())

@@ -43,6 +43,8 @@ private:
     explicit PaginaCodici(const QString& nome);
 
     std::shared_ptr<QStringDecoder> m_decodifica; ///< None for Windows-1252.
+    /// As it was asked for: the name that a decoder gives back may not make another one.
+    QByteArray m_nome;
 };
 
 /// The code page of a dBASE language driver byte (offset 29 of the header); nothing for 0 and for bytes that name

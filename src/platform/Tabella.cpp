@@ -1,5 +1,6 @@
 #include "platform/Tabella.h"
 
+#include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/FileBloccato.h"
@@ -103,7 +104,7 @@ Esito Tabella::Apri(const QString& percorso, Accesso accesso)
             Esigi(byte);
             Interpreta(std::move(*byte));
         }
-        m_pagina = CodificaDbf(m_percorso, DriverDellIntestazione(m_intestazione));
+        AdottaPagina();
         ApriMemo();
     });
     if (!esito)
@@ -122,7 +123,8 @@ Tabella Tabella::CampiLetti(const QString& percorso, QByteArrayView inizio, qint
     Tabella campi;
     campi.m_percorso = percorso;
     campi.AdottaIntestazione(inizio.first(intestazione->Lunghezza).toByteArray());
-    campi.m_pagina = CodificaDbf(percorso, DriverDellIntestazione(inizio));
+    campi.AdottaPagina();
+    campi.ApriMemo();
     return campi;
 }
 
@@ -145,6 +147,7 @@ void Tabella::LeggiRecord(const Tabella& campi, const Lettore& lettore, const Le
     letta.m_posizioni = campi.m_posizioni;
     letta.m_lunghezza = campi.m_lunghezza;
     letta.m_pagina = campi.m_pagina.PerAltroFilo();
+    letta.m_memo = campi.m_memo; // only read, by any thread
     letta.m_primo = da;
     letta.m_dati.resize(qsizetype(a - da) * letta.m_lunghezza);
     const qint64 posizione = campi.m_intestazione.size() + qint64(da) * letta.m_lunghezza;
@@ -206,6 +209,16 @@ Esito Tabella::LeggiAPezzi(const QString& percorso, const Lettura& lettura)
             percorso, [&](qint64 posizione, std::span<char> byte) { return LeggiTratto(file, posizione, byte); },
             file.size(), lettura);
     });
+}
+
+void Tabella::AdottaPagina()
+{
+    m_pagina = CodificaDbf(m_percorso, DriverDellIntestazione(m_intestazione));
+    if (m_pagina.Windows1252())
+        return;
+    // The header was read in Windows-1252, whose every byte is a letter of its own: the names' bytes are all there.
+    for (Campo& campo : m_campi)
+        campo.Nome = m_pagina.Decodifica(InAnsi(campo.Nome));
 }
 
 void Tabella::ApriMemo()

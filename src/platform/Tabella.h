@@ -105,7 +105,7 @@ public:
     const QString& Percorso() const { return m_percorso; }
     /// The code page of the texts.
     const PaginaCodici& Pagina() const { return m_pagina; }
-    /// The memo file that a table opened by `Apri` names, or would name, and does not have; else empty.
+    /// The memo file that the table names, or would name, and does not have; else empty.
     const QString& MemoMancante() const { return m_memoMancante; }
 
     const std::vector<Campo>& Campi() const { return m_campi; }
@@ -115,8 +115,7 @@ public:
     int NumeroRecord() const { return m_lunghezza ? int(m_dati.size() / m_lunghezza) : 0; }
 
     /// Without trailing blanks. A blank number is an empty text, a date is "31-12-2024", a logical "T" or "F", a date
-    /// and time "31-12-2024 13:45:00", a currency "12.3400". A memo field gives the text of its memo, once opened by
-    /// `Apri`.
+    /// and time "31-12-2024 13:45:00", a currency "12.3400". A memo field gives the text of its memo.
     QString Testo(int record, const Colonna& campo) const;
     /// 0 for whatever is no number.
     double Reale(int record, const Colonna& campo) const;
@@ -209,6 +208,8 @@ private:
     char* DaScrivere(int record);
     std::span<char> CellaDaScrivere(int record, int campo);
     Errore ValoreRifiutato(const QString& valore, int campo) const;
+    /// The code page of the file, in which the names of the fields are read too.
+    void AdottaPagina();
     void ApriMemo();
     std::vector<Abbinamento> Abbina(const Tabella& origine) const;
     void Copia(int record, const Tabella& origine, int recordOrigine, std::span<const Abbinamento> campi);

@@ -282,10 +282,11 @@ def scrivi(nome, versione, driver, campi, righe, coda=b''):
 
 TEST_F(TabellaTest, TablesInOtherCodePagesAreReadAndEditedInTheirOwn)
 {
-    // The driver byte names Windows-1251; the .cpg beside the other one wins over its driver byte.
+    // The driver bytes name Windows-1251 and DOS Greek; the .cpg beside another one wins over its driver byte.
     TabellaEstranea(R"(
-scrivi('russa.dbf', 3, 0xC9, [(b'NOME', b'C', 12, 0)], ['Раздел'.encode('cp1251').ljust(12)])
+scrivi('russa.dbf', 3, 0xC9, [(b'NOME', b'C', 12, 0), ('ПОЛЕ'.encode('cp1251'), b'N', 4, 0)], ['Раздел'.encode('cp1251').ljust(12) + b'   7'])
 scrivi('unicode.dbf', 3, 0x57, [(b'NOME', b'C', 12, 0)], ['Łódź'.encode('utf-8').ljust(12)])
+scrivi('greca.dbf', 3, 0x6A, [(b'NOME', b'C', 12, 0)], ['Αγρός'.encode('cp737').ljust(12)])
 open('unicode.cpg', 'w').write('UTF-8')
 )",
                     cartella.Percorso());
@@ -296,11 +297,20 @@ open('unicode.cpg', 'w').write('UTF-8')
     } casi[] = {
         {"russa.dbf", "cp1251", "Раздел", "Поле №5", "São", "Ёлка-палка!!!"},
         {"unicode.dbf", "utf-8", "Łódź", "São 王家", {}, "ÀÈÌÒÙàèìòù"},
+        {"greca.dbf", "cp737", "Αγρός", "Χωράφι 2", "São", "ΑΒΓΔΕΖΗΘΙΚΛΜΝ"},
     };
     for (const auto& caso : casi) {
         const QString percorso = cartella.Percorso(caso.File);
         ASSERT_TRUE(tabella.Apri(percorso));
         EXPECT_EQ(tabella.Testo(0, "NOME"), caso.Letto) << caso.File;
+        if (tabella.Campi().size() > 1) // a field's name is in the page too
+            EXPECT_EQ(tabella.Testo(0, "ПОЛЕ"), "7");
+        // Read in pieces, as on the threads of a team, in the same page.
+        QString aPezzi;
+        EXPECT_TRUE(Tabella::LeggiAPezzi(
+            percorso, {.Prepara = [](const Tabella&, int) {},
+                       .Leggi = [&](const Tabella& pezzo, int da, int) { aPezzi = pezzo.Testo(da, "NOME"); }}));
+        EXPECT_EQ(aPezzi, caso.Letto);
         EXPECT_TRUE(tabella.Modifica([&] { tabella.ScriviTesto(0, "NOME", caso.Scritto); }));
         // A letter that the page lacks, or a text of more bytes than the field, changes nothing and says why.
         for (const QString& rifiutato : {caso.Mancante, caso.Lungo}) {
@@ -344,6 +354,15 @@ scrivi('senza.dbf', 0x83, 0x03, [(b'NOTE', b'M', 10, 0)], [b'1'.rjust(10)])
                     cartella.Percorso());
     ASSERT_TRUE(tabella.Apri(cartella.Percorso("quattro.dbf")));
     EXPECT_EQ(tabella.Testo(0, "NOTE"), "Filari a nord, potatura in marzo");
+    // A reading in pieces gives the memos too.
+    QStringList note;
+    EXPECT_TRUE(Tabella::LeggiAPezzi(tabella.Percorso(), {.Prepara = [](const Tabella&, int) {},
+                                                          .Leggi =
+                                                              [&](const Tabella& pezzo, int da, int a) {
+                                                                  for (int record = da; record < a; ++record)
+                                                                      note << pezzo.Testo(record, "NOTE");
+                                                              }}));
+    EXPECT_THAT(note, testing::ElementsAre("Filari a nord, potatura in marzo", ""));
     EXPECT_EQ(tabella.Testo(1, "NOTE"), "");
     EXPECT_FALSE(tabella.Campi()[1].Modificabile());
     EXPECT_TRUE(tabella.Modifica([&] { tabella.ScriviTesto(1, "NOME", "Frutteto"); }));
