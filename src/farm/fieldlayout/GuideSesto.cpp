@@ -164,6 +164,8 @@ int CreaLineeGuida(const Segmento& linea, double distanza, VersoGuide verso)
     }
     AggiornaVisibilitaEntita();
     DeselezionaTutto();
+    // They are in the drawing alone.
+    Database.DisegnoModificato |= create > 0;
     ScriviMessaggio(TraduciFormato("Create %s nuove linee", create));
     return create;
 }

@@ -178,6 +178,13 @@ void CalcolaTiranti(CCreaSesto& sesto, const ContorniTestata& contorni, int& gru
     }
 }
 
+std::span<const Segmento> LineeTestataLavoro()
+{
+    if (LavoroLineeTestata != Lavoro.LavoroCorrente)
+        return {};
+    return LineeTestata;
+}
+
 EsitoSesto CalcolaPaliTestataTiranti(CCreaSesto& sesto, bool disegna)
 {
     const bool trasversali = LeggiImpostazioniSesto().PuntiTestTrasv;
@@ -192,7 +199,7 @@ EsitoSesto CalcolaPaliTestataTiranti(CCreaSesto& sesto, bool disegna)
         if (const EsitoSesto esito = RicostruisciSestoLavoro(righe, false, perpendicolare);
             esito == EsitoSesto::Fermato || righe.Righe.empty())
             return esito == EsitoSesto::Fermato ? esito : EsitoSesto::Nessuno;
-        CalcolaPaliTestata(sesto, righe, contorni, LineeTestata, perpendicolare, trasversali, gruppo);
+        CalcolaPaliTestata(sesto, righe, contorni, LineeTestataLavoro(), perpendicolare, trasversali, gruppo);
     }
     if (trasversali)
         CalcolaTiranti(sesto, contorni, gruppo);

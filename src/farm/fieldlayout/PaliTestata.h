@@ -9,6 +9,10 @@ namespace korvine {
 
 /// The head lines that the user picked; none means that every side of both outlines is a head side.
 inline std::vector<Segmento> LineeTestata;
+/// The job on which they were picked.
+inline QString LavoroLineeTestata;
+/// Those picked on the current job: another job's are none of its sides.
+std::span<const Segmento> LineeTestataLavoro();
 
 struct ContorniTestata {
     CPolig Contorno; ///< The field's.

@@ -339,7 +339,7 @@ EsitoSesto RicostruisciSestoLavoro(CCreaSesto& sesto, bool disegna, bool perpend
         prova.Contorno = ContornoSestoLavoro();
         if (!EsistonoPuntiSestoAutomatici() || !prova.Calcolabile())
             return EsitoSesto::Nessuno;
-        if (!SestoEntroLimiti(prova) || !SenzaEsaurireMemoria([&] { CalcolaFileSesto(prova); }))
+        if (!SestoEntroLimiti(prova, false) || !SenzaEsaurireMemoria([&] { CalcolaFileSesto(prova); }))
             return EsitoSesto::Fermato;
         const CorrispondenzaSesto trovati = SegnaPuntiInLavoro(prova);
         if (trovati.Spaiati > 0 || trovati.Segnati == 0) {
@@ -360,7 +360,7 @@ EsitoSesto RicostruisciSestoLavoro(CCreaSesto& sesto, bool disegna, bool perpend
     sesto.Contorno = ContornoSestoLavoro();
     if (!sesto.Calcolabile())
         return EsitoSesto::Nessuno;
-    if (!SestoEntroLimiti(sesto) || !SenzaEsaurireMemoria([&] { CalcolaFileSesto(sesto); }))
+    if (!SestoEntroLimiti(sesto, false) || !SenzaEsaurireMemoria([&] { CalcolaFileSesto(sesto); }))
         return EsitoSesto::Fermato;
     if (disegna)
         DisegnaSesto(sesto);
@@ -392,12 +392,12 @@ StimaSesto StimaDelSesto(const CCreaSesto& sesto)
     return stima;
 }
 
-bool SestoEntroLimiti(const CCreaSesto& sesto)
+bool SestoEntroLimiti(const CCreaSesto& sesto, bool annuncia)
 {
     constexpr double ByteFila = 256;
     const StimaSesto stima = StimaDelSesto(sesto);
     return AmmettiElementi(stima.Punti + stima.File * ByteFila / BytePuntoSesto, BytePuntoSesto,
-                           Frase("Il sesto d'impianto avra' circa %s punti"),
+                           annuncia ? Frase("Il sesto d'impianto avra' circa %s punti") : nullptr,
                            Frase("Il sesto d'impianto avrebbe circa %s punti, oltre i %s che la memoria di questo "
                                  "computer puo' tenere.\nControllare le distanze."));
 }
@@ -422,7 +422,8 @@ bool AmmettiElementi(double stimati, double byteCiascuno, const char* annuncio, 
         MostraMessaggio(TraduciFormato(rifiuto, numero(stimati), numero(massimo)));
         return false;
     }
-    ScriviMessaggio(TraduciFormato(annuncio, numero(stimati)));
+    if (annuncio)
+        ScriviMessaggio(TraduciFormato(annuncio, numero(stimati)));
     return true;
 }
 

@@ -100,8 +100,9 @@ StimaSesto StimaDelSesto(const CCreaSesto& layout);
 /// What a planting point costs through all that follows it: the computation, the table, the plan and its file.
 inline constexpr double BytePuntoSesto = 2048;
 
-/// Tells the user how many points the layout will make; beyond what the machine can hold, refuses it with a message.
-bool SestoEntroLimiti(const CCreaSesto& layout);
+/// With `annuncia` tells the user how many points the layout will make; beyond what the machine can hold, refuses it
+/// with a message.
+bool SestoEntroLimiti(const CCreaSesto& layout, bool annuncia = true);
 
 /// Stores every post and plant as the automatic planting points of the current job, in place of its earlier ones,
 /// with the settings that made them, all in one change.
@@ -138,8 +139,8 @@ inline bool RicostruisciSesto(CCreaSesto& layout, bool disegna, bool perpendicol
 /// Runs a long computation; running out of memory ends it with a message instead, and gives false.
 bool SenzaEsaurireMemoria(const std::function<void()>& calcolo);
 
-/// Tells how many elements a computation would make, with `annuncio`, and beyond half of what memory the process
-/// could still take refuses it, with `rifiuto`; both phrases take the number, `rifiuto` the limit too.
+/// Tells how many elements a computation would make, with `annuncio` unless it is null, and beyond half of what memory
+/// the process could still take refuses it, with `rifiuto`; both phrases take the number, `rifiuto` the limit too.
 bool AmmettiElementi(double stimati, double byteCiascuno, const char* annuncio, const char* rifiuto);
 
 } // namespace korvine

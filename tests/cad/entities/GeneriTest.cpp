@@ -59,6 +59,16 @@ TEST_F(Generi, MakersCountMeasureAndAreUndoneTogether)
     EXPECT_FALSE(NomeUltimaOperazione());
 }
 
+TEST_F(Generi, AnEntityDrawnByHandChangesTheDrawingAndAGeneratedOneDoesNot)
+{
+    Database.DisegnoModificato = false;
+    CreaEntitaLinea({.Selezione = RecordDiLavoro}, {}, In(99, 99));
+    CreaEntitaLinea({.Marca = '*'}, In(1, 1), In(2, 2));
+    EXPECT_FALSE(Database.DisegnoModificato);
+    CreaEntitaPunto({}, In(3, 3));
+    EXPECT_TRUE(Database.DisegnoModificato);
+}
+
 TEST_F(Generi, CurvesAreBoxedExactly)
 {
     AttendiIngombro(EstensioneEntita(EntitaIn(CreaEntitaArco({}, In(0, 0), InUtm(0, 5), InUtm(4, 3), InUtm(4, -3)))),

@@ -65,6 +65,9 @@ TEST_F(SestoLavoro, EachJobsOutputsComeFromItsOwnLayout)
     Esigi(SalvaImpostazioniSesto(Impostazioni("2.5", "5", "1")));
     ASSERT_NE(primo, secondo);
 
+    // Head lines picked on the second job, none of whose sides they are: the first job's end posts ignore them.
+    LineeTestata = {{Qui(-50, -50), Qui(-40, -50)}};
+    LavoroLineeTestata = "SECONDO";
     for (const auto& [lavoro, punti, file] : {std::tuple{"PROVA", primo, 3.0}, std::tuple{"SECONDO", secondo, 2.5}}) {
         SCOPED_TRACE(lavoro);
         Esigi(ImpostaLavoroCorrente(lavoro));
@@ -77,11 +80,12 @@ TEST_F(SestoLavoro, EachJobsOutputsComeFromItsOwnLayout)
         // The end posts follow the job's rows too.
         CCreaSesto testate;
         ASSERT_EQ(CalcolaPaliTestataTiranti(testate, false), EsitoSesto::Fatto);
-        ASSERT_FALSE(testate.PaliTestata.empty());
+        EXPECT_EQ(testate.PaliTestata.empty(), lavoro == QString("SECONDO"));
         for (const RPaloTestataTiranti& palo : testate.PaliTestata)
             EXPECT_LT(ContornoSestoLavoro().DistanzaBordo(palo.Posizione), 0.002);
     }
     EXPECT_EQ(utente.Finestre, QStringList());
+    LineeTestata.clear();
 }
 
 TEST_F(SestoLavoro, AJobStoredWithoutItsSettingsTakesTheProgramsOnlyWhenTheyMadeItsPoints)

@@ -8,6 +8,7 @@
 #include "farm/fieldlayout/ImpostazioniSesto.h"
 #include "farm/fieldlayout/PaliTestata.h"
 #include "farm/fieldlayout/ui/FinestreSesto.h"
+#include "farm/jobs/Lavoro.h"
 #include "farm/jobs/Tabelle.h"
 
 namespace korvine {
@@ -84,6 +85,7 @@ void ConcludiSelezione()
 void MostraFinPaliTestata()
 {
     LineeTestata.clear();
+    LavoroLineeTestata = Lavoro.LavoroCorrente;
     const ImpostazioniSesto impostazioni = LeggiImpostazioniSesto();
     datiFinestra = {impostazioni.DelPaliDistInf, impostazioni.PuntiTestTrasv};
     Apri();

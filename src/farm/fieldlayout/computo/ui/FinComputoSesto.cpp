@@ -4,6 +4,7 @@
 #include "cad/widgets/Dialogo.h"
 #include "farm/fieldlayout/LimitiSesto.h"
 #include "farm/fieldlayout/PuntiSesto.h"
+#include "farm/fieldlayout/Sesto.h"
 #include "farm/fieldlayout/computo/ComputoLavoro.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Tabelle.h"
@@ -82,18 +83,36 @@ private:
     RichiestaComputo m_richiesta;
 };
 
+/// Roughly how many plants and posts the rows between the chosen ends would make.
+double StimaComputo(const RichiestaComputo& richiesta, const std::vector<CPalo>& estremi)
+{
+    double lunghezza = 0;
+    for (int i = richiesta.Primo, j = richiesta.Ultimo; j > i; ++i, --j)
+        lunghezza += CalcolaDistanza(estremi[i].Punto, estremi[j].Punto);
+    return lunghezza / richiesta.DistanzaPiante + (richiesta.Ultimo - richiesta.Primo + 1);
+}
+
 void EseguiComputo(const RichiestaComputo& richiesta, const std::vector<CPalo>& estremi)
 {
+    if (!AmmettiElementi(
+            StimaComputo(richiesta, estremi), BytePuntoSesto, Frase("Il computo avra' circa %s piante e pali"),
+            Frase("Il computo avrebbe circa %s piante e pali, oltre i %s che la memoria di questo computer "
+                  "puo' tenere.\nControllare la distanza.")))
+        return;
     DisegnaPlanimetria();
-    const CCompSesto computo = [&] {
+    CCompSesto computo;
+    const bool calcolato = SenzaEsaurireMemoria([&] {
         const Attesa attesa(TraduciStringa("Elaborazione in corso, attendere..."));
-        CCompSesto calcolato = CalcolaComputo(estremi, richiesta.Primo, richiesta.Ultimo, richiesta.DistanzaPiante,
-                                              richiesta.PianteFraPali, PrimoNumeroComputo(estremi));
-        DisegnaComputo(calcolato);
-        return calcolato;
-    }();
+        computo = CalcolaComputo(estremi, richiesta.Primo, richiesta.Ultimo, richiesta.DistanzaPiante,
+                                 richiesta.PianteFraPali, PrimoNumeroComputo(estremi));
+        DisegnaComputo(computo);
+    });
+    if (!calcolato) {
+        DisegnaPlanimetria(); // takes away what was drawn of the rows
+        return;
+    }
     if (MostraMessaggioDomanda(TraduciStringa("Salvare i nuovi dati?")) == Risposta::Si)
-        RiuscitoOAvvisa(SalvaComputoSesto(computo));
+        SenzaEsaurireMemoria([&] { RiuscitoOAvvisa(SalvaComputoSesto(computo)); });
 }
 
 } // namespace
