@@ -47,15 +47,15 @@ QString SessioneTelecontrollo::FileLocale(FileMacchina file) const
 }
 
 Esito SessioneTelecontrollo::Accedi(const ImpostazioniTelecontrollo& impostazioni, const QString& utente,
-                                    const QString& codiceAccesso)
+                                    const QString& codiceAccesso, std::stop_token arresto)
 {
     m_layout = impostazioni.Layout;
     const bool senzaCollegamento = utente.isEmpty() && codiceAccesso.isEmpty();
     UtenteMacchina.clear();
     if (!senzaCollegamento) {
         UtenteTelecontrollo = NormalizzaCodiceUtente(utente);
-        const Risultato<EsitoAccesso> accesso =
-            AccediTelecontrollo(impostazioni, UtenteTelecontrollo, codiceAccesso, CartellaLocale, Stato);
+        const Risultato<EsitoAccesso> accesso = AccediTelecontrollo(impostazioni, UtenteTelecontrollo, codiceAccesso,
+                                                                    CartellaLocale, Stato, std::move(arresto));
         if (!accesso)
             return accesso;
         const bool stessaCartella = accesso->CartellaUtente == CartellaUtente;

@@ -42,8 +42,9 @@ public:
 
     /// When the window opens.
     void Apri();
-    /// Both codes empty is a login without any server. On a failure nothing changes.
-    Esito Accedi(const ImpostazioniTelecontrollo& impostazioni, const QString& utente, const QString& codiceAccesso);
+    /// Both codes empty is a login without any server. On a failure, a stop through `arresto` too, nothing changes.
+    Esito Accedi(const ImpostazioniTelecontrollo& impostazioni, const QString& utente, const QString& codiceAccesso,
+                 std::stop_token arresto = {});
     ParametriScarico Parametri(const ImpostazioniTelecontrollo& impostazioni) const;
 
     /// The refresh: takes in the settings that a fetch brought, then reads what the window shows.

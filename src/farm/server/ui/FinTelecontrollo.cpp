@@ -27,6 +27,8 @@ namespace {
 constexpr QSize LatoIcona{48, 48};
 constexpr int AltezzaMappa = 250;
 constexpr std::chrono::milliseconds IntervalloIniziale{100000};
+/// For the whole login, whatever the server does.
+constexpr std::chrono::minutes ScadenzaAccesso{2};
 
 QToolButton* PulsanteFigura(const QString& nome, const Didascalia& didascalia, const QString& icona,
                             QSize lato = LatoIcona)
@@ -356,13 +358,16 @@ private:
     {
         const QString utente = m_utenti->currentText().trimmed();
         const QString codice = m_password->text().trimmed();
+        Esito accesso;
         {
-            const Clessidra clessidra;
-            const Esito accesso = m_sessione.Accedi(m_impostazioni, utente, codice);
-            if (!accesso) {
-                MostraErrore(accesso.Motivo());
-                return;
-            }
+            const AttesaAnnullabile attesa(TraduciStringa("Collegamento al server in corso..."), ScadenzaAccesso);
+            accesso = m_sessione.Accedi(m_impostazioni, utente, codice, attesa.Arresto());
+            if (!accesso && attesa.Fermata())
+                accesso = Errore(attesa.Motivo());
+        }
+        if (!accesso) {
+            MostraErrore(accesso.Motivo());
+            return;
         }
         if (!utente.isEmpty() || !codice.isEmpty()) {
             m_utenti->setCurrentText(m_sessione.UtenteTelecontrollo);
