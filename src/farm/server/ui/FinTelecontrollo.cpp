@@ -438,6 +438,13 @@ private:
         MostraImpostazioni();
     }
 
+    /// A change that cannot go up at once is said so, where it waits.
+    void AvvisaSeInAttesa()
+    {
+        if (const QString attesa = TestoStatoInvio(m_sessione.Invio()); !attesa.isEmpty())
+            MostraMessaggio(attesa);
+    }
+
     void ConfermaOre(Impostazione quale, const QLineEdit& edit, QWidget& pannello)
     {
         const std::optional<int> ore = LeggiIntero(edit.text());
@@ -447,17 +454,25 @@ private:
         }
         m_sessione.Cambia(quale, *ore);
         pannello.hide();
+        AvvisaSeInAttesa();
     }
 
     void IMGSettResetAllarmiClick()
     {
-        if (ModificaFileAllarmi(m_sessione.FileLocale(FileMacchina::FunzioneF)))
+        const QString soglie = m_sessione.FileLocale(FileMacchina::FunzioneF);
+        if (!EsisteFile(soglie))
+            MostraMessaggio(TraduciStringa("Le soglie di allarme si impostano sul file di impostazioni della macchina, "
+                                           "che non è ancora arrivato"));
+        else if (ModificaFileAllarmi(soglie)) {
             m_sessione.InviaSoglie();
+            AvvisaSeInAttesa();
+        }
         if (MostraMessaggioDomanda(TraduciStringa("Cancellare le segnalazioni di allarme cambio olio e filtro?")) ==
             Risposta::No)
             return;
         m_sessione.Cambia(Impostazione::ResetAllarmi, 1);
         MostraMessaggio(TraduciStringa("Segnalazioni di allarme cambio olio e filtro resettate"));
+        AvvisaSeInAttesa();
     }
 
     // The refresh.
@@ -554,12 +569,17 @@ private:
 
     void RaccogliRegistro()
     {
+        // The settings that a fetch brought are taken in at once: a change that waits for them goes up with them.
+        if (m_sessione.LeggiImpostazioniArrivate())
+            MostraImpostazioni();
         const auto [cicli, registro] = m_sessione.Stato.Usa([](const StatoScarico& s) {
             return std::pair{s.Cicli, s.Registro};
         });
-        if (cicli != m_cicliMostrati) {
+        const QString attesa = TestoStatoInvio(m_sessione.Invio());
+        if (cicli != m_cicliMostrati || attesa != m_attesaMostrata) {
             m_cicliMostrati = cicli;
-            m_registro->setText(registro);
+            m_attesaMostrata = attesa;
+            m_registro->setText(attesa.isEmpty() ? registro : registro + QStringLiteral("  ") + attesa);
         }
     }
 
@@ -596,6 +616,7 @@ private:
     QTimer m_timer1;
     QTimer m_raccolta;
     int m_cicliMostrati = 0;
+    QString m_attesaMostrata;
     double LatitudineMacchina = 0; ///< degrees
     double LongitudineMacchina = 0;
 
