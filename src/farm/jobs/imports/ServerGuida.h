@@ -14,7 +14,7 @@ QString CartellaGuidaServer();
 /// What a job or a machine's track file may be: a list, an ini or a JSON file takes the default bound.
 inline constexpr LimitiScarico LimitiFileLavoro{.MassimoByte = 256 * 1024 * 1024, .Scadenza = std::chrono::minutes(10)};
 /// The longest that a whole walk through the server's folders may take, whatever it finds there.
-inline constexpr std::chrono::minutes ScadenzaGiroServer{15};
+inline constexpr std::chrono::minutes ScadenzaGiroServer{30};
 
 struct CartelleGuida {
     /// Each with a final slash, in the list's order.
