@@ -399,6 +399,8 @@ Esito SpostaFile(const QString& origine, const QString& destinazione)
 {
     const QString da = RisolviPercorso(origine);
     const QString a = RisolviPercorso(destinazione);
+    if (const Esito ammessa = ControllaDestinazione(a); !ammessa)
+        return ammessa;
     if (std::rename(QFile::encodeName(da).constData(), QFile::encodeName(a).constData()) == 0 ||
         (da == a && EsisteFile(da)))
         return {};

@@ -53,7 +53,8 @@ Esito SalvaTestoUnicode(const QString& percorso, const QStringList& righe);
 /// Replaces the destination. The copy keeps the time of the last change, and stays executable if the source is. Only a
 /// regular file is copied, and not through a link in a folder that others can write.
 Esito CopiaFile(const QString& origine, const QString& destinazione);
-/// Replaces the destination, also on another disk.
+/// Replaces the destination, also on another disk; as a write does, it refuses a link in a folder that others can
+/// write.
 Esito SpostaFile(const QString& origine, const QString& destinazione);
 /// Succeeds as well when there is no such file.
 Esito EliminaFile(const QString& percorso);

@@ -278,6 +278,7 @@ TEST(File, AWriteReplacesALinkAndAFolderThatOthersCanWriteHasItsLinksRefused)
         const QString motivo = TraduciFormato("Il file %s è un collegamento o non è un file normale", nome);
         EXPECT_EQ(ScriviFile(nome, "altro").Motivo(), motivo);
         EXPECT_EQ(CopiaFile(privata.Percorso("vigna.kri"), nome).Motivo(), motivo);
+        EXPECT_EQ(SpostaFile(privata.Percorso("vigna.kri"), nome).Motivo(), motivo);
         EXPECT_EQ(CopiaFile(nome, privata.Percorso("preso")).Motivo(), motivo) << "nor read through it";
         EXPECT_EQ(Tenta([&] { FileBloccato(nome).Scrivi(0, {"x"}); }).Motivo(), motivo);
     }

@@ -7,9 +7,11 @@
 
 #include <QAbstractItemView>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -95,6 +97,19 @@ void SorvegliaFinestre(QObject& padrone)
 bool ProgrammaOccupato()
 {
     const QWidget* attesa = FinestraAperta("FinAttesa");
+    // One that can be cancelled is left to the script once it has lasted longer than a server on this computer
+    // takes, as a person would press its Annulla only then.
+    static QPointer<const QWidget> annullabile;
+    static QElapsedTimer durata;
+    if (const QWidget* annulla = attesa ? attesa->findChild<QWidget*>("AnnullaButton") : nullptr;
+        annulla && annulla->isVisible()) {
+        if (annullabile != attesa) {
+            annullabile = attesa;
+            durata.start();
+        }
+        if (durata.elapsed() > 2000)
+            return false;
+    }
     const QWidget* modale = QApplication::activeModalWidget();
     return attesa && (!modale || aperte.indexOf(attesa) <= aperte.indexOf(modale));
 }

@@ -52,7 +52,8 @@ void TFinAttesa::Mostra(const StatoAttesa& stato)
     }
     m_alAnnulla = stato.Annulla;
     setWindowTitle(stato.Titolo);
-    m_barra->setMaximum(std::max(stato.Massimo, 1));
+    // A walk through a server cannot tell how far it has come: its gauge only shows that it goes on.
+    m_barra->setMaximum(stato.Annulla && stato.Massimo == 0 ? 0 : std::max(stato.Massimo, 1));
     m_barra->setValue(std::clamp(stato.Valore, 0, m_barra->maximum()));
     if (!isVisible() || m_messaggio->text() != stato.Testo) {
         m_messaggio->setText(stato.Testo);

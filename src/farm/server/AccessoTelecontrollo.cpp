@@ -41,14 +41,14 @@ QString NormalizzaCodiceUtente(const QString& codice)
 
 Risultato<EsitoAccesso> AccediTelecontrollo(const ImpostazioniTelecontrollo& impostazioni, const QString& utente,
                                             const QString& codiceAccesso, const QString& cartellaLocale,
-                                            Condiviso<StatoScarico>& stato)
+                                            Condiviso<StatoScarico>& stato, std::stop_token arresto)
 {
     if (!NomeServerSicuro(codiceAccesso))
         return Errore("Codice di accesso non valido.");
     const QString locale = cartellaLocale + impostazioni.Layout.FileInfo;
     EsitoAccesso esito{.CodiceAccesso = codiceAccesso};
     {
-        TConnServer server(impostazioni.Server);
+        TConnServer server(impostazioni.Server, std::move(arresto));
         Esito scaricato = ScaricaInfo(server, impostazioni, codiceAccesso, locale, stato);
         // Some accounts name their folder by the user code.
         if (!scaricato && NomeServerSicuro(utente) && utente != codiceAccesso) {

@@ -18,10 +18,11 @@ struct EsitoAccesso {
 };
 
 /// Fetches info.json of the folder named by the access code or, failing that, by the user code, and checks that it
-/// belongs to the user. Only a file fetched here is believed: an old local copy is deleted first.
+/// belongs to the user. Only a file fetched here is believed: an old local copy is deleted first. A stop through
+/// `arresto` ends it within a second.
 Risultato<EsitoAccesso> AccediTelecontrollo(const ImpostazioniTelecontrollo& impostazioni, const QString& utente,
                                             const QString& codiceAccesso, const QString& cartellaLocale,
-                                            Condiviso<StatoScarico>& stato);
+                                            Condiviso<StatoScarico>& stato, std::stop_token arresto = {});
 
 /// credenziali.txt in the program folder holds the user codes, scrambled, a line each; their access codes are
 /// secrets of the keychain.

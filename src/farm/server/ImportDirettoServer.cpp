@@ -200,8 +200,7 @@ Esito CaricaMappeSuServer(TConnServer& server, const StatoImportServer& stato, c
         const QString cartella = CartellaMacchinaServer(stato.CartellaCliente, CodiceMacchinaLavorazione(nome));
         if (!NomeFileLavorazioneValido(nome) || cartella.isEmpty())
             continue;
-        std::ignore = server.CreaCartella(cartella);
-        if (const Esito inviato = server.InviaFile(percorso, cartella + nome); !inviato)
+        if (const Esito inviato = InviaFileSulServer(server, percorso, cartella, nome); !inviato)
             return inviato;
     }
     return {};
@@ -290,7 +289,7 @@ Esito SalvaElencoMacchine(TConnServer& server, const StatoImportServer& stato)
     });
     if (!scritto)
         return scritto;
-    return server.InviaFile(scaricato.Percorso(), CartellaGuidaServer() + FileElenco);
+    return InviaFileSulServer(server, scaricato.Percorso(), CartellaGuidaServer(), FileElenco);
 }
 
 Risultato<QStringList> LavorazioniDiOggi(const ProfiloServer& profilo, StatoImportServer& stato, const QString& oggi)

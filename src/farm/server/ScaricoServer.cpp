@@ -54,11 +54,16 @@ QString ScaricaDatiServer(const ParametriScarico& parametri, Condiviso<StatoScar
             s.InvioFunzioneF = false; // a change made during the upload asks for another
         return std::pair{s.RichiestaFunzioneF && !invio, invio};
     });
-    if (richiesta && !arresto.stop_requested() && Scarica(server, parametri, stato, FileMacchina::FunzioneF)) {
-        registro += Etichette[static_cast<int>(FileMacchina::FunzioneF)];
-        stato.Modifica([](StatoScarico& s) {
-            s.RichiestaFunzioneF = false;
-            s.FunzioneFArrivata = true;
+    if (richiesta && !arresto.stop_requested()) {
+        const bool arrivata = Scarica(server, parametri, stato, FileMacchina::FunzioneF);
+        if (arrivata)
+            registro += Etichette[static_cast<int>(FileMacchina::FunzioneF)];
+        stato.Modifica([&](StatoScarico& s) {
+            s.FunzioneFMancante = !arrivata;
+            if (arrivata) {
+                s.RichiestaFunzioneF = false;
+                s.FunzioneFArrivata = true;
+            }
         });
     }
     if (invio) {
@@ -66,10 +71,13 @@ QString ScaricaDatiServer(const ParametriScarico& parametri, Condiviso<StatoScar
         TConnServer senzaArresto(parametri.Server);
         TConnServer& invia = arresto.stop_requested() ? senzaArresto : server;
         const QString nome = parametri.Layout.FileFunzioneF;
-        if (invia.InviaFile(parametri.CartellaLocale + nome, parametri.CartellaUtente + nome))
+        const bool inviato = bool(invia.InviaFile(parametri.CartellaLocale + nome, parametri.CartellaUtente + nome));
+        if (inviato)
             registro += "InvioF; ";
-        else
-            stato.Modifica([](StatoScarico& s) { s.InvioFunzioneF = true; });
+        stato.Modifica([&](StatoScarico& s) {
+            s.InvioFallito = !inviato;
+            s.InvioFunzioneF |= !inviato;
+        });
     }
     server.Disconnetti();
     return registro + " Fine: " + Ora();
@@ -89,7 +97,10 @@ CThrServer::~CThrServer()
 void CThrServer::Execute(const std::stop_token& arresto)
 {
     while (!arresto.stop_requested()) {
-        const bool senzaCollegamento = m_stato.Usa([](const StatoScarico& s) { return s.SenzaCollegamento; });
+        // Those made ready from here on may have come too late for this cycle's upload.
+        const auto [senzaCollegamento, pronti] = m_stato.Usa([](const StatoScarico& s) {
+            return std::pair{s.SenzaCollegamento, s.InviiPronti};
+        });
         if (!senzaCollegamento) {
             try {
                 QString registro = ScaricaDatiServer(m_parametri, m_stato, arresto);
@@ -102,9 +113,24 @@ void CThrServer::Execute(const std::stop_token& arresto)
             }
         }
         const int periodo = m_stato.Usa([](const StatoScarico& s) { return s.PeriodoAggiornamento; });
-        Pausa(periodo > 0 ? Tick(periodo) : PausaPredefinita, arresto);
+        AttendiCiclo(periodo > 0 ? Tick(periodo) : PausaPredefinita, pronti, arresto);
     }
     m_finito = true;
+}
+
+void CThrServer::AttendiCiclo(Tick pausa, int pronti, const std::stop_token& arresto)
+{
+    const auto fine = std::chrono::steady_clock::now() + pausa;
+    std::uint64_t vista = 0;
+    while (!arresto.stop_requested()) {
+        // A change that the window has made ready goes up now, not a whole period later.
+        if (m_stato.Usa([&](const StatoScarico& s) { return s.InviiPronti != pronti && s.InvioFunzioneF; }))
+            return;
+        const auto resto = std::chrono::ceil<Tick>(fine - std::chrono::steady_clock::now());
+        if (resto <= Tick(0))
+            return;
+        m_stato.AttendiModifica(vista, resto, arresto);
+    }
 }
 
 } // namespace korvine

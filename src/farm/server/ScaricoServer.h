@@ -25,8 +25,8 @@ struct ParametriScarico {
 QString ScaricaDatiServer(const ParametriScarico& parametri, Condiviso<StatoScarico>& stato,
                           const std::stop_token& arresto = {});
 
-/// Runs a cycle, then pauses for the period, until it is destroyed; the destructor cuts the pause short and waits
-/// for the cycle in course. The state must outlive it.
+/// Runs a cycle, then pauses for the period or until the window makes a send ready, until it is destroyed; the
+/// destructor cuts the pause short and waits for the cycle in course. The state must outlive it.
 class CThrServer {
 public:
     CThrServer(ParametriScarico parametri, Condiviso<StatoScarico>& stato);
@@ -41,6 +41,8 @@ public:
 
 private:
     void Execute(const std::stop_token& arresto);
+    /// The pause, cut short by a send made ready after the cycle, which saw `pronti` of them.
+    void AttendiCiclo(Tick pausa, int pronti, const std::stop_token& arresto);
 
     ParametriScarico m_parametri;
     Condiviso<StatoScarico>& m_stato;

@@ -47,15 +47,15 @@ QString SessioneTelecontrollo::FileLocale(FileMacchina file) const
 }
 
 Esito SessioneTelecontrollo::Accedi(const ImpostazioniTelecontrollo& impostazioni, const QString& utente,
-                                    const QString& codiceAccesso)
+                                    const QString& codiceAccesso, std::stop_token arresto)
 {
     m_layout = impostazioni.Layout;
     const bool senzaCollegamento = utente.isEmpty() && codiceAccesso.isEmpty();
     UtenteMacchina.clear();
     if (!senzaCollegamento) {
         UtenteTelecontrollo = NormalizzaCodiceUtente(utente);
-        const Risultato<EsitoAccesso> accesso =
-            AccediTelecontrollo(impostazioni, UtenteTelecontrollo, codiceAccesso, CartellaLocale, Stato);
+        const Risultato<EsitoAccesso> accesso = AccediTelecontrollo(impostazioni, UtenteTelecontrollo, codiceAccesso,
+                                                                    CartellaLocale, Stato, std::move(arresto));
         if (!accesso)
             return accesso;
         const bool stessaCartella = accesso->CartellaUtente == CartellaUtente;
@@ -75,7 +75,8 @@ Esito SessioneTelecontrollo::Accedi(const ImpostazioniTelecontrollo& impostazion
     Stato.Modifica([&](StatoScarico& s) {
         s.SenzaCollegamento = senzaCollegamento;
         s.RichiestaFunzioneF = true;
-        s.FunzioneFArrivata = false;
+        s.FunzioneFArrivata = s.FunzioneFMancante = s.InvioFallito = false;
+        s.Registro.clear(); // of an earlier login
     });
     return {};
 }
@@ -111,15 +112,29 @@ void SessioneTelecontrollo::ChiediInvio()
     // Until the machine's own settings are read, the change waits in the window and nothing goes up.
     if (lette)
         std::ignore = CreaFileAllarmi(FileLocale(FileMacchina::FunzioneF), Impostazioni);
-    Stato.Modifica([](StatoScarico& s) { s.InvioFunzioneF = true; });
+    Stato.Modifica([&](StatoScarico& s) {
+        s.InvioFunzioneF = true;
+        s.InviiPronti += lette;
+    });
 }
 
-void SessioneTelecontrollo::LeggiImpostazioniArrivate()
+StatoInvio SessioneTelecontrollo::Invio()
+{
+    return Stato.Usa([](const StatoScarico& s) {
+        if (!s.InvioFunzioneF)
+            return StatoInvio::Nessuno;
+        if (s.ImpostazioniLette)
+            return s.InvioFallito ? StatoInvio::NonRiuscito : StatoInvio::Pronto;
+        return s.FunzioneFMancante ? StatoInvio::SenzaImpostazioni : StatoInvio::InAttesa;
+    });
+}
+
+bool SessioneTelecontrollo::LeggiImpostazioniArrivate()
 {
     const bool arrivate =
         Stato.Usa([](const StatoScarico& s) { return s.FunzioneFArrivata && !s.Occupato(FileMacchina::FunzioneF); });
     if (!arrivate)
-        return;
+        return false;
     const QString file = FileLocale(FileMacchina::FunzioneF);
     const Risultato<ValoriAllarmi> valori = CaricaValori(file);
     if (!valori) {
@@ -128,7 +143,7 @@ void SessioneTelecontrollo::LeggiImpostazioniArrivate()
             s.FunzioneFArrivata = false;
             s.RichiestaFunzioneF = true;
         });
-        return;
+        return false;
     }
     for (const Impostazione quale : TutteLeImpostazioni)
         if (!Campo(m_modificate, quale))
@@ -139,7 +154,24 @@ void SessioneTelecontrollo::LeggiImpostazioniArrivate()
     Stato.Modifica([](StatoScarico& s) {
         s.FunzioneFArrivata = false;
         s.ImpostazioniLette = true;
+        s.InviiPronti += s.InvioFunzioneF;
     });
+    return true;
+}
+
+QString TestoStatoInvio(StatoInvio stato)
+{
+    switch (stato) {
+    case StatoInvio::InAttesa:
+        return TraduciStringa("Le impostazioni della macchina non sono ancora state lette: la modifica sarà inviata "
+                              "appena arrivano");
+    case StatoInvio::SenzaImpostazioni:
+        return TraduciStringa("La macchina non ha ancora un file di impostazioni: la modifica sarà inviata quando ne "
+                              "avrà uno");
+    case StatoInvio::NonRiuscito:
+        return TraduciStringa("Invio delle impostazioni alla macchina non riuscito: nuovo tentativo al prossimo ciclo");
+    default: return {};
+    }
 }
 
 Aggiornamento SessioneTelecontrollo::Aggiorna()

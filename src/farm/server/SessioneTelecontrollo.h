@@ -14,6 +14,22 @@ namespace korvine {
 
 enum class Impostazione { MacchinaAttiva, OreSostOlio, OreSostFiltro, ResetAllarmi };
 
+/// A change of the settings on its way to the machine.
+enum class StatoInvio {
+    Nessuno,
+    /// The machine's settings are known: it goes with the next upload, which starts at once.
+    Pronto,
+    /// It waits until the machine's settings are read, so that nothing made up goes with it.
+    InAttesa,
+    /// The machine has given no settings file yet: it waits for one.
+    SenzaImpostazioni,
+    /// The last upload failed: the next cycle tries again.
+    NonRiuscito
+};
+
+/// What the user is told of a send that cannot go at once; empty for one that can.
+QString TestoStatoInvio(StatoInvio stato);
+
 struct Aggiornamento {
     std::optional<InfoMacchina> Info;
     /// The camera picture; a null one when it could not be decoded.
@@ -42,8 +58,9 @@ public:
 
     /// When the window opens.
     void Apri();
-    /// Both codes empty is a login without any server. On a failure nothing changes.
-    Esito Accedi(const ImpostazioniTelecontrollo& impostazioni, const QString& utente, const QString& codiceAccesso);
+    /// Both codes empty is a login without any server. On a failure, a stop through `arresto` too, nothing changes.
+    Esito Accedi(const ImpostazioniTelecontrollo& impostazioni, const QString& utente, const QString& codiceAccesso,
+                 std::stop_token arresto = {});
     ParametriScarico Parametri(const ImpostazioniTelecontrollo& impostazioni) const;
 
     /// The refresh: takes in the settings that a fetch brought, then reads what the window shows.
@@ -55,13 +72,17 @@ public:
     void Cambia(Impostazione quale, int valore);
     /// After the user saved the alarm bands in the local settings file.
     void InviaSoglie();
+    /// Where the settings' send stands, for the user.
+    StatoInvio Invio();
+    /// Takes in the settings that a fetch brought, as soon as they are there, so that a change waiting for them goes
+    /// up at once. Whether it did.
+    bool LeggiImpostazioniArrivate();
 
     QString FileLocale(FileMacchina file) const;
 
 private:
     /// Rewrites the local settings file with the present settings, if they are this machine's, and asks to send it.
     void ChiediInvio();
-    void LeggiImpostazioniArrivate();
 
     TScreenShotServer m_layout;
     /// What the user changed since the settings were last read.

@@ -53,6 +53,13 @@ struct StatoScarico {
     bool InvioFunzioneF = false;
     /// The settings that the thread may send are those of this folder's machine: they were read from it.
     bool ImpostazioniLette = false;
+    /// The last fetch of funzioneF.json failed: the machine may have no settings file yet.
+    bool FunzioneFMancante = false;
+    /// The last upload of funzioneF.json failed; the next cycle tries again.
+    bool InvioFallito = false;
+    /// Counts the sends made ready by the window: each cuts the thread's pause short, but a send that failed
+    /// waits for the next cycle.
+    int InviiPronti = 0;
     /// Milliseconds; 0 until info.json gives it.
     int PeriodoAggiornamento = 0;
     /// The last cycle's log line, and how many cycles have ended.

@@ -53,55 +53,79 @@ CartelleGuida CartelleDiQuestoPC(const FileIni& elenco)
     return cartelle;
 }
 
-/// A walk through the track folders that counts what went well and remembers what did not.
+QString TestoCollegamento()
+{
+    return TraduciStringa("Collegamento al server in corso...");
+}
+
+/// A walk through the track folders that counts what went well and remembers what did not. Annulla in its wait
+/// window, or its deadline, ends it: what it had finished stays, and what it had not is left as it was.
 class GiroCartelle {
 public:
     using Visita = std::function<void(const QString& cartella, const QString& nome, const QStringList& tutti)>;
 
-    TConnServer Server{ServerSoftware()};
+    std::optional<AttesaAnnullabile> Attesa{std::in_place, TestoCollegamento(), ScadenzaGiroServer};
+    TConnServer Server{ServerSoftware(), Attesa->Arresto()};
 
     /// False when there are no folders. Uploaded drawings are passed over.
     bool Percorri(const Visita& visita)
     {
-        const Clessidra clessidra;
         const Risultato<CartelleGuida> cartelle = ElencaCartelleGuidaServer(Server);
-        if (!RiuscitoOAvvisa(cartelle))
+        if (!cartelle) {
+            Chiudi();
+            RiuscitoOAvvisa(cartelle);
             return false;
+        }
         if (const QString avviso = AvvisoCodiciRifiutati(*cartelle); !avviso.isEmpty())
             m_errori << avviso;
         for (const QString& cartella : cartelle->Cartelle) {
             const Risultato<QStringList> nomi = Server.ElencaCartella(cartella);
+            if (Attesa->Fermata())
+                break;
             if (!nomi) {
                 m_errori << cartella + u'\n' + nomi.Motivo();
                 continue;
             }
             for (const QString& nome : *nomi)
-                if (!HaEstensione(nome, ".DXF"))
+                if (!HaEstensione(nome, ".DXF") && !Attesa->Fermata()) {
+                    Attesa->ImpostaTesto(cartella + nome);
                     visita(cartella, nome, *nomi);
+                }
         }
         return !cartelle->Cartelle.isEmpty() || !cartelle->Rifiutati.isEmpty();
     }
 
+    /// An operation that a stop cut short is no failure of its own: the stop is told once, at the end.
     void Annota(const QString& nome, const Esito& esito)
     {
         if (esito)
             ++m_riusciti;
-        else
+        else if (!Attesa->Fermata())
             m_errori << (esito.Motivo().startsWith(nome) ? esito.Motivo() : nome + u'\n' + esito.Motivo());
     }
 
-    void Riferisci(const char* formatoConteggio) const
+    void Riferisci(const char* formatoConteggio)
     {
+        const QString fermata = Attesa->Motivo();
+        Chiudi();
+        if (!fermata.isEmpty())
+            m_errori.prepend(fermata);
         if (!m_errori.isEmpty())
             MostraErrore(m_errori.mid(0, ErroriMostrati).join("\n\n") +
                          (m_errori.size() > ErroriMostrati ? "\n\n..." : ""));
-        QString testo = TraduciStringa("Operazione completata.");
-        if (m_riusciti != 1)
-            testo += u'\n' + TraduciFormato(formatoConteggio, m_riusciti);
-        MostraMessaggio(testo);
+        // A walk that was stopped only says how far it came.
+        const QString conteggio = TraduciFormato(formatoConteggio, m_riusciti);
+        if (!fermata.isEmpty())
+            MostraMessaggio(conteggio);
+        else
+            MostraMessaggio(TraduciStringa("Operazione completata.") +
+                            (m_riusciti != 1 ? u'\n' + conteggio : QString()));
     }
 
 private:
+    /// Before any message, which would open under the wait window.
+    void Chiudi() { Attesa.reset(); }
+
     int m_riusciti = 0;
     QStringList m_errori;
 };
@@ -153,6 +177,7 @@ void ImportaLavoriDaServer()
         const QString locale = Programma.CartellaTmp + nome;
         const Esito scaricato = giro.Server.ScaricaFile(cartella + nome, locale, true, LimitiFileLavoro);
         giro.Annota(nome, scaricato ? Esito(ImportaLavoroGuida(locale, {.Sostituisci = true})) : scaricato);
+        std::ignore = EliminaFile(locale);
     });
     if (!percorse)
         return;
@@ -185,27 +210,57 @@ void CaricaDisegnoSulServer()
     const std::optional<QString> disegno = DisegnoDaSpedire();
     if (!disegno)
         return;
-    const Clessidra clessidra;
-    TConnServer server(ServerSoftware());
+    std::optional<AttesaAnnullabile> attesa(std::in_place, TestoCollegamento(), ScadenzaGiroServer);
+    TConnServer server(ServerSoftware(), attesa->Arresto());
     const Risultato<CartelleGuida> cartelle = ElencaCartelleGuidaServer(server);
-    if (!RiuscitoOAvvisa(cartelle))
-        return;
+    if (!cartelle || cartelle->Ultima.isEmpty()) {
+        attesa.reset();
+        if (!RiuscitoOAvvisa(cartelle))
+            return;
+    }
+    // The drawing goes to the last folder of the list, and to no other.
+    const Esito inviato = cartelle->Ultima.isEmpty()
+                              ? Esito()
+                              : InviaFileSulServer(server, *disegno, cartelle->Ultima, Lavoro.LavoroCorrente + ".DXF");
+    const QString fermata = attesa ? attesa->Motivo() : QString();
+    attesa.reset();
     if (const QString avviso = AvvisoCodiciRifiutati(*cartelle); !avviso.isEmpty())
         MostraErrore(avviso);
-    // The drawing goes to the last folder of the list, and to no other.
     if (!cartelle->Ultima.isEmpty())
-        AggiornaFileSulServer(server, *disegno, cartelle->Ultima, Lavoro.LavoroCorrente + ".DXF");
+        RiferisciInvio(Lavoro.LavoroCorrente + ".DXF", fermata.isEmpty() ? inviato : Esito(Errore(fermata)));
+}
+
+Esito InviaFileSulServer(TConnServer& server, const QString& locale, const QString& cartella, const QString& nome)
+{
+    std::ignore = server.CreaCartella(cartella); // refused when it is there already
+    // Under a name of its own until it is whole: a transfer cut short leaves the file on the server as it was. The
+    // name keeps the extension, so that no walk takes it for a job.
+    const QString provvisorio = cartella + "_KRV_" + nome;
+    Esito inviato = server.InviaFile(locale, provvisorio);
+    if (inviato) {
+        inviato = server.RinominaFile(provvisorio, cartella + nome);
+        // Some servers rename over no file.
+        if (!inviato && server.EsisteFile(cartella + nome) && server.EliminaFile(cartella + nome))
+            inviato = server.RinominaFile(provvisorio, cartella + nome);
+    }
+    if (!inviato)
+        std::ignore = server.EliminaFile(provvisorio);
+    return inviato;
+}
+
+void RiferisciInvio(const QString& nome, const Esito& inviato)
+{
+    if (inviato)
+        MostraMessaggio(TraduciFormato("File %s aggiornato sul server!", nome));
+    else
+        MostraErrore(TraduciFormato("Errore durante l'aggiornamento del File %s sul server, riprovare!", nome) + u'\n' +
+                     inviato.Motivo());
 }
 
 void AggiornaFileSulServer(TConnServer& server, const QString& locale, const QString& cartella, const QString& nome)
 {
     const Clessidra clessidra;
-    std::ignore = server.CreaCartella(cartella); // refused when it is there already
-    if (const Esito inviato = server.InviaFile(locale, cartella + nome))
-        MostraMessaggio(TraduciFormato("File %s aggiornato sul server!", nome));
-    else
-        MostraErrore(TraduciFormato("Errore durante l'aggiornamento del File %s sul server, riprovare!", nome) + u'\n' +
-                     inviato.Motivo());
+    RiferisciInvio(nome, InviaFileSulServer(server, locale, cartella, nome));
 }
 
 } // namespace korvine

@@ -13,6 +13,8 @@ QString CartellaGuidaServer();
 
 /// What a job or a machine's track file may be: a list, an ini or a JSON file takes the default bound.
 inline constexpr LimitiScarico LimitiFileLavoro{.MassimoByte = 256 * 1024 * 1024, .Scadenza = std::chrono::minutes(10)};
+/// The longest that a whole walk through the server's folders may take, whatever it finds there.
+inline constexpr std::chrono::minutes ScadenzaGiroServer{30};
 
 struct CartelleGuida {
     /// Each with a final slash, in the list's order.
@@ -38,7 +40,11 @@ void ImportaLavoriDaServer();
 void RecuperaLavoriDaBackup();
 /// Puts the saved drawing, under the current job's name, in the last track folder.
 void CaricaDisegnoSulServer();
-/// Makes the folder if need be, and replaces the file.
+/// Makes the folder if need be, and replaces the file: the old one stays until the new one is there whole.
+Esito InviaFileSulServer(TConnServer& server, const QString& locale, const QString& cartella, const QString& nome);
+/// Tells the user how a file went up.
+void RiferisciInvio(const QString& nome, const Esito& inviato);
+/// Both.
 void AggiornaFileSulServer(TConnServer& server, const QString& locale, const QString& cartella, const QString& nome);
 
 } // namespace korvine

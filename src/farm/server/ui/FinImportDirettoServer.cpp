@@ -358,12 +358,21 @@ private:
                                                         : m_image3_1;
     }
 
-    void Esegui(const std::function<void(TConnServer&)>& azione)
+    /// In a wait window whose Annulla, or the deadline, stops the operation in course. False, having said so, when
+    /// it was stopped.
+    bool Esegui(const std::function<void(TConnServer&)>& azione)
     {
-        const Clessidra clessidra;
-        TConnServer server(ServerSoftware());
-        azione(server);
+        QString fermata;
+        {
+            const AttesaAnnullabile attesa(TraduciStringa("Collegamento al server in corso..."), ScadenzaGiroServer);
+            TConnServer server(ServerSoftware(), attesa.Arresto());
+            azione(server);
+            fermata = attesa.Motivo();
+        }
         AggiornaElenchi();
+        if (!fermata.isEmpty())
+            MostraErrore(fermata);
+        return fermata.isEmpty();
     }
 
     // Actions.
@@ -410,8 +419,8 @@ private:
             });
         } else {
             Risultato<QStringList> elenco = Errore("");
-            Esegui([&](TConnServer& server) { elenco = ScaricaLavorazioni(server, m_stato); });
-            if (!elenco && !elenco.Motivo().isEmpty())
+            const bool finito = Esegui([&](TConnServer& server) { elenco = ScaricaLavorazioni(server, m_stato); });
+            if (finito && !elenco && !elenco.Motivo().isEmpty())
                 MostraErrore(elenco.Motivo());
             if ((riuscito = bool(elenco)))
                 ImportaLavorazioni(CodiceMacchinaLavorazione(m_stato.FileSelezionati.front()), *elenco);

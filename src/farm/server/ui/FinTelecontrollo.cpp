@@ -29,6 +29,8 @@ namespace {
 constexpr QSize LatoIcona{48, 48};
 constexpr int AltezzaMappa = 250;
 constexpr std::chrono::milliseconds IntervalloIniziale{100000};
+/// For the whole login, whatever the server does.
+constexpr std::chrono::minutes ScadenzaAccesso{2};
 
 QToolButton* PulsanteFigura(const QString& nome, const Didascalia& didascalia, const QString& icona,
                             QSize lato = LatoIcona)
@@ -350,13 +352,16 @@ private:
     {
         const QString utente = m_utenti->currentText().trimmed();
         const QString codice = m_password->text().trimmed();
+        Esito accesso;
         {
-            const Clessidra clessidra;
-            const Esito accesso = m_sessione.Accedi(m_impostazioni, utente, codice);
-            if (!accesso) {
-                MostraErrore(accesso.Motivo());
-                return;
-            }
+            const AttesaAnnullabile attesa(TraduciStringa("Collegamento al server in corso..."), ScadenzaAccesso);
+            accesso = m_sessione.Accedi(m_impostazioni, utente, codice, attesa.Arresto());
+            if (!accesso && attesa.Fermata())
+                accesso = Errore(attesa.Motivo());
+        }
+        if (!accesso) {
+            MostraErrore(accesso.Motivo());
+            return;
         }
         if (!utente.isEmpty() || !codice.isEmpty()) {
             m_utenti->setCurrentText(m_sessione.UtenteTelecontrollo);
@@ -424,6 +429,13 @@ private:
         MostraImpostazioni();
     }
 
+    /// A change that cannot go up at once is said so, where it waits.
+    void AvvisaSeInAttesa()
+    {
+        if (const QString attesa = TestoStatoInvio(m_sessione.Invio()); !attesa.isEmpty())
+            MostraMessaggio(attesa);
+    }
+
     void ConfermaOre(Impostazione quale, const QLineEdit& edit, QWidget& pannello)
     {
         const std::optional<int> ore = LeggiIntero(edit.text());
@@ -433,17 +445,25 @@ private:
         }
         m_sessione.Cambia(quale, *ore);
         pannello.hide();
+        AvvisaSeInAttesa();
     }
 
     void IMGSettResetAllarmiClick()
     {
-        if (ModificaFileAllarmi(m_sessione.FileLocale(FileMacchina::FunzioneF)))
+        const QString soglie = m_sessione.FileLocale(FileMacchina::FunzioneF);
+        if (!EsisteFile(soglie))
+            MostraMessaggio(TraduciStringa("Le soglie di allarme si impostano sul file di impostazioni della macchina, "
+                                           "che non è ancora arrivato"));
+        else if (ModificaFileAllarmi(soglie)) {
             m_sessione.InviaSoglie();
+            AvvisaSeInAttesa();
+        }
         if (MostraMessaggioDomanda(TraduciStringa("Cancellare le segnalazioni di allarme cambio olio e filtro?")) ==
             Risposta::No)
             return;
         m_sessione.Cambia(Impostazione::ResetAllarmi, 1);
         MostraMessaggio(TraduciStringa("Segnalazioni di allarme cambio olio e filtro resettate"));
+        AvvisaSeInAttesa();
     }
 
     // The refresh.
@@ -540,12 +560,17 @@ private:
 
     void RaccogliRegistro()
     {
+        // The settings that a fetch brought are taken in at once: a change that waits for them goes up with them.
+        if (m_sessione.LeggiImpostazioniArrivate())
+            MostraImpostazioni();
         const auto [cicli, registro] = m_sessione.Stato.Usa([](const StatoScarico& s) {
             return std::pair{s.Cicli, s.Registro};
         });
-        if (cicli != m_cicliMostrati) {
+        const QString attesa = TestoStatoInvio(m_sessione.Invio());
+        if (cicli != m_cicliMostrati || attesa != m_attesaMostrata) {
             m_cicliMostrati = cicli;
-            m_registro->setText(registro);
+            m_attesaMostrata = attesa;
+            m_registro->setText(attesa.isEmpty() ? registro : registro + QStringLiteral("  ") + attesa);
         }
     }
 
@@ -582,6 +607,7 @@ private:
     QTimer m_timer1;
     QTimer m_raccolta;
     int m_cicliMostrati = 0;
+    QString m_attesaMostrata;
     double LatitudineMacchina = 0; ///< degrees
     double LongitudineMacchina = 0;
 
