@@ -387,8 +387,11 @@ StimaSesto StimaDelSesto(const CCreaSesto& sesto)
     for (const double s : {sesto.DistanzaPali, sesto.DistanzaPiante})
         if (s > 0)
             stima.Punti += lunghezza / s;
-    if (sesto.DistanzaPiante == sesto.DistanzaPali && !sesto.AlternaPiante)
-        stima.Punti /= 2; // every plant on a post
+    // Where one spacing is a multiple of the other, the sparser points fall on the denser ones.
+    const double minore = std::min(sesto.DistanzaPali, sesto.DistanzaPiante);
+    const double rapporto = std::max(sesto.DistanzaPali, sesto.DistanzaPiante) / minore;
+    if (minore > 0 && !sesto.AlternaPiante && std::abs(rapporto - std::round(rapporto)) < 1e-6)
+        stima.Punti = lunghezza / minore;
     return stima;
 }
 

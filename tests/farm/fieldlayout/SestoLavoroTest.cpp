@@ -194,12 +194,20 @@ TEST_F(SestoLavoro, ASlipInASpacingIsRefusedBeforeAnythingIsComputed)
     EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa(), prima);
     EXPECT_EQ(Database.ListaEntita.Conta(), entita);
 
-    // An estimate that a real layout bears out, told before it is computed.
-    CCreaSesto sesto = SestoDaImpostazioni(*LeggiImpostazioniSestoLavoro(), false);
-    sesto.Contorno = ContornoSestoLavoro();
-    const double stimati = StimaDelSesto(sesto).Punti;
-    ASSERT_TRUE(CalcolaFileSesto(sesto));
-    EXPECT_NEAR(stimati / sesto.NumeroPunti(), 1, 0.05);
+    // Estimates that real layouts bear out, told before they are computed: plants on every post, or between them.
+    for (const auto& [pali, piante, alterna] : {std::tuple{"5", "0", false}, std::tuple{"6", "1.5", false},
+                                                std::tuple{"3", "3", false}, std::tuple{"3", "3", true}}) {
+        SCOPED_TRACE(std::string(pali) + " " + piante);
+        ImpostazioniSesto impostazioni = *LeggiImpostazioniSestoLavoro();
+        impostazioni.DistanzaPali = pali;
+        impostazioni.DistanzaPiante = piante;
+        impostazioni.AlternaPiante = alterna;
+        CCreaSesto sesto = SestoDaImpostazioni(impostazioni, false);
+        sesto.Contorno = ContornoSestoLavoro();
+        const double stimati = StimaDelSesto(sesto).Punti;
+        ASSERT_TRUE(CalcolaFileSesto(sesto));
+        EXPECT_NEAR(stimati / sesto.NumeroPunti(), 1, 0.05);
+    }
 }
 
 } // namespace
