@@ -131,6 +131,8 @@ Attesa::Attesa(const QString& testo, int massimo, bool inBasso)
 
 Attesa::Attesa(StatoAttesa stato) : m_stato(std::move(stato))
 {
+    if (!m_stato.Annulla)
+        m_clessidra.emplace();
     AtteseAperte.push_back(this);
     Mostra();
 }

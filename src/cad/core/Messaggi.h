@@ -87,7 +87,8 @@ protected:
 private:
     void Mostra() const;
 
-    Clessidra m_clessidra;
+    /// None while the window has an Annulla to point at.
+    std::optional<Clessidra> m_clessidra;
     StatoAttesa m_stato;
 };
 
