@@ -23,16 +23,19 @@ int Parola(QByteArrayView dati, int posizione)
 }
 
 /// Runs may cross from one row into the next, so all rows are expanded together. Short when the data are.
-std::vector<uchar> EspandiPcx(QByteArrayView dati, std::size_t quanti)
+/// `letti` is how many bytes of `dati` they took.
+std::vector<uchar> EspandiPcx(QByteArrayView dati, std::size_t quanti, qsizetype& letti)
 {
     std::vector<uchar> byte;
-    for (qsizetype i = 0; i < dati.size() && byte.size() < quanti; ++i) {
+    qsizetype i = 0;
+    for (; i < dati.size() && byte.size() < quanti; ++i) {
         const uchar codice = dati[i];
         if (codice < 0xC0)
             byte.push_back(codice);
         else if (++i < dati.size())
             byte.insert(byte.end(), codice & RipetizioneMassimaPcx, uchar(dati[i]));
     }
+    letti = std::min(i, dati.size());
     return byte;
 }
 
@@ -141,11 +144,17 @@ QImage DecodificaPcx(QByteArrayView dati)
     if (!noto || riga.Passo * 8 < lati.width() * riga.Bit)
         return {};
     const std::size_t perRiga = std::size_t(riga.Passo) * riga.Piani;
-    const std::vector<uchar> byte = EspandiPcx(dati.sliced(TestataPcx), perRiga * lati.height());
+    qsizetype letti = 0;
+    const std::vector<uchar> byte = EspandiPcx(dati.sliced(TestataPcx), perRiga * lati.height(), letti);
     if (byte.size() < perRiga * lati.height())
         return {};
 
     const uchar* tavolozza = TavolozzaDi(dati, bitPerPixel);
+    // A picture of 256 colours ends with its mark and palette: fewer bytes after the rows are a palette cut short,
+    // and the rows would take colours that were never in the file.
+    const qsizetype dopo = dati.size() - TestataPcx - letti;
+    if (bitPerPixel == 8 && dopo > 0 && dopo <= TavolozzaPcx)
+        return {};
     QImage immagine = NuovaImmagine(lati);
     for (int y = 0; y < lati.height(); ++y) {
         riga.Byte = byte.data() + perRiga * y;

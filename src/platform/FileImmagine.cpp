@@ -28,10 +28,14 @@ bool JpegIntero(const QByteArray& dati)
 bool BmpIntero(const QByteArray& dati, QSize lati)
 {
     const auto campo = [&](int posizione) { return qint64(qFromLittleEndian<quint32>(dati.data() + posizione)); };
-    if (dati.size() < 54 || campo(14) < 40)
+    const auto parola = [&](int posizione) { return int(qFromLittleEndian<quint16>(dati.data() + posizione)); };
+    // The header of the first OS/2 bitmaps has 12 bytes, with the bits of a pixel at 24 and no compression.
+    constexpr int TestataOs2 = 12;
+    if (dati.size() < 26 || (campo(14) != TestataOs2 && (dati.size() < 54 || campo(14) < 40)))
         return true;
-    const qint64 perRiga = (lati.width() * (campo(28) & 0xFFFF) + 31) / 32 * 4;
-    const bool compresso = campo(30) == 1 || campo(30) == 2;
+    const bool os2 = campo(14) == TestataOs2;
+    const qint64 perRiga = (lati.width() * parola(os2 ? 24 : 28) + 31) / 32 * 4;
+    const bool compresso = !os2 && (campo(30) == 1 || campo(30) == 2);
     return dati.size() >= campo(10) + (compresso ? campo(34) : perRiga * lati.height());
 }
 

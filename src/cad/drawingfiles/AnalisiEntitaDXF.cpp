@@ -387,6 +387,8 @@ void LettoreEntita::LeggiInserimento()
     inserimento.ValoreColore = m_tavolozza ? DaLayer : DaBlocco;
     inserimento.P2 = {1, 1, 1};
     bool conAttributi = false;
+    // Rows and columns of copies, as other programs write an array of references: the drawing holds the first.
+    bool matrice = false;
     Punto3D estrusione = EstrusionePredefinita;
     while (m_gruppi.Campo()) {
         if (CampoComune(inserimento) || LeggiPuntoDXF(m_gruppi, 10, inserimento.P1) ||
@@ -399,6 +401,8 @@ void LettoreEntita::LeggiInserimento()
         case 43: inserimento.P2.Z = m_gruppi.Reale(); break;
         case 50: inserimento.Angolo1 = LeggiGradi(m_gruppi); break;
         case 66: conAttributi = m_gruppi.Intero() == 1; break;
+        case 70:
+        case 71: matrice |= m_gruppi.Intero() > 1; break;
         }
     }
     if (inserimento.ValoreColore == Nero)
@@ -412,6 +416,8 @@ void LettoreEntita::LeggiInserimento()
     if (m_opzioni.ComeBlocco) {
         m_record.resize(testa);
         Tralascia("INSERT");
+    } else if (matrice) {
+        Tralascia("MINSERT");
     }
 }
 

@@ -45,14 +45,15 @@ void LeggiPrototipo(const QString& file)
         return;
     }
     ScriviMessaggio(TraduciFormato("Caricamento prototipo : %s", file));
-    if (const Esito esito = LeggiDXF(file); !esito) {
-        SegnalaErroreLettura(esito, TraduciStringa("Si e' verificato un errore durante il caricamento del prototipo"),
+    const Risultato<LetturaDXF> letto = LeggiDXF(file);
+    if (!letto) {
+        SegnalaErroreLettura(letto, TraduciStringa("Si e' verificato un errore durante il caricamento del prototipo"),
                              TraduciStringa("Errore durante il caricamento: prototipo scartato"));
         return;
     }
     ImpostaVistaEstensione();
     Vista.ScalaVista = std::max(Vista.ScalaVista, Inquadratura().ScalaVista);
-    ScriviMessaggio("Prototipo caricato correttamente");
+    ScriviMessaggio(letto->PerIntero ? "Prototipo caricato correttamente" : "Prototipo caricato in parte");
 }
 
 } // namespace

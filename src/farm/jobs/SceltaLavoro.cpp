@@ -29,15 +29,16 @@ constexpr double LatoNuovoDisegno = 100;
 void LeggiPrototipoStandard(const QString& prototipo)
 {
     ScriviMessaggio(TraduciFormato("Caricamento prototipo standard: %s", prototipo));
-    if (const Esito esito = LeggiDXF(prototipo, {.Filtro = {}}); !esito) {
-        SegnalaErroreLettura(esito,
+    const Risultato<LetturaDXF> letto = LeggiDXF(prototipo, {.Filtro = {}});
+    if (!letto) {
+        SegnalaErroreLettura(letto,
                              TraduciStringa("Si e' verificato un errore durante il caricamento del prototipo standard"),
                              TraduciStringa("Errore durante il caricamento: prototipo scartato"));
         return;
     }
     Database.EstensioniDisegno = {{{0, 0}, {LatoNuovoDisegno, LatoNuovoDisegno}}, 0, 0};
     Vista.Inquadra({.ScalaVista = LatoNuovoDisegno / std::max(1, std::min(Vista.LarghezzaVista, Vista.AltezzaVista))});
-    ScriviMessaggio("Prototipo caricato correttamente");
+    ScriviMessaggio(letto->PerIntero ? "Prototipo caricato correttamente" : "Prototipo caricato in parte");
 }
 
 void NuovoDisegnoLavoro()

@@ -331,6 +331,14 @@ d.saveas(sys.argv[1]))",
     EXPECT_FALSE(LeggiDXF(ignoto)->PerIntero);
     EXPECT_TRUE(LeggiDXF(ignoto, {.Filtro = "L"})->PerIntero);
     EXPECT_TRUE(LeggiDXF(ignoto, {.Filtro = {}})->PerIntero);
+
+    // An array of references is held as its first copy: the others are named as not read.
+    const QString filari = Scrivi(Sezione("ENTITIES", "0 INSERT 2 VITE 10 0 20 0 70 5 71 1 44 10 0 INSERT 2 VITE "
+                                                      "10 0 20 0 70 1 71 1 0 INSERT 2 VITE 10 0 20 0 71 4 45 2.5"));
+    utente.Righe.clear();
+    EXPECT_FALSE(LeggiDXF(filari)->PerIntero);
+    EXPECT_TRUE(utente.Righe.contains("Entità non lette: 2 MINSERT")) << utente.Righe.join('|').toStdString();
+    EXPECT_EQ(Generi(), "KKK");
 }
 
 } // namespace

@@ -38,5 +38,17 @@ TEST_F(NuovoDisegno, EachModeLooksForItsOwnPrototype)
                                      "Impossibile caricare il prototipo \"piante.dxf\". File non trovato!"));
 }
 
+TEST_F(NuovoDisegno, APrototypeOfAnotherProgramSaysThatItIsHeldInPart)
+{
+    IniCAD().ScriviBooleano("PROTOTIPI", "ChiedereProtCad", false);
+    IniCAD().ScriviTesto(
+        "PROTOTIPI", "Cad",
+        cartella.Scrivi("altrui.dxf", "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n0\nLINE\n0\nENDSEC\n0\nEOF\n"));
+    EXPECT_TRUE(CaricaPrototipo(ModoPrototipo::Avvio));
+    EXPECT_TRUE(utente.Righe.contains("Entità non lette: 1 SPLINE"));
+    EXPECT_TRUE(utente.Righe.contains("Prototipo caricato in parte")) << utente.Righe.join('|').toStdString();
+    EXPECT_FALSE(utente.Righe.contains("Prototipo caricato correttamente"));
+}
+
 } // namespace
 } // namespace korvine
