@@ -127,4 +127,24 @@ QString FileMemo::Testo(const Campo& campo, std::string_view cella, const Pagina
     return pagina.Decodifica(contenuto);
 }
 
+bool FileMemo::Intero(const Campo& campo, std::string_view cella) const
+{
+    const std::optional<qint64> blocco = Blocco(campo, cella);
+    if (!blocco || *blocco <= 0)
+        return true;
+    const qint64 inizio = *blocco * m_lunghezzaBlocco;
+    if (inizio >= m_byte.size())
+        return false;
+    const QByteArrayView resto = QByteArrayView(m_byte).sliced(inizio);
+    // The formats that state a memo's length say whether its end is there; dBASE III only marks the end.
+    switch (m_formato) {
+    case Formato::DBase3: return resto.contains(FineMemo);
+    case Formato::DBase4:
+        return !resto.startsWith(MarcaDBase4) ||
+               (resto.size() >= 8 && qFromLittleEndian<quint32>(resto.data() + 4) <= resto.size());
+    case Formato::FoxPro: return resto.size() >= 8 && qFromBigEndian<quint32>(resto.data() + 4) <= resto.size() - 8;
+    }
+    return true;
+}
+
 } // namespace korvine

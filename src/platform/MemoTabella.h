@@ -19,6 +19,9 @@ public:
     /// The text of a memo field's cell, in the table's code page; a picture or other binary data is described by
     /// its size. Empty for no memo, and for a reference beyond the file.
     QString Testo(const Campo& campo, std::string_view cella, const PaginaCodici& pagina) const;
+    /// Whether the memo that a cell names is in the file whole: false for one that a file cut short has lost, in
+    /// whole or in part.
+    bool Intero(const Campo& campo, std::string_view cella) const;
 
 private:
     enum class Formato { DBase3, DBase4, FoxPro };

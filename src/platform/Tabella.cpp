@@ -227,10 +227,22 @@ void Tabella::ApriMemo()
         return;
     const quint8 versione = quint8(m_intestazione[0]);
     const QString file = FileMemo::PercorsoMemo(m_percorso, versione);
-    if (auto memo = EsisteFile(file) ? FileMemo::Leggi(file, versione) : std::nullopt)
-        m_memo = std::make_shared<const FileMemo>(std::move(*memo));
-    else
+    if (!EsisteFile(file)) {
         m_memoMancante = file;
+        return;
+    }
+    auto memo = FileMemo::Leggi(file, versione);
+    if (!memo) {
+        m_memoIncompleto = file;
+        return;
+    }
+    m_memo = std::make_shared<const FileMemo>(std::move(*memo));
+    for (int record = 0; record < NumeroRecord() && m_memoIncompleto.isEmpty(); ++record)
+        for (std::size_t indice = 0; indice < m_campi.size(); ++indice)
+            if (m_campi[indice].Memo() && !m_memo->Intero(m_campi[indice], Cella(record, int(indice)))) {
+                m_memoIncompleto = file;
+                break;
+            }
 }
 
 void Tabella::Chiudi()
@@ -238,6 +250,7 @@ void Tabella::Chiudi()
     m_pagina = {};
     m_memo.reset();
     m_memoMancante.clear();
+    m_memoIncompleto.clear();
     m_file.reset();
     m_intestazione.clear();
     m_dati.clear();

@@ -107,6 +107,8 @@ public:
     const PaginaCodici& Pagina() const { return m_pagina; }
     /// The memo file that the table names, or would name, and does not have; else empty.
     const QString& MemoMancante() const { return m_memoMancante; }
+    /// The memo file that is there but has lost, cut short, some of the memos that the records name; else empty.
+    const QString& MemoIncompleto() const { return m_memoIncompleto; }
 
     const std::vector<Campo>& Campi() const { return m_campi; }
     std::optional<int> TrovaCampo(const QString& nome) const;
@@ -227,6 +229,7 @@ private:
     PaginaCodici m_pagina;
     std::shared_ptr<const class FileMemo> m_memo;
     QString m_memoMancante;
+    QString m_memoIncompleto;
 };
 
 } // namespace korvine

@@ -350,6 +350,10 @@ scrivi('volpe.dbf', 0x30, 0x03, campi, [riga], coda=b'\0' * 263)
 foto = bytes(range(20))
 open('volpe.fpt', 'wb').write(blocchi(struct.pack('>I2xH', 12, 64), [b'', b'', b'', b'', b'', b'', b'', struct.pack('>II', 1, 5) + b'Dolce', struct.pack('>II', 0, len(foto)) + foto], 64))
 scrivi('senza.dbf', 0x83, 0x03, [(b'NOTE', b'M', 10, 0)], [b'1'.rjust(10)])
+scrivi('corto.dbf', 0x83, 0x03, [(b'NOTE', b'M', 10, 0)], [b'1'.rjust(10), b'3'.rjust(10)])
+open('corto.dbt', 'wb').write(blocchi(struct.pack('<I', 4), [b'Intero\x1a\x1a', b'Troncato a met'], 512)[:1024 + 14])
+scrivi('mozzo.dbf', 0xF5, 0x03, [(b'NOTE', b'M', 10, 0)], [b'8'.rjust(10)])
+open('mozzo.fpt', 'wb').write(blocchi(struct.pack('>I2xH', 9, 64), [b''] * 7, 64) + struct.pack('>II', 1, 40) + b'Dolce')
 )",
                     cartella.Percorso());
     ASSERT_TRUE(tabella.Apri(cartella.Percorso("quattro.dbf")));
@@ -391,6 +395,18 @@ scrivi('senza.dbf', 0x83, 0x03, [(b'NOTE', b'M', 10, 0)], [b'1'.rjust(10)])
     ASSERT_TRUE(tabella.Apri(cartella.Percorso("senza.dbf")));
     EXPECT_EQ(tabella.MemoMancante(), cartella.Percorso("senza.dbt"));
     EXPECT_EQ(tabella.Testo(0, "NOTE"), "");
+
+    // One cut short is named too, whether it lost a memo's block or the end of one; a whole one is not.
+    for (const char* intera : {"quattro.dbf", "volpe.dbf"}) {
+        ASSERT_TRUE(tabella.Apri(cartella.Percorso(intera)));
+        EXPECT_EQ(tabella.MemoIncompleto(), "") << intera;
+    }
+    for (const char* tronca : {"corto", "mozzo"}) {
+        ASSERT_TRUE(tabella.Apri(cartella.Percorso(QString(tronca) + ".dbf")));
+        EXPECT_TRUE(tabella.MemoIncompleto().endsWith(QString(tronca) + (tronca[0] == 'c' ? ".dbt" : ".fpt")))
+            << tabella.MemoIncompleto().toStdString();
+    }
+    EXPECT_EQ(tabella.Testo(0, "NOTE"), "Dolce");
 }
 
 TEST(TabellaNumeri, DecimalsAreSpelledAsTheStandardLibrarySpellsThem)

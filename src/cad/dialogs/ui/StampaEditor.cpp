@@ -7,6 +7,7 @@
 #include "platform/Percorsi.h"
 #include "platform/Stampanti.h"
 
+#include <QFile>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -54,6 +55,9 @@ Esito Stampa(const QTextDocument& documento, const QString& nomeDocumento, const
     carta.setDocName(nomeDocumento);
     const QString provvisorio = filePDF + ".tmp";
     if (stampante == StampantePDF) {
+        // The printer only says that it failed: a folder that is not there, or not writable, is named here.
+        if (QFile prova(RisolviPercorso(provvisorio)); !prova.open(QIODevice::WriteOnly))
+            return Errore(TraduciFormato("Impossibile scrivere il file %s: %s", filePDF, prova.errorString()));
         carta.setOutputFormat(QPrinter::PdfFormat);
         carta.setOutputFileName(RisolviPercorso(provvisorio));
     } else {

@@ -187,6 +187,10 @@ void ApriDatabase()
             MostraMessaggio(
                 TraduciFormato("Manca il file dei memo %s: i campi memo restano vuoti", tabella.MemoMancante()),
                 Pulsanti::Ok, IconaMessaggio::Avviso);
+        if (!tabella.MemoIncompleto().isEmpty())
+            MostraMessaggio(TraduciFormato("Il file dei memo %s è incompleto: alcuni memo sono vuoti o tronchi",
+                                           tabella.MemoIncompleto()),
+                            Pulsanti::Ok, IconaMessaggio::Avviso);
         TFinBrowse(tabella).Esegui();
     } else
         MostraErrore(TraduciFormato("File %s occupato o non corretto", *file) + "\n(" + aperta.Motivo() + u')');
