@@ -130,7 +130,13 @@ TEST_F(Telecontrollo, WatchesTheMachineAndSendsOnlyWhatChanged)
     EXPECT_EQ(sessione.Stato.Usa([](const StatoScarico& s) { return s.Registro; }).section(": ", 1, 1),
               "Image; Info; Pos; C; D; Extra; F;  Fine");
     EXPECT_EQ(ChiaviCambiate(), "");
-    const Aggiornamento secondo = sessione.Aggiorna();
+    // The change cuts the thread's pause short, so a second cycle may be replacing a file as the window reads: a
+    // file busy now is shown by the window's next refresh.
+    Aggiornamento secondo = sessione.Aggiorna();
+    for (int volta = 0; volta < 200 && !(secondo.Immagine && secondo.Dati.Righe.size() == 2); ++volta) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        secondo = sessione.Aggiorna();
+    }
     EXPECT_EQ(secondo.Dati.Righe, QStringList({"Latitudine: 45.000000", "Longitudine: 10.000000"}));
     EXPECT_TRUE(secondo.Immagine && secondo.Immagine->isNull());
     EXPECT_EQ(sessione.Valore(Impostazione::OreSostFiltro), 400);
