@@ -162,6 +162,8 @@ int CreaLineeGuida(const Segmento& linea, double distanza, VersoGuide verso)
             return 0;
         }
     }
+    // Lines that only the drawing holds: closing asks to save them.
+    Database.DisegnoModificato |= create > 0;
     AggiornaVisibilitaEntita();
     DeselezionaTutto();
     // They are in the drawing alone.

@@ -1,6 +1,7 @@
 #include "farm/fieldlayout/ImpostazioniSesto.h"
 
 #include "cad/core/Programma.h"
+#include "farm/fieldlayout/PaliTestata.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/SestoLavoro.h"
 #include "platform/Conversioni.h"
@@ -10,6 +11,9 @@ namespace korvine {
 namespace {
 
 constexpr const char* Sezione = "FAISESTO";
+constexpr const char* ChiaveTrasversali = "PuntiTestTrasv";
+/// The head lines of a job's end posts, "x1_y1_x2_y2" each, joined by ";".
+constexpr const char* ChiaveLinee = "LineeTestata";
 
 Punto2D PuntoDaCampi(const QString& testo, int primo)
 {
@@ -70,10 +74,12 @@ std::optional<ImpostazioniSesto> LeggiImpostazioniSestoLavoro()
     if (!ini.EsisteSezione(SezioneSestoLavoro))
         return std::nullopt;
     ImpostazioniSesto lavoro = LeggiImpostazioniSesto(ini, SezioneSestoLavoro);
-    // The end posts' keys are the program's.
-    const ImpostazioniSesto programma = LeggiImpostazioniSesto();
-    lavoro.DelPaliDistInf = programma.DelPaliDistInf;
-    lavoro.PuntiTestTrasv = programma.PuntiTestTrasv;
+    // A job whose end posts were stored before it kept their keys takes the program's.
+    if (!ini.EsisteChiave(SezioneSestoLavoro, ChiaveTrasversali)) {
+        const ImpostazioniSesto programma = LeggiImpostazioniSesto();
+        lavoro.DelPaliDistInf = programma.DelPaliDistInf;
+        lavoro.PuntiTestTrasv = programma.PuntiTestTrasv;
+    }
     return lavoro;
 }
 
@@ -89,6 +95,37 @@ Esito SalvaImpostazioniPaliTestata(const QString& delPaliDistInf, bool puntiTest
         ini.ScriviTesto(Sezione, "DelPaliDistInf", delPaliDistInf);
         ini.ScriviBooleano(Sezione, "PuntiTestTrasv", puntiTestTrasv);
     });
+}
+
+ImpostazioniTestata ImpostazioniTestataCorrenti()
+{
+    const std::span<const Segmento> linee = LineeTestataLavoro();
+    return {.Trasversali = LeggiImpostazioniSesto().PuntiTestTrasv, .Linee = {linee.begin(), linee.end()}};
+}
+
+ImpostazioniTestata ImpostazioniTestataLavoro()
+{
+    const FileIni ini = IniLavoro();
+    if (!ini.EsisteChiave(SezioneSestoLavoro, ChiaveTrasversali))
+        return ImpostazioniTestataCorrenti();
+    ImpostazioniTestata testata{.Trasversali = ini.LeggiBooleano(SezioneSestoLavoro, ChiaveTrasversali)};
+    for (const QString& linea : ini.LeggiTesto(SezioneSestoLavoro, ChiaveLinee).split(u';', Qt::SkipEmptyParts))
+        testata.Linee.push_back({PuntoDaCampi(linea, 1), PuntoDaCampi(linea, 3)});
+    return testata;
+}
+
+void ScriviImpostazioniTestataLavoro(FileIni& ini, const QString& delPaliDistInf, const ImpostazioniTestata& testata)
+{
+    if (!ini.EsisteSezione(SezioneSestoLavoro))
+        return;
+    QStringList linee;
+    for (const Segmento& linea : testata.Linee)
+        linee << QStringList{TestoReale(linea.Inizio.X), TestoReale(linea.Inizio.Y), TestoReale(linea.Fine.X),
+                             TestoReale(linea.Fine.Y)}
+                     .join(u'_');
+    ini.ScriviTesto(SezioneSestoLavoro, "DelPaliDistInf", delPaliDistInf);
+    ini.ScriviBooleano(SezioneSestoLavoro, ChiaveTrasversali, testata.Trasversali);
+    ini.ScriviTesto(SezioneSestoLavoro, ChiaveLinee, linee.join(u';'));
 }
 
 CCreaSesto SestoDaImpostazioni(const ImpostazioniSesto& dati, bool perpendicolare)

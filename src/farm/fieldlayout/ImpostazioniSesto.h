@@ -33,12 +33,27 @@ void ScriviImpostazioniSesto(FileIni& ini, const QString& sezione, const Imposta
 /// The program's, the default of a new layout.
 ImpostazioniSesto LeggiImpostazioniSesto();
 Esito SalvaImpostazioniSesto(const ImpostazioniSesto& impostazioni);
-/// Those with which the current job's layout was stored, and the program's end-post keys; nothing for a job that
-/// keeps none.
+/// Those with which the current job's layout was stored, with the end-post keys with which its end posts were (the
+/// program's where it has none); nothing for a job that keeps none.
 std::optional<ImpostazioniSesto> LeggiImpostazioniSestoLavoro();
 /// What the layout window starts from: the job's own layout, or else the program's last.
 ImpostazioniSesto ImpostazioniSestoIniziali();
 Esito SalvaImpostazioniPaliTestata(const QString& delPaliDistInf, bool puntiTestTrasv);
+
+/// How the end posts of a layout are computed: with transverse end posts, and from these head lines (none: every side).
+struct ImpostazioniTestata {
+    bool Trasversali = false;
+    std::vector<Segmento> Linee;
+};
+
+/// Those of the end-post window: the program's keys and the lines last picked.
+ImpostazioniTestata ImpostazioniTestataCorrenti();
+/// Those with which the current job's end posts were stored; the window's for a job that stored its end posts
+/// before it kept them.
+ImpostazioniTestata ImpostazioniTestataLavoro();
+/// Writes them, with the distance below which posts gave way to them, beside the job's layout settings, into `ini`;
+/// nothing for a job that keeps no layout settings.
+void ScriviImpostazioniTestataLavoro(FileIni& ini, const QString& delPaliDistInf, const ImpostazioniTestata& testata);
 
 /// The layout that the settings describe, not yet computed. `perpendicolare` swaps the row and post spacings and
 /// the second and third points.

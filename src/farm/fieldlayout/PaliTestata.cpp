@@ -7,7 +7,9 @@
 #include "farm/fieldlayout/ImpostazioniSesto.h"
 #include "farm/fieldlayout/ReportSesto.h"
 #include "farm/fieldlayout/TrattiInterni.h"
+#include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Lavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/plan/EntitaGenerate.h"
 #include "farm/jobs/plan/Planimetria.h"
@@ -185,9 +187,9 @@ std::span<const Segmento> LineeTestataLavoro()
     return LineeTestata;
 }
 
-EsitoSesto CalcolaPaliTestataTiranti(CCreaSesto& sesto, bool disegna)
+EsitoSesto CalcolaPaliTestataTiranti(CCreaSesto& sesto, bool disegna, const ImpostazioniTestata& testata)
 {
-    const bool trasversali = LeggiImpostazioniSesto().PuntiTestTrasv;
+    const bool trasversali = testata.Trasversali;
     const ContorniTestata contorni{LeggiContornoLavoro(Lavoro.LavoroCorrente, FileDi::Contorni).Poligono,
                                    LeggiContornoLavoro(Lavoro.LavoroCorrente, FileDi::Linee).Poligono};
     int gruppo = 0;
@@ -199,7 +201,7 @@ EsitoSesto CalcolaPaliTestataTiranti(CCreaSesto& sesto, bool disegna)
         if (const EsitoSesto esito = RicostruisciSestoLavoro(righe, false, perpendicolare);
             esito == EsitoSesto::Fermato || righe.Righe.empty())
             return esito == EsitoSesto::Fermato ? esito : EsitoSesto::Nessuno;
-        CalcolaPaliTestata(sesto, righe, contorni, LineeTestataLavoro(), perpendicolare, trasversali, gruppo);
+        CalcolaPaliTestata(sesto, righe, contorni, testata.Linee, perpendicolare, trasversali, gruppo);
     }
     if (trasversali)
         CalcolaTiranti(sesto, contorni, gruppo);
@@ -276,9 +278,9 @@ Esito EliminaPaliTestataTiranti()
 namespace {
 
 /// The end posts of the job's layout, or false once the user has been told why there are none.
-bool PaliDelSesto(CCreaSesto& sesto)
+bool PaliDelSesto(CCreaSesto& sesto, const ImpostazioniTestata& testata)
 {
-    const EsitoSesto esito = CalcolaPaliTestataTiranti(sesto, true);
+    const EsitoSesto esito = CalcolaPaliTestataTiranti(sesto, true, testata);
     if (esito == EsitoSesto::Nessuno)
         MostraMessaggio(TraduciStringa("Nessun Sesto di impianto e' stato creato!"));
     return esito == EsitoSesto::Fatto;
@@ -290,9 +292,19 @@ void CreaPaliTestataTiranti()
 {
     RicordaModificheUtente();
     CCreaSesto sesto;
-    if (PaliDelSesto(sesto) && MostraMessaggioDomanda(TraduciStringa("Salvare il progetto?")) == Risposta::Si) {
-        const double distanza = ConvertiReale(LeggiImpostazioniSesto().DelPaliDistInf);
-        if (const Esito esito = SalvaPaliTestataTiranti(sesto, distanza); esito)
+    const ImpostazioniTestata testata = ImpostazioniTestataCorrenti();
+    if (PaliDelSesto(sesto, testata) &&
+        MostraMessaggioDomanda(TraduciStringa("Salvare il progetto?")) == Risposta::Si) {
+        const QString distanza = LeggiImpostazioniSesto().DelPaliDistInf;
+        // The job keeps what made its end posts, in the same change, so that its reports count them after another
+        // job's were made otherwise.
+        const Esito esito = TuttoONiente({FileLavoro(FileDi::Punti), FileLavoro(FileDi::Info)}, [&]() -> Esito {
+            if (Esito salvati = SalvaPaliTestataTiranti(sesto, ConvertiReale(distanza)); !salvati)
+                return salvati;
+            FileIni ini = IniLavoro();
+            return ini.Raggruppa([&] { ScriviImpostazioniTestataLavoro(ini, distanza, testata); });
+        });
+        if (esito)
             EsportaReportSesto(nullptr);
         else
             MostraErrore(esito.Motivo());
@@ -303,7 +315,7 @@ void CreaPaliTestataTiranti()
 void DisegnaPaliTestataTiranti()
 {
     CCreaSesto sesto;
-    PaliDelSesto(sesto);
+    PaliDelSesto(sesto, ImpostazioniTestataLavoro());
 }
 
 void CancellaPaliTestataTiranti()

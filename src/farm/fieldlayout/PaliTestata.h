@@ -1,6 +1,7 @@
 // End posts where the rows of a planting layout meet the field contour and the layout limits, the head lines that
 // join them, and the tie rods that anchor the limits.
 #pragma once
+#include "farm/fieldlayout/ImpostazioniSesto.h"
 #include "farm/fieldlayout/Sesto.h"
 
 #include <span>
@@ -28,9 +29,9 @@ void CalcolaPaliTestata(CCreaSesto& sesto, const CCreaSesto& righe, const Contor
 /// crosses no other side of the limits and lies wholly inside the field.
 void CalcolaTiranti(CCreaSesto& sesto, const ContorniTestata& contorni, int& gruppo);
 
-/// All end posts of the job's layout rebuilt from its settings, into `sesto`; drawn with `disegna`. `Nessuno` when the
-/// job has no layout to rebuild.
-EsitoSesto CalcolaPaliTestataTiranti(CCreaSesto& sesto, bool disegna);
+/// All end posts of the job's layout rebuilt from its settings and `testata`, into `sesto`; drawn with `disegna`.
+/// `Nessuno` when the job has no layout to rebuild.
+EsitoSesto CalcolaPaliTestataTiranti(CCreaSesto& sesto, bool disegna, const ImpostazioniTestata& testata);
 
 /// Draws the end posts and their lines of a computed layout on "PP_POLE" and "PP_LINE".
 void DisegnaPaliTestata(const CCreaSesto& sesto);
@@ -43,9 +44,10 @@ Esito SalvaPaliTestataTiranti(const CCreaSesto& sesto, double distanzaMinima);
 bool EsistonoPaliTestataTiranti();
 Esito EliminaPaliTestataTiranti();
 
-/// Computes and draws the end posts and, if the user wants, stores them with their reports.
+/// Computes and draws the end posts from the window's settings and, if the user wants, stores them with those
+/// settings and their reports.
 void CreaPaliTestataTiranti();
-/// Draws them, and stores nothing.
+/// Draws those of the job's settings, and stores nothing.
 void DisegnaPaliTestataTiranti();
 /// The menu item that deletes them, after a question.
 void CancellaPaliTestataTiranti();

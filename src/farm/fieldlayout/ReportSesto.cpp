@@ -146,7 +146,7 @@ EsitoSesto EsportaReportSesto(const CCreaSesto* sesto)
             return esito;
         dati.PaliTestata = EsistonoPaliTestataTiranti();
         if (dati.PaliTestata)
-            CalcolaPaliTestataTiranti(ricostruito, false);
+            CalcolaPaliTestataTiranti(ricostruito, false, ImpostazioniTestataLavoro());
         sesto = &ricostruito;
     } else {
         dati.PaliTestata = EsistonoPaliTestataTiranti();

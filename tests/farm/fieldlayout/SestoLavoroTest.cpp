@@ -79,12 +79,39 @@ TEST_F(SestoLavoro, EachJobsOutputsComeFromItsOwnLayout)
         EXPECT_EQ(righe.filter(QRegularExpression("^APT=")).size(), punti) << "every point stored is a warning";
         // The end posts follow the job's rows too.
         CCreaSesto testate;
-        ASSERT_EQ(CalcolaPaliTestataTiranti(testate, false), EsitoSesto::Fatto);
+        ASSERT_EQ(CalcolaPaliTestataTiranti(testate, false, ImpostazioniTestataCorrenti()), EsitoSesto::Fatto);
         EXPECT_EQ(testate.PaliTestata.empty(), lavoro == QString("SECONDO"));
         for (const RPaloTestataTiranti& palo : testate.PaliTestata)
             EXPECT_LT(ContornoSestoLavoro().DistanzaBordo(palo.Posizione), 0.002);
     }
     EXPECT_EQ(utente.Finestre, QStringList());
+    LineeTestata.clear();
+}
+
+TEST_F(SestoLavoro, AJobsEndPostsKeepTheirHeadLinesAndSettingsUntilANewLayout)
+{
+    Campo();
+    Memorizza(Impostazioni("3", "6", "1.5"));
+    const ImpostazioniTestata suoi{.Trasversali = true,
+                                   .Linee = {{Qui(0, 0), Qui(0, 60)}, {Qui(100, 0), Qui(100, 60)}}};
+    FileIni ini = IniLavoro();
+    Esigi(ini.Raggruppa([&] { ScriviImpostazioniTestataLavoro(ini, "0.5", suoi); }));
+    // The window's, as another job's end posts left them.
+    LineeTestata = {{Qui(0, 0), Qui(100, 0)}};
+    LavoroLineeTestata = Lavoro.LavoroCorrente;
+    Esigi(SalvaImpostazioniPaliTestata("0", false));
+
+    const ImpostazioniTestata letti = ImpostazioniTestataLavoro();
+    EXPECT_TRUE(letti.Trasversali);
+    ASSERT_EQ(letti.Linee.size(), 2u);
+    EXPECT_LT(CalcolaDistanza(letti.Linee[0].Inizio, Qui(0, 0)), 1e-6);
+    EXPECT_LT(CalcolaDistanza(letti.Linee[1].Fine, Qui(100, 60)), 1e-6);
+    EXPECT_EQ(LeggiImpostazioniSestoLavoro()->DelPaliDistInf, "0.5");
+
+    // A new layout replaces the end posts, and what made them goes with them.
+    Memorizza(Impostazioni("2.5", "5", "1"));
+    EXPECT_FALSE(ImpostazioniTestataLavoro().Trasversali);
+    EXPECT_EQ(ImpostazioniTestataLavoro().Linee.size(), 1u);
     LineeTestata.clear();
 }
 
