@@ -18,10 +18,13 @@ namespace {
 /// Keeps two threads from each replacing a file without the other's change.
 std::recursive_mutex MutexModifiche;
 
+/// The program's own settings, which hold the user's paths and texts (the reports' header and logo among them), and
+/// so turn to UTF-16 rather than lose a letter; the files that a job or a peer reads stay in Windows-1252.
 bool ContienePercorsiUtente(const QString& percorso)
 {
     const QString nome = NomeDelFile(percorso);
-    return UgualiSenzaCaso(nome, "CAD.INI") || UgualiSenzaCaso(nome, "Korvine.ini");
+    return UgualiSenzaCaso(nome, "CAD.INI") || UgualiSenzaCaso(nome, "Korvine.ini") ||
+           UgualiSenzaCaso(nome, "STAMPA.INI");
 }
 
 std::unique_ptr<DocumentoIni> Analizza(const QByteArray& byte)

@@ -580,6 +580,10 @@ void Tabella::ScriviTesto(int record, const Colonna& campo, const QString& testo
     const int indice = Indice(campo);
     if (CodificaTesto(m_campi[indice], testo, CellaDaScrivere(record, indice), m_pagina))
         return;
+    // A letter pasted as a base and its accents is the one letter that the page may hold.
+    if (const QString composto = testo.normalized(QString::NormalizationForm_C);
+        composto != testo && CodificaTesto(m_campi[indice], composto, CellaDaScrivere(record, indice), m_pagina))
+        return;
     if (m_campi[indice].Tipo != 'C')
         throw ValoreRifiutato(testo, indice);
     if (const QString mancante = m_pagina.Mancante(testo); !mancante.isEmpty())

@@ -45,7 +45,8 @@ TEST(FileIni, ChangesKeepTheRestOfTheFileAndWhatOthersWrote)
 TEST(FileIni, OnlyTheSettingsFilesTurnToUtf16)
 {
     const CartellaDiProva cartella;
-    for (const auto& [nome, atteso] : {std::pair{"cad.ini", "/葡萄"}, {"Korvine.ini", "/葡萄"}, {"a.kri", "/??"}}) {
+    for (const auto& [nome, atteso] :
+         {std::pair{"cad.ini", "/葡萄"}, {"Korvine.ini", "/葡萄"}, {"STAMPA.INI", "/葡萄"}, {"a.kri", "/??"}}) {
         const QString percorso = cartella.Percorso(nome);
         FileIni(percorso).ScriviTesto("FILE", "R1", "/葡萄");
         EXPECT_EQ(FileIni(percorso).LeggiTesto("FILE", "R1"), atteso);

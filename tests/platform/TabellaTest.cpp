@@ -332,6 +332,9 @@ open('unicode.cpg', 'w').write('UTF-8')
     const Esito esito = tabella.Modifica([&] { tabella.ScriviTesto(0, "NOME", "王家"); });
     EXPECT_TRUE(esito.Motivo().contains("王")) << esito.Motivo().toStdString();
     EXPECT_EQ(NomiPerDbfread(), "a b c");
+    // A letter pasted as its base and its accent is the one letter that the page holds.
+    ASSERT_TRUE(tabella.Modifica([&] { tabella.ScriviTesto(0, "NOME", QString::fromUtf16(u"Sa\u0303o")); }));
+    EXPECT_EQ(NomiPerDbfread(), "São b c");
 }
 
 TEST_F(TabellaTest, MemoCurrencyAndDateTimeFieldsShowTheirValues)

@@ -84,7 +84,8 @@ QComboBox* CreaTendinaLibera(const QStringList& testi)
 
 QString ReclamoWindows1252(const QString& testo)
 {
-    const QString mancante = PaginaCodici().Mancante(testo);
+    // The table composes a letter pasted as a base and its accents.
+    const QString mancante = PaginaCodici().Mancante(testo.normalized(QString::NormalizationForm_C));
     return mancante.isEmpty() ? QString()
                               : TraduciFormato("Il carattere %s non può essere memorizzato: l'archivio accetta solo "
                                                "i caratteri dell'Europa occidentale (Windows-1252)",

@@ -378,6 +378,32 @@ TEST_F(Shape, WritesNumbersThatStayTrueAndKeepsTheOldSetOnFailure)
     EXPECT_EQ(cartella.Leggi("L.SHP"), vecchio);
 }
 
+TEST_F(Shape, AnExportOverAnotherSetDropsItsCodePageAndRefusesLinksWhereOthersWrite)
+{
+    lista.DataFields.AddField("NOME", TipoCampoGeo::Testo).SetSize(12);
+    TGeoShapeObject punto(TipoShape::Punto);
+    punto.AddPart({{{1, 2}}});
+    lista.DataFields.SetValue(lista.AddShape(punto), "NOME", QString("Città"));
+    // Another program's set of that name, whose table was in UTF-8.
+    cartella.Scrivi("campo.cpg", "UTF-8");
+    io.ExportFileName = cartella.Percorso("campo.shp");
+    ASSERT_EQ(io.Export(), 0);
+    EXPECT_FALSE(EsisteFile(cartella.Percorso("campo.cpg")));
+    ASSERT_EQ(Leggi(cartella.Percorso("campo.shp")), 0);
+    EXPECT_EQ(lista.GetValue(0, 0), ValoreGeo(QString("Città")));
+
+    // In a folder that others can write, a link under one of the names is refused and its target left alone.
+    const QString condivisa = cartella.Percorso("condivisa");
+    ASSERT_TRUE(QDir().mkpath(condivisa));
+    QFile::setPermissions(condivisa, QFile::permissions(condivisa) | QFile::WriteOther | QFile::ExeOther);
+    cartella.Scrivi("mio.txt", "mio");
+    ASSERT_TRUE(QFile::link(cartella.Percorso("mio.txt"), condivisa + "/campo.cpg"));
+    io.ExportFileName = condivisa + "/campo.shp";
+    EXPECT_EQ(io.Export(), -1);
+    EXPECT_EQ(cartella.Leggi("mio.txt"), "mio");
+    EXPECT_FALSE(EsisteFile(condivisa + "/campo.shp"));
+}
+
 TEST_F(Shape, StoresAMapAsConstraintsInTheZoneOfTheJob)
 {
     AggiungiPunti({{.Nome = "1", .Posizione = {736000, 4987000, 0}}});

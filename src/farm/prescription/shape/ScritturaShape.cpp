@@ -107,15 +107,23 @@ void SostituisciInsieme(const TGeoShapeList& lista, const QStringList& file)
     const QTemporaryDir cartella(RisolviPercorso(CartellaDelFile(file[0])) + ".shape");
     if (!cartella.isValid())
         throw Errore(TraduciFormato("Impossibile scrivere il file %s: %s", file[0], cartella.errorString()));
+    // A code page named beside the set would have the new table read in it, rather than in its own.
+    const QString codifica = CambiaEstensione(file[0], EstensioneDelFile(file[3]) == ".PRJ" ? ".CPG" : ".cpg");
+    // Others may have put links under these names where they can write.
+    for (const QString& nome : file + QStringList{codifica})
+        if (CartellaCondivisa(CartellaDelFile(nome)))
+            Esigi(VerificaFileNormale(nome));
     const QStringList nuovi = FileDellInsieme(cartella.filePath("nuovo.shp"));
     ScriviInsieme(lista, nuovi);
-    Esigi(TuttoONiente(file, [&]() -> Esito {
+    Esigi(TuttoONiente(file + QStringList{codifica}, [&]() -> Esito {
         for (const int i : {0, 1})
             if (const Esito esito = SpostaFile(nuovi[i], file[i]); !esito)
                 return ErroreGeo(esito.Motivo() + ".  The file may be in use by another program.");
         if (!SpostaFile(nuovi[2], file[2]))
             return ErroreGeo("Can not save dBASE file.  File may be in use or write protected. "
                              "Resave the file with another name");
+        if (const Esito esito = EliminaFile(codifica); !esito)
+            return esito;
         // An older .prj would place the new shapes in its own system.
         return EsisteFile(nuovi[3]) ? SpostaFile(nuovi[3], file[3]) : EliminaFile(file[3]);
     }));
