@@ -39,13 +39,51 @@ bool BmpIntero(const QByteArray& dati, QSize lati)
     return dati.size() >= campo(10) + (compresso ? campo(34) : perRiga * lati.height());
 }
 
+/// Whether the blocks run whole to the trailer, each walked by its lengths: the trailer's letter may also turn up by
+/// chance in the picture's data.
+bool GifIntero(const QByteArray& dati)
+{
+    constexpr qsizetype Testata = 13;
+    constexpr qsizetype Descrittore = 10;
+    const auto byte = [&](qsizetype i) { return uchar(dati[i]); };
+    const auto tavolozza = [](uchar campi) { return campi & 0x80 ? qsizetype(3) << ((campi & 7) + 1) : 0; };
+    if (dati.size() < Testata)
+        return false;
+    qsizetype i = Testata + tavolozza(byte(10));
+    // Blocks of data, each after its length, up to an empty one.
+    const auto saltaDati = [&] {
+        while (i < dati.size() && byte(i) != 0)
+            i += byte(i) + 1;
+        ++i;
+    };
+    while (i < dati.size()) {
+        switch (byte(i)) {
+        case ';': return true;
+        case '!':
+            i += 2;
+            saltaDati();
+            break;
+        case ',':
+            if (i + Descrittore > dati.size())
+                return false;
+            // The descriptor, its own palette and the code size.
+            i += Descrittore + tavolozza(byte(i + Descrittore - 1)) + 1;
+            saltaDati();
+            break;
+        case 0: ++i; break;
+        default: return false;
+        }
+    }
+    return false;
+}
+
 /// Qt fills in what is missing from these formats, and reports success.
 bool Intera(const QByteArray& dati, const QByteArray& formato, QSize lati)
 {
     if (formato == "jpeg" || formato == "jpg")
         return JpegIntero(dati);
     if (formato == "gif")
-        return dati.right(512).contains(QByteArrayView("\0;", 2));
+        return GifIntero(dati);
     return formato != "bmp" || BmpIntero(dati, lati);
 }
 

@@ -138,5 +138,72 @@ TEST(FileImmagine, APictureOf256ColoursIsRefusedWithItsPaletteCutShort)
     }
 }
 
+/// Of 256 colours, noise between blacks and the colour of the trailer's letter, so that the letter often follows a
+/// zero in the data; its codes are written as they come, with a clear code before the table would widen them.
+QByteArray GifDiRumore(QSize lati, QImage& figura)
+{
+    QByteArray dati("GIF89a");
+    dati += QByteArray(7, 0);
+    qToLittleEndian<quint16>(lati.width(), dati.data() + 6);
+    qToLittleEndian<quint16>(lati.height(), dati.data() + 8);
+    dati[10] = char(0xF7);
+    QList<QRgb> colori;
+    for (int i = 0; i < 256; ++i) {
+        colori << qRgb(i, 255 - i, i * 7 % 256);
+        dati += char(qRed(colori.back())) + QByteArray(1, char(qGreen(colori.back()))) + char(qBlue(colori.back()));
+    }
+    dati += ",";
+    dati += QByteArray(9, 0);
+    qToLittleEndian<quint16>(lati.width(), dati.data() + dati.size() - 5);
+    qToLittleEndian<quint16>(lati.height(), dati.data() + dati.size() - 3);
+    dati += char(8);
+
+    constexpr int Pulisci = 256;
+    QByteArray codici;
+    quint32 accumulo = 0;
+    int bit = 0;
+    const auto scrivi = [&](int codice) {
+        accumulo |= quint32(codice) << bit;
+        for (bit += 9; bit >= 8; bit -= 8, accumulo >>= 8)
+            codici += char(accumulo & 0xFF);
+    };
+    figura = QImage(lati, QImage::Format_RGB32);
+    quint32 seme = 12345;
+    for (int n = 0; n < lati.width() * lati.height(); ++n) {
+        if (n % 250 == 0)
+            scrivi(Pulisci);
+        seme = seme * 1103515245 + 12345;
+        const int indice = n % 7 == 0 ? ';' : n % 2 ? 0 : int(seme >> 24);
+        figura.setPixel(n % lati.width(), n / lati.width(), colori[indice]);
+        scrivi(indice);
+    }
+    scrivi(Pulisci + 1);
+    if (bit > 0)
+        codici += char(accumulo & 0xFF);
+    for (qsizetype i = 0; i < codici.size(); i += 255) {
+        const QByteArray blocco = codici.mid(i, 255);
+        dati += char(blocco.size()) + blocco;
+    }
+    return dati + QByteArray(1, 0) + ";";
+}
+
+TEST(FileImmagine, AGifCutShortIsRefusedWhereItsDataHoldTheTrailersLetter)
+{
+    QImage figura;
+    const QByteArray dati = GifDiRumore({200, 150}, figura);
+    const QTemporaryDir cartella;
+    const QString file = cartella.filePath("rumore.gif");
+    ASSERT_TRUE(ScriviFile(file, dati));
+    const Risultato<QImage> intera = LeggiImmagine(file);
+    ASSERT_TRUE(intera);
+    ASSERT_EQ(*intera, figura);
+    int presi = 0;
+    for (qsizetype lunghezza = 800; lunghezza < dati.size(); lunghezza += 7) {
+        ASSERT_TRUE(ScriviFile(file, dati.left(lunghezza)));
+        presi += bool(LeggiImmagine(file));
+    }
+    EXPECT_EQ(presi, 0);
+}
+
 } // namespace
 } // namespace korvine

@@ -10,6 +10,7 @@
 #include "cad/snapselect/ImmissionePunti.h"
 #include "cad/snapselect/Richieste.h"
 #include "cad/snapselect/Selezione.h"
+#include "platform/Conversioni.h"
 
 namespace korvine {
 namespace {
@@ -59,7 +60,13 @@ void AccettaInserimento(const Punto3D& punto)
     if (const double fissa = Database.ListaStiliTesto[Database.StileTestoCorrente].Altezza; fissa != 0)
         return ConfermaPunto(punto, PassaAllaRotazione(PuntoAltezza(fissa)));
     ConfermaPunto(punto, TraduciStringa("Inserire l'altezza del testo (in metri)"));
-    ProponiRiga(TestoCoordinata(UltimaAltezzaTesto));
+    // As coordinates are shown, unless that rounds it: Enter takes what the line holds, and 0.4 is no "0". A height
+    // taken between two points of the field is good to a micrometre.
+    constexpr double Micrometro = 1e-6;
+    const QString mostrata = TestoCoordinata(UltimaAltezzaTesto);
+    ProponiRiga(std::abs(mostrata.toDouble() - UltimaAltezzaTesto) < Micrometro
+                    ? mostrata
+                    : TestoReale(std::round(UltimaAltezzaTesto / Micrometro) * Micrometro, 10));
 }
 
 void AccettaAltezza(double altezza, Punto2D punto)
