@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <sys/resource.h>
 
@@ -135,6 +136,7 @@ TEST_F(Telecontrollo, WatchesTheMachineAndSendsOnlyWhatChanged)
     Aggiornamento secondo = sessione.Aggiorna();
     for (int volta = 0; volta < 200 && !(secondo.Immagine && secondo.Dati.Righe.size() == 2); ++volta) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
         secondo = sessione.Aggiorna();
     }
     EXPECT_EQ(secondo.Dati.Righe, QStringList({"Latitudine: 45.000000", "Longitudine: 10.000000"}));

@@ -495,6 +495,7 @@ private:
         }
         AggFin(aggiornamento.Dati);
         MostraImpostazioni();
+        m_aggiornamentoCompleto = aggiornamento.Completo;
     }
 
     void AggFin(const DatiVista& dati)
@@ -568,9 +569,14 @@ private:
         });
         const QString attesa = TestoStatoInvio(m_sessione.Invio());
         if (cicli != m_cicliMostrati || attesa != m_attesaMostrata) {
+            const bool nuovoCiclo = cicli != m_cicliMostrati;
             m_cicliMostrati = cicli;
             m_attesaMostrata = attesa;
             m_registro->setText(attesa.isEmpty() ? registro : registro + QStringLiteral("  ") + attesa);
+            // A refresh that found the files missing or being replaced shows them as soon as a download ends,
+            // rather than a whole period later.
+            if (nuovoCiclo && !m_aggiornamentoCompleto)
+                TmrScreenShotTimer();
         }
     }
 
@@ -607,6 +613,7 @@ private:
     QTimer m_timer1;
     QTimer m_raccolta;
     int m_cicliMostrati = 0;
+    bool m_aggiornamentoCompleto = false;
     QString m_attesaMostrata;
     double LatitudineMacchina = 0; ///< degrees
     double LongitudineMacchina = 0;
