@@ -87,6 +87,9 @@ void LeggiModalita(const Lettore& leggi, ImpostazioniDisegno& i)
     i.IntervalloSalvataggio = leggi.Byte("AUTOSAVE", "Intervallo", i.IntervalloSalvataggio);
     leggi("AUTOSAVE", "Progressivo", i.SalvataggioProgressivo);
     leggi("ZOOM", "Incremento", i.FattoreZoom);
+    // As the preferences ask: a factor of 1 or less would not zoom, or would zoom the other way.
+    if (!(i.FattoreZoom > 1))
+        i.FattoreZoom = ImpostazioniDisegno{}.FattoreZoom;
     leggi("SFONDO", "Colore", i.ColoreSfondo);
     leggi("PUNTO_CONTROLLO", "Colore", i.ColorePuntoControllo);
     i.ModoRigenerazione = leggi.Byte("VARIE", "Rigenera", i.ModoRigenerazione);

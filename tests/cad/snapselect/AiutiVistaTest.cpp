@@ -165,6 +165,19 @@ TEST_F(AiutiVista, AGridWithoutDotsIsNeverTakenTypedClickedCancelledOrRead)
     }
 }
 
+TEST_F(AiutiVista, AZoomFactorOrUcsScaleThatThePreferencesRefuseIsNotReadFromCadIni)
+{
+    for (const auto& [valore, fattore, scala] :
+         {std::tuple{3.0, 3.0, 3.0}, {1.0, 2.0, 1.0}, {0.5, 2.0, 0.5}, {0.0, 2.0, 1.0}, {-2.0, 2.0, 1.0}}) {
+        FileIni ini = IniCAD();
+        ini.ScriviReale("ZOOM", "Incremento", valore);
+        ini.ScriviReale("UCS", "xScala", valore);
+        LeggiImpostazioniCAD();
+        EXPECT_EQ(Impostazioni.FattoreZoom, fattore) << valore;
+        EXPECT_EQ(Impostazioni.UcsParametri.Scala.X, scala) << valore;
+    }
+}
+
 TEST_F(AiutiVista, InquiriesReportInTheUcs)
 {
     Impostazioni.UcsAttivo = true;
