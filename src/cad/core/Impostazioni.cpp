@@ -6,6 +6,7 @@
 #include "cad/core/Passi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Tabelle.h"
+#include "cad/core/Ucs.h"
 #include "cad/core/Vista.h"
 #include "geometry/Angoli.h"
 #include "platform/Testo.h"
@@ -86,6 +87,9 @@ void LeggiModalita(const Lettore& leggi, ImpostazioniDisegno& i)
     i.IntervalloSalvataggio = leggi.Byte("AUTOSAVE", "Intervallo", i.IntervalloSalvataggio);
     leggi("AUTOSAVE", "Progressivo", i.SalvataggioProgressivo);
     leggi("ZOOM", "Incremento", i.FattoreZoom);
+    // As the preferences ask: a factor of 1 or less would not zoom, or would zoom the other way.
+    if (!(i.FattoreZoom > 1))
+        i.FattoreZoom = ImpostazioniDisegno{}.FattoreZoom;
     leggi("SFONDO", "Colore", i.ColoreSfondo);
     leggi("PUNTO_CONTROLLO", "Colore", i.ColorePuntoControllo);
     i.ModoRigenerazione = leggi.Byte("VARIE", "Rigenera", i.ModoRigenerazione);
@@ -116,7 +120,8 @@ void LeggiUcs(const Lettore& leggi, ImpostazioniDisegno& i)
     for (const auto& [chiave, scala] :
          {std::pair{"xScala", &ucs.Scala.X}, {"yScala", &ucs.Scala.Y}, {"zScala", &ucs.Scala.Z}}) {
         leggi("UCS", chiave, *scala);
-        if (*scala == 0)
+        // As the dialog asks, a scale is positive.
+        if (!(*scala > 0))
             *scala = 1;
     }
 }
@@ -166,6 +171,10 @@ void LeggiImpostazioniCAD()
     LeggiGriglia(leggi, lette);
     LeggiUcs(leggi, lette);
     static_cast<ImpostazioniDisegno&>(Impostazioni) = lette;
+    // A grid that could show no dot, as the command refuses to set, is taken as none.
+    if (!(Impostazioni.PassoGriglia > 0) ||
+        !AngoliInOrdine(Impostazioni.LimitiGriglia.Min, Impostazioni.LimitiGriglia.Max))
+        Impostazioni.PassoGriglia = 0;
 
     AzzeraStatoComando();
     SvuotaPilaAnnulla();

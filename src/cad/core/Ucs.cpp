@@ -79,4 +79,10 @@ double ConvertiUcsLunghezzaY(VersoUcs verso, double lunghezza)
     return ConvertiLunghezza(verso, lunghezza, Ucs.Scala.Y);
 }
 
+bool AngoliInOrdine(Punto2D inferiore, Punto2D superiore)
+{
+    const Punto2D diagonale = ConvertiUcs(VersoUcs::DaMondo, superiore) - ConvertiUcs(VersoUcs::DaMondo, inferiore);
+    return diagonale.X > 0 && diagonale.Y > 0;
+}
+
 } // namespace korvine

@@ -19,6 +19,9 @@ double ConvertiUcsAngoloGon(VersoUcs verso, double angolo);
 double ConvertiUcsLunghezzaX(VersoUcs verso, double lunghezza);
 double ConvertiUcsLunghezzaY(VersoUcs verso, double lunghezza);
 
+/// Whether the second world point lies right of and above the first along the UCS axes, as a grid's corners must.
+bool AngoliInOrdine(Punto2D inferiore, Punto2D superiore);
+
 /// The stored direction of the UCS x axis in radians, whether the UCS is on or not.
 double RotazioneUcs();
 

@@ -53,21 +53,27 @@ void Chiedi(Comando codice, const QString& richiesta)
     ProseguiCome(codice);
 }
 
+/// The corners given so far: the grid in use changes only once the command is complete.
+Rettangolo Bozza;
+
 void AccettaPrimoAngolo(Punto2D angolo)
 {
-    Impostazioni.LimitiGriglia.Min = angolo;
+    Bozza.Min = angolo;
     Chiedi(Comando::GrigliaSecondoAngolo, Frase("Specificare angolo superiore destro"));
-}
-
-void AccettaSecondoAngolo(Punto2D angolo)
-{
-    Impostazioni.LimitiGriglia.Max = angolo;
-    Chiedi(Comando::GrigliaPasso, Frase("Specificare passo"));
 }
 
 void RifiutaValore()
 {
     ScriviMessaggio("Valore non valido - Reinserirlo");
+}
+
+/// A corner left of or below the first would make a grid without dots, as would a step of 0 or less.
+void AccettaSecondoAngolo(Punto2D angolo)
+{
+    if (!AngoliInOrdine(Bozza.Min, angolo))
+        return RifiutaValore();
+    Bozza.Max = angolo;
+    Chiedi(Comando::GrigliaPasso, Frase("Specificare passo"));
 }
 
 /// A typed corner is in world coordinates, whatever the UCS.
@@ -99,8 +105,9 @@ Esito SalvaGriglia()
 void AccettaPasso(const QString& riga)
 {
     const auto passo = LeggiReale(riga);
-    if (!passo)
+    if (!passo || !(*passo > 0))
         return RifiutaValore();
+    Impostazioni.LimitiGriglia = Bozza;
     Impostazioni.PassoGriglia = *passo;
     ConcludiComando();
     RigeneraDisegno();

@@ -3,10 +3,13 @@
 #include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Passi.h"
+#include "cad/core/Programma.h"
+#include "cad/core/Ucs.h"
 #include "cad/core/Vista.h"
 #include "cad/entities/Linee.h"
 #include "cad/snapselect/ComandiSnapSelect.h"
 #include "cad/snapselect/Griglia.h"
+#include "geometry/ConvenzioneAngoli.h"
 #include "platform/TelaImmagine.h"
 #include "support/ProvaDisegno.h"
 
@@ -115,6 +118,64 @@ TEST_F(AiutiVista, TheGridIsStoredDrawnAndSnappedTo)
     EXPECT_EQ(ContaPuntini(), 4 * 4);
     Esegui(Comando::ImpostaGriglia, {"-1e9,-1e9", "1e9,1e9", "1"});
     EXPECT_EQ(ContaPuntini(), 8 * 6);
+}
+
+TEST_F(AiutiVista, AGridWithoutDotsIsNeverTakenTypedClickedCancelledOrRead)
+{
+    Esegui(Comando::ImpostaGriglia, {"0,0", "100,50", "10"});
+    const Rettangolo buona = Impostazioni.LimitiGriglia;
+    utente.Righe.clear();
+
+    // Corners in the wrong order, or in one line, and a step of 0 or less are refused and asked again.
+    AvviaComando(Comando::ImpostaGriglia);
+    InoltraRiga("500,500");
+    for (const char* slip : {"400,600", "600,400", "500,700", "400,400"})
+        InoltraRiga(slip);
+    InoltraClic({450, 450});
+    InoltraRiga("600,600");
+    for (const char* slip : {"0", "-5", "0.0"})
+        InoltraRiga(slip);
+    EXPECT_EQ(utente.Righe.count("Valore non valido - Reinserirlo"), 8);
+    EXPECT_FALSE(utente.Righe.contains("Griglia impostata correttamente"));
+    // Cancelled half-way, the grid in use is the one before, whole.
+    InoltraEsc();
+    EXPECT_EQ(Impostazioni.LimitiGriglia, buona);
+    EXPECT_EQ(AgganciaAllaGriglia({25, 16}), Punto2D(20, 20));
+
+    // In a UCS turned half round, the lower left corner lies east and north of the upper right one.
+    Impostazioni.UcsAttivo = true;
+    Impostazioni.UcsParametri = {.Rotazione = ConvertiAngolo(ConversioneAngolo::AUtente, PiGreco, Impostazioni.Angoli)};
+    Esegui(Comando::ImpostaGriglia, {"0,0", "100,100", "-100,-100", "10"});
+    EXPECT_EQ(utente.Righe.count("Griglia impostata correttamente"), 1);
+    EXPECT_NEAR(CalcolaDistanza(AgganciaAllaGriglia({-26, -14}).value(), {-30, -10}), 0, 1e-6);
+    Impostazioni.UcsAttivo = false;
+
+    // Such a grid written into CAD.INI by hand is read as none; a good one is read as it is.
+    for (const auto& [passo, yMax, attesa] :
+         {std::tuple{10.0, 50.0, 10.0}, {0.0, 50.0, 0.0}, {-10.0, 50.0, 0.0}, {10.0, -50.0, 0.0}}) {
+        FileIni ini = IniCAD();
+        ini.ScriviReale("GRIGLIA", "xMin", 0);
+        ini.ScriviReale("GRIGLIA", "yMin", 0);
+        ini.ScriviReale("GRIGLIA", "xMax", 100);
+        ini.ScriviReale("GRIGLIA", "yMax", yMax);
+        ini.ScriviReale("GRIGLIA", "Passo", passo);
+        LeggiImpostazioniCAD();
+        EXPECT_EQ(Impostazioni.PassoGriglia, attesa) << passo << ' ' << yMax;
+        EXPECT_EQ(AgganciaAllaGriglia({25, 16}).has_value(), attesa > 0) << passo << ' ' << yMax;
+    }
+}
+
+TEST_F(AiutiVista, AZoomFactorOrUcsScaleThatThePreferencesRefuseIsNotReadFromCadIni)
+{
+    for (const auto& [valore, fattore, scala] :
+         {std::tuple{3.0, 3.0, 3.0}, {1.0, 2.0, 1.0}, {0.5, 2.0, 0.5}, {0.0, 2.0, 1.0}, {-2.0, 2.0, 1.0}}) {
+        FileIni ini = IniCAD();
+        ini.ScriviReale("ZOOM", "Incremento", valore);
+        ini.ScriviReale("UCS", "xScala", valore);
+        LeggiImpostazioniCAD();
+        EXPECT_EQ(Impostazioni.FattoreZoom, fattore) << valore;
+        EXPECT_EQ(Impostazioni.UcsParametri.Scala.X, scala) << valore;
+    }
 }
 
 TEST_F(AiutiVista, InquiriesReportInTheUcs)

@@ -38,6 +38,11 @@ TEST(FilePunti, RefusesWhatIsNoPointAndNamesTheLine)
                   AnalizzaVGP({"SysFuse=32", "[#<POINT]", "2|A"}, true, {}, Nuova());
               }),
               "ATTENZIONE: Fuso non trovato");
+    EXPECT_EQ(
+        Rifiuto([] {
+            AnalizzaVGP({"[#<POINT]", "2|A|0|0|5||a|N:1§LAT:45§LON:9", "[#POINT>]", "SysFuse=75"}, true, {}, Nuova());
+        }),
+        "Il fuso deve essere compreso tra 1 e 60");
 }
 
 TEST(FilePunti, TheGuidanceBlockEndsAtASectionOrWithTheFile)

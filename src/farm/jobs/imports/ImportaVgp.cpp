@@ -25,11 +25,12 @@ enum CampoRecord { Tipo, Nome, Est, Nord, Quota, Descrizione = 6, Geografiche };
 constexpr int RecordBase = 1;
 constexpr int SistemaUtmNord = 4;
 constexpr int SistemaUtmSud = 5;
+constexpr int NessunaZona = -1;
 
 struct RilievoVgp {
     bool DaVxGps = false;
     int Sistema = -1;
-    int Zona = -1;
+    int Zona = NessunaZona; ///< As the file names it, which may be no zone at all.
     bool Sud = false;
     std::vector<std::pair<int, QStringList>> Record; ///< The index of each line, and its fields.
 };
@@ -43,8 +44,10 @@ RilievoVgp AnalizzaRilievo(const QStringList& righe)
     for (const QString& riga : righe) {
         if (contiene(u"SYSCARTOGRAFY=")(riga))
             rilievo.Sistema = ConvertiIntero(riga.section(u'=', 1, 1));
-        if (contiene(u"SYSFUSE=")(riga))
-            rilievo.Zona = ConvertiIntero(riga.section(u'=', 1, 1));
+        if (contiene(u"SYSFUSE=")(riga)) {
+            const QString zona = TagliaSpazi(riga.section(u'=', 1, 1));
+            rilievo.Zona = zona.isEmpty() ? NessunaZona : ConvertiIntero(zona);
+        }
     }
     const auto apertura = std::ranges::find_if(righe, contiene(u"[#<POINT]"));
     const bool aperto = apertura != righe.end();
@@ -117,9 +120,35 @@ std::vector<PuntoLavoro> PuntiDi(const RilievoVgp& rilievo, bool calcola, bool l
     return punti;
 }
 
+bool InUTM(const RilievoVgp& rilievo)
+{
+    return rilievo.Sistema == SistemaUtmNord || rilievo.Sistema == SistemaUtmSud;
+}
+
+/// A survey in the grid whose file names an impossible zone has its zone asked, from that of the job in use or else
+/// the default one, in the file's hemisphere; false when the user cancels. A survey that names no zone lies in local
+/// coordinates.
+bool VerificaZona(RilievoVgp& rilievo)
+{
+    if (!InUTM(rilievo) || rilievo.Zona == NessunaZona || ZonaValida(rilievo.Zona))
+        return true;
+    MostraErrore(TraduciStringa("Il fuso deve essere compreso tra 1 e 60"));
+    int proposta = LeggiFusoLavoro().Zona;
+    if (!ZonaValida(proposta))
+        proposta = FusoPredefinito().Zona;
+    const std::optional<FusoUTM> scelto = ChiediFusoUTM({.Titolo = TraduciDizionario("Fuso UTM"),
+                                                         .Richiesta = TraduciDizionario("Inserire il fuso UTM"),
+                                                         .Predefinito = TestoFuso({proposta, rilievo.Sud})});
+    if (!scelto)
+        return false;
+    rilievo.Zona = scelto->Zona;
+    rilievo.Sud = scelto->Sud;
+    return true;
+}
+
 } // namespace
 
-Risultato<int> ImportaLavoroVGP(const QString& file, ModoVgp modo, const QString& lavoro)
+Risultato<std::optional<int>> ImportaLavoroVGP(const QString& file, ModoVgp modo, const QString& lavoro)
 {
     const Clessidra clessidra;
     const Risultato<QByteArray> byte = LeggiFile(file);
@@ -141,17 +170,19 @@ Risultato<int> ImportaLavoroVGP(const QString& file, ModoVgp modo, const QString
             Tenta([&] { punti = PuntiDi(rilievo, calcola, ini.LeggiBooleano("IMPORTVGP", "ImportaLocali")); });
         !letti)
         return Errore(letti.Motivo());
+    // Every question comes before the job is made, so that cancelling leaves none.
+    if (!calcola && !VerificaZona(rilievo))
+        return std::optional<int>();
 
     const SchedaLavoro scheda{.Nome = lavoro.isEmpty() ? NomeSenzaEstensione(file) : lavoro,
                               .TipoImport = rilievo.DaVxGps ? "VXG" : "KCE"};
     if (const Esito creato = CreaLavoroImportato(scheda, punti); !creato)
         return Errore(creato.Motivo());
     CreaContornoDaPunti(false, modo == ModoVgp::Strada ? ChiusuraContorno::Aperto : ChiusuraContorno::Chiuso);
-    const bool utm =
-        ZonaValida(rilievo.Zona) && (rilievo.Sistema == SistemaUtmNord || rilievo.Sistema == SistemaUtmSud);
+    const bool utm = ZonaValida(rilievo.Zona) && InUTM(rilievo);
     ScriviPosizioneLavoro(
         {.TipoCoordinate = utm ? "UTM" : "LOC", .Zona = utm ? rilievo.Zona : 0, .Sud = utm && rilievo.Sud});
-    return int(punti.size());
+    return std::optional(int(punti.size()));
 }
 
 bool ChiediImportaVGP(ModoVgp modo)
@@ -168,11 +199,11 @@ bool ChiediImportaVGP(ModoVgp modo)
         NomePerImportazione(NormalizzaNomeLavoro(NomeSenzaEstensione(*file)), TraduciDizionario("Import lavori"));
     if (!lavoro)
         return false;
-    const Risultato<int> punti = ImportaLavoroVGP(*file, modo, *lavoro);
-    if (!RiuscitoOAvvisa(punti))
+    const Risultato<std::optional<int>> punti = ImportaLavoroVGP(*file, modo, *lavoro);
+    if (!RiuscitoOAvvisa(punti) || !*punti)
         return false;
     ApriLavoro(Lavoro.LavoroCorrente);
-    MostraMessaggio(Format("N punti aggiunti: %d", *punti));
+    MostraMessaggio(Format("N punti aggiunti: %d", **punti));
     return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include "platform/Esito.h"
 
+#include <optional>
+
 namespace korvine {
 
 enum class ModoVgp {
@@ -11,9 +13,10 @@ enum class ModoVgp {
     LatLong     ///< Coordinates from latitude and longitude, in a closed outline.
 };
 
-/// Makes a new job, which becomes current, and gives the number of its points. The job takes the file's name unless
+/// Makes a new job, which becomes current, and gives the number of its points; nothing when the user cancels the
+/// question for a zone that the file gives wrong, and then no job is made. The job takes the file's name unless
 /// `lavoro` gives another.
-Risultato<int> ImportaLavoroVGP(const QString& file, ModoVgp modo, const QString& lavoro = {});
+Risultato<std::optional<int>> ImportaLavoroVGP(const QString& file, ModoVgp modo, const QString& lavoro = {});
 
 /// Asks for a file and imports it. False when there is no new job.
 bool ChiediImportaVGP(ModoVgp modo);

@@ -1,5 +1,6 @@
 #include "farm/points/import/FilePunti.h"
 #include "farm/points/import/RigaPunto.h"
+#include "geometry/Datum.h"
 #include "platform/Conversioni.h"
 #include "platform/Testo.h"
 
@@ -17,11 +18,16 @@ int CercaRiga(const QStringList& righe, QStringView testo, int da = 0)
     return int(std::find_if(righe.begin() + da, righe.end(), contiene) - righe.begin());
 }
 
+/// A zone that the file names wrong is refused as such: the points would lie in another grid than the job's.
 int LeggiFuso(const QStringList& righe, int da)
 {
-    const int fuso = ConvertiIntero(EstraiCampo(righe.value(CercaRiga(righe, u"SysFuse", da)), "=", 2));
-    if (fuso < 1 || fuso > 60)
+    const int riga = CercaRiga(righe, u"SysFuse", da);
+    const QString testo = TagliaSpazi(EstraiCampo(righe.value(riga), "=", 2));
+    if (riga == righe.size() || testo.isEmpty())
         throw Errore("ATTENZIONE: Fuso non trovato");
+    const int fuso = ConvertiIntero(testo);
+    if (!ZonaValida(fuso))
+        throw Errore("Il fuso deve essere compreso tra 1 e 60");
     return fuso;
 }
 

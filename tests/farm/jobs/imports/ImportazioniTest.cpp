@@ -306,18 +306,41 @@ TEST_F(Importazioni, ASurveyUnderATakenNameIsOfferedAFreeOne)
               QString(LunghezzaNomeLavoro - 2, u'V') + "_2");
 }
 
-TEST_F(Importazioni, AZoneOutsideOneToSixtyIsNeverStored)
+TEST_F(Importazioni, AZoneOutsideOneToSixtyIsRefusedAndAskedBeforeTheJobIsMade)
 {
-    // A job in local coordinates, or one whose file names zone 75, leaves the default grid of the next job alone.
+    const QString fuori = "Il fuso deve essere compreso tra 1 e 60";
     ScriviFusoPredefinito({33, true});
-    for (const char* intestazione : {"", "SysCartografy=4\nSysFuse=75\n", "SysCartografy=5\nSysFuse=0\n"}) {
+    const auto importa = [&](const char* intestazione, std::deque<std::optional<QString>> risposte) {
+        utente.Valori = std::move(risposte);
+        utente.Proposte.clear();
+        utente.Finestre.clear();
         const QString file = File.Scrivi("orto.vgp", QByteArray(intestazione) + "[#<POINT]\n2|A|5|5|1\n[#POINT>]\n");
-        ASSERT_TRUE(ImportaLavoroVGP(file, ModoVgp::Area)) << intestazione;
+        return *ImportaLavoroVGP(file, ModoVgp::Area);
+    };
+
+    // A survey in local coordinates, or in the grid with no zone, asks nothing and leaves the default alone.
+    for (const char* intestazione : {"", "SysFuse=75\n", "SysCartografy=4\n", "SysCartografy=5\nSysFuse=\n"}) {
+        EXPECT_EQ(importa(intestazione, {}), 1) << intestazione;
         EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "LOC") << intestazione;
         EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{-1, false})) << intestazione;
         EXPECT_EQ(FusoPredefinito(), (FusoUTM{33, true})) << intestazione;
+        EXPECT_TRUE(utente.Finestre.isEmpty()) << intestazione;
         Esigi(EliminaLavoro("ORTO"));
     }
+
+    // Zone 75 is refused, and Annulla ends the import with no job made.
+    EXPECT_EQ(importa("SysCartografy=4\nSysFuse=75\n", {std::nullopt}), std::nullopt);
+    EXPECT_EQ(utente.Finestre, QStringList{fuori});
+    EXPECT_EQ(utente.Proposte, QStringList{"33"});
+    EXPECT_EQ(Lavori(), QStringList{"PROVA"});
+
+    // Answered, a slip is refused again; the zone given holds for the job and becomes the default.
+    EXPECT_EQ(importa("SysCartografy=5\nSysFuse=0\n", {"61", "34s"}), 1);
+    EXPECT_EQ(utente.Finestre, QStringList({fuori, fuori}));
+    EXPECT_EQ(utente.Proposte, QStringList({"33S", "61"}));
+    EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "UTM");
+    EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{34, true}));
+    EXPECT_EQ(FusoPredefinito(), (FusoUTM{34, true}));
 }
 
 TEST_F(Importazioni, ADamagedPointStopsASurveyBeforeItMakesAJob)
@@ -332,7 +355,8 @@ TEST_F(Importazioni, ADamagedPointStopsASurveyBeforeItMakesAJob)
         {"2|A|||\n", ModoVgp::Area, "Riga 1: ''"},
         {"2|A|0|0|5||a|N:1\xc2\xa7LAT:45\xc2\xa7LON:9\n2|B|0|0|5||b|N:1\n", ModoVgp::LatLong, "Riga 2: latitudine"}};
     for (const auto& caso : casi) {
-        const Risultato<int> importato = ImportaLavoroVGP(File.Scrivi("rotto.vgp", caso.testo), caso.modo);
+        const Risultato<std::optional<int>> importato =
+            ImportaLavoroVGP(File.Scrivi("rotto.vgp", caso.testo), caso.modo);
         EXPECT_TRUE(importato.Motivo().startsWith(caso.motivo)) << importato.Motivo().toStdString();
         EXPECT_EQ(Lavori(), QStringList{"PROVA"});
     }
