@@ -79,6 +79,8 @@ public:
         if (const QString avviso = AvvisoCodiciRifiutati(*cartelle); !avviso.isEmpty())
             m_errori << avviso;
         for (const QString& cartella : cartelle->Cartelle) {
+            // A folder that is slow to list is named while it is waited for, not the last file of the one before.
+            Attesa->ImpostaTesto(cartella);
             const Risultato<QStringList> nomi = Server.ElencaCartella(cartella);
             if (Attesa->Fermata())
                 break;
