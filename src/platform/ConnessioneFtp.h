@@ -59,6 +59,9 @@ public:
     Risultato<QByteArray> ScaricaDati(const QString& remoto, LimitiScarico limiti = {});
     Esito InviaFile(const QString& locale, const QString& remoto, bool sovrascrivi = true);
 
+    const ProfiloServer& Profilo() const { return m_profilo; }
+    bool Fermata() const { return m_arresto.stop_requested(); }
+
 private:
     class Richiesta;
     struct Chiusura {

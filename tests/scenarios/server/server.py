@@ -1,7 +1,8 @@
 """server.py COMMAND HOME [ORDERS...]: the software server of the scenarios, an FTP server on the loopback address.
 
 serve      starts it in the background, serving HOME/Srv without a login for as long as HOME exists, and names it in
-           HOME/Korvine.ini. A file whose name holds TRONCO is cut half-way.
+           HOME/Korvine.ini. A file whose name holds TRONCO is cut half-way; after HOME, "lento" takes what is sent
+           up at 2 KB a second.
 update     lays out a signed update, LastKorvinePC_400_78, and gives the program its public key. "cambia:PATH" then
            changes one byte of a file; "goccia:PATH" adds a signed file that the server trickles (PATH holds GOCCIA).
 machines   lays out the customer list that names this computer, with machine M1's work, today's of M2 and a bad
@@ -28,12 +29,18 @@ def add_settings(home, text):
         ini.write(text.replace("\n", "\r\n").encode("cp1252"))
 
 
-def run(home):
+def run(home, orders):
     import logging
+    from pyftpdlib.handlers import ThrottledDTPHandler
     from pyftpdlib.servers import FTPServer
     sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
     from serverftp import Handler
 
+    if "lento" in orders:
+        class Lento(ThrottledDTPHandler):
+            read_limit = 2048
+
+        Handler.dtp_handler = Lento
     logging.basicConfig(level=logging.CRITICAL)
     warnings.simplefilter("ignore")
     (home / "Srv").mkdir(exist_ok=True)
@@ -46,8 +53,8 @@ def run(home):
         server.serve_forever(timeout=0.5, blocking=False)
 
 
-def serve(home):
-    child = subprocess.Popen([sys.executable, __file__, "run", str(home)], stdout=subprocess.PIPE,
+def serve(home, orders):
+    child = subprocess.Popen([sys.executable, __file__, "run", str(home), *orders], stdout=subprocess.PIPE,
                              start_new_session=True)
     port = int(child.stdout.readline())
     add_settings(home, f"\n[Server]\nHost=127.0.0.1\nPorta={port}\n")
@@ -122,5 +129,5 @@ def machines(home, orders):
 
 if __name__ == "__main__":
     command, home, *orders = sys.argv[1:]
-    {"run": lambda: run(Path(home)), "serve": lambda: serve(Path(home)), "update": lambda: update(Path(home), orders),
+    {"run": lambda: run(Path(home), orders), "serve": lambda: serve(Path(home), orders), "update": lambda: update(Path(home), orders),
      "machines": lambda: machines(Path(home), orders)}[command]()

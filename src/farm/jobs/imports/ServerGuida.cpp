@@ -79,6 +79,8 @@ public:
         if (const QString avviso = AvvisoCodiciRifiutati(*cartelle); !avviso.isEmpty())
             m_errori << avviso;
         for (const QString& cartella : cartelle->Cartelle) {
+            // A folder that is slow to list is named while it is waited for, not the last file of the one before.
+            Attesa->ImpostaTesto(cartella);
             const Risultato<QStringList> nomi = Server.ElencaCartella(cartella);
             if (Attesa->Fermata())
                 break;
@@ -236,15 +238,27 @@ Esito InviaFileSulServer(TConnServer& server, const QString& locale, const QStri
     // Under a name of its own until it is whole: a transfer cut short leaves the file on the server as it was. The
     // name keeps the extension, so that no walk takes it for a job.
     const QString provvisorio = cartella + "_KRV_" + nome;
+    bool vecchioEliminato = false;
     Esito inviato = server.InviaFile(locale, provvisorio);
     if (inviato) {
         inviato = server.RinominaFile(provvisorio, cartella + nome);
         // Some servers rename over no file.
-        if (!inviato && server.EsisteFile(cartella + nome) && server.EliminaFile(cartella + nome))
+        if (!inviato && server.EsisteFile(cartella + nome) && server.EliminaFile(cartella + nome)) {
+            vecchioEliminato = true;
             inviato = server.RinominaFile(provvisorio, cartella + nome);
+        }
     }
-    if (!inviato)
-        std::ignore = server.EliminaFile(provvisorio);
+    if (inviato)
+        return inviato;
+    // A stopped connection refuses every later operation: the partial file goes on a connection of its own, which
+    // gives up within a second, so that Annulla leaves the folder as it was.
+    ProfiloServer profilo = server.Profilo();
+    profilo.Pazienza = std::chrono::seconds(1);
+    TConnServer pulizia(profilo);
+    TConnServer& riordino = server.Fermata() ? pulizia : server;
+    // Once the old file is gone, the whole new one takes its name rather than leaving none.
+    std::ignore =
+        vecchioEliminato ? riordino.RinominaFile(provvisorio, cartella + nome) : riordino.EliminaFile(provvisorio);
     return inviato;
 }
 
