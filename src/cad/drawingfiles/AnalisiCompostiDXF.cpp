@@ -50,12 +50,14 @@ void LettoreEntita::LeggiPolilinea()
     InfoEntita testa = Nuovo(Genere::Polilinea);
     Punto3D estrusione = EstrusionePredefinita;
     std::optional<double> quota;
-    bool piana = true; // The vertices of 3D polylines and meshes are the world's.
+    bool piana = true;  // The vertices of 3D polylines and meshes are the world's.
+    bool larga = false; // Of the head's default widths, or a vertex's: the drawing holds none.
     while (m_gruppi.Campo()) {
         if (CampoLineare(testa) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
             continue;
         if (m_gruppi.Codice() == 30)
             quota = m_gruppi.Reale();
+        larga |= (m_gruppi.Codice() == 40 || m_gruppi.Codice() == 41) && m_gruppi.RealeOZero() != 0;
         if (m_gruppi.Codice() != 70)
             continue;
         const int opzioni = m_gruppi.Intero();
@@ -67,7 +69,9 @@ void LettoreEntita::LeggiPolilinea()
     m_record.push_back(testa);
     bool verticiColorati = false;
     while (m_gruppi.Vale("VERTEX"))
-        verticiColorati |= LeggiVertice(testa);
+        verticiColorati |= LeggiVertice(testa, larga);
+    if (larga)
+        m_incompleti.Conta(ProprietaDXF::Larghezza);
     if (const PianoEstrusione piano(estrusione); piana && !piano.Mondo()) {
         // In a plane of its own a flat polyline lies at the elevation of its head, whatever its vertices say.
         for (InfoEntita& vertice : std::span(m_record).subspan(indice + 1))
@@ -82,8 +86,8 @@ void LettoreEntita::LeggiPolilinea()
     ConcludiPolilinea(indice);
 }
 
-/// Tells whether a vertex was kept that has a colour of its own.
-bool LettoreEntita::LeggiVertice(const InfoEntita& testa)
+/// Tells whether a vertex was kept that has a colour of its own; `larga` becomes true where it has a width.
+bool LettoreEntita::LeggiVertice(const InfoEntita& testa, bool& larga)
 {
     InfoEntita vertice = VerticeDi(testa, QuotaDaDefinire);
     bool colorato = false;
@@ -92,6 +96,8 @@ bool LettoreEntita::LeggiVertice(const InfoEntita& testa)
         colorato |= m_gruppi.Codice() == 62 || m_gruppi.Codice() == 420;
         if (m_gruppi.Codice() == 42)
             vertice.RaggioAltezza = m_gruppi.Reale();
+        else if (m_gruppi.Codice() == 40 || m_gruppi.Codice() == 41)
+            larga |= m_gruppi.RealeOZero() != 0;
         else if (m_gruppi.Codice() == 70)
             opzioni = Arrotonda(m_gruppi.RealeOZero());
         else if (!CampoLineare(vertice))
@@ -111,6 +117,7 @@ void LettoreEntita::LeggiPolilineaLeggera()
     InfoEntita testa = Nuovo(Genere::Polilinea);
     double quota = m_opzioni.QuotaLati;
     Punto3D estrusione = EstrusionePredefinita;
+    bool larga = false; // The constant width, or a vertex's.
     while (m_gruppi.Campo()) {
         if (CampoLineare(testa) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
             continue;
@@ -120,9 +127,14 @@ void LettoreEntita::LeggiPolilineaLeggera()
         case 20: m_record.back().P1.Y = m_gruppi.Reale(); break;
         case 42: m_record.back().RaggioAltezza = m_gruppi.Reale(); break;
         case 38: quota = m_gruppi.RealeOZero(); break;
+        case 40:
+        case 41:
+        case 43: larga |= m_gruppi.RealeOZero() != 0; break;
         case 70: testa.RaggioAltezza = m_gruppi.Intero() & PolilineaChiusa; break;
         }
     }
+    if (larga)
+        m_incompleti.Conta(ProprietaDXF::Larghezza);
     for (InfoEntita& vertice : std::span(m_record).subspan(indice + 1)) {
         vertice.TipoRecord = Ruolo::Continuazione;
         vertice.TipoEntita = Genere::Polilinea;

@@ -5,6 +5,7 @@
 #include "cad/drawingfiles/EstrusioneDXF.h"
 #include "cad/drawingfiles/TestoMTEXT.h"
 #include "geometry/Angoli.h"
+#include "platform/Numeri.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,9 @@ namespace korvine {
 namespace {
 
 constexpr Punto3D PuntoSenzaQuota{0, 0, QuotaDaDefinire};
+/// The bits of a text's group 71.
+constexpr int TestoSpeculare = 2;
+constexpr int TestoCapovolto = 4;
 
 double LeggiGradi(const LettoreGruppi& gruppi)
 {
@@ -125,7 +129,7 @@ bool LeggiPuntoDXF(const LettoreGruppi& gruppi, int codiceX, Punto3D& punto)
 LettoreEntita::LettoreEntita(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& opzioni,
                              std::vector<InfoEntita>& record, TralasciatiDXF& tralasciati, bool tavolozza)
     : m_gruppi(gruppi), m_nomi(nomi), m_opzioni(opzioni), m_record(record),
-      m_tralasciati(opzioni.ComeBlocco ? tralasciati.Membri : tralasciati.Entita),
+      m_tralasciati(opzioni.ComeBlocco ? tralasciati.Membri : tralasciati.Entita), m_incompleti(tralasciati),
       m_filtro(opzioni.Filtro.trimmed().toUpper().toStdString()), m_tavolozza(tavolozza)
 {
 }
@@ -216,6 +220,13 @@ void LettoreEntita::Tralascia(std::string_view genere)
     ++m_tralasciati[nome.empty() ? "?" : nome];
 }
 
+void LettoreEntita::ContaSeNonZero(ProprietaDXF proprieta)
+{
+    // A bad number did no harm before it was looked at here, and does none now.
+    if (m_gruppi.RealeOZero() != 0)
+        m_incompleti.Conta(proprieta);
+}
+
 bool LettoreEntita::CampoComune(InfoEntita& record)
 {
     // The program's own files have drawn black points and lines with the number of "by block".
@@ -224,6 +235,7 @@ bool LettoreEntita::CampoComune(InfoEntita& record)
     switch (m_gruppi.Codice()) {
     case 5: record.Identificativo = ConvertiHandleDXF(m_gruppi.Valore()); return true;
     case 8: record.IndiceLayer = m_nomi.Indice(m_gruppi); return true;
+    case 39: ContaSeNonZero(ProprietaDXF::Spessore); return true;
     case 62:
     case 420: CampoColore(record, senzaDaBlocco ? Nero : DaBlocco); return true;
     default: return false;
@@ -342,6 +354,9 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
     bool marcato = false;
     bool conAttacco = false;
     std::string pezzi; // Of an MTEXT: groups 3, then group 1, joined before they are decoded.
+    // What the drawing does not hold: where the text hangs from its point, and whether it is mirrored or upside down.
+    bool allineata = false;
+    int generazione = 0;
     Punto3D estrusione = EstrusionePredefinita;
     while (m_gruppi.Campo()) {
         if (CampoComune(testo) || LeggiPuntoDXF(m_gruppi, 10, testo.P1) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
@@ -365,9 +380,24 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
         case 41: testo.FattoreLarghezza = m_gruppi.Reale(); break;
         case 50: testo.Angolo1 = LeggiGradi(m_gruppi); break;
         case 70: testo.Opzioni = attributo ? m_gruppi.Intero() : 0; break;
-        case 71: conAttacco = multilinea; break;
+        case 71:
+            conAttacco = multilinea;
+            generazione = multilinea ? 0 : Arrotonda(m_gruppi.RealeOZero());
+            break;
+        // Of an MTEXT, 72 is the direction of its lines; of an attribute, 73 is the length of its field.
+        case 72: allineata |= !multilinea && m_gruppi.RealeOZero() != 0; break;
+        case 73: allineata |= tipo == TipoTesto::Testo && m_gruppi.RealeOZero() != 0; break;
+        case 74: allineata |= attributo && m_gruppi.RealeOZero() != 0; break;
         case 100: marcato |= m_gruppi.Vale("ACDBMTEXT"); break;
         }
+    }
+    if (allineata || (generazione & (TestoSpeculare | TestoCapovolto)) != 0) [[unlikely]] {
+        if (allineata)
+            m_incompleti.Conta(ProprietaDXF::Allineamento);
+        if (generazione & TestoSpeculare)
+            m_incompleti.Conta(ProprietaDXF::Speculare);
+        if (generazione & TestoCapovolto)
+            m_incompleti.Conta(ProprietaDXF::Capovolto);
     }
     const bool altrui = m_tavolozza || conAttacco;
     if (marcato && altrui)

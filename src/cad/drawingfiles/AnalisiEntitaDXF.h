@@ -76,6 +76,8 @@ private:
     static InfoEntita Nuovo(Genere genere, Ruolo ruolo = Ruolo::Testa);
     bool Voluto(Genere genere) const;
     void Tralascia(std::string_view genere);
+    /// Counts what the entity holds and the drawing does not, where the group's number is not 0.
+    void ContaSeNonZero(ProprietaDXF proprieta);
     /// Takes the group if it is the handle, the layer or the colour.
     bool CampoComune(InfoEntita& record);
     /// The same, or the linetype.
@@ -93,7 +95,7 @@ private:
 
     // In AnalisiCompostiDXF.cpp.
     void LeggiPolilinea();
-    bool LeggiVertice(const InfoEntita& testa);
+    bool LeggiVertice(const InfoEntita& testa, bool& larga);
     void LeggiPolilineaLeggera();
     void ConcludiPolilinea(std::size_t testa);
     void LeggiTratteggio();
@@ -108,6 +110,7 @@ private:
     const OpzioniAnalisi& m_opzioni;
     std::vector<InfoEntita>& m_record;
     TralasciatiDXF::Conteggi& m_tralasciati;
+    TralasciatiDXF& m_incompleti; ///< Its `Proprieta`, of entities and members alike.
     std::string m_filtro;
     bool m_tavolozza;
     std::optional<std::size_t> m_ultimaArea;

@@ -7,6 +7,8 @@
 
 #include <QByteArrayView>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -53,20 +55,38 @@ struct BloccoDXF {
     std::vector<InfoEntita> Membri;
 };
 
-/// The entities that the reader could not keep, by the kind that the file names, with how many of each. What the
-/// caller did not ask for is not counted.
+/// What an entity that the reader keeps may hold beyond what the drawing does, where it is not the default.
+enum class ProprietaDXF {
+    Allineamento, ///< Of a text, other than left on the baseline.
+    Speculare,    ///< A text written backward.
+    Capovolto,    ///< A text upside down.
+    Larghezza,    ///< Of a polyline, at any vertex.
+    Spessore,     ///< Of any entity.
+    Numero
+};
+
+/// The entities that the reader could not keep, by the kind that the file names, with how many of each, and the
+/// entities it kept without all that they hold. What the caller did not ask for is not counted.
 struct TralasciatiDXF {
     using Conteggi = std::map<std::string, int, std::less<>>;
     Conteggi Entita;
     Conteggi Membri; ///< Of block definitions, where references are not kept either.
+    /// By `ProprietaDXF`: the entities, block members included, that hold each.
+    std::array<int, static_cast<std::size_t>(ProprietaDXF::Numero)> Proprieta{};
 
-    bool Vuoto() const { return Entita.empty() && Membri.empty(); }
+    bool Vuoto() const
+    {
+        return Entita.empty() && Membri.empty() && std::ranges::all_of(Proprieta, [](int n) { return n == 0; });
+    }
     void Aggiungi(const TralasciatiDXF& altri)
     {
         for (const auto& [conteggi, da] : {std::pair{&Entita, &altri.Entita}, std::pair{&Membri, &altri.Membri}})
             for (const auto& [genere, quanti] : *da)
                 (*conteggi)[genere] += quanti;
+        for (std::size_t i = 0; i < Proprieta.size(); ++i)
+            Proprieta[i] += altri.Proprieta[i];
     }
+    void Conta(ProprietaDXF proprieta) { ++Proprieta[static_cast<std::size_t>(proprieta)]; }
 };
 
 /// Where a record of the drawing has the index of a layer, a linetype, a text style or a pattern, these have an index

@@ -141,6 +141,28 @@ QString Conteggi(const TralasciatiDXF::Conteggi& conteggi)
     return voci.join(", ");
 }
 
+/// "1 allineamento di testo, 2 spessori".
+QString ConteggiProprieta(const TralasciatiDXF& tralasciati)
+{
+    struct Nome {
+        const char* Uno;
+        const char* Molti;
+    };
+    static constexpr Nome Nomi[] = {
+        {Frase("%d allineamento di testo"), Frase("%d allineamenti di testo")},
+        {Frase("%d testo speculare"), Frase("%d testi speculari")},
+        {Frase("%d testo capovolto"), Frase("%d testi capovolti")},
+        {Frase("%d larghezza di polilinea"), Frase("%d larghezze di polilinea")},
+        {Frase("%d spessore"), Frase("%d spessori")},
+    };
+    static_assert(std::size(Nomi) == std::tuple_size_v<decltype(tralasciati.Proprieta)>);
+    QStringList voci;
+    for (std::size_t i = 0; i < std::size(Nomi); ++i)
+        if (const int quante = tralasciati.Proprieta[i]; quante > 0)
+            voci.append(TraduciFormato(quante == 1 ? Nomi[i].Uno : Nomi[i].Molti, quante));
+    return voci.join(", ");
+}
+
 struct TestiAccorciati {
     const char* Uniti;   ///< "%d ... %s: %s": how many became one, its name, and theirs.
     const char* Diventa; ///< "... %s ... %s": the file's name and the drawing's.
@@ -171,6 +193,8 @@ bool AvvisaDellePerdite(const TralasciatiDXF& tralasciati, const NomiAccorciati&
         ScriviMessaggio(TraduciFormato("Entità non lette: %s", Conteggi(tralasciati.Entita)));
     if (!tralasciati.Membri.empty())
         ScriviMessaggio(TraduciFormato("Entità non lette nei blocchi: %s", Conteggi(tralasciati.Membri)));
+    if (const QString proprieta = ConteggiProprieta(tralasciati); !proprieta.isEmpty())
+        ScriviMessaggio(TraduciFormato("Proprietà non lette: %s", proprieta));
     const auto layer = accorciati.Layer();
     AvvisaDegliAccorciati(
         layer, {Frase("%d layer uniti in %s: %s"), Frase("Il layer %s diventa %s"), Frase("... e altri %d layer")});

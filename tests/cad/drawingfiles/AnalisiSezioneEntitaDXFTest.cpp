@@ -42,6 +42,8 @@ std::vector<std::string> Descrivi(const ContenutoDXF& contenuto)
          {std::pair{"fuori ", &contenuto.Tralasciati.Entita}, std::pair{"nei blocchi ", &contenuto.Tralasciati.Membri}})
         for (const auto& [genere, quanti] : *conteggi)
             righe.push_back(dove + genere + ' ' + std::to_string(quanti));
+    for (std::size_t i = 0; i < contenuto.Tralasciati.Proprieta.size(); ++i)
+        righe.push_back("proprietà " + std::to_string(i) + ' ' + std::to_string(contenuto.Tralasciati.Proprieta[i]));
     return righe;
 }
 
@@ -61,12 +63,17 @@ QByteArray Entita(int quante)
         gruppi += "0 SOLID 8 LINE 10 0 20 0 0 LINE 10 1 101 Incorporato 10 99 0 TEXT 8 POINT 1 0 10 3 40 2 ";
         if (i % 4 == 1)
             gruppi += "0 INTBORDER 8 I" + n + " 7 MODELLO 0 BORDO 8 Z 10 0 20 0 11 2 21 2 0 BORDO 10 5 0 SEQEND ";
-        gruppi +=
-            "0 INSERT 8 K 2 PALO 66 1 10 1 20 1 41 2 0 ATTRIB 2 TAG 1 v" + n + " 10 0 20 0 0 ATTRIB 2 T2 1 x 0 SEQEND ";
-        gruppi += "0 POLYLINE 8 P 66 1 70 1 0 VERTEX 10 0 20 0 0 VERTEX 10 1 20 1 42 0.5 0 SEQEND ";
-        gruppi += "0 LWPOLYLINE 8 W 70 1 10 0 20 0 10 1 20 1 42 -0.5 10 3 20 0 ";
-        gruppi += "0 MTEXT 8 T 3 abc 1 def 7 STILE" + QByteArray::number(i % 2) + " 10 1 20 1 40 2 ";
-        gruppi += "0 TEXT 8 \xC0\xE1" + QByteArray::number(i % 5) + " 1 \xC4\xE0 10 1 20 1 ";
+        // Some hold what the drawing does not: alignments, flags, widths and thicknesses. An MTEXT's 72 and an
+        // attribute's 73 are no alignment.
+        gruppi += "0 INSERT 8 K 2 PALO 66 1 10 1 20 1 41 2 0 ATTRIB 2 TAG 1 v" + n + " 10 0 20 0 " +
+                  (i % 8 == 0 ? "71 4 73 5 " : "") + "0 ATTRIB 2 T2 1 x 0 SEQEND ";
+        gruppi += "0 POLYLINE 8 P 66 1 70 1 0 VERTEX 10 0 20 0 " + QByteArray(i % 5 == 0 ? "41 0.2 " : "40 0 ") +
+                  "0 VERTEX 10 1 20 1 42 0.5 0 SEQEND ";
+        gruppi += "0 LWPOLYLINE 8 W 70 1 " + QByteArray(i % 2 == 0 ? "43 0.8 " : "43 0 ") +
+                  "10 0 20 0 10 1 20 1 42 -0.5 10 3 20 0 ";
+        gruppi += "0 MTEXT 8 T 3 abc 1 def 7 STILE" + QByteArray::number(i % 2) + " 10 1 20 1 40 2 72 1 ";
+        gruppi += "0 TEXT 8 \xC0\xE1" + QByteArray::number(i % 5) + " 1 \xC4\xE0 10 1 20 1 " +
+                  (i % 3 == 0 ? "72 4 71 2 39 1.5 " : "72 0 73 0 ");
         gruppi += "0 CIRCLE 10 1 20 1 40 3 0 ARC 10 1 20 1 40 3 50 350 51 10 ";
         gruppi += "0 ELLIPSE 10 0 20 0 11 2 21 0 40 0.5 0 3DFACE 62 5 10 0 20 0 11 1 21 0 12 1 22 1 13 0 23 1 ";
         gruppi += "0 TRATTEGGIO 8 H 6 -2 0 BORDO 10 0 20 0 11 1 21 1 0 SEQEND 0 DIMENSION 8 D 1 LINE ";
@@ -104,9 +111,11 @@ TEST_F(AnalisiSezioneEntitaDXF, ReadsTheSameWhateverTheThreadsAndTheStretches)
             const QByteArray testo = File(testata, Entita(80), fine);
             const std::vector<std::string> attesi = Descrivi(AnalizzaDXF(testo, InOrdine));
             ASSERT_GT(attesi.size(), 2000U);
-            // What is passed over is counted once, and the ends of polylines and attributes are no entity.
-            ASSERT_THAT(std::vector(attesi.end() - 2, attesi.end()),
-                        testing::ElementsAre("fuori DIMENSION 80", "fuori SOLID 80"));
+            // What is passed over is counted once, and the ends of polylines and attributes are no entity; so is
+            // each entity kept without all it holds.
+            ASSERT_THAT(std::vector(attesi.end() - 7, attesi.end()),
+                        testing::ElementsAre("fuori DIMENSION 80", "fuori SOLID 80", "proprietà 0 27", "proprietà 1 27",
+                                             "proprietà 2 10", "proprietà 3 56", "proprietà 4 27"));
             for (const int fili : {1, 2, 7})
                 for (const qint64 tratto : {7, 333, 5000}) {
                     const std::vector<std::string> letti =

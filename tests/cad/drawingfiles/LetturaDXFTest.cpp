@@ -8,6 +8,7 @@
 #include "cad/drawingfiles/AnalisiEntitaDXF.h"
 #include "cad/drawingfiles/Apertura.h"
 #include "cad/drawingfiles/Prototipo.h"
+#include "cad/drawingfiles/Salvataggio.h"
 #include "cad/drawingfiles/ScritturaDXF.h"
 #include "cad/entities/DefinizioniBlocchi.h"
 #include "support/ProvaDisegno.h"
@@ -339,6 +340,43 @@ d.saveas(sys.argv[1]))",
     EXPECT_FALSE(LeggiDXF(filari)->PerIntero);
     EXPECT_TRUE(utente.Righe.contains("Entità non lette: 2 MINSERT")) << utente.Righe.join('|').toStdString();
     EXPECT_EQ(Generi(), "KKK");
+}
+
+TEST_F(LetturaDXF, SaysWhatItKeptOfAnEntityButNotAll)
+{
+    const QString altro = cartella.Percorso("altro.dxf");
+    EseguiPython(R"(
+import ezdxf, sys
+from ezdxf.enums import TextEntityAlignment
+d = ezdxf.new('R2000'); m = d.modelspace()
+m.add_text('Pozzo', dxfattribs={'height': 2}).set_placement((500010, 5000010), align=TextEntityAlignment.MIDDLE_CENTER)
+m.add_text('Filare 3', dxfattribs={'text_generation_flag': 6}).set_placement((500020, 5000020))
+m.add_lwpolyline([(500000, 5000000), (500040, 5000000), (500040, 5000030)], dxfattribs={'const_width': 0.8})
+m.add_polyline2d([(500000, 5000000, 0.5, 0.5), (500010, 5000000, 0, 0)], format='xyse')
+m.add_line((500000, 5000000), (500001, 5000001), dxfattribs={'thickness': 3})
+m.add_text('Cancello').set_placement((500030, 5000030))
+d.saveas(sys.argv[1]))",
+                 {altro});
+    ApriImportaDisegno(altro, true);
+    EXPECT_TRUE(utente.Righe.contains("Proprietà non lette: 1 allineamento di testo, 1 testo speculare, 1 testo "
+                                      "capovolto, 2 larghezze di polilinea, 1 spessore"))
+        << utente.Righe.join('|').toStdString();
+    EXPECT_TRUE(utente.Righe.contains("DXF caricato in parte"));
+    EXPECT_EQ(Database.FileLettoInParte, altro);
+    EXPECT_TRUE(PerderebbeDati(altro));
+
+    // What the program writes of it holds none of those, nor do the defaults that another program spells out.
+    const QString nostro = cartella.Percorso("nostro.dxf");
+    ASSERT_TRUE(ScriviDXF(nostro, {}));
+    const QString predefiniti =
+        Scrivi(Sezione("ENTITIES", "0 TEXT 1 a 10 0 20 0 40 1 39 0 71 0 72 0 73 0 0 MTEXT 1 b 72 1 0 LWPOLYLINE 43 0 "
+                                   "10 0 20 0 40 0 41 0 10 1 20 1 0 ATTDEF 1 c 2 T 3 p 73 8 74 0"));
+    for (const QString& file : {nostro, predefiniti}) {
+        utente.Righe.clear();
+        ApriImportaDisegno(file, true);
+        EXPECT_TRUE(utente.Righe.contains("DXF caricato correttamente")) << utente.Righe.join('|').toStdString();
+        EXPECT_EQ(Database.FileLettoInParte, "");
+    }
 }
 
 } // namespace
