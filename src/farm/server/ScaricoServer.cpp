@@ -1,5 +1,6 @@
 #include "farm/server/ScaricoServer.h"
 
+#include "farm/jobs/imports/ServerGuida.h"
 #include "platform/File.h"
 
 #include <QTime>
@@ -71,7 +72,9 @@ QString ScaricaDatiServer(const ParametriScarico& parametri, Condiviso<StatoScar
         TConnServer senzaArresto(parametri.Server);
         TConnServer& invia = arresto.stop_requested() ? senzaArresto : server;
         const QString nome = parametri.Layout.FileFunzioneF;
-        const bool inviato = bool(invia.InviaFile(parametri.CartellaLocale + nome, parametri.CartellaUtente + nome));
+        // Under a name of its own until it is whole, so that a cut connection never leaves the machine half a file.
+        const bool inviato =
+            bool(InviaFileSulServer(invia, parametri.CartellaLocale + nome, parametri.CartellaUtente, nome));
         if (inviato)
             registro += "InvioF; ";
         stato.Modifica([&](StatoScarico& s) {
