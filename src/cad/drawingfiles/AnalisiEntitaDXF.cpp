@@ -18,6 +18,7 @@ constexpr Punto3D PuntoSenzaQuota{0, 0, QuotaDaDefinire};
 /// The bits of a text's group 71.
 constexpr int TestoSpeculare = 2;
 constexpr int TestoCapovolto = 4;
+constexpr int AttaccoInAltoASinistra = 1;
 
 double LeggiGradi(const LettoreGruppi& gruppi)
 {
@@ -381,8 +382,10 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
         case 50: testo.Angolo1 = LeggiGradi(m_gruppi); break;
         case 70: testo.Opzioni = attributo ? m_gruppi.Intero() : 0; break;
         case 71:
+            // Of an MTEXT, the point of its box that it hangs from: the drawing holds the top left one.
             conAttacco = multilinea;
             generazione = multilinea ? 0 : Arrotonda(m_gruppi.RealeOZero());
+            allineata |= multilinea && Arrotonda(m_gruppi.RealeOZero()) > AttaccoInAltoASinistra;
             break;
         // Of an MTEXT, 72 is the direction of its lines; of an attribute, 73 is the length of its field.
         case 72: allineata |= !multilinea && m_gruppi.RealeOZero() != 0; break;

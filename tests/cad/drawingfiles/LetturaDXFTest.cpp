@@ -355,10 +355,12 @@ m.add_lwpolyline([(500000, 5000000), (500040, 5000000), (500040, 5000030)], dxfa
 m.add_polyline2d([(500000, 5000000, 0.5, 0.5), (500010, 5000000, 0, 0)], format='xyse')
 m.add_line((500000, 5000000), (500001, 5000001), dxfattribs={'thickness': 3})
 m.add_text('Cancello').set_placement((500030, 5000030))
+m.add_mtext('Vasca', dxfattribs={'insert': (500040, 5000040), 'attachment_point': 5})
+m.add_mtext('Serra', dxfattribs={'insert': (500050, 5000050), 'attachment_point': 1})
 d.saveas(sys.argv[1]))",
                  {altro});
     ApriImportaDisegno(altro, true);
-    EXPECT_TRUE(utente.Righe.contains("Proprietà non lette: 1 allineamento di testo, 1 testo speculare, 1 testo "
+    EXPECT_TRUE(utente.Righe.contains("Proprietà non lette: 2 allineamenti di testo, 1 testo speculare, 1 testo "
                                       "capovolto, 2 larghezze di polilinea, 1 spessore"))
         << utente.Righe.join('|').toStdString();
     EXPECT_TRUE(utente.Righe.contains("DXF caricato in parte"));
@@ -368,9 +370,9 @@ d.saveas(sys.argv[1]))",
     // What the program writes of it holds none of those, nor do the defaults that another program spells out.
     const QString nostro = cartella.Percorso("nostro.dxf");
     ASSERT_TRUE(ScriviDXF(nostro, {}));
-    const QString predefiniti =
-        Scrivi(Sezione("ENTITIES", "0 TEXT 1 a 10 0 20 0 40 1 39 0 71 0 72 0 73 0 0 MTEXT 1 b 72 1 0 LWPOLYLINE 43 0 "
-                                   "10 0 20 0 40 0 41 0 10 1 20 1 0 ATTDEF 1 c 2 T 3 p 73 8 74 0"));
+    const QString predefiniti = Scrivi(
+        Sezione("ENTITIES", "0 TEXT 1 a 10 0 20 0 40 1 39 0 71 0 72 0 73 0 0 MTEXT 1 b 71 1 72 1 0 LWPOLYLINE 43 0 "
+                            "10 0 20 0 40 0 41 0 10 1 20 1 0 ATTDEF 1 c 2 T 3 p 73 8 74 0"));
     for (const QString& file : {nostro, predefiniti}) {
         utente.Righe.clear();
         ApriImportaDisegno(file, true);
