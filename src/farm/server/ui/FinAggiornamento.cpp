@@ -54,6 +54,10 @@ public:
 
         m_chiudi.setInterval(periodo);
         connect(&m_chiudi, &QTimer::timeout, this, [this] { TmrChiudiTimer(); });
+        // The workers hand the window numbers only, which it looks at from its own thread, as the other windows with
+        // workers do: a closure posted from a worker is memory of that thread read on this one.
+        m_sguardo.setInterval(std::chrono::milliseconds(20));
+        connect(&m_sguardo, &QTimer::timeout, this, [this] { Guarda(); });
     }
 
     ~TFrmAggiornamento() override
@@ -85,22 +89,34 @@ protected:
         m_grafico = std::thread([this] { TThrGrafico(); });
         m_aggiornamento = std::thread([this] { TThrAggiornamento(); });
         m_chiudi.start();
+        m_sguardo.start();
     }
 
 private:
     void TThrGrafico()
     {
         for (int k = 0;; k = 1 - k) {
-            QMetaObject::invokeMethod(
-                this, [this, k] { m_immagine->setPixmap(m_fotogrammi[k]); }, Qt::QueuedConnection);
+            // Drawn on the main thread, by `Guarda`.
+            m_fotogramma = k;
             // The pause ends early with the download, so that the window closes at once.
             std::unique_lock blocco(m_mutex);
             if (m_fine.wait_for(blocco, m_periodo, [this] { return m_threadConclusi.load() == 1; }))
                 break;
         }
         m_threadConclusi = 2;
-        QMetaObject::invokeMethod(
-            this, [this] { TmrChiudiTimer(); }, Qt::QueuedConnection);
+    }
+
+    /// Draws the frame that the animation chose, and closes the window once both workers have ended.
+    void Guarda()
+    {
+        if (const int k = m_fotogramma.load(); k != m_mostrato) {
+            m_immagine->setPixmap(m_fotogrammi[k]);
+            m_mostrato = k;
+        }
+        if (m_threadConclusi.load() == 2) {
+            m_sguardo.stop();
+            TmrChiudiTimer();
+        }
     }
 
     void TThrAggiornamento()
@@ -132,6 +148,9 @@ private:
     QLabel* m_scritta = new QLabel;
     QPushButton* m_annulla = new QPushButton;
     QTimer m_chiudi;
+    QTimer m_sguardo;
+    std::atomic<int> m_fotogramma = 0; ///< Of the animation, chosen by its worker.
+    int m_mostrato = 0;
     std::stop_source m_arresto;
     std::mutex m_mutex;
     std::condition_variable m_fine;
