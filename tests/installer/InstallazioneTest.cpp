@@ -74,6 +74,24 @@ protected:
         return [domande](const Operatore& pagina) { pagina.Trova("Btn_Fine") ? Concludi(pagina) : domande(pagina); };
     }
 
+    /// A new installation whose data folder is browsed to `dati`, every question answered No; gives the last one.
+    QString NuovaInstallazioneDicendoNo(const QString& dati, bool accantoAUnAltra)
+    {
+        QString domanda;
+        const auto scelta = [&](const Operatore& pagina) {
+            EXPECT_TRUE((!accantoAUnAltra || pagina.Premi("RB_Nuova")) && pagina.Premi("Btn_SfogliaDirData"));
+            EXPECT_EQ(pagina.Trova<QLineEdit>("TE_DirDati")->text(), dati);
+            Avanti(pagina);
+        };
+        const auto no = [&](const Operatore& pagina) {
+            domanda = pagina.Testi();
+            EXPECT_TRUE(pagina.Premi("No"));
+        };
+        Percorri(
+            {scelta, [&](const Operatore& cerca) { EXPECT_TRUE(cerca.ScegliPercorso(dati)); }, Copia(no), Copia(no)});
+        return domanda;
+    }
+
     static void Avanti(const Operatore& pagina) { EXPECT_TRUE(pagina.Premi("Btn_Avanti")); }
 
     static void Concludi(const Operatore& pagina)
@@ -158,19 +176,7 @@ TEST_F(Kitbara, ANewInstallationBesideAnotherLeavesItsJobsAloneOnNo)
     cartella.Scrivi(installato + "Data/MIO.krw", "rilievo");
     const QByteArray archivio = cartella.Leggi(installato + "Data/KRVWORK.DBW");
 
-    QString domanda;
-    const auto accanto = [&](const Operatore& pagina) {
-        EXPECT_TRUE(pagina.Premi("RB_Nuova") && pagina.Premi("Btn_SfogliaDirData"));
-        EXPECT_EQ(pagina.Trova<QLineEdit>("TE_DirDati")->text(), dati);
-        Avanti(pagina);
-    };
-    const auto no = [&](const Operatore& pagina) {
-        domanda = pagina.Testi();
-        EXPECT_TRUE(pagina.Premi("No"));
-    };
-    Percorri(
-        {accanto, [&](const Operatore& scelta) { EXPECT_TRUE(scelta.ScegliPercorso(dati)); }, Copia(no), Copia(no)});
-
+    const QString domanda = NuovaInstallazioneDicendoNo(dati, true);
     EXPECT_TRUE(domanda.contains("already holds a job archive") && domanda.contains(dati + '\n') &&
                 domanda.contains(dati + "_old1\n"))
         << domanda.toStdString();
@@ -185,18 +191,7 @@ TEST_F(Kitbara, ANewInstallationAsksBeforeMovingTheUsersOwnFolderAndLeavesItAlon
     PreparaSupporto();
     const QString documenti = cartella.Percorso("casa mia/Documenti");
     cartella.Scrivi("casa mia/Documenti/lettera.odt", "cara");
-    QString domanda;
-    const auto scelta = [&](const Operatore& pagina) {
-        EXPECT_TRUE(pagina.Premi("Btn_SfogliaDirData"));
-        EXPECT_EQ(pagina.Trova<QLineEdit>("TE_DirDati")->text(), documenti);
-        Avanti(pagina);
-    };
-    const auto no = [&](const Operatore& pagina) {
-        domanda = pagina.Testi();
-        EXPECT_TRUE(pagina.Premi("No"));
-    };
-    Percorri(
-        {scelta, [&](const Operatore& cerca) { EXPECT_TRUE(cerca.ScegliPercorso(documenti)); }, Copia(no), Copia(no)});
+    const QString domanda = NuovaInstallazioneDicendoNo(documenti, false);
     EXPECT_TRUE(domanda.contains("holds no job archive") && domanda.contains(documenti + '\n') &&
                 domanda.contains(documenti + "_old1\n"))
         << domanda.toStdString();
