@@ -92,6 +92,19 @@ protected:
         return domanda;
     }
 
+    /// Installs the example job into `dati`, answering every question with `risposta`; gives the questions asked.
+    QStringList InstallaEsempioRispondendo(const QString& dati, bool risposta)
+    {
+        QStringList chieste;
+        const DialogoInstallazione dialogo{.Conferma = [&](const QString& domanda) {
+            chieste << domanda;
+            return risposta;
+        }};
+        EXPECT_THAT(InstallaLista("[B]\nMax#=1\nFile1=f,ESEMPIO1.krw,1\n", {cartella.Percorso("p"), dati}, dialogo),
+                    IsEmpty());
+        return chieste;
+    }
+
     static void Avanti(const Operatore& pagina) { EXPECT_TRUE(pagina.Premi("Btn_Avanti")); }
 
     static void Concludi(const Operatore& pagina)
@@ -302,14 +315,7 @@ TEST_F(Kitbara, ANewInstallationLeavesAFolderOfTheUsersOwnAloneOnNo)
     cartella.Scrivi("cd/KORVINEPC/f", "esempio");
     const QString dati = cartella.Percorso("Documenti");
     cartella.Scrivi("Documenti/.nascosto", "mio");
-    QStringList chieste;
-    const DialogoInstallazione dialogo{.Conferma = [&](const QString& domanda) {
-        chieste << domanda;
-        return false;
-    }};
-    EXPECT_THAT(InstallaLista("[B]\nMax#=1\nFile1=f,ESEMPIO1.krw,1\n", {cartella.Percorso("p"), dati}, dialogo),
-                IsEmpty());
-    EXPECT_THAT(chieste, ElementsAre(dati + " altrui in " + dati + "_old1?"));
+    EXPECT_THAT(InstallaEsempioRispondendo(dati, false), ElementsAre(dati + " altrui in " + dati + "_old1?"));
     EXPECT_THAT(QDir(dati).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), ElementsAre(".nascosto"));
     EXPECT_FALSE(QFileInfo::exists(dati + "_old1"));
 
@@ -326,16 +332,8 @@ TEST_F(Kitbara, ANewInstallationMovesAFolderWithJobsOnlyIfTheUserAgrees)
     const QString dati = cartella.Percorso("d");
     cartella.Scrivi("d/krvwork.dbw", "archivio");
     cartella.Scrivi("d/MIO.krw", "mio");
-    for (const bool sposta : {false, true}) {
-        QStringList chieste;
-        const DialogoInstallazione dialogo{.Conferma = [&](const QString& domanda) {
-            chieste << domanda;
-            return sposta;
-        }};
-        EXPECT_THAT(InstallaLista("[B]\nMax#=1\nFile1=f,ESEMPIO1.krw,1\n", {cartella.Percorso("p"), dati}, dialogo),
-                    IsEmpty());
-        EXPECT_THAT(chieste, ElementsAre(dati + " in " + dati + "_old1?"));
-    }
+    for (const bool sposta : {false, true})
+        EXPECT_THAT(InstallaEsempioRispondendo(dati, sposta), ElementsAre(dati + " in " + dati + "_old1?"));
     // First left alone, with nothing of the medium in it; then moved whole, and a new folder has the example.
     EXPECT_EQ(cartella.Leggi("d_old1/krvwork.dbw"), "archivio");
     EXPECT_EQ(cartella.Leggi("d_old1/MIO.krw"), "mio");
