@@ -147,6 +147,30 @@ TEST_F(GestioneLavori, TheFirstJobStandsInForAMissingOne)
     EXPECT_EQ(Lavoro.LavoroCorrente, LavoroEsempio);
 }
 
+TEST_F(GestioneLavori, AJobsFolderOfTheUsersOwnFilesGetsAnArchiveOnlyIfTheUserAgrees)
+{
+    // A folder named by the settings that holds the user's documents and no archive: Enter leaves it alone.
+    cartella.Scrivi("Documenti/lettera.odt", "cara");
+    Programma.CartellaLavori = cartella.Percorso("Documenti/");
+    utente.Risposte = {Risposta::Si};
+    ControllaLavoroCorrente();
+    EXPECT_TRUE(utente.Finestre.front().startsWith("La cartella dei lavori\n" + Programma.CartellaLavori + '\n'));
+    EXPECT_THAT(QDir(Programma.CartellaLavori).entryList(QDir::Files), ElementsAre("lettera.odt"));
+
+    utente.Finestre.clear();
+    utente.Risposte = {Risposta::No};
+    ControllaLavoroCorrente();
+    EXPECT_TRUE(EsisteFile(FileArchivioLavori()));
+
+    // An empty folder gets one after the word that it was missing, as before.
+    Programma.CartellaLavori = cartella.Percorso("Vuota/");
+    ASSERT_TRUE(QDir().mkpath(Programma.CartellaLavori));
+    utente.Finestre.clear();
+    ControllaLavoroCorrente();
+    EXPECT_EQ(utente.Finestre.front(), "File " + FileArchivioLavori() + " non trovato !");
+    EXPECT_TRUE(EsisteFile(FileArchivioLavori()));
+}
+
 TEST_F(GestioneLavori, DatesSortByTheCalendarAndEachSortTurnsRound)
 {
     const std::vector<SchedaLavoro> schede{{.Nome = "TARDI", .Data = "01-02-2025"}, {.Nome = "SENZA"}};
