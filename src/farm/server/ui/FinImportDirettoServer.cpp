@@ -372,7 +372,15 @@ private:
         AggiornaElenchi();
         if (!fermata.isEmpty())
             MostraErrore(fermata);
+        DiTralasciati();
         return fermata.isEmpty();
+    }
+
+    /// Names what the server's lists held and the dialog could not show, once each.
+    void DiTralasciati()
+    {
+        if (const QStringList tralasciati = m_stato.PrendiTralasciati(); !tralasciati.isEmpty())
+            MostraErrore(tralasciati.join("\n\n"));
     }
 
     // Actions.
@@ -557,6 +565,7 @@ private:
         const QString oggi = QDate::currentDate().toString("yyyyMMdd");
         const Clessidra clessidra;
         const Risultato<QStringList> elenco = LavorazioniDiOggi(ServerSoftware(), m_stato, oggi);
+        DiTralasciati();
         bool disegnato = false;
         if (elenco) {
             try {
