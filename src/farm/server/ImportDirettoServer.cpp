@@ -220,13 +220,19 @@ void SpuntaFileLavorazione(StatoImportServer& stato, const QString& nome, bool s
                 stato.FileSelezionati << file;
 }
 
-Esito CaricaMappeSuServer(TConnServer& server, const StatoImportServer& stato, const QStringList& file)
+Esito CaricaMappeSuServer(TConnServer& server, StatoImportServer& stato, const QStringList& file)
 {
     for (const QString& percorso : file) {
         const QString nome = NomeDelFile(percorso);
-        const QString cartella = CartellaMacchinaServer(stato.CartellaCliente, CodiceMacchinaLavorazione(nome));
-        if (!NomeFileLavorazioneValido(nome) || cartella.isEmpty())
+        if (!NomeFileLavorazioneValido(nome))
             continue;
+        const QString codice = CodiceMacchinaLavorazione(nome);
+        const QString cartella = CartellaMacchinaServer(stato.CartellaCliente, codice);
+        if (cartella.isEmpty()) {
+            AnnotaTralasciato(stato, TraduciFormato("Il file %s non è stato inviato:", TestoVisibile(nome)) + u' ' +
+                                         MotivoCodiceNonValido(codice));
+            continue;
+        }
         if (const Esito inviato = InviaFileSulServer(server, percorso, cartella, nome); !inviato)
             return inviato;
     }

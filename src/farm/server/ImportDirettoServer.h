@@ -65,8 +65,9 @@ void MostraFileLavorazione(TConnServer& server, StatoImportServer& stato, const 
 /// Ticks or unticks a file. Only files of the machine of the first ticked one stay ticked.
 void SpuntaFileLavorazione(StatoImportServer& stato, const QString& nome, bool spuntato);
 
-/// Uploads the work files among `file` (local paths) into their machines' folders, up to the first failure.
-Esito CaricaMappeSuServer(TConnServer& server, const StatoImportServer& stato, const QStringList& file);
+/// Uploads the work files among `file` (local paths) into their machines' folders, up to the first failure. One whose
+/// machine code cannot name a folder is left out and noted in `stato`.
+Esito CaricaMappeSuServer(TConnServer& server, StatoImportServer& stato, const QStringList& file);
 /// Deletes the ticked files, and the machine's folder when it is left empty. False when any delete failed.
 bool EliminaFileSelezionati(TConnServer& server, StatoImportServer& stato);
 /// Downloads the ticked files into the temporary folder and combines them. Throws `Errore` for a bad file.

@@ -193,10 +193,15 @@ TEST_F(ImportDirettoServer, OnlyOneMachinesFilesCanBeTickedAndAnEmptyFolderGoes)
     EXPECT_EQ(Stato.MacchineServer, QStringList{"M2"});
     EXPECT_EQ(Stato.FileMacchina, QStringList{"M2_x_A_20240501.DXF"});
 
-    // An upload makes the machine's folder; a name that would leave it is passed over.
+    // An upload makes the machine's folder; what is no work file is passed over, and a machine code that cannot
+    // name a folder is said.
     const QString mappa = File.Scrivi("M3_x_A_20240601.DXF", "0\nEOF\n");
-    ASSERT_TRUE(CaricaMappeSuServer(server, Stato, {mappa, File.Scrivi("nota.txt", "x")}));
+    const QString nascosto = File.Scrivi(QString::fromUtf16(u"M\u00AD4_x_A_20240601.DXF"), "0\nEOF\n");
+    ASSERT_TRUE(CaricaMappeSuServer(server, Stato, {mappa, File.Scrivi("nota.txt", "x"), nascosto}));
     EXPECT_EQ(Remoto("C7/M3/M3_x_A_20240601.DXF"), "0\nEOF\n");
+    EXPECT_EQ(Stato.PrendiTralasciati(),
+              QStringList{"Il file MU+00AD4_x_A_20240601.DXF non è stato inviato: Il codice \"MU+00AD4\" non è "
+                          "valido: non può contenere \"/\", \"\\\", \"..\" né caratteri di controllo"});
 }
 
 TEST_F(ImportDirettoServer, TodaysWorkFailsWhenAnyDownloadFails)

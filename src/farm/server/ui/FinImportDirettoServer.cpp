@@ -468,7 +468,10 @@ private:
                 if (nome != u".")
                     new QListWidgetItem(Icona("Cartella"), nome, m_dlbDxf);
             } else {
-                new QListWidgetItem(Icona(NomeFileLavorazioneValido(nome) ? "Conferma" : "Avviso"), nome, m_flbDxf);
+                // Only a map whose machine code can name a folder of the server goes up.
+                const bool valido =
+                    NomeFileLavorazioneValido(nome) && NomeServerSicuro(CodiceMacchinaLavorazione(nome));
+                new QListWidgetItem(Icona(valido ? "Conferma" : "Avviso"), TestoVisibile(nome), m_flbDxf);
             }
         }
     }
