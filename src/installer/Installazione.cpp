@@ -42,10 +42,18 @@ QString CartellaDatiPropria(const Destinazione& destinazione)
     }
 }
 
+/// An update leaves the data folder as it is; one that holds files but no jobs, as an earlier version of this
+/// installer could leave it named, gets nothing of the medium either.
+bool CartellaAltrui(const Destinazione& destinazione)
+{
+    const QString dati = RisolviPercorso(destinazione.PercorsoDati);
+    return EsisteCartella(dati) && !Vuota(dati) && !EsisteFile(dati + '/' + Prodotto::ArchivioLavori);
+}
+
 /// What happens to the data folder of a new installation.
 struct SceltaDati {
     QString Cartella;      ///< The one that the program will use, without a final slash.
-    bool Lasciata = false; ///< Another installation's, kept as it is with its jobs: nothing of the medium goes in.
+    bool Lasciata = false; ///< Kept as it is, with whatever it holds: nothing of the medium goes in.
 };
 
 /// A new installation starts with no jobs: a data folder that is there is put aside, never emptied. One that holds
@@ -155,7 +163,7 @@ private:
     void PreparaCartelle()
     {
         const SceltaDati scelta = m_destinazione.ModoAggiorna
-                                      ? SceltaDati{m_destinazione.PercorsoDati}
+                                      ? SceltaDati{m_destinazione.PercorsoDati, CartellaAltrui(m_destinazione)}
                                       : LiberaCartellaDati(m_supporto, m_destinazione, m_dialogo);
         m_destinazione.PercorsoDati = scelta.Cartella;
         m_lista = LeggiListaCopia(m_supporto, m_destinazione);

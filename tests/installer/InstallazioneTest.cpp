@@ -337,6 +337,11 @@ TEST_F(Kitbara, ANewInstallationLeavesAFolderOfTheUsersOwnAloneOnNo)
     EXPECT_EQ(cartella.Leggi("p/Data2/Sub/ESEMPIO1.krw"), "esempio");
     EXPECT_EQ(DestinazioneIn(cartella.Percorso("p")).PercorsoDati, cartella.Percorso("p/Data2"));
 
+    // An update of an installation that an earlier version left naming such a folder brings nothing into it.
+    EXPECT_THAT(InstallaLista("[B]\nMax#=1\nFile1=f,ESEMPIO1.krw,1\n", {cartella.Percorso("p"), dati, true}),
+                IsEmpty());
+    EXPECT_THAT(QDir(dati).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), ElementsAre(".nascosto"));
+
     // An empty folder is no one's: it is put aside without a question, as before.
     QDir(dati).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(dati));
