@@ -25,31 +25,69 @@ bool Dentro(const QString& percorso, const QString& cartella)
     return PercorsoVero(percorso).startsWith(PercorsoVero(cartella));
 }
 
+bool Vuota(const QString& cartella)
+{
+    return QDir(cartella).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+/// Where the jobs go when the folder chosen for them holds the user's own files: the first folder beside the program,
+/// "Data", "Data2" and so on, that is missing or empty.
+QString CartellaDatiPropria(const Destinazione& destinazione)
+{
+    for (int numero = 1;; ++numero) {
+        const QString cartella =
+            destinazione.PercorsoProgramma + "/Data" + (numero > 1 ? QString::number(numero) : QString());
+        if (!QFileInfo::exists(RisolviPercorso(cartella)) || (EsisteCartella(cartella) && Vuota(cartella)))
+            return cartella;
+    }
+}
+
+/// An update leaves the data folder as it is; one that holds files but no jobs, as an earlier version of this
+/// installer could leave it named, gets nothing of the medium either.
+bool CartellaAltrui(const Destinazione& destinazione)
+{
+    const QString dati = RisolviPercorso(destinazione.PercorsoDati);
+    return EsisteCartella(dati) && !Vuota(dati) && !EsisteFile(dati + '/' + Prodotto::ArchivioLavori);
+}
+
+/// What happens to the data folder of a new installation.
+struct SceltaDati {
+    QString Cartella;      ///< The one that the program will use, without a final slash.
+    bool Lasciata = false; ///< Kept as it is, with whatever it holds: nothing of the medium goes in.
+};
+
 /// A new installation starts with no jobs: a data folder that is there is put aside, never emptied. One that holds
-/// anything may be another installation's or the user's own, and moves only if the user agrees: false when it stays
-/// where it is.
-bool LiberaCartellaDati(const Supporto& supporto, const Destinazione& destinazione, const DialogoInstallazione& dialogo)
+/// anything may be another installation's or the user's own, and moves only if the user agrees. On "No" another
+/// installation's jobs are shared as they are; the user's own files are never written among, so the jobs go to a
+/// folder of their own beside the program, which the question names.
+SceltaDati LiberaCartellaDati(const Supporto& supporto, const Destinazione& destinazione,
+                              const DialogoInstallazione& dialogo)
 {
     const QString dati = RisolviPercorso(destinazione.PercorsoDati);
     for (const QString& protetta : {destinazione.PercorsoProgramma, supporto.FileProdotto({}), QDir::homePath()})
         if (Dentro(protetta, dati))
             throw Errore(Format(supporto.Traduci("StrDataFolderNotAllowed"), dati));
     if (!EsisteCartella(dati))
-        return true;
+        return {destinazione.PercorsoDati};
 
     int numero = 1;
     const auto vecchia = [&] { return dati + "_old" + QString::number(numero); };
     while (QFileInfo::exists(vecchia()))
         ++numero;
-    if (!QDir(dati).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        const bool lavori = EsisteFile(dati + '/' + Prodotto::ArchivioLavori);
-        if (!dialogo.Conferma(
-                Format(supporto.Traduci(lavori ? "StrMoveDataFolder" : "StrMoveOtherFolder"), dati, vecchia())))
-            return false;
+    if (!Vuota(dati)) {
+        if (EsisteFile(dati + '/' + Prodotto::ArchivioLavori)) {
+            if (!dialogo.Conferma(Format(supporto.Traduci("StrMoveDataFolder"), dati, vecchia())))
+                return {destinazione.PercorsoDati, true};
+        } else {
+            const QString propria = CartellaDatiPropria(destinazione);
+            if (!dialogo.Conferma(
+                    Format(supporto.Traduci("StrMoveOtherFolder"), dati, vecchia(), RisolviPercorso(propria))))
+                return {propria};
+        }
     }
     if (!QDir().rename(dati, vecchia()))
         throw Errore(TraduciFormato("Impossibile creare la cartella %s", vecchia()));
-    return true;
+    return {destinazione.PercorsoDati};
 }
 
 /// Leaves the destination writable even when the copy fails for that reason, so that the next run succeeds.
@@ -91,8 +129,7 @@ Esito Esegui(const FileDaCopiare& file)
 class Installatore {
 public:
     Installatore(const Supporto& supporto, const Destinazione& destinazione, const DialogoInstallazione& dialogo)
-        : m_supporto(supporto), m_destinazione(destinazione), m_dialogo(dialogo),
-          m_lista(LeggiListaCopia(supporto, destinazione))
+        : m_supporto(supporto), m_destinazione(destinazione), m_dialogo(dialogo)
     {
     }
 
@@ -122,9 +159,15 @@ private:
 
     QString NelProgramma(const QString& nome) const { return m_destinazione.PercorsoProgramma + '/' + nome; }
 
+    /// Settles the data folder before the copy list is read, since the list's "%2" stands for it.
     void PreparaCartelle()
     {
-        if (!m_destinazione.ModoAggiorna && !LiberaCartellaDati(m_supporto, m_destinazione, m_dialogo))
+        const SceltaDati scelta = m_destinazione.ModoAggiorna
+                                      ? SceltaDati{m_destinazione.PercorsoDati, CartellaAltrui(m_destinazione)}
+                                      : LiberaCartellaDati(m_supporto, m_destinazione, m_dialogo);
+        m_destinazione.PercorsoDati = scelta.Cartella;
+        m_lista = LeggiListaCopia(m_supporto, m_destinazione);
+        if (scelta.Lasciata)
             LasciaDati();
         Esigi(CreaCartella(m_destinazione.PercorsoProgramma));
         Esigi(CreaCartella(m_destinazione.PercorsoDati));
@@ -132,7 +175,7 @@ private:
             Annota(CreaCartella(cartella));
     }
 
-    /// Nothing of the medium goes into a data folder that the user chose to keep as it is.
+    /// Nothing of the medium goes into another installation's data folder that the user chose to keep as it is.
     void LasciaDati()
     {
         const QString dati = m_destinazione.PercorsoDati;
@@ -189,7 +232,7 @@ private:
     }
 
     const Supporto& m_supporto;
-    const Destinazione& m_destinazione;
+    Destinazione m_destinazione;
     const DialogoInstallazione& m_dialogo;
     ListaCopia m_lista;
     QStringList m_errori;

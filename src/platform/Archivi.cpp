@@ -63,8 +63,8 @@ std::vector<VoceArchivio> Estrai(const QByteArray& pacchetto)
     while (archive_entry* voce = ProssimaVoce(archivio)) {
         const QString percorso = QFile::decodeName(archive_entry_pathname(voce));
         const QString nome = NomeDelFile(percorso);
-        if (archive_entry_filetype(voce) == AE_IFREG && NomeFileSicuro(nome))
-            voci.push_back({nome, percorso, LeggiContenuto(archivio, byteDisponibili)});
+        if (archive_entry_filetype(voce) == AE_IFREG)
+            voci.push_back({nome, percorso, LeggiContenuto(archivio, byteDisponibili), NomeFileSicuro(nome)});
     }
     if (voci.empty())
         throw Errore("Archivio vuoto");

@@ -203,6 +203,14 @@ Esito TConnServer::Comanda(const QStringList& comandi)
 
 Risultato<QStringList> TConnServer::ElencaCartella(const QString& cartella, int livelliSopra)
 {
+    Risultato<ElencoRemoto> elenco = ElencaCartellaIntera(cartella, livelliSopra);
+    if (!elenco)
+        return Errore(elenco.Motivo());
+    return std::move(elenco->Nomi);
+}
+
+Risultato<ElencoRemoto> TConnServer::ElencaCartellaIntera(const QString& cartella, int livelliSopra)
+{
     QBuffer elenco;
     elenco.open(QIODevice::WriteOnly);
     const Esito esito = Tenta([&] {
@@ -214,8 +222,10 @@ Risultato<QStringList> TConnServer::ElencaCartella(const QString& cartella, int 
     });
     if (!esito)
         return Errore(esito.Motivo());
-    QStringList nomi = DividiRighe(QString::fromUtf8(elenco.data()));
-    nomi.removeIf([](const QString& nome) { return !NomeFileSicuro(nome); });
+    ElencoRemoto nomi;
+    for (const QString& nome : DividiRighe(QString::fromUtf8(elenco.data())))
+        if (const QString nudo = nome.trimmed(); !nudo.isEmpty() && nudo != u"." && nudo != u"..")
+            (NomeFileSicuro(nome) ? nomi.Nomi : nomi.Rifiutati) << nome;
     return nomi;
 }
 

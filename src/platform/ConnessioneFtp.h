@@ -30,6 +30,13 @@ struct LimitiScarico {
     std::chrono::seconds Scadenza{120};
 };
 
+/// A remote folder's names: those that can safely be appended to a local folder, and the others, which would name
+/// another place or not show as they are.
+struct ElencoRemoto {
+    QStringList Nomi;
+    QStringList Rifiutati;
+};
+
 /// Remote paths use "/". An object serves one thread at a time; on the main thread, windows keep painting while it
 /// waits, but take no input (`ElaboraEventiInAttesa`). A stop asked through `arresto` ends the operation in course
 /// within a second, and every later one at once.
@@ -44,6 +51,8 @@ public:
 
     /// The names in the folder `livelliSopra` levels above this one. Each can safely be appended to a local folder.
     Risultato<QStringList> ElencaCartella(const QString& cartella, int livelliSopra = 0);
+    /// The same, with the names that are left out, so that the user can be told of them.
+    Risultato<ElencoRemoto> ElencaCartellaIntera(const QString& cartella, int livelliSopra = 0);
     /// Ignores case. False as well when the folder cannot be listed.
     bool EsisteFile(const QString& remoto);
 

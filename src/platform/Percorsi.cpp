@@ -160,11 +160,16 @@ QString TestoVisibile(QStringView testo)
     return mostrato;
 }
 
-bool NomeFileSicuro(const QString& nome)
+bool NomeFileNellaCartella(const QString& nome)
 {
     const QStringView nudo = VistaSenzaSpazi(nome);
     return !nudo.isEmpty() && nudo != u"." && nudo != u".." && !nome.contains(u'/') && !nome.contains(u'\\') &&
-           !HaCaratteriNascosti(nome);
+           std::ranges::none_of(nome.toUcs4(), [](char32_t c) { return QChar::category(c) == QChar::Other_Control; });
+}
+
+bool NomeFileSicuro(const QString& nome)
+{
+    return NomeFileNellaCartella(nome) && !HaCaratteriNascosti(nome);
 }
 
 bool CorrispondeAMaschera(const QString& nome, const QString& maschera)

@@ -5,6 +5,7 @@
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Ucs.h"
 #include "farm/jobs/Lavoro.h"
+#include "platform/Percorsi.h"
 #include "platform/Traduttore.h"
 
 #include <QProgressBar>
@@ -91,8 +92,8 @@ void BarraStato::Sincronizza(std::optional<Punto2D> punto)
             Adatta(*m_coordinate, testo, false);
         m_coordinate->setText(testo);
     }
-    m_lavoro->setText(
-        Format(m_modelli.Lavoro, Lavoro.Impostato() ? Lavoro.LavoroCorrente : TraduciPerModulo("Non trovato")));
+    m_lavoro->setText(Format(m_modelli.Lavoro, Lavoro.Impostato() ? TestoVisibile(Lavoro.LavoroCorrente)
+                                                                  : TraduciPerModulo("Non trovato")));
     m_oggetti->setText(Format(m_modelli.Oggetti, Database.ContatoreEntita, Database.ContatoreSelezionati));
 }
 

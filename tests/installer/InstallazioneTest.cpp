@@ -125,7 +125,7 @@ protected:
                         "<record>\n<code>StrDataFolderNotAllowed</code>\n<origin>no</origin>\n</record>\n"
                         "<record>\n<code>StrFileNotFound</code>\n<origin>manca %s in %s</origin>\n</record>\n"
                         "<record>\n<code>StrMoveDataFolder</code>\n<origin>%s in %s?</origin>\n</record>\n"
-                        "<record>\n<code>StrMoveOtherFolder</code>\n<origin>%s altrui in %s?</origin>\n</record>");
+                        "<record>\n<code>StrMoveOtherFolder</code>\n<origin>%s altrui in %s? %s</origin>\n</record>");
         cartella.Scrivi("cd/KORVINEPC/List.lst", "[GENERAL]\nDir#=3\nDir1=A,,%1\\,,,0\nDir2=A,,%1\\Altro\\,,Z,0\n"
                                                  "Dir3=B,,%2\\Sub\\,,,0\n[A]\nMax#=20\n" +
                                                      file);
@@ -205,11 +205,22 @@ TEST_F(Kitbara, ANewInstallationAsksBeforeMovingTheUsersOwnFolderAndLeavesItAlon
     const QString documenti = cartella.Percorso("casa mia/Documenti");
     cartella.Scrivi("casa mia/Documenti/lettera.odt", "cara");
     const QString domanda = NuovaInstallazioneDicendoNo(documenti, false);
+    const QString propria = cartella.Percorso(installato + "Data");
     EXPECT_TRUE(domanda.contains("holds no job archive") && domanda.contains(documenti + '\n') &&
-                domanda.contains(documenti + "_old1\n"))
+                domanda.contains(documenti + "_old1\n") && domanda.contains(propria))
         << domanda.toStdString();
-    EXPECT_THAT(QDir(documenti).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), ElementsAre("lettera.odt"));
     EXPECT_FALSE(QFileInfo::exists(documenti + "_old1"));
+
+    // The installed program keeps its jobs in a folder of its own from its first start on, and writes nothing among
+    // the user's documents.
+    const QString copione = cartella.Scrivi("avvio.drive", "menu JOBS > MANAGE JOBS\n"
+                                                           "value ElencoLavori 0,1=ESEMPIO1\n"
+                                                           "press OkButton\n");
+    Esegui(bin + "drive", {"--home", cartella.Percorso(installato), copione});
+    EXPECT_THAT(QDir(documenti).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                ElementsAre("lettera.odt"));
+    EXPECT_TRUE(QFileInfo::exists(propria + "/KRVWORK.DBW") && QFileInfo::exists(propria + "/ESEMPIO1.krw"));
+    EXPECT_EQ(DestinazioneIn(cartella.Percorso(installato)).PercorsoDati, propria);
 }
 
 TEST_F(Kitbara, PrintsTheAgreement)
@@ -301,7 +312,8 @@ TEST_F(Kitbara, ANewInstallationPutsOldJobsAsideButNeverAFolderThatMatters)
         return true;
     }};
     EXPECT_THAT(InstallaLista("", {cartella.Percorso("p"), cartella.Percorso("d")}, dialogo), IsEmpty());
-    EXPECT_THAT(chieste, ElementsAre(cartella.Percorso("d") + " altrui in " + cartella.Percorso("d") + "_old2?"));
+    EXPECT_THAT(chieste, ElementsAre(cartella.Percorso("d") + " altrui in " + cartella.Percorso("d") + "_old2? " +
+                                     cartella.Percorso("p/Data")));
     EXPECT_EQ(cartella.Leggi("d_old2/lavoro"), "mio");
     EXPECT_EQ(DestinazioneIn(cartella.Percorso("p")).PercorsoDati, cartella.Percorso("d"));
     const FileIni cad(cartella.Percorso("p/CAD.INI"));
@@ -311,13 +323,24 @@ TEST_F(Kitbara, ANewInstallationPutsOldJobsAsideButNeverAFolderThatMatters)
 
 TEST_F(Kitbara, ANewInstallationLeavesAFolderOfTheUsersOwnAloneOnNo)
 {
-    // The user's documents, browsed to as the job folder: no job archive, a hidden file.
+    // The user's documents, browsed to as the job folder: no job archive, a hidden file. The jobs go beside the
+    // program instead, to the first folder there that holds nothing.
     cartella.Scrivi("cd/KORVINEPC/f", "esempio");
     const QString dati = cartella.Percorso("Documenti");
     cartella.Scrivi("Documenti/.nascosto", "mio");
-    EXPECT_THAT(InstallaEsempioRispondendo(dati, false), ElementsAre(dati + " altrui in " + dati + "_old1?"));
+    cartella.Scrivi("p/Data/altro", "altro");
+    ASSERT_TRUE(QDir().mkpath(cartella.Percorso("p/Data2")));
+    EXPECT_THAT(InstallaEsempioRispondendo(dati, false),
+                ElementsAre(dati + " altrui in " + dati + "_old1? " + cartella.Percorso("p/Data2")));
     EXPECT_THAT(QDir(dati).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), ElementsAre(".nascosto"));
     EXPECT_FALSE(QFileInfo::exists(dati + "_old1"));
+    EXPECT_EQ(cartella.Leggi("p/Data2/Sub/ESEMPIO1.krw"), "esempio");
+    EXPECT_EQ(DestinazioneIn(cartella.Percorso("p")).PercorsoDati, cartella.Percorso("p/Data2"));
+
+    // An update of an installation that an earlier version left naming such a folder brings nothing into it.
+    EXPECT_THAT(InstallaLista("[B]\nMax#=1\nFile1=f,ESEMPIO1.krw,1\n", {cartella.Percorso("p"), dati, true}),
+                IsEmpty());
+    EXPECT_THAT(QDir(dati).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), ElementsAre(".nascosto"));
 
     // An empty folder is no one's: it is put aside without a question, as before.
     QDir(dati).removeRecursively();

@@ -88,6 +88,7 @@ TEST_F(ConnessioneFtp, RefusesUnsafeNamesAndWrongPasswords)
     Remoto.Scrivi("..\\fuori", {});
     EXPECT_FALSE(Server.CreaCartella("/a\r\nDELE /buono"));
     EXPECT_EQ(*Server.ElencaCartella("/"), QStringList{"buono"});
+    EXPECT_EQ(Server.ElencaCartellaIntera("/")->Rifiutati, QStringList{"..\\fuori"});
 
     ProfiloServer profilo = Remoto.Profilo();
     profilo.Password = "altra";

@@ -18,17 +18,31 @@ QString CartellaOLavori(const QString& cartella)
     return cartella.isEmpty() ? Programma.CartellaLavori : BarraFinale(cartella);
 }
 
-/// What the archive cannot store is refused too: the job would never be found again.
-Esito VerificaCaratteri(const QString& nome)
+/// What the archive cannot store is refused too: the job would never be found again. A character that does not show
+/// is refused in a new name only: jobs of earlier versions may hold one.
+Esito VerificaCaratteri(const QString& nome, bool nascostiAmmessi = false)
 {
     QString vietati = "/\\:*?\"<>|";
     for (const QChar carattere : nome)
-        if (carattere < u' ' || !CodiceAnsi(carattere) || HaCaratteriNascosti(QStringView(&carattere, 1)))
+        if (carattere < u' ' || !CodiceAnsi(carattere) ||
+            (!nascostiAmmessi && HaCaratteriNascosti(QStringView(&carattere, 1))))
             vietati += carattere;
     for (const QChar carattere : vietati)
         if (nome.contains(carattere))
             return Errore(TraduciFormato("Carattere del nome lavoro non previsto: %s in %s",
                                          TestoVisibile(QStringView(&carattere, 1)), TestoVisibile(nome)));
+    return {};
+}
+
+Esito VerificaNome(const QString& lavoro, bool esistente)
+{
+    if (const Esito caratteri = VerificaCaratteri(lavoro, esistente); !caratteri)
+        return caratteri;
+    const QString nudo = TagliaSpazi(lavoro);
+    if (!(esistente ? NomeFileNellaCartella(nudo) : NomeFileSicuro(nudo)))
+        return Errore("Nome di file non valido");
+    if (lavoro.size() > LunghezzaNomeLavoro)
+        return Errore("Il nome del lavoro deve essere lungo massimo 40 caratteri");
     return {};
 }
 
@@ -61,14 +75,14 @@ void CaricaLavoroCorrente()
 {
     const FileIni ini = IniProgramma();
     const QString lavoro = NormalizzaNomeLavoro(ini.LeggiTesto("General", "Lavoro"));
-    Lavoro = {.LavoroCorrente = NomeFileSicuro(lavoro) ? lavoro : NessunLavoro,
+    Lavoro = {.LavoroCorrente = NomeLavoroEsistenteValido(lavoro) ? lavoro : NessunLavoro,
               .TipoImportLavoro = ini.LeggiTesto("General", "TipoImport", "?")};
 }
 
 Esito ImpostaLavoroCorrente(const QString& lavoro)
 {
     const QString nome = NormalizzaNomeLavoro(lavoro);
-    if (!NomeFileSicuro(nome) && nome != NessunLavoro)
+    if (!NomeLavoroEsistenteValido(nome) && nome != NessunLavoro)
         return Errore("Nome di file non valido");
     if (std::exchange(Lavoro.LavoroCorrente, nome) != nome)
         Lavoro.DisegnoLavoro.clear();
@@ -83,7 +97,8 @@ Esito ImpostaLavoroCorrente(const QString& lavoro)
 
 QString DidascaliaLavoro()
 {
-    return TraduciFormato("Lavoro: %s", Lavoro.Impostato() ? Lavoro.LavoroCorrente : TraduciStringa("Non trovato"));
+    return TraduciFormato("Lavoro: %s",
+                          Lavoro.Impostato() ? TestoVisibile(Lavoro.LavoroCorrente) : TraduciStringa("Non trovato"));
 }
 
 QString EstensioneDi(FileDi tipo)
@@ -118,13 +133,17 @@ QString NormalizzaNomeLavoro(const QString& nome)
 
 Esito VerificaNomeLavoro(const QString& lavoro)
 {
-    if (const Esito caratteri = VerificaCaratteri(lavoro); !caratteri)
-        return caratteri;
-    if (!NomeFileSicuro(TagliaSpazi(lavoro)))
-        return Errore("Nome di file non valido");
-    if (lavoro.size() > LunghezzaNomeLavoro)
-        return Errore("Il nome del lavoro deve essere lungo massimo 40 caratteri");
-    return {};
+    return VerificaNome(lavoro, false);
+}
+
+Esito VerificaNomeLavoroEsistente(const QString& lavoro)
+{
+    return VerificaNome(lavoro, true);
+}
+
+bool NomeLavoroEsistenteValido(const QString& lavoro)
+{
+    return bool(VerificaNomeLavoroEsistente(lavoro));
 }
 
 Risultato<QString> VerificaNuovoLavoro(const QString& file)

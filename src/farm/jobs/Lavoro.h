@@ -63,8 +63,12 @@ Esito ControllaFileDelLavoro(const QString& base);
 
 /// Trimmed and in upper case, as job names are stored and compared.
 QString NormalizzaNomeLavoro(const QString& nome);
-/// The rules on characters and length, for a bare name wherever it comes from.
+/// The rules on characters and length, for a bare name wherever it comes from: those of a new job or a rename.
 Esito VerificaNomeLavoro(const QString& lavoro);
+/// The rules for the name of a job that is stored already: a character that does not show, which earlier versions
+/// let in, is no reason to leave the user's own job unreachable. Such a name still never leaves the jobs folder.
+Esito VerificaNomeLavoroEsistente(const QString& lavoro);
+bool NomeLavoroEsistenteValido(const QString& lavoro);
 /// The name of the new job whose points table would be `file` ("prova", "prova.krw" or a path in the jobs folder), or
 /// the first rule that it breaks.
 Risultato<QString> VerificaNuovoLavoro(const QString& file);

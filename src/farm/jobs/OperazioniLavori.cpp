@@ -162,7 +162,7 @@ Esito EliminaLavoro(const QString& lavoro)
     return TuttoONiente({FileArchivioLavori()}, [&] {
         const Esito tolta = ArchivioLavori().EliminaSe(suaScheda);
         // A record whose name is no file name has no files in the jobs folder.
-        return tolta && NomeFileSicuro(lavoro) ? EliminaFileLavoro(lavoro) : tolta;
+        return tolta && NomeLavoroEsistenteValido(lavoro) ? EliminaFileLavoro(lavoro) : tolta;
     });
 }
 
@@ -177,7 +177,7 @@ Esito SalvaLavoroInCartella(const QString& lavoro, const QString& cartella)
     for (const QString& base : {origine, copia})
         if (const Esito normali = ControllaFileDelLavoro(base); !normali)
             return normali;
-    Esito esito = VerificaNomeLavoro(lavoro);
+    Esito esito = VerificaNomeLavoroEsistente(lavoro);
     if (esito)
         esito = TuttoONiente({file}, [&] {
             const Esito creata = CreaTabellaDaStruttura(Struttura::Generale, file);
@@ -205,7 +205,8 @@ Risultato<QString> NomeLavoroDaCaricare(const QString& file)
     const QString lavoro = NormalizzaNomeLavoro(nome.section('.', 0, -2));
     if (lavoro.isEmpty())
         return Errore("Nome di file non valido");
-    if (const Esito valido = VerificaNomeLavoro(lavoro); !valido)
+    // A job saved by an earlier version comes back whatever its name; whether that name may stay is asked apart.
+    if (const Esito valido = VerificaNomeLavoroEsistente(lavoro); !valido)
         return Errore(valido.Motivo());
     return lavoro;
 }

@@ -29,13 +29,19 @@ std::optional<QString> ChiediFileLavoro(const QString& titolo)
                        .ConfermaSovrascrittura = false});
 }
 
-/// The job's own name if it is free, else the one that the user gives it.
+/// The job's own name if it is free and a new job may take it, else the one that the user gives it.
 std::optional<QString> NomeLibero(const QString& lavoro)
 {
-    if (!LeggiSchedaLavoro(lavoro))
+    QString domanda;
+    if (HaCaratteriNascosti(lavoro))
+        domanda = TraduciFormato("Il nome del lavoro %s contiene caratteri che non si vedono, che un nuovo lavoro non "
+                                 "puo' avere.\nCaricarlo con un nome diverso?",
+                                 TestoVisibile(lavoro));
+    else if (LeggiSchedaLavoro(lavoro))
+        domanda = TraduciFormato("Il lavoro %s esiste gia'! \nCaricarlo con un nome diverso?", lavoro);
+    else
         return lavoro;
-    if (!Conferma(TraduciFormato("Il lavoro %s esiste gia'! \nCaricarlo con un nome diverso?", lavoro),
-                  TraduciStringa("Attenzione")))
+    if (!Conferma(domanda, TraduciStringa("Attenzione")))
         return {};
     const std::optional<QString> file = ChiediFileLavoro(TraduciDizionario("Cambia nome lavoro"));
     if (!file)

@@ -90,12 +90,30 @@ void ApriLavoro(const QString& lavoro)
         ApriDisegnoLavoro();
 }
 
+/// A jobs folder without its archive gets an empty one, unless it holds files that may be the user's own: a folder
+/// chosen for the jobs by hand, or by the installer of an earlier version, is written into only if the user agrees.
+void CreaArchivioMancante()
+{
+    const QString archivio = FileArchivioLavori();
+    if (EsisteFile(archivio))
+        return;
+    const QDir cartella(RisolviPercorso(Programma.CartellaLavori));
+    if (!cartella.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const QString domanda = TraduciFormato("La cartella dei lavori\n%s\nnon contiene l'archivio dei lavori e "
+                                               "contiene altri file, forse dell'utente.\n\nLasciarla com'e'? Con "
+                                               "\"No\" vi sara' creato un archivio dei lavori vuoto.",
+                                               Programma.CartellaLavori);
+        if (MostraMessaggioDomanda(domanda) != Risposta::No)
+            return;
+    } else {
+        MostraMessaggio(TraduciFormato("File %s non trovato !", archivio));
+    }
+    RiuscitoOAvvisa(CreaTabellaDaStruttura(Struttura::Generale, archivio));
+}
+
 void ControllaLavoroCorrente()
 {
-    if (const QString archivio = FileArchivioLavori(); !EsisteFile(archivio)) {
-        MostraMessaggio(TraduciFormato("File %s non trovato !", archivio));
-        RiuscitoOAvvisa(CreaTabellaDaStruttura(Struttura::Generale, archivio));
-    }
+    CreaArchivioMancante();
     const QString corrente = Lavoro.LavoroCorrente;
     const QString titolo = TraduciFormato("Errore %s", Programma.TitoloProgramma);
     if (!EsisteFile(FileLavoro(FileDi::Punti)))

@@ -68,7 +68,8 @@ QStringList VerificaLavoro(const QString& lavoro)
                 voci << TraduciStringa("Attenzione! Quote non trovate");
             voci << TraduciFormato("Attenzione! File %s%s non trovato", base, EstensioneDi(tipo));
         }
-        const Esito esito = NomeFileSicuro(lavoro) ? AggiornaTabella(file, sezione) : Errore("Nome di file non valido");
+        const Esito esito =
+            NomeLavoroEsistenteValido(lavoro) ? AggiornaTabella(file, sezione) : Errore("Nome di file non valido");
         if (!esito)
             voci << TraduciFormato("File %s%s non aggiornato", base, EstensioneDi(tipo)) << esito.Motivo().simplified();
         return static_cast<bool>(esito);

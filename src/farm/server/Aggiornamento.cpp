@@ -159,8 +159,9 @@ Esito Estrai(const RichiestaAggiornamento& richiesta, const QString& archivio, c
         return Errore(voci.Motivo());
     for (const VoceArchivio& voce : *voci) {
         const QString percorso = QString(voce.Percorso).replace(u'\\', u'/');
-        if (percorso.startsWith(u'/') || percorso.split(u'/').contains(u".."))
-            return Errore(TraduciFormato("L'archivio %s contiene il percorso non consentito %s", archivio, percorso));
+        if (percorso.startsWith(u'/') || percorso.split(u'/').contains(u"..") || !voce.NomeSicuro)
+            return Errore(TraduciFormato("L'archivio %s contiene il percorso non consentito %s", archivio,
+                                         TestoVisibile(percorso)));
         if (const Esito scritto = ScriviFile(CartellaEstratti(richiesta) + voce.Nome, voce.Contenuto); !scritto)
             return scritto;
     }

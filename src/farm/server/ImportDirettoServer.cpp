@@ -81,6 +81,12 @@ Risultato<QStringList> ScaricaRighe(TConnServer& server, const QString& cartella
     return RigheDecodificate(*dati);
 }
 
+void AnnotaTralasciato(StatoImportServer& stato, const QString& motivo)
+{
+    if (!stato.Detti.contains(motivo) && !stato.Tralasciati.contains(motivo))
+        stato.Tralasciati << motivo;
+}
+
 void SenzaCliente(StatoImportServer& stato)
 {
     stato.CartellaCliente = stato.CartellaMacchina = CartellaGuidaServer();
@@ -91,6 +97,12 @@ void SenzaCliente(StatoImportServer& stato)
 }
 
 } // namespace
+
+QStringList StatoImportServer::PrendiTralasciati()
+{
+    Detti << Tralasciati;
+    return std::exchange(Tralasciati, {});
+}
 
 bool LeggiElencoClienti(const FileIni& elenco, StatoImportServer& stato)
 {
@@ -147,10 +159,14 @@ bool ElencaMacchineServer(TConnServer& server, StatoImportServer& stato)
     stato.MacchinaCorrente.clear();
     if (!stato.ClienteTrovato)
         return false;
-    if (const Risultato<QStringList> nomi = server.ElencaCartella(stato.CartellaCliente))
-        for (const QString& nome : *nomi)
+    if (const Risultato<ElencoRemoto> nomi = server.ElencaCartellaIntera(stato.CartellaCliente)) {
+        for (const QString& nome : nomi->Nomi)
             if (!nome.contains(u'.') && NomeServerSicuro(nome))
                 stato.MacchineServer << nome;
+        for (const QString& nome : nomi->Rifiutati)
+            if (!nome.contains(u'.'))
+                AnnotaTralasciato(stato, MotivoCartellaTralasciata(stato.CartellaCliente, nome));
+    }
     if (stato.MacchineServer.isEmpty())
         return false;
     stato.MacchinaCorrente = stato.MacchineServer.front();
@@ -158,13 +174,24 @@ bool ElencaMacchineServer(TConnServer& server, StatoImportServer& stato)
     return true;
 }
 
-QStringList ElencaFileLavorazione(TConnServer& server, const QString& cartella)
+QStringList ElencaFileLavorazione(TConnServer& server, const QString& cartella, StatoImportServer& stato)
 {
-    Risultato<QStringList> nomi = server.ElencaCartella(cartella);
+    Risultato<ElencoRemoto> nomi = server.ElencaCartellaIntera(cartella);
     if (!nomi)
         return {};
-    nomi->removeIf([](const QString& nome) { return !NomeFileLavorazioneValido(nome) || !NomeServerSicuro(nome); });
-    return *nomi;
+    // Only what would be a work file is worth a word: the folder may hold other files of the machine's.
+    for (const QString& nome : nomi->Rifiutati)
+        if (NomeFileLavorazioneValido(nome))
+            AnnotaTralasciato(stato, MotivoFileTralasciato(cartella, nome));
+    nomi->Nomi.removeIf([&](const QString& nome) {
+        if (!NomeFileLavorazioneValido(nome))
+            return true;
+        if (NomeServerSicuro(nome))
+            return false;
+        AnnotaTralasciato(stato, MotivoFileTralasciato(cartella, nome));
+        return true;
+    });
+    return nomi->Nomi;
 }
 
 void MostraFileLavorazione(TConnServer& server, StatoImportServer& stato, const QString& macchina)
@@ -175,7 +202,7 @@ void MostraFileLavorazione(TConnServer& server, StatoImportServer& stato, const 
         return;
     stato.MacchinaCorrente = macchina;
     stato.CartellaMacchina = stato.CartellaCliente + macchina + u'/';
-    stato.FileMacchina = ElencaFileLavorazione(server, stato.CartellaMacchina);
+    stato.FileMacchina = ElencaFileLavorazione(server, stato.CartellaMacchina, stato);
 }
 
 void SpuntaFileLavorazione(StatoImportServer& stato, const QString& nome, bool spuntato)
@@ -193,13 +220,19 @@ void SpuntaFileLavorazione(StatoImportServer& stato, const QString& nome, bool s
                 stato.FileSelezionati << file;
 }
 
-Esito CaricaMappeSuServer(TConnServer& server, const StatoImportServer& stato, const QStringList& file)
+Esito CaricaMappeSuServer(TConnServer& server, StatoImportServer& stato, const QStringList& file)
 {
     for (const QString& percorso : file) {
         const QString nome = NomeDelFile(percorso);
-        const QString cartella = CartellaMacchinaServer(stato.CartellaCliente, CodiceMacchinaLavorazione(nome));
-        if (!NomeFileLavorazioneValido(nome) || cartella.isEmpty())
+        if (!NomeFileLavorazioneValido(nome))
             continue;
+        const QString codice = CodiceMacchinaLavorazione(nome);
+        const QString cartella = CartellaMacchinaServer(stato.CartellaCliente, codice);
+        if (cartella.isEmpty()) {
+            AnnotaTralasciato(stato, TraduciFormato("Il file %s non è stato inviato:", TestoVisibile(nome)) + u' ' +
+                                         MotivoCodiceNonValido(codice));
+            continue;
+        }
         if (const Esito inviato = InviaFileSulServer(server, percorso, cartella, nome); !inviato)
             return inviato;
     }
@@ -306,7 +339,7 @@ Risultato<QStringList> LavorazioniDiOggi(const ProfiloServer& profilo, StatoImpo
     try {
         for (const QString& macchina : stato.MacchineServer) {
             const QString cartella = stato.CartellaCliente + macchina + u'/';
-            const QStringList file = ElencaFileLavorazione(server, cartella);
+            const QStringList file = ElencaFileLavorazione(server, cartella, stato);
             if (std::ranges::none_of(file, oggiTraccia))
                 continue;
             diOggi = true;

@@ -36,6 +36,13 @@ struct StatoImportServer {
     QString MacchinaCorrente;
     QStringList FileMacchina;    ///< The work files of the current machine.
     QStringList FileSelezionati; ///< Ticked, of one machine: tracks first.
+    /// Machine folders and work files of the server left out for their names, each a message for the user, not told
+    /// yet; `Detti` keeps those told, so that each is told once.
+    QStringList Tralasciati;
+    QStringList Detti;
+
+    /// The messages not told yet, which count as told from now on.
+    QStringList PrendiTralasciati();
 };
 
 /// The customer of this computer in the server's list, DraveltList.INI: its folder and its machines. False, with no
@@ -47,18 +54,20 @@ bool LeggiElencoClienti(const FileIni& elenco, StatoImportServer& stato);
 /// had, no section or more than one names the computer, or the customer's code is not a safe folder name.
 bool ApriCartellaCliente(TConnServer& server, StatoImportServer& stato);
 
-/// The customer's machine folders; the first becomes the current machine. False when there is none.
+/// The customer's machine folders; the first becomes the current machine. False when there is none. One whose name
+/// is refused is left out and noted.
 bool ElencaMacchineServer(TConnServer& server, StatoImportServer& stato);
-/// The work files of a remote folder.
-QStringList ElencaFileLavorazione(TConnServer& server, const QString& cartella);
+/// The work files of a remote folder. One whose name is refused is left out and noted in `stato`.
+QStringList ElencaFileLavorazione(TConnServer& server, const QString& cartella, StatoImportServer& stato);
 /// Makes `macchina` current and lists its files, none ticked.
 void MostraFileLavorazione(TConnServer& server, StatoImportServer& stato, const QString& macchina);
 
 /// Ticks or unticks a file. Only files of the machine of the first ticked one stay ticked.
 void SpuntaFileLavorazione(StatoImportServer& stato, const QString& nome, bool spuntato);
 
-/// Uploads the work files among `file` (local paths) into their machines' folders, up to the first failure.
-Esito CaricaMappeSuServer(TConnServer& server, const StatoImportServer& stato, const QStringList& file);
+/// Uploads the work files among `file` (local paths) into their machines' folders, up to the first failure. One whose
+/// machine code cannot name a folder is left out and noted in `stato`.
+Esito CaricaMappeSuServer(TConnServer& server, StatoImportServer& stato, const QStringList& file);
 /// Deletes the ticked files, and the machine's folder when it is left empty. False when any delete failed.
 bool EliminaFileSelezionati(TConnServer& server, StatoImportServer& stato);
 /// Downloads the ticked files into the temporary folder and combines them. Throws `Errore` for a bad file.

@@ -3,6 +3,7 @@
 #include "farm/jobs/ElencoLavori.h"
 #include "farm/jobs/OperazioniLavori.h"
 #include "farm/jobs/ProgrammiEsterni.h"
+#include "farm/jobs/RichiesteLavori.h"
 #include "farm/jobs/SceltaLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabulazioni.h"
@@ -145,6 +146,70 @@ TEST_F(GestioneLavori, TheFirstJobStandsInForAMissingOne)
     ControllaLavoroCorrente();
     EXPECT_EQ(utente.Finestre.size(), 2);
     EXPECT_EQ(Lavoro.LavoroCorrente, LavoroEsempio);
+}
+
+TEST_F(GestioneLavori, AJobsFolderOfTheUsersOwnFilesGetsAnArchiveOnlyIfTheUserAgrees)
+{
+    // A folder named by the settings that holds the user's documents and no archive: Enter leaves it alone.
+    cartella.Scrivi("Documenti/lettera.odt", "cara");
+    Programma.CartellaLavori = cartella.Percorso("Documenti/");
+    utente.Risposte = {Risposta::Si};
+    ControllaLavoroCorrente();
+    EXPECT_TRUE(utente.Finestre.front().startsWith("La cartella dei lavori\n" + Programma.CartellaLavori + '\n'));
+    EXPECT_THAT(QDir(Programma.CartellaLavori).entryList(QDir::Files), ElementsAre("lettera.odt"));
+
+    utente.Finestre.clear();
+    utente.Risposte = {Risposta::No};
+    ControllaLavoroCorrente();
+    EXPECT_TRUE(EsisteFile(FileArchivioLavori()));
+
+    // An empty folder gets one after the word that it was missing, as before.
+    Programma.CartellaLavori = cartella.Percorso("Vuota/");
+    ASSERT_TRUE(QDir().mkpath(Programma.CartellaLavori));
+    utente.Finestre.clear();
+    ControllaLavoroCorrente();
+    EXPECT_EQ(utente.Finestre.front(), "File " + FileArchivioLavori() + " non trovato !");
+    EXPECT_TRUE(EsisteFile(FileArchivioLavori()));
+}
+
+TEST_F(GestioneLavori, AStoredJobWhoseNameHoldsASoftHyphenStaysWithinReach)
+{
+    // Made by a version that let the character in: the name check of new names refuses it now.
+    const QString lavoro = QString::fromUtf16(u"VIGNA\u00ADNORD");
+    ASSERT_TRUE(CopiaFileLavoro(Programma.CartellaLavori + LavoroEsempio, Programma.CartellaLavori + lavoro,
+                                {FileDi::Punti, FileDi::Contorni, FileDi::Info}));
+    ASSERT_TRUE(ArchivioLavori().Aggiungi({.Nome = lavoro}));
+    EXPECT_FALSE(VerificaNomeLavoro(lavoro));
+    EXPECT_FALSE(CreaNuovoLavoro(Programma.CartellaLavori + "ALTRO\u00AD.krw"));
+    EXPECT_FALSE(DuplicaLavoro(LavoroEsempio, Programma.CartellaLavori + lavoro + "2.krw"));
+
+    // Listed, made current (and so again at the next start), verified, copied and saved elsewhere.
+    EXPECT_TRUE(Lavori().contains(lavoro));
+    ASSERT_TRUE(ImpostaLavoroCorrente(lavoro));
+    CaricaLavoroCorrente();
+    EXPECT_EQ(Lavoro.LavoroCorrente, lavoro);
+    EXPECT_EQ(DidascaliaLavoro(), "Lavoro: VIGNAU+00ADNORD");
+    EXPECT_TRUE(VerificaLavoro(lavoro).join('\n').contains("e' stato aggiornato!"));
+    ASSERT_TRUE(DuplicaLavoro(lavoro, Programma.CartellaLavori + "COPIA.krw"));
+    EXPECT_EQ(PuntiDelLavoro("COPIA").Conta(), PuntiDelLavoro(lavoro).Conta());
+    const QString altrove = cartella.Percorso("Chiavetta/");
+    ASSERT_TRUE(QDir().mkpath(altrove));
+    ASSERT_TRUE(SalvaLavoroInCartella(lavoro, altrove));
+
+    // Deleted with its files.
+    ASSERT_TRUE(ImpostaLavoroCorrente(LavoroEsempio));
+    ASSERT_TRUE(EliminaLavoro(lavoro));
+    EXPECT_FALSE(Lavori().contains(lavoro));
+    EXPECT_FALSE(HaFile(lavoro));
+
+    // Its saved copy comes back, under a name that a new job may have.
+    EXPECT_EQ(*NomeLavoroDaCaricare(altrove + lavoro + ".krw"), lavoro);
+    utente.Valori = {altrove + lavoro + ".krw", Programma.CartellaLavori + "RECUPERO.krw"};
+    utente.Risposte = {Risposta::Si};
+    EXPECT_TRUE(ChiediCaricaLavoro());
+    EXPECT_TRUE(utente.Finestre.back().startsWith("Il nome del lavoro VIGNAU+00ADNORD contiene caratteri"));
+    EXPECT_EQ(PuntiDelLavoro("RECUPERO").Conta(), PuntiDelLavoro(LavoroEsempio).Conta());
+    EXPECT_FALSE(Lavori().contains(lavoro));
 }
 
 TEST_F(GestioneLavori, DatesSortByTheCalendarAndEachSortTurnsRound)

@@ -45,19 +45,21 @@ TEST(Kml, ReadsThePositionsOfTracksAsLines)
 
 TEST_F(ScambioPunti, KmlTracksAndKmzFilesComeInWhole)
 {
-    // A walk across the 180th meridian, south of the equator, packed with a picture as globe viewers pack it.
+    // A walk across the 180th meridian, south of the equator, packed with a picture as globe viewers pack it, and a
+    // layer whose name holds a soft hyphen.
     EseguiPython(R"(import sys, zipfile
 passi = ''.join(f'<when>t{i}</when>' for i in range(18)) + ''.join(
     f'<gx:coord>{179.9991 + i * 0.0001 if i < 9 else -180 + (i - 9) * 0.0001} -17.8 {i}</gx:coord>' for i in range(18))
 kml = f'<kml><Document><Placemark><gx:Track>{passi}</gx:Track></Placemark></Document></kml>'
 with zipfile.ZipFile(sys.argv[1] + '/giro.kmz', 'w') as kmz:
     kmz.writestr('files/foto.png', b'png'); kmz.writestr('doc.kml', kml)
+    kmz.writestr('layers/Livello\u00ad1.kml', '<kml><Placemark><coordinates>-179.9,-17.8</coordinates></Placemark></kml>')
 with zipfile.ZipFile(sys.argv[1] + '/vuoto.kmz', 'w') as kmz: kmz.writestr('foto.png', b'png'))",
                  {cartella.Percorso()});
     ImportaFileKML(cartella.Percorso("giro.kmz"));
     const auto punti = PuntiDelLavoro().LeggiOAvvisa();
-    ASSERT_EQ(punti.size(), 18);
-    for (std::size_t i = 1; i < punti.size(); ++i)
+    ASSERT_EQ(punti.size(), 19);
+    for (std::size_t i = 1; i < 18; ++i)
         EXPECT_NEAR(CalcolaDistanza(punti[i - 1].XY(), punti[i].XY()), 10.6, 0.1) << i;
     EXPECT_EQ(punti[17].Posizione.Z, 17);
     EXPECT_EQ(std::ranges::size(Database.ListaEntita), 17);
@@ -69,7 +71,7 @@ with zipfile.ZipFile(sys.argv[1] + '/vuoto.kmz', 'w') as kmz: kmz.writestr('foto
     ImportaFileKML(cartella.Scrivi("rotto.kmz", "PK\x03\x04 cut short"));
     ASSERT_EQ(utente.Finestre.size(), 2);
     EXPECT_THAT(utente.Finestre[1].toStdString(), testing::StartsWith("Il file KMZ "));
-    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().size(), 18);
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().size(), 19);
 }
 
 TEST_F(ScambioPunti, KmlAcrossAZoneBorderStaysInOneZone)

@@ -22,7 +22,8 @@ namespace {
 /// Arguments: the folder, then instructions: "cambia:PATH" changes a byte of a file after signing, "allunga:PATH"
 /// adds bytes to it, "aggiungi:PATH" puts an unlisted file, "firma:PATH" a listed one (for the server's misbehaving
 /// names), "dimensioni" lists each file's size, "altrachiave" signs with another key, "esce:PATH" stores an archive
-/// member under "../", "fuori" signs a file beside the folder as "../Fuori.txt".
+/// member under "../", "nascosto:PATH" adds a member whose name holds a right-to-left override, "fuori" signs a
+/// file beside the folder as "../Fuori.txt".
 constexpr const char* Pubblica = R"(
 import base64, hashlib, os, sys, zipfile
 from nacl.signing import SigningKey
@@ -34,6 +35,8 @@ def put(name, data):
 def pack(archive, member, data):
     with zipfile.ZipFile(os.path.join(folder, archive), "w") as z:
         z.writestr(("../" if "esce:" + archive in orders else "") + member, data)
+        if "nascosto:" + archive in orders:
+            z.writestr("Leggi\u202emi.txt", b"x")
 pack("LastKorvinePC_400_78.zip", "LastKorvinePC_400_78.exe", b"#!/bin/sh\necho nuova\n")
 pack("AggiornaKorvinePC.zip", "AggiornaKorvinePC.exe", b'#!/bin/sh\ntouch "$(dirname "$0")/avviato"\n')
 put("Doc/manuale.pdf", b"%PDF-1.4 manuale" * 100)
@@ -165,8 +168,8 @@ TEST_F(Aggiornamenti, AnyByteThatIsNotSignedLeavesTheProgramFolderUntouched)
          {QStringList{"cambia:LastKorvinePC_400_78.zip"}, QStringList{"cambia:AggiornaKorvinePC.zip"},
           QStringList{"cambia:Doc/manuale.pdf"}, QStringList{"cambia:AggiornaKorvinePC.lst"},
           QStringList{"aggiungi:Doc/altro.pdf"}, QStringList{"altrachiave"}, QStringList{"tronco"},
-          QStringList{"esce:AggiornaKorvinePC.zip"}, QStringList{"fuori"},
-          QStringList{"dimensioni", "allunga:Doc/manuale.pdf"}}) {
+          QStringList{"esce:AggiornaKorvinePC.zip"}, QStringList{"nascosto:LastKorvinePC_400_78.zip"},
+          QStringList{"fuori"}, QStringList{"dimensioni", "allunga:Doc/manuale.pdf"}}) {
         QDir(CartellaServer()).removeRecursively();
         Pubblica(ordini);
         EXPECT_FALSE(ScaricaInstallaAggiornamento(Richiesta(), [](const auto& scarica) { scarica({}); }))

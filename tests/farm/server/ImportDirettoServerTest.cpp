@@ -193,10 +193,15 @@ TEST_F(ImportDirettoServer, OnlyOneMachinesFilesCanBeTickedAndAnEmptyFolderGoes)
     EXPECT_EQ(Stato.MacchineServer, QStringList{"M2"});
     EXPECT_EQ(Stato.FileMacchina, QStringList{"M2_x_A_20240501.DXF"});
 
-    // An upload makes the machine's folder; a name that would leave it is passed over.
+    // An upload makes the machine's folder; what is no work file is passed over, and a machine code that cannot
+    // name a folder is said.
     const QString mappa = File.Scrivi("M3_x_A_20240601.DXF", "0\nEOF\n");
-    ASSERT_TRUE(CaricaMappeSuServer(server, Stato, {mappa, File.Scrivi("nota.txt", "x")}));
+    const QString nascosto = File.Scrivi(QString::fromUtf16(u"M\u00AD4_x_A_20240601.DXF"), "0\nEOF\n");
+    ASSERT_TRUE(CaricaMappeSuServer(server, Stato, {mappa, File.Scrivi("nota.txt", "x"), nascosto}));
     EXPECT_EQ(Remoto("C7/M3/M3_x_A_20240601.DXF"), "0\nEOF\n");
+    EXPECT_EQ(Stato.PrendiTralasciati(),
+              QStringList{"Il file MU+00AD4_x_A_20240601.DXF non è stato inviato: Il codice \"MU+00AD4\" non è "
+                          "valido: non può contenere \"/\", \"\\\", \"..\" né caratteri di controllo"});
 }
 
 TEST_F(ImportDirettoServer, TodaysWorkFailsWhenAnyDownloadFails)
@@ -215,6 +220,39 @@ TEST_F(ImportDirettoServer, TodaysWorkFailsWhenAnyDownloadFails)
     Metti(Format("C7/M2/M2_x_B_%sTRONCO.TRK", oggi), Traccia(1, 0));
     Metti(Format("C7/M3/M3_x_B_%s.TRK", oggi), Traccia(1, 0));
     EXPECT_FALSE(LavorazioniDiOggi(Server.Profilo(), Stato, oggi));
+}
+
+TEST_F(ImportDirettoServer, AMachineOrWorkFileLeftOutForItsNameIsToldOnce)
+{
+    const QString oggi = QDate::currentDate().toString("yyyyMMdd");
+    Metti("C7/M1/M1_x_B_20240501.TRK", Traccia(1, 0));
+    Metti(QString::fromUtf16(u"C7/M1/M1_x_B_2024\u202E0502.TRK"), Traccia(1, 0));
+    Metti(Format("C7/M1/M1_x_B_%s\\.TRK", oggi), Traccia(1, 0));
+    Metti(QString::fromUtf16(u"C7/M1/nota\u00AD.txt"), "not a work file");
+    Metti(QString::fromUtf16(u"C7/M\u00AD2/M2_x_B_20240501.TRK"), Traccia(1, 0));
+    ASSERT_TRUE(Apri());
+    TConnServer server(Server.Profilo());
+    ASSERT_TRUE(ElencaMacchineServer(server, Stato));
+    MostraFileLavorazione(server, Stato, "M1");
+    EXPECT_EQ(Stato.MacchineServer, QStringList{"M1"});
+    EXPECT_EQ(Stato.FileMacchina, QStringList{"M1_x_B_20240501.TRK"});
+    const QString cliente = CartellaGuidaServer() + "C7/";
+    const QString tracce = "\" della cartella " + cliente + "M1/ del server è stato tralasciato";
+    const QStringList detti = Stato.PrendiTralasciati();
+    EXPECT_EQ(detti.size(), 3) << detti.join('\n').toStdString();
+    EXPECT_TRUE(detti.contains("La cartella \"MU+00AD2\" della cartella " + cliente +
+                               " del server è stata tralasciata: il suo nome non può contenere \"/\", \"\\\", "
+                               "\"..\" né caratteri di controllo"));
+    for (const QString& nome : {QString("M1_x_B_2024U+202E0502.TRK"), "M1_x_B_" + oggi + "\\.TRK"})
+        EXPECT_TRUE(detti.join('\n').contains("Il file \"" + nome + tracce)) << nome.toStdString();
+
+    // Each is told once in a dialog, however often the folder is listed; today's work says the same.
+    MostraFileLavorazione(server, Stato, "M1");
+    EXPECT_TRUE(LavorazioniDiOggi(Server.Profilo(), Stato, "20240501"));
+    EXPECT_THAT(Stato.PrendiTralasciati(), testing::IsEmpty());
+    Stato.Detti.clear();
+    EXPECT_FALSE(LavorazioniDiOggi(Server.Profilo(), Stato, oggi));
+    EXPECT_TRUE(Stato.PrendiTralasciati().join('\n').contains("Il file \"M1_x_B_" + oggi + "\\.TRK"));
 }
 
 TEST_F(ImportDirettoServer, TheMinutesStayWithinTheirRange)

@@ -81,17 +81,20 @@ public:
         for (const QString& cartella : cartelle->Cartelle) {
             // A folder that is slow to list is named while it is waited for, not the last file of the one before.
             Attesa->ImpostaTesto(cartella);
-            const Risultato<QStringList> nomi = Server.ElencaCartella(cartella);
+            const Risultato<ElencoRemoto> nomi = Server.ElencaCartellaIntera(cartella);
             if (Attesa->Fermata())
                 break;
             if (!nomi) {
                 m_errori << cartella + u'\n' + nomi.Motivo();
                 continue;
             }
-            for (const QString& nome : *nomi)
+            for (const QString& nome : nomi->Rifiutati)
+                if (!HaEstensione(nome, ".DXF"))
+                    m_errori << MotivoFileTralasciato(cartella, nome);
+            for (const QString& nome : nomi->Nomi)
                 if (!HaEstensione(nome, ".DXF") && !Attesa->Fermata()) {
                     Attesa->ImpostaTesto(cartella + nome);
-                    visita(cartella, nome, *nomi);
+                    visita(cartella, nome, nomi->Nomi);
                 }
         }
         return !cartelle->Cartelle.isEmpty() || !cartelle->Rifiutati.isEmpty();

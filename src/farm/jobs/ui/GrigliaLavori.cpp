@@ -1,6 +1,7 @@
 #include "farm/jobs/ui/GrigliaLavori.h"
 
 #include "farm/jobs/AttributiLavoro.h"
+#include "platform/Percorsi.h"
 
 #include <QHeaderView>
 
@@ -44,8 +45,9 @@ public:
     QVariant data(const QModelIndex& cella, int ruolo) const override
     {
         const QStringList& riga = m_righe[cella.row()];
+        // A name that holds a character that does not show, as one of an earlier version may, shows its code.
         if (ruolo == Qt::DisplayRole)
-            return riga[cella.column()];
+            return cella.column() == ColonnaNome ? TestoVisibile(riga[ColonnaNome]) : riga[cella.column()];
         if (ruolo == Qt::TextAlignmentRole)
             return Allineamento(cella.column());
         if (ruolo == Qt::BackgroundRole && cella.column() != ColonnaMarcatore)
@@ -111,7 +113,8 @@ void GrigliaLavori::Ordina(int colonna)
 
 QString GrigliaLavori::LavoroScelto() const
 {
-    return selectionModel()->selectedRows(ColonnaNome).value(0).data().toString();
+    const QModelIndexList scelte = selectionModel()->selectedRows(ColonnaNome);
+    return scelte.isEmpty() ? QString() : m_modello->Righe()[scelte.front().row()][ColonnaNome];
 }
 
 QStringList GrigliaLavori::Lavori() const

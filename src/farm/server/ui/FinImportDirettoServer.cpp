@@ -372,7 +372,15 @@ private:
         AggiornaElenchi();
         if (!fermata.isEmpty())
             MostraErrore(fermata);
+        DiTralasciati();
         return fermata.isEmpty();
+    }
+
+    /// Names what the server's lists held and the dialog could not show, once each.
+    void DiTralasciati()
+    {
+        if (const QStringList tralasciati = m_stato.PrendiTralasciati(); !tralasciati.isEmpty())
+            MostraErrore(tralasciati.join("\n\n"));
     }
 
     // Actions.
@@ -460,7 +468,10 @@ private:
                 if (nome != u".")
                     new QListWidgetItem(Icona("Cartella"), nome, m_dlbDxf);
             } else {
-                new QListWidgetItem(Icona(NomeFileLavorazioneValido(nome) ? "Conferma" : "Avviso"), nome, m_flbDxf);
+                // Only a map whose machine code can name a folder of the server goes up.
+                const bool valido =
+                    NomeFileLavorazioneValido(nome) && NomeServerSicuro(CodiceMacchinaLavorazione(nome));
+                new QListWidgetItem(Icona(valido ? "Conferma" : "Avviso"), TestoVisibile(nome), m_flbDxf);
             }
         }
     }
@@ -557,6 +568,7 @@ private:
         const QString oggi = QDate::currentDate().toString("yyyyMMdd");
         const Clessidra clessidra;
         const Risultato<QStringList> elenco = LavorazioniDiOggi(ServerSoftware(), m_stato, oggi);
+        DiTralasciati();
         bool disegnato = false;
         if (elenco) {
             try {

@@ -407,6 +407,14 @@ TEST_F(LavoriDalServer, ReportsACutTransferAndABadFileAndGoesOn)
     EXPECT_EQ(PuntiDelLavoro("PROVA").Conta() + PuntiDelLavoro("TRONCO").Conta(), 0);
     EXPECT_EQ(Lavori(), QStringList({"PROVA", "TRONCO", "Z"}));
     EXPECT_TRUE(utente.Finestre.value(0).contains("PROVA.DVW") && utente.Finestre.value(0).contains("TRONCO.DVW"));
+
+    // A job whose name cannot become a file here is named with the others, not passed over without a word.
+    utente.Finestre.clear();
+    Metti(QString::fromUtf16(u"M1/VIGNA\u202E3.DVW"), Buono);
+    ImportaLavoriDaServer();
+    EXPECT_TRUE(utente.Finestre.value(0).contains("Il file \"VIGNAU+202E3.DVW\" della cartella " +
+                                                  CartellaGuidaServer() + "M1/ del server è stato tralasciato"))
+        << utente.Finestre.join(" | ").toStdString();
 }
 
 TEST_F(LavoriDalServer, RefusesACodeOfTheSharedListThatWouldLeaveTheGuidanceFolders)

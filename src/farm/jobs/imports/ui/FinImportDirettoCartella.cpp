@@ -15,7 +15,7 @@
 namespace korvine {
 namespace {
 
-/// Job files are green, and all else red.
+/// Job files are green, and all else red. A name that would not show as it is shows its codes, and no job can take it.
 void ElencoFileCorretti(QListWidget& elenco, const QString& cartella)
 {
     elenco.clear();
@@ -23,10 +23,10 @@ void ElencoFileCorretti(QListWidget& elenco, const QString& cartella)
         return;
     for (const VoceCartella& voce : ElencaFile(BarraFinale(cartella) + "*.*", "T")) {
         const QString nome = NomeDelFile(voce.Percorso);
-        if (!NomeFileSicuro(nome))
+        if (nome == u"." || nome == u"..")
             continue;
-        const bool lavoro = HaEstensione(nome, ".DVW");
-        auto* riga = new QListWidgetItem(Icona(lavoro ? "Conferma" : "Avviso"), nome, &elenco);
+        const bool lavoro = HaEstensione(nome, ".DVW") && NomeFileSicuro(nome);
+        auto* riga = new QListWidgetItem(Icona(lavoro ? "Conferma" : "Avviso"), TestoVisibile(nome), &elenco);
         riga->setForeground(lavoro ? Qt::darkGreen : Qt::red);
     }
 }
