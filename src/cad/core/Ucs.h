@@ -19,8 +19,12 @@ double ConvertiUcsAngoloGon(VersoUcs verso, double angolo);
 double ConvertiUcsLunghezzaX(VersoUcs verso, double lunghezza);
 double ConvertiUcsLunghezzaY(VersoUcs verso, double lunghezza);
 
-/// Whether the second world point lies right of and above the first along the UCS axes, as a grid's corners must.
-bool AngoliInOrdine(Punto2D inferiore, Punto2D superiore);
+/// The direction in radians of the x axis that points are given along: the UCS's while it is on, else the world's.
+double DirezioneAssiInUso();
+
+/// Whether the second world point lies right of and above the first along axes whose x points at `direzione`
+/// (radians), as a grid's corners must.
+bool AngoliInOrdine(Punto2D inferiore, Punto2D superiore, double direzione);
 
 /// The stored direction of the UCS x axis in radians, whether the UCS is on or not.
 double RotazioneUcs();
