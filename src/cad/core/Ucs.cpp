@@ -79,6 +79,15 @@ double ConvertiUcsLunghezzaY(VersoUcs verso, double lunghezza)
     return ConvertiLunghezza(verso, lunghezza, Ucs.Scala.Y);
 }
 
+void ImpostaConvenzioneAngoli(const ConvenzioneAngoli& angoli)
+{
+    if (Impostazioni.Angoli == angoli)
+        return;
+    const double direzione = RotazioneUcs();
+    Impostazioni.Angoli = angoli;
+    Impostazioni.UcsParametri.Rotazione = ConvertiAngolo(ConversioneAngolo::AUtente, direzione, angoli);
+}
+
 double DirezioneAssiInUso()
 {
     return Impostazioni.UcsAttivo ? RotazioneUcs() : 0;

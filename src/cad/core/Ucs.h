@@ -1,6 +1,7 @@
 // Between the world and the user coordinate system. With the UCS off every conversion gives back what it is given.
 #pragma once
 
+#include "geometry/ConvenzioneAngoli.h"
 #include "geometry/Punto.h"
 
 namespace korvine {
@@ -28,5 +29,8 @@ bool AngoliInOrdine(Punto2D inferiore, Punto2D superiore, double direzione);
 
 /// The stored direction of the UCS x axis in radians, whether the UCS is on or not.
 double RotazioneUcs();
+
+/// Takes another way of counting angles. The UCS, whose rotation is kept in the user's angles, stays turned as it is.
+void ImpostaConvenzioneAngoli(const ConvenzioneAngoli& angoli);
 
 } // namespace korvine
