@@ -461,7 +461,9 @@ TEST_F(Shape, AFileWithoutPolygonsSaysWhatItHoldsAndLeavesTheJobAsItWas)
     for (const auto& caso : casi)
         for (void (*importa)() : {ImportaMappePrescrizioneShape, ImportaPoligonoShape}) {
             ListaPoligoniPrescrizione = {CPolig{.Nome = "prima"}};
-            utente.Risposte = {Risposta::No};
+            // Even the user's yes to emptying the job leaves it whole.
+            utente.Risposte =
+                importa == ImportaPoligonoShape ? std::deque{Risposta::No} : std::deque{Risposta::Si, Risposta::Si};
             utente.Valori = {Scrivi(QString("w.field('ID', 'N', 5)\n") + caso.Corpo, caso.Tipo)};
             importa();
             EXPECT_THAT(utente.Finestre.last().toStdString(), testing::StartsWith(caso.Messaggio));
