@@ -37,7 +37,7 @@ ProvaDisegno::ProvaDisegno()
     Impostazioni = {};
     CreaDatabaseDisegno();
     Database.NomeDisegnoCorrente.clear();
-    Database.DisegnoModificato = false;
+    DisegnoComeIlFile();
     LeggiImpostazioniStrumenti();
     LeggiImpostazioniCAD();
     utente.SvuotaRighe();

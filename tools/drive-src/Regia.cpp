@@ -112,7 +112,7 @@ void Regia::ChiudiProgramma()
         return m_esci(0);
     if (QApplication::activeModalWidget())
         return Fallisci("the script ends with a modal window left unanswered");
-    Database.DisegnoModificato = false;
+    DisegnoComeIlFile();
     if (QWidget* principale = CercaFinestraPrincipale())
         principale->close();
 }

@@ -53,13 +53,29 @@ struct DatabaseDisegno {
     bool ConservaHandleDXF = false;
 
     QString NomeDisegnoCorrente; ///< Empty until the drawing has a file.
+    /// The drawing holds what only it keeps, as the user's own work: the plan asks before it replaces it.
     bool DisegnoModificato = false;
+    /// The drawing differs from its file, if only by what the job stores and its next plan draws again (a pivot, a
+    /// point, a stake-out): closing asks, as for `DisegnoModificato`, but the plan does not.
+    bool DiversoDalFile = false;
     /// The file that the drawing was opened from, when the drawing does not hold all of it: writing over it would lose
     /// what was passed over. Empty otherwise.
     QString FileLettoInParte;
 };
 
 extern DatabaseDisegno Database;
+
+/// Whether the drawing has changed since it was opened, begun or saved whole, whatever changed it.
+inline bool DisegnoDaSalvare()
+{
+    return Database.DisegnoModificato || Database.DiversoDalFile;
+}
+
+/// The drawing is as its file holds it, or new.
+inline void DisegnoComeIlFile()
+{
+    Database.DisegnoModificato = Database.DiversoDalFile = false;
+}
 
 /// Prepares the database at start-up.
 void CreaDatabaseDisegno();

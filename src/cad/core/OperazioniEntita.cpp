@@ -91,7 +91,8 @@ void CancellaEntitaMarcate(int marca, Timbro timbro)
     for (int i = 0; i < lista.Conta(); ++i)
         if (marcato(lista[i]))
             SalvaEntitaAnnulla(timbro, i);
-    std::erase_if(lista.ModificaTutto(), marcato);
+    // The file still holds them.
+    Database.DiversoDalFile |= std::erase_if(lista.ModificaTutto(), marcato) > 0;
     AggiornaStatoOggetti();
 }
 

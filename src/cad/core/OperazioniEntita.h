@@ -19,7 +19,8 @@ void SuiRecordAPezzi(int quanti, const std::function<void(int da, int a)>& lavor
 int PrimoSelezionato();
 
 /// Removes every entity whose head has that selection state, with its continuation records, and any other record
-/// that has it. With a stamp they can be brought back by undo. The counters follow.
+/// that has it. With a stamp they can be brought back by undo. The counters follow, and the drawing differs from its
+/// file if any went.
 void CancellaEntitaMarcate(int marca, Timbro timbro = {});
 
 /// Moves areas and 3D faces to the front, largest first, so that small fills are painted over large ones.

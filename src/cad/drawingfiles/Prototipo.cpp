@@ -60,7 +60,7 @@ void LeggiPrototipo(const QString& file)
 
 bool ConfermaAbbandonoDisegno()
 {
-    if (!Database.DisegnoModificato)
+    if (!DisegnoDaSalvare())
         return true;
     const Risposta risposta = Utente.Dialoghi->ChiediSalvataggio();
     if (risposta == Risposta::Annulla)
@@ -69,14 +69,14 @@ bool ConfermaAbbandonoDisegno()
     if (risposta == Risposta::No)
         return true;
     AvviaComando(Comando::Salva);
-    return !Database.DisegnoModificato;
+    return !DisegnoDaSalvare();
 }
 
 void AzzeraDisegno()
 {
     Database.NomeDisegnoCorrente.clear();
     Database.FileLettoInParte.clear();
-    Database.DisegnoModificato = false;
+    DisegnoComeIlFile();
     Vista.ScalaVista = Inquadratura().ScalaVista;
     LeggiImpostazioniCAD();
 }
@@ -95,7 +95,7 @@ bool CaricaPrototipo(ModoPrototipo modo)
     AzzeraDisegno();
     if (!prototipo.isEmpty())
         LeggiPrototipo(prototipo);
-    Database.DisegnoModificato = false;
+    DisegnoComeIlFile();
     return true;
 }
 

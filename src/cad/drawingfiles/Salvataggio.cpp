@@ -64,7 +64,7 @@ void Salva(const RichiestaSalvataggio& richiesta, const char* avviso)
     Database.NomeDisegnoCorrente = richiesta.File;
     // A file of some entities, or of entities without their layers, styles and blocks, does not hold the drawing.
     if (richiesta.Opzioni.Ambito == AmbitoDXF::Tutto && !richiesta.Opzioni.SoloEntita)
-        Database.DisegnoModificato = false;
+        DisegnoComeIlFile();
     CompletaMessaggio("OK");
 }
 

@@ -15,7 +15,8 @@ bool PerderebbeDati(const QString& file);
 /// Asks whether to leave such a file as it is: Si, the default, keeps it; No writes over it; Annulla does neither.
 Risposta ChiediSeLasciareFile(const QString& file);
 
-/// Asks for a file when the drawing has none. `DisegnoModificato` stays set unless the whole drawing was saved.
+/// Asks for a file when the drawing has none. The drawing stays changed (`DisegnoDaSalvare`) unless the whole of it
+/// was saved.
 void SalvaDisegno();
 void SalvaDisegnoConNome();
 

@@ -68,8 +68,9 @@ int AggiungiRecord(InfoEntita&& record, Timbro operazione)
     record.Operazione = operazione.Numero;
     if (record.StatoSelezione != RecordDiLavoro) {
         Database.ContatoreEntita += record.Testa();
-        // Whatever drew it by hand, the drawing now holds what no file does. A routine that generates entities marks
-        // them, and marks the drawing too when they hold what was not stored.
+        // The file lacks it, whatever added it. Drawn by hand, it is held by nothing else; a routine that generates
+        // entities marks them, and marks the drawing too when they hold what was not stored.
+        Database.DiversoDalFile = true;
         Database.DisegnoModificato |= record.Marca == MarcaAMano;
     }
     return Database.ListaEntita.Aggiungi(std::move(record));

@@ -29,8 +29,8 @@ Attributi AttributiDi(const InfoEntita& record, Timbro operazione = {});
 InfoEntita NuovoRecord(Genere genere, const Attributi& attributi, Ruolo ruolo = Ruolo::Testa);
 
 /// Gives the record a handle and the stamp, appends it to `ListaEntita` and records the undo step. Unless it is a work
-/// record, a head is counted, and the drawing is marked as changed when the record bears `MarcaAMano`. The
-/// extents stay as they are.
+/// record, a head is counted and the drawing differs from its file, and it holds what only it keeps when the record
+/// bears `MarcaAMano`. The extents stay as they are.
 int AggiungiRecord(InfoEntita&& record, Timbro operazione);
 
 /// Room at the end of `ListaEntita` for heads of one record each, which the caller makes in place, on any thread,

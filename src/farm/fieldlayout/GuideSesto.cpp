@@ -166,8 +166,6 @@ int CreaLineeGuida(const Segmento& linea, double distanza, VersoGuide verso)
     Database.DisegnoModificato |= create > 0;
     AggiornaVisibilitaEntita();
     DeselezionaTutto();
-    // They are in the drawing alone.
-    Database.DisegnoModificato |= create > 0;
     ScriviMessaggio(TraduciFormato("Create %s nuove linee", create));
     return create;
 }

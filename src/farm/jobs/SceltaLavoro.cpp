@@ -50,7 +50,7 @@ void NuovoDisegnoLavoro()
     AzzeraDisegno();
     if (const QString prototipo = IniCAD().LeggiTesto("PROTOTIPI", "Planimetrie"); !prototipo.isEmpty())
         LeggiPrototipoStandard(prototipo);
-    Database.DisegnoModificato = false;
+    DisegnoComeIlFile();
 }
 
 void ApriDisegnoLavoro()

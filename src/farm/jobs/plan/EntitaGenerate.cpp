@@ -32,6 +32,8 @@ void EliminaEntitaMarcate(char marca, std::optional<int> layer)
             *fine = std::move(corrente);
         ++fine;
     }
+    // The file still holds them.
+    Database.DiversoDalFile |= fine != record.end();
     record.erase(fine, record.end());
     AggiornaStatoOggetti();
 }

@@ -18,7 +18,7 @@ Attributi AttributiPlanimetria(const QString& layer, Colore colore);
 /// A line of the contour editor, on the first layer.
 void AggiungiLineaEDisegna(Colore colore, int tipoLinea, const Punto3D& da, const Punto3D& a);
 
-/// Only those on one layer, when it is given.
+/// Only those on one layer, when it is given. The drawing differs from its file if any went.
 void EliminaEntitaMarcate(char marca, std::optional<int> layer = std::nullopt);
 
 } // namespace korvine

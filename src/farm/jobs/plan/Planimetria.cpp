@@ -21,6 +21,8 @@
 #include "farm/jobs/plan/PuntiPlanimetria.h"
 #include "farm/jobs/plan/ui/FinDisegnaPlanimetria.h"
 
+#include <utility>
+
 namespace korvine {
 namespace {
 
@@ -53,7 +55,7 @@ bool ConfermaQuotaZero()
 bool PreparaDisegno(DestinazionePlanimetria destinazione)
 {
     if (destinazione == DestinazionePlanimetria::NuovoDisegno)
-        return CaricaPrototipo(ModoPrototipo::Prototipo1);
+        return NuovoDisegnoPlanimetria();
     AnnullaComandoCorrente();
     if (destinazione == DestinazionePlanimetria::Sovrapponi)
         EliminaEntitaMarcate(MarcaPlanimetria);
@@ -124,6 +126,15 @@ EsitoPlanimetria DisegnaPlanimetria(const RichiestaPlanimetria& richiesta)
                    .QuotaZero = impostazioni.DisPuntiQuotaZero},
                   *tabelle);
     return EsitoPlanimetria::Disegnata;
+}
+
+bool NuovoDisegnoPlanimetria()
+{
+    const bool diverso = std::exchange(Database.DiversoDalFile, false);
+    if (CaricaPrototipo(ModoPrototipo::Prototipo1))
+        return true;
+    Database.DiversoDalFile |= diverso;
+    return false;
 }
 
 void ChiediPlanimetriaNuoviPunti()

@@ -29,6 +29,10 @@ enum class EsitoPlanimetria { Disegnata = 0, Annullata = 1, Fermata = 2 };
 /// Draws the plan in a new drawing or over the present one, shows all of it, and saves it as "CT_" + job + ".dxf".
 EsitoPlanimetria DisegnaPlanimetria(const RichiestaPlanimetria& richiesta = {});
 
+/// Begins the new drawing of a plan. Only what the drawing alone holds is worth a question first: the plan draws again
+/// whatever the job stores. False when the user keeps their drawing.
+bool NuovoDisegnoPlanimetria();
+
 /// Offers to draw the plan, with its dialog, after points were added.
 void ChiediPlanimetriaNuoviPunti();
 

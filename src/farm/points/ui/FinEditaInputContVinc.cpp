@@ -4,7 +4,6 @@
 #include "cad/core/Passi.h"
 #include "cad/core/Programma.h"
 #include "cad/dialogs/FinestraTesto.h"
-#include "cad/drawingfiles/Prototipo.h"
 #include "cad/widgets/Dialogo.h"
 #include "cad/widgets/GrigliaTabella.h"
 #include "cad/widgets/Tema.h"
@@ -313,7 +312,7 @@ void EditaContorniVincoli()
         return;
     }
     // The user may keep the present drawing, and then the editor does not open.
-    if (!CaricaPrototipo(ModoPrototipo::Prototipo1))
+    if (!NuovoDisegnoPlanimetria())
         return;
     DisegnaPlanimetria();
 

@@ -7,6 +7,7 @@
 #include "cad/entities/Testi.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/CampiQuota.h"
+#include "farm/jobs/plan/EntitaGenerate.h"
 #include "farm/jobs/plan/Foglio.h"
 #include "farm/jobs/plan/PuntiPlanimetria.h"
 #include "farm/jobs/plan/TestiPlanimetria.h"
@@ -200,6 +201,31 @@ TEST_F(Planimetria, ARefusalLeavesTheUsersDrawing)
     EXPECT_EQ(DisegnaPlanimetria(), EsitoPlanimetria::Fermata);
     EXPECT_EQ(Database.ContatoreEntita, 1);
     EXPECT_TRUE(Database.DisegnoModificato);
+}
+
+TEST_F(Planimetria, WhatTheJobStoresAsksOnClosingButNotBeforeANewPlan)
+{
+    AggiungiPunti({{.Nome = "1", .Posizione = {10, 20, 5}}});
+    ASSERT_EQ(DisegnaPlanimetria(), EsitoPlanimetria::Disegnata);
+    EXPECT_FALSE(DisegnoDaSalvare());
+
+    // A pivot's circle, as its command draws it: the file lacks it, and the plan draws it again without a question.
+    CreaEntitaLinea(AttributiPlanimetria("PIVOT", 0), {0, 0, 0}, {1, 1, 0});
+    EXPECT_TRUE(DisegnoDaSalvare());
+    EXPECT_FALSE(Database.DisegnoModificato);
+    ASSERT_EQ(DisegnaPlanimetria(), EsitoPlanimetria::Disegnata);
+    EXPECT_FALSE(DisegnoDaSalvare());
+
+    // Taking generated entities away leaves the file with what the screen no longer shows.
+    EliminaEntitaMarcate(MarcaPlanimetria);
+    EXPECT_TRUE(Database.DiversoDalFile);
+
+    // With a line of the user's the plan asks, and Annulla keeps the drawing changed in both ways.
+    CreaEntitaLinea({}, {0, 0, 0}, {1, 1, 0});
+    utente.Risposte = {Risposta::Annulla};
+    EXPECT_EQ(DisegnaPlanimetria(), EsitoPlanimetria::Fermata);
+    EXPECT_TRUE(Database.DisegnoModificato);
+    EXPECT_TRUE(Database.DiversoDalFile);
 }
 
 TEST_F(Planimetria, ATableCutShortLeavesTheDrawingAndThePlanSavedLast)

@@ -1,5 +1,6 @@
 #include "farm/fieldlayout/computo/ui/FinComputoSesto.h"
 
+#include "cad/core/Database.h"
 #include "cad/core/Messaggi.h"
 #include "cad/widgets/Dialogo.h"
 #include "farm/fieldlayout/LimitiSesto.h"
@@ -111,8 +112,12 @@ void EseguiComputo(const RichiestaComputo& richiesta, const std::vector<CPalo>& 
         DisegnaPlanimetria(); // takes away what was drawn of the rows
         return;
     }
-    if (MostraMessaggioDomanda(TraduciStringa("Salvare i nuovi dati?")) == Risposta::Si)
-        SenzaEsaurireMemoria([&] { RiuscitoOAvvisa(SalvaComputoSesto(computo)); });
+    if (MostraMessaggioDomanda(TraduciStringa("Salvare i nuovi dati?")) != Risposta::Si) {
+        // The count is in the drawing alone: closing asks to save it.
+        Database.DisegnoModificato = true;
+        return;
+    }
+    SenzaEsaurireMemoria([&] { RiuscitoOAvvisa(SalvaComputoSesto(computo)); });
 }
 
 } // namespace
