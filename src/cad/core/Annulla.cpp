@@ -9,6 +9,7 @@
 #include "cad/core/Rinumerazione.h"
 #include "cad/core/Tabelle.h"
 #include "cad/core/Traduzioni.h"
+#include "cad/core/Ucs.h"
 #include "cad/core/Vista.h"
 
 namespace korvine {
@@ -99,7 +100,7 @@ void RipristinaImpostazioni(const ImpostazioniCAD& salvate)
     Impostazioni.DimensionePunto = QuasiZero(salvate.DimensionePunto) ? 10 : salvate.DimensionePunto;
     Impostazioni.ScalaTipoLinea = salvate.ScalaTipoLinea > 0 ? salvate.ScalaTipoLinea : 1;
     Impostazioni.ScalaTratteggio = salvate.ScalaTratteggio > 0 ? salvate.ScalaTratteggio : -1;
-    Impostazioni.Angoli = salvate.Angoli;
+    ImpostaConvenzioneAngoli(salvate.Angoli);
     Impostazioni.DecimaliAngoli = salvate.DecimaliAngoli;
     Impostazioni.MascheraOsnap = salvate.MascheraOsnap;
     Impostazioni.ApertureOsnap = salvate.ApertureOsnap;

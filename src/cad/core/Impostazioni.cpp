@@ -106,7 +106,27 @@ void LeggiGriglia(const Lettore& leggi, ImpostazioniDisegno& i)
     leggi("GRIGLIA", "xMax", i.LimitiGriglia.Max.X);
     leggi("GRIGLIA", "yMax", i.LimitiGriglia.Max.Y);
     leggi("GRIGLIA", "Passo", i.PassoGriglia);
+    i.DirezioneGriglia = std::numeric_limits<double>::quiet_NaN();
+    leggi("GRIGLIA", "Direzione", i.DirezioneGriglia);
     leggi("SNAP", "Attivata", i.SnapGriglia);
+}
+
+/// A grid that could show no dot, as the command refuses to set, is taken as none. One stored before its
+/// direction was takes the axes along which its corners lie in order: the UCS's, else the world's.
+void ControllaGriglia(ImpostazioniDisegno& i)
+{
+    const Rettangolo& angoli = i.LimitiGriglia;
+    std::vector<double> direzioni{i.DirezioneGriglia};
+    if (std::isnan(i.DirezioneGriglia)) {
+        const double ucs = ConvertiAngolo(ConversioneAngolo::DaUtente, i.UcsParametri.Rotazione, i.Angoli);
+        direzioni = i.UcsAttivo ? std::vector{ucs, 0.0} : std::vector{0.0, ucs};
+    }
+    const auto inOrdine = std::ranges::find_if(direzioni, [&](double direzione) {
+        return std::isfinite(direzione) && AngoliInOrdine(angoli.Min, angoli.Max, direzione);
+    });
+    i.DirezioneGriglia = inOrdine == direzioni.end() ? 0 : *inOrdine;
+    if (!(i.PassoGriglia > 0) || inOrdine == direzioni.end())
+        i.PassoGriglia = 0;
 }
 
 void LeggiUcs(const Lettore& leggi, ImpostazioniDisegno& i)
@@ -170,11 +190,8 @@ void LeggiImpostazioniCAD()
     LeggiModalita(leggi, lette);
     LeggiGriglia(leggi, lette);
     LeggiUcs(leggi, lette);
+    ControllaGriglia(lette);
     static_cast<ImpostazioniDisegno&>(Impostazioni) = lette;
-    // A grid that could show no dot, as the command refuses to set, is taken as none.
-    if (!(Impostazioni.PassoGriglia > 0) ||
-        !AngoliInOrdine(Impostazioni.LimitiGriglia.Min, Impostazioni.LimitiGriglia.Max))
-        Impostazioni.PassoGriglia = 0;
 
     AzzeraStatoComando();
     SvuotaPilaAnnulla();

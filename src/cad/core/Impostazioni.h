@@ -76,7 +76,10 @@ struct ImpostazioniDisegno {
     bool ModoOrto = false;
 
     bool GrigliaAttiva = false;
-    Rettangolo LimitiGriglia{{0, 0}, {0, 0}};
+    Rettangolo LimitiGriglia{{0, 0}, {0, 0}}; ///< The lower left corner and the upper right one, in the world.
+    /// The direction in radians of the x axis along which the corners were given: the rectangle that the grid
+    /// covers keeps it, while its dots follow the UCS in use.
+    double DirezioneGriglia = 0;
     double PassoGriglia = 0;
     bool SnapGriglia = false;
 

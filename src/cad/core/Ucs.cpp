@@ -79,10 +79,25 @@ double ConvertiUcsLunghezzaY(VersoUcs verso, double lunghezza)
     return ConvertiLunghezza(verso, lunghezza, Ucs.Scala.Y);
 }
 
-bool AngoliInOrdine(Punto2D inferiore, Punto2D superiore)
+void ImpostaConvenzioneAngoli(const ConvenzioneAngoli& angoli)
 {
-    const Punto2D diagonale = ConvertiUcs(VersoUcs::DaMondo, superiore) - ConvertiUcs(VersoUcs::DaMondo, inferiore);
-    return diagonale.X > 0 && diagonale.Y > 0;
+    if (Impostazioni.Angoli == angoli)
+        return;
+    const double direzione = RotazioneUcs();
+    Impostazioni.Angoli = angoli;
+    Impostazioni.UcsParametri.Rotazione = ConvertiAngolo(ConversioneAngolo::AUtente, direzione, angoli);
+}
+
+double DirezioneAssiInUso()
+{
+    return Impostazioni.UcsAttivo ? RotazioneUcs() : 0;
+}
+
+bool AngoliInOrdine(Punto2D inferiore, Punto2D superiore, double direzione)
+{
+    const Punto2D asseX = Versore(direzione);
+    const Punto2D diagonale = superiore - inferiore;
+    return ProdottoScalare(diagonale, asseX) > 0 && ProdottoScalare(diagonale, Perpendicolare(asseX)) > 0;
 }
 
 } // namespace korvine

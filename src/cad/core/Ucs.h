@@ -1,6 +1,7 @@
 // Between the world and the user coordinate system. With the UCS off every conversion gives back what it is given.
 #pragma once
 
+#include "geometry/ConvenzioneAngoli.h"
 #include "geometry/Punto.h"
 
 namespace korvine {
@@ -19,10 +20,17 @@ double ConvertiUcsAngoloGon(VersoUcs verso, double angolo);
 double ConvertiUcsLunghezzaX(VersoUcs verso, double lunghezza);
 double ConvertiUcsLunghezzaY(VersoUcs verso, double lunghezza);
 
-/// Whether the second world point lies right of and above the first along the UCS axes, as a grid's corners must.
-bool AngoliInOrdine(Punto2D inferiore, Punto2D superiore);
+/// The direction in radians of the x axis that points are given along: the UCS's while it is on, else the world's.
+double DirezioneAssiInUso();
+
+/// Whether the second world point lies right of and above the first along axes whose x points at `direzione`
+/// (radians), as a grid's corners must.
+bool AngoliInOrdine(Punto2D inferiore, Punto2D superiore, double direzione);
 
 /// The stored direction of the UCS x axis in radians, whether the UCS is on or not.
 double RotazioneUcs();
+
+/// Takes another way of counting angles. The UCS, whose rotation is kept in the user's angles, stays turned as it is.
+void ImpostaConvenzioneAngoli(const ConvenzioneAngoli& angoli);
 
 } // namespace korvine

@@ -2,6 +2,7 @@
 
 #include "cad/core/Annulla.h"
 #include "cad/core/Programma.h"
+#include "cad/core/Ucs.h"
 #include "cad/core/Vista.h"
 #include "cad/snapselect/Osnap.h"
 #include "platform/Cursori.h"
@@ -45,7 +46,7 @@ int FormatoAngoli(double fattore)
 Esito ApplicaUnitaMisura(const ConvenzioneAngoli& angoli)
 {
     RegistraOperazioneAnnulla(NuovaOperazione(Comando::ModificaUnita));
-    Impostazioni.Angoli = angoli;
+    ImpostaConvenzioneAngoli(angoli);
 
     FileIni ini = IniCAD();
     return ini.Raggruppa([&] {
@@ -53,6 +54,7 @@ Esito ApplicaUnitaMisura(const ConvenzioneAngoli& angoli)
             ini.ScriviIntero("UNITAMISURA", "FormatoAngoli", formato);
         ini.ScriviIntero("UNITAMISURA", "DirezioneAngoli", angoli.DirezioneAngoli);
         ini.ScriviIntero("UNITAMISURA", "SensoAngoli", angoli.SensoAngoli);
+        ini.ScriviReale("UCS", "Rotazione", Impostazioni.UcsParametri.Rotazione);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "cad/drawingfiles/TestoMTEXT.h"
 
+#include "cad/entities/FormaTesto.h"
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -40,15 +42,11 @@ QString DecodificaMTEXT(QStringView testo)
         const QChar carattere = testo[i];
         if (carattere == u'{' || carattere == u'}')
             continue;
-        // A control character goes as a caret and a letter: "^J" is a line break, "^I" a tab, "^ " the caret.
-        if (carattere == u'^' && i + 1 < testo.size()) {
+        // A control character goes as a caret and a letter. The caret itself stays "^ ", as a text's record holds
+        // it, since the record's caret codes are shown as they are drawn.
+        if (carattere == u'^' && i + 1 < testo.size() && CodiceCaret(testo[i + 1])) {
             const QChar dopo = testo[++i];
-            if (dopo == u'J')
-                mostrato += u'\n';
-            else if (dopo == u'I' || dopo == u' ')
-                mostrato += dopo == u' ' ? u'^' : u' ';
-            else if (dopo < u'@' || dopo > u'_')
-                mostrato += QStringView(testo).sliced(i - 1, 2);
+            mostrato += dopo == u' ' ? u"^ " : SimboloCaret(dopo);
             continue;
         }
         if (carattere != u'\\' || i + 1 == testo.size()) {

@@ -9,7 +9,8 @@ namespace korvine {
 /// `\N`, `\X`) become line breaks, `\~` a blank, `\U+XXXX` its letter, `\\`, `\{` and `\}` their letters, a stacked
 /// fraction `\Sa^b;` reads "a/b" (after a blank where it follows a figure), and the other formatting codes and the
 /// braces of their groups are dropped. A control character, written as a caret and a letter, is a line break (^J) or
-/// a blank (^I), or is dropped; "^ " is the caret. A backslash or caret before anything else is kept as it stands.
+/// a blank (^I), or is dropped; "^ ", the caret, stays as a text's record holds it. A backslash or caret before
+/// anything else is kept as it stands.
 QString DecodificaMTEXT(QStringView testo);
 
 } // namespace korvine

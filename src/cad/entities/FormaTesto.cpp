@@ -6,11 +6,25 @@
 
 namespace korvine {
 
+QStringView SimboloCaret(QChar dopo)
+{
+    switch (dopo.unicode()) {
+    case u'J': return u"\n";
+    case u'I': return u" ";
+    case u' ': return u"^";
+    default: return {};
+    }
+}
+
 QString SimboliTesto(QStringView testo)
 {
     QString simboli;
     simboli.reserve(testo.size());
     for (qsizetype i = 0; i < testo.size(); ++i) {
+        if (testo[i] == u'^' && i + 1 < testo.size() && CodiceCaret(testo[i + 1])) {
+            simboli += SimboloCaret(testo[++i]);
+            continue;
+        }
         if (testo[i] != u'%' || i + 2 >= testo.size() || testo[i + 1] != u'%') {
             simboli += testo[i];
             continue;

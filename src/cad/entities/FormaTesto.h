@@ -10,18 +10,30 @@
 
 namespace korvine {
 
-/// Whether the text holds a control code of the `%%` kind. A plain walk, as for `HaRitornoACapo`.
+/// Whether a caret and this character make a code: DXF writes a control character as a caret and the letter 64 above
+/// it (^I a tab, ^J a line feed), and a caret itself as "^ ".
+constexpr bool CodiceCaret(QChar dopo)
+{
+    return dopo == u' ' || (dopo >= u'@' && dopo <= u'_');
+}
+
+/// What a caret code shows: ^J a line break, ^I a blank, "^ " the caret; ^M and the other control characters
+/// nothing.
+QStringView SimboloCaret(QChar dopo);
+
+/// Whether the text holds a control code of the `%%` or the caret kind. A plain walk, as for `HaRitornoACapo`.
 inline bool HaCodiciTesto(QStringView testo)
 {
     for (qsizetype i = 1; i < testo.size(); ++i)
-        if (testo[i] == u'%' && testo[i - 1] == u'%')
+        if ((testo[i] == u'%' && testo[i - 1] == u'%') || (testo[i - 1] == u'^' && CodiceCaret(testo[i])))
             return true;
     return false;
 }
 
 /// The letters that a text's codes stand for: %%d a degree sign, %%p plus-minus, %%c a diameter, %%% a percent
 /// sign, %%nnn the letter of that number; the switches of underline, overline and strike-through (%%u, %%o, %%k)
-/// show nothing. Any other %% stays as it is. The record keeps the codes, which other programs read too.
+/// show nothing, and the caret codes show as `SimboloCaret` says. Any other %% or caret stays as it is. The record
+/// keeps the codes, which other programs read too.
 QString SimboliTesto(QStringView testo);
 
 /// A text laid out in the font of its style. An unknown style counts as the first. It is good while the record is.

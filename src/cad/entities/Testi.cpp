@@ -28,7 +28,8 @@ Scritta ScrittaDi(const InfoEntita& testo)
 
 Scritta ScrittaDi(const RigaTesto& riga, double quota)
 {
-    Scritta scritta{riga.Testo, riga.Stile, ConQuota(riga.Base, quota), riga.Altezza, riga.Rotazione};
+    Scritta scritta{QString(riga.Testo).replace(u'^', QStringLiteral("^ ")), riga.Stile, ConQuota(riga.Base, quota),
+                    riga.Altezza, riga.Rotazione};
     const double fattoreStile = FormaTesto(RecordTesto({}, scritta)).FattoreLarghezza();
     scritta.FattoreLarghezza = riga.FattoreLarghezza / fattoreStile;
     return scritta;

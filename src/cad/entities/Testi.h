@@ -31,7 +31,8 @@ inline double UltimaAltezzaTesto = 0;
 void RicordaAltezzaTesto(const InfoEntita& testo);
 
 Scritta ScrittaDi(const InfoEntita& testo);
-/// The text that is drawn as this row.
+/// The text that is drawn as this row. The row's letters are those shown: a caret in them is stored as its code,
+/// "^ ", so that it is not read as a code again.
 Scritta ScrittaDi(const RigaTesto& riga, double quota);
 
 /// A text that is in no list, to draw or measure.

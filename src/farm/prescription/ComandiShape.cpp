@@ -65,6 +65,8 @@ PoligoniShape LeggiPoligoni(const QString& file, const GrigliaUTM& griglia)
         MostraMessaggio(lettore.Errors.join(u'\n'));
         MostraErroriImportazione(lettore.Errors);
     }
+    if (const std::optional<QString> motivo = SenzaPoligoni(lista, NomeDelFile(file)))
+        throw Errore(*motivo);
     return EstraiPoligoni(lista, griglia);
 }
 
@@ -81,10 +83,20 @@ std::optional<Caricamento> CaricaPoligoniShape()
     if (!RiuscitoOAvvisa(
             Tenta([&] { contenuto = LeggiPoligoni(*file, *svuota ? GrigliaUTM() : GrigliaDeiPuntiDelLavoro()); })))
         return std::nullopt;
+    const auto scartate = [&] {
+        return TraduciFormato("Il file Shape %s ha parti di poligono con coordinate che non sono gradi validi, che "
+                              "non sono state lette: %d",
+                              NomeDelFile(*file), contenuto.Scartate);
+    };
     if (contenuto.Poligoni.empty()) {
-        MostraMessaggioDomanda(TraduciStringa("Nessun poligono trovato nel file Shape"), Pulsanti::Ok);
+        MostraMessaggioDomanda(contenuto.Scartate > 0
+                                   ? scartate()
+                                   : TraduciFormato("Nessun poligono trovato nel file Shape %s", NomeDelFile(*file)),
+                               Pulsanti::Ok);
         return std::nullopt;
     }
+    if (contenuto.Scartate > 0)
+        MostraMessaggio(scartate());
     return Caricamento{*file, std::move(contenuto), *svuota};
 }
 
@@ -140,11 +152,11 @@ void ImportaPoligonoShape()
     const auto caricato = CaricaPoligoniShape();
     if (!caricato)
         return;
-    const auto& [poligoni, fuso] = caricato->Contenuto;
+    const std::vector<CPolig>& poligoni = caricato->Contenuto.Poligoni;
     // Choosing no polygon leaves the job as it was, even when it was to be emptied.
     if (const std::optional<int> scelto = ScegliPoligono(poligoni);
         scelto && (!caricato->Svuota || CancellaDatiLavoro(false)))
-        RiuscitoOAvvisa(SalvaComeContorno(poligoni[*scelto], fuso));
+        RiuscitoOAvvisa(SalvaComeContorno(poligoni[*scelto], caricato->Contenuto.Fuso));
     ConcludiImportazione(caricato->File);
 }
 

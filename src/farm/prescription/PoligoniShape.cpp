@@ -70,6 +70,7 @@ PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, GrigliaUTM griglia)
         return {};
     const bool inGradi = InGradi(lista);
     std::vector<CPolig> poligoni;
+    int scartate = 0;
     Attesa attesa(TraduciStringa("Caricamento..."), lista.Count());
     for (int i = 0; i < lista.Count(); ++i) {
         if (i % PassoAttesa == 0) {
@@ -82,16 +83,43 @@ PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, GrigliaUTM griglia)
             CPolig poligono{.Nome = std::to_string(i + 1) + '_' + std::to_string(++numeroParte),
                             .Descrizione = attributi};
             // A longitude far beyond the world names no zone, and its projection no place that a drawing holds.
-            if (inGradi && !std::ranges::all_of(parte.Points, GradiValidi, &Punto3D::XY))
+            if (inGradi && !std::ranges::all_of(parte.Points, GradiValidi, &Punto3D::XY)) {
+                ++scartate;
                 continue;
+            }
             poligono.Vertici.reserve(parte.Points.size());
             for (const Punto3D& punto : parte.Points)
                 poligono.AggiungiVertice(inGradi ? ConQuota(ConvertiGradiInUTM(punto.XY(), griglia), 0) : punto);
             if (std::ranges::all_of(poligono.Vertici, Finito, &RPVertex::XY))
                 poligoni.push_back(std::move(poligono));
+            else
+                ++scartate;
         }
     }
-    return {std::move(poligoni), inGradi ? std::optional(griglia.Fuso()) : std::nullopt};
+    return {std::move(poligoni), inGradi ? std::optional(griglia.Fuso()) : std::nullopt, scartate};
+}
+
+std::optional<QString> SenzaPoligoni(const TGeoShapeList& lista, const QString& file)
+{
+    int forme = 0;
+    for (int i = 0; i < lista.Count(); ++i)
+        forme += lista.Shapes(i).ShapeType() != TipoShape::Nullo;
+    if (forme == 0)
+        return TraduciFormato("Il file Shape %s non contiene alcuna forma", file);
+    if (lista.ShapeType == TipoShape::Poligono)
+        return std::nullopt;
+    const auto contate = [&](const char* una, const char* tante) {
+        return forme == 1 ? TraduciStringa(una) : TraduciFormato(tante, forme);
+    };
+    QString contenuto;
+    switch (lista.ShapeType) {
+    case TipoShape::Punto: contenuto = contate(Frase("un punto"), Frase("%d punti")); break;
+    case TipoShape::Linea: contenuto = contate(Frase("una linea"), Frase("%d linee")); break;
+    case TipoShape::Multipunto: contenuto = contate(Frase("un multipunto"), Frase("%d multipunti")); break;
+    default: contenuto = contate(Frase("una forma di un altro tipo"), Frase("%d forme di un altro tipo")); break;
+    }
+    return TraduciFormato("Il file Shape %s contiene %s e nessun poligono: non è stato importato nulla", file,
+                          contenuto);
 }
 
 Esito SalvaComeDiscontinuita(const PoligoniShape& caricati)

@@ -15,11 +15,16 @@ struct PoligoniShape {
     std::vector<CPolig> Poligoni;
     /// The grid that a geographic file was converted into; none for a projected one.
     std::optional<FusoUTM> Fuso;
+    /// Parts left out: in a geographic file, with a point that is no place on the globe.
+    int Scartate = 0;
 };
 
 /// A file is geographic when its first point could be in degrees. It goes into `griglia`, whose zone and hemisphere
 /// its first point gives where they are not fixed; a point far from there throws `Errore` (`ConvertiGradiInUTM`).
 PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, GrigliaUTM griglia);
+
+/// What the file holds instead of polygons, for a message that names it; nothing when it holds polygons.
+std::optional<QString> SenzaPoligoni(const TGeoShapeList& lista, const QString& file);
 
 /// Each side becomes a constraint. Both calls also record the job's grid and origin; a projected file leaves the
 /// grid that the job has.

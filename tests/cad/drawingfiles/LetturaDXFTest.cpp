@@ -10,7 +10,9 @@
 #include "cad/drawingfiles/Prototipo.h"
 #include "cad/drawingfiles/Salvataggio.h"
 #include "cad/drawingfiles/ScritturaDXF.h"
+#include "cad/drawingfiles/TestoMTEXT.h"
 #include "cad/entities/DefinizioniBlocchi.h"
+#include "cad/entities/FormaTesto.h"
 #include "support/ProvaDisegno.h"
 
 #include <set>
@@ -190,6 +192,9 @@ TEST_F(LetturaDXF, DecodesTheCodesOfAnotherProgramsMTEXTOnceItsChunksAreJoined)
     ASSERT_EQ(Generi(), "TT");
     EXPECT_EQ(letti[0].Contenuto, "Поле\nразмеров 1/2\\{x}%%d");
     EXPECT_EQ(letti[1].Contenuto, "\\Wdue\nrighe\ntre quattro");
+    // A caret stays a caret code, so that the text does not show a line break where the file has "^ J".
+    EXPECT_EQ(DecodificaMTEXT(u"quattro^ J^ "), "quattro^ J^ ");
+    EXPECT_EQ(SimboliTesto(DecodificaMTEXT(u"quattro^ J^ ")), "quattro^J^");
 
     // The program's own MTEXT holds its lines as they stand, backslashes and all.
     ASSERT_TRUE(LeggiDXF(Scrivi(Sezione("ENTITIES", R"(0 MTEXT 1 C:\dati\P\U+0041)"))));

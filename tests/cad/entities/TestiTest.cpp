@@ -67,6 +67,12 @@ TEST_F(Testi, CodesShowAsTheirLettersWhileTheRecordKeepsThem)
         {"%%176 %%D%%P%%C", "° °±Ø"},
         {"100% %%x 5%%", "100% %%x 5%%"},
         {"\\U+0041 %", "\\U+0041 %"},
+        // As DXF writes a control character: a caret and the letter 64 above it; "^ " is the caret itself.
+        {"Filare 12^IMerlot", "Filare 12 Merlot"},
+        {"Nord^M^JSud^J", "Nord\nSud\n"},
+        {"5^ 2 m^ ", "5^2 m^"},
+        {"x^2 ^a ^", "x^2 ^a ^"},
+        {"^@^[^_%%d", "°"},
     };
     for (const auto& [codici, lettere] : casi)
         EXPECT_EQ(SimboliTesto(codici), lettere) << codici.toStdString();
@@ -80,6 +86,20 @@ TEST_F(Testi, CodesShowAsTheirLettersWhileTheRecordKeepsThem)
     EXPECT_EQ(pittore.Testi[1].Testo, "Nord");
     EXPECT_EQ(EstensioneTesto(testo).Pianta.Max.X, 24);
     EXPECT_EQ(testo.Contenuto, "Pendenza 45%%d\n%%uNord");
+    // A caret code for a line break breaks the line on screen and in plots, while the record keeps one line.
+    const InfoEntita filare = RecordTesto({}, {.Testo = "Filare^I12^JCab.^ Sauv.", .Stile = stile, .Altezza = 2});
+    PittoreDiProva righe;
+    DisegnaTesto(righe, filare);
+    ASSERT_EQ(righe.Testi.size(), 2);
+    EXPECT_EQ(righe.Testi[0].Testo, "Filare 12");
+    EXPECT_EQ(righe.Testi[1].Testo, "Cab.^Sauv.");
+    EXPECT_EQ(EstensioneTesto(filare).Pianta.Min.Y, -2);
+    // Exploded, each line keeps its caret as a caret.
+    PittoreRecord esploso({});
+    DisegnaTesto(esploso, RecordTesto({}, {.Testo = "A^ J\nB", .Stile = stile, .Altezza = 2}));
+    ASSERT_EQ(Database.ListaEntita.Conta(), 2);
+    EXPECT_EQ(Database.ListaEntita[0].Contenuto, "A^ J");
+    EXPECT_EQ(SimboliTesto(Database.ListaEntita[0].Contenuto.Testo()), "A^J");
 
     // A stroke font draws the letter, not the three signs.
     Database.ListaStiliTesto.Modifica(0).Fonte = 1;

@@ -150,18 +150,100 @@ TEST_F(AiutiVista, AGridWithoutDotsIsNeverTakenTypedClickedCancelledOrRead)
     EXPECT_NEAR(CalcolaDistanza(AgganciaAllaGriglia({-26, -14}).value(), {-30, -10}), 0, 1e-6);
     Impostazioni.UcsAttivo = false;
 
-    // Such a grid written into CAD.INI by hand is read as none; a good one is read as it is.
-    for (const auto& [passo, yMax, attesa] :
-         {std::tuple{10.0, 50.0, 10.0}, {0.0, 50.0, 0.0}, {-10.0, 50.0, 0.0}, {10.0, -50.0, 0.0}}) {
+    // Such a grid written into CAD.INI by hand is read as none; a good one is read as it is. One written before
+    // the grid kept its direction lies along the axes in which its corners are in order, the UCS's first.
+    const double mezzoGiro = ConvertiAngolo(ConversioneAngolo::AUtente, PiGreco, Impostazioni.Angoli);
+    for (const auto& [passo, yMax, direzione, ucs, attesa] : {std::tuple{10.0, 50.0, "0", 0.0, 10.0},
+                                                              {0.0, 50.0, "0", 0.0, 0.0},
+                                                              {-10.0, 50.0, "0", 0.0, 0.0},
+                                                              {10.0, -50.0, "0", 0.0, 0.0},
+                                                              {10.0, 50.0, "3.14159265358979", 0.0, 0.0},
+                                                              {10.0, 50.0, "", 0.0, 10.0},
+                                                              {10.0, -50.0, "", mezzoGiro, 0.0},
+                                                              {-10.0, -50.0, "", mezzoGiro, 0.0}}) {
         FileIni ini = IniCAD();
         ini.ScriviReale("GRIGLIA", "xMin", 0);
         ini.ScriviReale("GRIGLIA", "yMin", 0);
-        ini.ScriviReale("GRIGLIA", "xMax", 100);
-        ini.ScriviReale("GRIGLIA", "yMax", yMax);
+        ini.ScriviReale("GRIGLIA", "xMax", ucs == 0 ? 100 : -100);
+        ini.ScriviReale("GRIGLIA", "yMax", ucs == 0 ? yMax : -yMax);
         ini.ScriviReale("GRIGLIA", "Passo", passo);
+        ini.ScriviTesto("GRIGLIA", "Direzione", direzione);
+        if (std::string_view(direzione).empty())
+            ini.EliminaChiave("GRIGLIA", "Direzione");
+        ini.ScriviBooleano("UCS", "Attivata", ucs != 0);
+        ini.ScriviReale("UCS", "Rotazione", ucs);
         LeggiImpostazioniCAD();
-        EXPECT_EQ(Impostazioni.PassoGriglia, attesa) << passo << ' ' << yMax;
-        EXPECT_EQ(AgganciaAllaGriglia({25, 16}).has_value(), attesa > 0) << passo << ' ' << yMax;
+        const Punto2D dentro = ucs == 0 ? Punto2D{25, 16} : Punto2D{-25, -16};
+        EXPECT_EQ(Impostazioni.PassoGriglia, attesa) << passo << ' ' << yMax << ' ' << direzione << ' ' << ucs;
+        EXPECT_EQ(AgganciaAllaGriglia(dentro).has_value(), attesa > 0) << passo << ' ' << yMax << ' ' << ucs;
+    }
+}
+
+QString ScriviPunto(Punto2D punto)
+{
+    return QString("%1,%2").arg(punto.X, 0, 'f', 6).arg(punto.Y, 0, 'f', 6);
+}
+
+/// A UCS turned by `gradi`, or none.
+void ImpostaUcs(std::optional<double> gradi)
+{
+    Impostazioni.UcsAttivo = gradi.has_value();
+    Impostazioni.UcsParametri.Rotazione =
+        ConvertiAngolo(ConversioneAngolo::AUtente, gradi.value_or(0) * PiGreco / 180, Impostazioni.Angoli);
+}
+
+TEST_F(AiutiVista, AGridKeepsItsRectangleAndItsDotsWhereverTheUcsTurns)
+{
+    // A 40 x 30 m grid of 2 m, given in the world far north of the equator, and in a UCS turned by 30 degrees
+    // near 10,000 km south of it.
+    for (const auto& [angolo, gradi] : {std::pair{Punto2D{500000, 5000000}, 0.0}, {Punto2D{300000, 9999960}, 30.0}}) {
+        ImpostaUcs(gradi);
+        const Punto2D asseX = Versore(gradi * PiGreco / 180);
+        const Punto2D asseY = Perpendicolare(asseX);
+        const Punto2D opposto = angolo + asseX * 40 + asseY * 30;
+        Esegui(Comando::ImpostaGriglia, {ScriviPunto(angolo), ScriviPunto(opposto), "2"});
+        ASSERT_EQ(utente.UltimaRiga(), "Griglia impostata correttamente");
+        Impostazioni.GrigliaAttiva = true;
+        Vista.Inquadra({0.1, (angolo + opposto) / 2 - Punto2D{40, 30}});
+        const auto neiLati = [&](Punto2D p) {
+            return Punto2D{ProdottoScalare(p - angolo, asseX), ProdottoScalare(p - angolo, asseY)};
+        };
+
+        for (const std::optional<double> ucs :
+             std::initializer_list<std::optional<double>>{37.0, 90.0, 179.5, 315.0, {}}) {
+            ImpostaUcs(ucs);
+            // The lattice along the UCS from the first corner, counted node by node inside the rectangle.
+            int attesi = 0;
+            const Punto2D origine = ConvertiUcs(VersoUcs::DaMondo, angolo);
+            for (int i = -60; i <= 60; ++i)
+                for (int j = -60; j <= 60; ++j) {
+                    const Punto2D lati = neiLati(ConvertiUcs(VersoUcs::AMondo, origine + Punto2D(i, j) * 2));
+                    attesi += lati.X > -1e-6 && lati.X < 40 + 1e-6 && lati.Y > -1e-6 && lati.Y < 30 + 1e-6;
+                }
+            const QString caso = QString("%1 %2").arg(angolo.Y).arg(ucs.value_or(0));
+            EXPECT_GT(attesi, 250) << caso.toStdString();
+            EXPECT_EQ(ContaPuntini(), attesi) << caso.toStdString();
+            // A click in the rectangle goes to a node of that lattice, one outside stays where it is.
+            for (const Punto2D lati : {Punto2D{0.3, 0.4}, {20.9, 15.2}, {39.7, 29.8}}) {
+                const Punto2D clic = angolo + asseX * lati.X + asseY * lati.Y;
+                const std::optional<Punto2D> nodo = AgganciaAllaGriglia(clic);
+                ASSERT_TRUE(nodo) << caso.toStdString();
+                EXPECT_LE(CalcolaDistanza(*nodo, clic), std::sqrt(2.0) + 1e-9) << caso.toStdString();
+                const Punto2D passi = (ConvertiUcs(VersoUcs::DaMondo, *nodo) - origine) / 2;
+                EXPECT_NEAR(CalcolaDistanza(passi, {std::round(passi.X), std::round(passi.Y)}), 0, 1e-6);
+            }
+            EXPECT_FALSE(AgganciaAllaGriglia(angolo + asseX * 41 + asseY * 15)) << caso.toStdString();
+            EXPECT_FALSE(AgganciaAllaGriglia(angolo - asseY * 1)) << caso.toStdString();
+        }
+
+        // Read again at the next start, under the UCS turned since, it is the same grid.
+        FileIni ini = IniCAD();
+        ini.ScriviBooleano("UCS", "Attivata", true);
+        ini.ScriviReale("UCS", "Rotazione", ConvertiAngolo(ConversioneAngolo::AUtente, 1.5, Impostazioni.Angoli));
+        LeggiImpostazioniCAD();
+        EXPECT_EQ(Impostazioni.PassoGriglia, 2);
+        EXPECT_TRUE(AgganciaAllaGriglia(angolo + asseX * 39.7 + asseY * 29.8));
+        EXPECT_FALSE(AgganciaAllaGriglia(angolo + asseX * 41 + asseY * 15));
     }
 }
 

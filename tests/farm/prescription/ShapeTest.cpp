@@ -54,7 +54,8 @@ w.record(123456789012345678, 2.5, 'città', datetime.date(2024, 1, 31), True)
 w.null(); w.record(2, 0, '', None, None)
 w.poly([quadro(6e5, 5e6, 1)]); w.record(None, None, '', None, None))")),
               0);
-    const auto [poligoni, fuso] = EstraiPoligoni(lista, {});
+    const auto [poligoni, fuso, scartate] = EstraiPoligoni(lista, {});
+    EXPECT_EQ(scartate, 0);
     ASSERT_EQ(poligoni.size(), 3);
     EXPECT_EQ(fuso, std::nullopt);
     EXPECT_EQ(poligoni[1].Nome, "1_2");
@@ -75,8 +76,9 @@ TEST_F(Shape, AGeographicPartBeyondTheWorldIsDropped)
     ASSERT_EQ(Leggi(Scrivi("w.field('ID', 'N', 5)\nw.poly([quadro(9, 45, 0.001)]); w.record(1)\n"
                            "w.poly([[(9, 45), (9, 45.001), (1e10, 45), (9, 45)]]); w.record(2)")),
               0);
-    const auto [poligoni, fuso] = EstraiPoligoni(lista, {});
+    const auto [poligoni, fuso, scartate] = EstraiPoligoni(lista, {});
     ASSERT_EQ(poligoni.size(), 1);
+    EXPECT_EQ(scartate, 1);
     EXPECT_EQ(poligoni[0].Nome, "1_1");
     EXPECT_EQ(fuso, FusoUTM{32});
 }
@@ -88,7 +90,8 @@ TEST_F(Shape, APolygonAcrossTheAntimeridianKeepsItsSizeInTheZoneOfItsFirstPoint)
                            "w.poly([[(179.999, -16.8), (179.999, -16.798), (-179.999, -16.798), (-179.999, -16.8),"
                            " (179.999, -16.8)]]); w.record(1)")),
               0);
-    const auto [poligoni, fuso] = EstraiPoligoni(lista, {});
+    const auto [poligoni, fuso, scartate] = EstraiPoligoni(lista, {});
+    EXPECT_EQ(scartate, 0);
     ASSERT_EQ(poligoni.size(), 1);
     EXPECT_EQ(fuso, (FusoUTM{60, true}));
     const auto& v = poligoni[0].Vertici;
@@ -185,13 +188,15 @@ TEST_F(Shape, MatchesRowsByRecordNumberAndRefusesWhatIsNoShapefileOfPolygons)
         {"m.dbf", sano, -1, "Not a shape file.  Import Terminated."},
         {"m.shp", sano.left(100), 0, ""},
         {"m.shp", QByteArray(sano).replace(32, 1, "\x0F"), -1,
-         "Il file Shape contiene poligoni con quota (PolygonZ), che non vengono letti: sono letti solo punti, linee e "
+         "Il file Shape m.shp contiene poligoni con quota (PolygonZ), che non vengono letti: sono letti solo punti, "
+         "linee e "
          "poligoni senza quota né misura"},
         {"m.shp", QByteArray(sano).replace(32, 1, "\x08"), -1,
-         "Il file Shape contiene multipunti (MultiPoint), che non vengono letti: sono letti solo punti, linee e "
+         "Il file Shape m.shp contiene multipunti (MultiPoint), che non vengono letti: sono letti solo punti, linee "
+         "e "
          "poligoni senza quota né misura"},
         {"m.shp", QByteArray(sano).replace(32, 1, "\x04"), -1,
-         "Il file Shape è di un tipo sconosciuto (4) e non è stato letto"},
+         "Il file Shape m.shp è di un tipo sconosciuto (4) e non è stato letto"},
     };
     for (const auto& caso : casi) {
         cartella.Scrivi("m.shp", caso.shp);
@@ -434,14 +439,40 @@ TEST_F(Shape, AMapFromAnotherZoneLeavesTheJobAsItWas)
     EXPECT_EQ(LeggiFusoLavoro().Zona, 32);
 }
 
-TEST_F(Shape, AFileWithoutPolygonsLeavesTheJobAsItWas)
+TEST_F(Shape, AFileWithoutPolygonsSaysWhatItHoldsAndLeavesTheJobAsItWas)
 {
     AggiungiPunti({{.Nome = "1"}});
-    utente.Risposte = {Risposta::Si, Risposta::Si};
-    utente.Valori = {Scrivi("w.field('ID', 'N', 5); w.point(9, 45); w.record(1)", "POINT")};
-    ImportaMappePrescrizioneShape();
-    EXPECT_EQ(utente.Finestre.last(), "Nessun poligono trovato nel file Shape");
-    EXPECT_THAT(NomiDeiPunti(), ElementsAre("1"));
+    const struct {
+        const char* Corpo;
+        const char* Tipo;
+        const char* Messaggio;
+    } casi[] = {
+        {"w.point(9, 45); w.record(1)", "POINT", "Il file Shape m.shp contiene un punto e nessun poligono"},
+        {"for i in range(12): w.point(9, 45 + i); w.record(i)", "POINT",
+         "Il file Shape m.shp contiene 12 punti e nessun poligono"},
+        {"w.line([[(9, 45), (9.1, 45.1)]]); w.record(1)\nw.null(); w.record(2)", "POLYLINE",
+         "Il file Shape m.shp contiene una linea e nessun poligono"},
+        {"w.null(); w.record(1)", "POLYGON", "Il file Shape m.shp non contiene alcuna forma"},
+        {"pass", "POLYGON", "Il file Shape m.shp non contiene alcuna forma"},
+        {"w.poly([[(9, 45), (9, 95), (9.1, 45), (9, 45)]]); w.record(1)", "POLYGON",
+         "Il file Shape m.shp ha parti di poligono con coordinate che non sono gradi validi, che non sono state "
+         "lette: 1"},
+    };
+    for (const auto& caso : casi)
+        for (void (*importa)() : {ImportaMappePrescrizioneShape, ImportaPoligonoShape}) {
+            ListaPoligoniPrescrizione = {CPolig{.Nome = "prima"}};
+            // Even the user's yes to emptying the job leaves it whole.
+            utente.Risposte =
+                importa == ImportaPoligonoShape ? std::deque{Risposta::No} : std::deque{Risposta::Si, Risposta::Si};
+            utente.Valori = {Scrivi(QString("w.field('ID', 'N', 5)\n") + caso.Corpo, caso.Tipo)};
+            importa();
+            EXPECT_THAT(utente.Finestre.last().toStdString(), testing::StartsWith(caso.Messaggio));
+            EXPECT_THAT(NomiDeiPunti(), ElementsAre("1"));
+            EXPECT_TRUE(ContorniDelLavoro().LeggiOAvvisa().empty());
+            // The map imported before is still the one in use.
+            ASSERT_EQ(ListaPoligoniPrescrizione.size(), 1);
+            EXPECT_EQ(ListaPoligoniPrescrizione[0].Nome, "prima");
+        }
 
     EsportaPoligoniShape();
     EXPECT_EQ(utente.Finestre.last(), "Lavoro senza contorno o contorno non corretto");
@@ -457,9 +488,10 @@ TEST_F(Shape, AShapeTypeThatIsNotReadIsRefusedOnceByName)
                             "POLYGONZ")};
     const qsizetype prima = utente.Finestre.size();
     ImportaPoligonoShape();
-    EXPECT_THAT(utente.Finestre.mid(prima + 1),
-                ElementsAre("Il file Shape contiene poligoni con quota (PolygonZ), che non vengono letti: sono letti "
-                            "solo punti, linee e poligoni senza quota né misura"));
+    EXPECT_THAT(
+        utente.Finestre.mid(prima + 1),
+        ElementsAre("Il file Shape m.shp contiene poligoni con quota (PolygonZ), che non vengono letti: sono letti "
+                    "solo punti, linee e poligoni senza quota né misura"));
     EXPECT_THAT(NomiDeiPunti(), ElementsAre("1"));
     EXPECT_EQ(LeggiFusoLavoro(), FusoUTM{32});
 }

@@ -1,6 +1,7 @@
 #include "farm/points/import/ImportaDxf.h"
 
 #include "cad/drawingfiles/LetturaDXF.h"
+#include "cad/entities/FormaTesto.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/points/import/Vicinato.h"
@@ -80,8 +81,12 @@ public:
           m_testi(m_maxTesto), m_usato(m_lista.size(), false)
     {
         for (std::size_t i = 0; i < m_lista.size(); ++i)
-            if (Testa(m_lista[i], Genere::Testo))
+            if (Testa(m_lista[i], Genere::Testo)) {
                 m_testi.Aggiungi(m_lista[i].P1.XY(), int(i));
+                // A name, a height or a note is what the drawing shows, not the codes that its record keeps.
+                if (HaCodiciTesto(m_lista[i].Contenuto.Testo()))
+                    m_lista[i].Contenuto = SimboliTesto(m_lista[i].Contenuto.Testo());
+            }
     }
 
     void Esegui();

@@ -111,7 +111,7 @@ bool TipoLeggibile(TipoShape tipo)
 }
 
 /// Unlike the reader's other messages, this one is for the user, who may not know that the file has heights.
-QString TipoNonLetto(quint8 codice)
+QString TipoNonLetto(quint8 codice, const QString& file)
 {
     static const std::map<quint8, const char*> tipi{{8, Frase("multipunti (MultiPoint)")},
                                                     {11, Frase("punti con quota (PointZ)")},
@@ -124,10 +124,10 @@ QString TipoNonLetto(quint8 codice)
                                                     {28, Frase("multipunti con misura (MultiPointM)")},
                                                     {31, Frase("superfici con quota (MultiPatch)")}};
     if (!tipi.contains(codice))
-        return TraduciFormato("Il file Shape è di un tipo sconosciuto (%d) e non è stato letto", codice);
-    return TraduciFormato("Il file Shape contiene %s, che non vengono letti: sono letti solo punti, linee e "
+        return TraduciFormato("Il file Shape %s è di un tipo sconosciuto (%d) e non è stato letto", file, codice);
+    return TraduciFormato("Il file Shape %s contiene %s, che non vengono letti: sono letti solo punti, linee e "
                           "poligoni senza quota né misura",
-                          TraduciStringa(tipi.at(codice)));
+                          file, TraduciStringa(tipi.at(codice)));
 }
 
 /// A set refused whole, for a reason that the user needs in words of the user's language.
@@ -144,7 +144,7 @@ void LeggiInsieme(TGeoShapeList& lista, const QString& file)
     if (shp->size() >= Intestazione)
         lista.ShapeType = TipoShape(shp->at(32));
     if (shp->size() > Intestazione && lista.ShapeType != Nullo && !TipoLeggibile(lista.ShapeType))
-        throw ErroreSet(TipoNonLetto(quint8(shp->at(32))));
+        throw ErroreSet(TipoNonLetto(quint8(shp->at(32)), NomeDelFile(file)));
     // The records of the .shp are found through the .shx, and each is read with its row of the table.
     const auto compagno = [&](const char* estensione, const char* motivo) {
         const QString percorso = CambiaEstensione(file, estensione);

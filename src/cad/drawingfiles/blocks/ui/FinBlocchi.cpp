@@ -9,6 +9,7 @@
 #include "cad/drawingfiles/blocks/InserimentoBlocchi.h"
 #include "cad/drawingfiles/blocks/ui/AnteprimaBlocco.h"
 #include "cad/entities/DefinizioniBlocchi.h"
+#include "cad/entities/FormaTesto.h"
 #include "cad/widgets/Dialogo.h"
 #include "platform/Percorsi.h"
 
@@ -194,7 +195,7 @@ private:
         m_descrizione = DescrizioneDelloScelto();
         m_valori.clear();
         for (const InfoEntita& attributo : AttributiDaCompilare(m_nome))
-            m_valori.push_back({attributo.Richiesta, attributo.Contenuto});
+            m_valori.push_back({SimboliTesto(attributo.Richiesta.Testo()), attributo.Contenuto});
         const QString titolo = TraduciDizionario("Gestione blocchi");
         setWindowTitle(m_nome.isEmpty() ? titolo : Scelto() + " - " + titolo);
         DisegnaAnteprimaBlocco();
