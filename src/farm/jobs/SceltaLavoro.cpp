@@ -9,6 +9,7 @@
 #include "cad/drawingfiles/LetturaDXF.h"
 #include "cad/drawingfiles/Prototipo.h"
 #include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/CartelleLavoro.h"
 #include "farm/jobs/ElencoLavori.h"
 #include "farm/jobs/ImpostazioniLavori.h"
 #include "farm/jobs/MosaicoLavoro.h"
@@ -121,8 +122,7 @@ void CreaArchivioMancante()
     const QString archivio = FileArchivioLavori();
     if (EsisteFile(archivio))
         return;
-    const QDir cartella(RisolviPercorso(Programma.CartellaLavori));
-    if (!cartella.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    if (CartellaDiAltri(Programma.CartellaLavori)) {
         const QString domanda = TraduciFormato("La cartella dei lavori\n%s\nnon contiene l'archivio dei lavori e "
                                                "contiene altri file, forse dell'utente.\n\nLasciarla com'e'? Con "
                                                "\"No\" vi sara' creato un archivio dei lavori vuoto.",
