@@ -177,10 +177,19 @@ Esito SalvaLavoroInCartella(const QString& lavoro, const QString& cartella)
     for (const QString& base : {origine, copia})
         if (const Esito normali = ControllaFileDelLavoro(base); !normali)
             return normali;
+    // The copy's record is written in the code page of the jobs archive, so that it holds the record as it is; a code
+    // page left beside an earlier copy goes.
+    const auto pagina = [](const QString& tabella) { return tabella.chopped(4) + ".cpg"; };
+    const QString paginaOrigine = RisolviPercorso(pagina(FileArchivioLavori()));
+    const QString paginaCopia = pagina(file);
     Esito esito = VerificaNomeLavoroEsistente(lavoro);
     if (esito)
-        esito = TuttoONiente({file}, [&] {
-            const Esito creata = CreaTabellaDaStruttura(Struttura::Generale, file);
+        esito = TuttoONiente({file, paginaCopia}, [&] {
+            Esito creata = CreaTabellaDaStruttura(Struttura::Generale, file);
+            if (creata && EsisteFile(paginaOrigine))
+                creata = CopiaFile(paginaOrigine, paginaCopia);
+            else if (creata && EsisteFile(paginaCopia))
+                creata = EliminaFile(paginaCopia);
             return creata ? CopiaScheda(FileArchivioLavori(), scheda->Record, file, lavoro) : creata;
         });
     if (!esito)
