@@ -9,8 +9,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -226,6 +228,26 @@ TEST(Giornale, AFailedChangeIsUndoneHereAndAnInnerOneOnlyForItsOwnFiles)
     ASSERT_TRUE(esterno->Annulla());
     EXPECT_EQ(file.Stato(), Vecchio);
     EXPECT_TRUE(file.Lasciati().isEmpty());
+}
+
+TEST(Giornale, AFileOnAnotherDiskIsCopiedAndPutBack)
+{
+    // Where no link can reach: the journal keeps a copy of the old file.
+    QTemporaryDir altroDisco("/dev/shm/giornale-XXXXXX");
+    struct stat qui {
+    }, altrove{};
+    const CartellaDiProva cartella;
+    if (!altroDisco.isValid() || stat(QFile::encodeName(cartella.Percorso()).constData(), &qui) != 0 ||
+        stat(QFile::encodeName(altroDisco.path()).constData(), &altrove) != 0 || qui.st_dev == altrove.st_dev)
+        GTEST_SKIP() << "no second disk";
+    const QString file = altroDisco.filePath("campo.shp");
+    Esigi(ScriviFile(file, "vecchia forma"));
+    Risultato<Giornale> giornale = Giornale::Inizia(cartella.Percorso(".modifiche"), {file});
+    ASSERT_TRUE(giornale);
+    FileBloccato(file).Scrivi(0, {"NUOVA"});
+    ASSERT_TRUE(giornale->Annulla());
+    EXPECT_EQ(*LeggiFile(file), "vecchia forma");
+    EXPECT_FALSE(QFileInfo::exists(cartella.Percorso(".modifiche")));
 }
 
 } // namespace korvine
