@@ -103,10 +103,18 @@ QByteArray Blocco(char tipo, QByteArrayView contenuto)
     return blocco.append(reinterpret_cast<const char*>(&somma), sizeof somma);
 }
 
-QByteArray RigaVoce(const Voce& voce)
+/// The folder above that of the journals, which the files inside it are named from: a journal moved with it, as when
+/// the folder of the jobs moves, still finds them.
+QString Base(const QString& cartellaGiornali)
 {
+    return CartellaDelFile(cartellaGiornali.chopped(1));
+}
+
+QByteArray RigaVoce(const Voce& voce, const QString& base)
+{
+    const QString nome = voce.Percorso.startsWith(base) ? voce.Percorso.mid(base.size()) : voce.Percorso;
     return "V\t" + QByteArray::number(voce.Numero) + '\t' + char(voce.Stato) + '\t' +
-           QByteArray::number(voce.Dimensione) + '\t' + QUrl::toPercentEncoding(voce.Percorso) + '\n';
+           QByteArray::number(voce.Dimensione) + '\t' + QUrl::toPercentEncoding(nome) + '\n';
 }
 
 QByteArray ContenutoTratto(const Voce& voce, const Tratto& tratto)
@@ -126,7 +134,7 @@ struct Letto {
     std::vector<Voce> Voci;
 };
 
-bool LeggiVoci(QByteArrayView testo, Letto& letto)
+bool LeggiVoci(QByteArrayView testo, const QString& base, Letto& letto)
 {
     for (const QByteArray& riga : testo.toByteArray().split('\n')) {
         const QList<QByteArray> campi = riga.split('\t');
@@ -138,7 +146,7 @@ bool LeggiVoci(QByteArrayView testo, Letto& letto)
         } else if (campi[0] == "V" && campi.size() == 5 && campi[2].size() == 1) {
             letto.Voci.push_back({.Numero = campi[1].toInt(),
                                   .Registrata = true,
-                                  .Percorso = QUrl::fromPercentEncoding(campi[4]),
+                                  .Percorso = QDir(base).absoluteFilePath(QUrl::fromPercentEncoding(campi[4])),
                                   .Stato = StatoVecchio(campi[2][0]),
                                   .Dimensione = campi[3].toLongLong()});
         } else {
@@ -148,7 +156,7 @@ bool LeggiVoci(QByteArrayView testo, Letto& letto)
     return true;
 }
 
-Letto LeggiGiornale(QByteArrayView byte)
+Letto LeggiGiornale(QByteArrayView byte, const QString& base)
 {
     Letto letto;
     for (qsizetype posizione = 0; byte.size() - posizione >= TestaBlocco + CodaBlocco;) {
@@ -167,11 +175,11 @@ Letto LeggiGiornale(QByteArrayView byte)
         if ((tipo == BloccoIniziale) == letto.Completo)
             break;
         if (tipo == BloccoIniziale) {
-            if (!contenuto.startsWith(Intestazione) || !LeggiVoci(contenuto, letto))
+            if (!contenuto.startsWith(Intestazione) || !LeggiVoci(contenuto, base, letto))
                 return {};
             letto.Completo = true;
         } else if (tipo == BloccoVoci) {
-            if (!LeggiVoci(contenuto, letto))
+            if (!LeggiVoci(contenuto, base, letto))
                 break;
         } else if (tipo == BloccoTratto && contenuto.size() >= 12) {
             const int numero = int(qFromLittleEndian<quint32>(contenuto.data()));
@@ -432,7 +440,7 @@ Esito Riprendi(const QString& cartella, const QString& nome)
     if (!lettura.open(descrittore, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return ErroreDiLettura(file);
     const QByteArray byte = lettura.readAll();
-    const Letto letto = LeggiGiornale(byte);
+    const Letto letto = LeggiGiornale(byte, Base(cartella));
     if (!Libero(descrittore, letto) || Soppiantato(descrittore, file))
         return {};
     if (!letto.Completo)
@@ -474,7 +482,7 @@ Risultato<Giornale> Giornale::Inizia(const QString& cartella, const QStringList&
                 Voce& voce = aperto.Voci.emplace_back(aperto.Salva(percorso, livello));
                 voce.Registrata = nuovo;
                 if (nuovo)
-                    righe += RigaVoce(voce);
+                    righe += RigaVoce(voce, Base(aperto.Cartella));
             }
             if (righe.isEmpty())
                 return;
@@ -512,7 +520,7 @@ Risultato<Giornale> Giornale::Inizia(const QString& cartella, const QStringList&
         for (const QString& percorso : Percorsi(file)) {
             Voce& voce = aperto->Voci.emplace_back(aperto->Salva(percorso, 0));
             voce.Registrata = true;
-            contenuto += RigaVoce(voce);
+            contenuto += RigaVoce(voce, Base(aperto->Cartella));
         }
         aperto->Accoda(BloccoIniziale, contenuto);
         aperto->Sincronizza(aperto->File(EstensioneNuovo));

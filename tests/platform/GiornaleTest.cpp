@@ -137,6 +137,22 @@ TEST(Giornale, AChangeCutAtAnyStepIsUndoneAtTheNextStart)
     }
 }
 
+TEST(Giornale, AJournalMovedWithItsFolderStillFindsTheFiles)
+{
+    SeFiglio();
+    const CartellaDiProva cartella;
+    const Files file{cartella.Percorso("Data/")};
+    Esigi(CreaCartella(file.Cartella));
+    file.Prepara();
+    AvviaFiglio("AJournalMovedWithItsFolderStillFindsTheFiles", file.Cartella, TuttiIPassi);
+    // As when the installer moves the folder of the jobs elsewhere.
+    ASSERT_TRUE(QDir().rename(cartella.Percorso("Data"), cartella.Percorso("Spostata")));
+    const Files spostati{cartella.Percorso("Spostata/")};
+    ASSERT_TRUE(RiprendiGiornali(spostati.Giornali()));
+    EXPECT_EQ(spostati.Stato(), Vecchio);
+    EXPECT_FALSE(QFileInfo::exists(file.Cartella));
+}
+
 TEST(Giornale, AJournalCutShortMeansNothingWasWritten)
 {
     SeFiglio();
