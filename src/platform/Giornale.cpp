@@ -441,6 +441,11 @@ Esito Riprendi(const QString& cartella, const QString& nome)
         return ErroreDiLettura(file);
     const QByteArray byte = lettura.readAll();
     const Letto letto = LeggiGiornale(byte, Base(cartella));
+    // A journal that another user could have put in a folder that others can write says nothing of this user's
+    // files: it is left to its owner.
+    struct stat stato {};
+    if (fstat(descrittore, &stato) != 0 || stato.st_uid != geteuid())
+        return {};
     if (!Libero(descrittore, letto) || Soppiantato(descrittore, file))
         return {};
     if (!letto.Completo)

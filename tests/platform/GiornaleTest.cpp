@@ -201,6 +201,14 @@ TEST(Giornale, AChangeThatAnotherProgramRunsIsLeftAlone)
         EXPECT_EQ(file.Stato(), Nuovo);
         EXPECT_FALSE(file.Lasciati().isEmpty());
     }
+    // One of another user is left to that user.
+    const QString giornale = file.Giornali() + QDir(file.Giornali()).entryList({"*.giornale"}).value(0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(QFile::encodeName(giornale).constData(), 65534, 65534), 0);
+        ASSERT_TRUE(RiprendiGiornali(file.Giornali()));
+        EXPECT_EQ(file.Stato(), Nuovo);
+        ASSERT_EQ(chown(QFile::encodeName(giornale).constData(), 0, 0), 0);
+    }
     // Once that program has ended without finishing, its change is taken back.
     ASSERT_TRUE(RiprendiGiornali(file.Giornali()));
     EXPECT_EQ(file.Stato(), Vecchio);
