@@ -2,6 +2,7 @@
 
 #include "platform/Esito.h"
 #include "platform/File.h"
+#include "platform/Giornale.h"
 #include "platform/Percorsi.h"
 #include "platform/ScritturaDisco.h"
 
@@ -145,6 +146,11 @@ qint64 FileBloccato::Leggi(qint64 posizione, std::span<char> byte) const
 void FileBloccato::Scrivi(qint64 posizione, std::initializer_list<QByteArrayView> parti,
                           const DuranteLaScrittura& durante)
 {
+    qint64 lunghezza = 0;
+    for (const QByteArrayView parte : parti)
+        lunghezza += parte.size();
+    // A change of several files keeps what this write destroys, before it does.
+    AnnotaScritturaInPosto(m_descrittore, posizione, lunghezza);
     if (!ScriviTutto(m_descrittore, posizione, parti, durante))
         throw ErroreDiScrittura(m_percorso);
 }

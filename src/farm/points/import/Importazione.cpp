@@ -244,14 +244,28 @@ bool EseguiImportazione(Tabella& punti, const OpzioniImportazione& opzioni, cons
         if (const QString cambiati = importazione.Cambiati.Resoconto(); !cambiati.isEmpty())
             resoconto += (resoconto.isEmpty() ? "" : "\n") + cambiati;
     };
-    const QStringList altriFile{FileLavoro(FileDi::Contorni), FileLavoro(FileDi::Linee), FileLavoro(FileDi::Triangoli),
-                                FileLavoro(FileDi::Info), FileArchivioLavori()};
-    if (!RiuscitoOAvvisa(TuttoONiente(altriFile, [&] { return punti.Modifica(importa); })))
+    // The points too, though the table is open, and the record of their heights: a kill between their writes and
+    // the others' must not leave a mix. That record alone may fail: the points stay, and the user is told.
+    const QStringList file{punti.Percorso(),
+                           FileLavoro(FileDi::Contorni),
+                           FileLavoro(FileDi::Linee),
+                           FileLavoro(FileDi::Triangoli),
+                           FileLavoro(FileDi::InfoQuote),
+                           FileLavoro(FileDi::Info),
+                           FileArchivioLavori()};
+    bool infoScritte = true;
+    const Esito importato = TuttoONiente(file, [&] {
+        const Esito esito = punti.Modifica(importa);
+        if (esito && opzioni.AggDBInfo)
+            infoScritte = bool(AggiornaInfoCampiQuota(punti, origine));
+        return esito;
+    });
+    if (!RiuscitoOAvvisa(importato))
         return false;
 
     if (!resoconto.isEmpty())
         MostraMessaggio(resoconto);
-    if (opzioni.AggDBInfo && !AggiornaInfoCampiQuota(punti, origine))
+    if (!infoScritte)
         MostraErrore(TraduciStringa("Attenzione: impossibile aprire il lavoro"));
     return true;
 }

@@ -1,0 +1,277 @@
+#include "platform/Giornale.h"
+
+#include "platform/File.h"
+#include "platform/FileBloccato.h"
+#include "platform/Percorsi.h"
+#include "platform/Tentativi.h"
+#include "support/Ambiente.h"
+#include "support/Figlio.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <iostream>
+
+namespace korvine {
+
+namespace {
+
+constexpr const char* VariabileFiglio = "KORVINE_PROVA_GIORNALE";
+
+/// Four files that one change writes each in its own way: replaced, written in place twice (a record and an
+/// append), made where there was none, and deleted.
+struct Files {
+    QString Cartella;
+    QString Sostituito() const { return Cartella + "punti.krw"; }
+    QString InPosto() const { return Cartella + "KRVWORK.DBW"; }
+    QString Nuovo() const { return Cartella + "linee.krl"; }
+    QString Eliminato() const { return Cartella + "riserva.krr"; }
+    QString Giornali() const { return Cartella + ".modifiche/"; }
+    QStringList Tutti() const { return {Sostituito(), InPosto(), Nuovo(), Eliminato()}; }
+
+    void Prepara() const
+    {
+        Esigi(ScriviFile(Sostituito(), "vecchi punti"));
+        Esigi(ScriviFile(InPosto(), "0123456789"));
+        Esigi(ScriviFile(Eliminato(), "riserva"));
+    }
+
+    /// What each file holds, or "-" for one that is absent.
+    QStringList Stato() const
+    {
+        QStringList stato;
+        for (const QString& file : Tutti())
+            stato << (EsisteFile(file) ? QString::fromLatin1(*LeggiFile(file)) : "-");
+        return stato;
+    }
+
+    QStringList Lasciati() const { return QDir(Giornali()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+};
+
+const QStringList Vecchio{"vecchi punti", "0123456789", "-", "riserva"};
+const QStringList Nuovo{"nuovi punti", "01XY456789coda", "linee", "-"};
+
+/// The writes of the change, in order; `passi` of them, then the end of the change when all are done.
+void Scrivi(const Files& file, int passi, const std::function<void()>& dopoOgniPasso = {})
+{
+    const std::vector<std::function<void()>> scritture{
+        [&] { Esigi(ScriviFile(file.Sostituito(), "nuovi punti")); },
+        [&] { FileBloccato(file.InPosto()).Scrivi(2, {"XY"}); },
+        [&] { FileBloccato(file.InPosto()).Scrivi(10, {"coda"}); },
+        [&] { Esigi(ScriviFile(file.Nuovo(), "linee")); },
+        [&] { Esigi(EliminaFile(file.Eliminato())); },
+    };
+    for (int passo = 0; passo < passi && passo < int(scritture.size()); ++passo) {
+        scritture[std::size_t(passo)]();
+        if (dopoOgniPasso)
+            dopoOgniPasso();
+    }
+}
+
+constexpr int TuttiIPassi = 5;
+
+/// The child: begins the change, makes `passi` of its writes and ends as a kill would end it; with `passi` past the
+/// last, it ends the change first. With -1 it holds the journal until its input closes.
+[[noreturn]] void CorriFiglio(const QString& cartella, int passi)
+{
+    const Files file{cartella};
+    Risultato<Giornale> giornale = Giornale::Inizia(file.Giornali(), file.Tutti());
+    if (!giornale)
+        _exit(3);
+    Scrivi(file, passi < 0 ? TuttiIPassi : passi);
+    if (passi > TuttiIPassi && !giornale->Concludi())
+        _exit(4);
+    if (passi < 0) {
+        std::cout << "pronto" << std::endl;
+        std::string riga;
+        std::getline(std::cin, riga);
+    }
+    _exit(0);
+}
+
+QStringList ArgomentiFiglio(const QString& test)
+{
+    return {"--gtest_filter=Giornale." + test};
+}
+
+void AvviaFiglio(const QString& test, const QString& cartella, int passi)
+{
+    qputenv(VariabileFiglio, (cartella + '|' + QString::number(passi)).toUtf8());
+    const EsitoFiglio figlio = EseguiFiglio(QCoreApplication::applicationFilePath(), ArgomentiFiglio(test), {});
+    qunsetenv(VariabileFiglio);
+    ASSERT_EQ(figlio.Codice, 0) << figlio.Uscita.toStdString();
+}
+
+/// Runs the child, when this process is one.
+void SeFiglio()
+{
+    if (!qEnvironmentVariableIsSet(VariabileFiglio))
+        return;
+    const QStringList parti = qEnvironmentVariable(VariabileFiglio).split(u'|');
+    CorriFiglio(parti[0], parti[1].toInt());
+}
+
+} // namespace
+
+TEST(Giornale, AChangeCutAtAnyStepIsUndoneAtTheNextStart)
+{
+    SeFiglio();
+    // After every write, and once the change is done (past the last step).
+    for (int passi = 0; passi <= TuttiIPassi + 1; ++passi) {
+        SCOPED_TRACE(passi);
+        const CartellaDiProva cartella;
+        const Files file{cartella.Percorso()};
+        file.Prepara();
+        AvviaFiglio("AChangeCutAtAnyStepIsUndoneAtTheNextStart", file.Cartella, passi);
+        ASSERT_TRUE(RiprendiGiornali(file.Giornali()));
+        EXPECT_EQ(file.Stato(), passi <= TuttiIPassi ? Vecchio : Nuovo);
+        EXPECT_TRUE(file.Lasciati().isEmpty()) << file.Lasciati().join(' ').toStdString();
+        // A second start finds nothing to do.
+        ASSERT_TRUE(RiprendiGiornali(file.Giornali()));
+        EXPECT_EQ(file.Stato(), passi <= TuttiIPassi ? Vecchio : Nuovo);
+    }
+}
+
+TEST(Giornale, AJournalMovedWithItsFolderStillFindsTheFiles)
+{
+    SeFiglio();
+    const CartellaDiProva cartella;
+    const Files file{cartella.Percorso("Data/")};
+    Esigi(CreaCartella(file.Cartella));
+    file.Prepara();
+    AvviaFiglio("AJournalMovedWithItsFolderStillFindsTheFiles", file.Cartella, TuttiIPassi);
+    // As when the installer moves the folder of the jobs elsewhere.
+    ASSERT_TRUE(QDir().rename(cartella.Percorso("Data"), cartella.Percorso("Spostata")));
+    const Files spostati{cartella.Percorso("Spostata/")};
+    ASSERT_TRUE(RiprendiGiornali(spostati.Giornali()));
+    EXPECT_EQ(spostati.Stato(), Vecchio);
+    EXPECT_FALSE(QFileInfo::exists(file.Cartella));
+}
+
+TEST(Giornale, AJournalCutShortMeansNothingWasWritten)
+{
+    SeFiglio();
+    // Cut anywhere in its first block, or never given its name: a change that wrote nothing yet.
+    for (const double parte : {0.0, 0.01, 0.1, 0.5, 0.99, 1.0}) {
+        SCOPED_TRACE(parte);
+        const CartellaDiProva cartella;
+        const Files file{cartella.Percorso()};
+        file.Prepara();
+        AvviaFiglio("AJournalCutShortMeansNothingWasWritten", file.Cartella, 0);
+        const QStringList giornali = QDir(file.Giornali()).entryList({"*.giornale"});
+        ASSERT_EQ(giornali.size(), 1);
+        const QString giornale = file.Giornali() + giornali[0];
+        const QByteArray intero = *LeggiFile(giornale);
+        if (parte < 1) {
+            Esigi(ScriviFile(giornale, intero.first(qsizetype(intero.size() * parte))));
+        } else {
+            Esigi(EliminaFile(giornale));
+            Esigi(ScriviFile(CambiaEstensione(giornale, ".nuovo"), intero));
+        }
+        ASSERT_TRUE(RiprendiGiornali(file.Giornali()));
+        EXPECT_EQ(file.Stato(), Vecchio);
+        EXPECT_TRUE(file.Lasciati().isEmpty()) << file.Lasciati().join(' ').toStdString();
+    }
+}
+
+TEST(Giornale, AChangeThatAnotherProgramRunsIsLeftAlone)
+{
+    if (qEnvironmentVariableIsSet(VariabileFiglio)) {
+        const QStringList parti = qEnvironmentVariable(VariabileFiglio).split(u'|');
+        CorriFiglio(parti[0], -1);
+    }
+    const CartellaDiProva cartella;
+    const Files file{cartella.Percorso()};
+    file.Prepara();
+    {
+        qputenv(VariabileFiglio, (file.Cartella + "|-1").toUtf8());
+        korvine::Figlio figlio(QCoreApplication::applicationFilePath(),
+                               ArgomentiFiglio("AChangeThatAnotherProgramRunsIsLeftAlone"));
+        qunsetenv(VariabileFiglio);
+        QByteArray riga;
+        while (!(riga = figlio.LeggiRiga()).isEmpty() && riga != "pronto")
+            ; // what the test framework says first
+        ASSERT_EQ(riga, "pronto");
+        ASSERT_TRUE(RiprendiGiornali(file.Giornali()));
+        EXPECT_EQ(file.Stato(), Nuovo);
+        EXPECT_FALSE(file.Lasciati().isEmpty());
+    }
+    // One of another user is left to that user.
+    const QString giornale = file.Giornali() + QDir(file.Giornali()).entryList({"*.giornale"}).value(0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(QFile::encodeName(giornale).constData(), 65534, 65534), 0);
+        ASSERT_TRUE(RiprendiGiornali(file.Giornali()));
+        EXPECT_EQ(file.Stato(), Nuovo);
+        ASSERT_EQ(chown(QFile::encodeName(giornale).constData(), 0, 0), 0);
+    }
+    // Once that program has ended without finishing, its change is taken back.
+    ASSERT_TRUE(RiprendiGiornali(file.Giornali()));
+    EXPECT_EQ(file.Stato(), Vecchio);
+    EXPECT_TRUE(file.Lasciati().isEmpty());
+}
+
+TEST(Giornale, AFailedChangeIsUndoneHereAndAnInnerOneOnlyForItsOwnFiles)
+{
+    const CartellaDiProva cartella;
+    const Files file{cartella.Percorso()};
+    file.Prepara();
+    {
+        Risultato<Giornale> giornale = Giornale::Inizia(file.Giornali(), file.Tutti());
+        ASSERT_TRUE(giornale);
+        Scrivi(file, TuttiIPassi);
+        ASSERT_EQ(file.Stato(), Nuovo);
+        ASSERT_TRUE(giornale->Annulla());
+        EXPECT_EQ(file.Stato(), Vecchio);
+        EXPECT_TRUE(file.Lasciati().isEmpty());
+    }
+
+    // The outer change writes the first file; an inner one the table in place and then fails; the outer goes on.
+    Risultato<Giornale> esterno = Giornale::Inizia(file.Giornali(), {file.Sostituito()});
+    ASSERT_TRUE(esterno);
+    Esigi(ScriviFile(file.Sostituito(), "nuovi punti"));
+    {
+        Risultato<Giornale> interno = Giornale::Inizia(file.Giornali(), {file.Sostituito(), file.InPosto()});
+        ASSERT_TRUE(interno);
+        Esigi(ScriviFile(file.Sostituito(), "altri punti"));
+        FileBloccato(file.InPosto()).Scrivi(2, {"XY"});
+        ASSERT_TRUE(interno->Annulla());
+    }
+    EXPECT_EQ(file.Stato(), QStringList({"nuovi punti", "0123456789", "-", "riserva"}));
+    {
+        Risultato<Giornale> interno = Giornale::Inizia(file.Giornali(), {file.InPosto()});
+        ASSERT_TRUE(interno);
+        FileBloccato(file.InPosto()).Scrivi(10, {"coda"});
+        ASSERT_TRUE(interno->Concludi());
+    }
+    // What a kill would find now takes back the inner changes with the outer one: here, an undo.
+    ASSERT_TRUE(esterno->Annulla());
+    EXPECT_EQ(file.Stato(), Vecchio);
+    EXPECT_TRUE(file.Lasciati().isEmpty());
+}
+
+TEST(Giornale, AFileOnAnotherDiskIsCopiedAndPutBack)
+{
+    // Where no link can reach: the journal keeps a copy of the old file.
+    QTemporaryDir altroDisco("/dev/shm/giornale-XXXXXX");
+    struct stat qui {
+    }, altrove{};
+    const CartellaDiProva cartella;
+    if (!altroDisco.isValid() || stat(QFile::encodeName(cartella.Percorso()).constData(), &qui) != 0 ||
+        stat(QFile::encodeName(altroDisco.path()).constData(), &altrove) != 0 || qui.st_dev == altrove.st_dev)
+        GTEST_SKIP() << "no second disk";
+    const QString file = altroDisco.filePath("campo.shp");
+    Esigi(ScriviFile(file, "vecchia forma"));
+    Risultato<Giornale> giornale = Giornale::Inizia(cartella.Percorso(".modifiche"), {file});
+    ASSERT_TRUE(giornale);
+    FileBloccato(file).Scrivi(0, {"NUOVA"});
+    ASSERT_TRUE(giornale->Annulla());
+    EXPECT_EQ(*LeggiFile(file), "vecchia forma");
+    EXPECT_FALSE(QFileInfo::exists(cartella.Percorso(".modifiche")));
+}
+
+} // namespace korvine
