@@ -150,12 +150,16 @@ TEST_F(ImportaDxf, NameHeightAndNoteComeFromTheTextsOfTheirLayers)
     ASSERT_TRUE(Importa(14, {TestoDxf(10.5, 10, "P7", "NOMI"), TestoDxf(10, 10.5, "105.30", "Q_1"),
                              TestoDxf(9.5, 10, "palo", "nOtE "), TestoDxf(10, 9.6, "99", "QUOTE"), PuntoDxf(10, 10, 1),
                              PuntoDxf(15, 10, 2), TestoDxf(20.5, 10, "P^ 8", "NOMI"),
-                             TestoDxf(19.5, 10, "pozzetto^I%%c200", "NOTE"), PuntoDxf(20, 10, 3)}));
+                             TestoDxf(19.5, 10, "pozzetto^I%%c200", "NOTE"), PuntoDxf(20, 10, 3),
+                             TestoDxf(30.5, 10, "P^J9", "NOMI"), TestoDxf(29.5, 10, "riga^M^Jsotto", "NOTE"),
+                             PuntoDxf(30, 10, 4)}));
     const auto punti = PuntiDelLavoro().LeggiOAvvisa();
-    ASSERT_EQ(punti.size(), 3);
+    ASSERT_EQ(punti.size(), 4);
     EXPECT_EQ(std::tuple(punti[0].Nome, punti[0].Quota(1), punti[0].Nota), std::tuple("P7", 105.3, "palo"));
     EXPECT_EQ(std::tuple(punti[1].Nome, punti[1].Quota(1), punti[1].Nota), std::tuple("1", 2, ""));
     EXPECT_EQ(std::tuple(punti[2].Nome, punti[2].Nota), std::tuple("P^8", "pozzetto Ø200"));
+    // A text of two rows is one line in the table.
+    EXPECT_EQ(std::tuple(punti[3].Nome, punti[3].Nota), std::tuple("P 9", "riga sotto"));
 }
 
 TEST_F(ImportaDxf, ATextIsTakenOnceAndOnlyWithinReach)
