@@ -68,7 +68,7 @@ ConvenzioneAngoli LeggiConvenzioneAngoli(const Lettore& leggi)
 {
     const int formato = leggi.Byte("UNITAMISURA", "FormatoAngoli", 1);
     return {.UnitaAngoli = formato < std::ssize(FattoriUnitaAngoli) ? FattoriUnitaAngoli[formato]
-                                                                     : Impostazioni.Angoli.UnitaAngoli,
+                                                                    : Impostazioni.Angoli.UnitaAngoli,
             .DirezioneAngoli = leggi.Byte("UNITAMISURA", "DirezioneAngoli", 0),
             .SensoAngoli = leggi.Byte("UNITAMISURA", "SensoAngoli", 0)};
 }
