@@ -84,25 +84,39 @@ bool LeggiForma(TGeoShapeObject& forma, QByteArrayView contenuto)
                                       : LeggiParti(forma, contenuto);
 }
 
-void LeggiRecord(TGeoShapeList& lista, QByteArrayView shp, QByteArrayView shx, const TGeoDbf& tabella)
+/// Reads the records that the index names, and gives how many of them cannot be read whole: a file cut short or
+/// damaged. A record of another type than the file's (no shape, as other programs write for a row without one) or
+/// whose number names no row of the table is passed over, and is none of those.
+int LeggiRecord(TGeoShapeList& lista, QByteArrayView shp, QByteArrayView shx, const TGeoDbf& tabella)
 {
+    int danneggiati = 0;
     // Records do not overlap. An index that makes them do so must not multiply the file in memory.
     qint64 nonLetti = shp.size();
     for (qint64 voce = Intestazione; voce + TestaRecord <= shx.size(); voce += TestaRecord) {
         const qint64 posizione = 2 * InteroBigEndianIn(shx, voce);
         const qint64 inizio = posizione + TestaRecord;
-        if (posizione < Intestazione || inizio > shp.size())
+        if (posizione < Intestazione || inizio > shp.size()) {
+            ++danneggiati;
             continue;
+        }
         const qint64 numero = InteroBigEndianIn(shp, posizione);
-        const qint64 lunghezza = std::min(2 * InteroBigEndianIn(shp, posizione + 4), qint64(shp.size() - inizio));
-        TGeoShapeObject forma(lista.ShapeType);
-        if (numero < 1 || numero > tabella.RowCount() || !LeggiForma(forma, shp.sliced(inizio, lunghezza)))
+        const qint64 dichiarata = 2 * InteroBigEndianIn(shp, posizione + 4);
+        const qint64 lunghezza = std::min(dichiarata, qint64(shp.size() - inizio));
+        const QByteArrayView contenuto = shp.sliced(inizio, lunghezza);
+        if ((lunghezza >= 4 && InteroIn(contenuto, 0) != qint64(lista.ShapeType)) || numero < 1 ||
+            numero > tabella.RowCount())
             continue;
+        TGeoShapeObject forma(lista.ShapeType);
+        if (lunghezza < dichiarata || !LeggiForma(forma, contenuto)) {
+            ++danneggiati;
+            continue;
+        }
         nonLetti -= forma.PointCount() * BytePunto + 4 * qint64(forma.Parts().size());
         if (nonLetti < 0)
-            return;
+            return danneggiati + 1;
         lista.AddShape(std::move(forma), tabella.ReadRow(int(numero)));
     }
+    return danneggiati;
 }
 
 bool TipoLeggibile(TipoShape tipo)
@@ -159,8 +173,14 @@ void LeggiInsieme(TGeoShapeList& lista, const QString& file)
         compagno(".dbf", Frase("Manca il file %s, la tabella dei dati delle forme: il file Shape non è stato letto"));
     TGeoDbf tabella;
     tabella.Open(dbf, lista.DataFields);
-    if (shp->size() > Intestazione && lista.ShapeType != Nullo)
-        LeggiRecord(lista, *shp, *shx, tabella);
+    // A set that lacks some of its shapes would pass for whole: a prescription map without some of its zones.
+    const qint64 voci = std::max<qint64>(shx->size() - Intestazione, 0) / TestaRecord;
+    if (const int danneggiati = LeggiRecord(lista, *shp, *shx, tabella); danneggiati > 0) {
+        lista.Clear();
+        throw ErroreSet(TraduciFormato("Il file Shape %s è danneggiato o incompleto: %d delle %d forme del suo indice "
+                                       "non si leggono, e non è stato letto",
+                                       NomeDelFile(file), std::min<qint64>(danneggiati, voci), voci));
+    }
 }
 
 } // namespace
