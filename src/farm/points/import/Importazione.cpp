@@ -54,6 +54,16 @@ Esito AggiornaInfoCampiQuota(const Tabella& punti, const InfoQuota& origine)
     });
 }
 
+/// A name or a note is one line of a table's field: the line breaks and the tabs of a file's text (a drawing's text
+/// of two rows, most often) read as blanks there, as any other control character does.
+QString SuUnaRiga(QString testo)
+{
+    for (QChar& carattere : testo)
+        if (carattere.category() == QChar::Other_Control)
+            carattere = u' ';
+    return testo;
+}
+
 } // namespace
 
 Importazione::Importazione(Tabella& punti, const OpzioniImportazione& opzioni)
@@ -113,8 +123,9 @@ std::optional<int> Importazione::Trova(Punto2D posizione) const
     return trovato == m_record.constEnd() ? std::nullopt : std::optional(*trovato);
 }
 
-QString Importazione::TestoArchiviabile(const QString& testo)
+QString Importazione::TestoArchiviabile(const QString& letto)
 {
+    const QString testo = SuUnaRiga(letto);
     if (!m_punti.Pagina().Windows1252())
         return testo;
     QString adattato = InWindows1252(testo);
@@ -122,8 +133,9 @@ QString Importazione::TestoArchiviabile(const QString& testo)
     return adattato;
 }
 
-QString Importazione::NomeArchiviabile(const QString& nome)
+QString Importazione::NomeArchiviabile(const QString& letto)
 {
+    const QString nome = SuUnaRiga(letto);
     QString adattato = m_punti.Pagina().Windows1252() ? InWindows1252(nome) : nome;
     const int larghezza = m_punti.Campi()[m_num].Larghezza;
     // Only a name that had to change is made one of its own: a file may well give one name twice.
