@@ -300,9 +300,21 @@ Esito EliminaGiornale(const QString& cartella, const QString& nome)
     return esito;
 }
 
+/// Fails where the folder of the journals is a link or no folder: what a start deletes in it would be another
+/// folder's files, and a change would keep its journal there.
+Esito VerificaCartellaGiornali(const QString& cartella)
+{
+    struct stat stato {};
+    if (lstat(Codifica(cartella.chopped(1)).constData(), &stato) != 0 || S_ISDIR(stato.st_mode))
+        return {};
+    return Errore(TraduciFormato("La cartella %s è un collegamento o non è una cartella", cartella));
+}
+
 /// Makes the folder of the journals, and makes its name sure on disk where it had to be made.
 Esito CreaCartellaGiornali(const QString& cartella)
 {
+    if (const Esito verificata = VerificaCartellaGiornali(cartella); !verificata)
+        return verificata;
     if (EsisteCartella(cartella))
         return {};
     if (const Esito creata = CreaCartella(cartella); !creata)
@@ -432,10 +444,14 @@ bool Soppiantato(int descrittore, const QString& percorso)
 Esito Riprendi(const QString& cartella, const QString& nome)
 {
     const QString file = cartella + nome + EstensioneGiornale;
-    const int descrittore = open(Codifica(file).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    // Not held up by a pipe under that name.
+    const int descrittore = open(Codifica(file).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (descrittore < 0)
         return errno == ENOENT ? Esito() : ErroreDiLettura(file);
     const auto chiudi = qScopeGuard([&] { close(descrittore); });
+    struct stat stato {};
+    if (fstat(descrittore, &stato) != 0 || !S_ISREG(stato.st_mode))
+        return Errore(TraduciFormato("Il file %s è un collegamento o non è un file normale", file));
     QFile lettura;
     if (!lettura.open(descrittore, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return ErroreDiLettura(file);
@@ -443,8 +459,7 @@ Esito Riprendi(const QString& cartella, const QString& nome)
     const Letto letto = LeggiGiornale(byte, Base(cartella));
     // A journal that another user could have put in a folder that others can write says nothing of this user's
     // files: it is left to its owner.
-    struct stat stato {};
-    if (fstat(descrittore, &stato) != 0 || stato.st_uid != geteuid())
+    if (stato.st_uid != geteuid())
         return {};
     if (!Libero(descrittore, letto) || Soppiantato(descrittore, file))
         return {};
@@ -660,6 +675,9 @@ void AnnotaScritturaInPosto(int descrittore, qint64 posizione, qint64 lunghezza)
 Esito RiprendiGiornali(const QString& cartella)
 {
     const QString qui = BarraFinale(cartella);
+    if (const Esito verificata = VerificaCartellaGiornali(qui); !verificata)
+        return Errore(
+            TraduciFormato("Impossibile ripristinare i file di una modifica interrotta:\n%s", verificata.Motivo()));
     if (!EsisteCartella(qui))
         return {};
     constexpr QDir::Filters tutti = QDir::Files | QDir::System | QDir::Hidden;
@@ -671,7 +689,8 @@ Esito RiprendiGiornali(const QString& cartella)
     for (const QString& file : QDir(qui).entryList(tutti)) {
         const QString nome = file.section(u'.', 0, 0);
         if (file.endsWith(EstensioneNuovo)) {
-            const int descrittore = open(Codifica(qui + file).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            const int descrittore =
+                open(Codifica(qui + file).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
             if (descrittore >= 0 && flock(descrittore, LOCK_EX | LOCK_NB) == 0)
                 std::ignore = EliminaGiornale(qui, nome);
             if (descrittore >= 0)

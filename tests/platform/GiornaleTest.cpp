@@ -274,4 +274,34 @@ TEST(Giornale, AFileOnAnotherDiskIsCopiedAndPutBack)
     EXPECT_FALSE(QFileInfo::exists(cartella.Percorso(".modifiche")));
 }
 
+TEST(Giornale, AStartTouchesNothingOutsideAFolderOfJournalsOfItsOwn)
+{
+    const CartellaDiProva cartella;
+    const Files file{cartella.Percorso("Data/")};
+    Esigi(CreaCartella(file.Cartella));
+    file.Prepara();
+    // Someone who can write the jobs folder puts there, in place of the folder of the journals, a link to the user's
+    // own documents: a start leaves them alone, and no change keeps its journal through it.
+    const QString documenti = cartella.Percorso("Documenti/");
+    Esigi(CreaCartella(documenti));
+    Esigi(ScriviFile(documenti + "lettera.txt", "cara"));
+    ASSERT_EQ(
+        symlink(QFile::encodeName(documenti).constData(), QFile::encodeName(file.Giornali().chopped(1)).constData()),
+        0);
+    EXPECT_FALSE(RiprendiGiornali(file.Giornali()));
+    EXPECT_EQ(*LeggiFile(documenti + "lettera.txt"), "cara");
+    EXPECT_FALSE(Giornale::Inizia(file.Giornali(), file.Tutti()));
+    EXPECT_EQ(QDir(documenti).entryList(QDir::Files), QStringList{"lettera.txt"});
+    EXPECT_EQ(file.Stato(), Vecchio);
+    Esigi(EliminaFile(file.Giornali().chopped(1)));
+
+    // A pipe under the name of a journal does not hold the start up, and what is not a journal is named.
+    Esigi(CreaCartella(file.Giornali()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(file.Giornali() + "0badcafe.giornale").constData(), 0600), 0);
+    const Esito ripreso = RiprendiGiornali(file.Giornali());
+    EXPECT_FALSE(ripreso);
+    EXPECT_TRUE(ripreso.Motivo().contains("0badcafe.giornale")) << ripreso.Motivo().toStdString();
+    EXPECT_EQ(file.Stato(), Vecchio);
+}
+
 } // namespace korvine
