@@ -440,6 +440,23 @@ bool Soppiantato(int descrittore, const QString& percorso)
            aperto.st_dev != nominato.st_dev || aperto.st_ino != nominato.st_ino;
 }
 
+/// Drops what a write of the file, cut short by the kill, left beside it: the copy that was to take its place, named
+/// after it with a number or six letters and digits, and "~".
+void EliminaProvvisori(const QString& percorso)
+{
+    const QFileInfo file(RisolviPercorso(percorso));
+    const QString prefisso = file.fileName() + '.';
+    for (const QString& nome : file.dir().entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!nome.startsWith(prefisso) || !nome.endsWith(u'~') || nome.size() < prefisso.size() + 2)
+            continue;
+        const QStringView segno = QStringView(nome).sliced(prefisso.size(), nome.size() - prefisso.size() - 1);
+        const auto cifre = [](QChar c) { return c >= u'0' && c <= u'9'; };
+        const auto lettereECifre = [&](QChar c) { return cifre(c) || (c.toLower() >= u'a' && c.toLower() <= u'z'); };
+        if (std::ranges::all_of(segno, cifre) || (segno.size() == 6 && std::ranges::all_of(segno, lettereECifre)))
+            std::ignore = EliminaFile(file.dir().filePath(nome));
+    }
+}
+
 /// Takes back the change of the journal `nome`, unless a running program holds it.
 Esito Riprendi(const QString& cartella, const QString& nome)
 {
@@ -466,10 +483,12 @@ Esito Riprendi(const QString& cartella, const QString& nome)
     if (!letto.Completo)
         return EliminaGiornale(cartella, nome);
     QString motivi;
-    for (const Voce& voce : letto.Voci)
+    for (const Voce& voce : letto.Voci) {
         if (const Esito ripristinato = Ripristina(cartella + nome + '.' + QString::number(voce.Numero), voce);
             !ripristinato)
             motivi += u'\n' + voce.Percorso + ": " + ripristinato.Motivo();
+        EliminaProvvisori(voce.Percorso);
+    }
     if (!motivi.isEmpty())
         return Errore(motivi.mid(1));
     if (const Esito sicuro = SincronizzaCartelleDi(letto.Voci, [](const Voce&) { return true; }); !sicuro)

@@ -304,4 +304,26 @@ TEST(Giornale, AStartTouchesNothingOutsideAFolderOfJournalsOfItsOwn)
     EXPECT_EQ(file.Stato(), Vecchio);
 }
 
+TEST(Giornale, AStartDropsTheCopiesThatAWriteCutShortLeftBesideItsFiles)
+{
+    SeFiglio();
+    const CartellaDiProva cartella;
+    const Files file{cartella.Percorso()};
+    file.Prepara();
+    AvviaFiglio("AStartDropsTheCopiesThatAWriteCutShortLeftBesideItsFiles", file.Cartella, 2);
+    // As a replacement and a rewrite of the whole table leave them when a kill comes before their rename; beside
+    // them, files of the user's own that only look alike.
+    const QStringList provvisori{file.Sostituito() + ".2740343427~", file.InPosto() + ".a1B2c3~"};
+    const QStringList altrui{file.Sostituito() + ".backup", file.Sostituito() + ".old~", file.InPosto() + ".a1B2c3d~",
+                             file.Cartella + "altro.krw.123~"};
+    for (const QString& nome : provvisori + altrui)
+        Esigi(ScriviFile(nome, "mezzo"));
+    ASSERT_TRUE(RiprendiGiornali(file.Giornali()));
+    EXPECT_EQ(file.Stato(), Vecchio);
+    for (const QString& nome : provvisori)
+        EXPECT_FALSE(EsisteFile(nome)) << nome.toStdString();
+    for (const QString& nome : altrui)
+        EXPECT_TRUE(EsisteFile(nome)) << nome.toStdString();
+}
+
 } // namespace korvine
