@@ -457,6 +457,29 @@ void EliminaProvvisori(const QString& percorso)
     }
 }
 
+/// Leaves in the journal `nome` only the files that could not be put back: those that were are not put back again at
+/// the next start, over what the user has done with them since.
+Esito TieniSoloRimaste(const QString& cartella, const QString& nome, const Letto& letto,
+                       const std::vector<Voce>& rimaste)
+{
+    QByteArray contenuto = Intestazione.toByteArray() + '\n';
+    contenuto += "H\t" + QUrl::toPercentEncoding(letto.Computer) + '\t' + QByteArray::number(letto.Processo) + '\n';
+    QByteArray tratti;
+    for (const Voce& voce : rimaste) {
+        contenuto += RigaVoce(voce, Base(cartella));
+        for (const Tratto& tratto : voce.Tratti)
+            tratti += Blocco(BloccoTratto, ContenutoTratto(voce, tratto));
+    }
+    if (const Esito scritto =
+            ScriviFile(cartella + nome + EstensioneGiornale, Blocco(BloccoIniziale, contenuto) + tratti);
+        !scritto)
+        return scritto;
+    for (const Voce& voce : letto.Voci)
+        if (std::ranges::none_of(rimaste, [&](const Voce& rimasta) { return rimasta.Numero == voce.Numero; }))
+            std::ignore = EliminaFile(cartella + nome + '.' + QString::number(voce.Numero));
+    return SincronizzaCartella(cartella);
+}
+
 /// Takes back the change of the journal `nome`, unless a running program holds it.
 Esito Riprendi(const QString& cartella, const QString& nome)
 {
@@ -483,16 +506,21 @@ Esito Riprendi(const QString& cartella, const QString& nome)
     if (!letto.Completo)
         return EliminaGiornale(cartella, nome);
     QString motivi;
+    std::vector<Voce> rimaste;
     for (const Voce& voce : letto.Voci) {
         if (const Esito ripristinato = Ripristina(cartella + nome + '.' + QString::number(voce.Numero), voce);
-            !ripristinato)
+            !ripristinato) {
             motivi += u'\n' + voce.Percorso + ": " + ripristinato.Motivo();
+            rimaste.push_back(voce);
+        }
         EliminaProvvisori(voce.Percorso);
     }
-    if (!motivi.isEmpty())
-        return Errore(motivi.mid(1));
     if (const Esito sicuro = SincronizzaCartelleDi(letto.Voci, [](const Voce&) { return true; }); !sicuro)
         return sicuro;
+    if (!motivi.isEmpty()) {
+        std::ignore = TieniSoloRimaste(cartella, nome, letto, rimaste);
+        return Errore(motivi.mid(1));
+    }
     return EliminaGiornale(cartella, nome);
 }
 

@@ -326,4 +326,29 @@ TEST(Giornale, AStartDropsTheCopiesThatAWriteCutShortLeftBesideItsFiles)
         EXPECT_TRUE(EsisteFile(nome)) << nome.toStdString();
 }
 
+TEST(Giornale, AFileThatCannotBePutBackLeavesTheOthersToTheUser)
+{
+    SeFiglio();
+    const CartellaDiProva cartella;
+    const Files file{cartella.Percorso()};
+    file.Prepara();
+    AvviaFiglio("AFileThatCannotBePutBackLeavesTheOthersToTheUser", file.Cartella, TuttiIPassi);
+    // The old points, kept by the journal, deleted by hand.
+    const QStringList salvati = QDir(file.Giornali()).entryList({"*.0"});
+    ASSERT_EQ(salvati.size(), 1);
+    Esigi(EliminaFile(file.Giornali() + salvati[0]));
+    Esito ripreso = RiprendiGiornali(file.Giornali());
+    ASSERT_FALSE(ripreso);
+    EXPECT_TRUE(ripreso.Motivo().contains("punti.krw")) << ripreso.Motivo().toStdString();
+    EXPECT_EQ(file.Stato(), QStringList({"nuovi punti", "0123456789", "-", "riserva"}));
+    // The user goes on with the other files; the next start still names the points, and leaves the rest alone.
+    Esigi(ScriviFile(file.InPosto(), "lavoro"));
+    Esigi(ScriviFile(file.Nuovo(), "mie linee"));
+    Esigi(EliminaFile(file.Eliminato()));
+    ripreso = RiprendiGiornali(file.Giornali());
+    ASSERT_FALSE(ripreso);
+    EXPECT_TRUE(ripreso.Motivo().contains("punti.krw")) << ripreso.Motivo().toStdString();
+    EXPECT_EQ(file.Stato(), QStringList({"nuovi punti", "lavoro", "mie linee", "-"}));
+}
+
 } // namespace korvine
