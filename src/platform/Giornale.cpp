@@ -638,13 +638,15 @@ Esito Chiudi(int livello, bool tenere)
 }
 
 /// The reasons of the failures, each on a new line.
-QString RipristinaLivello(const Aperto& aperto, int livello)
+QString RipristinaLivello(const Aperto& aperto, int livello, QStringList& falliti)
 {
     QString motivi;
     for (auto voce = aperto.Voci.rbegin(); voce != aperto.Voci.rend(); ++voce)
         if (voce->Livello == livello)
-            if (const Esito ripristinato = Ripristina(aperto.Salvato(*voce), *voce); !ripristinato)
+            if (const Esito ripristinato = Ripristina(aperto.Salvato(*voce), *voce); !ripristinato) {
                 motivi += u'\n' + ripristinato.Motivo();
+                falliti << voce->Percorso;
+            }
     return motivi;
 }
 
@@ -678,10 +680,23 @@ Esito Giornale::Annulla()
     const int livello = std::exchange(m_livello, -1);
     if (livello < 0 || !InCorso)
         return {};
-    QString motivi = RipristinaLivello(*InCorso, livello);
-    if (motivi.isEmpty() && livello == 0)
-        if (const Esito sicuro = SincronizzaCartelleDi(InCorso->Voci, [](const Voce&) { return true; }); !sicuro)
+    QStringList falliti;
+    QString motivi = RipristinaLivello(*InCorso, livello, falliti);
+    if (livello == 0) {
+        if (const Esito sicuro = SincronizzaCartelleDi(InCorso->Voci, [](const Voce&) { return true; }); !sicuro) {
             motivi += u'\n' + sicuro.Motivo();
+        } else if (!falliti.isEmpty()) {
+            // The files put back are the user's again: the next start tries only the others.
+            const Aperto& aperto = *InCorso;
+            std::vector<Voce> rimaste;
+            for (const Voce& voce : aperto.Voci)
+                if (voce.Registrata && falliti.contains(voce.Percorso))
+                    rimaste.push_back(voce);
+            std::ignore = TieniSoloRimaste(
+                aperto.Cartella, aperto.Nome,
+                {.Completo = true, .Computer = NomeComputer(), .Processo = getpid(), .Voci = aperto.Voci}, rimaste);
+        }
+    }
     // A journal whose files could not all be put back is left for the next start to try again.
     std::ignore = Chiudi(livello, !motivi.isEmpty());
     return motivi.isEmpty() ? Esito() : Errore(motivi.mid(1));

@@ -349,6 +349,22 @@ TEST(Giornale, AFileThatCannotBePutBackLeavesTheOthersToTheUser)
     ASSERT_FALSE(ripreso);
     EXPECT_TRUE(ripreso.Motivo().contains("punti.krw")) << ripreso.Motivo().toStdString();
     EXPECT_EQ(file.Stato(), QStringList({"nuovi punti", "lavoro", "mie linee", "-"}));
+
+    // The same where a failed change cannot put its points back while the program runs.
+    const Files altri{cartella.Percorso("altri/")};
+    Esigi(CreaCartella(altri.Cartella));
+    altri.Prepara();
+    {
+        Risultato<Giornale> giornale = Giornale::Inizia(altri.Giornali(), altri.Tutti());
+        ASSERT_TRUE(giornale);
+        Scrivi(altri, TuttiIPassi);
+        Esigi(EliminaFile(altri.Giornali() + QDir(altri.Giornali()).entryList({"*.0"}).value(0)));
+        ASSERT_FALSE(giornale->Annulla());
+    }
+    EXPECT_EQ(altri.Stato(), QStringList({"nuovi punti", "0123456789", "-", "riserva"}));
+    Esigi(ScriviFile(altri.InPosto(), "lavoro"));
+    ASSERT_FALSE(RiprendiGiornali(altri.Giornali()));
+    EXPECT_EQ(altri.Stato(), QStringList({"nuovi punti", "lavoro", "-", "riserva"}));
 }
 
 } // namespace korvine
