@@ -160,8 +160,9 @@ void FileBloccato::Sostituisci(std::initializer_list<QByteArrayView> parti, cons
     // The name is replaced, whatever it leads to now.
     const QFileInfo nome(m_percorso);
     const QByteArray destinazione = QFile::encodeName(nome.dir().canonicalPath() + u'/' + nome.fileName());
-    QByteArray provvisorio = destinazione + ".XXXXXX";
-    const int nuovo = mkostemp(provvisorio.data(), O_CLOEXEC);
+    // Named as every copy that is to take a file's place, so that the next start can drop one that a kill left.
+    QByteArray provvisorio = destinazione + ".XXXXXX~";
+    const int nuovo = mkostemps(provvisorio.data(), 1, O_CLOEXEC);
     if (nuovo < 0)
         throw ErroreDiScrittura(m_percorso);
     flock(nuovo, LOCK_EX | LOCK_NB);

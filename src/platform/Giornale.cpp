@@ -300,9 +300,21 @@ Esito EliminaGiornale(const QString& cartella, const QString& nome)
     return esito;
 }
 
+/// Fails where the folder of the journals is a link or no folder: what a start deletes in it would be another
+/// folder's files, and a change would keep its journal there.
+Esito VerificaCartellaGiornali(const QString& cartella)
+{
+    struct stat stato {};
+    if (lstat(Codifica(cartella.chopped(1)).constData(), &stato) != 0 || S_ISDIR(stato.st_mode))
+        return {};
+    return Errore(TraduciFormato("La cartella %s è un collegamento o non è una cartella", cartella));
+}
+
 /// Makes the folder of the journals, and makes its name sure on disk where it had to be made.
 Esito CreaCartellaGiornali(const QString& cartella)
 {
+    if (const Esito verificata = VerificaCartellaGiornali(cartella); !verificata)
+        return verificata;
     if (EsisteCartella(cartella))
         return {};
     if (const Esito creata = CreaCartella(cartella); !creata)
@@ -428,14 +440,58 @@ bool Soppiantato(int descrittore, const QString& percorso)
            aperto.st_dev != nominato.st_dev || aperto.st_ino != nominato.st_ino;
 }
 
+/// Drops what a write of the file, cut short by the kill, left beside it: the copy that was to take its place, named
+/// after it with a number or six letters and digits, and "~".
+void EliminaProvvisori(const QString& percorso)
+{
+    const QFileInfo file(RisolviPercorso(percorso));
+    const QString prefisso = file.fileName() + '.';
+    for (const QString& nome : file.dir().entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!nome.startsWith(prefisso) || !nome.endsWith(u'~') || nome.size() < prefisso.size() + 2)
+            continue;
+        const QStringView segno = QStringView(nome).sliced(prefisso.size(), nome.size() - prefisso.size() - 1);
+        const auto cifre = [](QChar c) { return c >= u'0' && c <= u'9'; };
+        const auto lettereECifre = [&](QChar c) { return cifre(c) || (c.toLower() >= u'a' && c.toLower() <= u'z'); };
+        if (std::ranges::all_of(segno, cifre) || (segno.size() == 6 && std::ranges::all_of(segno, lettereECifre)))
+            std::ignore = EliminaFile(file.dir().filePath(nome));
+    }
+}
+
+/// Leaves in the journal `nome` only the files that could not be put back: those that were are not put back again at
+/// the next start, over what the user has done with them since.
+Esito TieniSoloRimaste(const QString& cartella, const QString& nome, const Letto& letto,
+                       const std::vector<Voce>& rimaste)
+{
+    QByteArray contenuto = Intestazione.toByteArray() + '\n';
+    contenuto += "H\t" + QUrl::toPercentEncoding(letto.Computer) + '\t' + QByteArray::number(letto.Processo) + '\n';
+    QByteArray tratti;
+    for (const Voce& voce : rimaste) {
+        contenuto += RigaVoce(voce, Base(cartella));
+        for (const Tratto& tratto : voce.Tratti)
+            tratti += Blocco(BloccoTratto, ContenutoTratto(voce, tratto));
+    }
+    if (const Esito scritto =
+            ScriviFile(cartella + nome + EstensioneGiornale, Blocco(BloccoIniziale, contenuto) + tratti);
+        !scritto)
+        return scritto;
+    for (const Voce& voce : letto.Voci)
+        if (std::ranges::none_of(rimaste, [&](const Voce& rimasta) { return rimasta.Numero == voce.Numero; }))
+            std::ignore = EliminaFile(cartella + nome + '.' + QString::number(voce.Numero));
+    return SincronizzaCartella(cartella);
+}
+
 /// Takes back the change of the journal `nome`, unless a running program holds it.
 Esito Riprendi(const QString& cartella, const QString& nome)
 {
     const QString file = cartella + nome + EstensioneGiornale;
-    const int descrittore = open(Codifica(file).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    // Not held up by a pipe under that name.
+    const int descrittore = open(Codifica(file).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (descrittore < 0)
         return errno == ENOENT ? Esito() : ErroreDiLettura(file);
     const auto chiudi = qScopeGuard([&] { close(descrittore); });
+    struct stat stato {};
+    if (fstat(descrittore, &stato) != 0 || !S_ISREG(stato.st_mode))
+        return Errore(TraduciFormato("Il file %s è un collegamento o non è un file normale", file));
     QFile lettura;
     if (!lettura.open(descrittore, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return ErroreDiLettura(file);
@@ -443,22 +499,28 @@ Esito Riprendi(const QString& cartella, const QString& nome)
     const Letto letto = LeggiGiornale(byte, Base(cartella));
     // A journal that another user could have put in a folder that others can write says nothing of this user's
     // files: it is left to its owner.
-    struct stat stato {};
-    if (fstat(descrittore, &stato) != 0 || stato.st_uid != geteuid())
+    if (stato.st_uid != geteuid())
         return {};
     if (!Libero(descrittore, letto) || Soppiantato(descrittore, file))
         return {};
     if (!letto.Completo)
         return EliminaGiornale(cartella, nome);
     QString motivi;
-    for (const Voce& voce : letto.Voci)
+    std::vector<Voce> rimaste;
+    for (const Voce& voce : letto.Voci) {
         if (const Esito ripristinato = Ripristina(cartella + nome + '.' + QString::number(voce.Numero), voce);
-            !ripristinato)
+            !ripristinato) {
             motivi += u'\n' + voce.Percorso + ": " + ripristinato.Motivo();
-    if (!motivi.isEmpty())
-        return Errore(motivi.mid(1));
+            rimaste.push_back(voce);
+        }
+        EliminaProvvisori(voce.Percorso);
+    }
     if (const Esito sicuro = SincronizzaCartelleDi(letto.Voci, [](const Voce&) { return true; }); !sicuro)
         return sicuro;
+    if (!motivi.isEmpty()) {
+        std::ignore = TieniSoloRimaste(cartella, nome, letto, rimaste);
+        return Errore(motivi.mid(1));
+    }
     return EliminaGiornale(cartella, nome);
 }
 
@@ -576,13 +638,15 @@ Esito Chiudi(int livello, bool tenere)
 }
 
 /// The reasons of the failures, each on a new line.
-QString RipristinaLivello(const Aperto& aperto, int livello)
+QString RipristinaLivello(const Aperto& aperto, int livello, QStringList& falliti)
 {
     QString motivi;
     for (auto voce = aperto.Voci.rbegin(); voce != aperto.Voci.rend(); ++voce)
         if (voce->Livello == livello)
-            if (const Esito ripristinato = Ripristina(aperto.Salvato(*voce), *voce); !ripristinato)
+            if (const Esito ripristinato = Ripristina(aperto.Salvato(*voce), *voce); !ripristinato) {
                 motivi += u'\n' + ripristinato.Motivo();
+                falliti << voce->Percorso;
+            }
     return motivi;
 }
 
@@ -616,10 +680,23 @@ Esito Giornale::Annulla()
     const int livello = std::exchange(m_livello, -1);
     if (livello < 0 || !InCorso)
         return {};
-    QString motivi = RipristinaLivello(*InCorso, livello);
-    if (motivi.isEmpty() && livello == 0)
-        if (const Esito sicuro = SincronizzaCartelleDi(InCorso->Voci, [](const Voce&) { return true; }); !sicuro)
+    QStringList falliti;
+    QString motivi = RipristinaLivello(*InCorso, livello, falliti);
+    if (livello == 0) {
+        if (const Esito sicuro = SincronizzaCartelleDi(InCorso->Voci, [](const Voce&) { return true; }); !sicuro) {
             motivi += u'\n' + sicuro.Motivo();
+        } else if (!falliti.isEmpty()) {
+            // The files put back are the user's again: the next start tries only the others.
+            const Aperto& aperto = *InCorso;
+            std::vector<Voce> rimaste;
+            for (const Voce& voce : aperto.Voci)
+                if (voce.Registrata && falliti.contains(voce.Percorso))
+                    rimaste.push_back(voce);
+            std::ignore = TieniSoloRimaste(
+                aperto.Cartella, aperto.Nome,
+                {.Completo = true, .Computer = NomeComputer(), .Processo = getpid(), .Voci = aperto.Voci}, rimaste);
+        }
+    }
     // A journal whose files could not all be put back is left for the next start to try again.
     std::ignore = Chiudi(livello, !motivi.isEmpty());
     return motivi.isEmpty() ? Esito() : Errore(motivi.mid(1));
@@ -660,6 +737,9 @@ void AnnotaScritturaInPosto(int descrittore, qint64 posizione, qint64 lunghezza)
 Esito RiprendiGiornali(const QString& cartella)
 {
     const QString qui = BarraFinale(cartella);
+    if (const Esito verificata = VerificaCartellaGiornali(qui); !verificata)
+        return Errore(
+            TraduciFormato("Impossibile ripristinare i file di una modifica interrotta:\n%s", verificata.Motivo()));
     if (!EsisteCartella(qui))
         return {};
     constexpr QDir::Filters tutti = QDir::Files | QDir::System | QDir::Hidden;
@@ -671,7 +751,8 @@ Esito RiprendiGiornali(const QString& cartella)
     for (const QString& file : QDir(qui).entryList(tutti)) {
         const QString nome = file.section(u'.', 0, 0);
         if (file.endsWith(EstensioneNuovo)) {
-            const int descrittore = open(Codifica(qui + file).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            const int descrittore =
+                open(Codifica(qui + file).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
             if (descrittore >= 0 && flock(descrittore, LOCK_EX | LOCK_NB) == 0)
                 std::ignore = EliminaGiornale(qui, nome);
             if (descrittore >= 0)

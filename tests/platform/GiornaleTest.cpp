@@ -274,4 +274,97 @@ TEST(Giornale, AFileOnAnotherDiskIsCopiedAndPutBack)
     EXPECT_FALSE(QFileInfo::exists(cartella.Percorso(".modifiche")));
 }
 
+TEST(Giornale, AStartTouchesNothingOutsideAFolderOfJournalsOfItsOwn)
+{
+    const CartellaDiProva cartella;
+    const Files file{cartella.Percorso("Data/")};
+    Esigi(CreaCartella(file.Cartella));
+    file.Prepara();
+    // Someone who can write the jobs folder puts there, in place of the folder of the journals, a link to the user's
+    // own documents: a start leaves them alone, and no change keeps its journal through it.
+    const QString documenti = cartella.Percorso("Documenti/");
+    Esigi(CreaCartella(documenti));
+    Esigi(ScriviFile(documenti + "lettera.txt", "cara"));
+    ASSERT_EQ(
+        symlink(QFile::encodeName(documenti).constData(), QFile::encodeName(file.Giornali().chopped(1)).constData()),
+        0);
+    EXPECT_FALSE(RiprendiGiornali(file.Giornali()));
+    EXPECT_EQ(*LeggiFile(documenti + "lettera.txt"), "cara");
+    EXPECT_FALSE(Giornale::Inizia(file.Giornali(), file.Tutti()));
+    EXPECT_EQ(QDir(documenti).entryList(QDir::Files), QStringList{"lettera.txt"});
+    EXPECT_EQ(file.Stato(), Vecchio);
+    Esigi(EliminaFile(file.Giornali().chopped(1)));
+
+    // A pipe under the name of a journal does not hold the start up, and what is not a journal is named.
+    Esigi(CreaCartella(file.Giornali()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(file.Giornali() + "0badcafe.giornale").constData(), 0600), 0);
+    const Esito ripreso = RiprendiGiornali(file.Giornali());
+    EXPECT_FALSE(ripreso);
+    EXPECT_TRUE(ripreso.Motivo().contains("0badcafe.giornale")) << ripreso.Motivo().toStdString();
+    EXPECT_EQ(file.Stato(), Vecchio);
+}
+
+TEST(Giornale, AStartDropsTheCopiesThatAWriteCutShortLeftBesideItsFiles)
+{
+    SeFiglio();
+    const CartellaDiProva cartella;
+    const Files file{cartella.Percorso()};
+    file.Prepara();
+    AvviaFiglio("AStartDropsTheCopiesThatAWriteCutShortLeftBesideItsFiles", file.Cartella, 2);
+    // As a replacement and a rewrite of the whole table leave them when a kill comes before their rename; beside
+    // them, files of the user's own that only look alike.
+    const QStringList provvisori{file.Sostituito() + ".2740343427~", file.InPosto() + ".a1B2c3~"};
+    const QStringList altrui{file.Sostituito() + ".backup", file.Sostituito() + ".old~", file.InPosto() + ".a1B2c3d~",
+                             file.Cartella + "altro.krw.123~"};
+    for (const QString& nome : provvisori + altrui)
+        Esigi(ScriviFile(nome, "mezzo"));
+    ASSERT_TRUE(RiprendiGiornali(file.Giornali()));
+    EXPECT_EQ(file.Stato(), Vecchio);
+    for (const QString& nome : provvisori)
+        EXPECT_FALSE(EsisteFile(nome)) << nome.toStdString();
+    for (const QString& nome : altrui)
+        EXPECT_TRUE(EsisteFile(nome)) << nome.toStdString();
+}
+
+TEST(Giornale, AFileThatCannotBePutBackLeavesTheOthersToTheUser)
+{
+    SeFiglio();
+    const CartellaDiProva cartella;
+    const Files file{cartella.Percorso()};
+    file.Prepara();
+    AvviaFiglio("AFileThatCannotBePutBackLeavesTheOthersToTheUser", file.Cartella, TuttiIPassi);
+    // The old points, kept by the journal, deleted by hand.
+    const QStringList salvati = QDir(file.Giornali()).entryList({"*.0"});
+    ASSERT_EQ(salvati.size(), 1);
+    Esigi(EliminaFile(file.Giornali() + salvati[0]));
+    Esito ripreso = RiprendiGiornali(file.Giornali());
+    ASSERT_FALSE(ripreso);
+    EXPECT_TRUE(ripreso.Motivo().contains("punti.krw")) << ripreso.Motivo().toStdString();
+    EXPECT_EQ(file.Stato(), QStringList({"nuovi punti", "0123456789", "-", "riserva"}));
+    // The user goes on with the other files; the next start still names the points, and leaves the rest alone.
+    Esigi(ScriviFile(file.InPosto(), "lavoro"));
+    Esigi(ScriviFile(file.Nuovo(), "mie linee"));
+    Esigi(EliminaFile(file.Eliminato()));
+    ripreso = RiprendiGiornali(file.Giornali());
+    ASSERT_FALSE(ripreso);
+    EXPECT_TRUE(ripreso.Motivo().contains("punti.krw")) << ripreso.Motivo().toStdString();
+    EXPECT_EQ(file.Stato(), QStringList({"nuovi punti", "lavoro", "mie linee", "-"}));
+
+    // The same where a failed change cannot put its points back while the program runs.
+    const Files altri{cartella.Percorso("altri/")};
+    Esigi(CreaCartella(altri.Cartella));
+    altri.Prepara();
+    {
+        Risultato<Giornale> giornale = Giornale::Inizia(altri.Giornali(), altri.Tutti());
+        ASSERT_TRUE(giornale);
+        Scrivi(altri, TuttiIPassi);
+        Esigi(EliminaFile(altri.Giornali() + QDir(altri.Giornali()).entryList({"*.0"}).value(0)));
+        ASSERT_FALSE(giornale->Annulla());
+    }
+    EXPECT_EQ(altri.Stato(), QStringList({"nuovi punti", "0123456789", "-", "riserva"}));
+    Esigi(ScriviFile(altri.InPosto(), "lavoro"));
+    ASSERT_FALSE(RiprendiGiornali(altri.Giornali()));
+    EXPECT_EQ(altri.Stato(), QStringList({"nuovi punti", "lavoro", "-", "riserva"}));
+}
+
 } // namespace korvine

@@ -145,9 +145,9 @@ Risultato<QString> VerificaNuovoLavoro(const QString& file)
     return lavoro;
 }
 
-QString CartellaModificheInCorso()
+QString CartellaModificheInCorso(const QString& cartellaLavori)
 {
-    return Programma.CartellaLavori + ".modifiche/";
+    return CartellaOLavori(cartellaLavori) + ".modifiche/";
 }
 
 Esito TuttoONiente(const QStringList& file, const std::function<Esito()>& modifica)

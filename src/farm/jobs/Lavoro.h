@@ -73,8 +73,9 @@ bool NomeLavoroEsistenteValido(const QString& lavoro);
 /// the first rule that it breaks.
 Risultato<QString> VerificaNuovoLavoro(const QString& file);
 
-/// Where the journals of the changes that `TuttoONiente` runs are kept, to be taken back at the next start.
-QString CartellaModificheInCorso();
+/// Where the journals of the changes that `TuttoONiente` runs are kept, to be taken back at the next start: those of
+/// the jobs folder, or of `cartellaLavori`.
+QString CartellaModificheInCorso(const QString& cartellaLavori = {});
 /// Runs a change of several files; if it fails or throws, or a kill or a power loss cuts it short, they are put back
 /// as they were (the last at the next start).
 Esito TuttoONiente(const QStringList& file, const std::function<Esito()>& modifica);
