@@ -2,6 +2,7 @@
 
 #include "platform/Esito.h"
 #include "platform/File.h"
+#include "platform/Giornale.h"
 #include "platform/Percorsi.h"
 #include "platform/ScritturaDisco.h"
 
@@ -145,6 +146,11 @@ qint64 FileBloccato::Leggi(qint64 posizione, std::span<char> byte) const
 void FileBloccato::Scrivi(qint64 posizione, std::initializer_list<QByteArrayView> parti,
                           const DuranteLaScrittura& durante)
 {
+    qint64 lunghezza = 0;
+    for (const QByteArrayView parte : parti)
+        lunghezza += parte.size();
+    // A change of several files keeps what this write destroys, before it does.
+    AnnotaScritturaInPosto(m_descrittore, posizione, lunghezza);
     if (!ScriviTutto(m_descrittore, posizione, parti, durante))
         throw ErroreDiScrittura(m_percorso);
 }
@@ -154,8 +160,9 @@ void FileBloccato::Sostituisci(std::initializer_list<QByteArrayView> parti, cons
     // The name is replaced, whatever it leads to now.
     const QFileInfo nome(m_percorso);
     const QByteArray destinazione = QFile::encodeName(nome.dir().canonicalPath() + u'/' + nome.fileName());
-    QByteArray provvisorio = destinazione + ".XXXXXX";
-    const int nuovo = mkostemp(provvisorio.data(), O_CLOEXEC);
+    // Named as every copy that is to take a file's place, so that the next start can drop one that a kill left.
+    QByteArray provvisorio = destinazione + ".XXXXXX~";
+    const int nuovo = mkostemps(provvisorio.data(), 1, O_CLOEXEC);
     if (nuovo < 0)
         throw ErroreDiScrittura(m_percorso);
     flock(nuovo, LOCK_EX | LOCK_NB);

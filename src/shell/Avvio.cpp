@@ -18,6 +18,7 @@
 #include "farm/server/Trasloco.h"
 #include "farm/server/ui/FinTelecontrollo.h"
 #include "platform/Conversioni.h"
+#include "platform/Giornale.h"
 #include "platform/Percorsi.h"
 #include "platform/Testo.h"
 #include "shell/AccessoRivenditore.h"
@@ -132,6 +133,9 @@ std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
     ScegliLingua();
     if (!ripreso)
         MostraErrore(ripreso.Motivo());
+    // Before anything reads a job: a change of its files that a kill cut short is undone.
+    if (const Esito modifiche = RiprendiGiornali(CartellaModificheInCorso()); !modifiche)
+        MostraErrore(modifiche.Motivo());
     if (!VerificaIniProgramma())
         return nullptr;
     ImpostaTitolo();

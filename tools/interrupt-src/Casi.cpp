@@ -14,8 +14,11 @@
 #include "farm/points/import/OpzioniImportazione.h"
 #include "platform/File.h"
 #include "platform/FileIni.h"
+#include "platform/Percorsi.h"
 #include "platform/Tabella.h"
 #include "platform/Tentativi.h"
+
+#include <QRegularExpression>
 
 #include <iostream>
 
@@ -187,6 +190,25 @@ const Casi casi{
      .Scrivi = [](const QString& cartella) { return ImportaNelLavoro(OpzioniRilievo(cartella)); },
      .Leggi = [](const QString& cartella) { return LeggiTabellaLavoro(cartella, FileDi::Punti); },
      .Accodato = true},
+    // The same import into the example job, judged on all its files together: one change, never half of it.
+    {.Nome = "import-job",
+     .Prepara =
+         [](const QString& cartella) {
+             PreparaCurveNelLavoro(cartella);
+             PreparaRilievo(cartella);
+         },
+     .Scrivi = [](const QString& cartella) { return ImportaNelLavoro(OpzioniRilievo(cartella)); },
+     .Riprendi = RiprendiModificheLavori,
+     // The record of the heights names the imported files, each in the folder of its own trial, and pads its field.
+     .Leggi =
+         [](const QString& cartella) {
+             Impronta impronta = LeggiFileLavoro(cartella);
+             const QRegularExpression nella(QRegularExpression::escape(CartellaDelFile(cartella.chopped(1))) +
+                                            "[^/]+/");
+             impronta.Byte =
+                 QString::fromLatin1(impronta.Byte).remove(nella).replace(QRegularExpression("  +"), " ").toLatin1();
+             return impronta;
+         }},
     {.Nome = "layout",
      .Prepara = [](const QString&) {},
      .Scrivi = [](const QString&) { return bool(SalvaPuntiSesto(SestoDiProva(), ImpostazioniSesto{})); },

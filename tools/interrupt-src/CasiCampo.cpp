@@ -264,13 +264,19 @@ const Casi casi{
              CCreaSesto sesto = SestoDaImpostazioni(secondo, false);
              return CalcolaSesto(sesto, false) && SalvaPuntiSesto(sesto, secondo);
          },
+     .Riprendi = RiprendiModificheLavori,
      .Leggi = LeggiSesto},
     {.Nome = "dxf-import",
      .Prepara = PreparaCurve,
      .Scrivi = [](const QString& cartella) { return ImportaNelLavoro(OpzioniCurve(cartella)); },
-     .Leggi = [](const QString& cartella) { return LeggiTabellaLavoro(cartella, FileDi::Punti); },
-     .Altri = [](const QString& cartella) { return std::vector{LeggiTabellaLavoro(cartella, FileDi::Contorni)}; },
-     .Accodato = true},
+     .Riprendi = RiprendiModificheLavori,
+     // The points appended in place and the contour lines: both old or both new.
+     .Leggi =
+         [](const QString& cartella) {
+             Impronta punti = LeggiTabellaLavoro(cartella, FileDi::Punti);
+             const Impronta contorni = LeggiTabellaLavoro(cartella, FileDi::Contorni);
+             return Impronta{punti.Byte + "|" + contorni.Byte, punti.Quanti * 100000 + contorni.Quanti};
+         }},
     {.Nome = "machine-settings",
      .Prepara = PreparaTelecontrollo,
      .Scrivi =
@@ -314,4 +320,17 @@ const Casi casi{
 };
 
 } // namespace
+
+void PreparaSestoEsempio(const QString& cartella)
+{
+    PreparaSesto(cartella);
+}
+
+void PreparaCurveNelLavoro(const QString& cartella)
+{
+    PreparaCurve(cartella);
+    if (!ImportaNelLavoro(OpzioniCurve(cartella)))
+        throw Errore("the contour lines could not be imported");
+}
+
 } // namespace korvine::interruzioni

@@ -64,13 +64,18 @@ void LeggiAspettoEntita(const Lettore& leggi, ImpostazioniDisegno& i)
     leggi("IMAGE", "ImageOptimizer", i.OttimizzaImmagini);
 }
 
-void LeggiUnita(const Lettore& leggi, ImpostazioniDisegno& i)
+ConvenzioneAngoli LeggiConvenzioneAngoli(const Lettore& leggi)
 {
     const int formato = leggi.Byte("UNITAMISURA", "FormatoAngoli", 1);
-    i.Angoli.UnitaAngoli =
-        formato < std::ssize(FattoriUnitaAngoli) ? FattoriUnitaAngoli[formato] : Impostazioni.Angoli.UnitaAngoli;
-    i.Angoli.DirezioneAngoli = leggi.Byte("UNITAMISURA", "DirezioneAngoli", 0);
-    i.Angoli.SensoAngoli = leggi.Byte("UNITAMISURA", "SensoAngoli", 0);
+    return {.UnitaAngoli = formato < std::ssize(FattoriUnitaAngoli) ? FattoriUnitaAngoli[formato]
+                                                                    : Impostazioni.Angoli.UnitaAngoli,
+            .DirezioneAngoli = leggi.Byte("UNITAMISURA", "DirezioneAngoli", 0),
+            .SensoAngoli = leggi.Byte("UNITAMISURA", "SensoAngoli", 0)};
+}
+
+void LeggiUnita(const Lettore& leggi, ImpostazioniDisegno& i)
+{
+    i.Angoli = LeggiConvenzioneAngoli(leggi);
     i.DecimaliAngoli = leggi.Byte("ANGOLI", "Precisione", i.DecimaliAngoli);
 
     i.DecimaliCoordinate = leggi.Byte("COORDINATE", "Precisione", i.DecimaliCoordinate);
@@ -180,6 +185,11 @@ bool Trascurabile(double valore)
 }
 
 } // namespace
+
+ConvenzioneAngoli ConvenzioneAngoliSalvata()
+{
+    return LeggiConvenzioneAngoli(Lettore());
+}
 
 void LeggiImpostazioniCAD()
 {

@@ -111,6 +111,10 @@ extern ImpostazioniCAD Impostazioni;
 /// Reads the drawing settings and starts an empty drawing: libraries loaded, no undo, no running command.
 void LeggiImpostazioniCAD();
 
+/// The way of counting angles that CAD.INI holds, which the drawing in use may count otherwise: an undone change of
+/// units or a drawing's header changes only the one in use.
+ConvenzioneAngoli ConvenzioneAngoliSalvata();
+
 /// Reads the settings of the tools and the recent files.
 void LeggiImpostazioniStrumenti();
 

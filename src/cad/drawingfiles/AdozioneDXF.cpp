@@ -2,6 +2,7 @@
 
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Tabelle.h"
+#include "cad/core/Ucs.h"
 #include "cad/drawingfiles/FontiDXF.h"
 #include "platform/Testo.h"
 
@@ -140,9 +141,12 @@ std::vector<NomiAccorciati::Voce> NomiAccorciati::TipiLinea() const
 void AdottaTestataDXF(const TestataDXF& testata)
 {
     const auto prendi = [](auto& impostazione, const auto& letta) { impostazione = letta.value_or(impostazione); };
-    prendi(Impostazioni.Angoli.UnitaAngoli, testata.UnitaAngoli);
-    prendi(Impostazioni.Angoli.DirezioneAngoli, testata.DirezioneAngoli);
-    prendi(Impostazioni.Angoli.SensoAngoli, testata.SensoAngoli);
+    // The UCS, whose rotation is kept in the user's angles, stays turned as it is whatever the drawing counts them in.
+    ConvenzioneAngoli angoli = Impostazioni.Angoli;
+    prendi(angoli.UnitaAngoli, testata.UnitaAngoli);
+    prendi(angoli.DirezioneAngoli, testata.DirezioneAngoli);
+    prendi(angoli.SensoAngoli, testata.SensoAngoli);
+    ImpostaConvenzioneAngoli(angoli);
     prendi(Impostazioni.DecimaliAngoli, testata.DecimaliAngoli);
     prendi(Impostazioni.ScalaTipoLinea, testata.ScalaTipoLinea);
     prendi(Impostazioni.QuotaDefault, testata.QuotaDefault);

@@ -4,6 +4,7 @@
 #include "cad/core/Database.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
+#include "cad/core/Ucs.h"
 #include "cad/entities/Linee.h"
 #include "cad/entities/Polilinee.h"
 #include "cad/snapselect/ImmissionePunti.h"
@@ -36,9 +37,11 @@ void ApplicaUcs(const ParametriUcs& ucs)
 {
     Impostazioni.UcsParametri = ucs;
     RigeneraDisegno();
+    // The rotation is kept in the angles that the file counts, which the drawing in use may count otherwise.
+    const double rotazione = ConvertiAngolo(ConversioneAngolo::AUtente, RotazioneUcs(), ConvenzioneAngoliSalvata());
     FileIni ini = IniCAD();
     const Esito esito = ini.Raggruppa([&] {
-        ini.ScriviReale("UCS", "Rotazione", ucs.Rotazione);
+        ini.ScriviReale("UCS", "Rotazione", rotazione);
         for (const auto& [nome, terna] : {std::pair{QString("Origine"), ucs.Origine}, {"Scala", ucs.Scala}}) {
             ini.ScriviReale("UCS", "x" + nome, terna.X);
             ini.ScriviReale("UCS", "y" + nome, terna.Y);

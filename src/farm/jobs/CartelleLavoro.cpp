@@ -5,6 +5,7 @@
 #include "farm/jobs/OperazioniLavori.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
+#include "platform/Giornale.h"
 #include "platform/Percorsi.h"
 
 namespace korvine {
@@ -34,8 +35,12 @@ Esito ImpostaCartelleLavoro(const CartelleLavoro& cartelle)
 {
     const QString lavori = BarraFinale(QDir(Programma.CartellaProgramma).filePath(BarraFinale(cartelle.Lavori)));
     const bool altriLavori = !StessaCartella(lavori, Programma.CartellaLavori);
-    if (altriLavori)
+    if (altriLavori) {
+        // A change of that folder's jobs that a kill cut short, while another folder was in use, is undone before
+        // any of them is read, as at a start.
+        RiuscitoOAvvisa(RiprendiGiornali(CartellaModificheInCorso(lavori)));
         PreparaCartellaLavori(lavori);
+    }
 
     FileIni ini = IniProgramma();
     const Esito scritto = ini.Raggruppa([&] {

@@ -4,6 +4,7 @@
 #include "farm/jobs/AttributiLavoro.h"
 #include "platform/Codifica.h"
 #include "platform/File.h"
+#include "platform/Giornale.h"
 #include "platform/Percorsi.h"
 #include "platform/Testo.h"
 
@@ -45,29 +46,6 @@ Esito VerificaNome(const QString& lavoro, bool esistente)
     if (lavoro.size() > LunghezzaNomeLavoro)
         return Errore("Il nome del lavoro deve essere lungo massimo 40 caratteri");
     return {};
-}
-
-struct CopiaInMemoria {
-    QString File;
-    std::optional<QByteArray> Contenuto;
-
-    Esito Ripristina() const
-    {
-        if (!Contenuto)
-            return EliminaFile(File);
-        const auto attuale = LeggiFile(File);
-        return attuale && *attuale == *Contenuto ? Esito() : ScriviFile(File, *Contenuto);
-    }
-};
-
-/// The reasons of the failures, each on a new line.
-QString Ripristina(const std::vector<CopiaInMemoria>& copie)
-{
-    QString motivi;
-    for (const CopiaInMemoria& copia : copie)
-        if (const Esito esito = copia.Ripristina(); !esito)
-            motivi += u'\n' + esito.Motivo();
-    return motivi;
 }
 
 } // namespace
@@ -168,29 +146,29 @@ Risultato<QString> VerificaNuovoLavoro(const QString& file)
     return lavoro;
 }
 
+QString CartellaModificheInCorso(const QString& cartellaLavori)
+{
+    return CartellaOLavori(cartellaLavori) + ".modifiche/";
+}
+
 Esito TuttoONiente(const QStringList& file, const std::function<Esito()>& modifica)
 {
-    std::vector<CopiaInMemoria> copie;
-    for (const QString& percorso : file) {
-        CopiaInMemoria& copia = copie.emplace_back(CopiaInMemoria{.File = percorso});
-        if (!EsisteFile(percorso))
-            continue;
-        const auto contenuto = LeggiFile(percorso);
-        if (!contenuto)
-            return contenuto;
-        copia.Contenuto = *contenuto;
-    }
-
+    Risultato<Giornale> giornale = Giornale::Inizia(CartellaModificheInCorso(), file);
+    if (!giornale)
+        return giornale;
     Esito esito;
     try {
         esito = modifica();
     } catch (const Errore& errore) {
         esito = errore;
     } catch (...) {
-        Ripristina(copie);
+        std::ignore = giornale->Annulla();
         throw;
     }
-    return esito ? esito : Errore(esito.Motivo() + Ripristina(copie));
+    if (esito)
+        return giornale->Concludi();
+    const Esito annullato = giornale->Annulla();
+    return annullato ? esito : Errore(esito.Motivo() + u'\n' + annullato.Motivo());
 }
 
 Esito TuttoONiente(const std::function<Esito()>& modifica)

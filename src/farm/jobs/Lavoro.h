@@ -73,7 +73,11 @@ bool NomeLavoroEsistenteValido(const QString& lavoro);
 /// the first rule that it breaks.
 Risultato<QString> VerificaNuovoLavoro(const QString& file);
 
-/// Runs a change of several files, none of them open; if it fails or throws they are put back as they were.
+/// Where the journals of the changes that `TuttoONiente` runs are kept, to be taken back at the next start: those of
+/// the jobs folder, or of `cartellaLavori`.
+QString CartellaModificheInCorso(const QString& cartellaLavori = {});
+/// Runs a change of several files; if it fails or throws, or a kill or a power loss cuts it short, they are put back
+/// as they were (the last at the next start).
 Esito TuttoONiente(const QStringList& file, const std::function<Esito()>& modifica);
 /// The same for the tables and the .kri of the current job, and the jobs archive.
 Esito TuttoONiente(const std::function<Esito()>& modifica);

@@ -177,33 +177,40 @@ Esito SalvaLavoroInCartella(const QString& lavoro, const QString& cartella)
     for (const QString& base : {origine, copia})
         if (const Esito normali = ControllaFileDelLavoro(base); !normali)
             return normali;
+    const auto nonCreato = [&](const Esito& causa) {
+        return ConCausa(TraduciFormato("Non e' possibile creare il lavoro %s in %s", lavoro, cartella), causa);
+    };
+    if (const Esito valido = VerificaNomeLavoroEsistente(lavoro); !valido)
+        return nonCreato(valido);
     // The copy's record is written in the code page of the jobs archive, so that it holds the record as it is; a code
     // page left beside an earlier copy goes.
     const auto pagina = [](const QString& tabella) { return tabella.chopped(4) + ".cpg"; };
     const QString paginaOrigine = RisolviPercorso(pagina(FileArchivioLavori()));
     const QString paginaCopia = pagina(file);
-    Esito esito = VerificaNomeLavoroEsistente(lavoro);
-    if (esito)
-        esito = TuttoONiente({file, paginaCopia}, [&] {
-            Esito creata = CreaTabellaDaStruttura(Struttura::Generale, file);
-            if (creata && EsisteFile(paginaOrigine))
-                creata = CopiaFile(paginaOrigine, paginaCopia);
-            else if (creata && EsisteFile(paginaCopia))
-                creata = EliminaFile(paginaCopia);
-            return creata ? CopiaScheda(FileArchivioLavori(), scheda->Record, file, lavoro) : creata;
-        });
-    if (!esito)
-        return ConCausa(TraduciFormato("Non e' possibile creare il lavoro %s in %s", lavoro, cartella), esito);
     const std::vector<FileDi> tipi{Punti, Contorni, Linee, Triangoli, Info};
-    esito = CopiaFileLavoro(origine, copia, tipi);
-    // An earlier save of the job may hold a file that the job no longer has: loaded back, it would revive
-    // deleted linework or triangles.
+    QStringList scritti{file, paginaCopia};
     for (const FileDi tipo : tipi)
-        if (const QString vecchio = copia + EstensioneDi(tipo);
-            !EsisteFile(origine + EstensioneDi(tipo)) && EsisteFile(vecchio))
-            if (const Esito tolto = EliminaFile(vecchio); !tolto && esito)
-                esito = NonCopiati(lavoro, tolto);
-    return esito;
+        scritti << copia + EstensioneDi(tipo);
+    // One change: a kill leaves the earlier save whole, never some files of each.
+    return TuttoONiente(scritti, [&]() -> Esito {
+        Esito creata = CreaTabellaDaStruttura(Struttura::Generale, file);
+        if (creata && EsisteFile(paginaOrigine))
+            creata = CopiaFile(paginaOrigine, paginaCopia);
+        else if (creata && EsisteFile(paginaCopia))
+            creata = EliminaFile(paginaCopia);
+        if (const Esito registrata = creata ? CopiaScheda(FileArchivioLavori(), scheda->Record, file, lavoro) : creata;
+            !registrata)
+            return nonCreato(registrata);
+        Esito esito = CopiaFileLavoro(origine, copia, tipi);
+        // An earlier save of the job may hold a file that the job no longer has: loaded back, it would revive
+        // deleted linework or triangles.
+        for (const FileDi tipo : tipi)
+            if (const QString vecchio = copia + EstensioneDi(tipo);
+                !EsisteFile(origine + EstensioneDi(tipo)) && EsisteFile(vecchio))
+                if (const Esito tolto = EliminaFile(vecchio); !tolto && esito)
+                    esito = NonCopiati(lavoro, tolto);
+        return esito;
+    });
 }
 
 Risultato<QString> NomeLavoroDaCaricare(const QString& file)
@@ -233,11 +240,17 @@ Esito CaricaLavoroDaCartella(const QString& file, const QString& lavoro)
         return NonCopiati(lavoro, tabelle);
 
     const QString scheda = origine + EstensioneDi(Scheda);
-    const Esito registrato = EsisteFile(scheda) ? CopiaScheda(scheda, 0, FileArchivioLavori(), lavoro)
-                                                : ArchivioLavori().Aggiungi({.Nome = lavoro});
-    if (!registrato || (stessoNome && StessaCartella(CartellaDelFile(file), Programma.CartellaLavori)))
-        return registrato;
-    return CopiaFileLavoro(origine, Programma.CartellaLavori + lavoro, FileDiUnaCopia);
+    // The record and the files in one change: a kill never leaves a record without its files.
+    QStringList scritti{FileArchivioLavori()};
+    for (const FileDi tipo : FileDiUnaCopia)
+        scritti << FileLavoro(tipo, lavoro);
+    return TuttoONiente(scritti, [&]() -> Esito {
+        const Esito registrato = EsisteFile(scheda) ? CopiaScheda(scheda, 0, FileArchivioLavori(), lavoro)
+                                                    : ArchivioLavori().Aggiungi({.Nome = lavoro});
+        if (!registrato || (stessoNome && StessaCartella(CartellaDelFile(file), Programma.CartellaLavori)))
+            return registrato;
+        return CopiaFileLavoro(origine, Programma.CartellaLavori + lavoro, FileDiUnaCopia);
+    });
 }
 
 Esito CopiaFileLavoro(const QString& origine, const QString& destinazione, const std::vector<FileDi>& tipi)

@@ -1,10 +1,11 @@
 // The settings of a job's planting layout, which the job keeps in its .kri beside the points that they made.
 //
 // They change only with those points. A change writes the new settings to a section of their own first, with samples
-// of the points of group "*" that it will leave, then stores the points, then moves the settings into place. A change
-// that a kill cut short leaves that section behind: at the next start `CompletaSestoInSospeso` moves it into place
-// when the points are those that it expected, and drops it otherwise. So the job always holds the old points with the
-// old settings, or the new with the new.
+// of the points of group "*" that it will leave, then stores the points, then moves the settings into place, all in one
+// `TuttoONiente`, whose journal takes back at the next start a change that a kill cut short. A section left behind
+// all the same (by a program without that journal) is moved into place by `CompletaSestoInSospeso` when the points
+// are those that it expected, and dropped otherwise. So the job always holds the old points with the old settings, or
+// the new with the new.
 #pragma once
 
 #include "farm/jobs/RecordLavoro.h"

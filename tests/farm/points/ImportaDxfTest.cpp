@@ -147,15 +147,18 @@ assert quote == [('A', 5, 999999.999), ('X2', None, 7.5), ('X3', None, 999999.99
 TEST_F(ImportaDxf, NameHeightAndNoteComeFromTheTextsOfTheirLayers)
 {
     // The texts of another program with codes give the letters that they show.
-    ASSERT_TRUE(Importa(14, {TestoDxf(10.5, 10, "P7", "NOMI"), TestoDxf(10, 10.5, "105.30", "Q_1"),
-                             TestoDxf(9.5, 10, "palo", "nOtE "), TestoDxf(10, 9.6, "99", "QUOTE"), PuntoDxf(10, 10, 1),
-                             PuntoDxf(15, 10, 2), TestoDxf(20.5, 10, "P^ 8", "NOMI"),
-                             TestoDxf(19.5, 10, "pozzetto^I%%c200", "NOTE"), PuntoDxf(20, 10, 3)}));
+    ASSERT_TRUE(Importa(
+        14, {TestoDxf(10.5, 10, "P7", "NOMI"), TestoDxf(10, 10.5, "105.30", "Q_1"), TestoDxf(9.5, 10, "palo", "nOtE "),
+             TestoDxf(10, 9.6, "99", "QUOTE"), PuntoDxf(10, 10, 1), PuntoDxf(15, 10, 2),
+             TestoDxf(20.5, 10, "P^ 8", "NOMI"), TestoDxf(19.5, 10, "pozzetto^I%%c200", "NOTE"), PuntoDxf(20, 10, 3),
+             TestoDxf(30.5, 10, "P^J9", "NOMI"), TestoDxf(29.5, 10, "riga^M^Jsotto", "NOTE"), PuntoDxf(30, 10, 4)}));
     const auto punti = PuntiDelLavoro().LeggiOAvvisa();
-    ASSERT_EQ(punti.size(), 3);
+    ASSERT_EQ(punti.size(), 4);
     EXPECT_EQ(std::tuple(punti[0].Nome, punti[0].Quota(1), punti[0].Nota), std::tuple("P7", 105.3, "palo"));
     EXPECT_EQ(std::tuple(punti[1].Nome, punti[1].Quota(1), punti[1].Nota), std::tuple("1", 2, ""));
     EXPECT_EQ(std::tuple(punti[2].Nome, punti[2].Nota), std::tuple("P^8", "pozzetto Ø200"));
+    // A text of two rows is one line in the table.
+    EXPECT_EQ(std::tuple(punti[3].Nome, punti[3].Nota), std::tuple("P 9", "riga sotto"));
 }
 
 TEST_F(ImportaDxf, ATextIsTakenOnceAndOnlyWithinReach)
@@ -233,6 +236,38 @@ TEST_F(ImportaDxf, BlocksTakeTheirNameAndHeightFromTheTextsThatFollow)
     ASSERT_EQ(punti.size(), 2);
     EXPECT_EQ(std::tuple(punti[0].Nome, punti[0].Quota(1), punti[0].Nota), std::tuple("12", 105.3, "PALO"));
     EXPECT_EQ(std::tuple(punti[1].Nome, punti[1].Quota(1), punti[1].Nota), std::tuple("1", 4, "POZZO"));
+}
+
+TEST_F(ImportaDxf, AttributesGiveTheNameAndHeightThatTheyShow)
+{
+    // Another program's references with their attributes, whose caret codes the drawing shows as a blank, nothing
+    // and a caret.
+    const auto palo = [](double est, const char* nome, const char* quota) {
+        const auto attributo = [&](double nord, const char* etichetta, const char* valore) {
+            return EntitaDxf{"ATTRIB",
+                             "PALI",
+                             {{10, QString::number(est + 0.5, 'f', 2)},
+                              {20, QString::number(nord, 'f', 2)},
+                              {40, "0.5"},
+                              {1, valore},
+                              {2, etichetta}}};
+        };
+        return std::vector<EntitaDxf>{
+            {"INSERT",
+             "PALI",
+             {{66, "1"}, {2, "PALO"}, {10, QString::number(est, 'f', 2)}, {20, "8123456.25"}, {30, "1"}}},
+            attributo(8123456.25, "NUM", nome),
+            attributo(8123455.25, "Q", quota),
+            {"SEQEND", "PALI", {}}};
+    };
+    std::vector<EntitaDxf> entita;
+    for (auto pali : {palo(402117.5, "P^I12", "101.5"), palo(402122.5, "R^ 4", "102.25^M")})
+        entita.insert(entita.end(), pali.begin(), pali.end());
+    ASSERT_TRUE(Importa(11, entita));
+    const auto punti = PuntiDelLavoro().LeggiOAvvisa();
+    ASSERT_EQ(punti.size(), 2);
+    EXPECT_EQ(std::tuple(punti[0].Nome, punti[0].Quota(1)), std::tuple("P 12", 101.5));
+    EXPECT_EQ(std::tuple(punti[1].Nome, punti[1].Quota(1)), std::tuple("R^4", 102.25));
 }
 
 TEST_F(ImportaDxf, FacesBecomeTrianglesOnANewJob)

@@ -99,18 +99,33 @@ TEST_F(Shape, APolygonAcrossTheAntimeridianKeepsItsSizeInTheZoneOfItsFirstPoint)
     EXPECT_NEAR(CalcolaDistanza(v[0].XY(), v[1].XY()), 221.525, 0.002);
 }
 
-TEST_F(Shape, SkipsARecordThatCannotBeTrusted)
+TEST_F(Shape, SkipsARecordOfNoRowOrTypeAndRefusesASetDamagedOrCutShort)
 {
     const QString file = TreQuadri();
     const QByteArray sano = cartella.Leggi("m.shp");
-    // In the first record: number, length, type, parts, points, start index, and the high half of an x.
+    // In the first record, a number that names no row and another type are passed over, as other programs write a
+    // record of no shape; a length, parts, points, a start index or an x that cannot be read leave the set
+    // lacking a shape that it would pass without, and so does a file cut within its records.
+    const QString guastoMotivo =
+        "Il file Shape m.shp è danneggiato o incompleto: 1 delle 3 forme del suo indice non si "
+        "leggono, e non è stato letto";
     for (const int posizione : {100, 104, 108, 144, 148, 152, 160}) {
         const QByteArray guasto = posizione == 104 ? QByteArray(4, 0) : QByteArray(4, '\xFF');
         cartella.Scrivi("m.shp", QByteArray(sano).replace(posizione, 4, guasto));
-        ASSERT_EQ(Leggi(file), 0);
-        ASSERT_EQ(lista.Count(), 2) << posizione;
-        EXPECT_EQ(lista.GetValue(0, 0), ValoreGeo(qint64(1)));
+        if (posizione == 100 || posizione == 108) {
+            ASSERT_EQ(Leggi(file), 0) << posizione;
+            ASSERT_EQ(lista.Count(), 2) << posizione;
+            EXPECT_EQ(lista.GetValue(0, 0), ValoreGeo(qint64(1)));
+        } else {
+            EXPECT_EQ(Leggi(file), -1) << posizione;
+            EXPECT_TRUE(io.Refused);
+            EXPECT_THAT(io.Errors, ElementsAre(guastoMotivo)) << posizione;
+            EXPECT_EQ(lista.Count(), 0) << posizione;
+        }
     }
+    cartella.Scrivi("m.shp", sano.left(sano.size() - 20));
+    EXPECT_EQ(Leggi(file), -1);
+    EXPECT_THAT(io.Errors, ElementsAre(guastoMotivo));
 }
 
 TEST_F(Shape, SurvivesAnyTruncationAndAnyBadByte)
@@ -186,7 +201,9 @@ TEST_F(Shape, MatchesRowsByRecordNumberAndRefusesWhatIsNoShapefileOfPolygons)
         const char* motivo;
     } casi[] = {
         {"m.dbf", sano, -1, "Not a shape file.  Import Terminated."},
-        {"m.shp", sano.left(100), 0, ""},
+        {"m.shp", sano.left(100), -1,
+         "Il file Shape m.shp è danneggiato o incompleto: 3 delle 3 forme del suo indice non si leggono, e non è stato "
+         "letto"},
         {"m.shp", QByteArray(sano).replace(32, 1, "\x0F"), -1,
          "Il file Shape m.shp contiene poligoni con quota (PolygonZ), che non vengono letti: sono letti solo punti, "
          "linee e "

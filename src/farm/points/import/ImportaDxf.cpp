@@ -80,13 +80,17 @@ public:
           m_maxTesto(NumeroDaTesto(m_opzioni.Dxf.MaxDistTesto)), m_maxCont(NumeroDaTesto(m_opzioni.Dxf.MaxDistCont)),
           m_testi(m_maxTesto), m_usato(m_lista.size(), false)
     {
-        for (std::size_t i = 0; i < m_lista.size(); ++i)
-            if (Testa(m_lista[i], Genere::Testo)) {
-                m_testi.Aggiungi(m_lista[i].P1.XY(), int(i));
-                // A name, a height or a note is what the drawing shows, not the codes that its record keeps.
-                if (HaCodiciTesto(m_lista[i].Contenuto.Testo()))
-                    m_lista[i].Contenuto = SimboliTesto(m_lista[i].Contenuto.Testo());
-            }
+        for (std::size_t i = 0; i < m_lista.size(); ++i) {
+            InfoEntita& record = m_lista[i];
+            if (record.TipoEntita != Genere::Testo)
+                continue;
+            if (record.Testa())
+                m_testi.Aggiungi(record.P1.XY(), int(i));
+            // A name, a height or a note is what the drawing shows, not the codes that its record keeps: a text's
+            // or an attribute's that follows its reference.
+            if (HaCodiciTesto(record.Contenuto.Testo()))
+                record.Contenuto = SimboliTesto(record.Contenuto.Testo());
+        }
     }
 
     void Esegui();

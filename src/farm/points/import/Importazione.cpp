@@ -54,6 +54,16 @@ Esito AggiornaInfoCampiQuota(const Tabella& punti, const InfoQuota& origine)
     });
 }
 
+/// A name or a note is one line of a table's field: the line breaks and the tabs of a file's text (a drawing's text
+/// of two rows, most often) read as blanks there, as any other control character does.
+QString SuUnaRiga(QString testo)
+{
+    for (QChar& carattere : testo)
+        if (carattere.category() == QChar::Other_Control)
+            carattere = u' ';
+    return testo;
+}
+
 } // namespace
 
 Importazione::Importazione(Tabella& punti, const OpzioniImportazione& opzioni)
@@ -113,8 +123,9 @@ std::optional<int> Importazione::Trova(Punto2D posizione) const
     return trovato == m_record.constEnd() ? std::nullopt : std::optional(*trovato);
 }
 
-QString Importazione::TestoArchiviabile(const QString& testo)
+QString Importazione::TestoArchiviabile(const QString& letto)
 {
+    const QString testo = SuUnaRiga(letto);
     if (!m_punti.Pagina().Windows1252())
         return testo;
     QString adattato = InWindows1252(testo);
@@ -122,8 +133,9 @@ QString Importazione::TestoArchiviabile(const QString& testo)
     return adattato;
 }
 
-QString Importazione::NomeArchiviabile(const QString& nome)
+QString Importazione::NomeArchiviabile(const QString& letto)
 {
+    const QString nome = SuUnaRiga(letto);
     QString adattato = m_punti.Pagina().Windows1252() ? InWindows1252(nome) : nome;
     const int larghezza = m_punti.Campi()[m_num].Larghezza;
     // Only a name that had to change is made one of its own: a file may well give one name twice.
@@ -244,14 +256,28 @@ bool EseguiImportazione(Tabella& punti, const OpzioniImportazione& opzioni, cons
         if (const QString cambiati = importazione.Cambiati.Resoconto(); !cambiati.isEmpty())
             resoconto += (resoconto.isEmpty() ? "" : "\n") + cambiati;
     };
-    const QStringList altriFile{FileLavoro(FileDi::Contorni), FileLavoro(FileDi::Linee), FileLavoro(FileDi::Triangoli),
-                                FileLavoro(FileDi::Info), FileArchivioLavori()};
-    if (!RiuscitoOAvvisa(TuttoONiente(altriFile, [&] { return punti.Modifica(importa); })))
+    // The points too, though the table is open, and the record of their heights: a kill between their writes and
+    // the others' must not leave a mix. That record alone may fail: the points stay, and the user is told.
+    const QStringList file{punti.Percorso(),
+                           FileLavoro(FileDi::Contorni),
+                           FileLavoro(FileDi::Linee),
+                           FileLavoro(FileDi::Triangoli),
+                           FileLavoro(FileDi::InfoQuote),
+                           FileLavoro(FileDi::Info),
+                           FileArchivioLavori()};
+    bool infoScritte = true;
+    const Esito importato = TuttoONiente(file, [&] {
+        const Esito esito = punti.Modifica(importa);
+        if (esito && opzioni.AggDBInfo)
+            infoScritte = bool(AggiornaInfoCampiQuota(punti, origine));
+        return esito;
+    });
+    if (!RiuscitoOAvvisa(importato))
         return false;
 
     if (!resoconto.isEmpty())
         MostraMessaggio(resoconto);
-    if (opzioni.AggDBInfo && !AggiornaInfoCampiQuota(punti, origine))
+    if (!infoScritte)
         MostraErrore(TraduciStringa("Attenzione: impossibile aprire il lavoro"));
     return true;
 }

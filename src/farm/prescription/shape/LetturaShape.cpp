@@ -37,72 +37,99 @@ Punto2D PuntoIn(QByteArrayView byte, qint64 posizione)
     return {qFromLittleEndian<double>(byte.data() + posizione), qFromLittleEndian<double>(byte.data() + posizione + 8)};
 }
 
-bool AggiungiParte(TGeoShapeObject& forma, QByteArrayView punti)
+/// What became of a record's shape.
+enum class Lettura {
+    Letta,
+    Lontana, ///< Its numbers are points beyond any that a drawing holds: it is passed over.
+    Guasta,  ///< It cannot be read whole.
+};
+
+Lettura AggiungiParte(TGeoShapeObject& forma, QByteArrayView punti)
 {
     TGeoShapePointArray parte;
     parte.Points.reserve(punti.size() / BytePunto);
     for (qint64 posizione = 0; posizione < punti.size(); posizione += BytePunto) {
         const Punto2D punto = PuntoIn(punti, posizione);
-        // A shape is drawn and saved; a drawing file holds nothing larger. NaN fails the comparison too.
-        if (!(std::abs(punto.X) <= MassimoDisegno && std::abs(punto.Y) <= MassimoDisegno))
-            return false;
+        if (!std::isfinite(punto.X) || !std::isfinite(punto.Y))
+            return Lettura::Guasta;
+        // A shape is drawn and saved; a drawing file holds nothing larger.
+        if (std::abs(punto.X) > MassimoDisegno || std::abs(punto.Y) > MassimoDisegno)
+            return Lettura::Lontana;
         parte.AddPoint(punto);
     }
     forma.AddPart(std::move(parte));
-    return true;
+    return Lettura::Letta;
 }
 
-bool LeggiParti(TGeoShapeObject& forma, QByteArrayView contenuto)
+Lettura LeggiParti(TGeoShapeObject& forma, QByteArrayView contenuto)
 {
     if (contenuto.size() < TestaParti)
-        return false;
+        return Lettura::Guasta;
     const bool multipunto = forma.ShapeType() == Multipunto;
     const qint64 parti = multipunto ? 0 : InteroIn(contenuto, 36);
     const qint64 punti = InteroIn(contenuto, 40);
     const qint64 primoPunto = TestaParti + 4 * parti;
     if (punti == 0 || primoPunto + punti * BytePunto > contenuto.size())
-        return false;
+        return Lettura::Guasta;
     if (multipunto)
         return AggiungiParte(forma, contenuto.sliced(primoPunto, punti * BytePunto));
 
     for (qint64 i = 0; i < parti; ++i) {
         const qint64 da = InteroIn(contenuto, TestaParti + 4 * i);
         const qint64 a = i + 1 < parti ? InteroIn(contenuto, TestaParti + 4 * (i + 1)) : punti;
-        if (da > a || a > punti ||
-            !AggiungiParte(forma, contenuto.sliced(primoPunto + da * BytePunto, (a - da) * BytePunto)))
-            return false;
+        if (da > a || a > punti)
+            return Lettura::Guasta;
+        if (const Lettura parte =
+                AggiungiParte(forma, contenuto.sliced(primoPunto + da * BytePunto, (a - da) * BytePunto));
+            parte != Lettura::Letta)
+            return parte;
     }
     forma.SetShapeBounds({PuntoIn(contenuto, 4), PuntoIn(contenuto, 20)});
-    return parti > 0;
+    return parti > 0 ? Lettura::Letta : Lettura::Guasta;
 }
 
-bool LeggiForma(TGeoShapeObject& forma, QByteArrayView contenuto)
+/// The contents of a record of the file's type.
+Lettura LeggiForma(TGeoShapeObject& forma, QByteArrayView contenuto)
 {
-    if (contenuto.size() < 4 + BytePunto || InteroIn(contenuto, 0) != qint64(forma.ShapeType()))
-        return false;
+    if (contenuto.size() < 4 + BytePunto)
+        return Lettura::Guasta;
     return forma.ShapeType() == Punto ? AggiungiParte(forma, contenuto.sliced(4, BytePunto))
                                       : LeggiParti(forma, contenuto);
 }
 
-void LeggiRecord(TGeoShapeList& lista, QByteArrayView shp, QByteArrayView shx, const TGeoDbf& tabella)
+/// Reads the records that the index names, and gives how many of them cannot be read whole: a file cut short or
+/// damaged. A record of another type than the file's (no shape, as other programs write for a row without one), whose
+/// number names no row of the table or whose points lie beyond a drawing is passed over, and is none of those.
+int LeggiRecord(TGeoShapeList& lista, QByteArrayView shp, QByteArrayView shx, const TGeoDbf& tabella)
 {
+    int danneggiati = 0;
     // Records do not overlap. An index that makes them do so must not multiply the file in memory.
     qint64 nonLetti = shp.size();
     for (qint64 voce = Intestazione; voce + TestaRecord <= shx.size(); voce += TestaRecord) {
         const qint64 posizione = 2 * InteroBigEndianIn(shx, voce);
         const qint64 inizio = posizione + TestaRecord;
-        if (posizione < Intestazione || inizio > shp.size())
+        if (posizione < Intestazione || inizio > shp.size()) {
+            ++danneggiati;
             continue;
+        }
         const qint64 numero = InteroBigEndianIn(shp, posizione);
-        const qint64 lunghezza = std::min(2 * InteroBigEndianIn(shp, posizione + 4), qint64(shp.size() - inizio));
+        const qint64 dichiarata = 2 * InteroBigEndianIn(shp, posizione + 4);
+        const qint64 lunghezza = std::min(dichiarata, qint64(shp.size() - inizio));
+        const QByteArrayView contenuto = shp.sliced(inizio, lunghezza);
+        if ((lunghezza >= 4 && InteroIn(contenuto, 0) != qint64(lista.ShapeType)) || numero < 1 ||
+            numero > tabella.RowCount())
+            continue;
         TGeoShapeObject forma(lista.ShapeType);
-        if (numero < 1 || numero > tabella.RowCount() || !LeggiForma(forma, shp.sliced(inizio, lunghezza)))
+        const Lettura lettura = lunghezza < dichiarata ? Lettura::Guasta : LeggiForma(forma, contenuto);
+        danneggiati += lettura == Lettura::Guasta;
+        if (lettura != Lettura::Letta)
             continue;
         nonLetti -= forma.PointCount() * BytePunto + 4 * qint64(forma.Parts().size());
         if (nonLetti < 0)
-            return;
+            return danneggiati + 1;
         lista.AddShape(std::move(forma), tabella.ReadRow(int(numero)));
     }
+    return danneggiati;
 }
 
 bool TipoLeggibile(TipoShape tipo)
@@ -159,8 +186,14 @@ void LeggiInsieme(TGeoShapeList& lista, const QString& file)
         compagno(".dbf", Frase("Manca il file %s, la tabella dei dati delle forme: il file Shape non è stato letto"));
     TGeoDbf tabella;
     tabella.Open(dbf, lista.DataFields);
-    if (shp->size() > Intestazione && lista.ShapeType != Nullo)
-        LeggiRecord(lista, *shp, *shx, tabella);
+    // A set that lacks some of its shapes would pass for whole: a prescription map without some of its zones.
+    const qint64 voci = std::max<qint64>(shx->size() - Intestazione, 0) / TestaRecord;
+    if (const int danneggiati = LeggiRecord(lista, *shp, *shx, tabella); danneggiati > 0) {
+        lista.Clear();
+        throw ErroreSet(TraduciFormato("Il file Shape %s è danneggiato o incompleto: %d delle %d forme del suo indice "
+                                       "non si leggono, e non è stato letto",
+                                       NomeDelFile(file), std::min<qint64>(danneggiati, voci), voci));
+    }
 }
 
 } // namespace
