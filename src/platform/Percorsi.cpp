@@ -147,17 +147,32 @@ bool HaCaratteriNascosti(QStringView testo)
     });
 }
 
-QString TestoVisibile(QStringView testo)
+namespace {
+
+QString ConCodici(QStringView testo, bool righe)
 {
     QString mostrato;
     for (const char32_t c : testo.toUcs4()) {
         const QChar::Category categoria = QChar::category(c);
-        if (categoria == QChar::Other_Control || categoria == QChar::Other_Format || !QChar::isPrint(c))
+        const bool spazio = righe && (c == u'\n' || c == u'\r' || c == u'\t');
+        if (!spazio && (categoria == QChar::Other_Control || categoria == QChar::Other_Format || !QChar::isPrint(c)))
             mostrato += "U+" + QString::number(c, 16).toUpper().rightJustified(4, u'0');
         else
             mostrato += QString::fromUcs4(&c, 1);
     }
     return mostrato;
+}
+
+} // namespace
+
+QString TestoVisibile(QStringView testo)
+{
+    return ConCodici(testo, false);
+}
+
+QString RigheVisibili(QStringView testo)
+{
+    return ConCodici(testo, true);
 }
 
 bool NomeFileNellaCartella(const QString& nome)

@@ -35,6 +35,8 @@ bool HaCaratteriNascosti(QStringView testo);
 /// The text with each character that would not show, or would turn the text round it, written as its code
 /// ("U+202E"): for a message that names what it refuses.
 QString TestoVisibile(QStringView testo);
+/// The same for a text of several lines, which keeps its line breaks and tabs.
+QString RigheVisibili(QStringView testo);
 /// Whether a name, appended to a folder, names an entry of that very folder: not blank, "." nor "..", and without
 /// "/", "\" or control characters. It may hold characters that do not show.
 bool NomeFileNellaCartella(const QString& nome);

@@ -316,6 +316,9 @@ TEST(Percorsi, NamesAndExtensions)
     // A message that names such a name shows what it holds, in the order it holds it.
     EXPECT_EQ(TestoVisibile(u"vigna\u202Eexe.pdf \U000E0041\t田\U0001F347"_s),
               u"vignaU+202Eexe.pdf U+E0041U+0009田\U0001F347"_s);
+    // A message of several lines keeps its breaks and tabs.
+    EXPECT_EQ(RigheVisibili(u"Salva CT_A\u202EB.dxf\r\n\tOK\u00AD\u0007"_s),
+              u"Salva CT_AU+202EB.dxf\r\n\tOKU+00ADU+0007"_s);
 }
 
 TEST(Percorsi, ListingFollowsMaskAndFilter)

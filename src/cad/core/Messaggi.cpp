@@ -2,6 +2,7 @@
 
 #include "cad/core/Programma.h"
 #include "cad/core/Traduzioni.h"
+#include "platform/Percorsi.h"
 #include "platform/Testo.h"
 
 namespace korvine {
@@ -18,10 +19,13 @@ std::vector<const Attesa*> AtteseAperte;
 
 } // namespace
 
+// The message list writes each character that does not show, or that would turn the text round it, as its code: a job
+// or file name that holds one is then shown as it is, and the rest of the line as written. The windows do the same.
+
 void ScriviMessaggio(const QString& testo)
 {
     if (Utente.Console)
-        Utente.Console->AggiungiRiga(TraduciStringa(testo));
+        Utente.Console->AggiungiRiga(RigheVisibili(TraduciStringa(testo)));
 }
 
 void CompletaMessaggio(const QString& testo)
@@ -32,7 +36,7 @@ void CompletaMessaggio(const QString& testo)
     if (inizio.isEmpty())
         ScriviMessaggio(testo);
     else
-        Utente.Console->SostituisciUltimaRiga(inizio + ' ' + TagliaSpazi(TraduciStringa(testo)));
+        Utente.Console->SostituisciUltimaRiga(inizio + ' ' + RigheVisibili(TagliaSpazi(TraduciStringa(testo))));
 }
 
 void SvuotaMessaggi()

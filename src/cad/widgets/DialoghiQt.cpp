@@ -2,6 +2,7 @@
 
 #include "cad/widgets/FinAttesa.h"
 #include "cad/widgets/FinFile.h"
+#include "platform/Percorsi.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,10 +29,11 @@ public:
     explicit FinMessaggio(const RichiestaMessaggio& richiesta)
     {
         setObjectName("FinMessaggio");
-        setWindowTitle(richiesta.Titolo);
+        // A name in the text that holds a character that does not show, or turns the text round it, shows its code.
+        setWindowTitle(TestoVisibile(richiesta.Titolo));
         setIcon(IconaQt(richiesta.Icona));
         setTextFormat(Qt::PlainText);
-        setText(richiesta.Testo);
+        setText(RigheVisibili(richiesta.Testo));
         if (richiesta.Scelte == Pulsanti::Ok || richiesta.Scelte == Pulsanti::OkAnnulla) {
             Aggiungi("OkButton", "Ok", Risposta::Ok, AcceptRole);
         } else {
@@ -65,10 +67,10 @@ private:
 
 struct TFinInserisciValore : Dialogo {
     TFinInserisciValore(const RichiestaValore& richiesta, QString& valore)
-        : Dialogo("FinInserisciValore", richiesta.Titolo)
+        : Dialogo("FinInserisciValore", TestoVisibile(richiesta.Titolo))
     {
         SenzaPulsanteChiusura();
-        Componi({Scritta("Messaggio", richiesta.Richiesta),
+        Componi({Scritta("Messaggio", RigheVisibili(richiesta.Richiesta)),
                  CampoTesto("Valore", {}, valore).Larghezza(richiesta.Largo ? 60 : 36)});
         Attiva("Valore");
     }

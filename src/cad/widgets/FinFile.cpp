@@ -42,7 +42,7 @@ FinFile::FinFile(const RichiestaFile& richiesta)
     setFileMode(richiesta.Modo == Salva ? AnyFile : richiesta.Modo == Apri ? ExistingFile : Directory);
     setOption(ShowDirsOnly, richiesta.Modo == Cartella);
     if (!richiesta.Titolo.isEmpty())
-        setWindowTitle(richiesta.Titolo);
+        setWindowTitle(TestoVisibile(richiesta.Titolo)); // a job name in it shows as the job list shows it
     ImpostaFiltri(richiesta.Filtro, richiesta.Estensione.section('.', -1));
     Proponi(RisolviPercorso(richiesta.Percorso));
     if (const auto* elenco = findChild<QTreeView*>()) {

@@ -57,6 +57,24 @@ Esito ImpostaCartelleLavoro(const CartelleLavoro& cartelle)
     return altriLavori ? ImpostaLavoroCorrente(LavoroEsempio) : Esito();
 }
 
+bool CartellaDiAltri(const QString& cartella)
+{
+    const QString percorso = RisolviPercorso(cartella);
+    return !EsisteFile(FileArchivioLavori(percorso)) && EsisteCartella(percorso) &&
+           !QDir(percorso).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+bool ConfermaCartellaLavori(const QString& cartella)
+{
+    if (StessaCartella(cartella, Programma.CartellaLavori) || !CartellaDiAltri(cartella))
+        return true;
+    return MostraMessaggioDomanda(TraduciFormato("La cartella\n%s\nnon contiene l'archivio dei lavori e contiene "
+                                                 "altri file, forse dell'utente.\n\nLasciare la cartella dei "
+                                                 "lavori com'era? Con \"No\" vi saranno aggiunti l'archivio dei "
+                                                 "lavori e il lavoro di esempio.",
+                                                 cartella)) == Risposta::No;
+}
+
 void PreparaCartellaLavori(const QString& cartella)
 {
     const Clessidra clessidra;

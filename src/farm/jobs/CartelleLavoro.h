@@ -19,6 +19,13 @@ CartelleLavoro LeggiCartelleLavoro();
 /// Stores the folders and starts using them. In another jobs folder the example job becomes current.
 Esito ImpostaCartelleLavoro(const CartelleLavoro& cartelle);
 
+/// A folder that holds files and no jobs archive: perhaps the user's own.
+bool CartellaDiAltri(const QString& cartella);
+
+/// Whether the folder may become the jobs folder: asks first when it is perhaps the user's own, since it then gets an
+/// archive and the example job among those files.
+bool ConfermaCartellaLavori(const QString& cartella);
+
 /// Gives a folder what it lacks of a jobs archive and of the example job, taken from the present jobs folder.
 void PreparaCartellaLavori(const QString& cartella);
 

@@ -19,14 +19,15 @@ QString CartellaOLavori(const QString& cartella)
     return cartella.isEmpty() ? Programma.CartellaLavori : BarraFinale(cartella);
 }
 
-/// What the archive cannot store is refused too: the job would never be found again. A character that does not show
-/// is refused in a new name only: jobs of earlier versions may hold one.
-Esito VerificaCaratteri(const QString& nome, bool nascostiAmmessi = false)
+/// What the archive cannot store is refused too: the job would never be found again. A stored name is refused neither
+/// for a character that does not show, which earlier versions let in, nor for one that Windows-1252 lacks, which an
+/// archive in another code page holds: the job stays within reach.
+Esito VerificaCaratteri(const QString& nome, bool esistente = false)
 {
     QString vietati = "/\\:*?\"<>|";
     for (const QChar carattere : nome)
-        if (carattere < u' ' || !CodiceAnsi(carattere) ||
-            (!nascostiAmmessi && HaCaratteriNascosti(QStringView(&carattere, 1))))
+        if (carattere < u' ' ||
+            (!esistente && (!CodiceAnsi(carattere) || HaCaratteriNascosti(QStringView(&carattere, 1)))))
             vietati += carattere;
     for (const QChar carattere : vietati)
         if (nome.contains(carattere))

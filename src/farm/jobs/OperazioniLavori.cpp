@@ -182,13 +182,22 @@ Esito SalvaLavoroInCartella(const QString& lavoro, const QString& cartella)
     };
     if (const Esito valido = VerificaNomeLavoroEsistente(lavoro); !valido)
         return nonCreato(valido);
+    // The copy's record is written in the code page of the jobs archive, so that it holds the record as it is; a code
+    // page left beside an earlier copy goes.
+    const auto pagina = [](const QString& tabella) { return tabella.chopped(4) + ".cpg"; };
+    const QString paginaOrigine = RisolviPercorso(pagina(FileArchivioLavori()));
+    const QString paginaCopia = pagina(file);
     const std::vector<FileDi> tipi{Punti, Contorni, Linee, Triangoli, Info};
-    QStringList scritti{file};
+    QStringList scritti{file, paginaCopia};
     for (const FileDi tipo : tipi)
         scritti << copia + EstensioneDi(tipo);
     // One change: a kill leaves the earlier save whole, never some files of each.
     return TuttoONiente(scritti, [&]() -> Esito {
-        const Esito creata = CreaTabellaDaStruttura(Struttura::Generale, file);
+        Esito creata = CreaTabellaDaStruttura(Struttura::Generale, file);
+        if (creata && EsisteFile(paginaOrigine))
+            creata = CopiaFile(paginaOrigine, paginaCopia);
+        else if (creata && EsisteFile(paginaCopia))
+            creata = EliminaFile(paginaCopia);
         if (const Esito registrata = creata ? CopiaScheda(FileArchivioLavori(), scheda->Record, file, lavoro) : creata;
             !registrata)
             return nonCreato(registrata);

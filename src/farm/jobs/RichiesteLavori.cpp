@@ -54,18 +54,17 @@ std::optional<QString> NomeLibero(const QString& lavoro)
 
 } // namespace
 
-bool ChiediNuovoLavoro()
+std::optional<bool> ChiediNuovoLavoro()
 {
     const std::optional<QString> file = ChiediFileLavoro(TraduciDizionario("Nuovo lavoro"));
     if (!file)
-        return false;
+        return std::nullopt;
     const Risultato<QString> nuovo = CreaNuovoLavoro(*file);
     if (!RiuscitoOAvvisa(nuovo))
-        return false;
+        return std::nullopt;
     if (ImpostazioniLavori.CopiaDatiGen)
         RiuscitoOAvvisa(CopiaDatiGeneraliLavoro(Lavoro.LavoroCorrente, *nuovo));
-    ApriLavoro(*nuovo);
-    return true;
+    return ApriLavoro(*nuovo);
 }
 
 bool ChiediDuplicaLavoro(const QString& lavoro)

@@ -4,10 +4,13 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace korvine {
 
-/// The new job becomes current.
-bool ChiediNuovoLavoro();
+/// Nothing when no job was made; else whether the new job became current, as it does unless the user keeps the
+/// drawing on screen.
+std::optional<bool> ChiediNuovoLavoro();
 bool ChiediDuplicaLavoro(const QString& lavoro);
 bool ChiediEliminaLavoro(const QString& lavoro);
 bool ChiediCaricaLavoro();

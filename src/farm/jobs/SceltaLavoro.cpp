@@ -9,6 +9,7 @@
 #include "cad/drawingfiles/LetturaDXF.h"
 #include "cad/drawingfiles/Prototipo.h"
 #include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/CartelleLavoro.h"
 #include "farm/jobs/ElencoLavori.h"
 #include "farm/jobs/ImpostazioniLavori.h"
 #include "farm/jobs/MosaicoLavoro.h"
@@ -53,12 +54,9 @@ void NuovoDisegnoLavoro()
     DisegnoComeIlFile();
 }
 
+/// Once the user has let the drawing on screen go.
 void ApriDisegnoLavoro()
 {
-    if (Lavoro.DisegnoLavoro == Database.NomeDisegnoCorrente || !ConfermaAbbandonoDisegno())
-        return;
-    // The save that was just offered may have written it.
-    TrovaDisegnoLavoro();
     CaricaMosaicoLavoro();
     if (Lavoro.DisegnoLavoro.isEmpty())
         NuovoDisegnoLavoro();
@@ -66,28 +64,55 @@ void ApriDisegnoLavoro()
         ApriDisegno(Lavoro.DisegnoLavoro);
 }
 
+/// The newest drawing named "??_" and the job, or none.
+QString DisegnoDelLavoro(const QString& lavoro)
+{
+    if (lavoro.isEmpty() || lavoro == NessunLavoro)
+        return {};
+    const std::vector<VoceCartella> disegni = ElencaFile(Programma.CartellaDisegni + "??_" + lavoro + ".dxf");
+    return disegni.empty() ? QString() : std::ranges::max_element(disegni, {}, &VoceCartella::Modifica)->Percorso;
+}
+
 } // namespace
 
 void TrovaDisegnoLavoro()
 {
-    Lavoro.DisegnoLavoro.clear();
-    if (!Lavoro.Impostato())
-        return;
-    const std::vector<VoceCartella> disegni =
-        ElencaFile(Programma.CartellaDisegni + "??_" + Lavoro.LavoroCorrente + ".dxf");
-    if (!disegni.empty())
-        Lavoro.DisegnoLavoro = std::ranges::max_element(disegni, {}, &VoceCartella::Modifica)->Percorso;
+    Lavoro.DisegnoLavoro = Lavoro.Impostato() ? DisegnoDelLavoro(Lavoro.LavoroCorrente) : QString();
 }
 
-void ApriLavoro(const QString& lavoro)
+bool ApriLavoro(const QString& lavoro, const QString& prima)
 {
-    RiuscitoOAvvisa(ImpostaLavoroCorrente(lavoro));
+    // The drawing on screen gives way to the job's own, or to a new one when the job has none and the drawing, which
+    // has no file either, holds work of the job before.
+    const QString nome = NormalizzaNomeLavoro(lavoro);
+    const QString disegno = DisegnoDelLavoro(nome);
+    const bool cambiaDisegno =
+        ImpostazioniLavori.AggiornaDisegnoLavoro &&
+        (disegno != Database.NomeDisegnoCorrente || (disegno.isEmpty() && nome != prima && DisegnoDaSalvare()));
+    // Asked before the job changes: the user who keeps the drawing keeps the job it belongs to, so that nothing of one
+    // job is drawn or saved into the other's drawing.
+    if (cambiaDisegno && !ConfermaAbbandonoDisegno()) {
+        if (Lavoro.LavoroCorrente != prima) {
+            RiuscitoOAvvisa(ImpostaLavoroCorrente(prima));
+            AggiornaMenuTipoLavoro();
+            TrovaDisegnoLavoro();
+        }
+        return false;
+    }
+    RiuscitoOAvvisa(ImpostaLavoroCorrente(nome));
     if (Lavoro.Impostato())
         CompletaSestoInSospeso();
     AggiornaMenuTipoLavoro();
+    // The save that was just offered may have written the job's drawing.
     TrovaDisegnoLavoro();
-    if (ImpostazioniLavori.AggiornaDisegnoLavoro)
+    if (cambiaDisegno && (Lavoro.DisegnoLavoro != Database.NomeDisegnoCorrente || Lavoro.DisegnoLavoro.isEmpty()))
         ApriDisegnoLavoro();
+    return true;
+}
+
+bool ApriLavoro(const QString& lavoro)
+{
+    return ApriLavoro(lavoro, Lavoro.LavoroCorrente);
 }
 
 /// A jobs folder without its archive gets an empty one, unless it holds files that may be the user's own: a folder
@@ -97,8 +122,7 @@ void CreaArchivioMancante()
     const QString archivio = FileArchivioLavori();
     if (EsisteFile(archivio))
         return;
-    const QDir cartella(RisolviPercorso(Programma.CartellaLavori));
-    if (!cartella.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    if (CartellaDiAltri(Programma.CartellaLavori)) {
         const QString domanda = TraduciFormato("La cartella dei lavori\n%s\nnon contiene l'archivio dei lavori e "
                                                "contiene altri file, forse dell'utente.\n\nLasciarla com'e'? Con "
                                                "\"No\" vi sara' creato un archivio dei lavori vuoto.",

@@ -59,7 +59,8 @@ void CopiaArchivioDiRiserva()
 
 QStringList VerificaLavoro(const QString& lavoro)
 {
-    const QString base = Programma.CartellaLavori + lavoro;
+    // Named as the job list shows it: a character that turns the text round would garble the line.
+    const QString base = TestoVisibile(Programma.CartellaLavori + lavoro);
     QStringList voci;
     const auto aggiorna = [&](FileDi tipo, const char* sezione) {
         const QString file = FileLavoro(tipo, lavoro);

@@ -141,15 +141,17 @@ bool ChiediImportaGuida()
                         IconaMessaggio::Avviso);
         return false;
     }
+    const QString prima = Lavoro.LavoroCorrente;
     const Risultato<bool> importato = ImportaLavoroGuida(*file, {.ChiediZona = true, .ChiediNome = true});
     if (!RiuscitoOAvvisa(importato) || !*importato)
         return false;
-    ApriLavoro(Lavoro.LavoroCorrente);
+    ApriLavoro(Lavoro.LavoroCorrente, prima);
     return true;
 }
 
 void EseguiImportazioniAutomatiche()
 {
+    const QString prima = Lavoro.LavoroCorrente;
     const FileIni ini = IniProgramma();
     const QString cartella = ini.LeggiTesto(SezioneImportCartella, "Percorso");
     const QString mappa = ini.LeggiTesto(SezioneImportCartella, "PercServer");
@@ -159,7 +161,7 @@ void EseguiImportazioniAutomatiche()
     if (!mappa.isEmpty())
         importato |= ImportaMappaInAttesa(mappa);
     if (importato)
-        ApriLavoro(Lavoro.LavoroCorrente);
+        ApriLavoro(Lavoro.LavoroCorrente, prima);
 }
 
 } // namespace korvine

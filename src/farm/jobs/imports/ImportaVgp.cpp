@@ -199,10 +199,11 @@ bool ChiediImportaVGP(ModoVgp modo)
         NomePerImportazione(NormalizzaNomeLavoro(NomeSenzaEstensione(*file)), TraduciDizionario("Import lavori"));
     if (!lavoro)
         return false;
+    const QString prima = Lavoro.LavoroCorrente;
     const Risultato<std::optional<int>> punti = ImportaLavoroVGP(*file, modo, *lavoro);
     if (!RiuscitoOAvvisa(punti) || !*punti)
         return false;
-    ApriLavoro(Lavoro.LavoroCorrente);
+    ApriLavoro(Lavoro.LavoroCorrente, prima);
     MostraMessaggio(Format("N punti aggiunti: %d", **punti));
     return true;
 }

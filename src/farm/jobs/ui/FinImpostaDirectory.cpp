@@ -44,7 +44,10 @@ public:
                   {"DirectoryTemp", "SfogliaDirTemp", &cartelle.Temp, Frase("Directory file temporanei"),
                    Frase("La directory dei file temporanei (%s) non esiste!")}),
         });
-        AllaConferma([this] { return EsistonoTutte(); });
+        AllaConferma([this] {
+            return EsistonoTutte() &&
+                   ConfermaCartellaLavori(QDir(Programma.CartellaProgramma).filePath(BarraFinale(m_cartelle.Lavori)));
+        });
     }
 
 private:
@@ -61,9 +64,8 @@ private:
         const std::optional<QString> scelta = SelezionaCartella(*riga.Cartella, TraduciPerModulo(riga.TitoloScelta));
         if (!scelta)
             return;
+        // The jobs folder is prepared on Ok, so that Annulla writes nothing.
         *riga.Cartella = *scelta;
-        if (riga.Cartella == &m_cartelle.Lavori)
-            PreparaCartellaLavori(*scelta);
     }
 
     bool EsistonoTutte()

@@ -172,10 +172,13 @@ private:
 
     void Nuovo()
     {
-        if (!ChiediNuovoLavoro())
+        const std::optional<bool> corrente = ChiediNuovoLavoro();
+        if (!corrente)
             return;
         m_elenco->Ricarica();
-        Mostra(MostraDatiGenerali);
+        // Unless the user kept the drawing of the job before, and that job with it.
+        if (*corrente)
+            Mostra(MostraDatiGenerali);
     }
 
     void VerificaScelto()
