@@ -51,6 +51,9 @@ Impronta LeggiTabellaLavoro(const QString& cartella, FileDi tipo);
 /// Imports a file into the current job's points as the job manager does; true when it says that all went in.
 bool ImportaNelLavoro(const OpzioniImportazione& opzioni);
 
+/// Runs a write that answers only through message boxes, agreeing to every question; true when it showed no error.
+bool SenzaErrori(const std::function<void()>& scrivi);
+
 /// The example job's vineyard, stored as its planting points, beside an older machine file of it.
 void PreparaSestoEsempio(const QString& cartella);
 /// A DXF of contour lines beside the job, imported into it too.
@@ -58,8 +61,9 @@ void PreparaCurveNelLavoro(const QString& cartella);
 /// What the next start does first for the job: it undoes a change of its files that a kill cut short. Why it failed,
 /// if it did.
 QString RiprendiModificheLavori(const QString& cartella);
-/// Every file of the current job and the jobs archive, byte for byte, and how many files the journals left behind.
-Impronta LeggiFileLavoro(const QString& cartella);
+/// Every file of the job (the current one unless named) and the jobs archive, byte for byte, the names in the jobs
+/// folder, and how many files the journals left behind.
+Impronta LeggiFileLavoro(const QString& cartella, const QString& lavoro = {});
 
 struct Casi {
     Casi(std::initializer_list<Caso> casi) { ElencoCasi().insert(ElencoCasi().end(), casi); }

@@ -32,14 +32,6 @@
 namespace korvine::interruzioni {
 namespace {
 
-/// Runs a write that answers only through message boxes; true when it showed no error.
-bool SenzaErrori(const std::function<void()>& scrivi)
-{
-    const UtenteMuto utente(Risposta::Si, true);
-    scrivi();
-    return utente.Errori() == 0;
-}
-
 // The machine file of a layout.
 
 QString FileGuida(const QString& cartella)
@@ -320,6 +312,13 @@ const Casi casi{
 };
 
 } // namespace
+
+bool SenzaErrori(const std::function<void()>& scrivi)
+{
+    const UtenteMuto utente(Risposta::Si, true);
+    scrivi();
+    return utente.Errori() == 0;
+}
 
 void PreparaSestoEsempio(const QString& cartella)
 {

@@ -27,12 +27,12 @@ QString RiprendiModificheLavori(const QString& cartella)
     return RiprendiGiornali(CartellaLavoriDi(cartella) + QDir(CartellaModificheInCorso()).dirName()).Motivo();
 }
 
-Impronta LeggiFileLavoro(const QString& cartella)
+Impronta LeggiFileLavoro(const QString& cartella, const QString& lavoro)
 {
     const QString lavori = CartellaLavoriDi(cartella);
     QStringList file{FileArchivioLavori(lavori)};
     for (const FileDi tipo : FileDelLavoro)
-        file << FileLavoro(tipo, Lavoro.LavoroCorrente, lavori);
+        file << FileLavoro(tipo, lavoro.isEmpty() ? Lavoro.LavoroCorrente : lavoro, lavori);
     Impronta impronta;
     for (const QString& nome : file) {
         impronta.Byte += NomeDelFile(nome).toUtf8() + ':';
@@ -82,7 +82,7 @@ const Casi casi{
      .Prepara = PreparaLavoroPieno,
      .Scrivi = [](const QString&) { return CancellaDatiLavoro(false); },
      .Riprendi = RiprendiModificheLavori,
-     .Leggi = LeggiFileLavoro},
+     .Leggi = [](const QString& cartella) { return LeggiFileLavoro(cartella); }},
     // New names for every point, carried into the contour lines and triangles that name them.
     {.Nome = "renumber",
      .Prepara = PreparaLavoroPieno,
@@ -96,7 +96,7 @@ const Casi casi{
              }));
          },
      .Riprendi = RiprendiModificheLavori,
-     .Leggi = LeggiFileLavoro},
+     .Leggi = [](const QString& cartella) { return LeggiFileLavoro(cartella); }},
     // A second save of the job to a folder, over the first, made before the job got its contour lines.
     {.Nome = "save-job",
      .Prepara =
@@ -112,6 +112,20 @@ const Casi casi{
          },
      .Riprendi = RiprendiModificheLavori,
      .Leggi = LeggiCopia},
+    // The job saved to a folder brought back under another name: its record and its files come in together.
+    {.Nome = "load-job",
+     .Prepara =
+         [](const QString& cartella) {
+             PreparaLavoroPieno(cartella);
+             Esigi(CreaCartella(CartellaCopia(cartella)));
+             Esigi(SalvaLavoroInCartella(Lavoro.LavoroCorrente, CartellaCopia(cartella)));
+         },
+     .Scrivi =
+         [](const QString& cartella) {
+             return bool(CaricaLavoroDaCartella(CartellaCopia(cartella) + Lavoro.LavoroCorrente + ".KRS", "CARICATO"));
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = [](const QString& cartella) { return LeggiFileLavoro(cartella, "CARICATO"); }},
 };
 
 } // namespace

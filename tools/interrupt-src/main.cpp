@@ -1,4 +1,4 @@
-// interrupt [CASE...] [--trials N]: for each case, N trials in which a child process writes and is either killed at
+// interrupt [CASE[:N]...] [--trials N]: for each case, N trials in which a child process writes and is either killed at
 // a random moment or given a file-size limit at a random size, up to twice the largest file that the write makes.
 // After each, and after what the next start does first, the files must be the old ones or the new ones (for tables
 // appended to in place: readable, with every old record), and a write reported as done must have left the new ones.
@@ -148,12 +148,15 @@ QString Giudica(const Caso& caso, const Impronta& ora, const Impronta& vecchia, 
     return QString("neither old nor new: %1 records or entities, %2 bytes").arg(ora.Quanti).arg(ora.Byte.size());
 }
 
-int Genitore(const QStringList& nomi, int prove)
+int Genitore(const QStringList& nomi, int proveTutti)
 {
     const QString programma = QCoreApplication::applicationFilePath();
     std::mt19937 caso(29);
     int guasti = 0;
-    for (const QString& nome : nomi) {
+    for (const QString& voce : nomi) {
+        // "CASE:N" runs that case N times.
+        const QString nome = voce.section(u':', 0, 0);
+        const int prove = voce.contains(u':') ? voce.section(u':', 1).toInt() : proveTutti;
         const Caso& scelto = CercaCaso(nome);
         QTemporaryDir base;
         const QString modello = base.filePath("modello/");

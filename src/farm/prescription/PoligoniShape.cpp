@@ -3,6 +3,7 @@
 #include "cad/core/Messaggi.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Lavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/survey/ScritturaPunti.h"
 #include "farm/prescription/shape/FilePrj.h"
@@ -139,10 +140,12 @@ Esito SalvaComeDiscontinuita(const PoligoniShape& caricati)
                                 .B = {{}, vertici[(lato + 1) % lati].Punto},
                                 .Tipo = TipoSegmento::Vincolo});
     }
-    const Esito esito = ContorniDelLavoro().Aggiungi(segmenti);
-    if (esito)
-        RegistraOrigine(caricati.Fuso);
-    return esito;
+    return TuttoONiente([&] {
+        const Esito esito = ContorniDelLavoro().Aggiungi(segmenti);
+        if (esito)
+            RegistraOrigine(caricati.Fuso);
+        return esito;
+    });
 }
 
 Esito SalvaComeContorno(const CPolig& poligono, const std::optional<FusoUTM>& fuso)
@@ -164,10 +167,13 @@ Esito SalvaComeContorno(const CPolig& poligono, const std::optional<FusoUTM>& fu
     for (std::size_t i = 0; i < lati; ++i)
         if (const VerticeLavoro& prossimo = vertici[(i + 1) % lati]; prossimo.Nome != vertici[i].Nome)
             lotto->AggiungiSegmentoContorno({.A = vertici[i], .B = prossimo});
-    const Esito esito = lotto->Salva();
-    if (esito)
-        RegistraOrigine(fuso);
-    return esito;
+    // The points in the file's grid and the grid that the job records go together.
+    return TuttoONiente([&] {
+        const Esito esito = lotto->Salva();
+        if (esito)
+            RegistraOrigine(fuso);
+        return esito;
+    });
 }
 
 Risultato<TGeoShapeList> ShapeDelContorno()

@@ -5,10 +5,14 @@
 #include "farm/prescription/shape/GeoDbf.h"
 #include "farm/prescription/shape/GeoFileIO.h"
 #include "platform/File.h"
+#include "platform/Format.h"
 #include "platform/Percorsi.h"
 #include "platform/Tentativi.h"
 
-#include <QTemporaryDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
 
 namespace korvine {
 namespace {
@@ -101,21 +105,33 @@ void ScriviInsieme(const TGeoShapeList& lista, const QStringList& file)
         Esigi(ScriviFile(file[3], lista.Projection));
 }
 
-/// The files are completed in a folder beside their targets before any of those is replaced.
+/// Names beside the targets that no file has, each the target's name with the same number and "~": a start after a
+/// kill drops such a copy beside a file that a change names, as it drops those of a write cut short.
+QStringList NuoviAccanto(const QStringList& file)
+{
+    for (;;) {
+        const QString segno = Format(".%s~", QRandomGenerator::global()->generate());
+        QStringList nuovi;
+        for (const QString& nome : file)
+            nuovi << nome + segno;
+        if (std::ranges::none_of(nuovi, [](const QString& nome) { return QFileInfo(nome).exists(); }))
+            return nuovi;
+    }
+}
+
+/// The files are completed beside their targets before any of those is replaced, inside the change that replaces
+/// them: a kill at any moment leaves, after the next start, the older set or the new one, and nothing else.
 void SostituisciInsieme(const TGeoShapeList& lista, const QStringList& file)
 {
-    const QTemporaryDir cartella(RisolviPercorso(CartellaDelFile(file[0])) + ".shape");
-    if (!cartella.isValid())
-        throw Errore(TraduciFormato("Impossibile scrivere il file %s: %s", file[0], cartella.errorString()));
     // A code page named beside the set would have the new table read in it, rather than in its own.
     const QString codifica = CambiaEstensione(file[0], EstensioneDelFile(file[3]) == ".PRJ" ? ".CPG" : ".cpg");
     // Others may have put links under these names where they can write.
     for (const QString& nome : file + QStringList{codifica})
         if (CartellaCondivisa(CartellaDelFile(nome)))
             Esigi(VerificaFileNormale(nome));
-    const QStringList nuovi = FileDellInsieme(cartella.filePath("nuovo.shp"));
-    ScriviInsieme(lista, nuovi);
-    Esigi(TuttoONiente(file + QStringList{codifica}, [&]() -> Esito {
+    const QStringList nuovi = NuoviAccanto(file);
+    Esigi(TuttoONiente(file + QStringList{codifica} + nuovi, [&]() -> Esito {
+        ScriviInsieme(lista, nuovi);
         for (const int i : {0, 1})
             if (const Esito esito = SpostaFile(nuovi[i], file[i]); !esito)
                 return ErroreGeo(esito.Motivo() + ".  The file may be in use by another program.");
