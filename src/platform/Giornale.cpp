@@ -310,6 +310,13 @@ Esito VerificaCartellaGiornali(const QString& cartella)
     return Errore(TraduciFormato("La cartella %s è un collegamento o non è una cartella", cartella));
 }
 
+/// The folder of the journals as the system names it, whatever folder a relative name was given from: the files
+/// inside the folder above it are named from there.
+QString CartellaAssoluta(const QString& cartella)
+{
+    return BarraFinale(QDir(RisolviPercorso(cartella)).absolutePath());
+}
+
 /// Makes the folder of the journals, and makes its name sure on disk where it had to be made.
 Esito CreaCartellaGiornali(const QString& cartella)
 {
@@ -568,7 +575,7 @@ Risultato<Giornale> Giornale::Inizia(const QString& cartella, const QStringList&
     }
 
     auto aperto = std::make_unique<Aperto>();
-    aperto->Cartella = BarraFinale(cartella);
+    aperto->Cartella = CartellaAssoluta(cartella);
     for (int prova = 0; aperto->Descrittore < 0; ++prova) {
         // Another program may remove the folder, empty, meanwhile.
         if (const Esito creata = CreaCartellaGiornali(aperto->Cartella); !creata)
@@ -736,7 +743,7 @@ void AnnotaScritturaInPosto(int descrittore, qint64 posizione, qint64 lunghezza)
 
 Esito RiprendiGiornali(const QString& cartella)
 {
-    const QString qui = BarraFinale(cartella);
+    const QString qui = CartellaAssoluta(cartella);
     if (const Esito verificata = VerificaCartellaGiornali(qui); !verificata)
         return Errore(
             TraduciFormato("Impossibile ripristinare i file di una modifica interrotta:\n%s", verificata.Motivo()));

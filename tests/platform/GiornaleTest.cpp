@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -252,6 +253,23 @@ TEST(Giornale, AFailedChangeIsUndoneHereAndAnInnerOneOnlyForItsOwnFiles)
     ASSERT_TRUE(esterno->Annulla());
     EXPECT_EQ(file.Stato(), Vecchio);
     EXPECT_TRUE(file.Lasciati().isEmpty());
+}
+
+TEST(Giornale, AFolderOfJournalsNamedFromTheWorkingFolderServesAsAnyOther)
+{
+    // As where no jobs folder is set: the journals' folder is a bare name.
+    const CartellaDiProva cartella;
+    const Files file{cartella.Percorso()};
+    file.Prepara();
+    const QString prima = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(file.Cartella));
+    const auto torna = qScopeGuard([&] { QDir::setCurrent(prima); });
+    Risultato<Giornale> giornale = Giornale::Inizia(".modifiche/", file.Tutti());
+    ASSERT_TRUE(giornale) << giornale.Motivo().toStdString();
+    Scrivi(file, TuttiIPassi);
+    ASSERT_TRUE(giornale->Concludi());
+    EXPECT_EQ(file.Stato(), Nuovo);
+    EXPECT_FALSE(QFileInfo::exists(file.Giornali()));
 }
 
 TEST(Giornale, AFileOnAnotherDiskIsCopiedAndPutBack)
