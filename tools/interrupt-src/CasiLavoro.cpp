@@ -6,6 +6,7 @@
 #include "farm/jobs/ManutenzioneLavoro.h"
 #include "farm/jobs/OperazioniLavori.h"
 #include "farm/jobs/Schedario.h"
+#include "farm/jobs/imports/ImportaVgp.h"
 #include "farm/jobs/survey/Rinumerazione.h"
 #include "platform/File.h"
 #include "platform/FileIni.h"
@@ -14,6 +15,8 @@
 #include "platform/Tentativi.h"
 
 #include <QDir>
+
+#include <cmath>
 
 namespace korvine::interruzioni {
 
@@ -77,7 +80,41 @@ Impronta LeggiCopia(const QString& cartella)
     return impronta;
 }
 
+/// A handheld survey of a field in zone 33, beside the job.
+QString FileRilievo(const QString& cartella)
+{
+    return cartella + "orto.vgp";
+}
+
+void PreparaRilievo(const QString& cartella)
+{
+    PreparaLavoroPieno(cartella);
+    QStringList righe{"SysCartografy=4", "SysFuse=33", "[#<POINT]"};
+    for (int i = 0; i < 400; ++i)
+        righe << QString("2|P%1|%2|%3|%4")
+                     .arg(i + 1)
+                     .arg(433210.25 + 40 * std::cos(i * 0.0157), 0, 'f', 3)
+                     .arg(5012345.5 + 30 * std::sin(i * 0.0157), 0, 'f', 3)
+                     .arg(210 + i % 7);
+    righe << "[#POINT>]";
+    Esigi(ScriviFile(FileRilievo(cartella), righe.join("\r\n").toLatin1() + "\r\n"));
+}
+
 const Casi casi{
+    // A new job from a handheld survey: its record, its points, its outline and its grid come in together.
+    {.Nome = "vgp-import",
+     .Prepara = PreparaRilievo,
+     .Scrivi =
+         [](const QString& cartella) {
+             bool importato = false;
+             return SenzaErrori([&] {
+                        const auto punti = ImportaLavoroVGP(FileRilievo(cartella), ModoVgp::Area, "ORTO");
+                        importato = punti && *punti;
+                    }) &&
+                    importato;
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = [](const QString& cartella) { return LeggiFileLavoro(cartella, "ORTO"); }},
     {.Nome = "job-change",
      .Prepara = PreparaLavoroPieno,
      .Scrivi = [](const QString&) { return CancellaDatiLavoro(false); },

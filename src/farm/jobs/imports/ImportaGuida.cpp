@@ -124,9 +124,10 @@ Risultato<bool> ImportaLavoroGuida(const QString& file, const OpzioniImportaGuid
     scheda.Data = TestoData(QDate::currentDate());
     if (opzioni.TipoImport == u"MP")
         scheda.Modalita = "7";
-    if (const Esito esito = CreaLavoroImportato(scheda, contenuto->Punti, opzioni.Sostituisci); !esito)
+    if (const Esito esito = CreaLavoroImportato(scheda, contenuto->Punti, opzioni.Sostituisci,
+                                                [&] { ScriviPosizioneLavoro(*posizione); });
+        !esito)
         return Errore(esito.Motivo());
-    ScriviPosizioneLavoro(*posizione);
     return true;
 }
 

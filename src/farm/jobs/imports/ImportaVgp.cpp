@@ -176,12 +176,17 @@ Risultato<std::optional<int>> ImportaLavoroVGP(const QString& file, ModoVgp modo
 
     const SchedaLavoro scheda{.Nome = lavoro.isEmpty() ? NomeSenzaEstensione(file) : lavoro,
                               .TipoImport = rilievo.DaVxGps ? "VXG" : "KCE"};
-    if (const Esito creato = CreaLavoroImportato(scheda, punti); !creato)
-        return Errore(creato.Motivo());
-    CreaContornoDaPunti(false, modo == ModoVgp::Strada ? ChiusuraContorno::Aperto : ChiusuraContorno::Chiuso);
     const bool utm = ZonaValida(rilievo.Zona) && InUTM(rilievo);
-    ScriviPosizioneLavoro(
-        {.TipoCoordinate = utm ? "UTM" : "LOC", .Zona = utm ? rilievo.Zona : 0, .Sud = utm && rilievo.Sud});
+    if (const Esito creato = CreaLavoroImportato(
+            scheda, punti, false,
+            [&] {
+                CreaContornoDaPunti(false,
+                                    modo == ModoVgp::Strada ? ChiusuraContorno::Aperto : ChiusuraContorno::Chiuso);
+                ScriviPosizioneLavoro(
+                    {.TipoCoordinate = utm ? "UTM" : "LOC", .Zona = utm ? rilievo.Zona : 0, .Sud = utm && rilievo.Sud});
+            });
+        !creato)
+        return Errore(creato.Motivo());
     return std::optional(int(punti.size()));
 }
 

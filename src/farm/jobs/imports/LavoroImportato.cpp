@@ -121,7 +121,8 @@ void AdattaPunti(std::vector<PuntoLavoro>& punti, NomiCambiati& cambiati)
 
 } // namespace
 
-Esito CreaLavoroImportato(SchedaLavoro scheda, std::span<const PuntoLavoro> letti, bool sostituisci)
+Esito CreaLavoroImportato(SchedaLavoro scheda, std::span<const PuntoLavoro> letti, bool sostituisci,
+                          const std::function<void()>& completa)
 {
     NomiCambiati cambiati;
     AdattaScheda(scheda, cambiati);
@@ -147,10 +148,18 @@ Esito CreaLavoroImportato(SchedaLavoro scheda, std::span<const PuntoLavoro> lett
                 Esigi(EliminaLavoro(lavoro));
             Esigi(CreaNuovoLavoro(lavoro + EstensioneDi(FileDi::Punti)));
             Esigi(PuntiDelLavoro(lavoro).Aggiungi(punti));
-            return ModificaSchedaLavoro(lavoro, [&](SchedaLavoro& vuota) {
+            Esigi(ModificaSchedaLavoro(lavoro, [&](SchedaLavoro& vuota) {
                 scheda.Record = vuota.Record;
                 vuota = scheda;
-            });
+            }));
+            if (!completa)
+                return {};
+            const QString prima = Lavoro.LavoroCorrente;
+            Esigi(ImpostaLavoroCorrente(lavoro));
+            const Esito completato = Tenta(completa);
+            if (!completato)
+                std::ignore = ImpostaLavoroCorrente(prima);
+            return completato;
         }));
         Esigi(ImpostaLavoroCorrente(lavoro));
         AggiornaMenuTipoLavoro();

@@ -20,7 +20,9 @@ QString NomeNumerato(const QString& nome, const std::function<bool(const QString
 std::optional<QString> NomePerImportazione(const QString& proprio, const QString& titolo);
 
 /// Creates the job that the record names and makes it current. With `sostituisci`, a job of that name gives way to
-/// it. A failure leaves all jobs as they were.
-Esito CreaLavoroImportato(SchedaLavoro scheda, std::span<const PuntoLavoro> punti, bool sostituisci = false);
+/// it. `completa` then writes what else the job takes from the file (its grid, its contour) into the current job, in
+/// the same change: a failure, or a kill before the next start, leaves all jobs as they were.
+Esito CreaLavoroImportato(SchedaLavoro scheda, std::span<const PuntoLavoro> punti, bool sostituisci = false,
+                          const std::function<void()>& completa = {});
 
 } // namespace korvine
