@@ -5,7 +5,9 @@
 #include "farm/gps/CollegamentoGPS.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Lavoro.h"
 #include "farm/jobs/ManutenzioneLavoro.h"
+#include "farm/jobs/Tabelle.h"
 
 namespace korvine {
 namespace {
@@ -76,8 +78,12 @@ void SezioneGPS::Chiudi()
         posizione.TipoBase = 1;
         posizione.Base = {base.X, base.Y, base.Z};
     }
-    ScriviPosizioneLavoro(posizione, strumento.Stato.Localizzato());
-    ScriviTipoImportLavoro(TipoImportGPS);
+    // Both in one change: a kill leaves the job's grid and its kind of import as they were, or both new.
+    RiuscitoOAvvisa(TuttoONiente([&] {
+        ScriviPosizioneLavoro(posizione, strumento.Stato.Localizzato());
+        ScriviTipoImportLavoro(TipoImportGPS);
+        return Esito();
+    }));
 }
 
 bool ConfermaLavoroGPS()

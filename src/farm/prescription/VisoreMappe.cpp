@@ -6,6 +6,7 @@
 #include "cad/raster/Immagini.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Lavoro.h"
 #include "farm/jobs/ManutenzioneLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
@@ -117,12 +118,15 @@ private:
         const QString domanda = TraduciStringa("Eliminare i dati presenti nel lavoro e caricare i punti della lista?");
         if (!LavoroSenzaPunti() && MostraMessaggioDomanda(domanda) != Risposta::Si)
             return false;
-        if (!RiuscitoOAvvisa(SostituisciPunti(std::move(*punti))))
-            return false;
-        if (LeggiTipoImportLavoro().isEmpty())
-            ScriviTipoImportLavoro("GM");
-        CreaContornoDaPunti(false, ChiusuraContorno::ComePrima);
-        return true;
+        // The points, the kind of import and the outline go in together: a kill leaves all of them as they were.
+        return RiuscitoOAvvisa(TuttoONiente([&]() -> Esito {
+            if (const Esito sostituiti = SostituisciPunti(std::move(*punti)); !sostituiti)
+                return sostituiti;
+            if (LeggiTipoImportLavoro().isEmpty())
+                ScriviTipoImportLavoro("GM");
+            CreaContornoDaPunti(false, ChiusuraContorno::ComePrima);
+            return {};
+        }));
     }
 
     void Chiudi()
