@@ -4,6 +4,7 @@
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "platform/ProcessoFiglio.h"
+#include "platform/Sistema.h"
 #include "platform/Traduttore.h"
 
 #include <QDeadlineTimer>
@@ -33,10 +34,10 @@ bool Esegue(const QString& cartella, const QString& nome)
     if (NomeDelFile(QFile::symLinkTarget(cartella + "exe")) == nome)
         return true;
     // A script or a link runs as another executable: it shows in the short name, and in full on the command line.
-    const auto nomeBreve = LeggiFile(cartella + "comm");
+    const auto nomeBreve = LeggiFileDelKernel(cartella + "comm");
     if (!nomeBreve || *nomeBreve != QFile::encodeName(nome).left(LunghezzaNomeBreve) + '\n')
         return false;
-    const auto comando = LeggiFile(cartella + "cmdline");
+    const auto comando = LeggiFileDelKernel(cartella + "cmdline");
     return comando && std::ranges::any_of(comando->split('\0'), [&](const QByteArray& parola) {
                return NomeDelFile(QFile::decodeName(parola)) == nome;
            });
@@ -114,7 +115,7 @@ int TerminaProcesso(const QString& percorso)
     const auto esegue = [&](const QString& cartella) {
         if (QFileInfo(QFile::symLinkTarget(cartella + "exe")).canonicalFilePath() == cercato)
             return true;
-        const auto comando = LeggiFile(cartella + "cmdline");
+        const auto comando = LeggiFileDelKernel(cartella + "cmdline");
         // A script: the interpreter, then the script. A program that merely names the file is spared.
         return comando && std::ranges::any_of(comando->split('\0').mid(0, 2), [&](const QByteArray& parola) {
                    return !parola.isEmpty() && QFileInfo(QFile::decodeName(parola)).canonicalFilePath() == cercato;
