@@ -4,6 +4,7 @@
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "platform/ProcessoFiglio.h"
+#include "platform/Sistema.h"
 #include "platform/Traduttore.h"
 
 #include <QDeadlineTimer>
@@ -35,10 +36,10 @@ bool Esegue(const QString& cartella, const QString& nome)
     if (NomeDelFile(QFile::symLinkTarget(cartella + "exe")) == nome)
         return true;
     // A script or a link runs as another executable: it shows in the short name, and in full on the command line.
-    const auto nomeBreve = LeggiFile(cartella + "comm");
+    const auto nomeBreve = LeggiFileDelKernel(cartella + "comm");
     if (!nomeBreve || *nomeBreve != QFile::encodeName(nome).left(LunghezzaNomeBreve) + '\n')
         return false;
-    const auto comando = LeggiFile(cartella + "cmdline");
+    const auto comando = LeggiFileDelKernel(cartella + "cmdline");
     return comando && std::ranges::any_of(comando->split('\0'), [&](const QByteArray& parola) {
                return NomeDelFile(QFile::decodeName(parola)) == nome;
            });
