@@ -14,12 +14,12 @@
 
 namespace korvine {
 
-namespace {
-
 bool LavoroEsistente(const QString& lavoro)
 {
     return LeggiSchedaLavoro(lavoro) || EsisteFile(FileLavoro(FileDi::Punti, lavoro));
 }
+
+namespace {
 
 /// Why no job can take this name; nothing when one can.
 std::optional<QString> NomeRifiutato(const QString& lavoro)
