@@ -14,12 +14,15 @@
 #include <QtEndian>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -58,6 +61,8 @@ public:
             setErrorString(qt_error_string(errno));
             return false;
         }
+        // Held while it is written, so that a start never takes it for one that a kill left behind.
+        flock(descrittore, LOCK_EX | LOCK_NB);
         if (struct stat vecchio{}; lstat(destinazione.constData(), &vecchio) == 0 && S_ISREG(vecchio.st_mode))
             fchmod(descrittore, vecchio.st_mode & 07777);
         return open(descrittore, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
@@ -399,6 +404,39 @@ Esito EliminaFile(const QString& percorso)
     if (file.exists() && !file.remove())
         return Errore(TraduciFormato("Impossibile eliminare il file %s: %s", file.fileName(), file.errorString()));
     return {};
+}
+
+QString FileDellaCopia(const QString& nome)
+{
+    const qsizetype punto = nome.lastIndexOf(u'.');
+    if (punto <= 0 || !nome.endsWith(u'~'))
+        return {};
+    const QStringView segno = QStringView(nome).sliced(punto + 1).chopped(1);
+    const auto cifra = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto lettera = [&](QChar c) { return cifra(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    // A random 32-bit number (`FileSostitutivo`), or the six characters of mkostemps (`FileBloccato`).
+    const bool numero = !segno.isEmpty() && segno.size() <= 10 && std::ranges::all_of(segno, cifra) &&
+                        segno.toULongLong() <= std::numeric_limits<quint32>::max();
+    const bool sei = segno.size() == 6 && std::ranges::all_of(segno, lettera);
+    return numero || sei ? nome.first(punto) : QString();
+}
+
+void EliminaCopieInterrotte(const QString& cartella, const std::function<bool(const QString& file)>& proprio)
+{
+    const QDir qui(RisolviPercorso(cartella));
+    for (const QString& nome : qui.entryList({"*~"}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (const QString file = FileDellaCopia(nome); file.isEmpty() || !proprio(file))
+            continue;
+        const QByteArray percorso = QFile::encodeName(qui.filePath(nome));
+        const int descrittore = open(percorso.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (descrittore < 0)
+            continue;
+        struct stat stato {};
+        if (fstat(descrittore, &stato) == 0 && S_ISREG(stato.st_mode) && stato.st_uid == geteuid() &&
+            flock(descrittore, LOCK_EX | LOCK_NB) == 0)
+            unlink(percorso.constData());
+        close(descrittore);
+    }
 }
 
 bool CartellaCondivisa(const QString& cartella)

@@ -152,16 +152,10 @@ Esito CreaLavoroImportato(SchedaLavoro scheda, std::span<const PuntoLavoro> lett
                 scheda.Record = vuota.Record;
                 vuota = scheda;
             }));
-            if (!completa)
-                return {};
-            const QString prima = Lavoro.LavoroCorrente;
+            // The new job is the current one within the change: a kill that undoes it leaves the setting as it was.
             Esigi(ImpostaLavoroCorrente(lavoro));
-            const Esito completato = Tenta(completa);
-            if (!completato)
-                std::ignore = ImpostaLavoroCorrente(prima);
-            return completato;
+            return completa ? Tenta(completa) : Esito();
         }));
-        Esigi(ImpostaLavoroCorrente(lavoro));
         AggiornaMenuTipoLavoro();
         if (cambiati.Numero() > 0)
             ScriviMessaggio(cambiati.Resoconto());
