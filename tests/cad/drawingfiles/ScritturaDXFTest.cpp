@@ -556,6 +556,45 @@ for file, chi in zip(sys.argv[1::2], sys.argv[2::2]):
     EXPECT_EQ(multilinea->FattoreLarghezza, 0.75);
 }
 
+TEST_F(ScritturaDXF, AHiddenAttributeStaysHiddenForOtherProgramsAndALetterBeyondTheFirstPlaneComesBack)
+{
+    // As Esplodi leaves the attributes of a reference: a hidden one would be a text that other programs show.
+    CreaEntitaAttributo({}, {.Testo = "1987", .Punto = Utm(1, 1)}, {TipoTesto::Attributo, "ANNO", {}, 1});
+    CreaEntitaAttributo({}, {.Testo = "Merlot", .Punto = Utm(1, 2)}, {TipoTesto::Attributo, "VITIGNO"});
+    CreaEntitaTesto({}, {.Testo = "Vigna 𝔸", .Punto = Utm(2, 2)});
+    QStringList argomenti;
+    QStringList attesi;
+    for (int profilo = 0; profilo <= NomiConfigurazioni().size(); ++profilo) {
+        // Beyond the shipped profiles, one of a version whose files are UTF-8.
+        const FormatoDXF formato =
+            profilo < NomiConfigurazioni().size() ? LeggiConfigurazione(profilo) : FormatoDXF{.AcadVer = 10};
+        const bool altrui = PerAltriProgrammi(formato);
+        argomenti << cartella.Percorso(QString::number(profilo) + ".dxf");
+        ASSERT_TRUE(ScriviDXF(argomenti.last(), {.Formato = formato}));
+        EXPECT_EQ(EntitaTralasciateNelFormato({.Formato = formato}), altrui ? 1 : 0);
+        // ezdxf drops an ATTRIB that follows no INSERT, as only this program's own profile writes one.
+        attesi << (altrui ? "False True True" : "False False True");
+    }
+    // ezdxf reads the letter itself from a UTF-8 file, and from the others the pair of UTF-16 units that stands for it.
+    EXPECT_EQ(EseguiPython(R"(
+import ezdxf, sys
+from ezdxf import recover
+for file in sys.argv[1:]:
+    doc = ezdxf.readfile(file)
+    if doc.dxfversion < 'AC1021':
+        doc, esame = recover.readfile(file)
+    testi = [t.dxf.text.encode('utf-16', 'surrogatepass').decode('utf-16')
+             for t in doc.modelspace().query('TEXT ATTRIB')]
+    print('1987' in testi, 'Merlot' in testi, 'Vigna \U0001d538' in testi))",
+                           argomenti),
+              attesi.join('\n'));
+    // The program's own keeps all three.
+    ASSERT_TRUE(LeggiDXF(argomenti.first()));
+    ASSERT_EQ(Database.ListaEntita.Conta(), 3);
+    EXPECT_EQ(Database.ListaEntita[0].Opzioni, 1);
+    EXPECT_EQ(Database.ListaEntita.Ultimo().Contenuto, "Vigna 𝔸");
+}
+
 TEST_F(ScritturaDXF, ASaveOverAFileReadInPartAsksAndTheDefaultKeepsTheFile)
 {
     cartella.Scrivi("disegno.dxf", "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n0\nLINE\n0\nENDSEC\n0\nEOF\n");
