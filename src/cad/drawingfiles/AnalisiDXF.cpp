@@ -267,9 +267,10 @@ std::optional<BloccoDXF> LeggiBloccoDXF(LettoreGruppi& gruppi, NomiDXF& nomi, Tr
             LeggiPuntoDXF(gruppi, 10, blocco.Base);
     }
 
-    const OpzioniAnalisi perMembri{.Filtro = "PLACETOHRF", .ComeBlocco = true, .Isole = false};
-    LettoreEntita membri(gruppi, nomi, perMembri, blocco.Membri, tralasciati, tavolozza);
+    // A layout's entities are each counted once: a reference with its attributes too.
     const bool foglio = fogli.DiFoglio(blocco.Nome);
+    const OpzioniAnalisi perMembri{.Filtro = foglio ? "*" : "PLACETOHRF", .ComeBlocco = true, .Isole = false};
+    LettoreEntita membri(gruppi, nomi, perMembri, blocco.Membri, tralasciati, tavolozza);
     if (foglio)
         membri.ImpostaFoglio(blocco.Nome.toStdString());
     while (!FineSezione(gruppi) && !gruppi.Vale("ENDBLK") && !gruppi.Vale("BLOCK"))

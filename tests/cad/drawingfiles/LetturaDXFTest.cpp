@@ -414,14 +414,17 @@ TEST_F(LetturaDXF, PassesOverPaperLayoutsAndCountsThemByLayoutApartFromTheModel)
     EXPECT_EQ(Generi(Database.ListaBlocchi).count('L'), 1);
 
     // Layouts of a later version, each named as its LAYOUT object names it: the active one in the ENTITIES section,
-    // the others in blocks of their own. Neither the model's counts nor its blocks hold theirs.
+    // the others in blocks of their own. Neither the model's counts nor its blocks hold theirs, and a reference with
+    // its attribute is one entity there too.
     const QString fogli = cartella.Percorso("fogli.dxf");
     EseguiPython(R"(
 import ezdxf, sys
 d = ezdxf.new('R2004'); m = d.modelspace()
 m.add_line((433210, 6123456), (433290, 6123530))
 m.add_hatch().paths.add_polyline_path([(433210, 6123456), (433220, 6123456), (433220, 6123466)])
-d.blocks.new('LEGENDA').add_circle((0, 0), 1)
+legenda = d.blocks.new('LEGENDA')
+legenda.add_circle((0, 0), 1)
+legenda.add_attdef('NOTA', (0, 0))
 d.layouts.rename('Layout1', 'PLAN')
 pianta = d.layouts.get('PLAN')
 pianta.add_line((0, 0), (297, 210))
@@ -430,7 +433,7 @@ for i in range(3):
 pianta.add_hatch().paths.add_polyline_path([(0, 0), (10, 0), (10, 10)])
 sezione = d.layouts.new('SECTION')
 sezione.add_circle((10, 10), 5)
-sezione.add_blockref('LEGENDA', (5, 5))
+sezione.add_blockref('LEGENDA', (5, 5)).add_auto_attribs({'NOTA': 'B-B'})
 sezione.add_hatch().paths.add_polyline_path([(0, 0), (10, 0), (10, 10)])
 d.saveas(sys.argv[1]))",
                  {fogli});
