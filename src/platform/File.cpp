@@ -71,7 +71,7 @@ public:
         if (!Riversa())
             return false;
         struct stat scritto {};
-        if (fstat(m_descrittore, &scritto) != 0 || fdatasync(m_descrittore) != 0)
+        if (fdatasync(m_descrittore) != 0 || fstat(m_descrittore, &scritto) != 0)
             return Fallisci(qt_error_string(errno));
         // Whatever reached the file past this device, or cut it, would otherwise pass unseen.
         if (scritto.st_size != m_dimensione)
