@@ -74,7 +74,9 @@ QByteArray Entita(int quante)
         gruppi += "0 MTEXT 8 T 3 abc 1 def 7 STILE" + QByteArray::number(i % 2) + " 10 1 20 1 40 2 72 1 ";
         gruppi += "0 TEXT 8 \xC0\xE1" + QByteArray::number(i % 5) + " 1 \xC4\xE0 10 1 20 1 " +
                   (i % 3 == 0 ? "72 4 71 2 39 1.5 " : "72 0 73 0 ");
-        gruppi += "0 CIRCLE 10 1 20 1 40 3 0 ARC 10 1 20 1 40 3 50 350 51 10 ";
+        // And values that no reader keeps: a lineweight, a transparency, extended data.
+        gruppi += "0 CIRCLE 10 1 20 1 40 3 " + QByteArray(i % 6 == 0 ? "370 50 440 33554431 1001 APP 1040 2.5 " : "") +
+                  "0 ARC 10 1 20 1 40 3 50 350 51 10 ";
         gruppi += "0 ELLIPSE 10 0 20 0 11 2 21 0 40 0.5 0 3DFACE 62 5 10 0 20 0 11 1 21 0 12 1 22 1 13 0 23 1 ";
         gruppi += "0 TRATTEGGIO 8 H 6 -2 0 BORDO 10 0 20 0 11 1 21 1 0 SEQEND 0 DIMENSION 8 D 1 LINE ";
     }
@@ -113,9 +115,11 @@ TEST_F(AnalisiSezioneEntitaDXF, ReadsTheSameWhateverTheThreadsAndTheStretches)
             ASSERT_GT(attesi.size(), 2000U);
             // What is passed over is counted once, and the ends of polylines and attributes are no entity; so is
             // each entity kept without all it holds.
-            ASSERT_THAT(std::vector(attesi.end() - 7, attesi.end()),
+            ASSERT_THAT(std::vector(attesi.end() - 14, attesi.end()),
                         testing::ElementsAre("fuori DIMENSION 80", "fuori SOLID 80", "proprietà 0 27", "proprietà 1 27",
-                                             "proprietà 2 10", "proprietà 3 56", "proprietà 4 27"));
+                                             "proprietà 2 10", "proprietà 3 56", "proprietà 4 27", "proprietà 5 14",
+                                             "proprietà 6 14", "proprietà 7 0", "proprietà 8 0", "proprietà 9 0",
+                                             "proprietà 10 0", "proprietà 11 14"));
             for (const int fili : {1, 2, 7})
                 for (const qint64 tratto : {7, 333, 5000}) {
                     const std::vector<std::string> letti =
