@@ -56,6 +56,9 @@ struct BloccoDXF {
     std::vector<InfoEntita> Membri;
 };
 
+/// The block of the paper layout whose entities lie in the ENTITIES section, marked there by a group 67.
+inline constexpr std::string_view BloccoFoglioAttivo = "*PAPER_SPACE";
+
 /// What an entity or a table entry that the reader keeps may hold beyond what the drawing does, where it is not the
 /// default.
 enum class ProprietaDXF {
@@ -80,24 +83,30 @@ struct TralasciatiDXF {
     using Conteggi = std::map<std::string, int, std::less<>>;
     Conteggi Entita;
     Conteggi Membri; ///< Of block definitions, where references are not kept either.
+    /// Of the paper layouts, which the drawing does not hold: by the layout's name once the file is read whole, by
+    /// the name of its block until then.
+    Conteggi Layout;
     /// By `ProprietaDXF`: the entities, block members included, that hold each.
     std::array<int, static_cast<std::size_t>(ProprietaDXF::Numero)> Proprieta{};
     /// The header variables, in the file's order, that the drawing does not hold and that are not their defaults.
     std::vector<std::string> Variabili;
+    int Sequenze = 0; ///< Escapes in texts that give no letter (`DecodificaSequenzeDXF`).
 
     bool Vuoto() const
     {
-        return Entita.empty() && Membri.empty() && Variabili.empty() &&
+        return Entita.empty() && Membri.empty() && Layout.empty() && Sequenze == 0 && Variabili.empty() &&
                std::ranges::all_of(Proprieta, [](int n) { return n == 0; });
     }
     void Aggiungi(const TralasciatiDXF& altri)
     {
-        for (const auto& [conteggi, da] : {std::pair{&Entita, &altri.Entita}, std::pair{&Membri, &altri.Membri}})
+        for (const auto& [conteggi, da] :
+             {std::pair{&Entita, &altri.Entita}, std::pair{&Membri, &altri.Membri}, std::pair{&Layout, &altri.Layout}})
             for (const auto& [genere, quanti] : *da)
                 (*conteggi)[genere] += quanti;
         for (std::size_t i = 0; i < Proprieta.size(); ++i)
             Proprieta[i] += altri.Proprieta[i];
         Variabili.insert(Variabili.end(), altri.Variabili.begin(), altri.Variabili.end());
+        Sequenze += altri.Sequenze;
     }
     void Conta(ProprietaDXF proprieta) { ++Proprieta[static_cast<std::size_t>(proprieta)]; }
 };
