@@ -170,11 +170,10 @@ QString FileGuidaRitornato(const QString& cartella)
     return cartella + "campo.dvw";
 }
 
-void PreparaGuidaRitornata(const QString& cartella)
+void ScriviGuidaRitornata(const QString& cartella, int passate)
 {
-    PreparaLavoroPieno(cartella);
     QStringList righe{"AREATOT=12", "AREADONE=9", "DATECREA=20261230", "UTMZONE=32", "[POINTS]"};
-    for (int passata = 1; passata <= 40; ++passata)
+    for (int passata = 1; passata <= passate; ++passata)
         for (int i = 0; i < 100; ++i)
             righe << QString::fromUtf8("PT=%1§%2§%3§§§§§§§%4")
                          .arg(674100 + i * 3.0 + (i % 7) * 0.4, 0, 'f', 3)
@@ -182,6 +181,24 @@ void PreparaGuidaRitornata(const QString& cartella)
                          .arg(120 + i * 0.01, 0, 'f', 3)
                          .arg(passata);
     Esigi(ScriviFile(FileGuidaRitornato(cartella), righe.join("\r\n").toLatin1() + "\r\n"));
+}
+
+void PreparaGuidaRitornata(const QString& cartella)
+{
+    PreparaLavoroPieno(cartella);
+    ScriviGuidaRitornata(cartella, 40);
+}
+
+/// The machine job file as it lies on the server, whose earlier import made the job CAMPO.
+const QString FileGuidaServer = "/SW/Dravelt/M1/CAMPO.DVW";
+
+/// The job CAMPO made by a server import, and the machine's next file of it, of fewer passes.
+void PreparaGuidaDaServer(const QString& cartella)
+{
+    PreparaGuidaRitornata(cartella);
+    const auto nuovo = [] { return std::optional(DestinoGuida{.Lavoro = "CAMPO"}); };
+    Esigi(ImportaLavoroGuida(FileGuidaRitornato(cartella), {.FileServer = FileGuidaServer, .Destino = nuovo}));
+    ScriviGuidaRitornata(cartella, 25);
 }
 
 const Casi casi{
@@ -192,6 +209,20 @@ const Casi casi{
          [](const QString& cartella) {
              return LavoroFatto([&] {
                  const Risultato<bool> fatto = ImportaLavoroGuida(FileGuidaRitornato(cartella));
+                 return fatto && *fatto;
+             });
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = [](const QString& cartella) { return LeggiFileLavoro(cartella, "CAMPO"); }},
+    // The next server import of that file replaces the job that the first made, with the mark that it keeps.
+    {.Nome = "dravelt-replace",
+     .Prepara = PreparaGuidaDaServer,
+     .Scrivi =
+         [](const QString& cartella) {
+             return LavoroFatto([&] {
+                 const auto sostituisci = [] { return std::optional(DestinoGuida{"CAMPO", true}); };
+                 const Risultato<bool> fatto = ImportaLavoroGuida(
+                     FileGuidaRitornato(cartella), {.FileServer = FileGuidaServer, .Destino = sostituisci});
                  return fatto && *fatto;
              });
          },
