@@ -40,16 +40,18 @@ bool FileDelProgramma(const QString& nome)
 {
     const auto inizia = [&](const char* testa) { return nome.startsWith(testa, Qt::CaseInsensitive); };
     const auto finisce = [&](const char* coda) { return nome.endsWith(coda, Qt::CaseInsensitive); };
-    return finisce(".ini") || (inizia("CAD~") && finisce(".SAV")) || !nome.compare("Vx_Tito.txt", Qt::CaseInsensitive) ||
-           (inizia("ParamMappePrescr") && finisce(".json"));
+    return finisce(".ini") || (inizia("CAD~") && finisce(".SAV")) ||
+           !nome.compare("Vx_Tito.txt", Qt::CaseInsensitive) || (inizia("ParamMappePrescr") && finisce(".json"));
 }
 
-/// Drops the copies that writes cut short by a kill left in the program folder and in its folder of work files. The
-/// files of that folder are all the program's own, unless others may write there too or it is a folder of files kept
-/// for good. Those of the jobs folder go with its journals.
+/// Drops the copies that writes cut short by a kill left in the program folder and in its folders of server lists and
+/// of work files. The files of the work folder are all the program's own, unless others may write there too or it is a
+/// folder of files kept for good. Those of the jobs folder go with its journals.
 void EliminaCopieDelProgramma()
 {
     EliminaCopieInterrotte(Programma.CartellaProgramma, FileDelProgramma);
+    // The lists that the server's folders keep, as downloaded and edited.
+    EliminaCopieInterrotte(Programma.CartellaProgramma + "Info/", [](const QString&) { return true; });
     const QString& lavoro = Programma.CartellaTmp;
     const auto altra = [&](const QString& cartella) { return !StessaCartella(lavoro, cartella); };
     if (!CartellaCondivisa(lavoro) && altra(Programma.CartellaProgramma) && altra(Programma.CartellaLavori) &&
