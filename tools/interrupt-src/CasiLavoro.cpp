@@ -201,6 +201,35 @@ void PreparaGuidaDaServer(const QString& cartella)
     ScriviGuidaRitornata(cartella, 25);
 }
 
+/// A prescription map that the server's direct import left waiting for the job manager, in the folder of work files.
+QString MappaInAttesa()
+{
+    return Programma.CartellaTmp + "MACC01";
+}
+
+void PreparaMappaInAttesa(const QString& cartella)
+{
+    PreparaGuidaRitornata(cartella);
+    Esigi(CopiaFile(FileGuidaRitornato(cartella), MappaInAttesa()));
+    FileIni ini = IniProgramma();
+    if (!ini.ScriviTesto(SezioneImportCartella, "PercServer", MappaInAttesa()))
+        throw Errore(ini.Stato().Motivo());
+}
+
+/// The job that the map makes and, once it is made, whether the map still waits. Without the job the map may wait or
+/// be gone: a map that cannot be made a job goes all the same, as the user is told.
+Impronta LeggiMappaInAttesa(const QString& cartella)
+{
+    Impronta impronta = LeggiFileLavoro(cartella, "MACC01_1");
+    const QString lavori = CartellaLavoriDi(cartella);
+    if (!EsisteFile(FileLavoro(FileDi::Punti, "MACC01_1", lavori)))
+        return impronta;
+    const FileIni ini(cartella + "programma/" + NomeFileIniProgramma);
+    impronta.Byte += "waiting=" + QByteArray::number(!ini.LeggiTesto(SezioneImportCartella, "PercServer").isEmpty()) +
+                     " map=" + QByteArray::number(EsisteFile(cartella + "programma/Tmp/MACC01"));
+    return impronta;
+}
+
 const Casi casi{
     // A new job from a machine job file, which becomes the current one: the setting goes with the job.
     {.Nome = "dravelt-import",
@@ -228,6 +257,21 @@ const Casi casi{
          },
      .Riprendi = RiprendiModificheLavori,
      .Leggi = [](const QString& cartella) { return LeggiFileLavoro(cartella, "CAMPO"); }},
+    // The map that waits for the job manager becomes a job, and goes with its setting: a kill never leaves it waiting
+    // beside the job made of it, to be made a job once more.
+    {.Nome = "waiting-map",
+     .Prepara = PreparaMappaInAttesa,
+     // The folder was copied: the setting names the map where it lies now.
+     .Carica = [](const QString&) { IniProgramma().ScriviTesto(SezioneImportCartella, "PercServer", MappaInAttesa()); },
+     .Scrivi =
+         [](const QString&) {
+             return LavoroFatto([] {
+                 EseguiImportazioniAutomatiche();
+                 return LeggiSchedaLavoro("MACC01_1").has_value() && !EsisteFile(MappaInAttesa());
+             });
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = LeggiMappaInAttesa},
     // Elimina in the job manager, agreeing: the record and every file go together, or none.
     {.Nome = "delete-job",
      .Prepara = PreparaLavoroGrande,
