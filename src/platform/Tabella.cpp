@@ -213,7 +213,9 @@ Esito Tabella::LeggiAPezzi(const QString& percorso, const Lettura& lettura)
 
 void Tabella::AdottaPagina()
 {
-    m_pagina = CodificaDbf(m_percorso, DriverDellIntestazione(m_intestazione));
+    Risultato<PaginaCodici> pagina = CodificaDbf(m_percorso, DriverDellIntestazione(m_intestazione));
+    Esigi(pagina);
+    m_pagina = std::move(*pagina);
     if (m_pagina.Windows1252())
         return;
     // The header was read in Windows-1252, whose every byte is a letter of its own: the names' bytes are all there.
