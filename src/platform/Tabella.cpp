@@ -233,7 +233,12 @@ void Tabella::ApriMemo()
         m_memoMancante = file;
         return;
     }
-    auto memo = FileMemo::Leggi(file, versione);
+    Risultato<QByteArray> byte = LeggiFile(file);
+    if (!byte) {
+        m_memoIlleggibile = byte.Motivo();
+        return;
+    }
+    auto memo = FileMemo::Da(std::move(*byte), versione);
     if (!memo) {
         m_memoIncompleto = file;
         return;
@@ -253,6 +258,7 @@ void Tabella::Chiudi()
     m_memo.reset();
     m_memoMancante.clear();
     m_memoIncompleto.clear();
+    m_memoIlleggibile.clear();
     m_file.reset();
     m_intestazione.clear();
     m_dati.clear();
