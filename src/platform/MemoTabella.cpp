@@ -47,13 +47,12 @@ QString FileMemo::PercorsoMemo(const QString& tabella, quint8 versione)
     return CambiaEstensione(tabella, '.' + (maiuscolo ? estensione.toUpper() : estensione));
 }
 
-std::optional<FileMemo> FileMemo::Leggi(const QString& percorso, quint8 versione)
+std::optional<FileMemo> FileMemo::Da(QByteArray byte, quint8 versione)
 {
-    auto byte = LeggiFile(percorso);
-    if (!byte || byte->size() < 8)
+    if (byte.size() < 8)
         return std::nullopt;
     FileMemo memo;
-    memo.m_byte = std::move(*byte);
+    memo.m_byte = std::move(byte);
     const char* dati = memo.m_byte.constData();
     if (DiFoxPro(versione)) {
         memo.m_formato = Formato::FoxPro;

@@ -13,8 +13,8 @@ public:
     /// The memo file that a table would have, by the version byte of its header: its name in the case found on
     /// disk, or as the table's own extension is written when there is none.
     static QString PercorsoMemo(const QString& tabella, quint8 versione);
-    /// Nothing when the file cannot be read.
-    static std::optional<FileMemo> Leggi(const QString& percorso, quint8 versione);
+    /// Nothing for bytes too few to be a memo file.
+    static std::optional<FileMemo> Da(QByteArray byte, quint8 versione);
 
     /// The text of a memo field's cell, in the table's code page; a picture or other binary data is described by
     /// its size. Empty for no memo, and for a reference beyond the file.

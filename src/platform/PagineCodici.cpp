@@ -151,12 +151,16 @@ std::optional<int> PaginaDelDriver(quint8 driver)
     return trovata == pagine.cend() ? std::nullopt : std::optional(*trovata);
 }
 
-PaginaCodici CodificaDbf(const QString& fileDbf, quint8 driver)
+Risultato<PaginaCodici> CodificaDbf(const QString& fileDbf, quint8 driver)
 {
-    if (const QString cpg = CambiaEstensione(fileDbf, ".cpg"); EsisteFile(cpg))
-        if (const auto testo = LeggiFile(cpg); testo && testo->size() < 100)
+    if (const QString cpg = CambiaEstensione(fileDbf, ".cpg"); EsisteFile(cpg)) {
+        const Risultato<QByteArray> testo = LeggiFile(cpg);
+        if (!testo)
+            return Errore(testo.Motivo());
+        if (testo->size() < 100)
             if (const auto pagina = PaginaCodici::DaNome(DecodificaTesto(*testo)))
                 return *pagina;
+    }
     const std::optional<int> numero = PaginaDelDriver(driver);
     const std::optional<PaginaCodici> pagina = numero ? PaginaCodici::DaNumero(*numero) : std::nullopt;
     return pagina.value_or(PaginaCodici());

@@ -2,6 +2,8 @@
 // and Korean ones.
 #pragma once
 
+#include "platform/Esito.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -52,7 +54,7 @@ private:
 std::optional<int> PaginaDelDriver(quint8 driver);
 
 /// The code page of a dBASE table: a `.cpg` beside it that names a known page, else its language driver byte, else
-/// Windows-1252.
-PaginaCodici CodificaDbf(const QString& fileDbf, quint8 driver);
+/// Windows-1252. A `.cpg` that is there but cannot be read fails with the reason: the table's letters are unknown.
+Risultato<PaginaCodici> CodificaDbf(const QString& fileDbf, quint8 driver);
 
 } // namespace korvine

@@ -213,7 +213,9 @@ Esito Tabella::LeggiAPezzi(const QString& percorso, const Lettura& lettura)
 
 void Tabella::AdottaPagina()
 {
-    m_pagina = CodificaDbf(m_percorso, DriverDellIntestazione(m_intestazione));
+    Risultato<PaginaCodici> pagina = CodificaDbf(m_percorso, DriverDellIntestazione(m_intestazione));
+    Esigi(pagina);
+    m_pagina = std::move(*pagina);
     if (m_pagina.Windows1252())
         return;
     // The header was read in Windows-1252, whose every byte is a letter of its own: the names' bytes are all there.
@@ -231,7 +233,12 @@ void Tabella::ApriMemo()
         m_memoMancante = file;
         return;
     }
-    auto memo = FileMemo::Leggi(file, versione);
+    Risultato<QByteArray> byte = LeggiFile(file);
+    if (!byte) {
+        m_memoIlleggibile = byte.Motivo();
+        return;
+    }
+    auto memo = FileMemo::Da(std::move(*byte), versione);
     if (!memo) {
         m_memoIncompleto = file;
         return;
@@ -251,6 +258,7 @@ void Tabella::Chiudi()
     m_memo.reset();
     m_memoMancante.clear();
     m_memoIncompleto.clear();
+    m_memoIlleggibile.clear();
     m_file.reset();
     m_intestazione.clear();
     m_dati.clear();

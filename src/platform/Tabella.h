@@ -109,6 +109,8 @@ public:
     const QString& MemoMancante() const { return m_memoMancante; }
     /// The memo file that is there but has lost, cut short, some of the memos that the records name; else empty.
     const QString& MemoIncompleto() const { return m_memoIncompleto; }
+    /// Why the memo file that is there cannot be read, a pipe or a link where others can write among them; else empty.
+    const QString& MemoIlleggibile() const { return m_memoIlleggibile; }
 
     const std::vector<Campo>& Campi() const { return m_campi; }
     std::optional<int> TrovaCampo(const QString& nome) const;
@@ -230,6 +232,7 @@ private:
     std::shared_ptr<const class FileMemo> m_memo;
     QString m_memoMancante;
     QString m_memoIncompleto;
+    QString m_memoIlleggibile;
 };
 
 } // namespace korvine

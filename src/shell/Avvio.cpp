@@ -20,6 +20,7 @@
 #include "farm/server/ui/FinTelecontrollo.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
+#include "platform/FileIni.h"
 #include "platform/Percorsi.h"
 #include "platform/Testo.h"
 #include "shell/AccessoRivenditore.h"
@@ -71,6 +72,18 @@ bool VerificaIniProgramma()
         return true;
     MostraErrore(TraduciFormato("File %s non trovato in %s", NomeFileIniProgramma, Programma.CartellaProgramma));
     return false;
+}
+
+/// The program goes on with the defaults of a settings file that is there but cannot be read, and never replaces it;
+/// the user is told why the settings are not those saved.
+void SegnalaImpostazioniIlleggibili()
+{
+    QStringList motivi;
+    for (const char* nome : {NomeFileIniProgramma, "CAD.INI", "STAMPA.INI", "TOOLSBAR.INI"})
+        if (const Esito letto = FileIni(Programma.CartellaProgramma + nome).Stato(); !letto)
+            motivi << letto.Motivo();
+    if (!motivi.isEmpty())
+        MostraErrore(motivi.join(u'\n'));
 }
 
 /// The installed version, with two decimals. A decimal comma is corrected in the file too.
@@ -165,6 +178,7 @@ std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
     EliminaCopieDelProgramma();
     if (!VerificaIniProgramma())
         return nullptr;
+    SegnalaImpostazioniIlleggibili();
     ImpostaTitolo();
     if (opzioni.Interattivo)
         MostraPresentazione();

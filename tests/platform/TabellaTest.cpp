@@ -1,9 +1,11 @@
 #include "platform/Tabella.h"
 
 #include "platform/File.h"
+#include "platform/FileInLettura.h"
 #include "support/Ambiente.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <charconv>
 #include <random>
@@ -391,6 +393,12 @@ open('mozzo.fpt', 'wb').write(blocchi(struct.pack('>I2xH', 9, 64), [b''] * 7, 64
     // A memo file that is not there is named; its fields stay empty and the rest reads.
     ASSERT_TRUE(tabella.Apri(cartella.Percorso("senza.dbf")));
     EXPECT_EQ(tabella.MemoMancante(), cartella.Percorso("senza.dbt"));
+    EXPECT_EQ(tabella.Testo(0, "NOTE"), "");
+    // One that is a pipe is named with the reason, without waiting on it.
+    ASSERT_EQ(mkfifo(QFile::encodeName(cartella.Percorso("senza.dbt")).constData(), 0600), 0);
+    ASSERT_TRUE(tabella.Apri(cartella.Percorso("senza.dbf")));
+    EXPECT_EQ(tabella.MemoIlleggibile(), ErroreNonNormale(cartella.Percorso("senza.dbt")).Motivo());
+    EXPECT_EQ(tabella.MemoMancante(), "");
     EXPECT_EQ(tabella.Testo(0, "NOTE"), "");
 
     // One cut short is named too, whether it lost a memo's block or the end of one; a whole one is not.

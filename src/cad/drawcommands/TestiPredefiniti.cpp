@@ -9,6 +9,7 @@
 #include "cad/snapselect/Richieste.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
+#include "platform/Percorsi.h"
 
 namespace korvine {
 namespace {
@@ -61,7 +62,12 @@ QStringList CaricaTestiPredefiniti()
 
 Esito SalvaTestiPredefiniti(const QStringList& titoli)
 {
-    return ScriviRigheFedeli(Programma.CartellaProgramma + NomeFileTesti, titoli);
+    const QString file = Programma.CartellaProgramma + NomeFileTesti;
+    // A list that could not be read was shown empty: replacing it would lose its titles.
+    if (EsisteFile(file))
+        if (const auto letti = LeggiRighe(file); !letti)
+            return Errore(letti.Motivo());
+    return ScriviRigheFedeli(file, titoli);
 }
 
 void InserisciTestoPredefinito(const QString& titolo, const ParametriTesti& parametri)

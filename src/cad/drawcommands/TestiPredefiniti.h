@@ -22,6 +22,7 @@ ParametriTesti LeggiParametriTesti();
 
 /// None while there is no list file.
 QStringList CaricaTestiPredefiniti();
+/// Never replaces a list file that is there but cannot be read.
 Esito SalvaTestiPredefiniti(const QStringList& titoli);
 
 /// Remembers the parameters and asks for the point where the title goes.

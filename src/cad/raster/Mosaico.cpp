@@ -169,11 +169,13 @@ Esito SalvaMosaico(const QString& file, Omonimi omonimi)
     return esito ? copie.Stato() : esito;
 }
 
-void CaricaMosaico(const QString& file)
+bool CaricaMosaico(const QString& file)
 {
     const FileIni ini(file);
-    if (!ini.Stato())
+    if (!ini.Stato()) {
         MostraErrore(ini.Stato().Motivo());
+        return false;
+    }
     const int quante = std::min<qsizetype>(ini.LeggiIntero("HEADER", "ImageCount"), ini.Sezioni().size());
     for (int n = 1; n <= quante; ++n) {
         const QString sezione = Format("IMG%d", n);
@@ -182,6 +184,7 @@ void CaricaMosaico(const QString& file)
         if (const auto indice = CaricaImmagine(CartellaDelFile(file) + NomeDelFile(ini.LeggiTesto(sezione, "ImgName"))))
             LeggiSezione(ini, sezione, ImmaginiDisegno[*indice]);
     }
+    return true;
 }
 
 Esito SalvaWorldFile(const QString& file)
@@ -197,23 +200,24 @@ Esito SalvaWorldFile(const QString& file)
     return copie.Stato();
 }
 
-void CaricaImmagineConWorldFile(const QString& worldFile, const QString& figura)
+bool CaricaImmagineConWorldFile(const QString& worldFile, const QString& figura)
 {
     const Risultato<QStringList> righe = LeggiRighe(worldFile);
     const std::optional<WorldFile> world = righe ? AnalizzaWorldFile(*righe) : std::nullopt;
     if (!world) {
         MostraErrore(righe ? TraduciFormato("Il file %s non è un world file valido", worldFile) : righe.Motivo());
-        return;
+        return false;
     }
     InfoImmagini immagine;
     if (!CambiaFigura(immagine, figura))
-        return;
+        return false;
     if (const Esito posa = PosaConWorldFile(immagine, *world, worldFile); !posa) {
         MostraErrore(posa.Motivo());
-        return;
+        return false;
     }
     ImmaginiDisegno.push_back(std::move(immagine));
     RigeneraDisegno();
+    return true;
 }
 
 } // namespace korvine

@@ -13,9 +13,10 @@ Esito SalvaMosaico(const QString& file, Omonimi omonimi);
 /// With several images the names get "_1", "_2" and so on.
 Esito SalvaWorldFile(const QString& file);
 
-/// Appends the images whose pictures load from the mosaic's folder.
-void CaricaMosaico(const QString& file);
-/// Appends the image, or says why not.
-void CaricaImmagineConWorldFile(const QString& worldFile, const QString& figura);
+/// Appends the images whose pictures load from the mosaic's folder; false, having said why, when the file cannot be
+/// read.
+bool CaricaMosaico(const QString& file);
+/// Appends the image, or says why not and gives false.
+bool CaricaImmagineConWorldFile(const QString& worldFile, const QString& figura);
 
 } // namespace korvine

@@ -97,8 +97,8 @@ private:
 
     void Salva() const
     {
-        if (!SalvaTestiPredefiniti(m_titoli))
-            MostraErrore(TraduciStringa("Errore nel salvataggio della lista dei testi."));
+        if (const Esito salvati = SalvaTestiPredefiniti(m_titoli); !salvati)
+            MostraErrore(TraduciStringa("Errore nel salvataggio della lista dei testi.") + '\n' + salvati.Motivo());
     }
 
     int Primo() const { return m_titoli.isEmpty() ? -1 : 0; }

@@ -296,11 +296,14 @@ private:
         if (!file)
             return;
         ApplicaPannelloImmagine();
+        bool letto = false;
         if (HaEstensione(*file, ".MOS"))
-            CaricaMosaico(*file);
+            letto = CaricaMosaico(*file);
         else if (const auto figura = ScegliImmagine(TraduciPerModulo("Apri immagine")))
-            CaricaImmagineConWorldFile(*file, *figura);
-        Intitola(Gestione.FileAperto = *file);
+            letto = CaricaImmagineConWorldFile(*file, *figura);
+        // The title names only a file that was read.
+        if (letto)
+            Intitola(Gestione.FileAperto = *file);
         Mostra();
     }
 

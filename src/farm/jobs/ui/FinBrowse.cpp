@@ -187,6 +187,8 @@ void ApriDatabase()
             MostraMessaggio(
                 TraduciFormato("Manca il file dei memo %s: i campi memo restano vuoti", tabella.MemoMancante()),
                 Pulsanti::Ok, IconaMessaggio::Avviso);
+        if (!tabella.MemoIlleggibile().isEmpty())
+            MostraMessaggio(tabella.MemoIlleggibile(), Pulsanti::Ok, IconaMessaggio::Avviso);
         if (!tabella.MemoIncompleto().isEmpty())
             MostraMessaggio(TraduciFormato("Il file dei memo %s è incompleto: alcuni memo sono vuoti o tronchi",
                                            tabella.MemoIncompleto()),

@@ -144,7 +144,9 @@ void TGeoDbf::Open(const QString& file, TGeoDataFields& tabella)
         throw ErroreGeo("Requested file is not a Dbase 3 or 4 file format.");
 
     constexpr int Driver = 29;
-    m_codifica = CodificaDbf(file, quint8(byte[Driver]));
+    Risultato<PaginaCodici> codifica = CodificaDbf(file, quint8(byte[Driver]));
+    Esigi(codifica);
+    m_codifica = std::move(*codifica);
     tabella.ClearFields();
     for (int i = Blocco; i + Blocco <= inizioRighe && byte[i] != FineDescrittori; i += Blocco)
         m_larghezze.push_back(AggiungiCampo(tabella, byte + i, m_codifica));

@@ -190,7 +190,11 @@ void LeggiInsieme(TGeoShapeList& lista, const QString& file)
     const QString dbf =
         compagno(".dbf", Frase("Manca il file %s, la tabella dei dati delle forme: il file Shape non è stato letto"));
     TGeoDbf tabella;
-    tabella.Open(dbf, lista.DataFields);
+    try {
+        tabella.Open(dbf, lista.DataFields);
+    } catch (const Errore& errore) { // a set without its table holds no shape that could be taken either
+        throw ErroreSet(errore.Motivo());
+    }
     // A set that lacks some of its shapes would pass for whole: a prescription map without some of its zones.
     const qint64 voci = std::max<qint64>(shx.size() - Intestazione, 0) / TestaRecord;
     if (const int danneggiati = LeggiRecord(lista, shp, shx, tabella); danneggiati > 0) {
