@@ -351,8 +351,7 @@ std::optional<BloccoDXF> LeggiBloccoDXF(LettoreGruppi& gruppi, NomiDXF& nomi, Tr
     const bool foglio = fogli.DiFoglio(blocco.Nome);
     const OpzioniAnalisi perMembri{.Filtro = foglio ? "*" : "PLACETOHRF", .ComeBlocco = true, .Isole = false};
     LettoreEntita membri(gruppi, nomi, perMembri, blocco.Membri, tralasciati, tavolozza);
-    if (foglio)
-        membri.ImpostaFoglio(blocco.Nome.toStdString());
+    membri.ImpostaBlocco(blocco.Nome.toStdString(), foglio);
     while (!FineSezione(gruppi) && !gruppi.Vale("ENDBLK") && !gruppi.Vale("BLOCK"))
         membri.Leggi();
     return foglio ? std::nullopt : std::optional(std::move(blocco));

@@ -223,7 +223,7 @@ void LettoreEntita::Leggi()
     const bool contato = LeggiGenere();
     // A paper layout's entity is read as any other, so that a bad number in it is found alike, and then given up
     // whole: what it holds counts for its layout, not for the model.
-    if (m_carta || !m_foglio.empty()) {
+    if ((m_carta && !m_membri) || !m_foglio.empty()) {
         TornaA(prima);
         if (contato)
             ++m_incompleti.Layout[m_foglio.empty() ? std::string(BloccoFoglioAttivo) : m_foglio];

@@ -69,9 +69,14 @@ public:
     /// were and answers false. The group reader is then anywhere within the entity.
     bool LeggiORinuncia();
 
-    /// Every entity belongs to that paper layout, by the name of its block, as the members of a layout's block do:
-    /// each is counted under it and none is kept.
-    void ImpostaFoglio(std::string blocco) { m_foglio = std::move(blocco); }
+    /// The entities are the members of the block so named. Those of a paper layout's block (`foglio`) are each
+    /// counted under it and none is kept; those of any other block are kept whatever their group 67 says, since a
+    /// member lies where its block is placed.
+    void ImpostaBlocco(std::string blocco, bool foglio)
+    {
+        m_foglio = foglio ? std::move(blocco) : std::string();
+        m_membri = true;
+    }
 
     /// The reader starts within its section, after entities that another reader takes: an island that finds no area
     /// before it here would belong to the last area there, so it is given up.
@@ -143,6 +148,7 @@ private:
     bool m_seguito = false;
     bool m_rinuncia = false;
     std::string m_foglio;
+    bool m_membri = false;     ///< The entities are members of a block definition.
     bool m_carta = false;      ///< The present entity lies in a paper layout (group 67).
     std::string m_tralasciato; ///< The present entity's kind, where it is not kept.
 };

@@ -444,11 +444,16 @@ TEST_F(LetturaDXF, PassesOverPaperLayoutsAndCountsThemByLayoutApartFromTheModel)
 {
     // A title block on the sheet beside a field at UTM coordinates, as a program writes paper space in one file.
     const QByteArray foglio = "0 LINE 8 CARTIGLIO 67 1 10 0 20 0 11 297 21 210 0 HATCH 8 0 67 1 0 TEXT 67 1 1 Tav.1 "
-                              "0 LINE 8 0 10 433210 20 6123456 11 433290 21 6123530 0 HATCH 8 0 67 0";
-    const QString campo =
-        Scrivi(Sezione("HEADER", "9 $EXTMIN 10 0 20 0 9 $EXTMAX 10 433290 20 6123530") + Sezione("ENTITIES", foglio));
+                              "0 LINE 8 0 10 433210 20 6123456 11 433290 21 6123530 0 HATCH 8 0 67 0 "
+                              "0 INSERT 2 ALBERO 10 433250 20 6123500";
+    // A member of a model block lies where its references place it, whatever its group 67 says.
+    const QByteArray albero = "0 BLOCK 2 ALBERO 10 0 20 0 0 CIRCLE 8 0 67 1 10 0 20 0 40 1 "
+                              "0 LINE 10 -1 20 0 11 1 21 0 0 ENDBLK";
+    const QString campo = Scrivi(Sezione("HEADER", "9 $EXTMIN 10 0 20 0 9 $EXTMAX 10 433290 20 6123530") +
+                                 Sezione("BLOCKS", albero) + Sezione("ENTITIES", foglio));
     ApriImportaDisegno(campo, true);
-    EXPECT_EQ(Generi(), "L");
+    EXPECT_EQ(Generi(), "LK");
+    EXPECT_EQ(Generi(Database.ListaBlocchi), "KCL");
     EXPECT_TRUE(utente.Righe.contains("Entità non lette: 1 HATCH")) << utente.Righe.join('|').toStdString();
     EXPECT_TRUE(utente.Righe.contains("Entità di layout non lette: *PAPER_SPACE (3)"));
     EXPECT_TRUE(utente.Righe.contains("DXF caricato in parte"));
@@ -463,7 +468,7 @@ TEST_F(LetturaDXF, PassesOverPaperLayoutsAndCountsThemByLayoutApartFromTheModel)
     ASSERT_EQ(linee->size(), 1U);
     EXPECT_EQ((*linee)[0].P1.X, 433210);
     ASSERT_TRUE(LeggiDXF(campo, {.Modo = ModoLettura::Blocco, .NomeBlocco = "CAMPO"}));
-    EXPECT_EQ(Generi(Database.ListaBlocchi).count('L'), 1);
+    EXPECT_EQ(Generi(Database.ListaBlocchi), "KCLKL");
 
     // Layouts of a later version, each named as its LAYOUT object names it: the active one in the ENTITIES section,
     // the others in blocks of their own. Neither the model's counts nor its blocks hold theirs, and a reference with

@@ -191,7 +191,9 @@ bool Collega(TipoApplicazione tipo, const ApplicazioneCAD& applicazione, bool ve
     const Lancio lancio = PreparaLancio(tipo, applicazione, file);
 
     const Clessidra clessidra;
-    if (sovrascrivi == Risposta::Si || !DxfDaProteggere(file))
+    // A no to the question hands over the file on the disk, which lacks whatever the drawing has changed since.
+    const bool comEra = sovrascrivi != Risposta::Si && DxfDaProteggere(file);
+    if (!comEra)
         ScriviDisegno(tipo, applicazione, file);
     if (!lancio.Script.isEmpty())
         Esigi(ScriviRighe(file.Script, lancio.Script));
@@ -200,6 +202,9 @@ bool Collega(TipoApplicazione tipo, const ApplicazioneCAD& applicazione, bool ve
         Esigi(EliminaFile(file.Dwg));
     if (const auto avviato = AvviaProcesso({programma, lancio.Argomenti}); !avviato)
         throw Errore(TraduciStringa("Errore imprevisto") + "\n(" + avviato.Motivo() + ')');
+    if (comEra && DisegnoDaSalvare())
+        ScriviMessaggio(
+            TraduciFormato("L'applicazione riceve il file %s com'è, senza le modifiche del disegno", file.Dxf));
     return true;
 }
 
