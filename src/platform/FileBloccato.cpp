@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <thread>
+#include <tuple>
 
 namespace korvine {
 
@@ -139,8 +140,14 @@ void FileBloccato::Scrivi(qint64 posizione, std::initializer_list<QByteArrayView
         lunghezza += parte.size();
     // A change of several files keeps what this write destroys, before it does.
     AnnotaScritturaInPosto(m_descrittore, posizione, lunghezza);
-    if (!ScriviTutto(m_descrittore, posizione, parti, durante))
-        throw ErroreDiScrittura(m_percorso);
+    const qint64 prima = Dimensione();
+    if (!ScriviTutto(m_descrittore, posizione, parti, durante)) {
+        const Errore errore = ErroreDiScrittura(m_percorso);
+        // What a write past the end got in before the disk refused the rest goes, and the file ends as it did.
+        if (prima >= 0 && posizione + lunghezza > prima)
+            std::ignore = ftruncate(m_descrittore, prima);
+        throw errore;
+    }
 }
 
 void FileBloccato::Sostituisci(std::initializer_list<QByteArrayView> parti, const DuranteLaScrittura& durante)

@@ -220,6 +220,31 @@ Esito Ricollega(const QString& salvato, const QString& percorso)
     return {};
 }
 
+/// Takes back the writes in place where they were made, latest first, and the old length: a disk too full for a new
+/// copy of the file still takes that, as it needs no room. A kill meanwhile leaves the journal, which does it again.
+Esito RipristinaInPosto(const QString& percorso, const Voce& voce)
+{
+    const int descrittore = open(Codifica(percorso).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (descrittore < 0)
+        return ErroreDiScrittura(percorso);
+    const auto chiudi = qScopeGuard([&] { close(descrittore); });
+    struct stat stato {};
+    if (fstat(descrittore, &stato) != 0 || !S_ISREG(stato.st_mode))
+        return Errore(TraduciFormato("Il file %s è un collegamento o non è un file normale", percorso));
+    // Shortened first, so that what the change appended frees its room before anything is written.
+    if (ftruncate(descrittore, voce.Dimensione) != 0)
+        return ErroreDiScrittura(percorso);
+    ScritturaFile scrittura(descrittore);
+    for (auto tratto = voce.Tratti.rbegin(); tratto != voce.Tratti.rend(); ++tratto) {
+        const qint64 entro = std::clamp<qint64>(voce.Dimensione - tratto->Posizione, 0, tratto->Byte.size());
+        if (!scrittura.Scrivi(tratto->Posizione, QByteArrayView(tratto->Byte).first(entro)))
+            return ErroreDiScrittura(percorso);
+    }
+    if (fdatasync(descrittore) != 0)
+        return ErroreDiScrittura(percorso);
+    return {};
+}
+
 /// Puts back the old state of one file, from `salvato`, which stays as it is.
 Esito Ripristina(const QString& salvato, const Voce& voce)
 {
@@ -242,7 +267,10 @@ Esito Ripristina(const QString& salvato, const Voce& voce)
         std::copy(tratto->Byte.begin(), tratto->Byte.end(), byte->begin() + tratto->Posizione);
     }
     byte->resize(std::min<qint64>(byte->size(), voce.Dimensione));
-    return ScriviFile(percorso, *byte);
+    const Esito sostituito = ScriviFile(percorso, *byte);
+    if (sostituito || !StessoFile(salvato, percorso))
+        return sostituito;
+    return RipristinaInPosto(percorso, voce) ? Esito() : sostituito;
 }
 
 /// Whether the file has changed since its old state was saved.

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <optional>
 
 namespace korvine {
 
@@ -252,6 +253,25 @@ TEST(Giornale, AFailedChangeIsUndoneHereAndAnInnerOneOnlyForItsOwnFiles)
     // What a kill would find now takes back the inner changes with the outer one: here, an undo.
     ASSERT_TRUE(esterno->Annulla());
     EXPECT_EQ(file.Stato(), Vecchio);
+    EXPECT_TRUE(file.Lasciati().isEmpty());
+}
+
+TEST(Giornale, AChangeThatTheDiskCutsShortIsUndoneInPlaceWhereNoNewCopyFits)
+{
+    // A table written in place, whose append the disk then refuses: there is no room for a new copy of it either.
+    const CartellaDiProva cartella;
+    const Files file{cartella.Percorso()};
+    const QByteArray vecchio = "0123456789" + QByteArray(100'000, 'a');
+    Esigi(ScriviFile(file.InPosto(), vecchio));
+    Risultato<Giornale> giornale = Giornale::Inizia(file.Giornali(), {file.InPosto()});
+    ASSERT_TRUE(giornale);
+    FileBloccato(file.InPosto()).Scrivi(2, {"XY"});
+    std::optional<LimiteDimensioneFile> limite(50'000);
+    EXPECT_THROW(FileBloccato(file.InPosto()).Scrivi(vecchio.size(), {QByteArray(100, 'b')}), Errore);
+    const Esito annullato = giornale->Annulla();
+    limite.reset();
+    ASSERT_TRUE(annullato) << annullato.Motivo().toStdString();
+    EXPECT_EQ(*LeggiFile(file.InPosto()), vecchio);
     EXPECT_TRUE(file.Lasciati().isEmpty());
 }
 

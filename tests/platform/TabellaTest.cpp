@@ -123,6 +123,7 @@ TEST_F(TabellaTest, AFileReplacedMeanwhileIsNotOverwritten)
 
 TEST_F(TabellaTest, AFullDiskLeavesTheOldRecords)
 {
+    const QByteArray prima = cartella.Leggi("prova.tab");
     std::optional<LimiteDimensioneFile> limite(200);
     const Esito accodamento = Accoda(QStringList(50, "z"));
     const Esito riscrittura = tabella.Modifica([&] { tabella.Ristruttura({{"NOME", 'C', 200}}); });
@@ -132,6 +133,7 @@ TEST_F(TabellaTest, AFullDiskLeavesTheOldRecords)
     EXPECT_FALSE(riscrittura);
     EXPECT_EQ(tabella.Campi().size(), 2u);
     EXPECT_EQ(NomiPerDbfread(), "a b c");
+    EXPECT_EQ(cartella.Leggi("prova.tab"), prima); // no part of the records that did not fit
     EXPECT_EQ(QDir(cartella.Percorso()).entryList(QDir::Files).size(), 1);
 }
 

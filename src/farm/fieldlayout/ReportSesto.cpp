@@ -129,6 +129,19 @@ QString FileReportStampa(const QString& lavoro)
     return Programma.CartellaOutTxt + lavoro + "_REPORT_PPO.TXT";
 }
 
+bool ScriviFoglioExcel(const QString& file, const QStringList& righe)
+{
+    for (Esito esito = ScriviRighe(file, righe); !esito; esito = ScriviRighe(file, righe)) {
+        // A full disk is no program that holds the file: the reason comes first.
+        const QString domanda =
+            esito.Motivo() + "\n\n" +
+            TraduciFormato("Il File %s risulta aperto in Excel.\nChiudere Excel e premere \"OK\" o Annullare!", file);
+        if (MostraMessaggioDomanda(domanda, Pulsanti::OkAnnulla) != Risposta::Ok)
+            return false;
+    }
+    return true;
+}
+
 EsitoSesto EsportaReportSesto(const CCreaSesto* sesto)
 {
     if (!QFileInfo(Programma.CartellaOutTxt).isDir()) {
@@ -153,12 +166,8 @@ EsitoSesto EsportaReportSesto(const CCreaSesto* sesto)
     }
     dati.Misure = CalcolaContornoLavoro();
     const QStringList righe = RigheReportSesto(*sesto, dati);
-    for (Esito esito = ScriviRighe(excel, righe); !esito; esito = ScriviRighe(excel, righe)) {
-        const QString domanda =
-            TraduciFormato("Il File %s risulta aperto in Excel.\nChiudere Excel e premere \"OK\" o Annullare!", excel);
-        if (MostraMessaggioDomanda(domanda, Pulsanti::OkAnnulla) != Risposta::Ok)
-            return EsitoSesto::Fermato;
-    }
+    if (!ScriviFoglioExcel(excel, righe))
+        return EsitoSesto::Fermato;
     QStringList stampa;
     for (const QString& riga : righe)
         stampa << EspandiTabulazioni(riga, 15);

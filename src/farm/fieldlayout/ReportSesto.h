@@ -21,6 +21,10 @@ QStringList RigheReportSesto(const CCreaSesto& sesto, const DatiReportSesto& dat
 QString FileReportExcel(const QString& lavoro);
 QString FileReportStampa(const QString& lavoro);
 
+/// Writes a sheet for the spreadsheet program. While that fails, as where the program holds it, the user is told why
+/// and asked to try again; false once the user gives up.
+bool ScriviFoglioExcel(const QString& file, const QStringList& righe);
+
 /// Writes both files for the current job: of `sesto`, or of the job's layout rebuilt from its settings, with its end
 /// posts, when there is none.
 EsitoSesto EsportaReportSesto(const CCreaSesto* sesto);

@@ -4,10 +4,13 @@
 #include "cad/core/Passi.h"
 #include "farm/fieldlayout/pivot/ComandiPivot.h"
 #include "farm/fieldlayout/pivot/Pivot.h"
+#include "support/Ambiente.h"
 #include "support/ProvaLavoro.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTableWidget>
 #include <QWidget>
 
 namespace korvine {
@@ -51,6 +54,32 @@ TEST_F(GestionePivot, KeepsWhatCommandsAddAndSavesToItsOwnJob)
     EXPECT_FALSE(Gestione());
     EXPECT_TRUE(LeggiPivot().empty());
     EXPECT_EQ(LeggiPivot("PROVA").size(), 2u);
+}
+
+TEST_F(GestionePivot, PivotsThatCannotBeStoredKeepTheWindowAndTheMainWindowOpen)
+{
+    Esigi(ScriviPivot({{.Nome = "1", .Centro = {712350, 6234550, 0}, .Raggio = 40}}));
+    QMainWindow principale;
+    principale.show();
+    MostraGestionePivot();
+    ASSERT_TRUE(Gestione());
+    auto* griglia = Gestione()->findChild<QTableWidget*>("SGPivot");
+    ASSERT_TRUE(griglia && griglia->item(0, 2));
+    griglia->item(0, 2)->setText("ala sud");
+    {
+        const LimiteDimensioneFile limite(10);
+        Gestione()->close();
+        EXPECT_TRUE(Gestione());
+        EXPECT_FALSE(principale.close());
+        EXPECT_TRUE(principale.isVisible());
+        // Opening it again brings the same window forward.
+        MostraGestionePivot();
+    }
+    EXPECT_EQ(utente.Finestre.filter("Impossibile scrivere il file").size(), 3);
+    EXPECT_TRUE(principale.close());
+    EXPECT_FALSE(Gestione());
+    ASSERT_EQ(LeggiPivot().size(), 1u);
+    EXPECT_EQ(LeggiPivot()[0].Nota, "ala sud");
 }
 
 } // namespace

@@ -297,6 +297,8 @@ TEST_F(ReportSestoLavoro, AReportThatCannotReplaceTheOldFileAsksAgainAndCancelWr
     utente.Risposte = {Risposta::Ok, Risposta::Annulla};
     EXPECT_EQ(EsportaReportSesto(nullptr), EsitoSesto::Fermato);
     EXPECT_EQ(utente.Finestre.filter("risulta aperto in Excel").size(), 2);
+    // With the reason, which need not be another program: here the folder in the way.
+    EXPECT_EQ(utente.Finestre.filter("Impossibile scrivere il file " + FileReportExcel("PROVA")).size(), 2);
     EXPECT_EQ(*LeggiRighe(FileReportStampa("PROVA")), QStringList{"prima"});
 
     QDir(FileReportExcel("PROVA")).removeRecursively();

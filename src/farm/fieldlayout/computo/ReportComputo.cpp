@@ -2,6 +2,7 @@
 
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
+#include "farm/fieldlayout/ReportSesto.h"
 #include "farm/jobs/Lavoro.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/Tabulazioni.h"
@@ -138,12 +139,8 @@ void ScriviReportComputo(const CCompSesto& computo)
     }
     // The file is replaced whole, so the question comes only when a program holds it and the replacing fails.
     const QStringList foglio = CompilaReportComputo(computo, false);
-    while (!ScriviRighe(FileFoglioComputo(), foglio)) {
-        const QString domanda = TraduciFormato(
-            "Il File %s risulta aperto in Excel.\nChiudere Excel e premere \"OK\" o Annullare!", FileFoglioComputo());
-        if (MostraMessaggioDomanda(domanda, Pulsanti::OkAnnulla) != Risposta::Ok)
-            return;
-    }
+    if (!ScriviFoglioExcel(FileFoglioComputo(), foglio))
+        return;
     QStringList righe = CompilaReportComputo(computo, true);
     for (QString& riga : righe)
         riga = EspandiTabulazioni(riga, LarghezzaColonna);

@@ -17,7 +17,9 @@
 #include "platform/File.h"
 #include "platform/Format.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
@@ -89,11 +91,18 @@ public:
                                   Aggiorna();
                               }};
         auto* sorveglia = new QTimer(this);
-        QObject::connect(sorveglia, &QTimer::timeout, this, [this] {
-            if (Lavoro.LavoroCorrente != m_lavoro)
-                Chiudi();
+        QObject::connect(sorveglia, &QTimer::timeout, this, [this, sorveglia] {
+            if (Lavoro.LavoroCorrente == m_lavoro)
+                return;
+            // Once: where its pivots cannot be stored, the window stays for the user, lent no more to the commands,
+            // which work on the new job.
+            sorveglia->stop();
+            GestioneAperta = {};
+            Chiudi();
         });
         sorveglia->start(300);
+        // The main window's close stores the pivots first, and stays open where they cannot be stored.
+        qApp->installEventFilter(this);
     }
 
     /// When the program ends with the window open, its pivots are still saved.
@@ -110,14 +119,31 @@ public:
 
     void Chiudi()
     {
-        if (std::exchange(m_chiusa, true))
+        if (m_chiusa)
             return;
-        GestioneAperta = {};
         SalvaGeometria();
-        if (const Esito esito = ScriviPivot(m_lista, m_lavoro); !esito)
+        // The pivots stay in the window until they are stored: the user may make room and close again.
+        if (const Esito esito = ScriviPivot(m_lista, m_lavoro); !esito) {
             MostraErrore(esito.Motivo());
+            return;
+        }
+        m_chiusa = true;
+        GestioneAperta = {};
+        qApp->removeEventFilter(this);
         QDialog::reject();
         deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Close || !qobject_cast<QMainWindow*>(oggetto))
+            return QDialog::eventFilter(oggetto, evento);
+        Chiudi();
+        if (m_chiusa)
+            return false;
+        evento->ignore();
+        return true;
     }
 
 private:
@@ -356,6 +382,12 @@ void MostraGestionePivot()
 {
     if (Finestra)
         Finestra->Chiudi();
+    // One whose pivots could not be stored stays, and comes to the front.
+    if (Finestra && Finestra->isVisible()) {
+        Finestra->raise();
+        Finestra->activateWindow();
+        return;
+    }
     Finestra = new TFPivotGest(FinestraInPrimoPiano());
     Finestra->show();
 }
