@@ -313,6 +313,16 @@ void LeggiStileDXF(LettoreGruppi& gruppi, std::vector<StileDXF>& tabella, Tralas
     tralasciati.Aggiungi(perso);
 }
 
+/// A named view or coordinate system, which the drawing does not hold: counted where the entry has a name.
+void LeggiVoceNonTenuta(LettoreGruppi& gruppi, TralasciatiDXF& tralasciati)
+{
+    bool nominata = false;
+    while (gruppi.Campo())
+        nominata |= gruppi.Codice() == 2 && !gruppi.Valore().empty();
+    if (nominata)
+        tralasciati.Conta(ProprietaDXF::Altre);
+}
+
 void LeggiTabelleDXF(LettoreGruppi& gruppi, ContenutoDXF& contenuto, FogliDXF& fogli)
 {
     gruppi.SaltaOggetto();
@@ -325,6 +335,8 @@ void LeggiTabelleDXF(LettoreGruppi& gruppi, ContenutoDXF& contenuto, FogliDXF& f
             LeggiStileDXF(gruppi, contenuto.Stili, contenuto.Tralasciati);
         else if (gruppi.Vale("BLOCK_RECORD"))
             LeggiRecordBloccoDXF(gruppi, fogli);
+        else if (gruppi.Vale("VIEW") || gruppi.Vale("UCS"))
+            LeggiVoceNonTenuta(gruppi, contenuto.Tralasciati);
         else
             gruppi.SaltaOggetto();
     }

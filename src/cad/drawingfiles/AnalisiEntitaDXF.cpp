@@ -501,8 +501,12 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
     if (multilinea && !ruotata && (direzione.X != 0 || direzione.Y != 0))
         testo.Angolo1 = NormalizzaAngolo(std::atan2(direzione.Y, direzione.X));
     const bool altrui = m_tavolozza || conAttacco;
-    if (marcato && altrui)
+    // The drawing keeps no box: its own MTEXT has a width factor in group 41, which would come back to the other
+    // program as a box one unit wide, whatever width the text had.
+    if (marcato && altrui) {
         testo.FattoreLarghezza = 1;
+        m_incompleti.Conta(ProprietaDXF::Altre);
+    }
     if (multilinea)
         testo.Contenuto = altrui ? DecodificaMTEXT(m_gruppi.InCaratteri(pezzi), &m_incompleti.Sequenze)
                                  : DecodificaSequenzeDXF(m_gruppi.InCaratteri(pezzi), &m_incompleti.Sequenze);

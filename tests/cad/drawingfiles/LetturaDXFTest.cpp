@@ -368,7 +368,7 @@ d.saveas(sys.argv[1]))",
                  {altro});
     ApriImportaDisegno(altro, true);
     EXPECT_TRUE(utente.Righe.contains("Proprietà non lette: 2 allineamenti di testo, 1 testo speculare, 1 testo "
-                                      "capovolto, 2 larghezze di polilinea, 1 spessore"))
+                                      "capovolto, 2 larghezze di polilinea, 1 spessore, 2 altre proprietà"))
         << utente.Righe.join('|').toStdString();
     EXPECT_TRUE(utente.Righe.contains("DXF caricato in parte"));
     EXPECT_EQ(Database.FileLettoInParte, altro);
@@ -413,6 +413,11 @@ TEST_F(LetturaDXF, CountsEveryValueThatItDoesNotKeepByWhatItMeans)
         {Sezione("HEADER", "9 $ACADVER 1 AC1015") +
              Sezione("ENTITIES", "0 LINE 62 1 420 16711680 10 0 20 0 0 LINE 62 1 420 1193046 10 0 20 0"),
          "1 altra proprietà"},
+        // A named coordinate system, which the drawing does not hold, and another program's MTEXT, whose box would
+        // come back one unit wide, in a file without a header; a table with no entries holds nothing.
+        {Sezione("TABLES", "0 TABLE 2 UCS 0 UCS 2 CAMPO 10 433210 20 6123456 0 ENDTAB 0 TABLE 2 VIEW 0 ENDTAB") +
+             Sezione("ENTITIES", "0 MTEXT 100 AcDbMText 10 0 20 0 40 1 41 40 71 1 1 Largo"),
+         "2 altre proprietà"},
         {tabelle + Sezione("ENTITIES", "0 LINE 8 SPENTO"),
          "1 inclinazione, 1 layer spento, 1 layer bloccato, 1 altra proprietà"},
     };
