@@ -418,6 +418,12 @@ TEST_F(LetturaDXF, CountsEveryValueThatItDoesNotKeepByWhatItMeans)
         {Sezione("TABLES", "0 TABLE 2 UCS 0 UCS 2 CAMPO 10 433210 20 6123456 0 ENDTAB 0 TABLE 2 VIEW 0 ENDTAB") +
              Sezione("ENTITIES", "0 MTEXT 100 AcDbMText 10 0 20 0 40 1 41 40 71 1 1 Largo"),
          "2 altre proprietà"},
+        // A cubic spline and a pattern run along the whole line are not held; the quadratic spline is, as the
+        // program writes it.
+        {Sezione("ENTITIES", "0 POLYLINE 66 1 70 4 75 6 0 VERTEX 70 16 10 0 20 0 0 VERTEX 70 16 10 1 20 1 0 SEQEND "
+                             "0 POLYLINE 66 1 70 5 75 5 0 VERTEX 70 16 10 0 20 0 0 VERTEX 70 16 10 1 20 1 0 SEQEND "
+                             "0 LWPOLYLINE 90 2 70 129 10 0 20 0 10 1 20 1"),
+         "2 altre proprietà"},
         {tabelle + Sezione("ENTITIES", "0 LINE 8 SPENTO"),
          "1 inclinazione, 1 layer spento, 1 layer bloccato, 1 altra proprietà"},
     };
