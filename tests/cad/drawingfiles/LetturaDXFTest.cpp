@@ -424,6 +424,12 @@ TEST_F(LetturaDXF, CountsEveryValueThatItDoesNotKeepByWhatItMeans)
                              "0 POLYLINE 66 1 70 5 75 5 0 VERTEX 70 16 10 0 20 0 0 VERTEX 70 16 10 1 20 1 0 SEQEND "
                              "0 LWPOLYLINE 90 2 70 129 10 0 20 0 10 1 20 1"),
          "2 altre proprietà"},
+        // A multiline attribute, whose lines are in an embedded object: counted once, and never taken for a text
+        // written backward.
+        {Sezione("BLOCKS", "0 BLOCK 2 B 10 0 20 0 0 ATTDEF 1 a 2 NOTA 3 p 10 0 20 0 40 1 0 ENDBLK") +
+             Sezione("ENTITIES", "0 INSERT 2 B 66 1 10 0 20 0 0 ATTRIB 100 AcDbText 10 0 20 0 40 1 1 uno "
+                                 "100 AcDbAttribute 2 NOTA 70 0 71 2 101 Embedded 10 0 20 0 40 1 71 1 1 due 0 SEQEND"),
+         "1 altra proprietà"},
         {tabelle + Sezione("ENTITIES", "0 LINE 8 SPENTO"),
          "1 inclinazione, 1 layer spento, 1 layer bloccato, 1 altra proprietà"},
     };
