@@ -142,16 +142,25 @@ bool VariabileTenuta(const QString& nome)
     return Nomi.contains(nome);
 }
 
-void LeggiVariabile(const LettoreGruppi& gruppi, const QString& nome, TestataDXF& testata)
+/// Takes a variable that the drawing holds; false where it holds only part of its value.
+bool LeggiVariabile(const LettoreGruppi& gruppi, const QString& nome, TestataDXF& testata)
 {
+    // Angles measured in degrees, whether shown as a decimal, in degrees, minutes and seconds, or as a bearing.
+    constexpr int Gradi = 0;
+    constexpr int GradiPrimiSecondi = 1;
+    constexpr int Centesimali = 2;
+    constexpr int Rotta = 4;
     if (nome == u"$ANGBASE") {
         const double gradi = gruppi.Reale();
         testata.DirezioneAngoli = gradi == 90 ? 1 : gradi == 180 ? 2 : gradi == 270 ? 3 : 0;
+        return gradi == 0 || testata.DirezioneAngoli != 0;
     } else if (nome == u"$ANGDIR") {
         testata.SensoAngoli = gruppi.Intero() != 0;
     } else if (nome == u"$AUNITS") {
         const int unita = gruppi.Intero();
-        testata.UnitaAngoli = unita == 0 ? PiGreco / 180 : unita == 2 ? PiGreco / 200 : 1;
+        const bool gradi = unita == Gradi || unita == GradiPrimiSecondi || unita == Rotta;
+        testata.UnitaAngoli = gradi ? PiGreco / 180 : unita == Centesimali ? PiGreco / 200 : 1;
+        return unita != GradiPrimiSecondi && unita != Rotta;
     } else if (nome == u"$AUPREC") {
         testata.DecimaliAngoli = std::clamp(gruppi.Intero(), 0, 15);
     } else if (nome == u"$LTSCALE") {
@@ -163,6 +172,7 @@ void LeggiVariabile(const LettoreGruppi& gruppi, const QString& nome, TestataDXF
     } else if (nome == u"$EXTMAX") {
         LeggiLimite(gruppi, testata.Massimo, 1000);
     }
+    return true;
 }
 
 /// Takes the drawing's settings only when `impostazioni`, and its DXF version always. With the settings it counts the
@@ -185,8 +195,10 @@ void LeggiTestataDXF(LettoreGruppi& gruppi, TestataDXF& testata, QString& versio
             versione = gruppi.Nome();
         else if (gruppi.Codice() == 3 && variabile == u"$DWGCODEPAGE")
             gruppi.ImpostaPaginaCodici(gruppi.Valore());
-        else if (impostazioni && gruppi.Codice() != 999)
-            LeggiVariabile(gruppi, variabile, testata);
+        else if (impostazioni && gruppi.Codice() != 999 && !LeggiVariabile(gruppi, variabile, testata) && !contata) {
+            tralasciati.Variabili.push_back(variabile.toStdString());
+            contata = true;
+        }
     }
 }
 

@@ -451,6 +451,14 @@ TEST_F(LetturaDXF, CountsEveryValueThatItDoesNotKeepByWhatItMeans)
                                                   "9 $LIMMAX 10 420 20 297 9 $LTSCALE 40 2 9 $CLAYER 8 MURI"))));
     EXPECT_TRUE(utente.Righe.contains("Variabili di testata non lette: 2 ($LIMMAX, $CLAYER)"))
         << utente.Righe.join('|').toStdString();
+    // Nor those that it holds in part: angles in degrees, minutes and seconds are measured in degrees, and a base
+    // angle between the quarters is lost.
+    utente.Righe.clear();
+    ASSERT_TRUE(LeggiDXF(Scrivi(Sezione("HEADER", "9 $AUNITS 70 1 9 $ANGBASE 50 45 9 $ANGDIR 70 1"))));
+    EXPECT_TRUE(utente.Righe.contains("Variabili di testata non lette: 2 ($AUNITS, $ANGBASE)"))
+        << utente.Righe.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(Impostazioni.Angoli.UnitaAngoli, PiGreco / 180);
+    EXPECT_FALSE(Database.FileLettoInParte.isEmpty());
     // An import takes no header, and so loses none.
     utente.Righe.clear();
     ApriImportaDisegno(cartella.Percorso("prova.dxf"), false);
