@@ -228,9 +228,12 @@ void LeggiTipoLineaDXF(LettoreGruppi& gruppi, std::vector<InfoTipoLinea>& tabell
     while (gruppi.Campo()) {
         if (gruppi.Codice() == 2)
             tipo.Nome = gruppi.Nome();
-        else if (gruppi.Codice() == 3)
-            tipo.Descrizione = gruppi.Nome().left(MaxDescrizioneTipoLinea);
-        else if (gruppi.Codice() == 49 && std::ssize(tipo.Elementi) < MaxElementiLibreria)
+        else if (gruppi.Codice() == 3) {
+            // As the library holds it: in its own letters, and no longer than its field.
+            const QString descrizione = gruppi.Testo().trimmed();
+            tipo.Descrizione = descrizione.left(MaxDescrizioneTipoLinea);
+            perso |= descrizione.size() > MaxDescrizioneTipoLinea;
+        } else if (gruppi.Codice() == 49 && std::ssize(tipo.Elementi) < MaxElementiLibreria)
             tipo.Elementi.push_back(LeggiElemento(gruppi.Valore()));
         else if (gruppi.Codice() == 70)
             perso |= (gruppi.Intero() & ~VoceRiferita) != 0;

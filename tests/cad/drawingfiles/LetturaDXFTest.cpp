@@ -459,6 +459,15 @@ TEST_F(LetturaDXF, CountsEveryValueThatItDoesNotKeepByWhatItMeans)
         << utente.Righe.join('|').toStdString();
     EXPECT_DOUBLE_EQ(Impostazioni.Angoli.UnitaAngoli, PiGreco / 180);
     EXPECT_FALSE(Database.FileLettoInParte.isEmpty());
+
+    // A linetype's description keeps its letters, as the library does; one longer than its field is cut, and counted.
+    utente.Righe.clear();
+    ASSERT_TRUE(LeggiDXF(Scrivi(Sezione("TABLES", "0 TABLE 2 LTYPE 0 LTYPE 2 BREVE 3 Tratto_breve 49 1 0 LTYPE 2 "
+                                                  "LUNGO 3 " +
+                                                      QByteArray(31, 'x') + " 49 1 0 ENDTAB"))));
+    EXPECT_EQ(Database.ListaTipiLinea[CercaTipoLinea("BREVE")].Descrizione, "Tratto_breve");
+    EXPECT_TRUE(utente.Righe.contains("Proprietà non lette: 1 altra proprietà"))
+        << utente.Righe.join('|').toStdString();
     // An import takes no header, and so loses none.
     utente.Righe.clear();
     ApriImportaDisegno(cartella.Percorso("prova.dxf"), false);
