@@ -52,6 +52,8 @@ void LettoreEntita::LeggiPolilinea()
     std::optional<double> quota;
     bool piana = true;  // The vertices of 3D polylines and meshes are the world's.
     bool larga = false; // Of the head's default widths, or a vertex's: the drawing holds none.
+    int opzioni = 0;
+    int curva = 0;
     while (m_gruppi.Campo()) {
         if (CampoLineare(testa) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
             continue;
@@ -61,13 +63,19 @@ void LettoreEntita::LeggiPolilinea()
         case 41: larga |= m_gruppi.RealeOZero() != 0; continue;
         case 66: continue; // vertices follow
         case 70: break;
+        case 75: curva = m_gruppi.Intero(); continue;
         default: NonLetto(); continue;
         }
-        const int opzioni = m_gruppi.Intero();
+        opzioni = m_gruppi.Intero();
         testa.RaggioAltezza = (opzioni & (PolilineaChiusa | PolilineaMaglia)) != 0;
         testa.FattoreLarghezza = (opzioni & PolilineaCurva) != 0;
         piana = (opzioni & (Polilinea3D | PolilineaRete | PolilineaMaglia)) == 0;
     }
+    // The drawing holds no other bit, as a curve fitted through the vertices or a pattern run along the whole line,
+    // and draws a spline-fit polyline as a quadratic one.
+    constexpr int BitTenuti = PolilineaChiusa | PolilineaCurva | Polilinea3D | PolilineaRete | PolilineaMaglia;
+    if ((opzioni & ~BitTenuti) != 0 || (curva != 0 && !((opzioni & PolilineaCurva) && curva == CurvaQuadratica)))
+        m_incompleti.Conta(ProprietaDXF::Altre);
     const std::size_t indice = m_record.size();
     m_record.push_back(testa);
     bool verticiColorati = false;
@@ -135,7 +143,12 @@ void LettoreEntita::LeggiPolilineaLeggera()
         case 40:
         case 41:
         case 43: larga |= m_gruppi.RealeOZero() != 0; break;
-        case 70: testa.RaggioAltezza = m_gruppi.Intero() & PolilineaChiusa; break;
+        case 70:
+            testa.RaggioAltezza = m_gruppi.Intero() & PolilineaChiusa;
+            // A pattern run along the whole line, which the drawing does not hold.
+            if (m_gruppi.Intero() & ~PolilineaChiusa)
+                m_incompleti.Conta(ProprietaDXF::Altre);
+            break;
         case 90: break; // how many vertices follow
         default: NonLetto(); break;
         }

@@ -142,16 +142,25 @@ bool VariabileTenuta(const QString& nome)
     return Nomi.contains(nome);
 }
 
-void LeggiVariabile(const LettoreGruppi& gruppi, const QString& nome, TestataDXF& testata)
+/// Takes a variable that the drawing holds; false where it holds only part of its value.
+bool LeggiVariabile(const LettoreGruppi& gruppi, const QString& nome, TestataDXF& testata)
 {
+    // Angles measured in degrees, whether shown as a decimal, in degrees, minutes and seconds, or as a bearing.
+    constexpr int Gradi = 0;
+    constexpr int GradiPrimiSecondi = 1;
+    constexpr int Centesimali = 2;
+    constexpr int Rotta = 4;
     if (nome == u"$ANGBASE") {
         const double gradi = gruppi.Reale();
         testata.DirezioneAngoli = gradi == 90 ? 1 : gradi == 180 ? 2 : gradi == 270 ? 3 : 0;
+        return gradi == 0 || testata.DirezioneAngoli != 0;
     } else if (nome == u"$ANGDIR") {
         testata.SensoAngoli = gruppi.Intero() != 0;
     } else if (nome == u"$AUNITS") {
         const int unita = gruppi.Intero();
-        testata.UnitaAngoli = unita == 0 ? PiGreco / 180 : unita == 2 ? PiGreco / 200 : 1;
+        const bool gradi = unita == Gradi || unita == GradiPrimiSecondi || unita == Rotta;
+        testata.UnitaAngoli = gradi ? PiGreco / 180 : unita == Centesimali ? PiGreco / 200 : 1;
+        return unita != GradiPrimiSecondi && unita != Rotta;
     } else if (nome == u"$AUPREC") {
         testata.DecimaliAngoli = std::clamp(gruppi.Intero(), 0, 15);
     } else if (nome == u"$LTSCALE") {
@@ -163,6 +172,7 @@ void LeggiVariabile(const LettoreGruppi& gruppi, const QString& nome, TestataDXF
     } else if (nome == u"$EXTMAX") {
         LeggiLimite(gruppi, testata.Massimo, 1000);
     }
+    return true;
 }
 
 /// Takes the drawing's settings only when `impostazioni`, and its DXF version always. With the settings it counts the
@@ -185,8 +195,10 @@ void LeggiTestataDXF(LettoreGruppi& gruppi, TestataDXF& testata, QString& versio
             versione = gruppi.Nome();
         else if (gruppi.Codice() == 3 && variabile == u"$DWGCODEPAGE")
             gruppi.ImpostaPaginaCodici(gruppi.Valore());
-        else if (impostazioni && gruppi.Codice() != 999)
-            LeggiVariabile(gruppi, variabile, testata);
+        else if (impostazioni && gruppi.Codice() != 999 && !LeggiVariabile(gruppi, variabile, testata) && !contata) {
+            tralasciati.Variabili.push_back(variabile.toStdString());
+            contata = true;
+        }
     }
 }
 
@@ -216,9 +228,12 @@ void LeggiTipoLineaDXF(LettoreGruppi& gruppi, std::vector<InfoTipoLinea>& tabell
     while (gruppi.Campo()) {
         if (gruppi.Codice() == 2)
             tipo.Nome = gruppi.Nome();
-        else if (gruppi.Codice() == 3)
-            tipo.Descrizione = gruppi.Nome().left(MaxDescrizioneTipoLinea);
-        else if (gruppi.Codice() == 49 && std::ssize(tipo.Elementi) < MaxElementiLibreria)
+        else if (gruppi.Codice() == 3) {
+            // As the library holds it: in its own letters, and no longer than its field.
+            const QString descrizione = gruppi.Testo().trimmed();
+            tipo.Descrizione = descrizione.left(MaxDescrizioneTipoLinea);
+            perso |= descrizione.size() > MaxDescrizioneTipoLinea;
+        } else if (gruppi.Codice() == 49 && std::ssize(tipo.Elementi) < MaxElementiLibreria)
             tipo.Elementi.push_back(LeggiElemento(gruppi.Valore()));
         else if (gruppi.Codice() == 70)
             perso |= (gruppi.Intero() & ~VoceRiferita) != 0;
@@ -313,6 +328,16 @@ void LeggiStileDXF(LettoreGruppi& gruppi, std::vector<StileDXF>& tabella, Tralas
     tralasciati.Aggiungi(perso);
 }
 
+/// A named view or coordinate system, which the drawing does not hold: counted where the entry has a name.
+void LeggiVoceNonTenuta(LettoreGruppi& gruppi, TralasciatiDXF& tralasciati)
+{
+    bool nominata = false;
+    while (gruppi.Campo())
+        nominata |= gruppi.Codice() == 2 && !gruppi.Valore().empty();
+    if (nominata)
+        tralasciati.Conta(ProprietaDXF::Altre);
+}
+
 void LeggiTabelleDXF(LettoreGruppi& gruppi, ContenutoDXF& contenuto, FogliDXF& fogli)
 {
     gruppi.SaltaOggetto();
@@ -325,6 +350,8 @@ void LeggiTabelleDXF(LettoreGruppi& gruppi, ContenutoDXF& contenuto, FogliDXF& f
             LeggiStileDXF(gruppi, contenuto.Stili, contenuto.Tralasciati);
         else if (gruppi.Vale("BLOCK_RECORD"))
             LeggiRecordBloccoDXF(gruppi, fogli);
+        else if (gruppi.Vale("VIEW") || gruppi.Vale("UCS"))
+            LeggiVoceNonTenuta(gruppi, contenuto.Tralasciati);
         else
             gruppi.SaltaOggetto();
     }

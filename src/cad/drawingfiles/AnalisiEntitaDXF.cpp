@@ -220,7 +220,11 @@ void LettoreEntita::Leggi()
     const Segno prima = Segna();
     m_carta = false;
     m_tralasciato.clear();
+    const int incorporati = m_gruppi.Incorporati();
     const bool contato = LeggiGenere();
+    // An object embedded in the entity, as the lines of a multiline attribute, is not read.
+    if (m_gruppi.Incorporati() != incorporati)
+        m_incompleti.Conta(ProprietaDXF::Altre);
     // A paper layout's entity is read as any other, so that a bad number in it is found alike, and then given up
     // whole: what it holds counts for its layout, not for the model.
     if ((m_carta && !m_membri) || !m_foglio.empty()) {
@@ -414,6 +418,7 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
     // text and, under its marker, the width of its box in group 41. This program's own keeps its lines as they stand
     // and its width factor there.
     bool marcato = false;
+    bool sottoclasseAttributo = false;
     bool conAttacco = false;
     std::string pezzi; // Of an MTEXT: groups 3, then group 1, joined before they are decoded.
     // What the drawing does not hold: where the text hangs from its point, and whether it is mirrored or upside down.
@@ -448,6 +453,9 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
             break;
         case 70: testo.Opzioni = attributo ? m_gruppi.Intero() : 0; break;
         case 71:
+            // Of an attribute, under its own marker, whether it has several lines, which its embedded object holds.
+            if (sottoclasseAttributo)
+                break;
             // Of an MTEXT, the point of its box that it hangs from: the drawing holds the top left one.
             conAttacco = multilinea;
             generazione = multilinea ? 0 : Arrotonda(m_gruppi.RealeOZero());
@@ -486,7 +494,11 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
             if (!multilinea) // of an MTEXT, its extent as last drawn
                 NonLetto();
             break;
-        case 100: marcato |= m_gruppi.Vale("ACDBMTEXT"); break;
+        case 100:
+            marcato |= m_gruppi.Vale("ACDBMTEXT");
+            sottoclasseAttributo |=
+                attributo && (m_gruppi.Vale("ACDBATTRIBUTE") || m_gruppi.Vale("ACDBATTRIBUTEDEFINITION"));
+            break;
         default: NonLetto(); break;
         }
     }
@@ -501,8 +513,12 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
     if (multilinea && !ruotata && (direzione.X != 0 || direzione.Y != 0))
         testo.Angolo1 = NormalizzaAngolo(std::atan2(direzione.Y, direzione.X));
     const bool altrui = m_tavolozza || conAttacco;
-    if (marcato && altrui)
+    // The drawing keeps no box: its own MTEXT has a width factor in group 41, which would come back to the other
+    // program as a box one unit wide, whatever width the text had.
+    if (marcato && altrui) {
         testo.FattoreLarghezza = 1;
+        m_incompleti.Conta(ProprietaDXF::Altre);
+    }
     if (multilinea)
         testo.Contenuto = altrui ? DecodificaMTEXT(m_gruppi.InCaratteri(pezzi), &m_incompleti.Sequenze)
                                  : DecodificaSequenzeDXF(m_gruppi.InCaratteri(pezzi), &m_incompleti.Sequenze);

@@ -8,6 +8,8 @@ inline constexpr int PolilineaCurva = 4;
 inline constexpr int Polilinea3D = 8;
 inline constexpr int PolilineaRete = 16;
 inline constexpr int PolilineaMaglia = 64;
+/// Of the head's group 75: the curve that the program draws through a spline-fit polyline's frame.
+inline constexpr int CurvaQuadratica = 5;
 
 inline constexpr int VerticeCalcolato = 8;
 inline constexpr int VerticeDiControllo = 16;

@@ -99,8 +99,10 @@ void LettoreGruppi::Avanza()
 bool LettoreGruppi::Campo()
 {
     Avanza();
-    if (m_codice == CodiceOggettoIncorporato)
+    if (m_codice == CodiceOggettoIncorporato) {
+        ++m_incorporati;
         SaltaOggetto();
+    }
     return m_codice != 0;
 }
 

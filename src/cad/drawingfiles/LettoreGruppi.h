@@ -22,8 +22,10 @@ public:
     bool Prova();
     /// The same where the text must go on.
     void Avanza();
-    /// Moves to the next group of the present entity or entry; false on the group 0 that starts the next one.
+    /// Moves to the next group of the present entity or entry; false on the group 0 that starts the next one. An
+    /// object embedded in the entity is passed over, and counted in `Incorporati`.
     bool Campo();
+    int Incorporati() const { return m_incorporati; }
     /// Moves to the next group 0.
     void SaltaOggetto();
 
@@ -90,6 +92,7 @@ private:
     std::string_view m_valore;
     std::size_t m_inizioGruppo = 0;
     int m_rigaGruppo = 0;
+    int m_incorporati = 0;
 };
 
 } // namespace korvine

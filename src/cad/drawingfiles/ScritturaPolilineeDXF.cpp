@@ -7,7 +7,6 @@
 namespace korvine {
 namespace {
 
-constexpr int CurvaQuadratica = 5;
 constexpr int DecimaliBulge = 10;
 
 bool Spaziale(std::span<const InfoEntita> vertici, FormatoPolilinea formato)

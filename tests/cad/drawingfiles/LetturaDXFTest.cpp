@@ -368,7 +368,7 @@ d.saveas(sys.argv[1]))",
                  {altro});
     ApriImportaDisegno(altro, true);
     EXPECT_TRUE(utente.Righe.contains("Proprietà non lette: 2 allineamenti di testo, 1 testo speculare, 1 testo "
-                                      "capovolto, 2 larghezze di polilinea, 1 spessore"))
+                                      "capovolto, 2 larghezze di polilinea, 1 spessore, 2 altre proprietà"))
         << utente.Righe.join('|').toStdString();
     EXPECT_TRUE(utente.Righe.contains("DXF caricato in parte"));
     EXPECT_EQ(Database.FileLettoInParte, altro);
@@ -413,6 +413,23 @@ TEST_F(LetturaDXF, CountsEveryValueThatItDoesNotKeepByWhatItMeans)
         {Sezione("HEADER", "9 $ACADVER 1 AC1015") +
              Sezione("ENTITIES", "0 LINE 62 1 420 16711680 10 0 20 0 0 LINE 62 1 420 1193046 10 0 20 0"),
          "1 altra proprietà"},
+        // A named coordinate system, which the drawing does not hold, and another program's MTEXT, whose box would
+        // come back one unit wide, in a file without a header; a table with no entries holds nothing.
+        {Sezione("TABLES", "0 TABLE 2 UCS 0 UCS 2 CAMPO 10 433210 20 6123456 0 ENDTAB 0 TABLE 2 VIEW 0 ENDTAB") +
+             Sezione("ENTITIES", "0 MTEXT 100 AcDbMText 10 0 20 0 40 1 41 40 71 1 1 Largo"),
+         "2 altre proprietà"},
+        // A cubic spline and a pattern run along the whole line are not held; the quadratic spline is, as the
+        // program writes it.
+        {Sezione("ENTITIES", "0 POLYLINE 66 1 70 4 75 6 0 VERTEX 70 16 10 0 20 0 0 VERTEX 70 16 10 1 20 1 0 SEQEND "
+                             "0 POLYLINE 66 1 70 5 75 5 0 VERTEX 70 16 10 0 20 0 0 VERTEX 70 16 10 1 20 1 0 SEQEND "
+                             "0 LWPOLYLINE 90 2 70 129 10 0 20 0 10 1 20 1"),
+         "2 altre proprietà"},
+        // A multiline attribute, whose lines are in an embedded object: counted once, and never taken for a text
+        // written backward.
+        {Sezione("BLOCKS", "0 BLOCK 2 B 10 0 20 0 0 ATTDEF 1 a 2 NOTA 3 p 10 0 20 0 40 1 0 ENDBLK") +
+             Sezione("ENTITIES", "0 INSERT 2 B 66 1 10 0 20 0 0 ATTRIB 100 AcDbText 10 0 20 0 40 1 1 uno "
+                                 "100 AcDbAttribute 2 NOTA 70 0 71 2 101 Embedded 10 0 20 0 40 1 71 1 1 due 0 SEQEND"),
+         "1 altra proprietà"},
         {tabelle + Sezione("ENTITIES", "0 LINE 8 SPENTO"),
          "1 inclinazione, 1 layer spento, 1 layer bloccato, 1 altra proprietà"},
     };
@@ -433,6 +450,23 @@ TEST_F(LetturaDXF, CountsEveryValueThatItDoesNotKeepByWhatItMeans)
     ASSERT_TRUE(LeggiDXF(Scrivi(Sezione("HEADER", "9 $INSBASE 10 0.0 20 0.0 30 0.0 9 $TDUPDATE 40 2460000.5 "
                                                   "9 $LIMMAX 10 420 20 297 9 $LTSCALE 40 2 9 $CLAYER 8 MURI"))));
     EXPECT_TRUE(utente.Righe.contains("Variabili di testata non lette: 2 ($LIMMAX, $CLAYER)"))
+        << utente.Righe.join('|').toStdString();
+    // Nor those that it holds in part: angles in degrees, minutes and seconds are measured in degrees, and a base
+    // angle between the quarters is lost.
+    utente.Righe.clear();
+    ASSERT_TRUE(LeggiDXF(Scrivi(Sezione("HEADER", "9 $AUNITS 70 1 9 $ANGBASE 50 45 9 $ANGDIR 70 1"))));
+    EXPECT_TRUE(utente.Righe.contains("Variabili di testata non lette: 2 ($AUNITS, $ANGBASE)"))
+        << utente.Righe.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(Impostazioni.Angoli.UnitaAngoli, PiGreco / 180);
+    EXPECT_FALSE(Database.FileLettoInParte.isEmpty());
+
+    // A linetype's description keeps its letters, as the library does; one longer than its field is cut, and counted.
+    utente.Righe.clear();
+    ASSERT_TRUE(LeggiDXF(Scrivi(Sezione("TABLES", "0 TABLE 2 LTYPE 0 LTYPE 2 BREVE 3 Tratto_breve 49 1 0 LTYPE 2 "
+                                                  "LUNGO 3 " +
+                                                      QByteArray(31, 'x') + " 49 1 0 ENDTAB"))));
+    EXPECT_EQ(Database.ListaTipiLinea[CercaTipoLinea("BREVE")].Descrizione, "Tratto_breve");
+    EXPECT_TRUE(utente.Righe.contains("Proprietà non lette: 1 altra proprietà"))
         << utente.Righe.join('|').toStdString();
     // An import takes no header, and so loses none.
     utente.Righe.clear();

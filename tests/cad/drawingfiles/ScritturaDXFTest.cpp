@@ -511,6 +511,8 @@ TEST_F(ScritturaDXF, EveryProfileReadsInOtherProgramsAndTheProgramsOwnComesBackW
     Database.ListaEntita.Modifica(foglio).FattoreLarghezza = 0.75;
     // As Esplodi leaves an attribute of a reference: other programs drop an ATTRIB that follows no INSERT.
     CreaEntitaAttributo({}, {.Testo = "Merlot", .Punto = Utm(3, 2)}, {TipoTesto::Attributo, "VITIGNO"});
+    // A polyline drawn as a curve through its frame.
+    Database.ListaEntita.Modifica(CreaPolilinea({}, Quadrato(20, 30))).FattoreLarghezza = 1;
     // As another program's drawing leaves them: a line by block, and the block of a second paper layout.
     CreaEntitaLinea({.TipoLinea = DaBlocco}, Utm(0, 1), Utm(1, 2));
     AggiungiDefinizioneBlocco({.Nome = "*Paper_Space0"});
