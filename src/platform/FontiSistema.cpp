@@ -1,13 +1,17 @@
 #include "platform/FontiSistema.h"
 
+#include "platform/Testo.h"
+
 #include <QFontDatabase>
 #include <QHash>
 #include <QMutex>
+#include <QStringList>
 
 #include <fontconfig/fontconfig.h>
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace korvine {
 namespace {
@@ -32,43 +36,70 @@ constexpr FonteWindows FontiWindows[] = {
 
 struct Faccia {
     QString File;
-    int Scarto = 0; ///< How far it is from upright, regular weight and normal width.
+    int Scarto = 0;       ///< How far it is from upright, regular weight and normal width.
+    int Indice = 0;       ///< Its place in a collection file.
+    QStringList Famiglie; ///< Its family's names, in upper case: the first one, then those in other languages.
 };
 
-QString TestoDi(const FcPattern* faccia, const char* proprieta)
+QString TestoDi(const FcPattern* faccia, const char* proprieta, int numero = 0)
 {
     FcChar8* testo = nullptr;
-    FcPatternGetString(faccia, proprieta, 0, &testo);
+    if (FcPatternGetString(faccia, proprieta, numero, &testo) != FcResultMatch)
+        return {};
     return QString::fromUtf8(reinterpret_cast<const char*>(testo));
+}
+
+int InteroDi(const FcPattern* faccia, const char* proprieta, int normale)
+{
+    int valore = normale;
+    FcPatternGetInteger(faccia, proprieta, 0, &valore);
+    return valore;
 }
 
 int ScartoDi(const FcPattern* faccia, const char* proprieta, int normale)
 {
-    int valore = normale;
-    FcPatternGetInteger(faccia, proprieta, 0, &valore);
-    return std::abs(valore - normale);
+    return std::abs(InteroDi(faccia, proprieta, normale) - normale);
 }
 
-/// The most regular .ttf face of each family, by upper-case name.
-std::map<QString, Faccia> FacceRegolari()
+/// A TrueType file of one face, or a collection of several.
+bool FileTrueType(const QString& file)
+{
+    return file.endsWith(".ttf", Qt::CaseInsensitive) || file.endsWith(".ttc", Qt::CaseInsensitive);
+}
+
+/// Every TrueType face of the host.
+std::vector<Faccia> FacceTrueType()
 {
     const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> tutte(FcPatternCreate(), FcPatternDestroy);
     const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> proprieta(
-        FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_WEIGHT, FC_SLANT, FC_WIDTH, nullptr), FcObjectSetDestroy);
+        FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, FC_WIDTH, nullptr), FcObjectSetDestroy);
     const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> elenco(
         FcFontList(nullptr, tutte.get(), proprieta.get()), FcFontSetDestroy);
 
-    std::map<QString, Faccia> facce;
+    std::vector<Faccia> facce;
     for (int i = 0; elenco && i < elenco->nfont; ++i) {
         const FcPattern* voce = elenco->fonts[i];
-        const Faccia faccia{TestoDi(voce, FC_FILE), ScartoDi(voce, FC_WEIGHT, FC_WEIGHT_REGULAR) +
-                                                        ScartoDi(voce, FC_SLANT, FC_SLANT_ROMAN) +
-                                                        ScartoDi(voce, FC_WIDTH, FC_WIDTH_NORMAL)};
-        if (!faccia.File.endsWith(".ttf", Qt::CaseInsensitive))
-            continue;
-        Faccia& migliore = facce.try_emplace(TestoDi(voce, FC_FAMILY).toUpper(), faccia).first->second;
+        Faccia faccia{TestoDi(voce, FC_FILE),
+                      ScartoDi(voce, FC_WEIGHT, FC_WEIGHT_REGULAR) + ScartoDi(voce, FC_SLANT, FC_SLANT_ROMAN) +
+                          ScartoDi(voce, FC_WIDTH, FC_WIDTH_NORMAL),
+                      InteroDi(voce, FC_INDEX, 0) & 0xFFFF,
+                      {}};
+        for (int n = 0; !TestoDi(voce, FC_FAMILY, n).isEmpty(); ++n)
+            faccia.Famiglie << ConvertiMaiuscolo(TestoDi(voce, FC_FAMILY, n));
+        if (FileTrueType(faccia.File) && !faccia.Famiglie.isEmpty())
+            facce.push_back(std::move(faccia));
+    }
+    return facce;
+}
+
+/// The most regular TrueType face of each family, by upper-case name.
+std::map<QString, Faccia> FacceRegolari()
+{
+    std::map<QString, Faccia> facce;
+    for (Faccia& faccia : FacceTrueType()) {
+        Faccia& migliore = facce.try_emplace(faccia.Famiglie.front(), faccia).first->second;
         if (faccia.Scarto < migliore.Scarto)
-            migliore = faccia;
+            migliore = std::move(faccia);
     }
     return facce;
 }
@@ -119,11 +150,32 @@ std::optional<QString> FamigliaDaFileFonte(const QString& file)
         QHash<QString, QString> tabella;
         for (const FonteWindows& fonte : FontiWindows)
             tabella.insert(fonte.File, fonte.Famiglia);
-        for (const FonteSistema& fonte : ElencaFamiglieTrueType())
-            tabella.insert(NomeFileMaiuscolo(fonte.File), fonte.Nome);
+        // A collection stands for the family of its first face.
+        std::map<QString, std::pair<int, QString>> primi;
+        for (const Faccia& faccia : FacceTrueType()) {
+            auto& primo =
+                primi.try_emplace(NomeFileMaiuscolo(faccia.File), faccia.Indice, faccia.Famiglie.front()).first->second;
+            if (faccia.Indice < primo.first)
+                primo = {faccia.Indice, faccia.Famiglie.front()};
+        }
+        for (const auto& [nome, primo] : primi)
+            tabella.insert(nome, primo.second);
         return tabella;
     }();
     const auto trovata = famiglie.constFind(NomeFileMaiuscolo(file));
+    return trovata != famiglie.cend() ? std::optional(*trovata) : std::nullopt;
+}
+
+std::optional<QString> FamigliaInstallata(const QString& nome)
+{
+    static const QHash<QString, QString> famiglie = [] {
+        QHash<QString, QString> tabella;
+        for (const Faccia& faccia : FacceTrueType())
+            for (const QString& famiglia : faccia.Famiglie)
+                tabella.insert(famiglia, faccia.Famiglie.front());
+        return tabella;
+    }();
+    const auto trovata = famiglie.constFind(ChiaveNome(nome));
     return trovata != famiglie.cend() ? std::optional(*trovata) : std::nullopt;
 }
 

@@ -14,15 +14,19 @@ struct FonteSistema {
     QString File; ///< The path of its regular face; a bare "arial.ttf" when Arial is not installed.
 };
 
-/// The scalable families that have a .ttf file of their own, sorted by name. "ARIAL" is always among them, so that
-/// drawings keep the name on a host that lacks it.
+/// The scalable families that have a TrueType file (.ttf, or a .ttc collection), sorted by name. "ARIAL" is always
+/// among them, so that drawings keep the name on a host that lacks it.
 std::vector<FonteSistema> ElencaFamiglieTrueType();
 
 /// The font that draws a family, named in any case. One that is not installed gives a look-alike.
 QFont FonteDaNome(const QString& nome);
 
 /// The upper-case family that a font file stands for: an installed file or a usual Windows one, such as ARIAL.TTF.
-/// Folder and case are ignored. The family need not be installed.
+/// Folder and case are ignored. The family need not be installed. A collection stands for its first face's family.
 std::optional<QString> FamigliaDaFileFonte(const QString& file);
+
+/// The upper-case name under which `ElencaFamiglieTrueType` lists an installed family, named by any of its names
+/// (those in other languages too), in any case; nothing when no TrueType font of the host bears it.
+std::optional<QString> FamigliaInstallata(const QString& nome);
 
 } // namespace korvine

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int BloccoDBase3 = 512;
 constexpr char FineMemo = 0x1A;
+constexpr char FineTestoDBase4 = 0x1F;
 constexpr QByteArrayView MarcaDBase4 = "\xFF\xFF\x08\x00";
 
 bool DiFoxPro(quint8 versione)
@@ -22,10 +23,13 @@ bool DiFoxPro(quint8 versione)
     return versione == 0x30 || versione == 0x31 || versione == 0x32 || versione == 0xF5 || versione == 0xFB;
 }
 
-/// A memo of text ends at the first end mark; what pads its last block is no part of it.
-QByteArrayView SenzaRiempimento(QByteArrayView byte)
+/// A memo of text ends at the first end mark; what pads its last block is no part of it. dBASE IV fills what its
+/// length counts beyond the text with `FineTestoDBase4`.
+QByteArrayView SenzaRiempimento(QByteArrayView byte, bool dBase4 = false)
 {
     if (const qsizetype fine = byte.indexOf(FineMemo); fine >= 0)
+        byte.truncate(fine);
+    if (const qsizetype fine = dBase4 ? byte.indexOf(FineTestoDBase4) : -1; fine >= 0)
         byte.truncate(fine);
     while (!byte.isEmpty() && byte.back() == '\0')
         byte.chop(1);
@@ -99,7 +103,7 @@ QByteArrayView FileMemo::Contenuto(qint64 blocco, bool& testo) const
             return SenzaRiempimento(resto);
         // Writers differ on whether the length counts the eight bytes before the text: the padding tells.
         const qint64 lunghezza = qFromLittleEndian<quint32>(resto.data() + 4);
-        return SenzaRiempimento(resto.sliced(8).first(std::min<qint64>(lunghezza, resto.size() - 8)));
+        return SenzaRiempimento(resto.sliced(8).first(std::min<qint64>(lunghezza, resto.size() - 8)), true);
     }
     case Formato::FoxPro: {
         if (resto.size() < 8)

@@ -1,21 +1,86 @@
 #include "platform/Testo.h"
 
+#include "platform/PagineCodici.h"
+
 #include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace korvine {
 
 namespace {
 
+/// The other case of the letters beyond ASCII, where a name may take it. A letter keeps its case when some
+/// single-byte page that names are written in holds it but not its other case (`ß`, `µ`, and `ÿ`, which ISO-8859-1
+/// holds without `Ÿ`): the name then still fits its field in every page that held it. The Arabic page is left out:
+/// it holds a few small French letters without their capitals, which would keep them small everywhere.
+class CambiCaso {
+public:
+    CambiCaso()
+    {
+        constexpr int Pagine[] = {1250, 1251, 1252, 1253, 1254, 1255, 1257, 1258, 28591};
+        std::vector<std::u16string> caratteri;
+        for (const int numero : Pagine) {
+            const std::optional<PaginaCodici> pagina = PaginaCodici::DaNumero(numero);
+            if (!pagina)
+                continue;
+            std::u16string tenuti;
+            for (int byte = 0x80; byte <= 0xFF; ++byte)
+                if (const QString c = pagina->Decodifica(QByteArray(1, char(byte))); c.size() == 1)
+                    tenuti.push_back(c.front().unicode());
+            caratteri.push_back(std::move(tenuti));
+        }
+        const auto ammesso = [&](char16_t da, char16_t a) {
+            return a < 0x80 || std::ranges::all_of(caratteri, [&](const std::u16string& pagina) {
+                       return pagina.find(da) == std::u16string::npos || pagina.find(a) != std::u16string::npos;
+                   });
+        };
+        for (char32_t codice = 0x80; codice <= 0xFFFF; ++codice) {
+            const QChar c{char16_t(codice)};
+            if (c.isSurrogate() || !c.isLetter())
+                continue;
+            if (const char16_t su = c.toUpper().unicode(); su != codice && ammesso(char16_t(codice), su))
+                m_maiuscole[char16_t(codice)] = su;
+            if (const char16_t giu = c.toLower().unicode(); giu != codice && ammesso(char16_t(codice), giu))
+                m_minuscole[char16_t(codice)] = giu;
+        }
+    }
+
+    char16_t Maiuscola(char16_t codice) const { return Cerca(m_maiuscole, codice); }
+    char16_t Minuscola(char16_t codice) const { return Cerca(m_minuscole, codice); }
+
+private:
+    static char16_t Cerca(const std::unordered_map<char16_t, char16_t>& cambi, char16_t codice)
+    {
+        const auto trovato = cambi.find(codice);
+        return trovato == cambi.end() ? codice : trovato->second;
+    }
+
+    std::unordered_map<char16_t, char16_t> m_maiuscole;
+    std::unordered_map<char16_t, char16_t> m_minuscole;
+};
+
+const CambiCaso& Cambi()
+{
+    static const CambiCaso cambi;
+    return cambi;
+}
+
 char16_t Maiuscola(QChar carattere)
 {
     const char16_t codice = carattere.unicode();
-    return codice >= u'a' && codice <= u'z' ? codice - (u'a' - u'A') : codice;
+    if (codice < 0x80)
+        return codice >= u'a' && codice <= u'z' ? codice - (u'a' - u'A') : codice;
+    return Cambi().Maiuscola(codice);
 }
 
 char16_t Minuscola(QChar carattere)
 {
     const char16_t codice = carattere.unicode();
-    return codice >= u'A' && codice <= u'Z' ? codice + (u'a' - u'A') : codice;
+    if (codice < 0x80)
+        return codice >= u'A' && codice <= u'Z' ? codice + (u'a' - u'A') : codice;
+    return Cambi().Minuscola(codice);
 }
 
 QString Campo(const QString& testo, QStringView separatore, qsizetype salto, int numero)
@@ -145,7 +210,8 @@ bool IniziaConCifra(const QString& testo)
 
 bool IniziaConLettera(const QString& testo)
 {
-    return !testo.isEmpty() && Maiuscola(testo.front()) != Minuscola(testo.front());
+    const char16_t prima = testo.isEmpty() ? 0 : Maiuscola(testo.front());
+    return prima >= u'A' && prima <= u'Z';
 }
 
 QString FiltraCifre(QString testo)

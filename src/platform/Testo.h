@@ -1,4 +1,5 @@
-// Fields, alignment, case and replacement in texts. Case changes touch the ASCII letters only.
+// Fields, alignment, case and replacement in texts. Case changes reach every letter that has a simple other case,
+// but for the few whose other case some single-byte page lacks (see Testo.cpp): a name keeps fitting its field.
 #pragma once
 
 #include <QString>

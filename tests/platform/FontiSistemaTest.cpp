@@ -24,6 +24,13 @@ TEST(FontiSistema, FindsFontsByNameAndByFile)
     EXPECT_EQ(FamigliaDaFileFonte("C:\\Windows\\Fonts\\Arial.ttf"), "ARIAL");
     EXPECT_EQ(FamigliaDaFileFonte("DEJAVUSANS.TTF"), "DEJAVU SANS");
     EXPECT_EQ(FamigliaDaFileFonte("ignota.ttf"), std::nullopt);
+    // A collection stands for its first face; each family in it is listed, and found by any of its names.
+    EXPECT_EQ(FamigliaDaFileFonte("/usr/share/fonts/WQY-MICROHEI.TTC"), "WENQUANYI MICRO HEI");
+    const std::vector<FonteSistema> fonti = ElencaFamiglieTrueType();
+    EXPECT_EQ(std::ranges::count(fonti, "WENQUANYI MICRO HEI MONO", &FonteSistema::Nome), 1);
+    EXPECT_EQ(FamigliaInstallata(" 文泉驿等宽微米黑 "), "WENQUANYI MICRO HEI MONO");
+    EXPECT_EQ(FamigliaInstallata("dejavu sans"), "DEJAVU SANS");
+    EXPECT_EQ(FamigliaInstallata("Ignota Sans"), std::nullopt);
 }
 
 } // namespace

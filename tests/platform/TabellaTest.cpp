@@ -350,6 +350,10 @@ riga = b'Mela'.ljust(10) + struct.pack('<iqiii', 8, -123456, 2460311, 13 * 36000
 scrivi('volpe.dbf', 0x30, 0x03, campi, [riga], coda=b'\0' * 263)
 foto = bytes(range(20))
 open('volpe.fpt', 'wb').write(blocchi(struct.pack('>I2xH', 12, 64), [b'', b'', b'', b'', b'', b'', b'', struct.pack('>II', 1, 5) + b'Dolce', struct.pack('>II', 0, len(foto)) + foto], 64))
+# dBASE IV's own: a length that counts the block's header and the fill of 0x1F that follows the text.
+riempita = b'First memo\r\nseconda riga'
+scrivi('riempita.dbf', 0x8B, 0x57, [(b'NOTE', b'M', 10, 0)], [b'1'.rjust(10)])
+open('riempita.dbt', 'wb').write(blocchi(struct.pack('<I16xH', 2, 512), [b'\xff\xff\x08\x00' + struct.pack('<I', 512) + riempita.ljust(504, b'\x1f')], 512))
 scrivi('senza.dbf', 0x83, 0x03, [(b'NOTE', b'M', 10, 0)], [b'1'.rjust(10)])
 scrivi('corto.dbf', 0x83, 0x03, [(b'NOTE', b'M', 10, 0)], [b'1'.rjust(10), b'3'.rjust(10)])
 open('corto.dbt', 'wb').write(blocchi(struct.pack('<I', 4), [b'Intero\x1a\x1a', b'Troncato a met'], 512)[:1024 + 14])
@@ -374,6 +378,14 @@ open('mozzo.fpt', 'wb').write(blocchi(struct.pack('>I2xH', 9, 64), [b''] * 7, 64
     EXPECT_EQ(EseguiPython("import sys, dbfread; print([(r['NOME'], r['NOTE']) for r in dbfread.DBF(sys.argv[1])])",
                            {tabella.Percorso()}),
               "[('Vigna', 'Filari a nord, potatura in marzo'), ('Frutteto', None)]");
+
+    // The text ends where its fill begins, as other readers take it.
+    ASSERT_TRUE(tabella.Apri(cartella.Percorso("riempita.dbf")));
+    EXPECT_EQ(tabella.Testo(0, "NOTE"), "First memo\r\nseconda riga");
+    EXPECT_EQ(tabella.MemoIncompleto(), "");
+    EXPECT_EQ(EseguiPython("import sys, dbfread; print(repr(next(iter(dbfread.DBF(sys.argv[1])))['NOTE']))",
+                           {tabella.Percorso()}),
+              "'First memo\\r\\nseconda riga'");
 
     ASSERT_TRUE(tabella.Apri(cartella.Percorso("volpe.dbf")));
     QStringList testi;

@@ -26,15 +26,25 @@ TEST(Testo, AlignmentFillsOrCutsToTheWidth)
     EXPECT_EQ(AllineaADestra("ab", 4, u'0'), "00ab");
 }
 
-TEST(Testo, CaseAndTrimmingTouchAsciiOnly)
+TEST(Testo, CaseReachesEveryLetterWhoseOtherCaseTheCodePagesHold)
 {
-    EXPECT_EQ(ConvertiMaiuscolo("città az"), "CITTà AZ");
+    // A letter whose capital some single-byte page lacks stays as it is, so that the name still fits its field.
+    const std::pair<QString, QString> maiuscole[] = {
+        {"città az", "CITTÀ AZ"}, {"pozzo nº3 è", "POZZO Nº3 È"}, {"Скв1", "СКВ1"},
+        {"ἀγρός ά", "ἈΓΡΌΣ Ά"},   {"Straße µm ÿ", "STRAßE µM ÿ"}, {"łódź", "ŁÓDŹ"},
+    };
+    for (const auto& [testo, atteso] : maiuscole)
+        EXPECT_EQ(ConvertiMaiuscolo(testo), atteso) << testo.toStdString();
     EXPECT_EQ(CapitalizzaParole("\x01 VIGNA  d'ORO\t"), "Vigna  D'oro");
+    EXPECT_EQ(CapitalizzaParole("èCOLE ÀNCORA"), "Ècole Àncora");
     EXPECT_EQ(TagliaSpazi(" \u00A0x\r\n"), "\u00A0x");
     EXPECT_TRUE(UgualiSenzaCaso("Layer", "LAYER"));
-    EXPECT_FALSE(UgualiSenzaCaso("è", "È"));
+    EXPECT_TRUE(UgualiSenzaCaso("Vigna-è", "VIGNA-È"));
+    EXPECT_TRUE(UgualiSenzaCaso("Pozzo Città", "POZZO CITTÀ"));
+    EXPECT_FALSE(UgualiSenzaCaso("è", "e"));
     EXPECT_LT(ConfrontaSenzaCaso("ab", "ABC"), 0);
     EXPECT_GT(ConfrontaSenzaCaso("B", "a"), 0);
+    EXPECT_EQ(ConfrontaSenzaCaso("скв", "СКВ"), 0);
     EXPECT_FALSE(IniziaConLettera("è"));
 }
 

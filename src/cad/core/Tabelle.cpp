@@ -66,10 +66,14 @@ int AggiungiStileTesto(InfoStile stile, Elenco<InfoStile>& lista)
 
 QString NormalizzaNome(const QString& nome)
 {
-    QString normale = TagliaSpazi(nome);
-    for (QChar& c : normale)
+    QString normale = ConvertiMaiuscolo(TagliaSpazi(nome));
+    for (QChar& c : normale) {
+        // An accented letter gives its plain one: the first of its canonical parts.
+        if (c.unicode() > 127)
+            c = QString(c).normalized(QString::NormalizationForm_D).front();
         if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == '$' || c == '-'))
             c = '_';
+    }
     return normale.isEmpty() ? "_" : normale;
 }
 

@@ -7,6 +7,8 @@
 
 #include <QFontInfo>
 
+#include <functional>
+
 namespace korvine {
 namespace {
 
@@ -27,16 +29,23 @@ std::optional<int> FonteVettoriale(const QString& nome)
 
 std::optional<int> FonteDiFamiglia(const QString& famiglia)
 {
-    for (int i = 0; i < std::ssize(Database.ListaNomiFonti); ++i)
-        if (UgualiSenzaCaso(Database.ListaNomiFonti[i].Nome, famiglia))
-            return -1 - i;
-    return std::nullopt;
+    const auto cerca = [](const QString& nome) -> std::optional<int> {
+        for (int i = 0; i < std::ssize(Database.ListaNomiFonti); ++i)
+            if (UgualiSenzaCaso(Database.ListaNomiFonti[i].Nome, nome))
+                return -1 - i;
+        return std::nullopt;
+    };
+    if (const std::optional<int> fonte = cerca(TagliaSpazi(famiglia)))
+        return fonte;
+    // Named in another language, or as the host spells it.
+    const std::optional<QString> installata = FamigliaInstallata(famiglia);
+    return installata ? cerca(*installata) : std::nullopt;
 }
 
-/// A usual Windows font that is not installed gives its substitute.
-std::optional<int> FonteTrueType(const QString& nome)
+/// A file of one face or a collection, by its name. A usual Windows font that is not installed gives its substitute.
+std::optional<int> FonteTrueType(const QString& file)
 {
-    const std::optional<QString> famiglia = FamigliaDaFileFonte(NomeSenzaEstensione(nome) + ".TTF");
+    const std::optional<QString> famiglia = FamigliaDaFileFonte(file);
     if (!famiglia)
         return std::nullopt;
     const std::optional<int> installata = FonteDiFamiglia(*famiglia);
@@ -58,14 +67,16 @@ Risultato<int> RisolviFonteDXF(const QString& nome)
             return *fonte;
         return NonCaricabile(FileVettoriale(nome), TraduciStringa("Fonte SHX/SHP/FNT non supportata"));
     }
-    if (estensione == ".TTF") {
+    if (estensione == ".TTF" || estensione == ".TTC") {
         if (const std::optional<int> fonte = FonteTrueType(nome))
             return *fonte;
         return NonCaricabile(NomeDelFile(nome), TraduciStringa("Fonte TTF non supportata"));
     }
     if (!estensione.isEmpty())
         return NonCaricabile(nome, TraduciStringa("Formato non riconosciuto"));
-    for (const auto cerca : {FonteVettoriale, FonteTrueType, FonteDiFamiglia})
+    const auto fileTrueType = [](const QString& famiglia) { return FonteTrueType(famiglia + ".TTF"); };
+    for (const auto& cerca : std::initializer_list<std::function<std::optional<int>(const QString&)>>{
+             FonteVettoriale, fileTrueType, FonteDiFamiglia})
         if (const std::optional<int> fonte = cerca(nome))
             return *fonte;
     return Errore(TraduciFormato("Fonte non trovata: %s", nome));

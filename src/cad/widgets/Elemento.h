@@ -69,6 +69,10 @@ public:
     /// For a text that a table in Windows-1252 stores: a character that the page lacks marks the field while it is
     /// typed, and refuses the form with a message that names it.
     Elemento SoloWindows1252() const;
+    /// For a number kept as text: one that does not read whole, as the command line reads numbers, marks the field
+    /// while it is typed and refuses the form with a message that names the field. An empty text passes when
+    /// `vuotoAmmesso`.
+    Elemento Numerico(bool vuotoAmmesso = false) const;
 
     /// Hands out the Qt control, for what the helpers do not cover.
     template <class Controllo>

@@ -21,6 +21,9 @@ namespace korvine {
 
 /// The complaint about the first character of the text that Windows-1252 lacks; empty when there is none.
 QString ReclamoWindows1252(const QString& testo);
+/// The complaint about a field whose text does not read as a number, naming it by its label, without the colon and
+/// the unit that may follow it ("Distanza: m.").
+QString ReclamoNumero(QString etichetta);
 
 struct OpzioniTesto {
     int Lunghezza = 0; ///< the most characters that can be typed; 0 for no limit
@@ -32,9 +35,10 @@ struct OpzioniNumero {
     int Decimali = 2; ///< of a real; negative for as many as it needs
     double Minimo = std::numeric_limits<double>::lowest();
     double Massimo = std::numeric_limits<double>::max();
-    const char* Errore = nullptr;  ///< the complaint about a bad number, marked with `Frase`
-    std::optional<double> Ripiego; ///< what a text that is no number counts as, in place of a complaint
-    QStringList Proposte;          ///< values offered in a drop-down list
+    /// The complaint about a text that does not read whole as a number, marked with `Frase`; by default one that
+    /// names the field by its label.
+    const char* Errore = nullptr;
+    QStringList Proposte; ///< values offered in a drop-down list
 };
 
 struct OpzioniTabella {

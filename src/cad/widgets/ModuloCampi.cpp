@@ -1,4 +1,5 @@
 // The fields of a form that are typed into.
+#include "cad/core/Coordinate.h"
 #include "cad/core/Messaggi.h"
 #include "cad/widgets/Modulo.h"
 #include "platform/Conversioni.h"
@@ -7,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -34,6 +36,7 @@ struct FiltroMaiuscole : QValidator {
 struct LettoreNumero {
     OpzioniNumero Opzioni;
     bool Intero = false;
+    QString Etichetta; ///< as shown, which names the field in the complaint
     QString TestoMostrato;
     double ValoreMostrato = 0;
 
@@ -46,18 +49,13 @@ struct LettoreNumero {
 
     std::optional<double> Leggi(const QString& testo) const
     {
-        std::optional<double> numero = Intero ? std::optional<double>(LeggiIntero(testo)) : LeggiReale(testo);
+        std::optional<double> numero = Intero ? std::optional<double>(LeggiIntero(testo)) : LeggiMisura(testo);
         if (testo == TestoMostrato)
             numero = ValoreMostrato;
-        else if (!numero)
-            numero = Opzioni.Ripiego;
         return numero && *numero >= Opzioni.Minimo && *numero <= Opzioni.Massimo ? numero : std::nullopt;
     }
 
-    QString Reclamo() const
-    {
-        return Opzioni.Errore ? TraduciStringa(Opzioni.Errore) : TraduciStringa("Il valore inserito non è valido");
-    }
+    QString Reclamo() const { return Opzioni.Errore ? TraduciStringa(Opzioni.Errore) : ReclamoNumero(Etichetta); }
 };
 
 /// Sets the property by which the theme marks a bad field.
@@ -82,6 +80,21 @@ QComboBox* CreaTendinaLibera(const QStringList& testi)
 
 } // namespace
 
+QString ReclamoNumero(QString campo)
+{
+    campo = campo.remove(u'&').trimmed();
+    const auto dopo = [&campo] {
+        const qsizetype dove = std::max(campo.lastIndexOf(u':'), campo.lastIndexOf(u'\uFF1A'));
+        return dove < 0 ? -1 : campo.size() - dove - 1;
+    };
+    if (const qsizetype resto = dopo(); resto >= 0 && resto <= 4)
+        campo.chop(resto + 1);
+    while (campo.endsWith(u'=') || campo.endsWith(u' '))
+        campo.chop(1);
+    return campo.isEmpty() ? TraduciStringa("Il valore inserito non è valido")
+                           : TraduciFormato("Valore non valido: %s", campo);
+}
+
 QString ReclamoWindows1252(const QString& testo)
 {
     // The table composes a letter pasted as a base and its accents.
@@ -103,6 +116,25 @@ Elemento Elemento::SoloWindows1252() const
         SegnaErrato(controllo, !ReclamoWindows1252(testo).isEmpty());
     });
     nodo.Verifiche.push_back([riga] { return ReclamoWindows1252(riga->text()); });
+    return *this;
+}
+
+Elemento Elemento::Numerico(bool vuotoAmmesso) const
+{
+    NodoModulo& nodo = Nodo();
+    auto* tendina = qobject_cast<QComboBox*>(nodo.Controllo);
+    QLineEdit* riga = tendina ? tendina->lineEdit() : qobject_cast<QLineEdit*>(nodo.Controllo);
+    if (!riga)
+        throw std::logic_error("only a line of text holds a number");
+    const auto buono = [vuotoAmmesso](const QString& testo) {
+        return (vuotoAmmesso && TagliaSpazi(testo).isEmpty()) || LeggiMisura(testo).has_value();
+    };
+    QObject::connect(riga, &QLineEdit::textChanged, riga, [controllo = nodo.Controllo, buono](const QString& testo) {
+        SegnaErrato(controllo, !buono(testo));
+    });
+    nodo.Verifiche.push_back([riga, buono, etichetta = nodo.Etichetta] {
+        return buono(riga->text()) ? QString() : ReclamoNumero(etichetta ? etichetta->text() : QString());
+    });
     return *this;
 }
 
@@ -143,7 +175,7 @@ Elemento Modulo::CampoNumero(const QString& nome, const QString& testoEtichetta,
     NodoModulo& nodo = NuovoNodo(nome, testoEtichetta, tendina ? static_cast<QWidget*>(tendina) : riga);
     nodo.Compatto = true;
 
-    const auto lettore = std::make_shared<LettoreNumero>(LettoreNumero{opzioni, intero});
+    const auto lettore = std::make_shared<LettoreNumero>(LettoreNumero{opzioni, intero, testoEtichetta});
     const auto scrivi = Lega(nodo, valore, [=](double numero) { riga->setText(lettore->Presenta(numero)); });
     LegaRiga(nodo, riga, [=, this, &nodo](const QString& testo) {
         const auto numero = lettore->Leggi(testo);

@@ -98,7 +98,8 @@ TEST_F(DatabaseTest, LayerNamesAreCutAndMatchedLoosely)
     EXPECT_EQ(AggiungiLayer({.Nome = "VIGNETO DELLA COLLINA BASSA"}), vigneto);
     EXPECT_EQ(CercaLayer(" 0 "), 0);
     EXPECT_EQ(CercaLayer("Vigneto"), -1);
-    EXPECT_EQ(NormalizzaNome("  Città, 3-$ "), "Citt___3-$");
+    EXPECT_EQ(NormalizzaNome("  Città, 3-$ "), "CITTA__3-$");
+    EXPECT_EQ(NormalizzaNome("pozzo nº3 è µ"), "POZZO_N_3_E__");
     EXPECT_EQ(NormalizzaNome("  "), "_");
 }
 

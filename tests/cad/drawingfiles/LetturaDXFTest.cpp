@@ -75,6 +75,31 @@ d.saveas(sys.argv[1]))",
     EXPECT_FALSE(LeggiDXF(Scrivi(intero.left(intero.indexOf("\nLWPOLYLINE")))));
 }
 
+TEST_F(LetturaDXF, FindsAFontByAnyNameOfItsFamilyAndInACollection)
+{
+    EseguiPython(R"(
+import ezdxf, sys
+d = ezdxf.new('R2010')
+for name, font in [('file', 'wqy-microhei.ttc'), ('famiglia', 'WenQuanYi Micro Hei Mono'), ('locale', '文泉驿微米黑'),
+                   ('piccola', 'dejavu sans'), ('manca', 'Ignota Sans'), ('raccolta', 'ignota.ttc')]:
+    d.styles.add(name, font=font)
+d.saveas(sys.argv[1]))",
+                 {cartella.Percorso("fonti.dxf")});
+    ASSERT_TRUE(LeggiDXF(cartella.Percorso("fonti.dxf")));
+    // Only what the host truly lacks is named.
+    ASSERT_EQ(utente.Finestre.size(), 1);
+    EXPECT_EQ(utente.Finestre.front().count("IGNOTA"), 2) << utente.Finestre.front().toStdString();
+    EXPECT_TRUE(utente.Finestre.front().contains("IGNOTA SANS") && utente.Finestre.front().contains("IGNOTA.TTC"));
+    const auto famiglia = [](const char* stile) {
+        const int fonte = Database.ListaStiliTesto[CercaStileTesto(stile)].Fonte;
+        return fonte < 0 ? Database.ListaNomiFonti[-1 - fonte].Nome : QString();
+    };
+    EXPECT_EQ(famiglia("file"), "WENQUANYI MICRO HEI");
+    EXPECT_EQ(famiglia("famiglia"), "WENQUANYI MICRO HEI MONO");
+    EXPECT_EQ(famiglia("locale"), "WENQUANYI MICRO HEI");
+    EXPECT_EQ(famiglia("piccola"), "DEJAVU SANS");
+}
+
 TEST_F(LetturaDXF, TellsGoodFramesFromBadOnes)
 {
     const std::pair<QByteArray, bool> casi[] = {

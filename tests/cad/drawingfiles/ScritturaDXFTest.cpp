@@ -305,7 +305,7 @@ print([e.dxf.color for e in m.query('LINE')] == list(range(1, 256)), [e.dxf.colo
 
 TEST_F(ScritturaDXF, LayerNamesKeepTheLettersThatTheVersionHoldsAndNeverMerge)
 {
-    const QStringList nomi = {"ΛΑΓΕΡÄÜÖ", "ΑΒΓΔΕΖΗΘ", "Straße 3", "a<b"};
+    const QStringList nomi = {"ΛΑΓΕΡÄÜÖ", "ΑΒΓΔΕΖΗΘ", "Straße 3", "a<b", "Città 1", "CITTA 1"};
     for (const QString& nome : nomi)
         CreaEntitaLinea({.Layer = AggiungiLayer({.Nome = nome})}, Utm(0, 0), Utm(1, 1));
     const auto letti = [this] {
@@ -320,16 +320,17 @@ print(*[e.dxf.layer for e in d.modelspace()], sep='|'))",
     FormatoDXF duemila = LeggiConfigurazione(8);
     ASSERT_EQ(duemila.AcadVer, 5) << "the profile for 2000 and later";
     ASSERT_TRUE(ScriviDXF(file, {.Formato = duemila}));
-    EXPECT_EQ(letti(), "ΛΑΓΕΡÄÜÖ|ΑΒΓΔΕΖΗΘ|Straße 3|a_b");
+    EXPECT_EQ(letti(), "ΛΑΓΕΡÄÜÖ|ΑΒΓΔΕΖΗΘ|Straße 3|a_b|Città 1|CITTA 1");
+    // Before, in capitals, an accented letter giving its plain one.
     ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(1)}));
-    EXPECT_EQ(letti(), "________|_________2|Stra_e_3|a_b");
+    EXPECT_EQ(letti(), "_____AUO|________|STRA_E_3|A_B|CITTA_1|CITTA_1_2");
 
     // From 2007 on the file is UTF-8, which every reader takes as it stands.
     duemila.AcadVer = 10;
     ASSERT_TRUE(ScriviDXF(file, {.Formato = duemila}));
     EXPECT_EQ(EseguiPython("import ezdxf, sys; print(*[e.dxf.layer for e in ezdxf.readfile(sys.argv[1]).modelspace()])",
                            {file}),
-              "ΛΑΓΕΡÄÜÖ ΑΒΓΔΕΖΗΘ Straße 3 a_b");
+              "ΛΑΓΕΡÄÜÖ ΑΒΓΔΕΖΗΘ Straße 3 a_b Città 1 CITTA 1");
     ASSERT_TRUE(LeggiDXF(file));
     EXPECT_EQ(Database.ListaLayer[1].Nome, "ΛΑΓΕΡÄÜÖ");
 }

@@ -163,7 +163,7 @@ TEST_F(ModuloTest, BadNumbersAreRefusedUnlessTheirFieldIsDisabled)
         utente.Premi("Ok");
     };
     RisposteModali risposte{correggi, Premendo("Ok", "Distanza errata"), Premendo("Ok", "Deve essere positiva"),
-                            Premendo("Ok", "non è valido")};
+                            Premendo("Ok", "Valore non valido: Filari")};
     EXPECT_TRUE(FinImpianto(Dati).Esegui());
     EXPECT_EQ(Dati.Distanza, 3);
     EXPECT_EQ(Dati.Filari, 12);

@@ -127,7 +127,7 @@ private:
 
     Elemento Distanza(const QString& nome, const Didascalia& etichetta, QString& valore)
     {
-        return CampoTesto(nome, etichetta, valore).Larghezza(10);
+        return CampoTesto(nome, etichetta, valore).Larghezza(10).Numerico();
     }
 
     Elemento SceltaLinea(const QString& nome, const Didascalia& didascalia)

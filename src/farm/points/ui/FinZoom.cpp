@@ -1,5 +1,6 @@
 #include "farm/points/ui/FinZoom.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Vista.h"
@@ -111,12 +112,14 @@ public:
 
         Componi(
             {Controllo("Gz", {}, m_griglia),
-             InLinea(
-                 {CampoTesto("Apzoom", "Zoom:", m_apertura).Larghezza(6).Suggerimento("Apertura dello Zoom in metri"),
-                  PulsanteIcona(
-                      "Alto", "Allinea in alto dello schermo", [this] { Allinea(true); }, "Su"),
-                  PulsanteIcona(
-                      "Destra", "Allinea a destra dello schermo", [this] { Allinea(false); }, "AllineaDestra")})},
+             InLinea({CampoTesto("Apzoom", "Zoom:", m_apertura)
+                          .Larghezza(6)
+                          .Numerico()
+                          .Suggerimento("Apertura dello Zoom in metri"),
+                      PulsanteIcona(
+                          "Alto", "Allinea in alto dello schermo", [this] { Allinea(true); }, "Su"),
+                      PulsanteIcona(
+                          "Destra", "Allinea a destra dello schermo", [this] { Allinea(false); }, "AllineaDestra")})},
             {PulsanteAnnulla("Chiudi", "Chiudi")});
         m_griglia->setMinimumWidth(m_griglia->verticalHeader()->sizeHint().width() +
                                    m_griglia->horizontalHeader()->length() + 3 * fontMetrics().height());
@@ -148,14 +151,15 @@ private:
 
     void Zoom(int riga)
     {
-        if (riga < 0 || riga == m_ultima)
+        // A margin that does not read is named, rather than taken as none.
+        if (riga < 0 || riga == m_ultima || !Convalida("Apzoom"))
             return;
         for (const int r : {m_ultima, riga})
             for (int c = 0; r >= 0 && c < m_griglia->columnCount(); ++c)
                 if (QTableWidgetItem* cella = m_griglia->item(r, c))
                     cella->setBackground(QColor(r == riga ? SfondoCorrente : SfondoAltre));
         m_ultima = riga;
-        const double margine = ConvertiReale(m_apertura);
+        const double margine = *LeggiMisura(m_apertura);
         const auto valore = [&](int colonna) { return ConvertiReale(m_griglia->Cella(riga, colonna)); };
         Rettangolo finestra;
         if (m_elenco == ElencoZoom::Punti) {

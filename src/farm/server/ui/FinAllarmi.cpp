@@ -1,5 +1,6 @@
 #include "farm/server/ui/FinAllarmi.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/Messaggi.h"
 #include "cad/widgets/Dialogo.h"
 #include "cad/widgets/Tema.h"
@@ -29,8 +30,12 @@ public:
         QPushButton* salva = nullptr;
         QPushButton* annulla = nullptr;
         Componi({Controllo("CLBAllarmi", "Seleziona sensori per impostare allarmi:", m_lista),
-                 CampoTesto("EDMin", "Valore minimo:", m_minimo).Larghezza(10).AlCambio([this] { EDMinChange(); }),
-                 CampoTesto("EDMax", "Valore massimo:", m_massimo).Larghezza(10).AlCambio([this] { EDMaxChange(); })},
+                 CampoTesto("EDMin", "Valore minimo:", m_minimo).Larghezza(10).Numerico(true).AlCambio([this] {
+                     EDMinChange();
+                 }),
+                 CampoTesto("EDMax", "Valore massimo:", m_massimo).Larghezza(10).Numerico(true).AlCambio([this] {
+                     EDMaxChange();
+                 })},
                 {PulsanteOk("SBSalva", "Salva").In(salva)}, {PulsanteAnnulla("SBAnnulla").In(annulla)});
         salva->setIcon(Icona("Salva"));
         annulla->setIcon(Icona("Annulla"));
@@ -53,13 +58,14 @@ private:
     void EDMinChange() { Applica(false); }
     void EDMaxChange() { Applica(true); }
 
-    /// Every change of the text goes at once to the checked items; an empty text changes nothing.
+    /// Every change of the text goes at once to the checked items; an empty text, or one that is not yet a number,
+    /// changes nothing.
     void Applica(bool massimo)
     {
-        const QString testo = (massimo ? m_massimo : m_minimo).trimmed();
-        if (testo.isEmpty())
+        const std::optional<double> letto = LeggiMisura(massimo ? m_massimo : m_minimo);
+        if (!letto)
             return;
-        const double valore = ArrotondaDecimali(ConvertiReale(testo), 2);
+        const double valore = ArrotondaDecimali(*letto, 2);
         for (int i = 0; i < 16; ++i)
             if (m_lista->item(i)->checkState() == Qt::Checked)
                 (massimo ? Banda(i).Massimo : Banda(i).Minimo) = valore;

@@ -71,6 +71,14 @@ TEST_F(Controlli, FindsRepeatedNamesAndPoints)
     EXPECT_EQ(tabella.Tag, 0);
 }
 
+TEST_F(Controlli, NamesThatDifferInTheCaseOfAnAccentedLetterAreOne)
+{
+    EXPECT_EQ(Punti({Punto("POZZO CITTÀ", 0, 0), Punto("Étang", 1, 0), Punto("Pozzo Città", 2, 0), Punto("ÉTANG", 3, 0),
+                     Punto("Straße", 4, 0), Punto("STRASSE", 5, 0)}),
+              NomiDoppi);
+    EXPECT_EQ(Marche(), "2222..");
+}
+
 TEST_F(Controlli, UnknownHeightsAreNeverEqualButRepeatAPoint)
 {
     EXPECT_EQ(Punti({Punto("", 0, 0), Punto("", 1, 0), Punto("1", 2, 0, QuotaMancante), Punto("2", 2, 0, QuotaMancante),

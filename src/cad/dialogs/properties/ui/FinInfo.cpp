@@ -6,6 +6,7 @@
 #include "cad/widgets/FinColore.h"
 
 #include <QGroupBox>
+#include <QLabel>
 
 namespace korvine {
 
@@ -20,13 +21,13 @@ Elemento FinInfo::Numero(const QString& nome, const Didascalia& etichetta, Grand
 {
     Campo& campo = m_campi.emplace_back(std::move(grandezza));
     QLineEdit* riga = nullptr;
-    const Elemento elemento =
-        CampoTesto(nome, etichetta, campo.Testo).In(riga).Larghezza(14).AllUscita([this, &campo, nome] {
-            if (campo.Testo == campo.Mostrato || campo.Valore.Interpreta(campo.Testo))
-                return ScriviCampi();
-            MostraMessaggio(TraduciStringa("Valore non valido"));
-            Attiva(nome);
-        });
+    const Elemento elemento = CampoTesto(nome, etichetta, campo.Testo).In(riga).Larghezza(14);
+    elemento.AllUscita([this, &campo, nome, scritta = elemento.Nodo().Etichetta] {
+        if (campo.Testo == campo.Mostrato || campo.Valore.Interpreta(campo.Testo))
+            return ScriviCampi();
+        MostraMessaggio(ReclamoNumero(scritta ? scritta->text() : QString()));
+        Attiva(nome);
+    });
     riga->setAlignment(Qt::AlignRight);
     return elemento;
 }

@@ -121,10 +121,9 @@ private:
 
     Elemento SchedaInserisci()
     {
-        const OpzioniNumero zero{.Decimali = -1, .Ripiego = 0, .Proposte = {"0"}};
-        const OpzioniNumero scala{.Decimali = -1, .Ripiego = 0, .Proposte = {"0.5", "1", "2", "10"}};
-        const OpzioniNumero angolo{
-            .Decimali = -1, .Ripiego = 0, .Proposte = {"0", "100", "200", "300", "90", "180", "270"}};
+        const OpzioniNumero zero{.Decimali = -1, .Proposte = {"0"}};
+        const OpzioniNumero scala{.Decimali = -1, .Proposte = {"0.5", "1", "2", "10"}};
+        const OpzioniNumero angolo{.Decimali = -1, .Proposte = {"0", "100", "200", "300", "90", "180", "270"}};
         return Scheda(
             "TabSheet2", "Inserisci",
             {
@@ -235,7 +234,8 @@ private:
 
     void Inserisci(bool colMouse)
     {
-        if (!UnoScelto(Frase("Attenzione! Nessun blocco selezionato")))
+        // A field that does not read whole is named and selected; nothing is inserted.
+        if (!UnoScelto(Frase("Attenzione! Nessun blocco selezionato")) || !Convalida())
             return;
         // Read afresh: the layers and styles that attributes name may have been renumbered since the grid was filled.
         Inserimento inserimento{Scelto(), PosaDigitata(m_campi.Punto, m_campi.Scala, m_campi.Angolo),
