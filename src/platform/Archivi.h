@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <vector>
 
 namespace korvine {
@@ -17,7 +18,30 @@ struct VoceArchivio {
     bool NomeSicuro = true;
 };
 
-/// The regular files of a package. One that is damaged, holds none, or unpacks to more than a gigabyte fails whole.
-Risultato<std::vector<VoceArchivio>> LeggiArchivio(const QString& percorso);
+enum class FormatoArchivio {
+    Qualsiasi, ///< any of the packed formats, or one compressed file
+    Zip,       ///< ZIP alone, as a KMZ is
+};
+
+/// How far a package may swell once unpacked. Real packages stay far within them; a package built to fill the memory
+/// (a few bytes that unpack to gigabytes of one byte) fails at the first block beyond.
+struct LimitiArchivio {
+    qint64 MassimoFile = qint64{256} << 20; ///< each file read
+    qint64 MassimoTotale = qint64{1} << 30; ///< all the files read
+    /// Past this much, all the files read may be no more than `Rapporto` times the package.
+    qint64 Soglia = qint64{16} << 20;
+    qint64 Rapporto = 100;
+};
+
+struct RegoleArchivio {
+    FormatoArchivio Formato = FormatoArchivio::Qualsiasi;
+    /// Which files to read, by `VoceArchivio::Percorso`; the others are passed over unread. Null reads them all.
+    std::function<bool(const QString& percorso)> Scegli;
+    LimitiArchivio Limiti;
+};
+
+/// The regular files of a package that `regole` chooses. One that is damaged, holds no file, or swells beyond the
+/// limits fails whole, with a message that names it.
+Risultato<std::vector<VoceArchivio>> LeggiArchivio(const QString& percorso, const RegoleArchivio& regole = {});
 
 } // namespace korvine

@@ -3,6 +3,7 @@
 #include "platform/Codifica.h"
 #include "platform/EventiInAttesa.h"
 #include "platform/File.h"
+#include "platform/FileInLettura.h"
 #include "platform/Percorsi.h"
 #include "platform/Tentativi.h"
 
@@ -308,9 +309,10 @@ Esito TConnServer::InviaFile(const QString& locale, const QString& remoto, bool 
             if (*presente)
                 throw Errore(TraduciFormato("Il file %s esiste già", remoto));
         }
-        QFile file(RisolviPercorso(locale));
-        if (!file.open(QIODevice::ReadOnly))
-            throw Errore(TraduciFormato("File %s non trovato !", locale));
+        FileInLettura file;
+        if (const Esito aperto = file.Apri(locale); !aperto)
+            throw EsisteFile(locale) ? Errore(aperto.Motivo())
+                                     : Errore(TraduciFormato("File %s non trovato !", locale));
         Richiesta richiesta(*this, remoto);
         richiesta.Imposta(CURLOPT_UPLOAD, 1L);
         richiesta.Imposta(CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));

@@ -1,6 +1,7 @@
 #include "platform/Cursori.h"
 
-#include <QFile>
+#include "platform/File.h"
+
 #include <QPixmap>
 #include <QtEndian>
 
@@ -11,8 +12,8 @@ QCursor CaricaCursore(const QString& percorso)
     constexpr int posizionePuntoAttivo = 10;
     constexpr int byteMassimi = 1 << 20;
 
-    QFile file(percorso);
-    const QByteArray dati = file.open(QIODevice::ReadOnly) ? file.read(byteMassimi) : QByteArray();
+    const Risultato<InizioFile> letto = LeggiInizioFile(percorso, byteMassimi);
+    const QByteArray dati = letto ? letto->Byte : QByteArray();
     const QImage figura = QImage::fromData(dati, "ico");
     if (figura.isNull() || dati.size() < posizionePuntoAttivo + 4)
         return Qt::ArrowCursor;

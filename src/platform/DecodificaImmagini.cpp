@@ -1,6 +1,6 @@
 #include "platform/DecodificaImmagini.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QtEndian>
 
 #include <openjpeg.h>
@@ -76,11 +76,35 @@ const uchar* TavolozzaDi(QByteArrayView dati, int bitPerPixel)
 
 using ImmagineJp2 = std::unique_ptr<opj_image_t, decltype(&opj_image_destroy)>;
 
-ImmagineJp2 ApriJp2(const QString& file, bool decodifica)
+using FlussoJp2 = std::unique_ptr<opj_stream_t, decltype(&opj_stream_destroy)>;
+
+/// The decoder reads through the device, which the caller opened, and never opens a file of its own.
+FlussoJp2 FlussoDa(QIODevice& dispositivo)
+{
+    FlussoJp2 flusso(opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_TRUE), opj_stream_destroy);
+    if (!flusso)
+        return flusso;
+    opj_stream_set_user_data(flusso.get(), &dispositivo, nullptr);
+    opj_stream_set_user_data_length(flusso.get(),
+                                    OPJ_UINT64(std::max<qint64>(dispositivo.size() - dispositivo.pos(), 0)));
+    opj_stream_set_read_function(flusso.get(), [](void* dati, OPJ_SIZE_T quanti, void* utente) -> OPJ_SIZE_T {
+        const qint64 letti = static_cast<QIODevice*>(utente)->read(static_cast<char*>(dati), qint64(quanti));
+        return letti > 0 ? OPJ_SIZE_T(letti) : OPJ_SIZE_T(-1);
+    });
+    opj_stream_set_skip_function(flusso.get(), [](OPJ_OFF_T quanti, void* utente) -> OPJ_OFF_T {
+        QIODevice& d = *static_cast<QIODevice*>(utente);
+        return d.seek(d.pos() + quanti) ? quanti : -1;
+    });
+    opj_stream_set_seek_function(flusso.get(), [](OPJ_OFF_T dove, void* utente) -> OPJ_BOOL {
+        return static_cast<QIODevice*>(utente)->seek(dove);
+    });
+    return flusso;
+}
+
+ImmagineJp2 ApriJp2(QIODevice& file, bool decodifica)
 {
     ImmagineJp2 immagine(nullptr, opj_image_destroy);
-    const std::unique_ptr<opj_stream_t, decltype(&opj_stream_destroy)> flusso(
-        opj_stream_create_default_file_stream(QFile::encodeName(file).constData(), OPJ_TRUE), opj_stream_destroy);
+    const FlussoJp2 flusso = FlussoDa(file);
     const std::unique_ptr<opj_codec_t, decltype(&opj_destroy_codec)> codec(opj_create_decompress(OPJ_CODEC_JP2),
                                                                            opj_destroy_codec);
     opj_dparameters_t parametri;
@@ -165,14 +189,17 @@ QImage DecodificaPcx(QByteArrayView dati)
     return immagine;
 }
 
-QSize DimensioniJp2(const QString& file)
+QSize DimensioniJp2(QIODevice& file)
 {
     const ImmagineJp2 letta = ApriJp2(file, false);
     return letta ? DimensioniDi(*letta) : QSize();
 }
 
-QImage DecodificaJp2(const QString& file)
+QImage DecodificaJp2(const QByteArray& dati)
 {
+    QBuffer file;
+    file.setData(dati);
+    file.open(QIODevice::ReadOnly);
     const ImmagineJp2 letta = ApriJp2(file, true);
     if (!letta || letta->numcomps == 0)
         return {};

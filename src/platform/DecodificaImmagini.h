@@ -3,6 +3,8 @@
 
 #include <QImage>
 
+class QIODevice;
+
 namespace korvine {
 
 /// An image to be filled. Throws `std::bad_alloc` when it cannot be had.
@@ -12,8 +14,8 @@ QImage NuovaImmagine(QSize dimensioni);
 QSize DimensioniPcx(QByteArrayView dati);
 QImage DecodificaPcx(QByteArrayView dati);
 
-/// Not valid when the file is no JPEG 2000.
-QSize DimensioniJp2(const QString& file);
-QImage DecodificaJp2(const QString& file);
+/// Not valid when the file is no JPEG 2000. Read from where the device stands.
+QSize DimensioniJp2(QIODevice& file);
+QImage DecodificaJp2(const QByteArray& dati);
 
 } // namespace korvine

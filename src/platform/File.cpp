@@ -1,6 +1,7 @@
 #include "platform/File.h"
 
 #include "platform/Codifica.h"
+#include "platform/FileInLettura.h"
 #include "platform/Format.h"
 #include "platform/Memoria.h"
 #include "platform/Percorsi.h"
@@ -13,12 +14,15 @@
 #include <QtEndian>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -57,6 +61,8 @@ public:
             setErrorString(qt_error_string(errno));
             return false;
         }
+        // Held while it is written, so that a start never takes it for one that a kill left behind.
+        flock(descrittore, LOCK_EX | LOCK_NB);
         if (struct stat vecchio{}; lstat(destinazione.constData(), &vecchio) == 0 && S_ISREG(vecchio.st_mode))
             fchmod(descrittore, vecchio.st_mode & 07777);
         return open(descrittore, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
@@ -155,6 +161,11 @@ Errore ErroreDiLettura(const QFileDevice& file)
     return Errore(TraduciFormato("Impossibile leggere il file %s: %s", file.fileName(), file.errorString()));
 }
 
+Errore ErroreDiLettura(const QString& percorso, qint64 errore)
+{
+    return Errore(TraduciFormato("Impossibile leggere il file %s: %s", percorso, qt_error_string(int(errore))));
+}
+
 Errore ErroreDiScrittura(const QFileDevice& file)
 {
     return Errore(TraduciFormato("Impossibile scrivere il file %s: %s", file.fileName(), file.errorString()));
@@ -175,11 +186,6 @@ void CopiaAttributi(const struct stat& origine, int copia)
     futimens(copia, tempi);
     if (struct stat nuova{}; fstat(copia, &nuova) == 0)
         fchmod(copia, (nuova.st_mode | (origine.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH))) & 07777);
-}
-
-Errore NonNormale(const QString& percorso)
-{
-    return Errore(TraduciFormato("Il file %s è un collegamento o non è un file normale", percorso));
 }
 
 /// Refuses a name that others could have pointed elsewhere: a link or a special file in a folder that others can
@@ -218,37 +224,29 @@ Esito ScriviSostituendo(const QString& percorso, const std::function<void(QIODev
 
 Risultato<QByteArray> LeggiFile(const QString& percorso, bool pagineGrandi)
 {
-    QFile file(RisolviPercorso(percorso));
-    if (!file.open(QIODevice::ReadOnly))
-        return ErroreDiLettura(file);
+    FileInLettura file;
+    if (const Esito aperto = file.Apri(percorso); !aperto)
+        return Errore(aperto.Motivo());
     QByteArray byte(file.size(), Qt::Uninitialized);
     if (pagineGrandi)
         PreferisciPagineGrandi(byte.constData(), byte.size());
-    const qint64 letti = file.read(byte.data(), byte.size());
+    const qint64 letti = LeggiDaAperto(file.handle(), 0, byte);
+    if (letti < 0)
+        return ErroreDiLettura(file.fileName(), -letti);
     byte.truncate(letti);
-    byte += file.readAll(); // some files are longer than they say
-    if (letti < 0 || file.error() != QFile::NoError)
-        return ErroreDiLettura(file);
     return byte;
 }
 
 Risultato<QByteArray> LeggiFileInPezzi(const QString& percorso)
 {
-    QFile file(RisolviPercorso(percorso));
-    if (!file.open(QIODevice::ReadOnly))
-        return ErroreDiLettura(file);
-    if (file.handle() < 0 || file.isSequential())
-        return LeggiFile(percorso, false);
+    FileInLettura file;
+    if (const Esito aperto = file.Apri(percorso); !aperto)
+        return Errore(aperto.Motivo());
     QByteArray byte(file.size(), Qt::Uninitialized);
     const qint64 letti = LeggiInPezzi(file.handle(), byte);
     if (letti < 0)
-        return Errore(TraduciFormato("Impossibile leggere il file %s: %s", file.fileName(),
-                                     qt_error_string(static_cast<int>(-letti))));
+        return ErroreDiLettura(file.fileName(), -letti);
     byte.truncate(letti);
-    file.seek(letti);
-    byte += file.readAll(); // some files are longer than they say
-    if (file.error() != QFile::NoError)
-        return ErroreDiLettura(file);
     return byte;
 }
 
@@ -270,9 +268,9 @@ qint64 LeggiDaAperto(int descrittore, qint64 posizione, std::span<char> byte)
 
 Risultato<InizioFile> LeggiInizioFile(const QString& percorso, qint64 massimo)
 {
-    QFile file(RisolviPercorso(percorso));
-    if (!file.open(QIODevice::ReadOnly))
-        return ErroreDiLettura(file);
+    FileInLettura file;
+    if (const Esito aperto = file.Apri(percorso); !aperto)
+        return Errore(aperto.Motivo());
     InizioFile inizio{.Byte = file.read(massimo), .Dimensione = file.size()};
     if (file.error() != QFile::NoError)
         return ErroreDiLettura(file);
@@ -307,35 +305,39 @@ Esito ScriviRigheFedeli(const QString& percorso, const QStringList& righe)
 
 Risultato<QString> LeggiTesto(const QString& percorso, QString (*altrimenti)(QByteArrayView))
 {
-    QFile file(RisolviPercorso(percorso));
-    if (!file.open(QIODevice::ReadOnly))
-        return ErroreDiLettura(file);
-    if (const QByteArray marca = file.read(2); HaMarcaUtf16(marca)) {
-        // No large pages: the text is filled once, in order, and a fresh large page is cleared whole at its first
-        // touch.
-        QString testo((file.size() - marca.size()) / 2, Qt::Uninitialized);
-        const qint64 attesi = 2 * testo.size();
-        // A file that is not as long as it says, or changes meanwhile, is read the usual way.
-        if (file.read(reinterpret_cast<char*>(testo.data()), attesi) == attesi && file.read(1).isEmpty() &&
-            file.error() == QFile::NoError) {
-            const bool grande = marca == QByteArrayView("\xFE\xFF");
-            if (grande != (QSysInfo::ByteOrder == QSysInfo::BigEndian))
-                for (QChar& carattere : testo)
-                    carattere = QChar(qbswap(carattere.unicode()));
-            return testo;
-        }
+    FileInLettura file;
+    if (const Esito aperto = file.Apri(percorso); !aperto)
+        return Errore(aperto.Motivo());
+    QByteArray marca(std::min<qint64>(file.size(), 2), Qt::Uninitialized);
+    if (const qint64 letti = LeggiDaAperto(file.handle(), 0, marca); letti != marca.size())
+        return ErroreDiLettura(file.fileName(), letti < 0 ? -letti : EIO);
+    if (!HaMarcaUtf16(marca)) {
+        QByteArray byte(file.size(), Qt::Uninitialized);
+        const qint64 letti = LeggiDaAperto(file.handle(), 0, byte);
+        if (letti < 0)
+            return ErroreDiLettura(file.fileName(), -letti);
+        byte.truncate(letti);
+        return altrimenti(byte);
     }
-    file.close();
-    const Risultato<QByteArray> byte = LeggiFile(percorso);
-    if (!byte)
-        return Errore(byte.Motivo());
-    return HaMarcaUtf16(*byte) ? DaUtf16(*byte) : altrimenti(*byte);
+    // Read straight into the text. No large pages: the text is filled once, in order, and a fresh large page is
+    // cleared whole at its first touch.
+    QString testo((file.size() - marca.size()) / 2, Qt::Uninitialized);
+    const qint64 letti = LeggiDaAperto(file.handle(), marca.size(),
+                                       {reinterpret_cast<char*>(testo.data()), std::size_t(2 * testo.size())});
+    if (letti < 0)
+        return ErroreDiLettura(file.fileName(), -letti);
+    testo.truncate(letti / 2); // a file that shrank meanwhile
+    const bool grande = marca == QByteArrayView("\xFE\xFF");
+    if (grande != (QSysInfo::ByteOrder == QSysInfo::BigEndian))
+        for (QChar& carattere : testo)
+            carattere = QChar(qbswap(carattere.unicode()));
+    return testo;
 }
 
 bool VerificaFileUnicode(const QString& percorso)
 {
-    QFile file(RisolviPercorso(percorso));
-    return file.open(QIODevice::ReadOnly) && HaMarcaUtf16(file.read(2));
+    FileInLettura file;
+    return file.Apri(percorso) && HaMarcaUtf16(file.read(2));
 }
 
 Risultato<QStringList> CaricaTestoUnicode(const QString& percorso)
@@ -364,25 +366,13 @@ Esito SalvaTestoUnicode(const QString& percorso, const QStringList& righe)
 
 Esito CopiaFile(const QString& origine, const QString& destinazione)
 {
-    const QString da = RisolviPercorso(origine);
-    // A link in a folder that others can write may lead to a private file; a pipe or a device would never end.
-    const int evita = CartellaCondivisa(CartellaDelFile(da)) ? O_NOFOLLOW : 0;
-    const int descrittore = ::open(QFile::encodeName(da).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | evita);
-    if (descrittore < 0 && errno == ELOOP)
-        return NonNormale(da);
+    FileInLettura sorgente;
+    if (const Esito aperta = sorgente.Apri(origine); !aperta)
+        return aperta;
+    const QString da = sorgente.fileName();
     struct stat stato {};
-    if (descrittore >= 0 && (fstat(descrittore, &stato) != 0 || !S_ISREG(stato.st_mode))) {
-        ::close(descrittore);
-        return NonNormale(da);
-    }
-    QFile sorgente;
-    if (descrittore < 0 || !sorgente.open(descrittore, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        if (descrittore >= 0)
-            ::close(descrittore);
-        sorgente.setFileName(da);
-        sorgente.open(QIODevice::ReadOnly); // for the reason
-        return ErroreDiLettura(sorgente);
-    }
+    if (fstat(sorgente.handle(), &stato) != 0)
+        return ErroreDiLettura(da, errno);
     return ScriviSostituendo(
         destinazione,
         [&](QIODevice& copia) {
@@ -416,6 +406,39 @@ Esito EliminaFile(const QString& percorso)
     return {};
 }
 
+QString FileDellaCopia(const QString& nome)
+{
+    const qsizetype punto = nome.lastIndexOf(u'.');
+    if (punto <= 0 || !nome.endsWith(u'~'))
+        return {};
+    const QStringView segno = QStringView(nome).sliced(punto + 1).chopped(1);
+    const auto cifra = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto lettera = [&](QChar c) { return cifra(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    // A random 32-bit number (`FileSostitutivo`), or the six characters of mkostemps (`FileBloccato`).
+    const bool numero = !segno.isEmpty() && segno.size() <= 10 && std::ranges::all_of(segno, cifra) &&
+                        segno.toULongLong() <= std::numeric_limits<quint32>::max();
+    const bool sei = segno.size() == 6 && std::ranges::all_of(segno, lettera);
+    return numero || sei ? nome.first(punto) : QString();
+}
+
+void EliminaCopieInterrotte(const QString& cartella, const std::function<bool(const QString& file)>& proprio)
+{
+    const QDir qui(RisolviPercorso(cartella));
+    for (const QString& nome : qui.entryList({"*~"}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (const QString file = FileDellaCopia(nome); file.isEmpty() || !proprio(file))
+            continue;
+        const QByteArray percorso = QFile::encodeName(qui.filePath(nome));
+        const int descrittore = open(percorso.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (descrittore < 0)
+            continue;
+        struct stat stato {};
+        if (fstat(descrittore, &stato) == 0 && S_ISREG(stato.st_mode) && stato.st_uid == geteuid() &&
+            flock(descrittore, LOCK_EX | LOCK_NB) == 0)
+            unlink(percorso.constData());
+        close(descrittore);
+    }
+}
+
 bool CartellaCondivisa(const QString& cartella)
 {
     struct stat stato {};
@@ -430,7 +453,7 @@ Esito VerificaFileNormale(const QString& percorso)
     const QString nome = RisolviPercorso(percorso);
     if (lstat(QFile::encodeName(nome).constData(), &stato) != 0 || S_ISREG(stato.st_mode))
         return {};
-    return NonNormale(nome);
+    return ErroreNonNormale(nome);
 }
 
 Esito CreaCartella(const QString& percorso)

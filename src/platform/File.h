@@ -58,6 +58,13 @@ Esito CopiaFile(const QString& origine, const QString& destinazione);
 Esito SpostaFile(const QString& origine, const QString& destinazione);
 /// Succeeds as well when there is no such file.
 Esito EliminaFile(const QString& percorso);
+/// The file that `nome` would be the replacing copy of, as a write of this program names it beside its target: the
+/// target's name, a point, a number or six letters and digits, and "~". Empty for any other name.
+QString FileDellaCopia(const QString& nome);
+/// Deletes in `cartella` the copies that writes cut short by a kill left beside their targets, for the targets that
+/// `proprio` takes for the program's own (it gets the bare name). Only a regular file of this user that no running
+/// write holds.
+void EliminaCopieInterrotte(const QString& cartella, const std::function<bool(const QString& file)>& proprio);
 /// Whether others than this user may write in the folder, and so may have put links there. A write refuses a link or
 /// a special file in such a folder; elsewhere it replaces it.
 bool CartellaCondivisa(const QString& cartella);

@@ -2,10 +2,10 @@
 
 #include "platform/DecodificaImmagini.h"
 #include "platform/File.h"
+#include "platform/FileInLettura.h"
 #include "platform/Percorsi.h"
 #include "platform/Traduttore.h"
 
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QtEndian>
@@ -117,17 +117,21 @@ qint64 ByteA32Bit(QSize lati)
     return qint64(std::max(lati.width(), 0)) * std::max(lati.height(), 0) * 4;
 }
 
-void Prepara(QImageReader& lettore, const QString& percorso, int pagina)
+/// The reader is never given a name, which it would open as it liked; the file's name still hints at its format.
+void Prepara(QImageReader& lettore, FileInLettura& file, int pagina)
 {
-    lettore.setFileName(percorso);
+    lettore.setDevice(&file);
     if (pagina > 0)
         lettore.jumpToImage(pagina);
 }
 
 QImage DecodificaConQt(const QString& percorso, const QByteArray& dati, int pagina, bool suCarta)
 {
+    FileInLettura file;
+    if (!file.Apri(percorso))
+        return {};
     QImageReader lettore;
-    Prepara(lettore, percorso, pagina);
+    Prepara(lettore, file, pagina);
     const QSize lati = lettore.size();
     if (lati.isEmpty() || !Intera(dati, lettore.format(), lati))
         return {};
@@ -157,14 +161,20 @@ QImage DecodificaConQt(const QString& percorso, const QByteArray& dati, int pagi
 
 IntestazioneImmagine LeggiIntestazioneImmagine(const QString& file, int pagina)
 {
-    const QString percorso = RisolviPercorso(file);
-    QImageReader lettore;
-    Prepara(lettore, percorso, pagina);
-    if (const QSize lati = lettore.size(); lati.isValid())
-        return {lati, lettore.format().startsWith("tif") ? std::max(lettore.imageCount(), 1) : 1};
-    QFile ingresso(percorso);
-    const QSize pcx = ingresso.open(QIODevice::ReadOnly) ? DimensioniPcx(ingresso.read(128)) : QSize();
-    return {pcx.isValid() ? pcx : DimensioniJp2(percorso)};
+    FileInLettura ingresso;
+    if (!ingresso.Apri(file))
+        return {};
+    {
+        QImageReader lettore;
+        Prepara(lettore, ingresso, pagina);
+        if (const QSize lati = lettore.size(); lati.isValid())
+            return {lati, lettore.format().startsWith("tif") ? std::max(lettore.imageCount(), 1) : 1};
+    }
+    constexpr int TestataPcx = 128;
+    if (!ingresso.seek(0))
+        return {};
+    const QSize pcx = DimensioniPcx(ingresso.read(TestataPcx));
+    return {pcx.isValid() || !ingresso.seek(0) ? pcx : DimensioniJp2(ingresso)};
 }
 
 std::optional<QString> ImmagineOltreIlLimite(const QString& file, qint64 massimoByte, int pagina)
@@ -190,11 +200,10 @@ Risultato<QImage> Leggi(const QString& file, int pagina, std::optional<qint64> m
     const Risultato<QByteArray> dati = LeggiFile(file);
     if (!dati)
         return Errore(dati.Motivo());
-    const QString percorso = RisolviPercorso(file);
     QImage immagine =
-        DimensioniPcx(*dati).isValid() ? DecodificaPcx(*dati) : DecodificaConQt(percorso, *dati, pagina, suCarta);
+        DimensioniPcx(*dati).isValid() ? DecodificaPcx(*dati) : DecodificaConQt(file, *dati, pagina, suCarta);
     if (immagine.isNull())
-        immagine = DecodificaJp2(percorso);
+        immagine = DecodificaJp2(*dati);
     if (immagine.isNull())
         return Errore("Dati dell'immagine non riconosciuti o incompleti");
     return immagine;

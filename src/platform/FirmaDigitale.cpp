@@ -1,7 +1,8 @@
 #include "platform/FirmaDigitale.h"
 
+#include "platform/FileInLettura.h"
+
 #include <QCryptographicHash>
-#include <QFile>
 
 #include <sodium.h>
 
@@ -21,9 +22,9 @@ bool VerificaFirma(QByteArrayView messaggio, QByteArrayView firma, QByteArrayVie
 
 QByteArray ImprontaFile(const QString& percorso)
 {
-    QFile file(percorso);
+    FileInLettura file;
     QCryptographicHash impronta(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !impronta.addData(&file))
+    if (!file.Apri(percorso) || !impronta.addData(&file))
         return {};
     return impronta.result().toHex();
 }

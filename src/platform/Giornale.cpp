@@ -447,21 +447,12 @@ bool Soppiantato(int descrittore, const QString& percorso)
            aperto.st_dev != nominato.st_dev || aperto.st_ino != nominato.st_ino;
 }
 
-/// Drops what a write of the file, cut short by the kill, left beside it: the copy that was to take its place, named
-/// after it with a number or six letters and digits, and "~".
+/// Drops what a write of the file, cut short by the kill, left beside it: the copy that was to take its place.
 void EliminaProvvisori(const QString& percorso)
 {
     const QFileInfo file(RisolviPercorso(percorso));
-    const QString prefisso = file.fileName() + '.';
-    for (const QString& nome : file.dir().entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!nome.startsWith(prefisso) || !nome.endsWith(u'~') || nome.size() < prefisso.size() + 2)
-            continue;
-        const QStringView segno = QStringView(nome).sliced(prefisso.size(), nome.size() - prefisso.size() - 1);
-        const auto cifre = [](QChar c) { return c >= u'0' && c <= u'9'; };
-        const auto lettereECifre = [&](QChar c) { return cifre(c) || (c.toLower() >= u'a' && c.toLower() <= u'z'); };
-        if (std::ranges::all_of(segno, cifre) || (segno.size() == 6 && std::ranges::all_of(segno, lettereECifre)))
-            std::ignore = EliminaFile(file.dir().filePath(nome));
-    }
+    EliminaCopieInterrotte(file.path(),
+                           [&](const QString& nome) { return !nome.compare(file.fileName(), Qt::CaseInsensitive); });
 }
 
 /// Leaves in the journal `nome` only the files that could not be put back: those that were are not put back again at
@@ -610,6 +601,12 @@ Risultato<Giornale> Giornale::Inizia(const QString& cartella, const QStringList&
     }
     InCorso = std::move(aperto);
     return Giornale(0);
+}
+
+bool Giornale::ModificaInCorso()
+{
+    const std::lock_guard guardia(Guardia);
+    return InCorso != nullptr;
 }
 
 Giornale::Giornale(Giornale&& altro) noexcept : m_livello(std::exchange(altro.m_livello, -1)) {}

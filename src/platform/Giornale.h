@@ -18,6 +18,8 @@ public:
     /// Begins a change of `file` with its journal in `cartella`. Inside another change it joins that one's journal:
     /// a kill puts back the files as they were before the outer change, a failure those of this one.
     static Risultato<Giornale> Inizia(const QString& cartella, const QStringList& file);
+    /// Whether a change runs in this program, which a further one would join.
+    static bool ModificaInCorso();
     Giornale(Giornale&& altro) noexcept;
     Giornale& operator=(Giornale&&) = delete;
     /// Puts the files back where the change was neither ended nor undone.

@@ -98,7 +98,8 @@ QString RisolviPercorso(const QString& percorso)
 
 bool EsisteFile(const QString& percorso)
 {
-    return QFileInfo(RisolviPercorso(percorso)).isFile();
+    const QFileInfo voce(RisolviPercorso(percorso));
+    return voce.exists() && !voce.isDir();
 }
 
 bool EsisteCartella(const QString& percorso)

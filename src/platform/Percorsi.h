@@ -16,6 +16,8 @@ QString BarraFinale(const QString& percorso);
 /// The path to hand to the system: each name that exists in another case is spelled as on disk, the others stay as
 /// given. The routines of `File.h` and `FileIni` do this themselves.
 QString RisolviPercorso(const QString& percorso);
+/// Whether the name is taken by anything but a folder: a pipe or a device counts, so that the one who reads or writes
+/// it refuses it by name rather than find nothing there.
 bool EsisteFile(const QString& percorso);
 bool EsisteCartella(const QString& percorso);
 

@@ -4,17 +4,20 @@
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "platform/ProcessoFiglio.h"
+#include "platform/Sistema.h"
 #include "platform/Traduttore.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 
+#include <poll.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 namespace korvine {
@@ -33,10 +36,10 @@ bool Esegue(const QString& cartella, const QString& nome)
     if (NomeDelFile(QFile::symLinkTarget(cartella + "exe")) == nome)
         return true;
     // A script or a link runs as another executable: it shows in the short name, and in full on the command line.
-    const auto nomeBreve = LeggiFile(cartella + "comm");
+    const auto nomeBreve = LeggiFileDelKernel(cartella + "comm");
     if (!nomeBreve || *nomeBreve != QFile::encodeName(nome).left(LunghezzaNomeBreve) + '\n')
         return false;
-    const auto comando = LeggiFile(cartella + "cmdline");
+    const auto comando = LeggiFileDelKernel(cartella + "cmdline");
     return comando && std::ranges::any_of(comando->split('\0'), [&](const QByteArray& parola) {
                return NomeDelFile(QFile::decodeName(parola)) == nome;
            });
@@ -106,25 +109,38 @@ bool VerificaProcesso(const QString& nome)
     return !nome.isEmpty() && std::ranges::any_of(QDir("/proc").entryList(QDir::Dirs), corrisponde);
 }
 
-int TerminaProcesso(const QString& percorso)
+ProcessoAvviato::~ProcessoAvviato()
 {
-    const QString cercato = QFileInfo(percorso).canonicalFilePath();
-    if (cercato.isEmpty())
-        return 0;
-    const auto esegue = [&](const QString& cartella) {
-        if (QFileInfo(QFile::symLinkTarget(cartella + "exe")).canonicalFilePath() == cercato)
-            return true;
-        const auto comando = LeggiFile(cartella + "cmdline");
-        // A script: the interpreter, then the script. A program that merely names the file is spared.
-        return comando && std::ranges::any_of(comando->split('\0').mid(0, 2), [&](const QByteArray& parola) {
-                   return !parola.isEmpty() && QFileInfo(QFile::decodeName(parola)).canonicalFilePath() == cercato;
-               });
-    };
-    int terminati = 0;
-    for (const QString& voce : QDir("/proc").entryList(QDir::Dirs))
-        if (const qint64 pid = voce.toLongLong(); pid > 0 && pid != getpid() && esegue("/proc/" + voce + u'/'))
-            terminati += kill(static_cast<pid_t>(pid), SIGKILL) == 0 ? 1 : 0;
-    return terminati;
+    if (m_maniglia >= 0)
+        close(m_maniglia);
+}
+
+bool ProcessoAvviato::InEsecuzione() const
+{
+    // The handle reads as ready once the process has ended, whether or not its end was collected.
+    pollfd attesa{.fd = m_maniglia, .events = POLLIN, .revents = 0};
+    return m_maniglia >= 0 && poll(&attesa, 1, 0) == 0;
+}
+
+bool ProcessoAvviato::Termina(std::chrono::milliseconds attesa)
+{
+    if (!InEsecuzione() || syscall(SYS_pidfd_send_signal, m_maniglia, SIGKILL, nullptr, 0) != 0)
+        return false;
+    pollfd fine{.fd = m_maniglia, .events = POLLIN, .revents = 0};
+    while (poll(&fine, 1, int(attesa.count())) < 0 && errno == EINTR) {
+    }
+    return true;
+}
+
+Risultato<ProcessoAvviato> AvviaProcessoTerminabile(const Processo& processo)
+{
+    ProcessoFiglio figlio;
+    if (Esito avvio = figlio.Avvia(processo, ProcessoFiglio::Modo::Staccato); !avvio)
+        return Errore(avvio.Motivo());
+    // Taken while the process is still this one's child, whose number no other can have until its end is collected.
+    ProcessoAvviato avviato(figlio.ApriManiglia());
+    figlio.Rilascia();
+    return avviato;
 }
 
 } // namespace korvine

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,6 +156,11 @@ void ProcessoFiglio::Termina()
     if (InEsecuzione())
         kill(m_pid, SIGKILL);
     Raccogli(true);
+}
+
+int ProcessoFiglio::ApriManiglia() const
+{
+    return m_pid > 0 ? int(syscall(SYS_pidfd_open, m_pid, 0)) : -1;
 }
 
 qint64 ProcessoFiglio::Rilascia()

@@ -38,6 +38,9 @@ public:
     /// Lets it run on by itself, even after this program ends, and gives its process id. Its end is collected in the
     /// background, so that it leaves no zombie.
     qint64 Rilascia();
+    /// A handle of the process that stays its own whatever becomes of its number, for `ProcessoAvviato`; -1 when it
+    /// did not start or the host gives none. Taken before `Rilascia`.
+    int ApriManiglia() const;
 
     /// The program as started, for messages.
     const QString& Programma() const { return m_programma; }

@@ -18,12 +18,21 @@
 
 namespace korvine {
 
+std::optional<QByteArray> LeggiFileDelKernel(const QString& percorso)
+{
+    constexpr qint64 Massimo = 1 << 20;
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray byte = file.read(Massimo);
+    return file.error() == QFile::NoError ? std::optional(std::move(byte)) : std::nullopt;
+}
+
 namespace {
 
 QString LeggiProc(const QString& nome)
 {
-    QFile file("/proc/" + nome);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return QString::fromUtf8(LeggiFileDelKernel("/proc/" + nome).value_or(QByteArray()));
 }
 
 /// The value of the first "key : value" line.

@@ -7,6 +7,9 @@
 
 namespace korvine {
 
+/// A file that the kernel makes as it is read, under /proc or /sys, and whose size it does not tell: up to a megabyte.
+std::optional<QByteArray> LeggiFileDelKernel(const QString& percorso);
+
 struct DatiProcessore {
     QString Nome;
     QString Modello;

@@ -4,6 +4,7 @@
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/FileBloccato.h"
+#include "platform/FileInLettura.h"
 #include "platform/FormatoTabella.h"
 #include "platform/MemoTabella.h"
 #include "platform/Percorsi.h"
@@ -43,7 +44,7 @@ Errore Incompleto(const QString& percorso, qint64 presenti, qint64 attesi)
 }
 
 /// Fills as much of `byte` as the file holds from `posizione`, and gives how much that is.
-qint64 LeggiTratto(const QFile& file, qint64 posizione, std::span<char> byte)
+qint64 LeggiTratto(const FileInLettura& file, qint64 posizione, std::span<char> byte)
 {
     const qint64 letti = LeggiDaAperto(file.handle(), posizione, byte);
     if (letti < 0)
@@ -202,9 +203,8 @@ Esito Tabella::LeggiAPezzi(const QString& percorso, const Lettura& lettura)
     return Tenta([&] {
         if (!EsisteFile(percorso))
             throw Errore(TraduciFormato("File %s non trovato !", percorso));
-        QFile file(RisolviPercorso(percorso));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw Errore(TraduciFormato("Impossibile leggere il file %s: %s", file.fileName(), file.errorString()));
+        FileInLettura file;
+        Esigi(file.Apri(percorso));
         RileggiDaCapo(
             percorso, [&](qint64 posizione, std::span<char> byte) { return LeggiTratto(file, posizione, byte); },
             file.size(), lettura);

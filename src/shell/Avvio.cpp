@@ -18,7 +18,7 @@
 #include "farm/server/Trasloco.h"
 #include "farm/server/ui/FinTelecontrollo.h"
 #include "platform/Conversioni.h"
-#include "platform/Giornale.h"
+#include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "platform/Testo.h"
 #include "shell/AccessoRivenditore.h"
@@ -134,8 +134,11 @@ std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
     if (!ripreso)
         MostraErrore(ripreso.Motivo());
     // Before anything reads a job: a change of its files that a kill cut short is undone.
-    if (const Esito modifiche = RiprendiGiornali(CartellaModificheInCorso()); !modifiche)
+    if (const Esito modifiche = RiprendiCartellaLavori(); !modifiche)
         MostraErrore(modifiche.Motivo());
+    // The settings files that a kill cut a write of.
+    EliminaCopieInterrotte(Programma.CartellaProgramma,
+                           [](const QString& file) { return file.endsWith(".ini", Qt::CaseInsensitive); });
     if (!VerificaIniProgramma())
         return nullptr;
     ImpostaTitolo();

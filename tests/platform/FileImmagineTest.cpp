@@ -1,6 +1,7 @@
 #include "platform/FileImmagine.h"
 
 #include "platform/File.h"
+#include "support/Ambiente.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -102,6 +103,22 @@ TEST(FileImmagine, APictureCutShortIsRefusedOrReadWhole)
                 ASSERT_EQ(*letta, *intera) << formato << " cut to " << lunghezza << " of " << dati.size();
         }
     }
+}
+
+TEST(FileImmagine, AJpeg2000FromAnotherMakerIsReadThroughTheFileThatTheProgramOpened)
+{
+    const QTemporaryDir cartella;
+    const QImage originale = Campione();
+    const QString png = cartella.filePath("a.png");
+    ASSERT_TRUE(ScriviFile(png, Codifica(originale, "png")));
+    EseguiPython("import subprocess, sys\n"
+                 "subprocess.run(['gdal_translate', '-q', '-of', 'JP2OpenJPEG', '-co', 'REVERSIBLE=YES', '-co',"
+                 " 'QUALITY=100', sys.argv[1], sys.argv[2]], check=True)",
+                 {png, cartella.filePath("b.jp2")});
+    EXPECT_EQ(LeggiIntestazioneImmagine(cartella.filePath("B.JP2")).Dimensioni, originale.size());
+    const Risultato<QImage> letta = LeggiImmagine(cartella.filePath("b.jp2"));
+    ASSERT_TRUE(letta) << letta.Motivo().toStdString();
+    EXPECT_EQ(*letta, originale);
 }
 
 TEST(FileImmagine, APictureOf256ColoursIsRefusedWithItsPaletteCutShort)

@@ -61,23 +61,36 @@ TEST(Processi, RunningProgramsAndScriptsAreFoundByTheirExactName)
     kill(*avviato, SIGKILL);
 }
 
-TEST(Processi, OnlyTheProgramsOfThatFileAreKilled)
+/// Running, and not merely waiting to have its end collected.
+bool Vivo(qint64 pid)
+{
+    QFile stato("/proc/" + QString::number(pid) + "/stat");
+    if (!stato.open(QIODevice::ReadOnly))
+        return false;
+    // The state follows the name, which stands in brackets and may hold anything.
+    const QByteArray riga = stato.readAll();
+    return riga.mid(riga.lastIndexOf(')') + 2, 1) != "Z";
+}
+
+TEST(Processi, OnlyTheProgramThatWasStartedIsEnded)
 {
     const CartellaDiProva cartella;
-    const QString script = ScriviScript(cartella, "Calvisk/Calvisk", "while true; do sleep 0.1; done");
-    const QString altro = ScriviScript(cartella, "Altro", "while true; do sleep 0.1; done");
-    const auto avviato = AvviaProcesso({script});
-    const auto risparmiato = AvviaProcesso({altro, {script}}); // names the file, but runs another
-    ASSERT_TRUE(avviato && risparmiato);
-    for (int prova = 0; prova < 200 && !VerificaProcesso("Calvisk"); ++prova)
-        QThread::msleep(10);
-    EXPECT_EQ(TerminaProcesso(script), 1);
-    for (int prova = 0; prova < 200 && VerificaProcesso("Calvisk"); ++prova)
-        QThread::msleep(10);
-    EXPECT_FALSE(VerificaProcesso("Calvisk"));
-    EXPECT_TRUE(VerificaProcesso("Altro"));
-    EXPECT_EQ(TerminaProcesso(cartella.Percorso("manca")), 0);
-    kill(*risparmiato, SIGKILL);
+    const QString programma = ScriviScript(cartella, "Calvisk/Calvisk", "while true; do sleep 0.1; done");
+    // The user's viewer of that file, which names it first, and a copy of the program that the user started.
+    const auto visore = AvviaProcesso({"tail", {programma, "-f"}});
+    const auto copia = AvviaProcesso({programma});
+    auto nostro = AvviaProcessoTerminabile({programma});
+    ASSERT_TRUE(visore && copia && nostro);
+    EXPECT_TRUE(nostro->InEsecuzione());
+    EXPECT_TRUE(nostro->Termina(std::chrono::seconds(5)));
+    EXPECT_FALSE(nostro->InEsecuzione());
+    EXPECT_FALSE(nostro->Termina(std::chrono::seconds(5)));
+    QThread::msleep(100);
+    EXPECT_TRUE(Vivo(*visore));
+    EXPECT_TRUE(Vivo(*copia));
+    kill(pid_t(*visore), SIGKILL);
+    kill(pid_t(*copia), SIGKILL);
+    EXPECT_FALSE(ProcessoAvviato().InEsecuzione());
 }
 
 TEST(Processi, AProgramLetGoIsCollectedWhenItEnds)

@@ -1,18 +1,25 @@
 // A change of several files of a job: after the next start the job holds all its old files or all its new ones, byte
 // for byte, and no journal is left behind.
 #include "Casi.h"
+#include "cad/core/Programma.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/Lavoro.h"
 #include "farm/jobs/ManutenzioneLavoro.h"
 #include "farm/jobs/OperazioniLavori.h"
+#include "farm/jobs/RichiesteLavori.h"
 #include "farm/jobs/Schedario.h"
+#include "farm/jobs/VerificaLavori.h"
+#include "farm/jobs/imports/ImportaGuida.h"
 #include "farm/jobs/imports/ImportaVgp.h"
 #include "farm/jobs/survey/Rinumerazione.h"
+#include "farm/points/TabellaPunti.h"
 #include "platform/File.h"
 #include "platform/FileIni.h"
 #include "platform/Giornale.h"
 #include "platform/Percorsi.h"
+#include "platform/Tabella.h"
 #include "platform/Tentativi.h"
+#include "platform/Testo.h"
 
 #include <QDir>
 
@@ -27,8 +34,19 @@ QString CartellaLavoriDi(const QString& cartella)
 
 QString RiprendiModificheLavori(const QString& cartella)
 {
-    return RiprendiGiornali(CartellaLavoriDi(cartella) + QDir(CartellaModificheInCorso()).dirName()).Motivo();
+    return RiprendiCartellaLavori(CartellaLavoriDi(cartella)).Motivo();
 }
+
+namespace {
+
+/// A copy that a write cut short left beside a file of a job is no file of the old or the new set.
+QByteArray NomiNeiLavori(const QString& cartella)
+{
+    const QDir lavori(CartellaLavoriDi(cartella));
+    return lavori.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name).join(u' ').toUtf8();
+}
+
+} // namespace
 
 Impronta LeggiFileLavoro(const QString& cartella, const QString& lavoro)
 {
@@ -42,8 +60,11 @@ Impronta LeggiFileLavoro(const QString& cartella, const QString& lavoro)
         impronta.Byte += EsisteFile(nome) ? LeggiByte(nome).Byte : QByteArray("absent");
         impronta.Byte += '\n';
     }
-    // A copy that a write cut short left beside a file of the job is no file of the old or the new set.
-    impronta.Byte += QDir(lavori).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name).join(u' ').toUtf8();
+    // The current job goes with the change that made it so, or undid it.
+    const FileIni impostazioni(cartella + "programma/" + NomeFileIniProgramma);
+    impronta.Byte += "Lavoro=" + impostazioni.LeggiTesto("General", "Lavoro").toUtf8() +
+                     " TipoImport=" + impostazioni.LeggiTesto("General", "TipoImport").toUtf8() + '\n';
+    impronta.Byte += NomiNeiLavori(cartella);
     // What a journal kept of the old files goes with it.
     const QDir giornali(lavori + QDir(CartellaModificheInCorso()).dirName());
     impronta.Quanti = int(giornali.entryList(QDir::Files | QDir::Hidden | QDir::System).size());
@@ -100,18 +121,125 @@ void PreparaRilievo(const QString& cartella)
     Esigi(ScriviFile(FileRilievo(cartella), righe.join("\r\n").toLatin1() + "\r\n"));
 }
 
+/// A second job, not the current one, of 60,000 points beside the example's contour lines, layout limits, triangles
+/// and grid.
+constexpr const char* LavoroGrande = "GRANDE";
+
+void PreparaLavoroGrande(const QString& cartella)
+{
+    PreparaLavoroPieno(cartella);
+    const QString lavori = Programma.CartellaLavori;
+    Esigi(CopiaFileLavoro(lavori + Lavoro.LavoroCorrente, lavori + LavoroGrande,
+                          {FileDi::Punti, FileDi::Contorni, FileDi::Linee, FileDi::Triangoli, FileDi::Info}));
+    Esigi(ArchivioLavori().Aggiungi({.Nome = LavoroGrande, .Azienda = "AZIENDA GRANDE"}));
+    std::vector<PuntoLavoro> punti;
+    for (int i = 0; i < 60000; ++i)
+        punti.push_back({.Nome = QString("G%1").arg(i + 1),
+                         .Descrizione = "RILIEVO",
+                         .Posizione = {433000 + i % 250 * 2.0, 5012000 + i / 250 * 2.0, 210 + i % 17 * 0.25}});
+    Esigi(PuntiDelLavoro(LavoroGrande).Aggiungi(punti));
+}
+
+/// The job's table as an earlier version stored it: without the last field of its structure.
+void TogliUltimoCampo(const QString& file)
+{
+    Tabella tabella;
+    Esigi(tabella.Apri(file));
+    std::vector<Campo> campi = tabella.Campi();
+    campi.pop_back();
+    Esigi(tabella.Modifica([&] { tabella.Ristruttura(campi); }));
+}
+
+void PreparaLavoroDaVerificare(const QString& cartella)
+{
+    PreparaLavoroGrande(cartella);
+    for (const FileDi tipo : {FileDi::Punti, FileDi::Contorni})
+        TogliUltimoCampo(FileLavoro(tipo, LavoroGrande));
+}
+
+/// Makes a job by an import that answers only through message boxes: true when it showed no error and made the job.
+bool LavoroFatto(const std::function<bool()>& importa)
+{
+    bool fatto = false;
+    return SenzaErrori([&] { fatto = importa(); }) && fatto;
+}
+
+/// A machine job file of the guidance system beside the job: 40 passes over a field in zone 32.
+QString FileGuidaRitornato(const QString& cartella)
+{
+    return cartella + "campo.dvw";
+}
+
+void PreparaGuidaRitornata(const QString& cartella)
+{
+    PreparaLavoroPieno(cartella);
+    QStringList righe{"AREATOT=12", "AREADONE=9", "DATECREA=20261230", "UTMZONE=32", "[POINTS]"};
+    for (int passata = 1; passata <= 40; ++passata)
+        for (int i = 0; i < 100; ++i)
+            righe << QString::fromUtf8("PT=%1§%2§%3§§§§§§§%4")
+                         .arg(674100 + i * 3.0 + (i % 7) * 0.4, 0, 'f', 3)
+                         .arg(4932500 + passata * 3.0 + (i % 5) * 0.3, 0, 'f', 3)
+                         .arg(120 + i * 0.01, 0, 'f', 3)
+                         .arg(passata);
+    Esigi(ScriviFile(FileGuidaRitornato(cartella), righe.join("\r\n").toLatin1() + "\r\n"));
+}
+
 const Casi casi{
+    // A new job from a machine job file, which becomes the current one: the setting goes with the job.
+    {.Nome = "dravelt-import",
+     .Prepara = PreparaGuidaRitornata,
+     .Scrivi =
+         [](const QString& cartella) {
+             return LavoroFatto([&] {
+                 const Risultato<bool> fatto = ImportaLavoroGuida(FileGuidaRitornato(cartella));
+                 return fatto && *fatto;
+             });
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = [](const QString& cartella) { return LeggiFileLavoro(cartella, "CAMPO"); }},
+    // Elimina in the job manager, agreeing: the record and every file go together, or none.
+    {.Nome = "delete-job",
+     .Prepara = PreparaLavoroGrande,
+     .Scrivi = [](const QString&) { return ChiediEliminaLavoro(LavoroGrande); },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = [](const QString& cartella) { return LeggiFileLavoro(cartella, LavoroGrande); }},
+    // A new job with the data of another: its record comes only with its files.
+    {.Nome = "duplicate-job",
+     .Prepara = PreparaLavoroGrande,
+     .Scrivi = [](const QString&) { return bool(DuplicaLavoro(LavoroGrande, "COPIATO")); },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = [](const QString& cartella) { return LeggiFileLavoro(cartella, "COPIATO"); }},
+    // Verifica brings each table of a job to the structure of struct.inf on its own; a cut leaves each whole and no
+    // copy beside it.
+    {.Nome = "verify-job",
+     .Prepara = PreparaLavoroDaVerificare,
+     .Scrivi =
+         [](const QString&) {
+             const QString atteso = " - " + TraduciFormato("Il lavoro %s e' stato aggiornato!",
+                                                           TestoVisibile(Programma.CartellaLavori + LavoroGrande));
+             const QStringList rapporto = VerificaLavoro(LavoroGrande);
+             return !rapporto.isEmpty() && rapporto.last() == atteso;
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi =
+         [](const QString& cartella) {
+             Impronta impronta = LeggiByte(FileLavoro(FileDi::Punti, LavoroGrande, CartellaLavoriDi(cartella)));
+             impronta.Byte += NomiNeiLavori(cartella);
+             return impronta;
+         },
+     .Altri =
+         [](const QString& cartella) {
+             return std::vector{LeggiByte(FileLavoro(FileDi::Contorni, LavoroGrande, CartellaLavoriDi(cartella)))};
+         }},
     // A new job from a handheld survey: its record, its points, its outline and its grid come in together.
     {.Nome = "vgp-import",
      .Prepara = PreparaRilievo,
      .Scrivi =
          [](const QString& cartella) {
-             bool importato = false;
-             return SenzaErrori([&] {
-                        const auto punti = ImportaLavoroVGP(FileRilievo(cartella), ModoVgp::Area, "ORTO");
-                        importato = punti && *punti;
-                    }) &&
-                    importato;
+             return LavoroFatto([&] {
+                 const auto punti = ImportaLavoroVGP(FileRilievo(cartella), ModoVgp::Area, "ORTO");
+                 return punti && *punti;
+             });
          },
      .Riprendi = RiprendiModificheLavori,
      .Leggi = [](const QString& cartella) { return LeggiFileLavoro(cartella, "ORTO"); }},
@@ -131,6 +259,16 @@ const Casi casi{
                          punto.Nome = QString("N%1").arg(++numero);
                  });
              }));
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = [](const QString& cartella) { return LeggiFileLavoro(cartella); }},
+    // The same from the points editor, which holds the table open.
+    {.Nome = "renumber-editor",
+     .Prepara = PreparaLavoroPieno,
+     .Scrivi =
+         [](const QString&) {
+             Tabella punti;
+             return punti.Apri(FileLavoro(FileDi::Punti)) && RinumeraPunti(punti, "R");
          },
      .Riprendi = RiprendiModificheLavori,
      .Leggi = [](const QString& cartella) { return LeggiFileLavoro(cartella); }},

@@ -22,6 +22,7 @@ struct RichiestaMessaggio {
     QString Testo;
     IconaMessaggio Icona = IconaMessaggio::Nessuna;
     Pulsanti Scelte = Pulsanti::Ok;
+    bool PredefinitoNo = false; ///< Enter answers No, for a question whose Yes gives up the user's work.
 };
 
 struct RichiestaValore {

@@ -10,8 +10,6 @@
 #include "platform/Testo.h"
 #include "platform/Traduttore.h"
 
-#include <QFileInfo>
-
 namespace korvine {
 
 namespace {
@@ -60,7 +58,7 @@ PosizioneLibreria TrovaLibreria(const QString& file)
     if (NomeDelFile(nome) != nome)
         return {nome, RisolviPercorso(nome)};
     const QString neiTipi = Programma.CartellaTipi + nome;
-    if (QString suDisco = RisolviPercorso(neiTipi); QFileInfo(suDisco).isFile())
+    if (QString suDisco = RisolviPercorso(neiTipi); EsisteFile(suDisco))
         return {neiTipi, std::move(suDisco)};
     const QString nelProgramma = Programma.CartellaProgramma + nome;
     return {nelProgramma, RisolviPercorso(nelProgramma)};
@@ -73,7 +71,7 @@ bool CaricaLibreria(const QString& file, const QString& annuncio, const QString&
                     const Carica& carica)
 {
     const PosizioneLibreria libreria = TrovaLibreria(file);
-    if (!QFileInfo(libreria.SuDisco).isFile()) {
+    if (!EsisteFile(libreria.SuDisco)) {
         ScriviMessaggio(TraduciFormato("File non trovato: \"%s\"", file));
         return false;
     }

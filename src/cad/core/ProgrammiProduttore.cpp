@@ -22,12 +22,16 @@ bool VerificaProgrammaInstallato(const QString& nome, const Processo& processo)
     return false;
 }
 
-void AvviaProgrammaDelProduttore(const QString& nome, const Processo& processo)
+ProcessoAvviato AvviaProgrammaDelProduttore(const QString& nome, const Processo& processo)
 {
     if (!VerificaProgrammaInstallato(nome, processo))
-        return;
-    if (const Risultato<qint64> avviato = AvviaProcesso(processo); !avviato)
+        return {};
+    Risultato<ProcessoAvviato> avviato = AvviaProcessoTerminabile(processo);
+    if (!avviato) {
         MostraErrore(avviato.Motivo());
+        return {};
+    }
+    return std::move(*avviato);
 }
 
 } // namespace korvine

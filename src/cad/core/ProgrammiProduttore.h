@@ -13,7 +13,8 @@ Processo ProgrammaDelProduttore(const QString& nome, QStringList argomenti = {})
 /// for.
 bool VerificaProgrammaInstallato(const QString& nome, const Processo& processo);
 
-/// Starts the program, if it is installed, and says why it did not start.
-void AvviaProgrammaDelProduttore(const QString& nome, const Processo& processo);
+/// Starts the program, if it is installed, and says why it did not start. What it gives holds the program started,
+/// and nothing where none did.
+ProcessoAvviato AvviaProgrammaDelProduttore(const QString& nome, const Processo& processo);
 
 } // namespace korvine

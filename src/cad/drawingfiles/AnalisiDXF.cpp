@@ -9,6 +9,113 @@
 namespace korvine {
 namespace {
 
+/// What tells the blocks of paper layouts from the others, and names each layout: the block records of the tables
+/// and the LAYOUT objects. Handles are in upper case.
+struct FogliDXF {
+    std::map<QString, std::string> LayoutDelBlocco; ///< By the block's name: the handle of the layout it belongs to.
+    std::map<std::string, QString> BloccoDelRecord; ///< By the handle of a block record: the block's name.
+    std::map<std::string, QString> NomeLayout;      ///< By the layout's handle.
+    std::map<std::string, QString> LayoutDelRecord; ///< By the handle of a block record: the name of its layout.
+
+    /// Whether the block is that of a paper layout: by its name, or as its record belongs to a layout not the model's.
+    bool DiFoglio(const QString& blocco) const
+    {
+        const auto comincia = [&](std::initializer_list<const char*> prefissi) {
+            return std::ranges::any_of(prefissi, [&](const char* prefisso) { return blocco.startsWith(prefisso); });
+        };
+        if (comincia({"*PAPER_SPACE", "$PAPER_SPACE"}))
+            return true;
+        const auto layout = LayoutDelBlocco.find(blocco);
+        return layout != LayoutDelBlocco.end() && layout->second != "0" && !comincia({"*MODEL_SPACE", "$MODEL_SPACE"});
+    }
+
+    /// The name of the layout whose block is so named, as its LAYOUT object gives it; the block's name where the file
+    /// has none.
+    std::string NomeDi(const std::string& blocco) const
+    {
+        const QString nome = QString::fromStdString(blocco);
+        if (const auto layout = LayoutDelBlocco.find(nome); layout != LayoutDelBlocco.end())
+            if (const auto trovato = NomeLayout.find(layout->second); trovato != NomeLayout.end())
+                return trovato->second.toStdString();
+        for (const auto& [record, delBlocco] : BloccoDelRecord)
+            if (delBlocco == nome)
+                if (const auto trovato = LayoutDelRecord.find(record); trovato != LayoutDelRecord.end())
+                    return trovato->second.toStdString();
+        return blocco;
+    }
+
+    void Rinomina(TralasciatiDXF::Conteggi& perBlocco) const
+    {
+        TralasciatiDXF::Conteggi perNome;
+        for (const auto& [blocco, quanti] : perBlocco)
+            perNome[NomeDi(blocco)] += quanti;
+        perBlocco = std::move(perNome);
+    }
+};
+
+std::string Handle(const LettoreGruppi& gruppi)
+{
+    std::string handle(gruppi.Valore());
+    std::ranges::transform(handle, handle.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+    return handle;
+}
+
+void LeggiRecordBloccoDXF(LettoreGruppi& gruppi, FogliDXF& fogli)
+{
+    std::string handle;
+    QString nome;
+    std::string layout = "0";
+    while (gruppi.Campo()) {
+        switch (gruppi.Codice()) {
+        case 5: handle = Handle(gruppi); break;
+        case 2: nome = gruppi.Nome(); break;
+        case 340: layout = Handle(gruppi); break;
+        }
+    }
+    if (nome.isEmpty())
+        return;
+    fogli.LayoutDelBlocco[nome] = layout;
+    if (!handle.empty())
+        fogli.BloccoDelRecord[handle] = nome;
+}
+
+/// A LAYOUT object gives its name, and under its subclass the block record that it owns.
+void LeggiLayoutDXF(LettoreGruppi& gruppi, FogliDXF& fogli)
+{
+    std::string handle;
+    std::string record;
+    QString nome;
+    bool proprio = false;
+    while (gruppi.Campo()) {
+        const int codice = gruppi.Codice();
+        if (codice == 5 && handle.empty())
+            handle = Handle(gruppi);
+        else if (codice == 100)
+            proprio = gruppi.Vale("ACDBLAYOUT");
+        else if (codice == 1 && proprio)
+            nome = gruppi.Testo().trimmed();
+        else if (codice == 330 && proprio)
+            record = Handle(gruppi);
+    }
+    if (nome.isEmpty())
+        return;
+    if (!handle.empty())
+        fogli.NomeLayout[handle] = nome;
+    if (!record.empty())
+        fogli.LayoutDelRecord[record] = nome;
+}
+
+void LeggiOggettiDXF(LettoreGruppi& gruppi, FogliDXF& fogli)
+{
+    gruppi.SaltaOggetto();
+    while (!FineSezione(gruppi)) {
+        if (gruppi.Vale("LAYOUT"))
+            LeggiLayoutDXF(gruppi, fogli);
+        else
+            gruppi.SaltaOggetto();
+    }
+}
+
 /// Takes one coordinate of $EXTMIN or $EXTMAX. Programs write huge ones for an empty drawing.
 void LeggiLimite(const LettoreGruppi& gruppi, std::optional<Punto3D>& limite, double ripiego)
 {
@@ -126,7 +233,7 @@ void LeggiStileDXF(LettoreGruppi& gruppi, std::vector<StileDXF>& tabella)
         tabella.push_back(std::move(stile));
 }
 
-void LeggiTabelleDXF(LettoreGruppi& gruppi, ContenutoDXF& contenuto)
+void LeggiTabelleDXF(LettoreGruppi& gruppi, ContenutoDXF& contenuto, FogliDXF& fogli)
 {
     gruppi.SaltaOggetto();
     while (!FineSezione(gruppi)) {
@@ -136,12 +243,16 @@ void LeggiTabelleDXF(LettoreGruppi& gruppi, ContenutoDXF& contenuto)
             LeggiLayerDXF(gruppi, contenuto.Layer, !contenuto.Versione.isEmpty());
         else if (gruppi.Vale("STYLE"))
             LeggiStileDXF(gruppi, contenuto.Stili);
+        else if (gruppi.Vale("BLOCK_RECORD"))
+            LeggiRecordBloccoDXF(gruppi, fogli);
         else
             gruppi.SaltaOggetto();
     }
 }
 
-BloccoDXF LeggiBloccoDXF(LettoreGruppi& gruppi, NomiDXF& nomi, TralasciatiDXF& tralasciati, bool tavolozza)
+/// Nothing for the block of a paper layout, whose members are counted for it.
+std::optional<BloccoDXF> LeggiBloccoDXF(LettoreGruppi& gruppi, NomiDXF& nomi, TralasciatiDXF& tralasciati,
+                                        bool tavolozza, const FogliDXF& fogli)
 {
     BloccoDXF blocco;
     while (gruppi.Campo()) {
@@ -156,22 +267,26 @@ BloccoDXF LeggiBloccoDXF(LettoreGruppi& gruppi, NomiDXF& nomi, TralasciatiDXF& t
             LeggiPuntoDXF(gruppi, 10, blocco.Base);
     }
 
-    const OpzioniAnalisi perMembri{.Filtro = "PLACETOHRF", .ComeBlocco = true, .Isole = false};
+    // A layout's entities are each counted once: a reference with its attributes too.
+    const bool foglio = fogli.DiFoglio(blocco.Nome);
+    const OpzioniAnalisi perMembri{.Filtro = foglio ? "*" : "PLACETOHRF", .ComeBlocco = true, .Isole = false};
     LettoreEntita membri(gruppi, nomi, perMembri, blocco.Membri, tralasciati, tavolozza);
+    if (foglio)
+        membri.ImpostaFoglio(blocco.Nome.toStdString());
     while (!FineSezione(gruppi) && !gruppi.Vale("ENDBLK") && !gruppi.Vale("BLOCK"))
         membri.Leggi();
-    return blocco;
+    return foglio ? std::nullopt : std::optional(std::move(blocco));
 }
 
-void LeggiBlocchiDXF(LettoreGruppi& gruppi, NomiDXF& nomi, ContenutoDXF& contenuto)
+void LeggiBlocchiDXF(LettoreGruppi& gruppi, NomiDXF& nomi, ContenutoDXF& contenuto, const FogliDXF& fogli)
 {
     gruppi.SaltaOggetto();
     while (!FineSezione(gruppi)) {
-        if (gruppi.Vale("BLOCK"))
-            contenuto.Blocchi.push_back(
-                LeggiBloccoDXF(gruppi, nomi, contenuto.Tralasciati, !contenuto.Versione.isEmpty()));
-        else
+        if (!gruppi.Vale("BLOCK"))
             gruppi.SaltaOggetto();
+        else if (auto blocco =
+                     LeggiBloccoDXF(gruppi, nomi, contenuto.Tralasciati, !contenuto.Versione.isEmpty(), fogli))
+            contenuto.Blocchi.push_back(std::move(*blocco));
     }
 }
 
@@ -182,7 +297,8 @@ void LeggiSezioneEntitaDXF(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAn
 }
 
 /// From the group SECTION to the group that ends the section.
-void LeggiSezione(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& opzioni, ContenutoDXF& contenuto)
+void LeggiSezione(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& opzioni, ContenutoDXF& contenuto,
+                  FogliDXF& fogli)
 {
     do
         gruppi.Avanza();
@@ -191,11 +307,13 @@ void LeggiSezione(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& op
     if (gruppi.Vale("HEADER"))
         LeggiTestataDXF(gruppi, contenuto.Testata, contenuto.Versione, opzioni.Testata);
     else if (opzioni.Tabelle && gruppi.Vale("TABLES"))
-        LeggiTabelleDXF(gruppi, contenuto);
+        LeggiTabelleDXF(gruppi, contenuto, fogli);
     else if (opzioni.Blocchi && gruppi.Vale("BLOCKS"))
-        LeggiBlocchiDXF(gruppi, nomi, contenuto);
+        LeggiBlocchiDXF(gruppi, nomi, contenuto, fogli);
     else if (gruppi.Vale("ENTITIES"))
         LeggiSezioneEntitaDXF(gruppi, nomi, opzioni, contenuto);
+    else if (gruppi.Vale("OBJECTS"))
+        LeggiOggettiDXF(gruppi, fogli);
     while (!FineSezione(gruppi))
         gruppi.Avanza();
 }
@@ -243,9 +361,11 @@ ContenutoDXF AnalizzaDXF(QByteArrayView testo, const OpzioniAnalisi& opzioni)
             opzioni.Avanzamento(letti);
     };
     NomiDXF nomi(contenuto.Nomi);
+    FogliDXF fogli;
     do
-        LeggiSezione(gruppi, nomi, seguite, contenuto);
+        LeggiSezione(gruppi, nomi, seguite, contenuto, fogli);
     while (CercaSezione(gruppi));
+    fogli.Rinomina(contenuto.Tralasciati.Layout);
     pagine.Concludi(contenuto.Record.data(), contenuto.Record.size() * sizeof(InfoEntita));
     return contenuto;
 }

@@ -135,7 +135,7 @@ LettoreEntita::LettoreEntita(LettoreGruppi& gruppi, NomiDXF& nomi, const Opzioni
 {
 }
 
-void LettoreEntita::Leggi()
+bool LettoreEntita::LeggiGenere()
 {
     struct Voce {
         std::string_view Nome;
@@ -170,23 +170,62 @@ void LettoreEntita::Leggi()
                                [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
     const std::string_view nome(maiuscolo.data(), lunghezza <= NomePiuLungo ? lunghezza : 0);
     const Voce* voce = std::ranges::find(Voci, nome, &Voce::Nome);
-    if (voce != std::end(Voci) && Voluto(voce->Lettera))
-        return voce->Leggi(*this);
+    if (voce != std::end(Voci) && Voluto(voce->Lettera)) {
+        voce->Leggi(*this);
+        return true;
+    }
     // A member kind that is not wanted is one that a block cannot hold, as a reference; elsewhere only a reading of
     // every kind loses those that it does not know. The end of a polyline or of a reference's attributes is no entity.
     const bool perso =
         (m_opzioni.ComeBlocco || (voce == std::end(Voci) && m_filtro == "*")) && !m_gruppi.Vale("SEQEND");
     const std::string genere = perso ? std::string(valore) : std::string();
-    m_gruppi.SaltaOggetto();
+    do {
+        m_gruppi.Avanza();
+        m_carta |= m_gruppi.Codice() == 67 && m_gruppi.RealeOZero() == 1;
+    } while (m_gruppi.Codice() != 0);
     if (perso)
         Tralascia(genere);
+    return perso;
+}
+
+LettoreEntita::Segno LettoreEntita::Segna() const
+{
+    return {m_record.size(), m_ultimaArea, m_ultimaArea ? m_record[*m_ultimaArea].Figli.size() : 0,
+            m_incompleti.Proprieta, m_incompleti.Sequenze};
+}
+
+void LettoreEntita::TornaA(const Segno& segno)
+{
+    m_record.resize(segno.Record);
+    m_ultimaArea = segno.Area;
+    if (segno.Area && segno.Isole == 0)
+        m_record[*segno.Area].Figli.clear();
+    else if (segno.Area)
+        m_record[*segno.Area].Figli.Vettore().resize(segno.Isole);
+    m_incompleti.Proprieta = segno.Proprieta;
+    m_incompleti.Sequenze = segno.Sequenze;
+}
+
+void LettoreEntita::Leggi()
+{
+    const Segno prima = Segna();
+    m_carta = false;
+    m_tralasciato.clear();
+    const bool contato = LeggiGenere();
+    // A paper layout's entity is read as any other, so that a bad number in it is found alike, and then given up
+    // whole: what it holds counts for its layout, not for the model.
+    if (m_carta || !m_foglio.empty()) {
+        TornaA(prima);
+        if (contato)
+            ++m_incompleti.Layout[m_foglio.empty() ? std::string(BloccoFoglioAttivo) : m_foglio];
+    } else if (!m_tralasciato.empty()) {
+        ++m_tralasciati[m_tralasciato];
+    }
 }
 
 bool LettoreEntita::LeggiORinuncia()
 {
-    const std::size_t record = m_record.size();
-    const std::optional<std::size_t> area = m_ultimaArea;
-    const std::size_t isole = area ? m_record[*area].Figli.size() : 0;
+    const Segno prima = Segna();
     try {
         Leggi();
     } catch (...) {
@@ -194,12 +233,7 @@ bool LettoreEntita::LeggiORinuncia()
     }
     if (!std::exchange(m_rinuncia, false))
         return true;
-    m_record.resize(record);
-    m_ultimaArea = area;
-    if (area && isole == 0)
-        m_record[*area].Figli.clear();
-    else if (area)
-        m_record[*area].Figli.Vettore().resize(isole);
+    TornaA(prima);
     return false;
 }
 
@@ -218,7 +252,12 @@ void LettoreEntita::Tralascia(std::string_view genere)
     constexpr std::size_t NomeMassimo = 32;
     std::string nome(genere.substr(0, NomeMassimo));
     std::ranges::transform(nome, nome.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
-    ++m_tralasciati[nome.empty() ? "?" : nome];
+    m_tralasciato = nome.empty() ? "?" : nome;
+}
+
+QString LettoreEntita::Testo() const
+{
+    return m_gruppi.Testo(&m_incompleti.Sequenze);
 }
 
 void LettoreEntita::ContaSeNonZero(ProprietaDXF proprieta)
@@ -237,6 +276,7 @@ bool LettoreEntita::CampoComune(InfoEntita& record)
     case 5: record.Identificativo = ConvertiHandleDXF(m_gruppi.Valore()); return true;
     case 8: record.IndiceLayer = m_nomi.Indice(m_gruppi); return true;
     case 39: ContaSeNonZero(ProprietaDXF::Spessore); return true;
+    case 67: m_carta |= m_gruppi.RealeOZero() == 1; return true;
     case 62:
     case 420: CampoColore(record, senzaDaBlocco ? Nero : DaBlocco); return true;
     default: return false;
@@ -367,14 +407,14 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
             if (multilinea)
                 pezzi += m_gruppi.Grezzo();
             else
-                testo.Contenuto = m_gruppi.Testo();
+                testo.Contenuto = Testo();
             break;
-        case 2: testo.Etichetta = attributo ? m_gruppi.Testo() : QString(); break;
+        case 2: testo.Etichetta = attributo ? Testo() : QString(); break;
         case 3:
             if (multilinea)
                 pezzi += m_gruppi.Grezzo();
             else
-                (tipo == TipoTesto::DefinizioneAttributo ? testo.Richiesta : testo.Contenuto) += m_gruppi.Testo();
+                (tipo == TipoTesto::DefinizioneAttributo ? testo.Richiesta : testo.Contenuto) += Testo();
             break;
         case 7: testo.ValoreTipoLinea = m_nomi.Indice(m_gruppi); break;
         case 40: testo.RaggioAltezza = m_gruppi.Reale(); break;
@@ -406,8 +446,8 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
     if (marcato && altrui)
         testo.FattoreLarghezza = 1;
     if (multilinea)
-        testo.Contenuto = altrui ? DecodificaMTEXT(m_gruppi.InCaratteri(pezzi))
-                                 : DecodificaSequenzeUnicode(m_gruppi.InCaratteri(pezzi));
+        testo.Contenuto = altrui ? DecodificaMTEXT(m_gruppi.InCaratteri(pezzi), &m_incompleti.Sequenze)
+                                 : DecodificaSequenzeDXF(m_gruppi.InCaratteri(pezzi), &m_incompleti.Sequenze);
     TestoNelMondo(testo, PianoEstrusione(estrusione));
     testo.P2 = testo.P1;
     testo.P2.Y += testo.RaggioAltezza;
@@ -428,7 +468,7 @@ void LettoreEntita::LeggiInserimento()
             LeggiPuntoDXF(m_gruppi, 210, estrusione))
             continue;
         switch (m_gruppi.Codice()) {
-        case 2: inserimento.Contenuto = m_gruppi.Testo(); break;
+        case 2: inserimento.Contenuto = Testo(); break;
         case 41: inserimento.P2.X = m_gruppi.Reale(); break;
         case 42: inserimento.P2.Y = m_gruppi.Reale(); break;
         case 43: inserimento.P2.Z = m_gruppi.Reale(); break;

@@ -65,6 +65,10 @@ public:
     /// were and answers false. The group reader is then anywhere within the entity.
     bool LeggiORinuncia();
 
+    /// Every entity belongs to that paper layout, by the name of its block, as the members of a layout's block do:
+    /// each is counted under it and none is kept.
+    void ImpostaFoglio(std::string blocco) { m_foglio = std::move(blocco); }
+
     /// The reader starts within its section, after entities that another reader takes: an island that finds no area
     /// before it here would belong to the last area there, so it is given up.
     void ImpostaSeguito() { m_seguito = true; }
@@ -73,9 +77,25 @@ public:
     void ImpostaUltimaArea(std::optional<std::size_t> area) { m_ultimaArea = area; }
 
 private:
+    /// What an entity may change, to go back to where it was.
+    struct Segno {
+        std::size_t Record;
+        std::optional<std::size_t> Area;
+        std::size_t Isole;
+        decltype(TralasciatiDXF::Proprieta) Proprieta;
+        int Sequenze;
+    };
+
+    Segno Segna() const;
+    void TornaA(const Segno& segno);
+    /// Reads or passes over the entity; false where it is not counted either, as its kind is not wanted.
+    bool LeggiGenere();
     static InfoEntita Nuovo(Genere genere, Ruolo ruolo = Ruolo::Testa);
     bool Voluto(Genere genere) const;
+    /// The entity is not kept, for that reason; counted once it is known to lie in the model.
     void Tralascia(std::string_view genere);
+    /// The value of the group, decoded; an escape that gives no letter is counted.
+    QString Testo() const;
     /// Counts what the entity holds and the drawing does not, where the group's number is not 0.
     void ContaSeNonZero(ProprietaDXF proprieta);
     /// Takes the group if it is the handle, the layer or the colour.
@@ -116,6 +136,9 @@ private:
     std::optional<std::size_t> m_ultimaArea;
     bool m_seguito = false;
     bool m_rinuncia = false;
+    std::string m_foglio;
+    bool m_carta = false;      ///< The present entity lies in a paper layout (group 67).
+    std::string m_tralasciato; ///< The present entity's kind, where it is not kept.
 };
 
 } // namespace korvine

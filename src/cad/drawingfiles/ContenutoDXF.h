@@ -55,6 +55,9 @@ struct BloccoDXF {
     std::vector<InfoEntita> Membri;
 };
 
+/// The block of the paper layout whose entities lie in the ENTITIES section, marked there by a group 67.
+inline constexpr std::string_view BloccoFoglioAttivo = "*PAPER_SPACE";
+
 /// What an entity that the reader keeps may hold beyond what the drawing does, where it is not the default.
 enum class ProprietaDXF {
     Allineamento, ///< Of a text, other than left on the baseline.
@@ -71,20 +74,27 @@ struct TralasciatiDXF {
     using Conteggi = std::map<std::string, int, std::less<>>;
     Conteggi Entita;
     Conteggi Membri; ///< Of block definitions, where references are not kept either.
+    /// Of the paper layouts, which the drawing does not hold: by the layout's name once the file is read whole, by
+    /// the name of its block until then.
+    Conteggi Layout;
     /// By `ProprietaDXF`: the entities, block members included, that hold each.
     std::array<int, static_cast<std::size_t>(ProprietaDXF::Numero)> Proprieta{};
+    int Sequenze = 0; ///< Escapes in texts that give no letter (`DecodificaSequenzeDXF`).
 
     bool Vuoto() const
     {
-        return Entita.empty() && Membri.empty() && std::ranges::all_of(Proprieta, [](int n) { return n == 0; });
+        return Entita.empty() && Membri.empty() && Layout.empty() && Sequenze == 0 &&
+               std::ranges::all_of(Proprieta, [](int n) { return n == 0; });
     }
     void Aggiungi(const TralasciatiDXF& altri)
     {
-        for (const auto& [conteggi, da] : {std::pair{&Entita, &altri.Entita}, std::pair{&Membri, &altri.Membri}})
+        for (const auto& [conteggi, da] :
+             {std::pair{&Entita, &altri.Entita}, std::pair{&Membri, &altri.Membri}, std::pair{&Layout, &altri.Layout}})
             for (const auto& [genere, quanti] : *da)
                 (*conteggi)[genere] += quanti;
         for (std::size_t i = 0; i < Proprieta.size(); ++i)
             Proprieta[i] += altri.Proprieta[i];
+        Sequenze += altri.Sequenze;
     }
     void Conta(ProprietaDXF proprieta) { ++Proprieta[static_cast<std::size_t>(proprieta)]; }
 };

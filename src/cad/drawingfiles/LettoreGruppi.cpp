@@ -28,26 +28,6 @@ std::string_view SenzaSpazi(std::string_view testo)
 
 } // namespace
 
-QString DecodificaSequenzeUnicode(const QString& testo)
-{
-    static const QLatin1String prefisso("\\U+");
-    constexpr int Lunghezza = 7;
-
-    QString decodificato;
-    qsizetype copiati = 0;
-    for (qsizetype i = testo.indexOf(prefisso); i >= 0; i = testo.indexOf(prefisso, i + 1)) {
-        const QStringView cifre = QStringView(testo).mid(i + prefisso.size(), 4);
-        const bool esadecimale =
-            std::ranges::all_of(cifre, [](QChar c) { return c.unicode() < 128 && std::isxdigit(c.unicode()); });
-        if (cifre.size() < 4 || !esadecimale)
-            continue;
-        decodificato += QStringView(testo).mid(copiati, i - copiati);
-        decodificato += QChar(cifre.toUShort(nullptr, 16));
-        copiati = i + Lunghezza;
-    }
-    return copiati == 0 ? testo : decodificato + testo.mid(copiati);
-}
-
 LettoreGruppi::LettoreGruppi(QByteArrayView testo) : m_testo(testo.data(), testo.size()), m_utf8(testo.isValidUtf8())
 {
     if (m_testo.starts_with("\xEF\xBB\xBF"))
@@ -230,7 +210,7 @@ int LettoreGruppi::Intero() const
 
 QString LettoreGruppi::Nome() const
 {
-    return ConvertiMaiuscolo(DecodificaSequenzeUnicode(InCaratteri(Valore())));
+    return ConvertiMaiuscolo(DecodificaSequenzeDXF(InCaratteri(Valore())));
 }
 
 void LettoreGruppi::ImpostaPaginaCodici(std::string_view nome)

@@ -1,6 +1,7 @@
 // Walks the text of an ASCII DXF file as groups: a line with a code, then a line with a value.
 #pragma once
 
+#include "cad/drawingfiles/TestoMTEXT.h"
 #include "platform/PagineCodici.h"
 
 #include <QByteArrayView>
@@ -11,9 +12,6 @@
 #include <string_view>
 
 namespace korvine {
-
-/// Turns each `\U+XXXX` into its letter.
-QString DecodificaSequenzeUnicode(const QString& testo);
 
 /// Stands on one group of a text that outlives it, and copies nothing. A bad code or number throws `Errore`.
 class LettoreGruppi {
@@ -40,12 +38,15 @@ public:
     double RealeOZero() const;
     /// The digits that the value begins with, in 32 bits.
     int Intero() const;
-    /// The value with its blanks, decoded.
-    QString Testo() const { return DecodificaSequenzeUnicode(InCaratteri(m_valore)); }
+    /// The value with its blanks, decoded; an escape that gives no letter is counted in `nonDecodificate`.
+    QString Testo(int* nonDecodificate = nullptr) const
+    {
+        return DecodificaSequenzeDXF(InCaratteri(m_valore), nonDecodificate);
+    }
     /// The value with its blanks, as bytes: the chunks of a long text join before they are decoded, since a letter
-    /// or a `\U+XXXX` may fall across two of them.
+    /// or an escape may fall across two of them.
     std::string_view Grezzo() const { return m_valore; }
-    /// Bytes of the file in its code page; a `\U+XXXX` stays as it is.
+    /// Bytes of the file in its code page; an escape stays as it is.
     QString InCaratteri(std::string_view byte) const;
     /// The value trimmed and in upper case.
     QString Nome() const;

@@ -141,6 +141,15 @@ QString Conteggi(const TralasciatiDXF::Conteggi& conteggi)
     return voci.join(", ");
 }
 
+/// "PLAN (1030), SECTION (993)".
+QString ConteggiLayout(const TralasciatiDXF::Conteggi& conteggi)
+{
+    QStringList voci;
+    for (const auto& [layout, quante] : conteggi)
+        voci.append(QString::fromStdString(layout) + " (" + QString::number(quante) + ')');
+    return voci.join(", ");
+}
+
 /// "1 allineamento di testo, 2 spessori".
 QString ConteggiProprieta(const TralasciatiDXF& tralasciati)
 {
@@ -193,8 +202,12 @@ bool AvvisaDellePerdite(const TralasciatiDXF& tralasciati, const NomiAccorciati&
         ScriviMessaggio(TraduciFormato("Entità non lette: %s", Conteggi(tralasciati.Entita)));
     if (!tralasciati.Membri.empty())
         ScriviMessaggio(TraduciFormato("Entità non lette nei blocchi: %s", Conteggi(tralasciati.Membri)));
+    if (!tralasciati.Layout.empty())
+        ScriviMessaggio(TraduciFormato("Entità di layout non lette: %s", ConteggiLayout(tralasciati.Layout)));
     if (const QString proprieta = ConteggiProprieta(tralasciati); !proprieta.isEmpty())
         ScriviMessaggio(TraduciFormato("Proprietà non lette: %s", proprieta));
+    if (tralasciati.Sequenze > 0)
+        ScriviMessaggio(TraduciFormato("Codici di carattere non decodificati: %d", tralasciati.Sequenze));
     const auto layer = accorciati.Layer();
     AvvisaDegliAccorciati(
         layer, {Frase("%d layer uniti in %s: %s"), Frase("Il layer %s diventa %s"), Frase("... e altri %d layer")});

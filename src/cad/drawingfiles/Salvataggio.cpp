@@ -23,18 +23,6 @@ QString PercorsoAssoluto(const QString& file)
     return canonico.isEmpty() ? informazioni.absoluteFilePath() : canonico;
 }
 
-/// The first name beside the file, as "rilievo_1.dxf", that no file has yet.
-QString NomeLibero(const QString& file)
-{
-    const QFileInfo informazioni(file);
-    const QString base = informazioni.path() + '/' + informazioni.completeBaseName() + '_';
-    const QString estensione = informazioni.suffix().isEmpty() ? QString() : '.' + informazioni.suffix();
-    int numero = 1;
-    while (EsisteFile(base + QString::number(numero) + estensione))
-        ++numero;
-    return base + QString::number(numero) + estensione;
-}
-
 void AnnotaErrore(const Esito& esito)
 {
     ScriviMessaggio(TraduciStringa("Errore durante il salvataggio del file") + " (" + esito.Motivo() + ")");
@@ -66,6 +54,7 @@ void Salva(const RichiestaSalvataggio& richiesta, const char* avviso)
     if (richiesta.Opzioni.Ambito == AmbitoDXF::Tutto && !richiesta.Opzioni.SoloEntita)
         DisegnoComeIlFile();
     CompletaMessaggio("OK");
+    AvvisaDelleEntitaTralasciate(richiesta.Opzioni);
 }
 
 void SalvaConNome(const QString& proposto)
@@ -76,6 +65,22 @@ void SalvaConNome(const QString& proposto)
 }
 
 } // namespace
+
+QString NomeLibero(const QString& file, const QStringList& altreEstensioni)
+{
+    const QFileInfo informazioni(file);
+    const QString base = informazioni.path() + '/' + informazioni.completeBaseName() + '_';
+    const QString estensione = informazioni.suffix().isEmpty() ? QString() : '.' + informazioni.suffix();
+    const auto preso = [&](const QString& nome) {
+        return EsisteFile(nome + estensione) || std::ranges::any_of(altreEstensioni, [&](const QString& altra) {
+                   return EsisteFile(nome + '.' + altra);
+               });
+    };
+    int numero = 1;
+    while (preso(base + QString::number(numero)))
+        ++numero;
+    return base + QString::number(numero) + estensione;
+}
 
 int DecimaliSalvataggio()
 {

@@ -9,6 +9,10 @@ namespace korvine {
 /// display shows.
 int DecimaliSalvataggio();
 
+/// The first name beside the file, as "rilievo_1.dxf", that no file has yet, nor one of the same name with any of
+/// those extensions.
+QString NomeLibero(const QString& file, const QStringList& altreEstensioni = {});
+
 /// Whether writing the drawing over that file would lose what the drawing does not hold of it, since it was opened
 /// from it and something was passed over.
 bool PerderebbeDati(const QString& file);

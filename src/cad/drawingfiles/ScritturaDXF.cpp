@@ -2,6 +2,7 @@
 
 #include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
+#include "cad/core/Messaggi.h"
 #include "cad/drawingfiles/ScritturaEntitaDXF.h"
 #include "cad/drawingfiles/SezioneEntitaDXF.h"
 #include "platform/Conversioni.h"
@@ -201,6 +202,27 @@ Esito ScriviDXF(const QString& nomeFile, const OpzioniScritturaDXF& opzioni)
         if (scriviTestata(ScriviCorpo(file, opzioni, codifica)) != inizioCorpo)
             ScriviCorpo(file, opzioni, codifica);
     });
+}
+
+int EntitaTralasciateNelFormato(const OpzioniScritturaDXF& opzioni)
+{
+    if (!PerAltriProgrammi(opzioni.Formato))
+        return 0;
+    const auto conta = [&](const ElencoEntita& elenco, AmbitoDXF ambito) {
+        return std::ranges::count_if(elenco, [&](const InfoEntita& record) {
+            return record.Testa() && NellAmbito(record, ambito) && TralasciatoNelFormato(record, opzioni.Formato);
+        });
+    };
+    // As the writer takes them: the definitions whole where only the selected references go.
+    const AmbitoDXF perBlocchi = opzioni.Ambito == AmbitoDXF::Selezionate ? AmbitoDXF::Tutto : opzioni.Ambito;
+    return static_cast<int>(conta(Database.ListaEntita, opzioni.Ambito) +
+                            (opzioni.Formato.Blocchi ? conta(Database.ListaBlocchi, perBlocchi) : 0));
+}
+
+void AvvisaDelleEntitaTralasciate(const OpzioniScritturaDXF& opzioni)
+{
+    if (const int tralasciati = EntitaTralasciateNelFormato(opzioni); tralasciati > 0)
+        ScriviMessaggio(TraduciFormato("Attributi nascosti non scritti: %d", tralasciati));
 }
 
 } // namespace korvine

@@ -10,4 +10,10 @@ namespace korvine {
 /// but the gauge.
 Esito ScriviDXF(const QString& nomeFile, const OpzioniScritturaDXF& opzioni);
 
+/// How many entities of the drawing that the file would hold the format leaves out (`TralasciatoNelFormato`).
+int EntitaTralasciateNelFormato(const OpzioniScritturaDXF& opzioni);
+
+/// Says in the message list what a file just written left out of the drawing.
+void AvvisaDelleEntitaTralasciate(const OpzioniScritturaDXF& opzioni);
+
 } // namespace korvine

@@ -216,6 +216,8 @@ void ChiudiBlocco(ScrittoreDXF& dxf, const InfoEntita* definizione)
 void ScriviEntita(ScrittoreDXF& dxf, const Entita& entita)
 {
     const InfoEntita& testa = entita.Testa();
+    if (TralasciatoNelFormato(testa, dxf.Formato))
+        return;
     switch (testa.TipoEntita) {
     case Genere::Punto: return ScriviPuntoDXF(dxf, testa);
     case Genere::Linea: return ScriviLineaDXF(dxf, testa.Identificativo, AspettoDi(testa), testa.P1, testa.P2);
@@ -233,6 +235,12 @@ void ScriviEntita(ScrittoreDXF& dxf, const Entita& entita)
         return;
     case Genere::Isola: return;
     }
+}
+
+bool TralasciatoNelFormato(const InfoEntita& testa, const FormatoDXF& formato)
+{
+    return testa.TipoEntita == Genere::Testo && testa.SottoTipo == TipoTesto::Attributo && AttributoInvisibile(testa) &&
+           PerAltriProgrammi(formato);
 }
 
 bool NellAmbito(const InfoEntita& testa, AmbitoDXF ambito)

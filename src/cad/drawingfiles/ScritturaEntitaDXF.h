@@ -8,6 +8,9 @@ namespace korvine {
 void ScriviBlocchiDXF(ScrittoreDXF& dxf);
 void ScriviEntita(ScrittoreDXF& dxf, const Entita& entita);
 bool NellAmbito(const InfoEntita& testa, AmbitoDXF ambito);
+/// Whether the format leaves the entity out: an attribute that follows no reference, as one that was exploded, goes
+/// to other programs as a TEXT, which they show, so a hidden one is not written for them.
+bool TralasciatoNelFormato(const InfoEntita& testa, const FormatoDXF& formato);
 /// Whether the entity is written under its own handle alone, taking none from the writer's sequence.
 bool SenzaNuoviHandle(const InfoEntita& testa, const FormatoDXF& formato);
 

@@ -182,7 +182,8 @@ CodificaDXF ScegliCodificaDXF(std::span<const QStringView> testi)
     std::set<char16_t> altri;
     for (const QStringView testo : testi)
         for (const QChar carattere : testo)
-            if (carattere.unicode() >= 128 && !CodiceAnsi(carattere))
+            // A letter beyond the first plane is in no page, and goes as an escape whatever the page is.
+            if (carattere.unicode() >= 128 && !CodiceAnsi(carattere) && !carattere.isSurrogate())
                 altri.insert(carattere.unicode());
     if (altri.empty())
         return {};
@@ -208,7 +209,9 @@ std::string CodificaValoreDXF(QStringView testo, const CodificaDXF& codifica)
     for (qsizetype i = 0; i < testo.size(); ++i) {
         const QChar carattere = testo[i];
         const std::optional<std::uint8_t> codice = CodiceNellaPagina(carattere, codifica);
-        const bool pareSequenza = carattere == u'\\' && testo.sliced(i + 1).startsWith(u"U+", Qt::CaseInsensitive);
+        // A backslash that a reader would take for the start of an escape goes as an escape itself.
+        const bool pareSequenza = carattere == u'\\' && (testo.sliced(i + 1).startsWith(u"U+", Qt::CaseInsensitive) ||
+                                                         testo.sliced(i + 1).startsWith(u"M+", Qt::CaseInsensitive));
         const bool coppia = carattere.isHighSurrogate() && i + 1 < testo.size() && testo[i + 1].isLowSurrogate();
         if (carattere == u'\n' || carattere == u'\r' || carattere.isNull()) {
             valore += ' ';

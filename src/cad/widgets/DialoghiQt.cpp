@@ -39,6 +39,8 @@ public:
         } else {
             Aggiungi("SiButton", "Si", Risposta::Si, YesRole);
             Aggiungi("NoButton", "No", Risposta::No, NoRole);
+            if (richiesta.PredefinitoNo)
+                setDefaultButton(static_cast<QPushButton*>(m_risposte.key(Risposta::No)));
         }
         if (richiesta.Scelte == Pulsanti::OkAnnulla || richiesta.Scelte == Pulsanti::SiNoAnnulla)
             Aggiungi("AnnullaButton", "Annulla", Risposta::Annulla, RejectRole);

@@ -5,7 +5,6 @@
 #include "farm/jobs/OperazioniLavori.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
-#include "platform/Giornale.h"
 #include "platform/Percorsi.h"
 
 namespace korvine {
@@ -38,7 +37,7 @@ Esito ImpostaCartelleLavoro(const CartelleLavoro& cartelle)
     if (altriLavori) {
         // A change of that folder's jobs that a kill cut short, while another folder was in use, is undone before
         // any of them is read, as at a start.
-        RiuscitoOAvvisa(RiprendiGiornali(CartellaModificheInCorso(lavori)));
+        RiuscitoOAvvisa(RiprendiCartellaLavori(lavori));
         PreparaCartellaLavori(lavori);
     }
 
@@ -50,6 +49,12 @@ Esito ImpostaCartelleLavoro(const CartelleLavoro& cartelle)
         ini.ScriviTesto("Dir", "DirDriver", BarraFinale(cartelle.Driver));
         ini.ScriviTesto("Dir", "DirOutTxt", BarraFinale(cartelle.Testo));
         ini.ScriviTesto("Dir", "DirTmp", BarraFinale(cartelle.Temp));
+        // In the same write: a kill never leaves the other folder with the job of this one. Its kind of import is
+        // written once the archive of the other folder can be read.
+        if (altriLavori) {
+            ini.ScriviTesto("General", "Lavoro", LavoroEsempio);
+            ini.ScriviTesto("General", "TipoImport", "?");
+        }
     });
     if (!scritto)
         return scritto;

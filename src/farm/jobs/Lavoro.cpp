@@ -68,10 +68,14 @@ Esito ImpostaLavoroCorrente(const QString& lavoro)
     Lavoro.TipoImportLavoro = Lavoro.Impostato() ? LeggiTipoImportLavoro() : "?";
 
     FileIni ini = IniProgramma();
-    return ini.Raggruppa([&] {
-        ini.ScriviTesto("General", "Lavoro", Lavoro.LavoroCorrente);
-        ini.ScriviTesto("General", "TipoImport", Lavoro.TipoImportLavoro);
-    });
+    const auto scrivi = [&] {
+        return ini.Raggruppa([&] {
+            ini.ScriviTesto("General", "Lavoro", Lavoro.LavoroCorrente);
+            ini.ScriviTesto("General", "TipoImport", Lavoro.TipoImportLavoro);
+        });
+    };
+    // Inside a change the setting goes with it: a kill that undoes a new job leaves no setting that names it.
+    return Giornale::ModificaInCorso() ? TuttoONiente({ini.Percorso()}, scrivi) : scrivi();
 }
 
 QString DidascaliaLavoro()
@@ -151,11 +155,44 @@ QString CartellaModificheInCorso(const QString& cartellaLavori)
     return CartellaOLavori(cartellaLavori) + ".modifiche/";
 }
 
+namespace {
+
+/// Whether the program writes a file of that name in a jobs folder: a job's file, the archive with its copies, the
+/// theme tables. A file of the user's own that lies there is none of these.
+bool FileDeiLavori(const QString& nome)
+{
+    static const QStringList propri{NomeArchivioLavori, "KRVWORK.OLD", "KRVWORK.cpg", "DB_COLTURE.dbf",
+                                    "DB_PROCESS.dbf"};
+    const auto uguale = [&](const QString& altro) { return !nome.compare(altro, Qt::CaseInsensitive); };
+    if (std::ranges::any_of(propri, uguale) ||
+        (nome.startsWith("KRVWORK_DBW_", Qt::CaseInsensitive) && nome.endsWith(".BAK", Qt::CaseInsensitive)))
+        return true;
+    const qsizetype punto = nome.lastIndexOf(u'.');
+    if (punto <= 0)
+        return false;
+    const auto estensione = [&](const QString& altra) { return !nome.mid(punto).compare(altra, Qt::CaseInsensitive); };
+    std::vector<FileDi> tipi(FileDelLavoro.begin(), FileDelLavoro.end());
+    tipi.insert(tipi.end(), {FileDi::Mosaico, FileDi::Scheda});
+    // And the machine file of a layout.
+    return std::ranges::any_of(tipi, [&](FileDi tipo) { return estensione(EstensioneDi(tipo)); }) || estensione(".DVW");
+}
+
+} // namespace
+
+Esito RiprendiCartellaLavori(const QString& cartellaLavori)
+{
+    const Esito ripreso = RiprendiGiornali(CartellaModificheInCorso(cartellaLavori));
+    EliminaCopieInterrotte(CartellaOLavori(cartellaLavori), FileDeiLavori);
+    return ripreso;
+}
+
 Esito TuttoONiente(const QStringList& file, const std::function<Esito()>& modifica)
 {
     Risultato<Giornale> giornale = Giornale::Inizia(CartellaModificheInCorso(), file);
     if (!giornale)
         return giornale;
+    // Where the change is put back, so is the current job that it made so, as the setting that names it is.
+    const DatiLavoro prima = Lavoro;
     Esito esito;
     try {
         esito = modifica();
@@ -163,11 +200,17 @@ Esito TuttoONiente(const QStringList& file, const std::function<Esito()>& modifi
         esito = errore;
     } catch (...) {
         std::ignore = giornale->Annulla();
+        Lavoro = prima;
         throw;
     }
-    if (esito)
-        return giornale->Concludi();
+    if (esito) {
+        const Esito concluso = giornale->Concludi();
+        if (!concluso)
+            Lavoro = prima;
+        return concluso;
+    }
     const Esito annullato = giornale->Annulla();
+    Lavoro = prima;
     return annullato ? esito : Errore(esito.Motivo() + u'\n' + annullato.Motivo());
 }
 

@@ -76,6 +76,10 @@ Risultato<QString> VerificaNuovoLavoro(const QString& file);
 /// Where the journals of the changes that `TuttoONiente` runs are kept, to be taken back at the next start: those of
 /// the jobs folder, or of `cartellaLavori`.
 QString CartellaModificheInCorso(const QString& cartellaLavori = {});
+/// What a start does first for a jobs folder, before any job is read: puts back the files of every change there that a
+/// kill or a power loss cut short, and drops the copies that writes cut short left beside the program's own files.
+/// Fails, naming them, where files could not be put back.
+Esito RiprendiCartellaLavori(const QString& cartellaLavori = {});
 /// Runs a change of several files; if it fails or throws, or a kill or a power loss cuts it short, they are put back
 /// as they were (the last at the next start).
 Esito TuttoONiente(const QStringList& file, const std::function<Esito()>& modifica);

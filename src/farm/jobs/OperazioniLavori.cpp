@@ -41,9 +41,10 @@ Esito ControllaTabelle(const QString& base)
     return {};
 }
 
+/// Its files and the archive, which holds its record: what a change that adds or deletes a job writes.
 QStringList FileDiUnLavoro(const QString& lavoro)
 {
-    QStringList file;
+    QStringList file{FileArchivioLavori()};
     for (const FileDi tipo : FileDelLavoro)
         file << FileLavoro(tipo, lavoro);
     return file;
@@ -159,10 +160,12 @@ Esito EliminaLavoro(const QString& lavoro)
     const auto suaScheda = [nome = NormalizzaNomeLavoro(lavoro)](const SchedaLavoro& scheda) {
         return NormalizzaNomeLavoro(scheda.Nome) == nome;
     };
-    return TuttoONiente({FileArchivioLavori()}, [&] {
+    // A record whose name is no file name has no files in the jobs folder.
+    const bool conFile = NomeLavoroEsistenteValido(lavoro);
+    // The record and the files in one change: a kill never leaves a record whose files are gone.
+    return TuttoONiente(conFile ? FileDiUnLavoro(lavoro) : QStringList{FileArchivioLavori()}, [&] {
         const Esito tolta = ArchivioLavori().EliminaSe(suaScheda);
-        // A record whose name is no file name has no files in the jobs folder.
-        return tolta && NomeLavoroEsistenteValido(lavoro) ? EliminaFileLavoro(lavoro) : tolta;
+        return tolta && conFile ? EliminaFileLavoro(lavoro) : tolta;
     });
 }
 

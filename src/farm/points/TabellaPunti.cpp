@@ -53,8 +53,10 @@ Esito RinumeraPunti(Tabella& punti, const QString& prefisso)
     const auto rinomina = [&] {
         Esigi(RinominaPunti(Schedario<PuntoLavoro>(punti), [&](auto& elenco) { Numera(elenco, prefisso); }));
     };
-    return TuttoONiente({FileLavoro(FileDi::Contorni), FileLavoro(FileDi::Linee), FileLavoro(FileDi::Triangoli)},
-                        [&] { return punti.Modifica(rinomina); });
+    // The points too: a kill after they took their new names would leave the segments with the old ones.
+    return TuttoONiente(
+        {punti.Percorso(), FileLavoro(FileDi::Contorni), FileLavoro(FileDi::Linee), FileLavoro(FileDi::Triangoli)},
+        [&] { return punti.Modifica(rinomina); });
 }
 
 QStringList ValoriDelCampo(const Tabella& punti, const QString& campo)

@@ -16,47 +16,155 @@
 namespace korvine {
 namespace {
 
+using namespace Qt::Literals::StringLiterals;
 using Tracciati = std::vector<std::vector<Punto3D>>;
+
+/// The blanks of XML, and the other controls of ASCII that part lines; the same in a text and in its bytes.
+bool Spazio(char16_t carattere)
+{
+    return carattere == u' ' || (carattere >= u'\t' && carattere <= u'\r');
+}
+
+// The scan reads a text, or the bytes of a code page whose markup is ASCII's (Windows-1252, UTF-8) without decoding
+// the whole: these give both the same few operations, and `Decodifica` turns the little that is read into text.
+char16_t Carattere(QStringView testo, qsizetype indice)
+{
+    return testo[indice].unicode();
+}
+char16_t Carattere(QByteArrayView testo, qsizetype indice)
+{
+    return static_cast<unsigned char>(testo[indice]);
+}
+QByteArrayView Segno(QByteArrayView, QLatin1StringView segno)
+{
+    return {segno.data(), segno.size()};
+}
+QLatin1StringView Segno(QStringView, QLatin1StringView segno)
+{
+    return segno;
+}
+
+template <class Vista>
+using Decodifica = QString (*)(Vista);
+
+QString Copia(QStringView testo)
+{
+    return testo.toString();
+}
+QString Utf8(QByteArrayView byte)
+{
+    return QString::fromUtf8(byte);
+}
 
 /// Whether the text after a "<" is that tag, with or without attributes, and with or without a namespace prefix
 /// ("kml:Placemark"). A closing tag keeps its "/" before the name.
-bool IniziaTag(QStringView testo, QStringView nome)
+template <class Vista>
+bool IniziaTag(Vista testo, QLatin1StringView nome)
 {
     const bool chiusura = nome.startsWith(u'/');
-    if (chiusura != testo.startsWith(u'/'))
+    if (chiusura != (!testo.isEmpty() && Carattere(testo, 0) == u'/'))
         return false;
     const qsizetype inizio = chiusura ? 1 : 0;
     qsizetype fine = inizio;
-    while (fine < testo.size() && testo[fine] != u'>' && !testo[fine].isSpace())
+    while (fine < testo.size() && Carattere(testo, fine) != u'>' && !Spazio(Carattere(testo, fine)))
         ++fine;
     if (fine == testo.size())
         return false;
-    const QStringView qualificato = testo.sliced(inizio, fine - inizio);
-    return qualificato.sliced(qualificato.lastIndexOf(u':') + 1) == nome.sliced(inizio);
+    const Vista qualificato = testo.sliced(inizio, fine - inizio);
+    return qualificato.sliced(qualificato.lastIndexOf(Segno(testo, ":"_L1)) + 1) == Segno(testo, nome.sliced(inizio));
 }
 
 /// Empty when there is no such mark.
-QStringView Dopo(QStringView testo, QStringView segno)
+template <class Vista>
+Vista Dopo(Vista testo, QLatin1StringView segno)
 {
-    const qsizetype posizione = testo.indexOf(segno);
-    return posizione < 0 ? QStringView() : testo.sliced(posizione + segno.size());
+    const qsizetype posizione = testo.indexOf(Segno(testo, segno));
+    return posizione < 0 ? Vista() : testo.sliced(posizione + segno.size());
 }
 
-/// `troncato` tells that the file ends here, perhaps in the middle of a number.
-std::vector<Punto3D> LeggiTerne(QStringView testo, bool troncato)
+/// The tuples of a `coordinates` element, longitude, latitude and height parted by commas, one from the next by blanks;
+/// blanks beside a comma part nothing. In a `gx:coord` position the blanks part the numbers of its one tuple.
+/// `troncato` tells that the file ends here, perhaps in the middle of a number: a last tuple without a blank after it
+/// is left out, and so is a position. Read a word at a time, however long the element.
+template <class Vista>
+std::vector<Punto3D> LeggiTerne(Vista testo, bool troncato, bool posizione, Decodifica<Vista> decodifica)
 {
-    QStringList terne = testo.toString().simplified().replace(" ,", ",").replace(", ", ",").split(u' ');
-    if (troncato && !testo.isEmpty() && !testo.back().isSpace())
-        terne.removeLast();
     std::vector<Punto3D> punti;
-    for (const QString& terna : terne) {
+    QString terna;
+    const auto chiudi = [&] {
         const QStringList campi = terna.split(u',');
         const auto longitudine = LeggiReale(campi.value(0));
         const auto latitudine = LeggiReale(campi.value(1));
         if (longitudine && latitudine && GradiValidi({*longitudine, *latitudine}))
             punti.push_back({*longitudine, *latitudine, ConvertiReale(campi.value(2))});
+        terna.clear();
+    };
+    for (qsizetype inizio = 0, fine = 0; inizio < testo.size(); inizio = fine) {
+        while (inizio < testo.size() && Spazio(Carattere(testo, inizio)))
+            ++inizio;
+        for (fine = inizio; fine < testo.size() && !Spazio(Carattere(testo, fine));)
+            ++fine;
+        if (fine == inizio)
+            break;
+        const QString parola = decodifica(testo.sliced(inizio, fine - inizio));
+        if (posizione && !terna.isEmpty())
+            terna += u',';
+        else if (!terna.isEmpty() && !terna.endsWith(u',') && !parola.startsWith(u','))
+            chiudi();
+        terna += parola;
     }
+    // A blank ends a tuple of coordinates, but only the numbers of a position, which may yet lack its height.
+    if (!terna.isEmpty() && (!troncato || (!posizione && Spazio(Carattere(testo, testo.size() - 1)))))
+        chiudi();
     return punti;
+}
+
+template <class Vista>
+void Scandisci(Vista testo, Decodifica<Vista> decodifica, Tracciati& tracciati)
+{
+    bool inSegnaposto = false;
+    // The positions of a track (gx:Track, one for each gx:coord, "longitude latitude height") make one line.
+    std::vector<Punto3D> traccia;
+    const auto chiudiTraccia = [&] {
+        if (!traccia.empty())
+            tracciati.push_back(std::exchange(traccia, {}));
+    };
+    while (!(testo = Dopo(testo, "<"_L1)).isEmpty()) {
+        if (testo.startsWith(Segno(testo, "!--"_L1))) {
+            testo = Dopo(testo, "-->"_L1);
+        } else if (testo.startsWith(Segno(testo, "![CDATA["_L1))) {
+            testo = Dopo(testo, "]]>"_L1);
+        } else if (IniziaTag(testo, "Placemark"_L1) || IniziaTag(testo, "/Placemark"_L1)) {
+            inSegnaposto = Carattere(testo, 0) != u'/';
+            chiudiTraccia();
+        } else if (IniziaTag(testo, "Track"_L1) || IniziaTag(testo, "/Track"_L1)) {
+            chiudiTraccia();
+        } else if (inSegnaposto && (IniziaTag(testo, "coordinates"_L1) || IniziaTag(testo, "coord"_L1))) {
+            const bool posizione = IniziaTag(testo, "coord"_L1);
+            testo = Dopo(testo, ">"_L1);
+            const qsizetype fine = testo.indexOf(Segno(testo, "<"_L1));
+            std::vector<Punto3D> punti =
+                LeggiTerne(fine < 0 ? testo : testo.first(fine), fine < 0, posizione, decodifica);
+            if (posizione)
+                traccia.insert(traccia.end(), punti.begin(), punti.end());
+            else if (!punti.empty())
+                tracciati.push_back(std::move(punti));
+        }
+    }
+    chiudiTraccia();
+}
+
+/// Scans the bytes of a KML file as they are, or, for UTF-16, their text.
+void ScandisciByte(QByteArray byte, Tracciati& tracciati)
+{
+    if (HaMarcaUtf16(byte)) {
+        const QString testo = DaUtf16(std::exchange(byte, {}));
+        Scandisci<QStringView>(testo, Copia, tracciati);
+    } else if (constexpr QByteArrayView marca = "\xEF\xBB\xBF"; byte.startsWith(marca)) {
+        Scandisci<QByteArrayView>(QByteArrayView(byte).sliced(marca.size()), Utf8, tracciati);
+    } else {
+        Scandisci<QByteArrayView>(byte, DaAnsi, tracciati);
+    }
 }
 
 /// Converts in place, to the millimetre as the job stores them, and gives all the vertices.
@@ -85,26 +193,35 @@ Esito Importa(Tracciati& tracciati, bool sostituisci)
     });
 }
 
-/// The text of a KML file; of a KMZ, that of the KML files packed in it, its main one (doc.kml, at the top) first and
-/// those that it links to (as layers/Layer0.kml) after it.
-Risultato<QString> LeggiKML(const QString& file)
+/// The coordinates of a KML file; of a KMZ, those of the KML files packed in it, its main one (doc.kml, at the top)
+/// first and those that it links to (as layers/Layer0.kml) after it. Each file is scanned in the bytes that hold it,
+/// and none beyond the size of a file unpacked from an archive is read.
+Risultato<Tracciati> LeggiKML(const QString& file)
 {
-    const auto byte = LeggiFile(file);
-    if (!byte)
-        return Errore(byte.Motivo());
-    if (!byte->startsWith("PK\x03\x04"))
-        return DecodificaTesto(*byte);
-    auto voci = LeggiArchivio(file);
+    const qint64 massimo = LimitiArchivio().MassimoFile;
+    const auto inizio = LeggiInizioFile(file, 4);
+    if (!inizio)
+        return Errore(inizio.Motivo());
+    Tracciati tracciati;
+    if (!inizio->Byte.startsWith("PK\x03\x04")) {
+        if (inizio->Dimensione > massimo)
+            return Errore(TraduciFormato("Il file %s supera %d MB: non viene letto", file, massimo >> 20));
+        auto byte = LeggiFile(file);
+        if (!byte)
+            return Errore(byte.Motivo());
+        ScandisciByte(std::move(*byte), tracciati);
+        return tracciati;
+    }
+    auto voci = LeggiArchivio(file, {.Formato = FormatoArchivio::Zip,
+                                     .Scegli = [](const QString& percorso) { return HaEstensione(percorso, ".kml"); }});
     if (!voci)
         return Errore(TraduciFormato("Il file KMZ %s non si può leggere", file) + "\n(" + voci.Motivo() + ")");
-    std::erase_if(*voci, [](const VoceArchivio& voce) { return !HaEstensione(voce.Nome, ".kml"); });
     if (voci->empty())
         return Errore(TraduciFormato("Il file KMZ %s non contiene alcun file KML", file));
     std::ranges::stable_partition(*voci, [](const VoceArchivio& voce) { return voce.Percorso == voce.Nome; });
-    QString testo;
-    for (const VoceArchivio& voce : *voci)
-        testo += DecodificaTesto(voce.Contenuto);
-    return testo;
+    for (VoceArchivio& voce : *voci)
+        ScandisciByte(std::exchange(voce.Contenuto, {}), tracciati);
+    return tracciati;
 }
 
 } // namespace
@@ -112,47 +229,16 @@ Risultato<QString> LeggiKML(const QString& file)
 Tracciati EstraiCoordinateKML(QStringView testo)
 {
     Tracciati tracciati;
-    bool inSegnaposto = false;
-    // The positions of a track (gx:Track, one for each gx:coord, "longitude latitude height") make one line.
-    std::vector<Punto3D> traccia;
-    const auto chiudiTraccia = [&] {
-        if (!traccia.empty())
-            tracciati.push_back(std::exchange(traccia, {}));
-    };
-    while (!(testo = Dopo(testo, u"<")).isEmpty()) {
-        if (testo.startsWith(u"!--")) {
-            testo = Dopo(testo, u"-->");
-        } else if (testo.startsWith(u"![CDATA[")) {
-            testo = Dopo(testo, u"]]>");
-        } else if (IniziaTag(testo, u"Placemark") || IniziaTag(testo, u"/Placemark")) {
-            inSegnaposto = testo[0] != u'/';
-            chiudiTraccia();
-        } else if (IniziaTag(testo, u"Track") || IniziaTag(testo, u"/Track")) {
-            chiudiTraccia();
-        } else if (inSegnaposto && (IniziaTag(testo, u"coordinates") || IniziaTag(testo, u"coord"))) {
-            const bool posizione = IniziaTag(testo, u"coord");
-            testo = Dopo(testo, u">");
-            const qsizetype fine = testo.indexOf(u'<');
-            QString valore = testo.left(fine).toString();
-            if (posizione)
-                valore = valore.simplified().replace(u' ', u',');
-            std::vector<Punto3D> punti = LeggiTerne(valore, fine < 0);
-            if (posizione)
-                traccia.insert(traccia.end(), punti.begin(), punti.end());
-            else if (!punti.empty())
-                tracciati.push_back(std::move(punti));
-        }
-    }
-    chiudiTraccia();
+    Scandisci(testo, Copia, tracciati);
     return tracciati;
 }
 
 void ImportaFileKML(const QString& file)
 {
-    const Risultato<QString> testo = LeggiKML(file);
-    if (!RiuscitoOAvvisa(testo))
+    Risultato<Tracciati> letti = LeggiKML(file);
+    if (!RiuscitoOAvvisa(letti))
         return;
-    Tracciati tracciati = EstraiCoordinateKML(*testo);
+    Tracciati tracciati = std::move(*letti);
     if (tracciati.empty()) {
         MostraErrore(TraduciFormato("Nessun punto trovato nel file %s", file));
         return;

@@ -7,6 +7,7 @@
 #include "farm/server/FileAllarmi.h"
 #include "farm/server/ScaricoServer.h"
 #include "farm/server/VistaTelecontrollo.h"
+#include "platform/Processi.h"
 
 #include <QImage>
 
@@ -55,6 +56,8 @@ public:
     VistaTelecontrollo Vista = VistaTelecontrollo::VistaInfo;
     /// The values shown; unknown until read from the machine or set by the user.
     ImpostazioniMacchina Impostazioni;
+    /// The hours report that the settings column started, which it alone may stop.
+    ProcessoAvviato RapportoOre;
 
     /// When the window opens.
     void Apri();

@@ -3,6 +3,7 @@
 #include "cad/core/Programma.h"
 #include "cad/core/Traduzioni.h"
 #include "cad/widgets/Dialogo.h"
+#include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "shell/Avvio.h"
 #include "shell/about/InfoSistema.h"
@@ -34,7 +35,8 @@ public:
     FonteDelTitolo()
     {
         if (const QString file = Programma.CartellaTipi + "Sansation.ttf"; EsisteFile(file))
-            m_id = QFontDatabase::addApplicationFont(RisolviPercorso(file));
+            if (const Risultato<QByteArray> fonte = LeggiFile(file))
+                m_id = QFontDatabase::addApplicationFontFromData(*fonte);
     }
     FonteDelTitolo(const FonteDelTitolo&) = delete;
     ~FonteDelTitolo() { QFontDatabase::removeApplicationFont(m_id); }
@@ -42,6 +44,12 @@ public:
 private:
     int m_id = -1;
 };
+
+QByteArray FileOVuoto(const QString& file)
+{
+    const Risultato<QByteArray> byte = LeggiFile(file);
+    return byte ? *byte : QByteArray();
+}
 
 QLabel* CreaScritta(const QString& nome, const QString& testo, int pixel, const QString& famiglia = "Raleway")
 {
@@ -80,8 +88,7 @@ QLabel* CreaNoteLegali()
 
 class TFinPresent2 : public QDialog {
 public:
-    explicit TFinPresent2(Scopo scopo)
-        : m_figura(RisolviPercorso(Programma.CartellaProgramma + "Icons/Presentazione.svg"))
+    explicit TFinPresent2(Scopo scopo) : m_figura(FileOVuoto(Programma.CartellaProgramma + "Icons/Presentazione.svg"))
     {
         setObjectName("FinPresent2");
         setWindowTitle("Korvine");

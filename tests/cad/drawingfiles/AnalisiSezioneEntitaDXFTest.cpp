@@ -39,11 +39,13 @@ std::vector<std::string> Descrivi(const ContenutoDXF& contenuto)
     for (const InfoEntita& record : contenuto.Record)
         righe.push_back(Descrivi(record));
     for (const auto& [dove, conteggi] :
-         {std::pair{"fuori ", &contenuto.Tralasciati.Entita}, std::pair{"nei blocchi ", &contenuto.Tralasciati.Membri}})
+         {std::pair{"fuori ", &contenuto.Tralasciati.Entita}, std::pair{"nei blocchi ", &contenuto.Tralasciati.Membri},
+          std::pair{"layout ", &contenuto.Tralasciati.Layout}})
         for (const auto& [genere, quanti] : *conteggi)
             righe.push_back(dove + genere + ' ' + std::to_string(quanti));
     for (std::size_t i = 0; i < contenuto.Tralasciati.Proprieta.size(); ++i)
         righe.push_back("proprietà " + std::to_string(i) + ' ' + std::to_string(contenuto.Tralasciati.Proprieta[i]));
+    righe.push_back("sequenze " + std::to_string(contenuto.Tralasciati.Sequenze));
     return righe;
 }
 
@@ -75,6 +77,11 @@ QByteArray Entita(int quante)
         gruppi += "0 TEXT 8 \xC0\xE1" + QByteArray::number(i % 5) + " 1 \xC4\xE0 10 1 20 1 " +
                   (i % 3 == 0 ? "72 4 71 2 39 1.5 " : "72 0 73 0 ");
         gruppi += "0 CIRCLE 10 1 20 1 40 3 0 ARC 10 1 20 1 40 3 50 350 51 10 ";
+        // Of a paper layout, whose kinds and values count for it alone; a text with an escape that gives no letter.
+        if (i % 6 == 0)
+            gruppi += "0 TEXT 67 1 1 \\U+D835 72 4 10 0 20 0 0 HATCH 67 1 8 F ";
+        if (i % 10 == 0)
+            gruppi += "0 TEXT 1 \\U+D835 10 1 20 1 ";
         gruppi += "0 ELLIPSE 10 0 20 0 11 2 21 0 40 0.5 0 3DFACE 62 5 10 0 20 0 11 1 21 0 12 1 22 1 13 0 23 1 ";
         gruppi += "0 TRATTEGGIO 8 H 6 -2 0 BORDO 10 0 20 0 11 1 21 1 0 SEQEND 0 DIMENSION 8 D 1 LINE ";
     }
@@ -113,9 +120,10 @@ TEST_F(AnalisiSezioneEntitaDXF, ReadsTheSameWhateverTheThreadsAndTheStretches)
             ASSERT_GT(attesi.size(), 2000U);
             // What is passed over is counted once, and the ends of polylines and attributes are no entity; so is
             // each entity kept without all it holds.
-            ASSERT_THAT(std::vector(attesi.end() - 7, attesi.end()),
-                        testing::ElementsAre("fuori DIMENSION 80", "fuori SOLID 80", "proprietà 0 27", "proprietà 1 27",
-                                             "proprietà 2 10", "proprietà 3 56", "proprietà 4 27"));
+            ASSERT_THAT(std::vector(attesi.end() - 9, attesi.end()),
+                        testing::ElementsAre("fuori DIMENSION 80", "fuori SOLID 80", "layout *PAPER_SPACE 28",
+                                             "proprietà 0 27", "proprietà 1 27", "proprietà 2 10", "proprietà 3 56",
+                                             "proprietà 4 27", "sequenze 8"));
             for (const int fili : {1, 2, 7})
                 for (const qint64 tratto : {7, 333, 5000}) {
                     const std::vector<std::string> letti =

@@ -5,6 +5,7 @@
 #include "cad/core/FileRecenti.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Tabelle.h"
+#include "cad/core/Vista.h"
 #include "cad/drawingfiles/AnalisiEntitaDXF.h"
 #include "cad/drawingfiles/Apertura.h"
 #include "cad/drawingfiles/Prototipo.h"
@@ -13,6 +14,7 @@
 #include "cad/drawingfiles/TestoMTEXT.h"
 #include "cad/entities/DefinizioniBlocchi.h"
 #include "cad/entities/FormaTesto.h"
+#include "cad/snapselect/Zoom.h"
 #include "support/ProvaDisegno.h"
 
 #include <set>
@@ -384,6 +386,107 @@ d.saveas(sys.argv[1]))",
         EXPECT_TRUE(utente.Righe.contains("DXF caricato correttamente")) << utente.Righe.join('|').toStdString();
         EXPECT_EQ(Database.FileLettoInParte, "");
     }
+}
+
+TEST_F(LetturaDXF, PassesOverPaperLayoutsAndCountsThemByLayoutApartFromTheModel)
+{
+    // A title block on the sheet beside a field at UTM coordinates, as a program writes paper space in one file.
+    const QByteArray foglio = "0 LINE 8 CARTIGLIO 67 1 10 0 20 0 11 297 21 210 0 HATCH 8 0 67 1 0 TEXT 67 1 1 Tav.1 "
+                              "0 LINE 8 0 10 433210 20 6123456 11 433290 21 6123530 0 HATCH 8 0 67 0";
+    const QString campo =
+        Scrivi(Sezione("HEADER", "9 $EXTMIN 10 0 20 0 9 $EXTMAX 10 433290 20 6123530") + Sezione("ENTITIES", foglio));
+    ApriImportaDisegno(campo, true);
+    EXPECT_EQ(Generi(), "L");
+    EXPECT_TRUE(utente.Righe.contains("Entità non lette: 1 HATCH")) << utente.Righe.join('|').toStdString();
+    EXPECT_TRUE(utente.Righe.contains("Entità di layout non lette: *PAPER_SPACE (3)"));
+    EXPECT_TRUE(utente.Righe.contains("DXF caricato in parte"));
+    EXPECT_TRUE(PerderebbeDati(campo));
+    ZoomTutto();
+    EXPECT_GT(Vista.OrigineVista.X, 433100);
+    EXPECT_GT(Vista.OrigineVista.Y, 6123300);
+    EXPECT_LT(Vista.ScalaVista, 1);
+    // Nor does a job's import of lines, or a block made of the file, take the sheet's.
+    const auto linee = LeggiEntitaDXF(campo, "LT");
+    ASSERT_TRUE(linee);
+    ASSERT_EQ(linee->size(), 1U);
+    EXPECT_EQ((*linee)[0].P1.X, 433210);
+    ASSERT_TRUE(LeggiDXF(campo, {.Modo = ModoLettura::Blocco, .NomeBlocco = "CAMPO"}));
+    EXPECT_EQ(Generi(Database.ListaBlocchi).count('L'), 1);
+
+    // Layouts of a later version, each named as its LAYOUT object names it: the active one in the ENTITIES section,
+    // the others in blocks of their own. Neither the model's counts nor its blocks hold theirs, and a reference with
+    // its attribute is one entity there too.
+    const QString fogli = cartella.Percorso("fogli.dxf");
+    EseguiPython(R"(
+import ezdxf, sys
+d = ezdxf.new('R2004'); m = d.modelspace()
+m.add_line((433210, 6123456), (433290, 6123530))
+m.add_hatch().paths.add_polyline_path([(433210, 6123456), (433220, 6123456), (433220, 6123466)])
+legenda = d.blocks.new('LEGENDA')
+legenda.add_circle((0, 0), 1)
+legenda.add_attdef('NOTA', (0, 0))
+d.layouts.rename('Layout1', 'PLAN')
+pianta = d.layouts.get('PLAN')
+pianta.add_line((0, 0), (297, 210))
+for i in range(3):
+    pianta.add_text(f'Nota {i}')
+pianta.add_hatch().paths.add_polyline_path([(0, 0), (10, 0), (10, 10)])
+sezione = d.layouts.new('SECTION')
+sezione.add_circle((10, 10), 5)
+sezione.add_blockref('LEGENDA', (5, 5)).add_auto_attribs({'NOTA': 'B-B'})
+sezione.add_hatch().paths.add_polyline_path([(0, 0), (10, 0), (10, 10)])
+d.saveas(sys.argv[1]))",
+                 {fogli});
+    utente.Righe.clear();
+    ApriImportaDisegno(fogli, true);
+    EXPECT_EQ(Generi(), "L");
+    EXPECT_TRUE(utente.Righe.contains("Entità non lette: 1 HATCH")) << utente.Righe.join('|').toStdString();
+    EXPECT_TRUE(utente.Righe.contains("Entità di layout non lette: PLAN (5), SECTION (3)"));
+    EXPECT_TRUE(utente.Righe.filter("nei blocchi").isEmpty());
+    EXPECT_EQ(NomiBlocchi(), QStringList{"LEGENDA"});
+    EXPECT_EQ(Database.FileLettoInParte, fogli);
+}
+
+TEST_F(LetturaDXF, EveryTextTakesTheLettersOfItsEscapesAndCountsThoseThatGiveNone)
+{
+    struct Caso {
+        QString Scritto;
+        QString Letto;
+        int NonDecodificate;
+    };
+    const Caso casi[] = {
+        {R"(\U+0001d538 x)", "𝔸 x", 0},             // as ezdxf writes a letter beyond the first plane
+        {R"(\U+D835\U+DD38)", "𝔸", 0},              // a UTF-16 pair
+        {R"(\U+00E9cafe \U+00410)", "écafe A0", 0}, // four digits, then text
+        {R"(\U+000000E9)", "é", 0},
+        {R"(\M+182A0\M+2A440\M+3B0A1\M+5B0A1)", "あ一가啊", 0},
+        {R"(C:\dati\U+zz\M+9)", R"(C:\dati\U+zz\M+9)", 0},
+        {R"(\U+D835x \U+0001 \M+4B0A1 \M+1FFFF)", R"(\U+D835x \U+0001 \M+4B0A1 \M+1FFFF)", 4},
+    };
+    for (const Caso& caso : casi) {
+        int nonDecodificate = 0;
+        EXPECT_EQ(DecodificaSequenzeDXF(caso.Scritto, &nonDecodificate), caso.Letto) << caso.Scritto.toStdString();
+        EXPECT_EQ(nonDecodificate, caso.NonDecodificate) << caso.Scritto.toStdString();
+    }
+    int nonDecodificate = 0;
+    EXPECT_EQ(DecodificaMTEXT(uR"({\fArial;\U+0001d538}\P\M+182A0\U+DD38)", &nonDecodificate), "𝔸\nあ\\U+DD38");
+    EXPECT_EQ(nonDecodificate, 1);
+
+    // Texts, attributes, their tags and MTEXT alike; a letter that cannot be read marks the file as read in part.
+    const QByteArray testi = R"(0 TEXT 1 \U+0001d538 0 INSERT 2 B 66 1 0 ATTRIB 2 \U+0001d539 1 \M+182A0 0 SEQEND )"
+                             R"(0 MTEXT 100 AcDbMText 71 1 3 \U+0001 1 d538 0 TEXT 1 ok)";
+    ASSERT_TRUE(LeggiDXF(Scrivi(Sezione("HEADER", "9 $ACADVER 1 AC1015") + Sezione("ENTITIES", testi))));
+    ASSERT_EQ(Generi(), "TKtTT");
+    EXPECT_EQ(letti[0].Contenuto, "𝔸");
+    EXPECT_EQ(letti[2].Etichetta, "𝔹");
+    EXPECT_EQ(letti[2].Contenuto, "あ");
+    EXPECT_EQ(letti[3].Contenuto, "𝔸");
+    utente.Righe.clear();
+    ApriImportaDisegno(Scrivi(Sezione("ENTITIES", R"(0 TEXT 1 \U+D835 0 TEXT 1 \U+0001d538)")), true);
+    EXPECT_TRUE(utente.Righe.contains("Codici di carattere non decodificati: 1"))
+        << utente.Righe.join('|').toStdString();
+    EXPECT_TRUE(utente.Righe.contains("DXF caricato in parte"));
+    EXPECT_EQ(letti[0].Contenuto, R"(\U+D835)");
 }
 
 } // namespace

@@ -119,7 +119,7 @@ TEST(UscitaDXF, ValuesAreSpelledAsEveryReaderTakesThemAcrossPages)
     dxf.Esadecimale(5, 0xABC);
     dxf.Intero(70, -12);
     dxf.Testo(1, u"Città \\U+0041\nb");
-    dxf.Testo(1, u"P12");
+    dxf.Testo(1, u"P12\\M+182A0");
     dxf.Voce(1, lungo);
     // Many pages, each written while the next one fills.
     std::string numeri;
@@ -132,7 +132,7 @@ TEST(UscitaDXF, ValuesAreSpelledAsEveryReaderTakesThemAcrossPages)
     EXPECT_EQ(file.data().toStdString(),
               "10\r\n0.500\r\n20\r\n0.000\r\n30\r\n-3\r\n40\r\n0.000\r\n"
               "41\r\n5000000.25000000000000\r\n42\r\n100000000000000000000.000\r\n"
-              "5\r\nABC\r\n70\r\n-12\r\n1\r\nCitt\xE0 \\U+005CU+0041 b\r\n1\r\nP12\r\n1\r\n" +
+              "5\r\nABC\r\n70\r\n-12\r\n1\r\nCitt\xE0 \\U+005CU+0041 b\r\n1\r\nP12\\U+005CM+182A0\r\n1\r\n" +
                   lungo + "\r\n" + numeri + "0\r\nEOF\r\n");
 }
 
@@ -554,6 +554,48 @@ for file, chi in zip(sys.argv[1::2], sys.argv[2::2]):
     });
     ASSERT_NE(multilinea, Database.ListaEntita.end());
     EXPECT_EQ(multilinea->FattoreLarghezza, 0.75);
+}
+
+TEST_F(ScritturaDXF, AHiddenAttributeStaysHiddenForOtherProgramsAndALetterBeyondTheFirstPlaneComesBack)
+{
+    // As Esplodi leaves the attributes of a reference: a hidden one would be a text that other programs show.
+    CreaEntitaAttributo({}, {.Testo = "1987", .Punto = Utm(1, 1)}, {TipoTesto::Attributo, "ANNO", {}, 1});
+    CreaEntitaAttributo({}, {.Testo = "Merlot", .Punto = Utm(1, 2)}, {TipoTesto::Attributo, "VITIGNO"});
+    CreaEntitaTesto({}, {.Testo = "Vigna 𝔸", .Punto = Utm(2, 2)});
+    // It spoils no code page for the other letters, which other programs then read whole.
+    CreaEntitaTesto({}, {.Testo = "Поле", .Punto = Utm(2, 3)});
+    QStringList argomenti;
+    QStringList attesi;
+    for (int profilo = 0; profilo <= NomiConfigurazioni().size(); ++profilo) {
+        // Beyond the shipped profiles, one of a version whose files are UTF-8.
+        const FormatoDXF formato =
+            profilo < NomiConfigurazioni().size() ? LeggiConfigurazione(profilo) : FormatoDXF{.AcadVer = 10};
+        const bool altrui = PerAltriProgrammi(formato);
+        argomenti << cartella.Percorso(QString::number(profilo) + ".dxf");
+        ASSERT_TRUE(ScriviDXF(argomenti.last(), {.Formato = formato}));
+        EXPECT_EQ(EntitaTralasciateNelFormato({.Formato = formato}), altrui ? 1 : 0);
+        // ezdxf drops an ATTRIB that follows no INSERT, as only this program's own profile writes one.
+        attesi << (altrui ? "False True True True" : "False False True False");
+    }
+    // ezdxf reads the letter itself from a UTF-8 file, and from the others the pair of UTF-16 units that stands for it.
+    EXPECT_EQ(EseguiPython(R"(
+import ezdxf, sys
+from ezdxf import recover
+for file in sys.argv[1:]:
+    doc = ezdxf.readfile(file)
+    if doc.dxfversion < 'AC1021':
+        doc, esame = recover.readfile(file)
+    testi = [t.dxf.text.encode('utf-16', 'surrogatepass').decode('utf-16')
+             for t in doc.modelspace().query('TEXT ATTRIB')]
+    print('1987' in testi, 'Merlot' in testi, 'Vigna \U0001d538' in testi,
+          'Поле' in [t.dxf.text for t in ezdxf.readfile(file).modelspace().query('TEXT')]))",
+                           argomenti),
+              attesi.join('\n'));
+    // The program's own keeps them all.
+    ASSERT_TRUE(LeggiDXF(argomenti.first()));
+    ASSERT_EQ(Database.ListaEntita.Conta(), 4);
+    EXPECT_EQ(Database.ListaEntita[0].Opzioni, 1);
+    EXPECT_EQ(Database.ListaEntita[2].Contenuto, "Vigna 𝔸");
 }
 
 TEST_F(ScritturaDXF, ASaveOverAFileReadInPartAsksAndTheDefaultKeepsTheFile)

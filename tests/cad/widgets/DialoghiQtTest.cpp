@@ -13,12 +13,15 @@ using DialoghiQtTest = ProvaFinestre;
 TEST_F(DialoghiQtTest, QuestionsGiveTheButtonPressedAndEscNeverSaysYes)
 {
     RisposteModali risposte{Premendo("Si", "<b>a</b>"), Battendo(Qt::Key_Escape), Battendo(Qt::Key_Escape),
-                            Battendo(Qt::Key_Return),   Premendo("No"),           Battendo(Qt::Key_Escape)};
+                            Battendo(Qt::Key_Return),   Premendo("No"),           Battendo(Qt::Key_Escape),
+                            Battendo(Qt::Key_Return)};
     EXPECT_EQ(Dialoghi.Mostra({.Testo = "<b>a</b>", .Scelte = Pulsanti::SiNo}), Risposta::Si);
     EXPECT_EQ(Dialoghi.Mostra({.Scelte = Pulsanti::SiNo}), Risposta::No);
     EXPECT_EQ(Dialoghi.Mostra({.Scelte = Pulsanti::SiNoAnnulla}), Risposta::Annulla);
     for (const Risposta attesa : {Risposta::Si, Risposta::No, Risposta::Annulla})
         EXPECT_EQ(Dialoghi.ChiediSalvataggio(), attesa);
+    // A question whose Yes gives up the user's work answers Enter with No.
+    EXPECT_EQ(Dialoghi.Mostra({.Scelte = Pulsanti::SiNo, .PredefinitoNo = true}), Risposta::No);
 }
 
 TEST_F(DialoghiQtTest, ValueBoxTakesAnEmptyValueOnEnter)

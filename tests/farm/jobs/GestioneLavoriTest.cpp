@@ -12,7 +12,14 @@
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "platform/Tabella.h"
+#include "platform/Tentativi.h"
 #include "support/ProvaDisegno.h"
+
+#include <QScopeGuard>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace korvine {
 namespace {
@@ -138,6 +145,50 @@ TEST_F(GestioneLavori, VerificationKeepsADamagedTableAndCreatesAMissingOne)
     EXPECT_TRUE(VerificaLavoro(LavoroEsempio).last().endsWith("NON e' stato aggiornato correttamente!"));
     EXPECT_EQ(cartella.Leggi("Data/ESEMPIO1.krw"), troncata);
     EXPECT_TRUE(ContorniDelLavoro().Leggi());
+}
+
+TEST_F(GestioneLavori, AStartDropsOnlyTheProgramsOwnCopiesThatAKillLeftBesideItsFiles)
+{
+    // As a replacing write and a rewrite of a whole table name them, beside a job's file, the archive and its copies.
+    const QStringList rimaste{"ESEMPIO1.krw.Ab3dE9~", "ESEMPIO1.krc.4294967295~", "KRVWORK.DBW.17~",
+                              "KRVWORK_DBW_20261230101500123.BAK.123456~", "esempio1.KRI.a1b2c3~"};
+    // The user's own files, names that no write of the program makes, and the copy of a write that runs now.
+    const QStringList altrui{"note.txt.123456~", "ESEMPIO1.krw.4294967296~", "ESEMPIO1.krw.Ab3dE9x~", "ESEMPIO1.krw.~",
+                             "ESEMPIO1.krw~",    "ESEMPIO1.krw.Ab-dE9~",     "ESEMPIO1.krl.12~"};
+    for (const QString& nome : rimaste + altrui)
+        cartella.Scrivi("Data/" + nome, "mezza copia");
+    const QByteArray inCorso = QFile::encodeName(Programma.CartellaLavori + "ESEMPIO1.krl.12~");
+    const int tenuto = open(inCorso.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(tenuto, 0);
+    const auto chiudi = qScopeGuard([&] { close(tenuto); });
+    ASSERT_EQ(flock(tenuto, LOCK_EX | LOCK_NB), 0);
+    // A link that bears such a name is no copy of this program's: what it leads to stays.
+    cartella.Scrivi("altrove.krw", "altrove");
+    ASSERT_EQ(symlink(QFile::encodeName(cartella.Percorso("altrove.krw")).constData(),
+                      QFile::encodeName(Programma.CartellaLavori + "ESEMPIO1.krt.654321~").constData()),
+              0);
+
+    ASSERT_TRUE(RiprendiCartellaLavori());
+    for (const QString& nome : rimaste)
+        EXPECT_FALSE(EsisteFile(Programma.CartellaLavori + nome)) << nome.toStdString();
+    for (const QString& nome : altrui + QStringList{"ESEMPIO1.krt.654321~"})
+        EXPECT_TRUE(QFileInfo(Programma.CartellaLavori + nome).isSymLink() ||
+                    EsisteFile(Programma.CartellaLavori + nome))
+            << nome.toStdString();
+    EXPECT_EQ(cartella.Leggi("altrove.krw"), "altrove");
+}
+
+TEST_F(GestioneLavori, AJobMadeCurrentInAChangeThatFailsIsCurrentNoMore)
+{
+    ASSERT_TRUE(DuplicaLavoro(LavoroEsempio, "nuovo"));
+    const QByteArray ini = cartella.Leggi(NomeFileIniProgramma);
+    const Esito esito = TuttoONiente([] {
+        Esigi(ImpostaLavoroCorrente("NUOVO"));
+        return Esito(Errore("interrotta"));
+    });
+    EXPECT_EQ(esito.Motivo(), "interrotta");
+    EXPECT_EQ(Lavoro.LavoroCorrente, LavoroEsempio);
+    EXPECT_EQ(cartella.Leggi(NomeFileIniProgramma), ini);
 }
 
 TEST_F(GestioneLavori, TheFirstJobStandsInForAMissingOne)

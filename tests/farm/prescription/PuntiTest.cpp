@@ -39,8 +39,10 @@ TEST(Kml, ReadsThePositionsOfTracksAsLines)
                            "</gx:Track><gx:Track><when>t</when><gx:coord> 7  8 </gx:coord><gx:coord>x y</gx:coord>"
                            "</gx:Track></gx:MultiTrack></Placemark><Placemark><gx:Track><gx:coord>9 10 11</gx:coord>"
                            "<gx:coord>12 13";
-    EXPECT_EQ(EstraiCoordinateKML(tracce),
-              (std::vector<std::vector<Punto3D>>{{{1, 2, 3}, {4, 5, 6}}, {{7, 8, 0}}, {{9, 10, 11}}}));
+    // A position cut short is left out, even after a blank: its height may be what is missing.
+    for (const QString& testo : {tracce, tracce + ' '})
+        EXPECT_EQ(EstraiCoordinateKML(testo),
+                  (std::vector<std::vector<Punto3D>>{{{1, 2, 3}, {4, 5, 6}}, {{7, 8, 0}}, {{9, 10, 11}}}));
 }
 
 TEST_F(ScambioPunti, KmlTracksAndKmzFilesComeInWhole)
@@ -72,6 +74,33 @@ with zipfile.ZipFile(sys.argv[1] + '/vuoto.kmz', 'w') as kmz: kmz.writestr('foto
     ASSERT_EQ(utente.Finestre.size(), 2);
     EXPECT_THAT(utente.Finestre[1].toStdString(), testing::StartsWith("Il file KMZ "));
     EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().size(), 19);
+}
+
+/// A line of this process's /proc status, such as "VmHWM:", in bytes.
+qint64 Memoria(const QByteArray& voce)
+{
+    QFile stato("/proc/self/status");
+    EXPECT_TRUE(stato.open(QIODevice::ReadOnly));
+    for (const QByteArray& riga : stato.readAll().split('\n'))
+        if (riga.startsWith(voce))
+            return riga.mid(voce.size()).trimmed().split(' ').value(0).toLongLong() << 10;
+    return 0;
+}
+
+TEST_F(ScambioPunti, ALargeKmlIsScannedWithoutACopyOfTheWhole)
+{
+    // Blanks between the elements, as a writer that indents leaves them. The text of the whole beside its bytes would
+    // take twice as much again.
+    constexpr qint64 spazi = qint64{64} << 20;
+    const QString file = cartella.Scrivi("largo.kml", "\xEF\xBB\xBF<kml><Placemark><coordinates>9,45 9.001,45 " +
+                                                          QByteArray(spazi, ' ') + "</coordinates></Placemark></kml>");
+    QFile picco("/proc/self/clear_refs");
+    ASSERT_TRUE(picco.open(QIODevice::WriteOnly) && picco.write("5") == 1);
+    picco.close();
+    const qint64 prima = Memoria("VmRSS:");
+    ImportaFileKML(file);
+    EXPECT_EQ(NomiDeiPunti().size(), 2);
+    EXPECT_LT(Memoria("VmHWM:") - prima, spazi * 5 / 4);
 }
 
 TEST_F(ScambioPunti, KmlAcrossAZoneBorderStaysInOneZone)

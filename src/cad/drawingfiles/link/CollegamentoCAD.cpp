@@ -29,6 +29,18 @@ struct FileCollegamento {
     QString Base = CambiaEstensione(Dxf, {});
     QString Dwg = Base + ".DWG";
     QString Script = Programma.CartellaTmp + "AGGANCIO.SCR";
+    bool Copia = false; ///< The drawing goes under a name of its own beside its file, which stays as it is.
+
+    /// The same under the first name beside the drawing's file that neither a DXF nor a DWG has yet.
+    FileCollegamento Accanto() const
+    {
+        FileCollegamento copia;
+        copia.Dxf = NomeLibero(Dxf, {"DWG", "dwg"});
+        copia.Base = CambiaEstensione(copia.Dxf, {});
+        copia.Dwg = copia.Base + ".DWG";
+        copia.Copia = true;
+        return copia;
+    }
 };
 
 struct Lancio {
@@ -132,6 +144,9 @@ void ScriviDisegno(TipoApplicazione tipo, const ApplicazioneCAD& applicazione, c
             TraduciStringa(
                 "Errore durante il salvataggio del file. Impossibile collegarsi con l'applicazione desiderata") +
             "\n(" + scritto.Motivo() + ')');
+    AvvisaDelleEntitaTralasciate({.Formato = formato});
+    if (file.Copia)
+        return;
     // The user's own file now holds what that format can, which may be less than the drawing.
     Database.DisegnoModificato |= !file.Anonimo;
     if (PerderebbeDati(file.Dxf))
@@ -155,16 +170,25 @@ QString ProgrammaDa(const QString& eseguibile)
 /// False when the user cancels.
 bool Collega(TipoApplicazione tipo, const ApplicazioneCAD& applicazione, bool verifica)
 {
-    const FileCollegamento file;
-    const Lancio lancio = PreparaLancio(tipo, applicazione, file);
+    FileCollegamento file;
+    PreparaLancio(tipo, applicazione, file);
     Risposta sovrascrivi = verifica ? ChiediSovrascrittura(file) : Risposta::Si;
-    // The program hands over the file as it is rather than lose what the drawing does not hold of it.
+    // As Save does, the default keeps a file that the drawing does not hold whole, and the program gets the drawing,
+    // with the user's changes, under a name of its own beside it.
     if (sovrascrivi == Risposta::Si && PerderebbeDati(file.Dxf)) {
         const Risposta lasciare = ChiediSeLasciareFile(file.Dxf);
-        sovrascrivi = lasciare == Risposta::Si ? Risposta::No : lasciare == Risposta::No ? Risposta::Si : lasciare;
+        if (lasciare == Risposta::Annulla)
+            return false;
+        if (lasciare == Risposta::Si) {
+            const QString proprio = file.Dxf;
+            file = file.Accanto();
+            ScriviMessaggio(
+                TraduciFormato("Il file %s resta com'è: l'applicazione riceve il disegno in %s", proprio, file.Dxf));
+        }
     }
     if (sovrascrivi == Risposta::Annulla)
         return false;
+    const Lancio lancio = PreparaLancio(tipo, applicazione, file);
 
     const Clessidra clessidra;
     if (sovrascrivi == Risposta::Si || !DxfDaProteggere(file))

@@ -7,6 +7,7 @@
 #include "farm/gps/SezioneGPS.h"
 #include "farm/jobs/Lavoro.h"
 #include "platform/Altoparlante.h"
+#include "platform/FileImmagine.h"
 #include "platform/FontiSistema.h"
 #include "platform/Percorsi.h"
 
@@ -37,7 +38,7 @@ QHash<QString, QImage> CaricaIconeGPS()
     QHash<QString, QImage> icone;
     for (const VoceCartella& file : ElencaFile(Programma.CartellaProgramma + "Icons/Guidance/*.svg")) {
         const QString nome = NomeSenzaEstensione(file.Percorso);
-        icone[nome] = Icona("Guidance/" + nome).pixmap(QImage(file.Percorso).size()).toImage();
+        icone[nome] = Icona("Guidance/" + nome).pixmap(LeggiIntestazioneImmagine(file.Percorso).Dimensioni).toImage();
     }
     return icone;
 }

@@ -8,9 +8,11 @@
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/imports/FileGuida.h"
 #include "farm/jobs/imports/LavoroImportato.h"
+#include "farm/jobs/imports/OrigineServer.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
+#include "platform/Tentativi.h"
 #include "platform/Testo.h"
 
 #include <QSet>
@@ -109,8 +111,16 @@ Risultato<bool> ImportaLavoroGuida(const QString& file, const OpzioniImportaGuid
     // Every question comes before the job is made, so that cancelling one leaves none.
     const QString proprio = NormalizzaNomeLavoro(NomeSenzaEstensione(file));
     std::optional<QString> lavoro = opzioni.NomeLavoro.isEmpty() ? proprio : opzioni.NomeLavoro;
-    if (opzioni.ChiediNome && !opzioni.Sostituisci)
+    bool sostituisci = false;
+    if (opzioni.Destino) {
+        const std::optional<DestinoGuida> destino = opzioni.Destino();
+        if (!destino)
+            return false;
+        lavoro = destino->Lavoro;
+        sostituisci = destino->Sostituisci;
+    } else if (opzioni.ChiediNome) {
         lavoro = NomePerImportazione(*lavoro, TraduciDizionario("Importa Dravelt"));
+    }
     if (!lavoro)
         return false;
     const std::optional<PosizioneLavoro> posizione = PosizioneDi(*contenuto, opzioni.ChiediZona, proprio);
@@ -124,9 +134,12 @@ Risultato<bool> ImportaLavoroGuida(const QString& file, const OpzioniImportaGuid
     scheda.Data = TestoData(QDate::currentDate());
     if (opzioni.TipoImport == u"MP")
         scheda.Modalita = "7";
-    if (const Esito esito = CreaLavoroImportato(scheda, contenuto->Punti, opzioni.Sostituisci,
-                                                [&] { ScriviPosizioneLavoro(*posizione); });
-        !esito)
+    const auto completa = [&] {
+        ScriviPosizioneLavoro(*posizione);
+        if (!opzioni.FileServer.isEmpty())
+            Esigi(SegnaLavoroDaServer(Lavoro.LavoroCorrente, opzioni.FileServer));
+    };
+    if (const Esito esito = CreaLavoroImportato(scheda, contenuto->Punti, sostituisci, completa); !esito)
         return Errore(esito.Motivo());
     return true;
 }

@@ -3,14 +3,24 @@
 
 #include "platform/Esito.h"
 
+#include <functional>
+
 namespace korvine {
+
+struct DestinoGuida {
+    QString Lavoro;
+    bool Sostituisci = false; ///< A job of that name gives way.
+};
 
 struct OpzioniImportaGuida {
     QString TipoImport = "PT";
-    bool ChiediZona = false;  ///< Asks for the UTM zone when the file gives none.
-    bool ChiediNome = false;  ///< Offers another name when no job can take the file's own.
-    bool Sostituisci = false; ///< Replaces a job of the same name.
-    QString NomeLavoro = {};  ///< In place of the file's.
+    bool ChiediZona = false; ///< Asks for the UTM zone when the file gives none.
+    bool ChiediNome = false; ///< Offers another name when no job can take the file's own.
+    QString NomeLavoro = {}; ///< In place of the file's.
+    QString FileServer = {}; ///< The server's file that the job comes from, which the job keeps as its mark.
+    /// Asked once the file has proved good, in place of the name above and the question for one: nothing leaves the
+    /// file out. The only way to replace a job.
+    std::function<std::optional<DestinoGuida>()> Destino = {};
 };
 
 /// Makes a new job, which becomes current; the drawing is left alone. A bad file changes nothing, and neither does a

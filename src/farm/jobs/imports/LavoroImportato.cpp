@@ -14,12 +14,12 @@
 
 namespace korvine {
 
-namespace {
-
 bool LavoroEsistente(const QString& lavoro)
 {
     return LeggiSchedaLavoro(lavoro) || EsisteFile(FileLavoro(FileDi::Punti, lavoro));
 }
+
+namespace {
 
 /// Why no job can take this name; nothing when one can.
 std::optional<QString> NomeRifiutato(const QString& lavoro)
@@ -152,16 +152,10 @@ Esito CreaLavoroImportato(SchedaLavoro scheda, std::span<const PuntoLavoro> lett
                 scheda.Record = vuota.Record;
                 vuota = scheda;
             }));
-            if (!completa)
-                return {};
-            const QString prima = Lavoro.LavoroCorrente;
+            // The new job is the current one within the change: a kill that undoes it leaves the setting as it was.
             Esigi(ImpostaLavoroCorrente(lavoro));
-            const Esito completato = Tenta(completa);
-            if (!completato)
-                std::ignore = ImpostaLavoroCorrente(prima);
-            return completato;
+            return completa ? Tenta(completa) : Esito();
         }));
-        Esigi(ImpostaLavoroCorrente(lavoro));
         AggiornaMenuTipoLavoro();
         if (cambiati.Numero() > 0)
             ScriviMessaggio(cambiati.Resoconto());

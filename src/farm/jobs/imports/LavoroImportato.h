@@ -12,6 +12,9 @@ namespace korvine {
 /// Gives the archive the fields of struct.inf when those are more than its own.
 Esito AdeguaArchivioLavori();
 
+/// In the archive, or with a points table of its own that a new job would overwrite.
+bool LavoroEsistente(const QString& lavoro);
+
 /// The name followed by the first "_1", "_2" ... that is free, cut where it must to stay within a job name's length.
 QString NomeNumerato(const QString& nome, const std::function<bool(const QString&)>& occupato);
 

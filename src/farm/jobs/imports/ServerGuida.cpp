@@ -5,8 +5,11 @@
 #include "farm/jobs/AggiornamentoServer.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/NomiServer.h"
+#include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/imports/ImportaGuida.h"
+#include "farm/jobs/imports/LavoroImportato.h"
+#include "farm/jobs/imports/OrigineServer.h"
 #include "platform/File.h"
 #include "platform/NumeroComputer.h"
 #include "platform/Percorsi.h"
@@ -109,10 +112,13 @@ public:
             m_errori << (esito.Motivo().startsWith(nome) ? esito.Motivo() : nome + u'\n' + esito.Motivo());
     }
 
-    void Riferisci(const char* formatoConteggio)
+    /// `poi` runs once the wait window has gone, told whether the walk was stopped, before any message.
+    void Riferisci(const char* formatoConteggio, const std::function<void(bool fermata)>& poi = {})
     {
         const QString fermata = Attesa->Motivo();
         Chiudi();
+        if (poi)
+            poi(!fermata.isEmpty());
         if (!fermata.isEmpty())
             m_errori.prepend(fermata);
         if (!m_errori.isEmpty())
@@ -133,6 +139,90 @@ private:
 
     int m_riusciti = 0;
     QStringList m_errori;
+};
+
+/// The jobs that earlier server imports made, by the name of the file that each came from, and the choice of the job
+/// that a file of the server goes to.
+class LavoriDelServer {
+public:
+    LavoriDelServer()
+    {
+        for (const SchedaLavoro& scheda : ArchivioLavori().LeggiOAvvisa())
+            if (const QString lavoro = NormalizzaNomeLavoro(scheda.Nome); NomeLavoroEsistenteValido(lavoro))
+                if (const std::optional<QString> origine = OrigineDaServer(lavoro))
+                    m_fatti[Chiave(*origine)].push_back({lavoro});
+    }
+
+    bool DaChiedere(const QString& remoto) { return Scelta(remoto).Chiedere; }
+
+    /// A job that an earlier server import made, and that the user has left as it was, gives way without a word.
+    /// Any other job of the file's name is the user's: it is asked about, and kept unless they say otherwise.
+    DestinoGuida Decidi(const QString& remoto)
+    {
+        const SceltaLavoro scelta = Scelta(remoto);
+        if (!scelta.Chiedere)
+            return scelta.Destino;
+        const QString libero = NomeNumerato(Chiave(remoto), LavoroEsistente);
+        const QString lavoro = scelta.Destino.Lavoro;
+        const QString motivo =
+            scelta.Cambiato
+                ? TraduciFormato("Il lavoro %s, importato dal server, e' stato cambiato dopo l'importazione.", lavoro)
+                : TraduciFormato("Il lavoro %s c'e' gia', e non l'ha fatto un'importazione dal server.", lavoro);
+        const QString domanda = TraduciFormato(
+            "Sostituirlo con il file %s del server?\nCon \"No\" il lavoro resta com'e' e il file diventa il lavoro %s.",
+            remoto, libero);
+        const Risposta risposta = Utente.Dialoghi->Mostra({.Titolo = TraduciDizionario("Importa Dravelt da server"),
+                                                           .Testo = motivo + "\n\n" + domanda,
+                                                           .Icona = IconaMessaggio::Domanda,
+                                                           .Scelte = Pulsanti::SiNo,
+                                                           .PredefinitoNo = true});
+        return risposta == Risposta::Si ? scelta.Destino : DestinoGuida{.Lavoro = libero};
+    }
+
+    /// The job that the file has just made, or replaced, is the one that its next import replaces.
+    void Aggiungi(const QString& remoto, const QString& lavoro)
+    {
+        for (std::vector<Fatto>& fatti : m_fatti)
+            std::erase_if(fatti, [&](const Fatto& fatto) { return fatto.Lavoro == lavoro; });
+        std::vector<Fatto>& fatti = m_fatti[Chiave(remoto)];
+        fatti.insert(fatti.begin(), {lavoro, false});
+    }
+
+private:
+    struct Fatto {
+        QString Lavoro;
+        std::optional<bool> Cambiato = {}; ///< Found out only for a job that a file of the server would replace.
+    };
+    struct SceltaLavoro {
+        DestinoGuida Destino;
+        bool Chiedere = false;
+        bool Cambiato = false;
+    };
+
+    /// The name that the import gives a job.
+    static QString Chiave(const QString& remoto)
+    {
+        return NormalizzaNomeLavoro(NomeSenzaEstensione(NomeDelFile(remoto)));
+    }
+
+    SceltaLavoro Scelta(const QString& remoto)
+    {
+        const QString proprio = Chiave(remoto);
+        std::vector<Fatto>& fatti = m_fatti[proprio];
+        for (Fatto& fatto : fatti) {
+            if (!fatto.Cambiato)
+                fatto.Cambiato = CambiatoDopoImportazione(fatto.Lavoro);
+            if (!*fatto.Cambiato)
+                return {.Destino = {fatto.Lavoro, true}};
+        }
+        if (!fatti.empty())
+            return {.Destino = {fatti.front().Lavoro, true}, .Chiedere = true, .Cambiato = true};
+        if (!LavoroEsistente(proprio))
+            return {.Destino = {proprio, false}};
+        return {.Destino = {proprio, true}, .Chiedere = true};
+    }
+
+    QHash<QString, std::vector<Fatto>> m_fatti;
 };
 
 } // namespace
@@ -175,20 +265,51 @@ QString AvvisoCodiciRifiutati(const CartelleGuida& cartelle)
 void ImportaLavoriDaServer()
 {
     const QString corrente = Lavoro.LavoroCorrente;
+    LavoriDelServer lavori;
+    const auto importa = [&](const QString& locale, const QString& remoto) {
+        QString fatto;
+        const auto destino = [&] {
+            const DestinoGuida scelto = lavori.Decidi(remoto);
+            fatto = scelto.Lavoro;
+            return std::optional(scelto);
+        };
+        const Risultato<bool> importato = ImportaLavoroGuida(locale, {.FileServer = remoto, .Destino = destino});
+        if (importato && *importato)
+            lavori.Aggiungi(remoto, fatto);
+        return Esito(importato);
+    };
+    struct Sospeso {
+        QString Nome, Locale, Remoto;
+    };
+    // A question would open beneath the wait window: the files that need one wait, downloaded, for the walk's end.
+    std::vector<Sospeso> sospesi;
     GiroCartelle giro;
     const bool percorse = giro.Percorri([&](const QString& cartella, const QString& nome, const QStringList&) {
         if (nome.endsWith(u".BCK"))
             return;
-        const QString locale = Programma.CartellaTmp + nome;
-        const Esito scaricato = giro.Server.ScaricaFile(cartella + nome, locale, true, LimitiFileLavoro);
-        giro.Annota(nome, scaricato ? Esito(ImportaLavoroGuida(locale, {.Sostituisci = true})) : scaricato);
+        const QString remoto = cartella + nome;
+        const bool chiedere = lavori.DaChiedere(remoto);
+        const QString locale =
+            Programma.CartellaTmp + (chiedere ? Format("%d_", sospesi.size() + 1) : QString()) + nome;
+        const Esito scaricato = giro.Server.ScaricaFile(remoto, locale, true, LimitiFileLavoro);
+        if (scaricato && chiedere) {
+            sospesi.push_back({nome, locale, remoto});
+            return;
+        }
+        giro.Annota(nome, scaricato ? importa(locale, remoto) : scaricato);
         std::ignore = EliminaFile(locale);
     });
     if (!percorse)
         return;
-    RiuscitoOAvvisa(ImpostaLavoroCorrente(corrente));
-    AggiornaMenuTipoLavoro();
-    giro.Riferisci(Frase("Solo stati scaricati %d lavori."));
+    giro.Riferisci(Frase("Solo stati scaricati %d lavori."), [&](bool fermata) {
+        for (const Sospeso& sospeso : sospesi) {
+            if (!fermata)
+                giro.Annota(sospeso.Nome, importa(sospeso.Locale, sospeso.Remoto));
+            std::ignore = EliminaFile(sospeso.Locale);
+        }
+        RiuscitoOAvvisa(ImpostaLavoroCorrente(corrente));
+        AggiornaMenuTipoLavoro();
+    });
 }
 
 void RecuperaLavoriDaBackup()

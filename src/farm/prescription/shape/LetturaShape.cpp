@@ -166,12 +166,18 @@ void LeggiInsieme(TGeoShapeList& lista, const QString& file)
 {
     if (!HaEstensione(file, ".shp"))
         throw ErroreGeo("Not a shape file.  Import Terminated.");
-    const auto shp = LeggiFile(file);
-    Esigi(shp);
-    if (shp->size() >= Intestazione)
-        lista.ShapeType = TipoShape(shp->at(32));
-    if (shp->size() > Intestazione && lista.ShapeType != Nullo && !TipoLeggibile(lista.ShapeType))
-        throw ErroreSet(TipoNonLetto(quint8(shp->at(32)), NomeDelFile(file)));
+    // A file that cannot be read is refused whole, with the reason: it holds no shapes that could be taken.
+    const auto leggi = [](const QString& percorso) {
+        Risultato<QByteArray> byte = LeggiFile(percorso);
+        if (!byte)
+            throw ErroreSet(byte.Motivo());
+        return std::move(*byte);
+    };
+    const QByteArray shp = leggi(file);
+    if (shp.size() >= Intestazione)
+        lista.ShapeType = TipoShape(shp.at(32));
+    if (shp.size() > Intestazione && lista.ShapeType != Nullo && !TipoLeggibile(lista.ShapeType))
+        throw ErroreSet(TipoNonLetto(quint8(shp.at(32)), NomeDelFile(file)));
     // The records of the .shp are found through the .shx, and each is read with its row of the table.
     const auto compagno = [&](const char* estensione, const char* motivo) {
         const QString percorso = CambiaEstensione(file, estensione);
@@ -179,16 +185,15 @@ void LeggiInsieme(TGeoShapeList& lista, const QString& file)
             throw ErroreSet(TraduciFormato(motivo, NomeDelFile(percorso)));
         return percorso;
     };
-    const auto shx =
-        LeggiFile(compagno(".shx", Frase("Manca il file %s, l'indice delle forme: il file Shape non è stato letto")));
-    Esigi(shx);
+    const QByteArray shx =
+        leggi(compagno(".shx", Frase("Manca il file %s, l'indice delle forme: il file Shape non è stato letto")));
     const QString dbf =
         compagno(".dbf", Frase("Manca il file %s, la tabella dei dati delle forme: il file Shape non è stato letto"));
     TGeoDbf tabella;
     tabella.Open(dbf, lista.DataFields);
     // A set that lacks some of its shapes would pass for whole: a prescription map without some of its zones.
-    const qint64 voci = std::max<qint64>(shx->size() - Intestazione, 0) / TestaRecord;
-    if (const int danneggiati = LeggiRecord(lista, *shp, *shx, tabella); danneggiati > 0) {
+    const qint64 voci = std::max<qint64>(shx.size() - Intestazione, 0) / TestaRecord;
+    if (const int danneggiati = LeggiRecord(lista, shp, shx, tabella); danneggiati > 0) {
         lista.Clear();
         throw ErroreSet(TraduciFormato("Il file Shape %s è danneggiato o incompleto: %d delle %d forme del suo indice "
                                        "non si leggono, e non è stato letto",

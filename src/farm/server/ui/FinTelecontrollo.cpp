@@ -19,7 +19,6 @@
 
 #include <QEventLoop>
 #include <QGridLayout>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -396,13 +395,11 @@ private:
             AvviaProgrammaDelProduttore("Hobrisk", mappa);
     }
 
+    /// Starts the hours report, or stops the one that it started: never another process that runs or names that file.
     void IMGSettOreClick()
     {
-        const Processo ore = ProgrammaDelProduttore("Calvisk");
-        if (TerminaProcesso(ore.Programma) > 0)
-            QThread::msleep(500);
-        else
-            AvviaProgrammaDelProduttore("Calvisk", ore);
+        if (!m_sessione.RapportoOre.Termina(std::chrono::milliseconds(500)))
+            m_sessione.RapportoOre = AvviaProgrammaDelProduttore("Calvisk", ProgrammaDelProduttore("Calvisk"));
     }
 
     void IMGSettLogClick()

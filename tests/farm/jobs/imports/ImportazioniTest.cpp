@@ -10,6 +10,7 @@
 #include "farm/jobs/imports/LavoroImportato.h"
 #include "farm/jobs/imports/ServerGuida.h"
 #include "platform/Codifica.h"
+#include "platform/File.h"
 #include "platform/NumeroComputer.h"
 #include "platform/Percorsi.h"
 #include "support/Operatore.h"
@@ -177,8 +178,9 @@ TEST_F(Importazioni, ABadFileLeavesNoJobAndReplacesNone)
     EXPECT_EQ(Lavori(), QStringList{"PROVA"});
     ASSERT_TRUE(ImportaLavoroGuida(File.Scrivi("A.DVW", Buono)));
     EXPECT_FALSE(ImportaLavoroGuida(File.Percorso("A.DVW")));
+    const auto sostituisci = [] { return std::optional(DestinoGuida{.Lavoro = "A", .Sostituisci = true}); };
     for (const QByteArray& cattivo : {Guasto, troppoAlto, QByteArray()}) {
-        EXPECT_FALSE(ImportaLavoroGuida(File.Scrivi("A.DVW", cattivo), {.Sostituisci = true}));
+        EXPECT_FALSE(ImportaLavoroGuida(File.Scrivi("A.DVW", cattivo), {.Destino = sostituisci}));
         EXPECT_EQ(PuntiDelLavoro("A").Conta(), 2);
         EXPECT_EQ(Lavori(), QStringList({"A", "PROVA"}));
     }
@@ -395,6 +397,85 @@ TEST_F(LavoriDalServer, ImportsAndRecoversAndLeavesDrawingsAlone)
     EXPECT_EQ(Server.Leggi(Remoto("M1/VIGNA1.dxf")), "disegno");
     EXPECT_EQ(utente.Finestre, QStringList({"Operazione completata.", "Operazione completata.",
                                             "Operazione completata.\nSolo stati scaricati 2 lavori."}));
+}
+
+/// A job file of the server: so many points of one pass, in a zone.
+QByteArray Lavorato(int punti, int zona)
+{
+    return InAnsi(Format("UTMZONE=%d\r\n[POINTS]\r\n", zona) + Traccia(punti, 1));
+}
+
+TEST_F(LavoriDalServer, AJobOfTheUsersOwnIsAskedAboutAndKeptWholeAndTheFileTakesAFreeName)
+{
+    IniProgramma().ScriviIntero("IMPORT", "PTrackFilter", 1);
+    UsaNuovoLavoro("VIGNA1");
+    std::vector<PuntoLavoro> punti;
+    for (int i = 0; i < 42; ++i)
+        punti.push_back({.Nome = QString::number(i + 1), .Posizione = {612345.5 + i, 4123456.25 + 2 * i, 100}});
+    AggiungiPunti(punti);
+    const QString triangoli = FileLavoro(FileDi::Triangoli, "VIGNA1");
+    Esigi(CreaTabellaDaStruttura(Struttura::Triangoli, triangoli));
+    Esigi(ScriviFusoLavoro({32, false}));
+    const QByteArray primaTriangoli = *LeggiFile(triangoli);
+    Metti("M1/VIGNA1.DVW", Lavorato(5, 33));
+    utente.Risposte = {Risposta::No};
+    ImportaLavoriDaServer();
+    EXPECT_TRUE(utente.Finestre.value(0).startsWith("Il lavoro VIGNA1 c'e' gia', e non l'ha fatto un'importazione"))
+        << utente.Finestre.join(" | ").toStdString();
+    EXPECT_TRUE(utente.Finestre.value(0).endsWith("il file diventa il lavoro VIGNA1_1."));
+    EXPECT_EQ(Lavori(), QStringList({"PROVA", "VIGNA1", "VIGNA1_1"}));
+    EXPECT_EQ(EseguiPython("import sys, dbfread; t = list(dbfread.DBF(sys.argv[1])); "
+                           "print(len(t), t[0]['NUM'].strip(), t[0]['EST'], t[-1]['NORD'])",
+                           {FileLavoro(FileDi::Punti, "VIGNA1")}),
+              "42 1 612345.5 4123538.25");
+    EXPECT_EQ(*LeggiFile(triangoli), primaTriangoli);
+    EXPECT_EQ(LeggiFusoLavoro("VIGNA1").Zona, 32);
+    EXPECT_EQ(LeggiFusoLavoro("VIGNA1_1").Zona, 33);
+    EXPECT_EQ(PuntiDelLavoro("VIGNA1_1").Conta(), 5);
+    EXPECT_EQ(Lavoro.LavoroCorrente, "VIGNA1");
+
+    // The next import replaces the job that the first one made, and asks nothing.
+    utente.Finestre.clear();
+    Metti("M1/VIGNA1.DVW", Lavorato(3, 33));
+    ImportaLavoriDaServer();
+    EXPECT_EQ(utente.Finestre, QStringList{"Operazione completata."});
+    EXPECT_EQ(Lavori(), QStringList({"PROVA", "VIGNA1", "VIGNA1_1"}));
+    EXPECT_EQ(PuntiDelLavoro("VIGNA1_1").Conta(), 3);
+
+    // Once the user has changed it, that job is theirs too, and is asked about.
+    Esigi(PuntiDelLavoro("VIGNA1_1").Aggiungi(std::vector<PuntoLavoro>{{.Nome = "A", .Posizione = {1, 2, 3}}}));
+    utente.Finestre.clear();
+    utente.Risposte = {Risposta::No};
+    ImportaLavoriDaServer();
+    EXPECT_TRUE(utente.Finestre.value(0).startsWith("Il lavoro VIGNA1_1, importato dal server, e' stato cambiato"));
+    EXPECT_EQ(Lavori(), QStringList({"PROVA", "VIGNA1", "VIGNA1_1", "VIGNA1_2"}));
+    EXPECT_EQ(PuntiDelLavoro("VIGNA1_1").Conta(), 4);
+    EXPECT_EQ(PuntiDelLavoro("VIGNA1").Conta(), 42);
+}
+
+TEST_F(LavoriDalServer, AJobThatAServerImportMadeGivesWayAndACopyOfItIsTheUsers)
+{
+    IniProgramma().ScriviIntero("IMPORT", "PTrackFilter", 1);
+    Metti("M1/VIGNA2.DVW", Lavorato(5, 32));
+    ImportaLavoriDaServer();
+    // Opening the job changes nothing of it.
+    Esigi(ImpostaLavoroCorrente("VIGNA2"));
+    Esigi(ImpostaLavoroCorrente("PROVA"));
+    Metti("M1/VIGNA2.DVW", Lavorato(3, 33));
+    ImportaLavoriDaServer();
+    EXPECT_EQ(utente.Finestre, QStringList({"Operazione completata.", "Operazione completata."}));
+    EXPECT_EQ(PuntiDelLavoro("VIGNA2").Conta(), 3);
+    EXPECT_EQ(LeggiFusoLavoro("VIGNA2").Zona, 33);
+
+    // A copy carries the mark of the job that it came from, which is not its own; "Si" replaces it.
+    Esigi(DuplicaLavoro("VIGNA2", FileLavoro(FileDi::Punti, "VIGNA3")));
+    Metti("M1/VIGNA3.DVW", Lavorato(4, 33));
+    utente.Risposte = {Risposta::Si};
+    ImportaLavoriDaServer();
+    EXPECT_TRUE(utente.Finestre.value(2).startsWith("Il lavoro VIGNA3 c'e' gia'"));
+    EXPECT_EQ(Lavori(), QStringList({"PROVA", "VIGNA2", "VIGNA3"}));
+    EXPECT_EQ(PuntiDelLavoro("VIGNA3").Conta(), 4);
+    EXPECT_EQ(PuntiDelLavoro("VIGNA2").Conta(), 3);
 }
 
 TEST_F(LavoriDalServer, ReportsACutTransferAndABadFileAndGoesOn)
