@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -33,14 +34,17 @@ namespace {
 constexpr qint64 BloccoDiCopia = 1 << 20;
 
 /// A file written beside its target under a name of its own, and renamed over the target's name once it is whole:
-/// the rename replaces whatever had the name, a link too, and never writes through one. Unlike QSaveFile, which
-/// writes to a link's target, and takes a write that a full disk cut short for a success.
-class FileSostitutivo : public QFile {
+/// the rename replaces whatever had the name, a link too, and never writes through one. It keeps the first write that
+/// failed or fell short until the end, whatever the caller does to it afterwards (a seek, a reset, a close and a new
+/// open): a QFile forgets its error at the next seek, and QSaveFile takes a write that a full disk cut short for a
+/// success. Once a write has failed, the new file never takes the target's name.
+class FileSostitutivo : public QIODevice {
 public:
     explicit FileSostitutivo(const QString& destinazione) : m_destinazione(destinazione) {}
     ~FileSostitutivo() override
     {
-        close();
+        if (m_descrittore >= 0)
+            ::close(m_descrittore);
         if (!m_provvisorio.isEmpty())
             unlink(m_provvisorio.constData());
     }
@@ -49,67 +53,147 @@ public:
     bool Apri()
     {
         const QByteArray destinazione = QFile::encodeName(m_destinazione);
-        int descrittore = -1;
-        for (int prova = 0; descrittore < 0 && prova < 100; ++prova) {
+        for (int prova = 0; m_descrittore < 0 && prova < 100; ++prova) {
             m_provvisorio = destinazione + Format(".%s~", QRandomGenerator::global()->generate()).toLatin1();
-            descrittore = ::open(m_provvisorio.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (descrittore < 0 && errno != EEXIST)
+            m_descrittore = ::open(m_provvisorio.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_descrittore < 0 && errno != EEXIST)
                 break;
         }
-        if (descrittore < 0) {
+        if (m_descrittore < 0) {
             m_provvisorio.clear();
-            setErrorString(qt_error_string(errno));
-            return false;
+            return Fallisci(qt_error_string(errno));
         }
         // Held while it is written, so that a start never takes it for one that a kill left behind.
-        flock(descrittore, LOCK_EX | LOCK_NB);
+        flock(m_descrittore, LOCK_EX | LOCK_NB);
         if (struct stat vecchio{}; lstat(destinazione.constData(), &vecchio) == 0 && S_ISREG(vecchio.st_mode))
-            fchmod(descrittore, vecchio.st_mode & 07777);
-        return open(descrittore, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+            fchmod(m_descrittore, vecchio.st_mode & 07777);
+        m_scrittura.emplace(m_descrittore);
+        return QIODevice::open(QIODevice::WriteOnly);
     }
 
-    /// Makes the bytes sure and gives the new file the target's name.
+    /// Makes the bytes sure and gives the new file the target's name, unless a write failed on the way.
     bool Conferma()
     {
-        // close() would overlook a failure to write the last buffered bytes, as on a full disk; flush() does not.
-        if (!flush() || fdatasync(handle()) != 0 ||
-            ::rename(m_provvisorio.constData(), QFile::encodeName(m_destinazione).constData()) != 0) {
-            setErrorString(qt_error_string(errno));
+        if (!Riversa())
             return false;
-        }
+        struct stat scritto {};
+        if (fdatasync(m_descrittore) != 0 || fstat(m_descrittore, &scritto) != 0)
+            return Fallisci(qt_error_string(errno));
+        // Whatever reached the file past this device, or cut it, would otherwise pass unseen.
+        if (scritto.st_size != m_dimensione)
+            return Fallisci(TraduciStringa("il file scritto non ha la lunghezza dovuta"));
+        const int descrittore = std::exchange(m_descrittore, -1);
+        if (::close(descrittore) != 0)
+            return Fallisci(qt_error_string(errno));
+        if (::rename(m_provvisorio.constData(), QFile::encodeName(m_destinazione).constData()) != 0)
+            return Fallisci(qt_error_string(errno));
         m_provvisorio.clear();
-        close();
+        QIODevice::close();
         return true;
     }
 
-    QString fileName() const override { return m_destinazione; }
+    /// Whether a write has failed, and why.
+    bool Fallito() const { return m_fallito; }
+    QString Motivo() const { return m_motivo; }
+    QString fileName() const { return m_destinazione; }
+    int handle() const { return m_descrittore; }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return std::max(m_dimensione, m_inizioAttesa + m_attesa.size()); }
+
+    bool seek(qint64 posizione) override { return Riversa() && QIODevice::seek(posizione); }
+
+    /// As a QFile does: writing only, from the start of an emptied file unless it appends.
+    bool open(OpenMode modo) override
+    {
+        if (m_descrittore < 0 || isOpen() || (modo & QIODevice::ReadOnly) || !(modo & QIODevice::WriteOnly))
+            return false;
+        if (!(modo & QIODevice::Append)) {
+            if (ftruncate(m_descrittore, 0) != 0)
+                return Fallisci(qt_error_string(errno));
+            m_dimensione = 0;
+        }
+        if (!QIODevice::open(modo))
+            return false;
+        if (m_fallito)
+            setErrorString(m_motivo); // which opening cleared
+        return (modo & QIODevice::Append) == 0 || QIODevice::seek(m_dimensione);
+    }
+
+    void close() override
+    {
+        Riversa();
+        QIODevice::close();
+    }
 
 protected:
+    qint64 readData(char*, qint64) override { return -1; }
+
     qint64 writeData(const char* dati, qint64 lunghezza) override
     {
-        // Asking for the rest either completes the write or records the error.
-        for (qint64 scritti = 0; scritti < lunghezza;) {
-            const qint64 tratto = std::min(lunghezza - scritti, TrattoDaAvviare - m_inAttesa);
-            RilascioDifferito::FaiPosto(handle(), tratto);
-            const qint64 blocco = QFile::writeData(dati + scritti, tratto);
-            if (blocco <= 0)
+        const qint64 posizione = pos();
+        if (!m_attesa.isEmpty() && posizione != m_inizioAttesa + m_attesa.size() && !Riversa())
+            return -1;
+        if (m_fallito)
+            return -1;
+        if (lunghezza >= InAttesaMassimi) {
+            if (!Riversa() || !Scrivi(posizione, {dati, lunghezza}))
                 return -1;
-            scritti += blocco;
-            m_inAttesa += blocco;
-            if (m_inAttesa >= TrattoDaAvviare) {
-                // Bytes still in the device's buffer are left to the flush at the end.
-                AvviaScrittura(handle(), m_passati, m_inAttesa);
-                m_passati += std::exchange(m_inAttesa, 0);
-            }
+            return lunghezza;
         }
+        if (m_attesa.isEmpty()) {
+            m_attesa.reserve(InAttesaMassimi);
+            m_inizioAttesa = posizione;
+        }
+        m_attesa.append(dati, lunghezza);
+        if (m_attesa.size() >= InAttesaMassimi && !Riversa())
+            return -1;
         return lunghezza;
     }
 
 private:
+    /// Small writes gather up to this before they go to the file.
+    static constexpr qsizetype InAttesaMassimi = 64 << 10;
+
+    bool Fallisci(const QString& motivo)
+    {
+        if (!m_fallito) {
+            m_motivo = motivo;
+            setErrorString(motivo);
+        }
+        m_fallito = true;
+        return false;
+    }
+
+    bool Scrivi(qint64 posizione, QByteArrayView byte)
+    {
+        if (m_fallito)
+            return false;
+        if (!m_scrittura->Scrivi(posizione, byte))
+            return Fallisci(qt_error_string(m_scrittura->Errore()));
+        m_dimensione = std::max(m_dimensione, posizione + byte.size());
+        return true;
+    }
+
+    /// Writes what has gathered.
+    bool Riversa()
+    {
+        if (m_attesa.isEmpty())
+            return !m_fallito;
+        const bool scritto = Scrivi(m_inizioAttesa, m_attesa);
+        m_attesa.resize(0);
+        return scritto;
+    }
+
     QString m_destinazione;
     QByteArray m_provvisorio; ///< Until it has the target's name.
-    qint64 m_passati = 0;     ///< Those whose writing out has been begun.
-    qint64 m_inAttesa = 0;    ///< Those after them.
+    int m_descrittore = -1;
+    std::optional<ScritturaFile> m_scrittura;
+    QByteArray m_attesa;       ///< Bytes not yet in the file.
+    qint64 m_inizioAttesa = 0; ///< Where they go.
+    qint64 m_dimensione = 0;   ///< Of what is in the file.
+    bool m_fallito = false;
+    QString m_motivo;
 };
 
 /// Reads the first `byte.size()` bytes of an open file in pieces on several threads: the host clears each fresh page of
@@ -166,9 +250,9 @@ Errore ErroreDiLettura(const QString& percorso, qint64 errore)
     return Errore(TraduciFormato("Impossibile leggere il file %s: %s", percorso, qt_error_string(int(errore))));
 }
 
-Errore ErroreDiScrittura(const QFileDevice& file)
+Errore ErroreDiScrittura(const FileSostitutivo& file)
 {
-    return Errore(TraduciFormato("Impossibile scrivere il file %s: %s", file.fileName(), file.errorString()));
+    return Errore(TraduciFormato("Impossibile scrivere il file %s: %s", file.fileName(), file.Motivo()));
 }
 
 Risultato<QStringList> LeggiRigheCon(const QString& percorso, QString (*decodifica)(QByteArrayView))
@@ -208,9 +292,10 @@ Esito ScriviSostituendo(const QString& percorso, const std::function<void(QIODev
     try {
         scrivi(file);
     } catch (const Errore& errore) {
-        return errore;
+        // A write that failed is why the rest went wrong.
+        return file.Fallito() ? ErroreDiScrittura(file) : errore;
     }
-    if (file.error() != QFile::NoError || !file.flush())
+    if (file.Fallito())
         return ErroreDiScrittura(file);
     if (prima)
         prima(file.handle());

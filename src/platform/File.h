@@ -32,7 +32,9 @@ qint64 LeggiDaAperto(int descrittore, qint64 posizione, std::span<char> byte);
 Risultato<QStringList> LeggiRighe(const QString& percorso);
 
 Esito ScriviFile(const QString& percorso, QByteArrayView contenuto);
-/// For content made piece by piece. A failed write to the device, or an `Errore` thrown by `scrivi`, fails the whole.
+/// For content made piece by piece, on a device that may be sought and opened again. A write to it that fails or falls
+/// short fails the whole, whatever `scrivi` does to the device afterwards, and is named as the reason; so does an
+/// `Errore` that `scrivi` throws.
 Esito ScriviFileCon(const QString& percorso, const std::function<void(QIODevice&)>& scrivi);
 /// Windows-1252 with CR LF.
 Esito ScriviRighe(const QString& percorso, const QStringList& righe);

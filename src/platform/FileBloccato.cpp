@@ -39,23 +39,11 @@ Errore ErroreDiScrittura(const QString& percorso)
 bool FileBloccato::ScriviTutto(int descrittore, qint64 posizione, std::initializer_list<QByteArrayView> parti,
                                const DuranteLaScrittura& durante) const
 {
-    qint64 avviati = posizione;
-    for (QByteArrayView resto : parti) {
-        while (!resto.isEmpty()) {
-            const qint64 tratto = std::min(resto.size(), TrattoDaAvviare - (posizione - avviati));
-            RilascioDifferito::FaiPosto(descrittore, tratto);
-            const ssize_t scritti = pwrite(descrittore, resto.data(), tratto, posizione);
-            if (scritti < 0 && errno == EINTR)
-                continue;
-            if (scritti <= 0)
-                return false;
-            resto = resto.sliced(scritti);
-            posizione += scritti;
-            if (posizione - avviati >= TrattoDaAvviare) {
-                AvviaScrittura(descrittore, avviati, posizione - avviati);
-                avviati = posizione;
-            }
-        }
+    ScritturaFile scrittura(descrittore);
+    for (const QByteArrayView parte : parti) {
+        if (!scrittura.Scrivi(posizione, parte))
+            return false;
+        posizione += parte.size();
     }
     if (!durante)
         return fdatasync(descrittore) == 0;

@@ -3,6 +3,7 @@
 #include "platform/File.h"
 #include "platform/Format.h"
 #include "platform/Percorsi.h"
+#include "platform/ScritturaDisco.h"
 #include "platform/Tentativi.h"
 
 #include <QDir>
@@ -195,20 +196,6 @@ Letto LeggiGiornale(QByteArrayView byte, const QString& base)
     return letto;
 }
 
-bool ScriviTuttoIn(int descrittore, qint64 posizione, QByteArrayView byte)
-{
-    while (!byte.isEmpty()) {
-        const ssize_t scritti = pwrite(descrittore, byte.data(), byte.size(), posizione);
-        if (scritti < 0 && errno == EINTR)
-            continue;
-        if (scritti <= 0)
-            return false;
-        byte = byte.sliced(scritti);
-        posizione += scritti;
-    }
-    return true;
-}
-
 bool StessoFile(const QString& a, const QString& b)
 {
     struct stat primo {
@@ -352,7 +339,7 @@ struct Aperto {
     void Accoda(char tipo, QByteArrayView contenuto)
     {
         const QByteArray blocco = Blocco(tipo, contenuto);
-        if (!ScriviTuttoIn(Descrittore, Fine, blocco)) {
+        if (!ScritturaFile(Descrittore).Scrivi(Fine, blocco)) {
             const Errore errore = ErroreDiScrittura(File(EstensioneGiornale));
             std::ignore = ftruncate(Descrittore, Fine);
             throw errore;

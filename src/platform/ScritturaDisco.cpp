@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <mutex>
 #include <thread>
 
@@ -54,6 +55,38 @@ void AvviaScrittura(int descrittore, qint64 da, qint64 quanti)
 {
     if (descrittore >= 0 && quanti > 0)
         sync_file_range(descrittore, da, quanti, SYNC_FILE_RANGE_WRITE);
+}
+
+bool ScritturaFile::Scrivi(qint64 posizione, QByteArrayView byte)
+{
+    if (m_errore != 0) {
+        errno = m_errore;
+        return false;
+    }
+    // After a write elsewhere, what was left of the earlier stretch is written out by the sync at the end.
+    if (posizione != m_fine)
+        m_avviati = posizione;
+    while (!byte.isEmpty()) {
+        const qint64 tratto = std::min<qint64>(byte.size(), TrattoDaAvviare - (posizione - m_avviati));
+        RilascioDifferito::FaiPosto(m_descrittore, tratto);
+        const ssize_t scritti = pwrite(m_descrittore, byte.data(), static_cast<std::size_t>(tratto), posizione);
+        if (scritti < 0 && errno == EINTR)
+            continue;
+        if (scritti <= 0) {
+            // A file that takes nothing more and says no reason has no room for it.
+            m_errore = scritti < 0 ? errno : ENOSPC;
+            errno = m_errore;
+            return false;
+        }
+        byte = byte.sliced(scritti);
+        posizione += scritti;
+        if (posizione - m_avviati >= TrattoDaAvviare) {
+            AvviaScrittura(m_descrittore, m_avviati, posizione - m_avviati);
+            m_avviati = posizione;
+        }
+    }
+    m_fine = posizione;
+    return true;
 }
 
 void ChiudiInDisparte(int descrittore)

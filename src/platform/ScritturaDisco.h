@@ -3,7 +3,7 @@
 // `RilascioDifferito`, which a step that writes several large files holds.
 #pragma once
 
-#include <QtGlobal>
+#include <QByteArrayView>
 
 #include <vector>
 
@@ -15,6 +15,25 @@ inline constexpr qint64 TrattoDaAvviare = 4 << 20;
 
 /// Begins writing out those bytes of the file, and returns at once. Where the host cannot, the flush does it all.
 void AvviaScrittura(int descrittore, qint64 da, qint64 quanti);
+
+/// How every writer of this program puts bytes into an open file: a write goes whole to the file or stops at an
+/// error, a short one is followed to its end or to the error that stops it, room is made first where the disk is
+/// nearly full (`RilascioDifferito::FaiPosto`), and writing out is begun every `TrattoDaAvviare` bytes that follow each
+/// other. The first error is kept: every later write fails with it, wherever it goes.
+class ScritturaFile {
+public:
+    explicit ScritturaFile(int descrittore) : m_descrittore(descrittore) {}
+    /// False, with `errno` set, when this write or an earlier one failed.
+    bool Scrivi(qint64 posizione, QByteArrayView byte);
+    /// The number of the first error; 0 while every write went whole.
+    int Errore() const { return m_errore; }
+
+private:
+    int m_descrittore;
+    int m_errore = 0;
+    qint64 m_avviati = 0; ///< Where the bytes whose writing out has not been begun start.
+    qint64 m_fine = 0;    ///< Just after the last byte written.
+};
 
 /// Closes the descriptor, on a helper thread when it is the last hold on a large file that has lost its name: the last
 /// close of such a file frees its pages and its blocks, which takes a good part of the time it took to write them.

@@ -3,7 +3,9 @@
 #include "platform/DocumentoPDF.h"
 #include "platform/File.h"
 
+#include <QBuffer>
 #include <QPageSetupDialog>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScopeGuard>
@@ -173,6 +175,29 @@ Esito InviaAllaStampante(const Pagine& pagine, const QString& nome)
     if (!Riproduci(pagine, stampante) || stampante.printerState() == QPrinter::Error)
         return Errore("La stampante non ha accettato il documento");
     return {};
+}
+
+Esito StampaSu(QPrinter& stampante, const std::function<void(QPagedPaintDevice&)>& dipingi)
+{
+    const QString file = stampante.outputFileName();
+    if (stampante.outputFormat() != QPrinter::PdfFormat || file.isEmpty()) {
+        dipingi(stampante);
+        return stampante.printerState() != QPrinter::Error ? Esito() : Errore("Errore durante la stampa");
+    }
+    QByteArray pdf;
+    {
+        QBuffer uscita(&pdf);
+        uscita.open(QIODevice::WriteOnly);
+        QPdfWriter carta(&uscita);
+        carta.setTitle(stampante.docName());
+        carta.setCreator(stampante.creator());
+        carta.setResolution(stampante.resolution());
+        carta.setPageLayout(stampante.pageLayout());
+        dipingi(carta);
+    }
+    if (pdf.isEmpty())
+        return Errore("Errore durante la stampa");
+    return ScriviFile(file, pdf);
 }
 
 Esito ScriviPDF(const QString& percorso, const Pagine& pagine, const QString& passwordProprietario)

@@ -16,7 +16,7 @@
 #include "cad/entities/Estensioni.h"
 #include "cad/widgets/FinColore.h"
 #include "platform/Documenti.h"
-#include "platform/File.h"
+#include "platform/FileImmagine.h"
 #include "platform/Posta.h"
 #include "platform/TelaImmagine.h"
 #include "shell/AccessoRivenditore.h"
@@ -67,12 +67,8 @@ void EsportaVista()
     if (!percorso)
         return;
     const QImage& immagine = dynamic_cast<TelaImmagine&>(Utente.Vista->TelaDisegno()).Immagine();
-    const Esito esito = ScriviFileCon(*percorso, [&](QIODevice& file) {
-        if (!immagine.save(&file, "BMP"))
-            throw Errore("Impossibile esportare l'immagine della vista");
-    });
-    if (!esito)
-        MostraErrore(esito.Motivo());
+    if (const Esito esito = ScriviBmp(*percorso, immagine); !esito)
+        MostraErrore(TraduciStringa("Impossibile esportare l'immagine della vista") + "\n(" + esito.Motivo() + ")");
 }
 
 /// Automatic saves and prototypes are DXF files under other extensions.

@@ -49,6 +49,13 @@ TEST_F(ConnessioneFtp, AFailedFetchLeavesTheOldFile)
     EXPECT_FALSE(Server.ScaricaFile("/manca", file));
     EXPECT_FALSE(Server.ScaricaFile("/intero", file, false));
     EXPECT_EQ(Locale.Leggi("file"), "vecchio");
+    // A local disk that fills is named as the cause, not the transfer that it stopped.
+    Remoto.Scrivi("grande", QByteArray(300'000, 'g'));
+    std::optional<LimiteDimensioneFile> limite(100'000);
+    const Esito pieno = Server.ScaricaFile("/grande", file);
+    limite.reset();
+    EXPECT_TRUE(pieno.Motivo().contains(qt_error_string(EFBIG))) << pieno.Motivo().toStdString();
+    EXPECT_EQ(Locale.Leggi("file"), "vecchio");
     EXPECT_TRUE(Server.ScaricaFile("/intero", file));
     EXPECT_EQ(Locale.Leggi("file"), "nuovo");
 

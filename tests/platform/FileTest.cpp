@@ -8,10 +8,8 @@
 #include "support/Ambiente.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <thread>
 
 namespace korvine {
@@ -134,20 +132,63 @@ TEST(File, AFailedWriteLeavesTheOldFileAndNoOther)
     }));
 
     // A limit on the size of files stands in for a full disk.
-    rlimit prima{};
-    getrlimit(RLIMIT_FSIZE, &prima);
-    const rlimit stretto{.rlim_cur = 10, .rlim_max = prima.rlim_max};
-    const auto gestore = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &stretto);
+    std::optional<LimiteDimensioneFile> limite(10);
     const Esito piccolo = ScriviFile(percorso, QByteArray(100, 'x'));
     const Esito grande = ScriviFile(percorso, QByteArray(100000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &prima);
-    std::signal(SIGXFSZ, gestore);
+    limite.reset();
 
     EXPECT_FALSE(piccolo);
     EXPECT_FALSE(grande);
     EXPECT_EQ(cartella.Leggi("a.txt"), "vecchio");
     EXPECT_EQ(NomiElencati(cartella.Percorso("*"), "A"), QStringList("a.txt"));
+}
+
+TEST(File, AWriteCutShortFailsWhateverTheCallerDoesToTheFileAfterwards)
+{
+    // As the DXF writer does, each caller goes back once the body is written: to write the header again, or to start
+    // over. Without a limit that gives its own file; with one below the body's size, the cut must still fail the whole,
+    // say why and leave the old file, however the body was written and whatever came after it.
+    const CartellaDiProva cartella;
+    QByteArray corpo(200'000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < corpo.size(); ++i)
+        corpo[i] = char('a' + i % 26);
+    struct Caso {
+        const char* Nome;
+        std::function<void(QIODevice&)> Poi;
+        QByteArray Atteso;
+    };
+    const std::vector<Caso> casi{
+        {"seek", [](QIODevice& file) { file.seek(0), file.write("TESTA"); }, "TESTA" + corpo.sliced(5)},
+        {"reset", [](QIODevice& file) { file.reset(), file.write("TESTA"); }, "TESTA" + corpo.sliced(5)},
+        {"seek to the end", [&](QIODevice& file) { file.seek(file.size()), file.write("CODA"); }, corpo + "CODA"},
+        {"reopen", [](QIODevice& file) { file.close(), file.open(QIODevice::WriteOnly), file.write("DACAPO"); },
+         "DACAPO"},
+        {"reopen to append",
+         [](QIODevice& file) { file.close(), file.open(QIODevice::WriteOnly | QIODevice::Append), file.write("CODA"); },
+         corpo + "CODA"},
+    };
+    const QString percorso = cartella.Percorso("disegno.dxf");
+    for (const Caso& caso : casi)
+        for (const qsizetype pezzo : {qsizetype(1000), corpo.size()}) {
+            const auto scrivi = [&](QIODevice& file) {
+                for (qsizetype da = 0; da < corpo.size(); da += pezzo)
+                    file.write(corpo.sliced(da, std::min(pezzo, corpo.size() - da)));
+                caso.Poi(file);
+            };
+            const std::string nome = QString("%1, pieces of %2").arg(caso.Nome).arg(pezzo).toStdString();
+            ASSERT_TRUE(ScriviFileCon(percorso, scrivi)) << nome;
+            EXPECT_EQ(cartella.Leggi("disegno.dxf"), caso.Atteso) << nome;
+
+            cartella.Scrivi("disegno.dxf", "vecchio");
+            std::optional<LimiteDimensioneFile> limite(150'000);
+            const Esito esito = ScriviFileCon(percorso, scrivi);
+            limite.reset();
+            EXPECT_EQ(esito.Motivo(), TraduciFormato("Impossibile scrivere il file %s: %s", RisolviPercorso(percorso),
+                                                     qt_error_string(EFBIG)))
+                << nome;
+            EXPECT_EQ(cartella.Leggi("disegno.dxf"), "vecchio") << nome;
+            EXPECT_EQ(NomiElencati(cartella.Percorso("*"), "A"), QStringList("disegno.dxf")) << nome;
+        }
 }
 
 TEST(File, LargeFilesWrittenInUnevenPiecesAreWholeAndReplaceTheirOldSelves)

@@ -4,10 +4,8 @@
 #include "support/Ambiente.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <charconv>
-#include <csignal>
 #include <random>
 
 namespace korvine {
@@ -123,14 +121,10 @@ TEST_F(TabellaTest, AFileReplacedMeanwhileIsNotOverwritten)
 
 TEST_F(TabellaTest, AFullDiskLeavesTheOldRecords)
 {
-    rlimit normale;
-    getrlimit(RLIMIT_FSIZE, &normale);
-    const rlimit stretto{200, normale.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &stretto);
+    std::optional<LimiteDimensioneFile> limite(200);
     const Esito accodamento = Accoda(QStringList(50, "z"));
     const Esito riscrittura = tabella.Modifica([&] { tabella.Ristruttura({{"NOME", 'C', 200}}); });
-    setrlimit(RLIMIT_FSIZE, &normale);
+    limite.reset();
 
     EXPECT_FALSE(accodamento);
     EXPECT_FALSE(riscrittura);

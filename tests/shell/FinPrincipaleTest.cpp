@@ -5,12 +5,15 @@
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Traduzioni.h"
+#include "cad/drawingfiles/Salvataggio.h"
+#include "cad/entities/Linee.h"
 #include "shell/console/ElencoMessaggi.h"
 #include "shell/console/RigaComando.h"
 #include "shell/view/VistaDisegno.h"
 
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace korvine {
@@ -280,6 +283,60 @@ TEST_F(FinPrincipale, ClosesOnlyOnceTheDrawingIsSavedOrGivenUp)
     RegistraComando({Comando::Salva, "", [] { Database.DisegnoModificato = false; }});
     EXPECT_TRUE(finestra->close());
     EXPECT_EQ(IniCAD().LeggiTesto("FILE", "R1"), "/campi/vigna.dxf");
+}
+
+TEST_F(FinPrincipale, ASaveThatTheDiskCutsShortSaysWhyAndLosesNeitherTheFileNorTheDrawing)
+{
+    // Save, the close button's save after "Si", and the automatic save, each with less room than the drawing needs.
+    for (int i = 0; i < 20'000; ++i)
+        CreaEntitaLinea({}, {500000.0 + i % 997 * 3.125, 5000000.0 + i % 691 * 2.5, 0},
+                        {500010.0 + i % 883 * 3.5, 5000004.0 + i % 701 * 2.75, 0});
+    const QString disegno = cartella.Percorso("vigna.dxf");
+    ASSERT_EQ(Programma.CartellaProgramma, cartella.Percorso());
+    Database.NomeDisegnoCorrente = disegno;
+    EseguiComando(Comando::Salva);
+    SalvaAutomaticamente();
+    CreaEntitaLinea({}, {500000, 5000000, 0}, {500100, 5000100, 0});
+    ASSERT_TRUE(DisegnoDaSalvare());
+    const QByteArray vecchio = cartella.Leggi("vigna.dxf");
+    const QByteArray vecchioAutomatico = cartella.Leggi("CAD~AUTO.SAV");
+    ASSERT_GT(vecchio.size(), 1 << 20);
+    Impostazioni.SalvataggioAutomatico = true;
+    Impostazioni.IntervalloSalvataggio = 7;
+    finestra->Sincronizza();
+    QTimer* timer = nullptr;
+    for (QTimer* figlio : finestra->findChildren<QTimer*>())
+        if (figlio->isActive() && figlio->intervalAsDuration() == std::chrono::minutes(7))
+            timer = figlio;
+    ASSERT_NE(timer, nullptr);
+
+    // Where the cut falls decides whether the last write before the writer goes back failed or was only held.
+    const QString perche = qt_error_string(EFBIG);
+    for (const double parte : {0.3, 0.5, 0.7, 0.9}) {
+        const std::string dove = "cut at " + std::to_string(parte);
+        const LimiteDimensioneFile limite(qint64(double(vecchio.size()) * parte));
+        utente.Finestre.clear();
+        EseguiComando(Comando::Salva);
+        ASSERT_EQ(utente.Finestre.size(), 1) << dove;
+        EXPECT_TRUE(utente.Finestre[0].contains(perche)) << utente.Finestre[0].toStdString();
+        EXPECT_TRUE(Messaggi().last().startsWith("Errore durante il salvataggio del file (")) << dove;
+
+        utente.Risposte = {Risposta::Si};
+        EXPECT_FALSE(finestra->close()) << dove;
+        ASSERT_EQ(utente.Finestre.size(), 2) << dove;
+        EXPECT_TRUE(utente.Finestre[1].contains(perche)) << utente.Finestre[1].toStdString();
+
+        QMetaObject::invokeMethod(timer, "timeout");
+        EXPECT_TRUE(Messaggi().last().startsWith("Errore durante il salvataggio del file")) << dove;
+        EXPECT_TRUE(Messaggi().last().contains(perche)) << Messaggi().last().toStdString();
+    }
+
+    EXPECT_TRUE(cartella.Leggi("vigna.dxf") == vecchio);
+    EXPECT_TRUE(cartella.Leggi("CAD~AUTO.SAV") == vecchioAutomatico);
+    EXPECT_TRUE(DisegnoDaSalvare());
+    EXPECT_EQ(Database.NomeDisegnoCorrente, disegno);
+    utente.Risposte = {Risposta::Annulla};
+    EXPECT_FALSE(finestra->close()) << "the drawing no longer asks";
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 void PrintTo(const QString& testo, std::ostream* uscita)
 {
@@ -42,6 +45,25 @@ QByteArray CartellaDiProva::Leggi(const QString& nome) const
     QFile file(Percorso(nome));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << nome.toStdString();
     return file.readAll();
+}
+
+LimiteDimensioneFile::LimiteDimensioneFile(long long byte)
+{
+    rlimit limite{};
+    getrlimit(RLIMIT_FSIZE, &limite);
+    m_prima = limite.rlim_cur;
+    m_gestore = std::signal(SIGXFSZ, SIG_IGN);
+    limite.rlim_cur = static_cast<rlim_t>(byte);
+    setrlimit(RLIMIT_FSIZE, &limite);
+}
+
+LimiteDimensioneFile::~LimiteDimensioneFile()
+{
+    rlimit limite{};
+    getrlimit(RLIMIT_FSIZE, &limite);
+    limite.rlim_cur = static_cast<rlim_t>(m_prima);
+    setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, m_gestore);
 }
 
 QString EseguiPython(const QString& script, const QStringList& argomenti, const QByteArray& ingresso)

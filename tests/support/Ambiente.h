@@ -33,6 +33,20 @@ private:
     QTemporaryDir m_cartella;
 };
 
+/// While one lives, this process cannot make a file longer than `byte`: a write past it fails with EFBIG, as a full
+/// disk or a quota cuts one, rather than end the process.
+class LimiteDimensioneFile {
+public:
+    explicit LimiteDimensioneFile(long long byte);
+    ~LimiteDimensioneFile();
+    LimiteDimensioneFile(const LimiteDimensioneFile&) = delete;
+    LimiteDimensioneFile& operator=(const LimiteDimensioneFile&) = delete;
+
+private:
+    unsigned long long m_prima = 0;
+    void (*m_gestore)(int) = nullptr;
+};
+
 /// Runs a script with Debian's Python, which has ezdxf, shapely and pyproj, and gives its trimmed output.
 /// A script that fails, as on a failed `assert`, fails the test and shows why.
 QString EseguiPython(const QString& script, const QStringList& argomenti = {}, const QByteArray& ingresso = {});

@@ -2,7 +2,9 @@
 
 #include "installer/ui/FinDestinazione.h"
 #include "platform/Licenza.h"
+#include "platform/Stampanti.h"
 
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -23,8 +25,12 @@ TFinLicenza::TFinLicenza(const Supporto& supporto, QWidget* precedente) : Pagina
 
     AggiungiPulsante(m_pulsanti, "Btn_Stampa", Traduci("StrPrint"), [this, memo] {
         QPrinter stampante;
-        if (QPrintDialog(&stampante, this).exec() == Accepted)
-            memo->print(&stampante);
+        if (QPrintDialog(&stampante, this).exec() != Accepted)
+            return;
+        const Esito stampato =
+            StampaSu(stampante, [memo](QPagedPaintDevice& carta) { memo->document()->print(&carta); });
+        if (!stampato)
+            QMessageBox::warning(this, Prodotto::DirInst, stampato.Motivo());
     });
     m_pulsanti->addStretch();
     AggiungiPulsante(m_pulsanti, "Btn_Annulla", Traduci("StrCancel"), [this] { reject(); });

@@ -26,9 +26,6 @@
 #include <QBuffer>
 #include <QLineEdit>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <random>
 
 namespace korvine {
@@ -462,13 +459,9 @@ TEST_F(ScritturaDXF, AFullDiskPartWayThroughLeavesTheOldFile)
     cartella.Scrivi("disegno.dxf", "vecchio");
     for (int i = 0; i < 20'000; ++i)
         CreaEntitaPunto({}, Utm(i, i));
-    rlimit normale;
-    getrlimit(RLIMIT_FSIZE, &normale);
-    const rlimit stretto{1 << 20, normale.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &stretto);
+    std::optional<LimiteDimensioneFile> limite(1 << 20);
     const Esito esito = ScriviDXF(file, {});
-    setrlimit(RLIMIT_FSIZE, &normale);
+    limite.reset();
 
     EXPECT_THAT(esito.Motivo().toStdString(), HasSubstr("disegno.dxf"));
     EXPECT_EQ(cartella.Leggi("disegno.dxf"), "vecchio");

@@ -7,7 +7,6 @@
 #include "platform/Percorsi.h"
 #include "platform/Stampanti.h"
 
-#include <QFile>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -47,19 +46,15 @@ bool ChiediStampa(const QStringList& stampanti, SceltaStampaEditor& scelta)
     return false;
 }
 
-/// The PDF goes beside its file first, so that a failure leaves the old one.
+/// The PDF is written as every file is, so that a failure leaves the old one and says why.
 Esito Stampa(const QTextDocument& documento, const QString& nomeDocumento, const QString& stampante,
              const QString& filePDF)
 {
     QPrinter carta(QPrinter::HighResolution);
     carta.setDocName(nomeDocumento);
-    const QString provvisorio = filePDF + ".tmp";
     if (stampante == StampantePDF) {
-        // The printer only says that it failed: a folder that is not there, or not writable, is named here.
-        if (QFile prova(RisolviPercorso(provvisorio)); !prova.open(QIODevice::WriteOnly))
-            return Errore(TraduciFormato("Impossibile scrivere il file %s: %s", filePDF, prova.errorString()));
         carta.setOutputFormat(QPrinter::PdfFormat);
-        carta.setOutputFileName(RisolviPercorso(provvisorio));
+        carta.setOutputFileName(RisolviPercorso(filePDF));
     } else {
         carta.setPrinterName(stampante);
     }
@@ -67,15 +62,7 @@ Esito Stampa(const QTextDocument& documento, const QString& nomeDocumento, const
     const std::unique_ptr<QTextDocument> copia(documento.clone());
     copia->setPageSize({});
     copia->setDefaultTextOption({});
-    copia->print(&carta);
-    const bool riuscita = carta.printerState() != QPrinter::Error;
-    if (stampante != StampantePDF)
-        return riuscita ? Esito() : Errore(TraduciStringa("Errore durante la stampa"));
-    if (!riuscita || !EsisteFile(provvisorio)) {
-        std::ignore = EliminaFile(provvisorio);
-        return Errore(TraduciStringa("Errore durante la stampa"));
-    }
-    return SpostaFile(provvisorio, filePDF);
+    return StampaSu(carta, [&](QPagedPaintDevice& pagine) { copia->print(&pagine); });
 }
 
 } // namespace
