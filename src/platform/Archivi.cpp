@@ -1,10 +1,16 @@
 #include "platform/Archivi.h"
 
 #include "platform/File.h"
+#include "platform/FileInLettura.h"
 #include "platform/Percorsi.h"
 
 #include <archive.h>
 #include <archive_entry.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <span>
 
 namespace korvine {
 
@@ -112,16 +118,72 @@ void AbilitaFormati(archive* archivio, FormatoArchivio formato)
         abilita(archivio);
 }
 
-std::vector<VoceArchivio> Estrai(const QString& percorso, const QByteArray& pacchetto, const RegoleArchivio& regole)
+/// The package as libarchive takes it: straight from the opened file, a block at a time, never beyond the size that
+/// the file had when opened, so that a large package costs no memory of its size.
+class Sorgente {
+public:
+    Sorgente(int descrittore, qint64 dimensione) : m_descrittore(descrittore), m_dimensione(dimensione) {}
+
+    void Apri(archive* archivio)
+    {
+        archive_read_set_read_callback(archivio, Leggi);
+        archive_read_set_skip_callback(archivio, Salta);
+        archive_read_set_seek_callback(archivio, Cerca);
+        archive_read_set_callback_data(archivio, this);
+        Verifica(archivio, archive_read_open1(archivio) == ARCHIVE_OK);
+    }
+
+private:
+    static la_ssize_t Leggi(archive* archivio, void* dati, const void** blocco)
+    {
+        auto& sorgente = *static_cast<Sorgente*>(dati);
+        const qint64 quanti = std::min<qint64>(std::ssize(sorgente.m_blocco), sorgente.m_dimensione - sorgente.m_qui);
+        const qint64 letti =
+            LeggiDaAperto(sorgente.m_descrittore, sorgente.m_qui, std::span(sorgente.m_blocco).first(quanti));
+        if (letti < 0) {
+            archive_set_error(archivio, static_cast<int>(-letti), "%s",
+                              qt_error_string(static_cast<int>(-letti)).toUtf8().constData());
+            return ARCHIVE_FATAL;
+        }
+        sorgente.m_qui += letti;
+        *blocco = sorgente.m_blocco.data();
+        return letti;
+    }
+
+    static la_int64_t Salta(archive*, void* dati, la_int64_t quanti)
+    {
+        auto& sorgente = *static_cast<Sorgente*>(dati);
+        quanti = std::clamp<la_int64_t>(quanti, 0, sorgente.m_dimensione - sorgente.m_qui);
+        sorgente.m_qui += quanti;
+        return quanti;
+    }
+
+    static la_int64_t Cerca(archive*, void* dati, la_int64_t posizione, int da)
+    {
+        auto& sorgente = *static_cast<Sorgente*>(dati);
+        const qint64 base = da == SEEK_SET ? 0 : da == SEEK_CUR ? sorgente.m_qui : sorgente.m_dimensione;
+        if (base + posizione < 0 || base + posizione > sorgente.m_dimensione)
+            return ARCHIVE_FATAL;
+        return sorgente.m_qui = base + posizione;
+    }
+
+    int m_descrittore;
+    qint64 m_dimensione;
+    qint64 m_qui = 0;
+    std::array<char, 1 << 20> m_blocco;
+};
+
+std::vector<VoceArchivio> Estrai(const FileInLettura& pacchetto, const RegoleArchivio& regole)
 {
+    const auto sorgente = std::make_unique<Sorgente>(pacchetto.handle(), pacchetto.size());
     const std::unique_ptr<archive, decltype(&archive_read_free)> lettore(archive_read_new(), archive_read_free);
     archive* archivio = lettore.get();
     AbilitaFormati(archivio, regole.Formato);
-    Verifica(archivio, archive_read_open_memory(archivio, pacchetto.constData(), pacchetto.size()) == ARCHIVE_OK);
+    sorgente->Apri(archivio);
 
     std::vector<VoceArchivio> voci;
     bool trovati = false;
-    Misura misura(percorso, pacchetto.size(), regole.Limiti);
+    Misura misura(pacchetto.fileName(), pacchetto.size(), regole.Limiti);
     while (archive_entry* voce = ProssimaVoce(archivio)) {
         if (archive_entry_filetype(voce) != AE_IFREG)
             continue;
@@ -143,11 +205,11 @@ std::vector<VoceArchivio> Estrai(const QString& percorso, const QByteArray& pacc
 
 Risultato<std::vector<VoceArchivio>> LeggiArchivio(const QString& percorso, const RegoleArchivio& regole)
 {
-    const auto pacchetto = LeggiFile(percorso);
-    if (!pacchetto)
-        return Errore(pacchetto.Motivo());
+    FileInLettura pacchetto;
+    if (const Esito aperto = pacchetto.Apri(percorso); !aperto)
+        return Errore(aperto.Motivo());
     try {
-        return Estrai(percorso, *pacchetto, regole);
+        return Estrai(pacchetto, regole);
     } catch (const Errore& errore) {
         return errore;
     }

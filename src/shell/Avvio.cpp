@@ -10,6 +10,7 @@
 #include "cad/drawingfiles/Prototipo.h"
 #include "cad/widgets/FinAvvio.h"
 #include "cad/widgets/Tema.h"
+#include "farm/jobs/CartelleLavoro.h"
 #include "farm/jobs/ImpostazioniLavori.h"
 #include "farm/jobs/Lavoro.h"
 #include "farm/jobs/MosaicoLavoro.h"
@@ -32,6 +33,31 @@
 namespace korvine {
 
 namespace {
+
+/// Whether the program writes a file of that name in its own folder: its settings, the automatic saves of the
+/// drawing, the stored titles and the parameters of the prescription maps.
+bool FileDelProgramma(const QString& nome)
+{
+    const auto inizia = [&](const char* testa) { return nome.startsWith(testa, Qt::CaseInsensitive); };
+    const auto finisce = [&](const char* coda) { return nome.endsWith(coda, Qt::CaseInsensitive); };
+    return finisce(".ini") || (inizia("CAD~") && finisce(".SAV")) ||
+           !nome.compare("Vx_Tito.txt", Qt::CaseInsensitive) || (inizia("ParamMappePrescr") && finisce(".json"));
+}
+
+/// Drops the copies that writes cut short by a kill left in the program folder and in its folders of server lists and
+/// of work files. The files of the work folder are all the program's own, unless others may write there too or it is a
+/// folder of files kept for good. Those of the jobs folder go with its journals.
+void EliminaCopieDelProgramma()
+{
+    EliminaCopieInterrotte(Programma.CartellaProgramma, FileDelProgramma);
+    // The lists that the server's folders keep, as downloaded and edited.
+    EliminaCopieInterrotte(Programma.CartellaProgramma + "Info/", [](const QString&) { return true; });
+    const QString& lavoro = Programma.CartellaTmp;
+    const auto altra = [&](const QString& cartella) { return !StessaCartella(lavoro, cartella); };
+    if (!CartellaCondivisa(lavoro) && altra(Programma.CartellaProgramma) && altra(Programma.CartellaLavori) &&
+        altra(Programma.CartellaDisegni) && altra(Programma.CartellaOutTxt))
+        EliminaCopieInterrotte(lavoro, [](const QString&) { return true; });
+}
 
 void ScegliLingua()
 {
@@ -136,9 +162,7 @@ std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
     // Before anything reads a job: a change of its files that a kill cut short is undone.
     if (const Esito modifiche = RiprendiCartellaLavori(); !modifiche)
         MostraErrore(modifiche.Motivo());
-    // The settings files that a kill cut a write of.
-    EliminaCopieInterrotte(Programma.CartellaProgramma,
-                           [](const QString& file) { return file.endsWith(".ini", Qt::CaseInsensitive); });
+    EliminaCopieDelProgramma();
     if (!VerificaIniProgramma())
         return nullptr;
     ImpostaTitolo();

@@ -170,11 +170,10 @@ QString FileGuidaRitornato(const QString& cartella)
     return cartella + "campo.dvw";
 }
 
-void PreparaGuidaRitornata(const QString& cartella)
+void ScriviGuidaRitornata(const QString& cartella, int passate)
 {
-    PreparaLavoroPieno(cartella);
     QStringList righe{"AREATOT=12", "AREADONE=9", "DATECREA=20261230", "UTMZONE=32", "[POINTS]"};
-    for (int passata = 1; passata <= 40; ++passata)
+    for (int passata = 1; passata <= passate; ++passata)
         for (int i = 0; i < 100; ++i)
             righe << QString::fromUtf8("PT=%1§%2§%3§§§§§§§%4")
                          .arg(674100 + i * 3.0 + (i % 7) * 0.4, 0, 'f', 3)
@@ -182,6 +181,53 @@ void PreparaGuidaRitornata(const QString& cartella)
                          .arg(120 + i * 0.01, 0, 'f', 3)
                          .arg(passata);
     Esigi(ScriviFile(FileGuidaRitornato(cartella), righe.join("\r\n").toLatin1() + "\r\n"));
+}
+
+void PreparaGuidaRitornata(const QString& cartella)
+{
+    PreparaLavoroPieno(cartella);
+    ScriviGuidaRitornata(cartella, 40);
+}
+
+/// The machine job file as it lies on the server, whose earlier import made the job CAMPO.
+const QString FileGuidaServer = "/SW/Dravelt/M1/CAMPO.DVW";
+
+/// The job CAMPO made by a server import, and the machine's next file of it, of fewer passes.
+void PreparaGuidaDaServer(const QString& cartella)
+{
+    PreparaGuidaRitornata(cartella);
+    const auto nuovo = [] { return std::optional(DestinoGuida{.Lavoro = "CAMPO"}); };
+    Esigi(ImportaLavoroGuida(FileGuidaRitornato(cartella), {.FileServer = FileGuidaServer, .Destino = nuovo}));
+    ScriviGuidaRitornata(cartella, 25);
+}
+
+/// A prescription map that the server's direct import left waiting for the job manager, in the folder of work files.
+QString MappaInAttesa()
+{
+    return Programma.CartellaTmp + "MACC01";
+}
+
+void PreparaMappaInAttesa(const QString& cartella)
+{
+    PreparaGuidaRitornata(cartella);
+    Esigi(CopiaFile(FileGuidaRitornato(cartella), MappaInAttesa()));
+    FileIni ini = IniProgramma();
+    if (!ini.ScriviTesto(SezioneImportCartella, "PercServer", MappaInAttesa()))
+        throw Errore(ini.Stato().Motivo());
+}
+
+/// The job that the map makes and, once it is made, whether the map still waits. Without the job the map may wait or
+/// be gone: a map that cannot be made a job goes all the same, as the user is told.
+Impronta LeggiMappaInAttesa(const QString& cartella)
+{
+    Impronta impronta = LeggiFileLavoro(cartella, "MACC01_1");
+    const QString lavori = CartellaLavoriDi(cartella);
+    if (!EsisteFile(FileLavoro(FileDi::Punti, "MACC01_1", lavori)))
+        return impronta;
+    const FileIni ini(cartella + "programma/" + NomeFileIniProgramma);
+    impronta.Byte += "waiting=" + QByteArray::number(!ini.LeggiTesto(SezioneImportCartella, "PercServer").isEmpty()) +
+                     " map=" + QByteArray::number(EsisteFile(cartella + "programma/Tmp/MACC01"));
+    return impronta;
 }
 
 const Casi casi{
@@ -197,6 +243,35 @@ const Casi casi{
          },
      .Riprendi = RiprendiModificheLavori,
      .Leggi = [](const QString& cartella) { return LeggiFileLavoro(cartella, "CAMPO"); }},
+    // The next server import of that file replaces the job that the first made, with the mark that it keeps.
+    {.Nome = "dravelt-replace",
+     .Prepara = PreparaGuidaDaServer,
+     .Scrivi =
+         [](const QString& cartella) {
+             return LavoroFatto([&] {
+                 const auto sostituisci = [] { return std::optional(DestinoGuida{"CAMPO", true}); };
+                 const Risultato<bool> fatto = ImportaLavoroGuida(
+                     FileGuidaRitornato(cartella), {.FileServer = FileGuidaServer, .Destino = sostituisci});
+                 return fatto && *fatto;
+             });
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = [](const QString& cartella) { return LeggiFileLavoro(cartella, "CAMPO"); }},
+    // The map that waits for the job manager becomes a job, and goes with its setting: a kill never leaves it waiting
+    // beside the job made of it, to be made a job once more.
+    {.Nome = "waiting-map",
+     .Prepara = PreparaMappaInAttesa,
+     // The folder was copied: the setting names the map where it lies now.
+     .Carica = [](const QString&) { IniProgramma().ScriviTesto(SezioneImportCartella, "PercServer", MappaInAttesa()); },
+     .Scrivi =
+         [](const QString&) {
+             return LavoroFatto([] {
+                 EseguiImportazioniAutomatiche();
+                 return LeggiSchedaLavoro("MACC01_1").has_value() && !EsisteFile(MappaInAttesa());
+             });
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = LeggiMappaInAttesa},
     // Elimina in the job manager, agreeing: the record and every file go together, or none.
     {.Nome = "delete-job",
      .Prepara = PreparaLavoroGrande,

@@ -1,5 +1,6 @@
 #include "cad/drawingfiles/AdozioneDXF.h"
 
+#include "cad/core/Colori.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Tabelle.h"
 #include "cad/core/Ucs.h"
@@ -163,6 +164,12 @@ QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci, No
         AdottaTipoLinea(tipo, accorciati);
     for (const LayerDXF& layer : contenuto.Layer)
         AdottaLayer(layer, sostituisci, accorciati);
+    // The same for layer 0, where the file leaves it to the drawing.
+    const auto definito = [](const LayerDXF& layer) { return layer.Nome == u"0"; };
+    if (sostituisci && std::ranges::none_of(contenuto.Layer, definito)) {
+        InfoLayer& zero = Database.ListaLayer.Modifica(0);
+        zero.IndiceColore = static_cast<std::uint8_t>(IndiceDaColore(zero.ValoreColore).value_or(0));
+    }
     QStringList avvisi;
     for (const StileDXF& stile : contenuto.Stili)
         AdottaStile(stile, sostituisci, avvisi);
@@ -179,7 +186,10 @@ RiferimentiDXF::RiferimentiDXF(const std::vector<QString>& nomi, NomiAccorciati*
 int RiferimentiDXF::Layer(int nome, Colore tinta)
 {
     return nome < 0 ? 0 : Ricorda(m_layer[nome], [&] {
-        const int layer = AggiungiLayer({m_nomi[nome], tinta});
+        // A layer that the file names and does not define keeps the palette's number of its colour, as other programs
+        // take the colour of such a layer from the palette.
+        const auto indice = static_cast<std::uint8_t>(IndiceDaColore(tinta).value_or(0));
+        const int layer = AggiungiLayer({.Nome = m_nomi[nome], .ValoreColore = tinta, .IndiceColore = indice});
         if (m_accorciati)
             m_accorciati->NotaLayer(m_nomi[nome], layer);
         return layer;

@@ -55,11 +55,14 @@ void LettoreEntita::LeggiPolilinea()
     while (m_gruppi.Campo()) {
         if (CampoLineare(testa) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
             continue;
-        if (m_gruppi.Codice() == 30)
-            quota = m_gruppi.Reale();
-        larga |= (m_gruppi.Codice() == 40 || m_gruppi.Codice() == 41) && m_gruppi.RealeOZero() != 0;
-        if (m_gruppi.Codice() != 70)
-            continue;
+        switch (m_gruppi.Codice()) {
+        case 30: quota = m_gruppi.Reale(); continue;
+        case 40:
+        case 41: larga |= m_gruppi.RealeOZero() != 0; continue;
+        case 66: continue; // vertices follow
+        case 70: break;
+        default: NonLetto(); continue;
+        }
         const int opzioni = m_gruppi.Intero();
         testa.RaggioAltezza = (opzioni & (PolilineaChiusa | PolilineaMaglia)) != 0;
         testa.FattoreLarghezza = (opzioni & PolilineaCurva) != 0;
@@ -100,8 +103,10 @@ bool LettoreEntita::LeggiVertice(const InfoEntita& testa, bool& larga)
             larga |= m_gruppi.RealeOZero() != 0;
         else if (m_gruppi.Codice() == 70)
             opzioni = Arrotonda(m_gruppi.RealeOZero());
-        else if (!CampoLineare(vertice))
-            LeggiPuntoDXF(m_gruppi, 10, vertice.P1);
+        else if (m_gruppi.Codice() >= 71 && m_gruppi.Codice() <= 74)
+            continue; // the corners of a mesh's face, whose mesh is counted by its head
+        else if (!CampoLineare(vertice) && !LeggiPuntoDXF(m_gruppi, 10, vertice.P1))
+            NonLetto();
     }
     const bool faccia = (opzioni & (VerticeDiMaglia | VerticeConCoordinate)) == VerticeDiMaglia;
     if (faccia || (opzioni & VerticeCalcolato))
@@ -131,6 +136,8 @@ void LettoreEntita::LeggiPolilineaLeggera()
         case 41:
         case 43: larga |= m_gruppi.RealeOZero() != 0; break;
         case 70: testa.RaggioAltezza = m_gruppi.Intero() & PolilineaChiusa; break;
+        case 90: break; // how many vertices follow
+        default: NonLetto(); break;
         }
     }
     if (larga)
@@ -195,8 +202,8 @@ void LettoreEntita::LeggiBordi(const InfoEntita& modello, std::vector<InfoEntita
     while (m_gruppi.Vale("BORDO")) {
         InfoEntita& lato = record.emplace_back(modello);
         while (m_gruppi.Campo())
-            if (!CampoComune(lato) && !LeggiPuntoDXF(m_gruppi, 10, lato.P1))
-                LeggiPuntoDXF(m_gruppi, 11, lato.P2);
+            if (!CampoComune(lato) && !LeggiPuntoDXF(m_gruppi, 10, lato.P1) && !LeggiPuntoDXF(m_gruppi, 11, lato.P2))
+                NonLetto();
         lato.IndiceLayer = modello.IndiceLayer;
     }
 }
@@ -206,8 +213,8 @@ void LettoreEntita::LeggiTratteggio()
     InfoEntita& testa = m_record.emplace_back(Nuovo(Genere::Tratteggio));
     testa.RaggioAltezza = 1;
     while (m_gruppi.Campo())
-        if (!CampoComune(testa))
-            CampoTrama(testa, 6);
+        if (!CampoComune(testa) && !CampoTrama(testa, 6))
+            NonLetto();
     InfoEntita lato = LatoDi(testa, m_opzioni.QuotaLati);
     ColoreDellaTesta(lato, testa);
     LeggiBordi(lato, m_record);
@@ -217,7 +224,8 @@ void LettoreEntita::LeggiArea(Genere genere)
 {
     InfoEntita testa = ConCampituraPredefinita(Nuovo(genere));
     while (m_gruppi.Campo())
-        CampoCampitura(testa);
+        if (!CampoCampitura(testa))
+            NonLetto();
 
     if (genere == Genere::Area)
         m_ultimaArea = m_record.size();
@@ -241,8 +249,12 @@ void LettoreEntita::LeggiFaccia3D()
         const int codice = m_gruppi.Codice();
         estesa |= codice == 40 || codice == 7;
         const int angolo = codice % 10;
-        if (!CampoCampitura(testa) && angolo >= 0 && angolo < 4 && LeggiPuntoDXF(m_gruppi, 10 + angolo, angoli[angolo]))
+        if (CampoCampitura(testa))
+            continue;
+        if (angolo >= 0 && angolo < 4 && LeggiPuntoDXF(m_gruppi, 10 + angolo, angoli[angolo]))
             letti += codice < 20;
+        else
+            NonLetto();
     }
     if (letti < 3)
         return;

@@ -2,6 +2,7 @@
 #include "cad/core/Impostazioni.h"
 #include "cad/core/LetturaLibrerie.h"
 #include "cad/drawingfiles/AnalisiSezioneEntitaDXF.h"
+#include "cad/drawingfiles/NonLettiDXF.h"
 #include "platform/Conversioni.h"
 #include "platform/Esito.h"
 #include "platform/Memoria.h"
@@ -130,6 +131,17 @@ void LeggiLimite(const LettoreGruppi& gruppi, std::optional<Punto3D>& limite, do
     }
 }
 
+/// Those that the drawing holds, and those that tell of the file rather than of the drawing.
+bool VariabileTenuta(const QString& nome)
+{
+    static const QStringList Nomi = {
+        "$ACADVER",         "$DWGCODEPAGE", "$ANGBASE",     "$ANGDIR",          "$AUNITS",   "$AUPREC",
+        "$EXTMIN",          "$EXTMAX",      "$LTSCALE",     "$THICKNESS",       "$HANDSEED", "$ACADMAINTVER",
+        "$TDCREATE",        "$TDUCREATE",   "$TDUPDATE",    "$TDUUPDATE",       "$TDINDWG",  "$TDUSRTIMER",
+        "$FINGERPRINTGUID", "$VERSIONGUID", "$LASTSAVEDBY", "$REQUIREDVERSIONS"};
+    return Nomi.contains(nome);
+}
+
 void LeggiVariabile(const LettoreGruppi& gruppi, const QString& nome, TestataDXF& testata)
 {
     if (nome == u"$ANGBASE") {
@@ -153,14 +165,23 @@ void LeggiVariabile(const LettoreGruppi& gruppi, const QString& nome, TestataDXF
     }
 }
 
-/// Takes the drawing's settings only when `impostazioni`, and its DXF version always.
-void LeggiTestataDXF(LettoreGruppi& gruppi, TestataDXF& testata, QString& versione, bool impostazioni)
+/// Takes the drawing's settings only when `impostazioni`, and its DXF version always. With the settings it counts the
+/// variables that the drawing does not hold.
+void LeggiTestataDXF(LettoreGruppi& gruppi, TestataDXF& testata, QString& versione, bool impostazioni,
+                     TralasciatiDXF& tralasciati)
 {
     QString variabile;
+    bool tenuta = true;
+    bool contata = false;
     while (gruppi.Campo()) {
-        if (gruppi.Codice() == 9)
+        if (gruppi.Codice() == 9) {
             variabile = gruppi.Nome();
-        else if (gruppi.Codice() == 1 && variabile == u"$ACADVER")
+            tenuta = VariabileTenuta(variabile);
+            contata = false;
+        } else if (impostazioni && !tenuta && !contata && gruppi.Codice() != 999 && !ValorePredefinito(gruppi)) {
+            tralasciati.Variabili.push_back(variabile.toStdString());
+            contata = true;
+        } else if (gruppi.Codice() == 1 && variabile == u"$ACADVER")
             versione = gruppi.Nome();
         else if (gruppi.Codice() == 3 && variabile == u"$DWGCODEPAGE")
             gruppi.ImpostaPaginaCodici(gruppi.Valore());
@@ -168,6 +189,13 @@ void LeggiTestataDXF(LettoreGruppi& gruppi, TestataDXF& testata, QString& versio
             LeggiVariabile(gruppi, variabile, testata);
     }
 }
+
+/// The bits of a table entry's group 70.
+constexpr int LayerCongelato = 1;
+constexpr int LayerBloccato = 4;
+constexpr int VoceRiferita = 64; // in use by some entity, as some programs mark it
+constexpr int StileVerticale = 4;
+constexpr int FileDiForme = 1;
 
 InfoElementoTipoLinea LeggiElemento(std::string_view valore)
 {
@@ -181,9 +209,10 @@ InfoElementoTipoLinea LeggiElemento(std::string_view valore)
     return {TipoTratto::Linea, lunghezza};
 }
 
-void LeggiTipoLineaDXF(LettoreGruppi& gruppi, std::vector<InfoTipoLinea>& tabella)
+void LeggiTipoLineaDXF(LettoreGruppi& gruppi, std::vector<InfoTipoLinea>& tabella, TralasciatiDXF& tralasciati)
 {
     InfoTipoLinea tipo;
+    bool perso = false;
     while (gruppi.Campo()) {
         if (gruppi.Codice() == 2)
             tipo.Nome = gruppi.Nome();
@@ -191,15 +220,24 @@ void LeggiTipoLineaDXF(LettoreGruppi& gruppi, std::vector<InfoTipoLinea>& tabell
             tipo.Descrizione = gruppi.Nome().left(MaxDescrizioneTipoLinea);
         else if (gruppi.Codice() == 49 && std::ssize(tipo.Elementi) < MaxElementiLibreria)
             tipo.Elementi.push_back(LeggiElemento(gruppi.Valore()));
+        else if (gruppi.Codice() == 70)
+            perso |= (gruppi.Intero() & ~VoceRiferita) != 0;
+        // The alignment, how many elements there are and their whole length follow from the elements.
+        else if (gruppi.Codice() != 72 && gruppi.Codice() != 73 && gruppi.Codice() != 40)
+            ContaNonLetto(gruppi, tralasciati);
     }
+    if (perso)
+        tralasciati.Conta(ProprietaDXF::Altre);
     CompletaTipoLinea(tipo);
     if (!tipo.Nome.isEmpty())
         tabella.push_back(std::move(tipo));
 }
 
-void LeggiLayerDXF(LettoreGruppi& gruppi, std::vector<LayerDXF>& tabella, bool tavolozza)
+void LeggiLayerDXF(LettoreGruppi& gruppi, std::vector<LayerDXF>& tabella, bool tavolozza, TralasciatiDXF& tralasciati)
 {
     LayerDXF layer;
+    TralasciatiDXF perso;
+    bool nonStampato = false;
     while (gruppi.Campo()) {
         switch (gruppi.Codice()) {
         case 2: layer.Nome = gruppi.Nome(); break;
@@ -208,17 +246,37 @@ void LeggiLayerDXF(LettoreGruppi& gruppi, std::vector<LayerDXF>& tabella, bool t
         case 420:
             layer.Tinta = LeggiColoreDXF(gruppi, Bianco, Nero, tavolozza);
             layer.IndiceColore = gruppi.Codice() == 62 ? IndiceColoreLetto(gruppi, *layer.Tinta) : layer.IndiceColore;
+            if (gruppi.Codice() == 62 && gruppi.Intero() < 0)
+                perso.Conta(ProprietaDXF::LayerSpento);
+            if (VeroColoreFuoriTavolozza(gruppi, *layer.Tinta, layer.IndiceColore, tavolozza))
+                perso.Conta(ProprietaDXF::Altre);
             break;
-        case 70: layer.Congelato = gruppi.Intero() & 1; break;
+        case 70: {
+            const int stato = gruppi.Intero();
+            layer.Congelato = stato & LayerCongelato;
+            if (stato & LayerBloccato)
+                perso.Conta(ProprietaDXF::LayerBloccato);
+            if (stato & ~(LayerCongelato | LayerBloccato | VoceRiferita))
+                perso.Conta(ProprietaDXF::Altre);
+            break;
+        }
+        case 290: nonStampato = ValorePredefinito(gruppi); break;
+        default: ContaNonLetto(gruppi, perso); break;
         }
     }
-    if (!layer.Nome.isEmpty())
-        tabella.push_back(std::move(layer));
+    // Layer DEFPOINTS is never plotted, whatever the file says.
+    if (nonStampato && layer.Nome != u"DEFPOINTS")
+        perso.Conta(ProprietaDXF::Altre);
+    if (layer.Nome.isEmpty())
+        return;
+    tabella.push_back(std::move(layer));
+    tralasciati.Aggiungi(perso);
 }
 
-void LeggiStileDXF(LettoreGruppi& gruppi, std::vector<StileDXF>& tabella)
+void LeggiStileDXF(LettoreGruppi& gruppi, std::vector<StileDXF>& tabella, TralasciatiDXF& tralasciati)
 {
     StileDXF stile;
+    TralasciatiDXF perso;
     bool fileDiForme = false;
     while (gruppi.Campo()) {
         switch (gruppi.Codice()) {
@@ -226,11 +284,33 @@ void LeggiStileDXF(LettoreGruppi& gruppi, std::vector<StileDXF>& tabella)
         case 3: stile.Fonte = gruppi.Nome(); break;
         case 40: stile.Altezza = gruppi.Reale(); break;
         case 41: stile.FattoreLarghezza = gruppi.Reale(); break;
-        case 70: fileDiForme = gruppi.Intero() & 1; break;
+        case 42: break; // the height last used
+        case 50:
+            if (!ValorePredefinito(gruppi))
+                perso.Conta(ProprietaDXF::Inclinazione);
+            break;
+        case 70: {
+            const int stato = gruppi.Intero();
+            fileDiForme = stato & FileDiForme;
+            if (stato & StileVerticale)
+                perso.Conta(ProprietaDXF::Altre);
+            break;
+        }
+        case 71: {
+            const int generazione = gruppi.Intero();
+            if (generazione & 2)
+                perso.Conta(ProprietaDXF::Speculare);
+            if (generazione & 4)
+                perso.Conta(ProprietaDXF::Capovolto);
+            break;
+        }
+        default: ContaNonLetto(gruppi, perso); break;
         }
     }
-    if (!stile.Nome.isEmpty() && !fileDiForme)
-        tabella.push_back(std::move(stile));
+    if (stile.Nome.isEmpty() || fileDiForme)
+        return;
+    tabella.push_back(std::move(stile));
+    tralasciati.Aggiungi(perso);
 }
 
 void LeggiTabelleDXF(LettoreGruppi& gruppi, ContenutoDXF& contenuto, FogliDXF& fogli)
@@ -238,11 +318,11 @@ void LeggiTabelleDXF(LettoreGruppi& gruppi, ContenutoDXF& contenuto, FogliDXF& f
     gruppi.SaltaOggetto();
     while (!FineSezione(gruppi)) {
         if (gruppi.Vale("LTYPE"))
-            LeggiTipoLineaDXF(gruppi, contenuto.TipiLinea);
+            LeggiTipoLineaDXF(gruppi, contenuto.TipiLinea, contenuto.Tralasciati);
         else if (gruppi.Vale("LAYER"))
-            LeggiLayerDXF(gruppi, contenuto.Layer, !contenuto.Versione.isEmpty());
+            LeggiLayerDXF(gruppi, contenuto.Layer, !contenuto.Versione.isEmpty(), contenuto.Tralasciati);
         else if (gruppi.Vale("STYLE"))
-            LeggiStileDXF(gruppi, contenuto.Stili);
+            LeggiStileDXF(gruppi, contenuto.Stili, contenuto.Tralasciati);
         else if (gruppi.Vale("BLOCK_RECORD"))
             LeggiRecordBloccoDXF(gruppi, fogli);
         else
@@ -257,14 +337,14 @@ std::optional<BloccoDXF> LeggiBloccoDXF(LettoreGruppi& gruppi, NomiDXF& nomi, Tr
     BloccoDXF blocco;
     while (gruppi.Campo()) {
         const int codice = gruppi.Codice();
-        if ((codice == 2 || codice == 3) && blocco.Nome.isEmpty())
-            blocco.Nome = gruppi.Nome();
+        if (codice == 2 || codice == 3) // the same name twice
+            blocco.Nome = blocco.Nome.isEmpty() ? gruppi.Nome() : blocco.Nome;
         else if (codice == 8)
             blocco.Layer = nomi.Indice(gruppi);
         else if (codice == 999)
             blocco.Descrizione = gruppi.Testo();
-        else
-            LeggiPuntoDXF(gruppi, 10, blocco.Base);
+        else if (codice != 70 && !LeggiPuntoDXF(gruppi, 10, blocco.Base)) // 70: what kind of block, as it holds
+            ContaNonLetto(gruppi, tralasciati);
     }
 
     // A layout's entities are each counted once: a reference with its attributes too.
@@ -305,7 +385,7 @@ void LeggiSezione(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& op
     while (gruppi.Codice() == 999);
 
     if (gruppi.Vale("HEADER"))
-        LeggiTestataDXF(gruppi, contenuto.Testata, contenuto.Versione, opzioni.Testata);
+        LeggiTestataDXF(gruppi, contenuto.Testata, contenuto.Versione, opzioni.Testata, contenuto.Tralasciati);
     else if (opzioni.Tabelle && gruppi.Vale("TABLES"))
         LeggiTabelleDXF(gruppi, contenuto, fogli);
     else if (opzioni.Blocchi && gruppi.Vale("BLOCKS"))

@@ -3,6 +3,7 @@
 
 #include "cad/core/Colori.h"
 #include "cad/drawingfiles/EstrusioneDXF.h"
+#include "cad/drawingfiles/NonLettiDXF.h"
 #include "cad/drawingfiles/TestoMTEXT.h"
 #include "geometry/Angoli.h"
 #include "platform/Numeri.h"
@@ -19,6 +20,9 @@ constexpr Punto3D PuntoSenzaQuota{0, 0, QuotaDaDefinire};
 constexpr int TestoSpeculare = 2;
 constexpr int TestoCapovolto = 4;
 constexpr int AttaccoInAltoASinistra = 1;
+/// What the drawing does not hold of an MTEXT: lines that run down, and a spacing that does not follow the letters.
+constexpr int DallAltoInBasso = 3;
+constexpr int InterlineaEsatta = 2;
 
 double LeggiGradi(const LettoreGruppi& gruppi)
 {
@@ -115,6 +119,11 @@ std::uint8_t IndiceColoreLetto(const LettoreGruppi& gruppi, Colore letto)
 {
     const int numero = gruppi.Codice() < 420 ? NumeroColore(gruppi) : 0;
     return numero >= 1 && numero <= 255 && ColoreDaIndice(numero) == letto ? static_cast<std::uint8_t>(numero) : 0;
+}
+
+bool VeroColoreFuoriTavolozza(const LettoreGruppi& gruppi, Colore colore, std::uint8_t indice, bool tavolozza)
+{
+    return tavolozza && gruppi.Codice() >= 420 && !(indice > 0 && ColoreDaIndice(indice) == colore);
 }
 
 bool LeggiPuntoDXF(const LettoreGruppi& gruppi, int codiceX, Punto3D& punto)
@@ -267,6 +276,11 @@ void LettoreEntita::ContaSeNonZero(ProprietaDXF proprieta)
         m_incompleti.Conta(proprieta);
 }
 
+void LettoreEntita::NonLetto(double predefinito)
+{
+    ContaNonLetto(m_gruppi, m_incompleti, predefinito);
+}
+
 bool LettoreEntita::CampoComune(InfoEntita& record)
 {
     // The program's own files have drawn black points and lines with the number of "by block".
@@ -288,7 +302,11 @@ void LettoreEntita::CampoColore(InfoEntita& record, Colore daBlocco)
     const Colore colore = LeggiColoreDXF(m_gruppi, DaLayer, daBlocco, m_tavolozza);
     switch (m_gruppi.Codice()) {
     case 62: record.IndiceColore = IndiceColoreLetto(m_gruppi, colore); [[fallthrough]];
-    case 420: record.ValoreColore = colore; break;
+    case 420:
+        if (VeroColoreFuoriTavolozza(m_gruppi, colore, record.IndiceColore, m_tavolozza))
+            m_incompleti.Conta(ProprietaDXF::Altre);
+        record.ValoreColore = colore;
+        break;
     default: record.Angolo2 = colore; return; // the fill alone
     }
     // The colour of an area or a 3D face is also its fill's, until a group 63 says otherwise.
@@ -310,8 +328,8 @@ void LettoreEntita::LeggiPunto()
     InfoEntita& punto = m_record.emplace_back(Nuovo(Genere::Punto));
     punto.P1 = PuntoSenzaQuota;
     while (m_gruppi.Campo())
-        if (!CampoComune(punto))
-            LeggiPuntoDXF(m_gruppi, 10, punto.P1);
+        if (!CampoComune(punto) && !LeggiPuntoDXF(m_gruppi, 10, punto.P1))
+            NonLetto();
 }
 
 void LettoreEntita::LeggiLinea()
@@ -319,8 +337,8 @@ void LettoreEntita::LeggiLinea()
     InfoEntita& linea = m_record.emplace_back(Nuovo(Genere::Linea));
     linea.P1 = linea.P2 = PuntoSenzaQuota;
     while (m_gruppi.Campo())
-        if (!CampoLineare(linea) && !LeggiPuntoDXF(m_gruppi, 10, linea.P1))
-            LeggiPuntoDXF(m_gruppi, 11, linea.P2);
+        if (!CampoLineare(linea) && !LeggiPuntoDXF(m_gruppi, 10, linea.P1) && !LeggiPuntoDXF(m_gruppi, 11, linea.P2))
+            NonLetto();
 }
 
 void LettoreEntita::LeggiArco()
@@ -335,6 +353,7 @@ void LettoreEntita::LeggiArco()
         case 40: arco.RaggioAltezza = std::abs(m_gruppi.Reale()); break;
         case 50: arco.Angolo1 = LeggiGradi(m_gruppi); break;
         case 51: arco.Angolo2 = LeggiGradi(m_gruppi); break;
+        default: NonLetto(); break;
         }
     }
     OrdinaAngoli(arco);
@@ -349,8 +368,9 @@ void LettoreEntita::LeggiCerchio()
     while (m_gruppi.Campo()) {
         if (m_gruppi.Codice() == 40)
             cerchio.RaggioAltezza = std::abs(m_gruppi.Reale());
-        else if (!CampoLineare(cerchio) && !LeggiPuntoDXF(m_gruppi, 10, cerchio.P1))
-            LeggiPuntoDXF(m_gruppi, 210, estrusione);
+        else if (!CampoLineare(cerchio) && !LeggiPuntoDXF(m_gruppi, 10, cerchio.P1) &&
+                 !LeggiPuntoDXF(m_gruppi, 210, estrusione))
+            NonLetto();
     }
     cerchio.P2 = cerchio.P1;
     cerchio.P2.X += cerchio.RaggioAltezza;
@@ -370,6 +390,7 @@ void LettoreEntita::LeggiEllisse()
         case 40: ellisse.RaggioAltezza = m_gruppi.Reale(); break;
         case 41: ellisse.Angolo1 = NormalizzaAngolo(m_gruppi.Reale()); break;
         case 42: ellisse.Angolo2 = NormalizzaAngolo(m_gruppi.Reale()); break;
+        default: NonLetto(); break;
         }
     }
     if (QuasiZero(ellisse.Angolo1) && QuasiZero(ellisse.Angolo2)) {
@@ -398,6 +419,8 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
     // What the drawing does not hold: where the text hangs from its point, and whether it is mirrored or upside down.
     bool allineata = false;
     int generazione = 0;
+    bool ruotata = false;
+    Punto3D direzione{};
     Punto3D estrusione = EstrusionePredefinita;
     while (m_gruppi.Campo()) {
         if (CampoComune(testo) || LeggiPuntoDXF(m_gruppi, 10, testo.P1) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
@@ -419,7 +442,10 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
         case 7: testo.ValoreTipoLinea = m_nomi.Indice(m_gruppi); break;
         case 40: testo.RaggioAltezza = m_gruppi.Reale(); break;
         case 41: testo.FattoreLarghezza = m_gruppi.Reale(); break;
-        case 50: testo.Angolo1 = LeggiGradi(m_gruppi); break;
+        case 50:
+            testo.Angolo1 = LeggiGradi(m_gruppi);
+            ruotata = true;
+            break;
         case 70: testo.Opzioni = attributo ? m_gruppi.Intero() : 0; break;
         case 71:
             // Of an MTEXT, the point of its box that it hangs from: the drawing holds the top left one.
@@ -427,11 +453,41 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
             generazione = multilinea ? 0 : Arrotonda(m_gruppi.RealeOZero());
             allineata |= multilinea && Arrotonda(m_gruppi.RealeOZero()) > AttaccoInAltoASinistra;
             break;
-        // Of an MTEXT, 72 is the direction of its lines; of an attribute, 73 is the length of its field.
-        case 72: allineata |= !multilinea && m_gruppi.RealeOZero() != 0; break;
-        case 73: allineata |= tipo == TipoTesto::Testo && m_gruppi.RealeOZero() != 0; break;
+        // Of an MTEXT, 72 is the direction of its lines, 73 and 44 their spacing; of an attribute, 73 is the length
+        // of its field.
+        case 72:
+            allineata |= !multilinea && m_gruppi.RealeOZero() != 0;
+            if (multilinea && m_gruppi.Intero() == DallAltoInBasso)
+                m_incompleti.Conta(ProprietaDXF::Altre);
+            break;
+        case 73:
+            allineata |= tipo == TipoTesto::Testo && m_gruppi.RealeOZero() != 0;
+            if (multilinea && m_gruppi.Intero() == InterlineaEsatta)
+                m_incompleti.Conta(ProprietaDXF::Altre);
+            break;
         case 74: allineata |= attributo && m_gruppi.RealeOZero() != 0; break;
+        case 44: NonLetto(multilinea ? 1 : 0); break;
+        case 51:
+            if (!multilinea)
+                ContaSeNonZero(ProprietaDXF::Inclinazione);
+            else
+                NonLetto();
+            break;
+        // Of a text, the point it is aligned to, which the alignment's count covers; of an MTEXT, the direction of
+        // its lines, as its rotation.
+        case 11:
+        case 21:
+        case 31:
+            if (multilinea)
+                LeggiPuntoDXF(m_gruppi, 11, direzione);
+            break;
+        case 42:
+        case 43:
+            if (!multilinea) // of an MTEXT, its extent as last drawn
+                NonLetto();
+            break;
         case 100: marcato |= m_gruppi.Vale("ACDBMTEXT"); break;
+        default: NonLetto(); break;
         }
     }
     if (allineata || (generazione & (TestoSpeculare | TestoCapovolto)) != 0) [[unlikely]] {
@@ -442,6 +498,8 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
         if (generazione & TestoCapovolto)
             m_incompleti.Conta(ProprietaDXF::Capovolto);
     }
+    if (multilinea && !ruotata && (direzione.X != 0 || direzione.Y != 0))
+        testo.Angolo1 = NormalizzaAngolo(std::atan2(direzione.Y, direzione.X));
     const bool altrui = m_tavolozza || conAttacco;
     if (marcato && altrui)
         testo.FattoreLarghezza = 1;
@@ -476,6 +534,9 @@ void LettoreEntita::LeggiInserimento()
         case 66: conAttributi = m_gruppi.Intero() == 1; break;
         case 70:
         case 71: matrice |= m_gruppi.Intero() > 1; break;
+        case 44:
+        case 45: break; // the spacing of an array's copies, which is counted as a whole
+        default: NonLetto(); break;
         }
     }
     if (inserimento.ValoreColore == Nero)

@@ -47,6 +47,10 @@ Colore LeggiColoreDXF(const LettoreGruppi& gruppi, Colore daLayer = DaLayer, Col
 /// The palette index that a group 62 or 63 gave for the colour read from it; 0 where it gave none.
 std::uint8_t IndiceColoreLetto(const LettoreGruppi& gruppi, Colore letto);
 
+/// Whether the group is a true colour of a file that declares its version, beside no palette index of that colour:
+/// the drawing holds it, but as a number that other programs take for an index.
+bool VeroColoreFuoriTavolozza(const LettoreGruppi& gruppi, Colore colore, std::uint8_t indice, bool tavolozza);
+
 /// Takes the group if it is a coordinate of the point whose x has the code `codiceX`.
 bool LeggiPuntoDXF(const LettoreGruppi& gruppi, int codiceX, Punto3D& punto);
 
@@ -98,6 +102,8 @@ private:
     QString Testo() const;
     /// Counts what the entity holds and the drawing does not, where the group's number is not 0.
     void ContaSeNonZero(ProprietaDXF proprieta);
+    /// Counts a group that the entity's reader does not keep, by the one rule of `ContaNonLetto`.
+    void NonLetto(double predefinito = 0);
     /// Takes the group if it is the handle, the layer or the colour.
     bool CampoComune(InfoEntita& record);
     /// The same, or the linetype.

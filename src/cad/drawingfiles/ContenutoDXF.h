@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace korvine {
 
@@ -58,13 +59,21 @@ struct BloccoDXF {
 /// The block of the paper layout whose entities lie in the ENTITIES section, marked there by a group 67.
 inline constexpr std::string_view BloccoFoglioAttivo = "*PAPER_SPACE";
 
-/// What an entity that the reader keeps may hold beyond what the drawing does, where it is not the default.
+/// What an entity or a table entry that the reader keeps may hold beyond what the drawing does, where it is not the
+/// default.
 enum class ProprietaDXF {
-    Allineamento, ///< Of a text, other than left on the baseline.
-    Speculare,    ///< A text written backward.
-    Capovolto,    ///< A text upside down.
-    Larghezza,    ///< Of a polyline, at any vertex.
-    Spessore,     ///< Of any entity.
+    Allineamento,   ///< Of a text, other than left on the baseline.
+    Speculare,      ///< A text written backward.
+    Capovolto,      ///< A text upside down.
+    Larghezza,      ///< Of a polyline, at any vertex.
+    Spessore,       ///< Of any entity.
+    DatoEsteso,     ///< The extended data of one application, on an entity or a table entry.
+    SpessoreLinea,  ///< A lineweight other than by layer.
+    ScalaTipoLinea, ///< Of an entity's linetype.
+    Inclinazione,   ///< Of a text or a text style.
+    LayerSpento,    ///< A layer switched off.
+    LayerBloccato,
+    Altre, ///< Any other value that is not its default: true colours, transparency, plot flags...
     Numero
 };
 
@@ -79,11 +88,13 @@ struct TralasciatiDXF {
     Conteggi Layout;
     /// By `ProprietaDXF`: the entities, block members included, that hold each.
     std::array<int, static_cast<std::size_t>(ProprietaDXF::Numero)> Proprieta{};
+    /// The header variables, in the file's order, that the drawing does not hold and that are not their defaults.
+    std::vector<std::string> Variabili;
     int Sequenze = 0; ///< Escapes in texts that give no letter (`DecodificaSequenzeDXF`).
 
     bool Vuoto() const
     {
-        return Entita.empty() && Membri.empty() && Layout.empty() && Sequenze == 0 &&
+        return Entita.empty() && Membri.empty() && Layout.empty() && Sequenze == 0 && Variabili.empty() &&
                std::ranges::all_of(Proprieta, [](int n) { return n == 0; });
     }
     void Aggiungi(const TralasciatiDXF& altri)
@@ -94,6 +105,7 @@ struct TralasciatiDXF {
                 (*conteggi)[genere] += quanti;
         for (std::size_t i = 0; i < Proprieta.size(); ++i)
             Proprieta[i] += altri.Proprieta[i];
+        Variabili.insert(Variabili.end(), altri.Variabili.begin(), altri.Variabili.end());
         Sequenze += altri.Sequenze;
     }
     void Conta(ProprietaDXF proprieta) { ++Proprieta[static_cast<std::size_t>(proprieta)]; }

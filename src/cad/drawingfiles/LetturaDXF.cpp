@@ -163,6 +163,13 @@ QString ConteggiProprieta(const TralasciatiDXF& tralasciati)
         {Frase("%d testo capovolto"), Frase("%d testi capovolti")},
         {Frase("%d larghezza di polilinea"), Frase("%d larghezze di polilinea")},
         {Frase("%d spessore"), Frase("%d spessori")},
+        {Frase("%d dato esteso"), Frase("%d dati estesi")},
+        {Frase("%d spessore di linea"), Frase("%d spessori di linea")},
+        {Frase("%d scala del tipo di linea"), Frase("%d scale del tipo di linea")},
+        {Frase("%d inclinazione"), Frase("%d inclinazioni")},
+        {Frase("%d layer spento"), Frase("%d layer spenti")},
+        {Frase("%d layer bloccato"), Frase("%d layer bloccati")},
+        {Frase("%d altra proprietà"), Frase("%d altre proprietà")},
     };
     static_assert(std::size(Nomi) == std::tuple_size_v<decltype(tralasciati.Proprieta)>);
     QStringList voci;
@@ -195,6 +202,17 @@ void AvvisaDegliAccorciati(const std::vector<NomiAccorciati::Voce>& voci, const 
         ScriviMessaggio(TraduciFormato(testi.Altri, static_cast<int>(std::ssize(voci)) - MassimoRighe));
 }
 
+/// "3 ($LIMMAX, $TEXTSIZE, $CLAYER)".
+QString Variabili(const std::vector<std::string>& nomi)
+{
+    constexpr int NomiMostrati = 4;
+    QStringList mostrati;
+    for (int i = 0; i < std::min<int>(std::ssize(nomi), NomiMostrati); ++i)
+        mostrati.append(QString::fromStdString(nomi[i]));
+    return QString::number(nomi.size()) + " (" + mostrati.join(", ") +
+           (std::ssize(nomi) > NomiMostrati ? ", ...)" : ")");
+}
+
 /// Says once, in the message list, what of the file the drawing does not hold. True when there is anything.
 bool AvvisaDellePerdite(const TralasciatiDXF& tralasciati, const NomiAccorciati& accorciati)
 {
@@ -206,6 +224,8 @@ bool AvvisaDellePerdite(const TralasciatiDXF& tralasciati, const NomiAccorciati&
         ScriviMessaggio(TraduciFormato("Entità di layout non lette: %s", ConteggiLayout(tralasciati.Layout)));
     if (const QString proprieta = ConteggiProprieta(tralasciati); !proprieta.isEmpty())
         ScriviMessaggio(TraduciFormato("Proprietà non lette: %s", proprieta));
+    if (!tralasciati.Variabili.empty())
+        ScriviMessaggio(TraduciFormato("Variabili di testata non lette: %s", Variabili(tralasciati.Variabili)));
     if (tralasciati.Sequenze > 0)
         ScriviMessaggio(TraduciFormato("Codici di carattere non decodificati: %d", tralasciati.Sequenze));
     const auto layer = accorciati.Layer();
@@ -253,7 +273,15 @@ Risultato<LetturaDXF> LeggiDXF(const QString& percorso, const OpzioniLettura& op
     } else {
         AdottaDisegno(*contenuto, opzioni, accorciati);
     }
-    const LetturaDXF lettura{.PerIntero = !AvvisaDellePerdite(contenuto->Tralasciati, accorciati)};
+    bool perIntero = !AvvisaDellePerdite(contenuto->Tralasciati, accorciati);
+    // Save writes the program's own form, which declares no version and names linetypes and colours as only this
+    // program reads them: what another program wrote would come back to it changed.
+    if (apertura && !contenuto->Versione.isEmpty()) {
+        ScriviMessaggio(TraduciFormato("Il file è nella versione %s: Salva lo scriverebbe nel formato del programma",
+                                       contenuto->Versione));
+        perIntero = false;
+    }
+    const LetturaDXF lettura{.PerIntero = perIntero};
     if (!lettura.PerIntero && apertura)
         Database.FileLettoInParte = QFileInfo(RisolviPercorso(percorso)).absoluteFilePath();
     AvvisaDelleFonti(avvisi);

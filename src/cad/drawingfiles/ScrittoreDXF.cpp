@@ -37,7 +37,10 @@ std::optional<GruppiColore> ScegliGruppiColore(Colore colore, FormatoColori form
     }
     if (colore < 0)
         return colore == DaBlocco ? std::optional(GruppiColore{IndiceDaBlocco}) : std::nullopt;
-    // A reader takes the lowest values for indexes. Pure red, 255, is the palette's white to other programs.
+    // A reader takes the lowest values for indexes. Pure red, 255, is the palette's white to other programs. The index
+    // that a file gave for the colour goes back as it came, and reads back as the same colour here.
+    if (formato == FormatoColori::Rgb && indice > 0 && indice < 255 && ColoreDaIndice(indice) == colore)
+        return GruppiColore{indice};
     if (formato == FormatoColori::Rgb)
         return GruppiColore{colore, colore <= 256};
     const std::optional<int> esatto = IndiceEsatto(colore, indice);

@@ -13,6 +13,8 @@
 #include "platform/Percorsi.h"
 #include "platform/Tentativi.h"
 
+#include <QtEndian>
+
 namespace korvine {
 namespace {
 
@@ -154,12 +156,19 @@ void Scandisci(Vista testo, Decodifica<Vista> decodifica, Tracciati& tracciati)
     chiudiTraccia();
 }
 
-/// Scans the bytes of a KML file as they are, or, for UTF-16, their text.
+/// Scans the bytes of a KML file as they are; UTF-16 as the text that they hold, turned in place to this host's order
+/// of bytes where they have the other, so that no text as large as the file is made beside them.
 void ScandisciByte(QByteArray byte, Tracciati& tracciati)
 {
     if (HaMarcaUtf16(byte)) {
-        const QString testo = DaUtf16(std::exchange(byte, {}));
-        Scandisci<QStringView>(testo, Copia, tracciati);
+        constexpr qsizetype marca = 2;
+        char* lettere = byte.data() + marca;
+        const qsizetype quante = (byte.size() - marca) / 2;
+        if (byte.startsWith("\xFE\xFF"))
+            qFromBigEndian<char16_t>(lettere, quante, lettere);
+        else
+            qFromLittleEndian<char16_t>(lettere, quante, lettere);
+        Scandisci<QStringView>(QStringView(reinterpret_cast<const char16_t*>(lettere), quante), Copia, tracciati);
     } else if (constexpr QByteArrayView marca = "\xEF\xBB\xBF"; byte.startsWith(marca)) {
         Scandisci<QByteArrayView>(QByteArrayView(byte).sliced(marca.size()), Utf8, tracciati);
     } else {

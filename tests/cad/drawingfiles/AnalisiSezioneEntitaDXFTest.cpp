@@ -76,7 +76,9 @@ QByteArray Entita(int quante)
         gruppi += "0 MTEXT 8 T 3 abc 1 def 7 STILE" + QByteArray::number(i % 2) + " 10 1 20 1 40 2 72 1 ";
         gruppi += "0 TEXT 8 \xC0\xE1" + QByteArray::number(i % 5) + " 1 \xC4\xE0 10 1 20 1 " +
                   (i % 3 == 0 ? "72 4 71 2 39 1.5 " : "72 0 73 0 ");
-        gruppi += "0 CIRCLE 10 1 20 1 40 3 0 ARC 10 1 20 1 40 3 50 350 51 10 ";
+        // And values that no reader keeps: a lineweight, a transparency, extended data.
+        gruppi += "0 CIRCLE 10 1 20 1 40 3 " + QByteArray(i % 6 == 0 ? "370 50 440 33554431 1001 APP 1040 2.5 " : "") +
+                  "0 ARC 10 1 20 1 40 3 50 350 51 10 ";
         // Of a paper layout, whose kinds and values count for it alone; a text with an escape that gives no letter.
         if (i % 6 == 0)
             gruppi += "0 TEXT 67 1 1 \\U+D835 72 4 10 0 20 0 0 HATCH 67 1 8 F ";
@@ -120,10 +122,12 @@ TEST_F(AnalisiSezioneEntitaDXF, ReadsTheSameWhateverTheThreadsAndTheStretches)
             ASSERT_GT(attesi.size(), 2000U);
             // What is passed over is counted once, and the ends of polylines and attributes are no entity; so is
             // each entity kept without all it holds.
-            ASSERT_THAT(std::vector(attesi.end() - 9, attesi.end()),
+            ASSERT_THAT(std::vector(attesi.end() - 16, attesi.end()),
                         testing::ElementsAre("fuori DIMENSION 80", "fuori SOLID 80", "layout *PAPER_SPACE 28",
                                              "proprietà 0 27", "proprietà 1 27", "proprietà 2 10", "proprietà 3 56",
-                                             "proprietà 4 27", "sequenze 8"));
+                                             "proprietà 4 27", "proprietà 5 14", "proprietà 6 14", "proprietà 7 0",
+                                             "proprietà 8 0", "proprietà 9 0", "proprietà 10 0", "proprietà 11 14",
+                                             "sequenze 8"));
             for (const int fili : {1, 2, 7})
                 for (const qint64 tratto : {7, 333, 5000}) {
                     const std::vector<std::string> letti =

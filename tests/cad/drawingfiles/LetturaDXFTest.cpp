@@ -388,6 +388,58 @@ d.saveas(sys.argv[1]))",
     }
 }
 
+TEST_F(LetturaDXF, CountsEveryValueThatItDoesNotKeepByWhatItMeans)
+{
+    const QByteArray tabelle =
+        Sezione("TABLES", "0 TABLE 2 LAYER 0 LAYER 2 SPENTO 62 -3 70 5 0 LAYER 2 DEFPOINTS 62 7 290 0 "
+                          "0 LAYER 2 NASCOSTO 62 1 290 0 370 -3 0 ENDTAB 0 TABLE 2 STYLE 0 STYLE 2 CORSIVO 3 txt "
+                          "50 10 42 2.5 0 ENDTAB");
+    const struct {
+        QByteArray Testo;
+        const char* Atteso; ///< The line of properties; empty for none.
+    } casi[] = {
+        // Structure, and defaults spelled out, count for nothing.
+        {Sezione("ENTITIES", "0 LINE 5 1F 330 1A 100 AcDbEntity 102 {ACAD_REACTORS 330 2 102 } 360 A 8 0 370 -1 "
+                             "48 1.0 60 0 67 0 210 0 220 0 230 1 440 0 100 AcDbLine 10 1 20 2 11 3 21 4"),
+         ""},
+        {Sezione("ENTITIES", "0 LINE 8 0 370 50 48 2.0 10 1 20 2 11 3 21 4 1001 RILIEVO 1000 P1042 1040 12.5 "
+                             "1002 { 1070 3 1002 }"),
+         "1 dato esteso, 1 spessore di linea, 1 scala del tipo di linea"},
+        {Sezione("ENTITIES", "0 TEXT 1 Pozzo 10 0 20 0 40 2 51 15 0 CIRCLE 10 0 20 0 40 1 440 33554661 "
+                             "0 POINT 10 0 20 0 60 1"),
+         "1 inclinazione, 2 altre proprietà"},
+        // A true colour beside no index of its own, in a file of another program, is held as a number that other
+        // programs take for an index.
+        {Sezione("HEADER", "9 $ACADVER 1 AC1015") +
+             Sezione("ENTITIES", "0 LINE 62 1 420 16711680 10 0 20 0 0 LINE 62 1 420 1193046 10 0 20 0"),
+         "1 altra proprietà"},
+        {tabelle + Sezione("ENTITIES", "0 LINE 8 SPENTO"),
+         "1 inclinazione, 1 layer spento, 1 layer bloccato, 1 altra proprietà"},
+    };
+    for (const auto& [testo, atteso] : casi) {
+        utente.Righe.clear();
+        const auto lettura = LeggiDXF(Scrivi(testo));
+        ASSERT_TRUE(lettura) << lettura.Motivo().toStdString();
+        const QStringList righe = utente.Righe.filter("Proprietà non lette");
+        EXPECT_EQ(righe.join('|').toStdString(), *atteso ? "Proprietà non lette: " + std::string(atteso) : "")
+            << testo.toStdString();
+        EXPECT_EQ(Database.FileLettoInParte.isEmpty(), !*atteso && !testo.contains("ACADVER"));
+    }
+    // What the drawing keeps of a layer it writes back: frozen here.
+    EXPECT_TRUE(Database.ListaLayer[CercaLayer("SPENTO")].Congelato());
+
+    // Header variables that are not the drawing's are named, unless they hold their defaults or tell of the file.
+    utente.Righe.clear();
+    ASSERT_TRUE(LeggiDXF(Scrivi(Sezione("HEADER", "9 $INSBASE 10 0.0 20 0.0 30 0.0 9 $TDUPDATE 40 2460000.5 "
+                                                  "9 $LIMMAX 10 420 20 297 9 $LTSCALE 40 2 9 $CLAYER 8 MURI"))));
+    EXPECT_TRUE(utente.Righe.contains("Variabili di testata non lette: 2 ($LIMMAX, $CLAYER)"))
+        << utente.Righe.join('|').toStdString();
+    // An import takes no header, and so loses none.
+    utente.Righe.clear();
+    ApriImportaDisegno(cartella.Percorso("prova.dxf"), false);
+    EXPECT_TRUE(utente.Righe.filter("testata").isEmpty()) << utente.Righe.join('|').toStdString();
+}
+
 TEST_F(LetturaDXF, PassesOverPaperLayoutsAndCountsThemByLayoutApartFromTheModel)
 {
     // A title block on the sheet beside a field at UTM coordinates, as a program writes paper space in one file.

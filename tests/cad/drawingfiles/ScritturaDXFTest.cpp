@@ -6,6 +6,7 @@
 #include "cad/core/Tabelle.h"
 #include "cad/drawingfiles/Apertura.h"
 #include "cad/drawingfiles/Compatibilita.h"
+#include "cad/drawingfiles/ContenutoDXF.h"
 #include "cad/drawingfiles/LetturaDXF.h"
 #include "cad/drawingfiles/Salvataggio.h"
 #include "cad/drawingfiles/ScritturaEntitaDXF.h"
@@ -24,6 +25,7 @@
 #include "support/ProvaDisegno.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include <random>
@@ -539,6 +541,14 @@ for file, chi in zip(sys.argv[1::2], sys.argv[2::2]):
     print('TEXT Merlot' in testi, 'MTEXT Fg. 12' in testi or 'TEXT Fg. 12' in testi))",
                            argomenti),
               attesi.join('\n'));
+    // Nor does the program count any value that it wrote itself as not read, in any profile: the second paper layout
+    // alone is counted, as another program left it.
+    for (int i = 0; i < argomenti.size(); i += 2) {
+        TralasciatiDXF persi = AnalizzaDXF(cartella.Leggi(QFileInfo(argomenti[i]).fileName())).Tralasciati;
+        persi.Layout.clear();
+        EXPECT_TRUE(persi.Vuoto()) << argomenti[i].toStdString() << ' ' << persi.Variabili.size() << ' '
+                                   << std::ranges::count_if(persi.Proprieta, [](int n) { return n > 0; });
+    }
     ASSERT_TRUE(ScriviDXF(file, {}));
     ASSERT_TRUE(LeggiDXF(file));
     EXPECT_EQ(Descrivi(Database.ListaEntita), prima);

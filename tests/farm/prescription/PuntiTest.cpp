@@ -9,7 +9,10 @@
 #include "farm/prescription/Palmare.h"
 #include "farm/prescription/Scambio.h"
 #include "farm/prescription/VisoreMappe.h"
+#include "platform/Codifica.h"
 #include "support/ProvaLavoro.h"
+
+#include <QStringEncoder>
 
 namespace korvine {
 namespace {
@@ -90,17 +93,22 @@ qint64 Memoria(const QByteArray& voce)
 TEST_F(ScambioPunti, ALargeKmlIsScannedWithoutACopyOfTheWhole)
 {
     // Blanks between the elements, as a writer that indents leaves them. The text of the whole beside its bytes would
-    // take twice as much again.
+    // take twice as much again; UTF-16, in either order of bytes, is that text already.
     constexpr qint64 spazi = qint64{64} << 20;
-    const QString file = cartella.Scrivi("largo.kml", "\xEF\xBB\xBF<kml><Placemark><coordinates>9,45 9.001,45 " +
-                                                          QByteArray(spazi, ' ') + "</coordinates></Placemark></kml>");
-    QFile picco("/proc/self/clear_refs");
-    ASSERT_TRUE(picco.open(QIODevice::WriteOnly) && picco.write("5") == 1);
-    picco.close();
-    const qint64 prima = Memoria("VmRSS:");
-    ImportaFileKML(file);
-    EXPECT_EQ(NomiDeiPunti().size(), 2);
-    EXPECT_LT(Memoria("VmHWM:") - prima, spazi * 5 / 4);
+    const QString kml =
+        "<kml><Placemark><coordinates>9,45 9.001,45 " + QString(spazi, u' ') + "</coordinates></Placemark></kml>";
+    for (const QByteArray& byte :
+         {"\xEF\xBB\xBF" + kml.toUtf8(), InUtf16(kml), "\xFE\xFF" + QStringEncoder(QStringEncoder::Utf16BE)(kml)}) {
+        const QString file = cartella.Scrivi("largo.kml", byte);
+        QFile picco("/proc/self/clear_refs");
+        ASSERT_TRUE(picco.open(QIODevice::WriteOnly) && picco.write("5") == 1);
+        picco.close();
+        const qint64 prima = Memoria("VmRSS:");
+        utente.Risposte = {Risposta::Si};
+        ImportaFileKML(file);
+        EXPECT_EQ(NomiDeiPunti().size(), 2);
+        EXPECT_LT(Memoria("VmHWM:") - prima, byte.size() * 5 / 4) << byte.first(2).toHex().toStdString();
+    }
 }
 
 TEST_F(ScambioPunti, KmlAcrossAZoneBorderStaysInOneZone)

@@ -11,6 +11,7 @@
 #include "farm/jobs/imports/OrigineServer.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
+#include "platform/FileIni.h"
 #include "platform/Percorsi.h"
 #include "platform/Tentativi.h"
 #include "platform/Testo.h"
@@ -91,10 +92,16 @@ bool ImportaMappaInAttesa(const QString& file)
     const QSet<QString> presenti = LavoriInArchivio();
     const QString lavoro =
         NomeNumerato(NomeDelFile(file), [&](const QString& nome) { return presenti.contains(nome); });
-    const Esito esito = ImportaLavoroGuida(file, {.TipoImport = "MP", .NomeLavoro = lavoro});
-    RiuscitoOAvvisa(EliminaFile(file));
-    IniProgramma().ScriviTesto(SezioneImportCartella, "PercServer", {});
-    return RiuscitoOAvvisa(esito);
+    Esito esito;
+    FileIni ini = IniProgramma();
+    // The new job, the file's going and the setting that names it in one change: a kill never leaves the map waiting
+    // beside the job made of it, to be made a job once more.
+    const Esito fatto = TuttoONiente({file, ini.Percorso()}, [&] {
+        esito = ImportaLavoroGuida(file, {.TipoImport = "MP", .NomeLavoro = lavoro});
+        RiuscitoOAvvisa(EliminaFile(file));
+        return ini.Raggruppa([&] { ini.ScriviTesto(SezioneImportCartella, "PercServer", {}); });
+    });
+    return RiuscitoOAvvisa(fatto ? esito : fatto);
 }
 
 } // namespace

@@ -141,8 +141,9 @@ private:
     QStringList m_errori;
 };
 
-/// The jobs that earlier server imports made, by the name of the file that each came from, and the choice of the job
-/// that a file of the server goes to.
+/// The jobs that earlier server imports made, by the file of the server, with its folder, that each came from, and the
+/// choice of the job that a file of the server goes to. Two track folders may hold files of the same name: each
+/// replaces only the jobs that it made itself.
 class LavoriDelServer {
 public:
     LavoriDelServer()
@@ -150,7 +151,7 @@ public:
         for (const SchedaLavoro& scheda : ArchivioLavori().LeggiOAvvisa())
             if (const QString lavoro = NormalizzaNomeLavoro(scheda.Nome); NomeLavoroEsistenteValido(lavoro))
                 if (const std::optional<QString> origine = OrigineDaServer(lavoro))
-                    m_fatti[Chiave(*origine)].push_back({lavoro});
+                    m_fatti[*origine].push_back({lavoro});
     }
 
     bool DaChiedere(const QString& remoto) { return Scelta(remoto).Chiedere; }
@@ -167,7 +168,9 @@ public:
         const QString motivo =
             scelta.Cambiato
                 ? TraduciFormato("Il lavoro %s, importato dal server, e' stato cambiato dopo l'importazione.", lavoro)
-                : TraduciFormato("Il lavoro %s c'e' gia', e non l'ha fatto un'importazione dal server.", lavoro);
+            : scelta.Origine.isEmpty()
+                ? TraduciFormato("Il lavoro %s c'e' gia', e non l'ha fatto un'importazione dal server.", lavoro)
+                : TraduciFormato("Il lavoro %s c'e' gia', importato dal file %s del server.", lavoro, scelta.Origine);
         const QString domanda = TraduciFormato(
             "Sostituirlo con il file %s del server?\nCon \"No\" il lavoro resta com'e' e il file diventa il lavoro %s.",
             remoto, libero);
@@ -184,7 +187,7 @@ public:
     {
         for (std::vector<Fatto>& fatti : m_fatti)
             std::erase_if(fatti, [&](const Fatto& fatto) { return fatto.Lavoro == lavoro; });
-        std::vector<Fatto>& fatti = m_fatti[Chiave(remoto)];
+        std::vector<Fatto>& fatti = m_fatti[remoto];
         fatti.insert(fatti.begin(), {lavoro, false});
     }
 
@@ -197,6 +200,7 @@ private:
         DestinoGuida Destino;
         bool Chiedere = false;
         bool Cambiato = false;
+        QString Origine = {}; ///< The other file of the server that made the job of that name.
     };
 
     /// The name that the import gives a job.
@@ -208,7 +212,7 @@ private:
     SceltaLavoro Scelta(const QString& remoto)
     {
         const QString proprio = Chiave(remoto);
-        std::vector<Fatto>& fatti = m_fatti[proprio];
+        std::vector<Fatto>& fatti = m_fatti[remoto];
         for (Fatto& fatto : fatti) {
             if (!fatto.Cambiato)
                 fatto.Cambiato = CambiatoDopoImportazione(fatto.Lavoro);
@@ -219,7 +223,7 @@ private:
             return {.Destino = {fatti.front().Lavoro, true}, .Chiedere = true, .Cambiato = true};
         if (!LavoroEsistente(proprio))
             return {.Destino = {proprio, false}};
-        return {.Destino = {proprio, true}, .Chiedere = true};
+        return {.Destino = {proprio, true}, .Chiedere = true, .Origine = OrigineDaServer(proprio).value_or(QString())};
     }
 
     QHash<QString, std::vector<Fatto>> m_fatti;

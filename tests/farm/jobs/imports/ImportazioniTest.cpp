@@ -478,6 +478,31 @@ TEST_F(LavoriDalServer, AJobThatAServerImportMadeGivesWayAndACopyOfItIsTheUsers)
     EXPECT_EQ(PuntiDelLavoro("VIGNA2").Conta(), 3);
 }
 
+TEST_F(LavoriDalServer, TwoTrackFoldersWithFilesOfOneNameEachReplaceOnlyTheJobThatTheyMade)
+{
+    IniProgramma().ScriviIntero("IMPORT", "PTrackFilter", 1);
+    Metti("DraveltList.INI", Format("[Noi]\nM_1=x;%s;\nT_1=x;M1\nT_2=x;M2\n", IdentificativoPC()).toUtf8());
+    Metti("M1/VIGNA4.DVW", Lavorato(5, 32));
+    Metti("M2/VIGNA4.DVW", Lavorato(3, 33));
+    // The first file makes the job; the second is asked about, since that job is not its own, and Enter keeps it.
+    utente.Risposte = {Risposta::No};
+    ImportaLavoriDaServer();
+    EXPECT_TRUE(utente.Finestre.value(0).startsWith("Il lavoro VIGNA4 c'e' gia', importato dal file /"))
+        << utente.Finestre.join(" | ").toStdString();
+    EXPECT_EQ(Lavori(), QStringList({"PROVA", "VIGNA4", "VIGNA4_1"}));
+    // From then on each file replaces its own job, in either order of the folders, and nothing is asked.
+    for (const char* elenco : {"T_1=x;M2\nT_2=x;M1\n", "T_1=x;M1\nT_2=x;M2\n"}) {
+        Metti("DraveltList.INI", Format("[Noi]\nM_1=x;%s;\n", IdentificativoPC()).toUtf8() + elenco);
+        Metti("M2/VIGNA4.DVW", Lavorato(4, 33));
+        utente.Finestre.clear();
+        ImportaLavoriDaServer();
+        EXPECT_EQ(utente.Finestre, QStringList{"Operazione completata.\nSolo stati scaricati 2 lavori."});
+        EXPECT_EQ(Lavori(), QStringList({"PROVA", "VIGNA4", "VIGNA4_1"}));
+        EXPECT_EQ(PuntiDelLavoro("VIGNA4").Conta(), 5);
+        EXPECT_EQ(PuntiDelLavoro("VIGNA4_1").Conta(), 4);
+    }
+}
+
 TEST_F(LavoriDalServer, ReportsACutTransferAndABadFileAndGoesOn)
 {
     UsaNuovoLavoro("TRONCO");
