@@ -1,5 +1,6 @@
 """drive_test.py DRIVE: a script that goes wrong must fail and name its line, or every scenario would pass."""
 
+import re
 import subprocess
 import sys
 import tempfile
@@ -26,9 +27,15 @@ CASES = [
     ('move 500000,5000000\nwheel 2\nexpect 5000000.0\npython\nassert False\nend\n', 4, 'line 5'),
 ]
 
+# A script that waits in vain for a text takes the drive's patience, and the start before it is slowed as much as the
+# checks are: the bound is a multiple of that patience, which the drive tells.
+HELP = subprocess.run([sys.argv[1], '--help'], text=True, stdout=subprocess.PIPE, check=True).stdout
+PATIENCE = int(re.search(r'wait up to (\d+) s', HELP)[1])
+TIMEOUT = 6 * PATIENCE
+
 for script, line, text, *arguments in CASES:
     with tempfile.TemporaryDirectory() as folder:
-        run = subprocess.run([sys.argv[1], '--', *arguments], input=script, text=True, cwd=folder, timeout=60,
+        run = subprocess.run([sys.argv[1], '--', *arguments], input=script, text=True, cwd=folder, timeout=TIMEOUT,
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     as_expected = run.returncode == 1 and f'line {line}:' in run.stdout if line else run.returncode == 0
     assert as_expected and text in run.stdout, f'{script}gave {run.returncode}:\n{run.stdout}'

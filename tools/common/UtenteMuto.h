@@ -21,10 +21,11 @@ public:
     ~UtenteMuto() override { Utente = m_prima; }
     Q_DISABLE_COPY_MOVE(UtenteMuto)
 
-    void AggiungiRiga(const QString&) override {}
-    QString UltimaRiga() const override { return {}; }
-    void SostituisciUltimaRiga(const QString&) override {}
-    void SvuotaRighe() override {}
+    // Only the last line is kept, which is what tells how a write went.
+    void AggiungiRiga(const QString& riga) override { m_ultima = riga; }
+    QString UltimaRiga() const override { return m_ultima; }
+    void SostituisciUltimaRiga(const QString& riga) override { m_ultima = riga; }
+    void SvuotaRighe() override { m_ultima.clear(); }
     void ProponiRiga(const QString&) override {}
     void MostraAvanzamento(std::optional<int>) override {}
 
@@ -52,6 +53,7 @@ private:
     Risposta m_risposta;
     bool m_racconta;
     int m_errori = 0;
+    QString m_ultima;
     TelaImmagine m_tela{{800, 600}};
 };
 

@@ -15,21 +15,6 @@ namespace korvine::guida {
 
 namespace {
 
-/// How long a check waits for what a timer or another thread has yet to show. It costs nothing to a check that holds,
-/// and a loaded machine may take this long over a transfer; a sanitizer makes every step several times as slow.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define KORVINE_SANITIZZATO
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define KORVINE_SANITIZZATO
-#endif
-#endif
-#ifdef KORVINE_SANITIZZATO
-constexpr int Pazienza = 30000;
-#else
-constexpr int Pazienza = 10000;
-#endif
-
 QAbstractButton* CercaPulsante(const QWidget& finestra, const QString& nome)
 {
     QAbstractButton* migliore = nullptr;

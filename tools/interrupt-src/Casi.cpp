@@ -1,8 +1,9 @@
-// The cases: a drawing saved, settings written, a table packed, restructured and appended to, points imported, a
-// planting layout stored.
+// The cases: a drawing saved by the user and by the timer, settings written, a table packed, restructured and appended
+// to, points imported, a planting layout stored.
 #include "Casi.h"
 
 #include "cad/core/Database.h"
+#include "cad/core/Interfacce.h"
 #include "cad/core/Programma.h"
 #include "cad/drawingfiles/ContenutoDXF.h"
 #include "cad/drawingfiles/LetturaDXF.h"
@@ -40,6 +41,14 @@ QByteArray Linee(int quante)
     return testo + "0\nENDSEC\n0\nEOF\n";
 }
 
+/// A drawing of 20,000 lines, read from a file and changed since.
+void CaricaDisegnoCambiato(const QString& cartella)
+{
+    Esigi(ScriviFile(cartella + "nuovo.dxf", Linee(20000)));
+    Esigi(LeggiDXF(cartella + "nuovo.dxf"));
+    Database.DisegnoModificato = true;
+}
+
 QString FileTabella(const QString& cartella)
 {
     return cartella + "campi.dbf";
@@ -73,6 +82,11 @@ bool ModificaTabella(const QString& cartella, const std::function<void(Tabella&)
     if (!esito)
         std::cerr << esito.Motivo().toStdString() << std::endl;
     return bool(esito);
+}
+
+QString FileSalvataggioAutomatico(const QString& cartella)
+{
+    return cartella + "programma/CAD~AUTO.SAV";
 }
 
 QString FileImpostazioni(const QString& cartella)
@@ -138,10 +152,8 @@ const Casi casi{
      .Prepara = [](const QString& cartella) { Esigi(ScriviFile(cartella + "disegno.dxf", Linee(10))); },
      .Carica =
          [](const QString& cartella) {
-             Esigi(ScriviFile(cartella + "nuovo.dxf", Linee(20000)));
-             Esigi(LeggiDXF(cartella + "nuovo.dxf"));
+             CaricaDisegnoCambiato(cartella);
              Database.NomeDisegnoCorrente = cartella + "disegno.dxf";
-             Database.DisegnoModificato = true;
          },
      .Scrivi =
          [](const QString&) {
@@ -149,6 +161,16 @@ const Casi casi{
              return !Database.DisegnoModificato;
          },
      .Leggi = [](const QString& cartella) { return LeggiDisegno(cartella + "disegno.dxf"); }},
+    // The safety copy that the timer writes in the program folder, over the one before.
+    {.Nome = "autosave",
+     .Prepara = [](const QString& cartella) { Esigi(ScriviFile(FileSalvataggioAutomatico(cartella), Linee(10))); },
+     .Carica = CaricaDisegnoCambiato,
+     .Scrivi =
+         [](const QString&) {
+             SalvaAutomaticamente();
+             return Utente.Console->UltimaRiga().endsWith(" OK");
+         },
+     .Leggi = [](const QString& cartella) { return LeggiDisegno(FileSalvataggioAutomatico(cartella)); }},
     {.Nome = "settings",
      .Prepara = [](const QString&) {},
      .Scrivi =

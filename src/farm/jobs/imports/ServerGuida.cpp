@@ -103,12 +103,13 @@ public:
         return !cartelle->Cartelle.isEmpty() || !cartelle->Rifiutati.isEmpty();
     }
 
-    /// An operation that a stop cut short is no failure of its own: the stop is told once, at the end.
+    /// An operation that a stop cut short is no failure of its own: the stop is told once, at the end. Once the wait
+    /// window has gone, as for what `Riferisci` runs after it, nothing more can be stopped.
     void Annota(const QString& nome, const Esito& esito)
     {
         if (esito)
             ++m_riusciti;
-        else if (!Attesa->Fermata())
+        else if (!Attesa || !Attesa->Fermata())
             m_errori << (esito.Motivo().startsWith(nome) ? esito.Motivo() : nome + u'\n' + esito.Motivo());
     }
 
