@@ -90,7 +90,8 @@ SceltaDati LiberaCartellaDati(const Supporto& supporto, const Destinazione& dest
         } else if (InstallazioneIn(dati)) {
             // Never moved: the jobs go beside the new program, or nothing happens at all.
             const QString propria = CartellaDatiPropria(destinazione);
-            if (!dialogo.Conferma(Format(supporto.Traduci("StrDataFolderIsInstallation"), dati, RisolviPercorso(propria))))
+            if (!dialogo.Conferma(
+                    Format(supporto.Traduci("StrDataFolderIsInstallation"), dati, RisolviPercorso(propria))))
                 throw Errore(supporto.Traduci("StrInstallationStopped"));
             return {propria};
         } else {

@@ -121,13 +121,14 @@ protected:
     QStringList InstallaLista(const QByteArray& file, const Destinazione& destinazione,
                               DialogoInstallazione dialogo = {})
     {
-        cartella.Scrivi("cd/Inst.lan",
-                        "<record>\n<code>StrDataFolderNotAllowed</code>\n<origin>no</origin>\n</record>\n"
-                        "<record>\n<code>StrFileNotFound</code>\n<origin>manca %s in %s</origin>\n</record>\n"
-                        "<record>\n<code>StrMoveDataFolder</code>\n<origin>%s in %s?</origin>\n</record>\n"
-                        "<record>\n<code>StrMoveOtherFolder</code>\n<origin>%s altrui in %s? %s</origin>\n</record>\n"
-                        "<record>\n<code>StrDataFolderIsInstallation</code>\n<origin>%s programma? %s</origin>\n"
-                        "</record>\n<record>\n<code>StrInstallationStopped</code>\n<origin>fermata</origin>\n</record>");
+        cartella.Scrivi(
+            "cd/Inst.lan",
+            "<record>\n<code>StrDataFolderNotAllowed</code>\n<origin>no</origin>\n</record>\n"
+            "<record>\n<code>StrFileNotFound</code>\n<origin>manca %s in %s</origin>\n</record>\n"
+            "<record>\n<code>StrMoveDataFolder</code>\n<origin>%s in %s?</origin>\n</record>\n"
+            "<record>\n<code>StrMoveOtherFolder</code>\n<origin>%s altrui in %s? %s</origin>\n</record>\n"
+            "<record>\n<code>StrDataFolderIsInstallation</code>\n<origin>%s programma? %s</origin>\n"
+            "</record>\n<record>\n<code>StrInstallationStopped</code>\n<origin>fermata</origin>\n</record>");
         cartella.Scrivi("cd/KORVINEPC/List.lst", "[GENERAL]\nDir#=3\nDir1=A,,%1\\,,,0\nDir2=A,,%1\\Altro\\,,Z,0\n"
                                                  "Dir3=B,,%2\\Sub\\,,,0\n[A]\nMax#=20\n" +
                                                      file);

@@ -148,6 +148,8 @@ TEST_F(Report, APrintErrorKeepsTheOldPdf)
     const RisposteModali risposte{[&](const Operatore& o) {
         o.Imposta("CBFilePDF", file);
         o.Premi("StampaButton");
+        // The settings stay in front, to be mended.
+        EXPECT_TRUE(o.Premi("AnnullaButton"));
     }};
     CreaPDFListaTesto(DueColonne.first(2));
     EXPECT_TRUE(utente.Finestre.value(1).startsWith("Errore durante la stampa"));
@@ -247,12 +249,11 @@ TEST_F(Report, ALogoThatLeavesTheHeaderNoRoomAcrossIsRefused)
     QImage(40, 20, QImage::Format_RGB32).save(logo);
     const QString righe = "Azienda Agricola Colle Sud\nVia dei Vigneti 12";
     const auto con = [&](PostoBitmap posto, double larghezza, QString testo) {
-        return ImpostazioniReport{.Intestazione = {.Testo = std::move(testo),
-                                                   .Bitmap = {.Abilita = true,
-                                                              .NomeFile = logo,
-                                                              .Posizione = posto,
-                                                              .Larghezza = larghezza,
-                                                              .Altezza = 20}}};
+        return ImpostazioniReport{
+            .Intestazione = {
+                .Testo = std::move(testo),
+                .Bitmap = {
+                    .Abilita = true, .NomeFile = logo, .Posizione = posto, .Larghezza = larghezza, .Altezza = 20}}};
     };
     // A4 upright between margins of 20 mm: 170 mm across, 210 mm of sheet for a picture above.
     struct Caso {

@@ -70,10 +70,12 @@ TEST_F(Picchetti, OfTwoPivotsOfOneNameEachDeletesItsOwn)
     const std::array casi{
         Caso{{{.Nome = "ALA", .Centro = {500000, 5000000, 0}, .Raggio = 40},
               {.Nome = "ALA", .Centro = {500300, 5000050, 0}, .Raggio = 40}},
-             14, 7},
+             14,
+             7},
         Caso{{{.Nome = "ALA", .Centro = {500000, 5000000, 0}, .Raggio = 30},
               {.Nome = "ALA", .Centro = {500000, 5000000, 0}, .Raggio = 60}},
-             13, 6},
+             13,
+             6},
     };
     for (const Caso& caso : casi) {
         for (std::size_t via = 0; via < 2; ++via) {
