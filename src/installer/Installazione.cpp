@@ -43,11 +43,18 @@ QString CartellaDatiPropria(const Destinazione& destinazione)
     }
 }
 
-/// Its settings or its program: moved aside, that installation would no longer start.
-bool InstallazioneIn(const QString& cartella)
+/// Its settings or its program, there or a few folders down: moved aside, that installation would no longer start.
+bool InstallazioneIn(const QString& cartella, int livelli = 3)
 {
-    return RiconosciInstallazione(cartella) || EsisteFile(cartella + '/' + Prodotto::FileExe) ||
-           EsisteFile(cartella + '/' + Prodotto::FileIni);
+    if (RiconosciInstallazione(cartella) || EsisteFile(cartella + '/' + Prodotto::FileExe) ||
+        EsisteFile(cartella + '/' + Prodotto::FileIni))
+        return true;
+    if (livelli == 0)
+        return false;
+    for (const QFileInfo& sotto : QDir(cartella).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        if (!sotto.isSymLink() && InstallazioneIn(sotto.filePath(), livelli - 1))
+            return true;
+    return false;
 }
 
 /// An update leaves the data folder as it is; one that holds files but no jobs, as an earlier version of this

@@ -354,11 +354,12 @@ TEST_F(Kitbara, ANewInstallationLeavesAFolderOfTheUsersOwnAloneOnNo)
 
 TEST_F(Kitbara, AnotherInstallationsProgramFolderIsNamedAsSuchAndNeverMoved)
 {
-    // Browsed to as the job folder: by its settings, or by its program alone.
+    // Browsed to as the job folder: by its settings, by its program alone, or a folder that holds one further down.
     cartella.Scrivi("cd/KORVINEPC/f", "esempio");
-    for (const char* file : {"Korvine.ini", "Korvine"}) {
-        const QString altra = cartella.Percorso(QString("altra-") + file);
-        cartella.Scrivi(QString("altra-") + file + "/" + file, "[General]\nLicenza=K\nAbilitazione=A\n");
+    int numero = 0;
+    for (const QString file : {"Korvine.ini", "Korvine", "Vexil/Korvine/Korvine"}) {
+        const QString altra = cartella.Percorso("altra" + QString::number(++numero));
+        cartella.Scrivi("altra" + QString::number(numero) + "/" + file, "[General]\nLicenza=K\nAbilitazione=A\n");
         for (const bool risposta : {false, true}) {
             QStringList chieste;
             const DialogoInstallazione dialogo{.Conferma = [&](const QString& domanda) {
@@ -367,8 +368,9 @@ TEST_F(Kitbara, AnotherInstallationsProgramFolderIsNamedAsSuchAndNeverMoved)
             }};
             const QStringList errori =
                 InstallaLista("[B]\nMax#=1\nFile1=f,ESEMPIO1.krw,1\n", {cartella.Percorso("p"), altra}, dialogo);
-            EXPECT_THAT(chieste, ElementsAre(altra + " programma? " + cartella.Percorso("p/Data"))) << file;
-            EXPECT_THAT(QDir(altra).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), ElementsAre(file));
+            EXPECT_THAT(chieste, ElementsAre(altra + " programma? " + cartella.Percorso("p/Data")))
+                << file.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(altra + "/" + file));
             EXPECT_FALSE(QFileInfo::exists(altra + "_old1"));
             if (!risposta) {
                 EXPECT_THAT(errori, ElementsAre("fermata"));
