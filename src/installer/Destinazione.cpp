@@ -15,6 +15,13 @@ FileIni IniIn(const QString& cartella)
     return FileIni(BarraFinale(cartella) + Prodotto::FileIni);
 }
 
+Destinazione NuovaIn(const QString& cartella)
+{
+    return {cartella, cartella + "/Data"};
+}
+
+} // namespace
+
 std::optional<ProgrammaInstallato> RiconosciInstallazione(const QString& cartella)
 {
     const FileIni ini = IniIn(cartella);
@@ -29,13 +36,6 @@ std::optional<ProgrammaInstallato> RiconosciInstallazione(const QString& cartell
         Format("ver. %.2f (%s)", versione > 1000 ? versione / 1000 : versione, ini.LeggiTesto("General", "Built")),
         cartella};
 }
-
-Destinazione NuovaIn(const QString& cartella)
-{
-    return {cartella, cartella + "/Data"};
-}
-
-} // namespace
 
 std::vector<ProgrammaInstallato> CercaInstallazioni()
 {

@@ -20,6 +20,9 @@ struct ProgrammaInstallato {
     QString Cartella;
 };
 
+/// The edition whose Korvine.ini that folder holds, when it is one of ours.
+std::optional<ProgrammaInstallato> RiconosciInstallazione(const QString& cartella);
+
 /// Those in the maker's folder below each of the usual places.
 std::vector<ProgrammaInstallato> CercaInstallazioni();
 

@@ -1,5 +1,6 @@
 #include "installer/Installazione.h"
 
+#include "installer/Destinazione.h"
 #include "installer/ImpostazioniIniziali.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
@@ -42,6 +43,20 @@ QString CartellaDatiPropria(const Destinazione& destinazione)
     }
 }
 
+/// Its settings or its program, there or a few folders down: moved aside, that installation would no longer start.
+bool InstallazioneIn(const QString& cartella, int livelli = 3)
+{
+    if (RiconosciInstallazione(cartella) || EsisteFile(cartella + '/' + Prodotto::FileExe) ||
+        EsisteFile(cartella + '/' + Prodotto::FileIni))
+        return true;
+    if (livelli == 0)
+        return false;
+    for (const QFileInfo& sotto : QDir(cartella).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        if (!sotto.isSymLink() && InstallazioneIn(sotto.filePath(), livelli - 1))
+            return true;
+    return false;
+}
+
 /// An update leaves the data folder as it is; one that holds files but no jobs, as an earlier version of this
 /// installer could leave it named, gets nothing of the medium either.
 bool CartellaAltrui(const Destinazione& destinazione)
@@ -57,7 +72,8 @@ struct SceltaDati {
 };
 
 /// A new installation starts with no jobs: a data folder that is there is put aside, never emptied. One that holds
-/// anything may be another installation's or the user's own, and moves only if the user agrees. On "No" another
+/// anything may be another installation's or the user's own, and moves only if the user agrees; another
+/// installation's program folder never moves. On "No" another
 /// installation's jobs are shared as they are; the user's own files are never written among, so the jobs go to a
 /// folder of their own beside the program, which the question names.
 SceltaDati LiberaCartellaDati(const Supporto& supporto, const Destinazione& destinazione,
@@ -78,6 +94,13 @@ SceltaDati LiberaCartellaDati(const Supporto& supporto, const Destinazione& dest
         if (EsisteFile(dati + '/' + Prodotto::ArchivioLavori)) {
             if (!dialogo.Conferma(Format(supporto.Traduci("StrMoveDataFolder"), dati, vecchia())))
                 return {destinazione.PercorsoDati, true};
+        } else if (InstallazioneIn(dati)) {
+            // Never moved: the jobs go beside the new program, or nothing happens at all.
+            const QString propria = CartellaDatiPropria(destinazione);
+            if (!dialogo.Conferma(
+                    Format(supporto.Traduci("StrDataFolderIsInstallation"), dati, RisolviPercorso(propria))))
+                throw Errore(supporto.Traduci("StrInstallationStopped"));
+            return {propria};
         } else {
             const QString propria = CartellaDatiPropria(destinazione);
             if (!dialogo.Conferma(

@@ -121,11 +121,14 @@ protected:
     QStringList InstallaLista(const QByteArray& file, const Destinazione& destinazione,
                               DialogoInstallazione dialogo = {})
     {
-        cartella.Scrivi("cd/Inst.lan",
-                        "<record>\n<code>StrDataFolderNotAllowed</code>\n<origin>no</origin>\n</record>\n"
-                        "<record>\n<code>StrFileNotFound</code>\n<origin>manca %s in %s</origin>\n</record>\n"
-                        "<record>\n<code>StrMoveDataFolder</code>\n<origin>%s in %s?</origin>\n</record>\n"
-                        "<record>\n<code>StrMoveOtherFolder</code>\n<origin>%s altrui in %s? %s</origin>\n</record>");
+        cartella.Scrivi(
+            "cd/Inst.lan",
+            "<record>\n<code>StrDataFolderNotAllowed</code>\n<origin>no</origin>\n</record>\n"
+            "<record>\n<code>StrFileNotFound</code>\n<origin>manca %s in %s</origin>\n</record>\n"
+            "<record>\n<code>StrMoveDataFolder</code>\n<origin>%s in %s?</origin>\n</record>\n"
+            "<record>\n<code>StrMoveOtherFolder</code>\n<origin>%s altrui in %s? %s</origin>\n</record>\n"
+            "<record>\n<code>StrDataFolderIsInstallation</code>\n<origin>%s programma? %s</origin>\n"
+            "</record>\n<record>\n<code>StrInstallationStopped</code>\n<origin>fermata</origin>\n</record>");
         cartella.Scrivi("cd/KORVINEPC/List.lst", "[GENERAL]\nDir#=3\nDir1=A,,%1\\,,,0\nDir2=A,,%1\\Altro\\,,Z,0\n"
                                                  "Dir3=B,,%2\\Sub\\,,,0\n[A]\nMax#=20\n" +
                                                      file);
@@ -347,6 +350,38 @@ TEST_F(Kitbara, ANewInstallationLeavesAFolderOfTheUsersOwnAloneOnNo)
     ASSERT_TRUE(QDir().mkpath(dati));
     EXPECT_THAT(InstallaLista("[B]\nMax#=1\nFile1=f,ESEMPIO1.krw,1\n", {cartella.Percorso("p"), dati}), IsEmpty());
     EXPECT_EQ(cartella.Leggi("Documenti/Sub/ESEMPIO1.krw"), "esempio");
+}
+
+TEST_F(Kitbara, AnotherInstallationsProgramFolderIsNamedAsSuchAndNeverMoved)
+{
+    // Browsed to as the job folder: by its settings, by its program alone, or a folder that holds one further down.
+    cartella.Scrivi("cd/KORVINEPC/f", "esempio");
+    int numero = 0;
+    for (const QString file : {"Korvine.ini", "Korvine", "Vexil/Korvine/Korvine"}) {
+        const QString altra = cartella.Percorso("altra" + QString::number(++numero));
+        cartella.Scrivi("altra" + QString::number(numero) + "/" + file, "[General]\nLicenza=K\nAbilitazione=A\n");
+        for (const bool risposta : {false, true}) {
+            QStringList chieste;
+            const DialogoInstallazione dialogo{.Conferma = [&](const QString& domanda) {
+                chieste << domanda;
+                return risposta;
+            }};
+            const QStringList errori =
+                InstallaLista("[B]\nMax#=1\nFile1=f,ESEMPIO1.krw,1\n", {cartella.Percorso("p"), altra}, dialogo);
+            EXPECT_THAT(chieste, ElementsAre(altra + " programma? " + cartella.Percorso("p/Data")))
+                << file.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(altra + "/" + file));
+            EXPECT_FALSE(QFileInfo::exists(altra + "_old1"));
+            if (!risposta) {
+                EXPECT_THAT(errori, ElementsAre("fermata"));
+                EXPECT_FALSE(QFileInfo::exists(cartella.Percorso("p"))) << "nothing is changed";
+            } else {
+                EXPECT_THAT(errori, IsEmpty());
+                EXPECT_EQ(cartella.Leggi("p/Data/Sub/ESEMPIO1.krw"), "esempio");
+            }
+        }
+        QDir(cartella.Percorso("p")).removeRecursively();
+    }
 }
 
 TEST_F(Kitbara, ANewInstallationMovesAFolderWithJobsOnlyIfTheUserAgrees)

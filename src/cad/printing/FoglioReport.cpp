@@ -1,6 +1,7 @@
 #include "cad/printing/FoglioReport.h"
 
 #include "platform/FileImmagine.h"
+#include "platform/Format.h"
 
 namespace korvine {
 
@@ -118,6 +119,7 @@ QRectF FoglioReport::DisegnaBitmap(double rientro)
     if (m_bitmap.isNull())
         return area;
     const BitmapReport& bitmap = m_dati.Intestazione.Bitmap;
+    AmmettiLarghezzaBitmap(area.width());
     QRectF posto(area.topLeft(), QSizeF(bitmap.Larghezza, bitmap.Altezza));
     if (bitmap.Posizione == PostoBitmap::Sopra) {
         posto.moveLeft((Tela.Dimensioni().width() - posto.width()) / 2);
@@ -130,6 +132,29 @@ QRectF FoglioReport::DisegnaBitmap(double rientro)
     }
     Tela.FiguraIn(m_bitmap, posto);
     return area;
+}
+
+void FoglioReport::AmmettiLarghezzaBitmap(double traMargini)
+{
+    const IntestazioneReport& testa = m_dati.Intestazione;
+    const double larghezza = testa.Bitmap.Larghezza;
+    // A picture above is centred on the sheet; one beside the lines must leave them their room between the margins.
+    const bool sopra = testa.Bitmap.Posizione == PostoBitmap::Sopra;
+    const double posto = sopra ? Tela.Dimensioni().width() : traMargini;
+    if (larghezza > posto)
+        throw Errore(TraduciFormato("Il logo largo %s mm non entra nei %s mm della pagina", Format("%.1f", larghezza),
+                                    Format("%.1f", posto)));
+    if (sopra)
+        return;
+    double richiesta = 0;
+    for (const QString& riga : testa.Testo.split('\n'))
+        richiesta = std::max(richiesta, Tela.Misura(riga.trimmed(), testa.Carattere.Fonte).Larghezza);
+    const double resta = traMargini - larghezza - 2 * RientroTesto;
+    if (richiesta > 0 && richiesta > resta)
+        throw Errore(TraduciFormato("Accanto al logo largo %s mm restano %s mm per l'intestazione, la cui riga più "
+                                    "lunga ne chiede %s: ridurre il logo o le righe",
+                                    Format("%.1f", larghezza), Format("%.1f", std::max(0.0, resta)),
+                                    Format("%.1f", richiesta)));
 }
 
 double FoglioReport::DisegnaIntestazione()

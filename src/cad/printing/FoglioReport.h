@@ -46,6 +46,8 @@ private:
     double DisegnaPieDiPagina();
     /// Gives the area that is left for the header's text, whose top is that of the area alone.
     QRectF DisegnaBitmap(double rientro);
+    /// Refuses a picture that the sheet cannot hold, or that leaves the header's lines no room beside it.
+    void AmmettiLarghezzaBitmap(double traMargini);
     void DisegnaCornice(double fondo);
 
     const ImpostazioniReport& m_dati;

@@ -148,6 +148,8 @@ TEST_F(Report, APrintErrorKeepsTheOldPdf)
     const RisposteModali risposte{[&](const Operatore& o) {
         o.Imposta("CBFilePDF", file);
         o.Premi("StampaButton");
+        // The settings stay in front, to be mended.
+        EXPECT_TRUE(o.Premi("AnnullaButton"));
     }};
     CreaPDFListaTesto(DueColonne.first(2));
     EXPECT_TRUE(utente.Finestre.value(1).startsWith("Errore durante la stampa"));
@@ -239,6 +241,45 @@ TEST_F(Report, AHeaderThatLeavesNoRoomForTheBodyIsRefused)
     const ImpostazioniReport stretta{.Intestazione = {.Bitmap = {.Abilita = true, .NomeFile = logo, .Altezza = 225}}};
     const auto pagine = ImpaginaReport(QStringList(3, "riga"), stretta, {});
     ASSERT_TRUE(pagine) << pagine.Motivo().toStdString();
+}
+
+TEST_F(Report, ALogoThatLeavesTheHeaderNoRoomAcrossIsRefused)
+{
+    const QString logo = cartella.Percorso("logo.png");
+    QImage(40, 20, QImage::Format_RGB32).save(logo);
+    const QString righe = "Azienda Agricola Colle Sud\nVia dei Vigneti 12";
+    const auto con = [&](PostoBitmap posto, double larghezza, QString testo) {
+        return ImpostazioniReport{
+            .Intestazione = {
+                .Testo = std::move(testo),
+                .Bitmap = {
+                    .Abilita = true, .NomeFile = logo, .Posizione = posto, .Larghezza = larghezza, .Altezza = 20}}};
+    };
+    // A4 upright between margins of 20 mm: 170 mm across, 210 mm of sheet for a picture above.
+    struct Caso {
+        ImpostazioniReport Impostazioni;
+        const char* Motivo;
+    };
+    const Caso casi[] = {
+        {con(PostoBitmap::Sinistra, 30, righe), nullptr},
+        {con(PostoBitmap::Destra, 100, righe), nullptr},
+        {con(PostoBitmap::Sopra, 200, righe), nullptr},
+        {con(PostoBitmap::Sinistra, 170, {}), nullptr},
+        {con(PostoBitmap::Sinistra, 300, righe), "Il logo largo 300.0 mm non entra nei 170.0 mm della pagina"},
+        {con(PostoBitmap::Destra, 171, {}), "Il logo largo 171.0 mm non entra nei 170.0 mm della pagina"},
+        {con(PostoBitmap::Sopra, 300, righe), "Il logo largo 300.0 mm non entra nei 210.0 mm della pagina"},
+        {con(PostoBitmap::Sinistra, 150, righe), "Accanto al logo largo 150.0 mm restano 16.0 mm"},
+        {con(PostoBitmap::Destra, 150, righe), "Accanto al logo largo 150.0 mm restano 16.0 mm"},
+    };
+    for (const Caso& caso : casi) {
+        const auto pagine = ImpaginaReport(DueColonne, caso.Impostazioni, {});
+        if (!caso.Motivo) {
+            EXPECT_TRUE(pagine) << pagine.Motivo().toStdString();
+            continue;
+        }
+        ASSERT_FALSE(pagine);
+        EXPECT_TRUE(pagine.Motivo().startsWith(caso.Motivo)) << pagine.Motivo().toStdString();
+    }
 }
 
 TEST_F(Report, SettingsAreBroughtIntoRangeAndWrittenBack)

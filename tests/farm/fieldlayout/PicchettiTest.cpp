@@ -1,5 +1,6 @@
 #include "farm/fieldlayout/pivot/Picchetti.h"
 
+#include "farm/jobs/Schedario.h"
 #include "farm/jobs/survey/ScritturaPunti.h"
 #include "support/ProvaLavoro.h"
 
@@ -46,16 +47,62 @@ TEST_F(Picchetti, AreAddedOnceAndDeletedByTheirPivotOnly)
     EXPECT_EQ(*AggiungiPicchettiPivot({.Numero = "4"}), 15);
     EXPECT_EQ(*AggiungiPicchettiPivot({.Numero = "4"}), 0);
 
-    EXPECT_EQ(*EliminaPicchettiPivot("1"), 5);
+    const CPivot lista = LeggiPivot();
+    EXPECT_EQ(*EliminaPicchettiPivot(lista, 0), 5);
     EXPECT_EQ(NomiDeiPunti().filter("PIVOT1_2_").size(), 5);
     EXPECT_EQ(NomiDeiPunti().filter("PIVOT12_").size(), 5);
-    EXPECT_EQ(*EliminaPicchettiPivot("1_2"), 5);
+    EXPECT_EQ(*EliminaPicchettiPivot(lista, 1), 5);
     EXPECT_THAT(NomiDeiPunti().filter("PIVOT1_"), testing::IsEmpty());
 
     EXPECT_TRUE(PicchettoDelPivot("PIVOT7_C", "7"));
     EXPECT_TRUE(PicchettoDelPivot("PIVOT7_16", "7"));
     for (const char* altro : {"PIVOT7_", "PIVOT7_C1", "PIVOT7_1a", "PIVOT7", "pivot7_C", "PIVOT77_1"})
         EXPECT_FALSE(PicchettoDelPivot(altro, "7")) << altro;
+}
+
+TEST_F(Picchetti, OfTwoPivotsOfOneNameEachDeletesItsOwn)
+{
+    // A job may hold such from before names were checked: apart, or one inside the other on a shared centre.
+    struct Caso {
+        CPivot Pivot;
+        int Aggiunti, Eliminati;
+    };
+    const std::array casi{
+        Caso{{{.Nome = "ALA", .Centro = {500000, 5000000, 0}, .Raggio = 40},
+              {.Nome = "ALA", .Centro = {500300, 5000050, 0}, .Raggio = 40}},
+             14,
+             7},
+        Caso{{{.Nome = "ALA", .Centro = {500000, 5000000, 0}, .Raggio = 30},
+              {.Nome = "ALA", .Centro = {500000, 5000000, 0}, .Raggio = 60}},
+             13,
+             6},
+    };
+    for (const Caso& caso : casi) {
+        for (std::size_t via = 0; via < 2; ++via) {
+            EliminaPuntiPicchettoPivot(true);
+            Esigi(ScriviPivot(caso.Pivot));
+            ASSERT_EQ(*AggiungiPicchettiPivot({.Numero = "6"}), caso.Aggiunti);
+            EXPECT_EQ(*EliminaPicchettiPivot(caso.Pivot, via), caso.Eliminati);
+            const ElPivot& resta = caso.Pivot[1 - via];
+            int rimasti = 0;
+            const auto punti = PuntiDelLavoro().Leggi();
+            ASSERT_TRUE(punti);
+            for (const PuntoLavoro& punto : *punti) {
+                if (!punto.Nome.startsWith("PIVOTALA_"))
+                    continue;
+                ++rimasti;
+                const double distanza = CalcolaDistanza(punto.Posizione.XY(), resta.Centro.XY());
+                EXPECT_NEAR(punto.Nome.endsWith("_C") ? 0 : resta.Raggio, distanza, 0.01) << punto.Nome.toStdString();
+            }
+            EXPECT_EQ(rimasti, 7);
+        }
+    }
+
+    const CPivot lista{{.Nome = "ALA"}, {.Nome = "1"}};
+    EXPECT_TRUE(NomePivotInUso(lista, " ala "));
+    EXPECT_FALSE(NomePivotInUso(lista, "ALA", 0));
+    EXPECT_FALSE(NomePivotInUso(lista, "ALA2"));
+    EXPECT_EQ(NomePivotLibero(lista), "2");
 }
 
 TEST_F(Picchetti, NamesTooLongForTheTableAreRefusedWhole)

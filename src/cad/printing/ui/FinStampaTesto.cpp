@@ -211,9 +211,10 @@ bool TFinStampaTesto::Stampa()
     m_dati.Orizzontale = m_scelta.Orizzontale;
     AvvisaSeFallito(SalvaImpostazioniReport(m_dati, m_modoPDF));
 
+    // Settings that cannot be laid out stay in the dialog, to be mended there.
     const auto pagine = Impagina();
     if (!pagine)
-        return true;
+        return false;
     if (!m_modoPDF) {
         const Risultato<bool> stampate = StampaPagine(*pagine, m_scelta.Nome);
         if (!stampate)

@@ -91,10 +91,28 @@ bool PicchettoDelPivot(const QString& nomePunto, const QString& nomePivot)
            (!resto.isEmpty() && std::ranges::all_of(resto, [](QChar c) { return c >= u'0' && c <= u'9'; }));
 }
 
-Risultato<int> EliminaPicchettiPivot(const QString& nomePivot)
+bool PicchettoDiQuestoPivot(const PuntoLavoro& punto, const CPivot& lista, std::size_t indice)
+{
+    const ElPivot& pivot = lista.at(indice);
+    if (!PicchettoDelPivot(punto.Nome, pivot.Nome))
+        return false;
+    // The centre is at its pivot's centre, every other point on its circle.
+    const bool centro = punto.Nome.endsWith("_C");
+    const auto scarto = [&](const ElPivot& altro) {
+        const double distanza = CalcolaDistanza(punto.Posizione.XY(), altro.Centro.XY());
+        return centro ? distanza : std::abs(distanza - altro.Raggio);
+    };
+    const double mio = scarto(pivot);
+    for (std::size_t i = 0; i < lista.size(); ++i)
+        if (i != indice && lista[i].Nome == pivot.Nome && scarto(lista[i]) <= mio)
+            return false;
+    return true;
+}
+
+Risultato<int> EliminaPicchettiPivot(const CPivot& lista, std::size_t indice)
 {
     return PuntiDelLavoro().EliminaSe(
-        [&](const PuntoLavoro& punto) { return PicchettoDelPivot(punto.Nome, nomePivot); });
+        [&](const PuntoLavoro& punto) { return PicchettoDiQuestoPivot(punto, lista, indice); });
 }
 
 void EliminaPuntiPicchettoPivot(bool silenzioso)

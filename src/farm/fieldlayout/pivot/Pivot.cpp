@@ -78,14 +78,20 @@ int AggiungiPivot(CPivot& lista, ElPivot pivot)
     return static_cast<int>(lista.size()) - 1;
 }
 
+bool NomePivotInUso(const CPivot& lista, const QString& nome, std::optional<std::size_t> escluso)
+{
+    const QString cercato = NomeNormalizzato(nome);
+    for (std::size_t i = 0; i < lista.size(); ++i)
+        if (i != escluso && NomeNormalizzato(lista[i].Nome) == cercato)
+            return true;
+    return false;
+}
+
 QString NomePivotLibero(const CPivot& lista)
 {
-    for (int numero = 1;; ++numero) {
-        const QString candidato = QString::number(numero);
-        if (std::ranges::none_of(lista,
-                                 [&](const ElPivot& pivot) { return NomeNormalizzato(pivot.Nome) == candidato; }))
+    for (int numero = 1;; ++numero)
+        if (const QString candidato = QString::number(numero); !NomePivotInUso(lista, candidato))
             return candidato;
-    }
 }
 
 double SommaAreePivot(const CPivot& lista)

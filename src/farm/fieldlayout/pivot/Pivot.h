@@ -39,7 +39,10 @@ Esito ScriviPivot(const CPivot& lista, const QString& lavoro = Lavoro.LavoroCorr
 
 /// Gives the index of the new pivot.
 int AggiungiPivot(CPivot& lista, ElPivot pivot);
-/// The first of "1", "2"... that no pivot of the list is called, in any case and whatever blanks.
+/// Whether a pivot of the list other than `escluso` is called so, in any case and whatever blanks: its stake-out
+/// points would bear the other's names.
+bool NomePivotInUso(const CPivot& lista, const QString& nome, std::optional<std::size_t> escluso = {});
+/// The first of "1", "2"... that no pivot of the list is called.
 QString NomePivotLibero(const CPivot& lista);
 /// The sum of the circles' areas, in m2: overlaps count twice.
 double SommaAreePivot(const CPivot& lista);

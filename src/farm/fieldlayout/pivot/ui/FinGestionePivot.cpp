@@ -225,7 +225,7 @@ private:
         for (std::size_t r = 0; r < m_lista.size() && r < m_righe.size(); ++r)
             for (int c = ColNome; c <= ColRaggio; ++c)
                 if (m_righe[r].value(c) != m_mostrate[r].value(c))
-                    cambiato |= ConfermaCellaPivot(m_lista[r], c, m_righe[r].value(c));
+                    cambiato |= ConfermaCellaPivot(r, c, m_righe[r].value(c));
         AggiornaGrigliaPivot();
         if (cambiato)
             RidisegnaPivotGestione(m_lista);
@@ -233,10 +233,17 @@ private:
             ZoomPivot();
     }
 
-    static bool ConfermaCellaPivot(ElPivot& pivot, int colonna, const QString& testo)
+    bool ConfermaCellaPivot(std::size_t riga, int colonna, const QString& testo)
     {
+        ElPivot& pivot = m_lista[riga];
         if (const QString reclamo = ReclamoWindows1252(testo); colonna == ColNome && !reclamo.isEmpty()) {
             MostraErrore(reclamo); // the name goes into the names of its points
+            return false;
+        }
+        if (colonna == ColNome && NomePivotInUso(m_lista, testo, riga)) {
+            MostraErrore(TraduciFormato("Un altro pivot del lavoro si chiama già %s: i punti di picchettamento dei "
+                                        "due avrebbero gli stessi nomi",
+                                        testo.trimmed()));
             return false;
         }
         if (colonna == ColNome)
@@ -289,7 +296,7 @@ private:
     {
         if (!Selezionato())
             return;
-        if (!RiuscitoOAvvisa(EliminaPicchettiPivot(m_lista[m_corrente].Nome)))
+        if (!RiuscitoOAvvisa(EliminaPicchettiPivot(m_lista, static_cast<std::size_t>(m_corrente))))
             return;
         m_lista.erase(m_lista.begin() + m_corrente);
         DopoEliminazione();
