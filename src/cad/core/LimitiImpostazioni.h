@@ -60,6 +60,8 @@ inline constexpr Intervallo DimensioneContrassegno = Interi(6, 40);
 inline constexpr Intervallo DirezioneAngoli = Interi(0, 3);
 inline constexpr Intervallo Scelta = Interi(0, 1); ///< a pair of options or a check box
 inline constexpr Intervallo ValoreColore = Interi(0, 0xFFFFFF);
+inline constexpr Intervallo CorrezioneStampa{.Minimo = 0, .MinimoEscluso = true}; ///< per cent
+inline constexpr Intervallo DimLineeStampa = Interi(0, 99);
 inline constexpr Intervallo TipoPunto = Interi(0, 100);        ///< and a figure of `TipoPuntoAmmesso`
 inline constexpr Intervallo DimensionePunto = QualsiasiNumero; ///< and not 0: see `DimensionePuntoAmmessa`
 } // namespace Limiti
