@@ -3,6 +3,7 @@
 #include "cad/core/Annulla.h"
 #include "cad/core/FileRecenti.h"
 #include "cad/core/Librerie.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Passi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Tabelle.h"
@@ -17,29 +18,29 @@ ImpostazioniCAD Impostazioni;
 
 namespace {
 
-/// Reads keys over values that hold their defaults.
+/// Reads keys over values that hold their defaults. A number must lie in the range that its dialog allows, or the
+/// default stays: the file can hold nothing that the dialogs would refuse.
 class Lettore {
 public:
     void operator()(const char* sezione, const char* chiave, bool& valore) const
     {
         valore = m_ini.LeggiBooleano(sezione, chiave, valore);
     }
-    void operator()(const char* sezione, const char* chiave, int& valore) const
+    void operator()(const char* sezione, const char* chiave, int& valore, const Intervallo& limiti) const
     {
-        valore = m_ini.LeggiIntero(sezione, chiave, valore);
+        valore = LeggiNelIntervallo(m_ini, sezione, chiave, valore, limiti);
     }
-    void operator()(const char* sezione, const char* chiave, double& valore) const
+    void operator()(const char* sezione, const char* chiave, double& valore, const Intervallo& limiti) const
     {
-        valore = m_ini.LeggiReale(sezione, chiave, valore);
+        valore = LeggiNelIntervallo(m_ini, sezione, chiave, valore, limiti);
+    }
+    int Intero(const char* sezione, const char* chiave, int predefinito, const Intervallo& limiti) const
+    {
+        return LeggiNelIntervallo(m_ini, sezione, chiave, predefinito, limiti);
     }
     QString Testo(const char* sezione, const char* chiave, const QString& predefinito = {}) const
     {
         return m_ini.LeggiTesto(sezione, chiave, predefinito);
-    }
-    /// The low eight bits of an integer.
-    int Byte(const char* sezione, const char* chiave, int predefinito) const
-    {
-        return m_ini.LeggiIntero(sezione, chiave, predefinito) & 0xFF;
     }
 
 private:
@@ -48,56 +49,61 @@ private:
 
 void LeggiAspettoEntita(const Lettore& leggi, ImpostazioniDisegno& i)
 {
-    i.TipoPunto = leggi.Byte("PUNTO", "Tipo", i.TipoPunto);
-    leggi("PUNTO", "Scala", i.DimensionePunto);
+    leggi("PUNTO", "Tipo", i.TipoPunto, Limiti::TipoPunto);
+    if (!TipoPuntoAmmesso(i.TipoPunto))
+        i.TipoPunto = ImpostazioniDisegno{}.TipoPunto;
+    leggi("PUNTO", "Scala", i.DimensionePunto, Limiti::DimensionePunto);
+    if (!DimensionePuntoAmmessa(i.DimensionePunto))
+        i.DimensionePunto = ImpostazioniDisegno{}.DimensionePunto;
     i.FileTipiLinea = leggi.Testo("TIPOLINEA", "Nome", Programma.CartellaTipi + "LINEE.LIN");
-    leggi("TIPOLINEA", "Scala", i.ScalaTipoLinea);
-    leggi("TIPOLINEA", "Limite", i.LimiteTipoLinea);
+    leggi("TIPOLINEA", "Scala", i.ScalaTipoLinea, Limiti::Scala);
+    leggi("TIPOLINEA", "Limite", i.LimiteTipoLinea, Limiti::LimiteTipoLinea);
     i.FileTratteggi = leggi.Testo("TRATTEGGIO", "Nome", Programma.CartellaTipi + "TRATTI.PAT");
-    leggi("TRATTEGGIO", "Scala", i.ScalaTratteggio);
-    leggi("TRATTEGGIO", "Limite", i.LimiteTratteggio);
+    leggi("TRATTEGGIO", "Scala", i.ScalaTratteggio, Limiti::Scala);
+    leggi("TRATTEGGIO", "Limite", i.LimiteTratteggio, Limiti::LimiteTratteggio);
     i.FileFonte = leggi.Testo("FONTE", "Nome", Programma.CartellaTipi + "TXT.FNT");
-    leggi("CERCHIO", "Precisione", i.PrecisioneCerchi);
-    i.PrecisionePolilineeCurve = leggi.Byte("ARROTONDAPOLY", "PolyPrecis", i.PrecisionePolilineeCurve);
-    leggi("ARROTONDAPOLY", "PolyArrotond", i.ArrotondamentoPolilinee);
+    leggi("CERCHIO", "Precisione", i.PrecisioneCerchi, Limiti::PrecisioneCerchi);
+    leggi("ARROTONDAPOLY", "PolyPrecis", i.PrecisionePolilineeCurve, Limiti::PrecisionePolilineeCurve);
+    leggi("ARROTONDAPOLY", "PolyArrotond", i.ArrotondamentoPolilinee, Limiti::ArrotondamentoPolilinee);
     leggi("PUNTOTESTI", "Disegnare", i.PuntoInserimentoTesti);
-    leggi("IMAGE", "ImageOptimizer", i.OttimizzaImmagini);
+    leggi("IMAGE", "ImageOptimizer", i.OttimizzaImmagini, Interi(0));
 }
 
 ConvenzioneAngoli LeggiConvenzioneAngoli(const Lettore& leggi)
 {
-    const int formato = leggi.Byte("UNITAMISURA", "FormatoAngoli", 1);
+    const int formato = leggi.Intero("UNITAMISURA", "FormatoAngoli", 1, Interi(0));
     return {.UnitaAngoli = formato < std::ssize(FattoriUnitaAngoli) ? FattoriUnitaAngoli[formato]
                                                                     : Impostazioni.Angoli.UnitaAngoli,
-            .DirezioneAngoli = leggi.Byte("UNITAMISURA", "DirezioneAngoli", 0),
-            .SensoAngoli = leggi.Byte("UNITAMISURA", "SensoAngoli", 0)};
+            .DirezioneAngoli = leggi.Intero("UNITAMISURA", "DirezioneAngoli", 0, Limiti::DirezioneAngoli),
+            .SensoAngoli = leggi.Intero("UNITAMISURA", "SensoAngoli", 0, Limiti::Scelta)};
 }
 
 void LeggiUnita(const Lettore& leggi, ImpostazioniDisegno& i)
 {
     i.Angoli = LeggiConvenzioneAngoli(leggi);
-    i.DecimaliAngoli = leggi.Byte("ANGOLI", "Precisione", i.DecimaliAngoli);
+    leggi("ANGOLI", "Precisione", i.DecimaliAngoli, Limiti::DecimaliAngoli);
 
-    i.DecimaliCoordinate = leggi.Byte("COORDINATE", "Precisione", i.DecimaliCoordinate);
+    leggi("COORDINATE", "Precisione", i.DecimaliCoordinate, Limiti::DecimaliCoordinate);
     const QString numero = "%." + QString::number(i.DecimaliCoordinate) + 'f';
     i.FormatoCoordinate = leggi.Testo("COORDINATE", "Formato", numero + " , " + numero);
-    i.OrdineCoordinate = leggi.Byte("COORDINATE", "Tipo", 0) == 0 ? OrdineAssi::EstNord : OrdineAssi::NordEst;
-    leggi("QUOTA", "Default", i.QuotaDefault);
+    i.OrdineCoordinate =
+        leggi.Intero("COORDINATE", "Tipo", 0, Limiti::Scelta) == 0 ? OrdineAssi::EstNord : OrdineAssi::NordEst;
+    leggi("QUOTA", "Default", i.QuotaDefault, QualsiasiNumero);
     leggi("ENVIROMENT", "DivisionBy0", i.DivisionePerZero);
 }
 
 void LeggiModalita(const Lettore& leggi, ImpostazioniDisegno& i)
 {
     leggi("AUTOSAVE", "Abilitato", i.SalvataggioAutomatico);
-    i.IntervalloSalvataggio = leggi.Byte("AUTOSAVE", "Intervallo", i.IntervalloSalvataggio);
+    leggi("AUTOSAVE", "Intervallo", i.IntervalloSalvataggio, Limiti::IntervalloSalvataggio);
     leggi("AUTOSAVE", "Progressivo", i.SalvataggioProgressivo);
-    leggi("ZOOM", "Incremento", i.FattoreZoom);
-    // As the preferences ask: a factor of 1 or less would not zoom, or would zoom the other way.
-    if (!(i.FattoreZoom > 1))
-        i.FattoreZoom = ImpostazioniDisegno{}.FattoreZoom;
-    leggi("SFONDO", "Colore", i.ColoreSfondo);
-    leggi("PUNTO_CONTROLLO", "Colore", i.ColorePuntoControllo);
-    i.ModoRigenerazione = leggi.Byte("VARIE", "Rigenera", i.ModoRigenerazione);
+    leggi("ZOOM", "Incremento", i.FattoreZoom, Limiti::FattoreZoom);
+    i.ColoreSfondo =
+        UnoDi(leggi.Intero("SFONDO", "Colore", i.ColoreSfondo, Limiti::ValoreColore), ColoriSfondo, i.ColoreSfondo);
+    i.ColorePuntoControllo =
+        UnoDi(leggi.Intero("PUNTO_CONTROLLO", "Colore", i.ColorePuntoControllo, Limiti::ValoreColore),
+              ColoriPuntoControllo, i.ColorePuntoControllo);
+    leggi("VARIE", "Rigenera", i.ModoRigenerazione, Limiti::Scelta);
     leggi("CURSOREACAD", "Attivare", i.CursoreATuttoSchermo);
     leggi("BOZZA", "Attivata", i.ModoBozza);
     leggi("ORTO", "Attivata", i.ModoOrto);
@@ -106,13 +112,13 @@ void LeggiModalita(const Lettore& leggi, ImpostazioniDisegno& i)
 void LeggiGriglia(const Lettore& leggi, ImpostazioniDisegno& i)
 {
     leggi("GRIGLIA", "Attivata", i.GrigliaAttiva);
-    leggi("GRIGLIA", "xMin", i.LimitiGriglia.Min.X);
-    leggi("GRIGLIA", "yMin", i.LimitiGriglia.Min.Y);
-    leggi("GRIGLIA", "xMax", i.LimitiGriglia.Max.X);
-    leggi("GRIGLIA", "yMax", i.LimitiGriglia.Max.Y);
-    leggi("GRIGLIA", "Passo", i.PassoGriglia);
+    leggi("GRIGLIA", "xMin", i.LimitiGriglia.Min.X, QualsiasiNumero);
+    leggi("GRIGLIA", "yMin", i.LimitiGriglia.Min.Y, QualsiasiNumero);
+    leggi("GRIGLIA", "xMax", i.LimitiGriglia.Max.X, QualsiasiNumero);
+    leggi("GRIGLIA", "yMax", i.LimitiGriglia.Max.Y, QualsiasiNumero);
+    leggi("GRIGLIA", "Passo", i.PassoGriglia, Limiti::Scala);
     i.DirezioneGriglia = std::numeric_limits<double>::quiet_NaN();
-    leggi("GRIGLIA", "Direzione", i.DirezioneGriglia);
+    leggi("GRIGLIA", "Direzione", i.DirezioneGriglia, QualsiasiNumero);
     leggi("SNAP", "Attivata", i.SnapGriglia);
 }
 
@@ -138,17 +144,13 @@ void LeggiUcs(const Lettore& leggi, ImpostazioniDisegno& i)
 {
     ParametriUcs& ucs = i.UcsParametri;
     leggi("UCS", "Attivata", i.UcsAttivo);
-    leggi("UCS", "Rotazione", ucs.Rotazione);
-    leggi("UCS", "xOrigine", ucs.Origine.X);
-    leggi("UCS", "yOrigine", ucs.Origine.Y);
-    leggi("UCS", "zOrigine", ucs.Origine.Z);
-    for (const auto& [chiave, scala] :
-         {std::pair{"xScala", &ucs.Scala.X}, {"yScala", &ucs.Scala.Y}, {"zScala", &ucs.Scala.Z}}) {
-        leggi("UCS", chiave, *scala);
-        // As the dialog asks, a scale is positive.
-        if (!(*scala > 0))
-            *scala = 1;
-    }
+    leggi("UCS", "Rotazione", ucs.Rotazione, Limiti::RotazioneUcs);
+    leggi("UCS", "xOrigine", ucs.Origine.X, QualsiasiNumero);
+    leggi("UCS", "yOrigine", ucs.Origine.Y, QualsiasiNumero);
+    leggi("UCS", "zOrigine", ucs.Origine.Z, QualsiasiNumero);
+    leggi("UCS", "xScala", ucs.Scala.X, Limiti::Scala);
+    leggi("UCS", "yScala", ucs.Scala.Y, Limiti::Scala);
+    leggi("UCS", "zScala", ucs.Scala.Z, Limiti::Scala);
 }
 
 void CaricaLibrerie()
@@ -217,12 +219,12 @@ void LeggiImpostazioniStrumenti()
 {
     const Lettore leggi;
     ImpostazioniStrumenti i;
-    i.BarreScorrimento = leggi.Byte("STRUMENTI", "Scroll", 1) == 1;
+    i.BarreScorrimento = leggi.Intero("STRUMENTI", "Scroll", 1, Interi(0)) == 1;
     leggi("VARIE", "TraspSel", i.SelezioneTrasparente);
     leggi("VARIE", "TraspSelTxtDim", i.MostraDimensioniSelezione);
     leggi("OSNAP", "ConPointer", i.ContrassegnoOsnap);
-    leggi("OSNAP", "ColorPointer", i.ColoreContrassegno);
-    i.DimensioneContrassegno = leggi.Byte("OSNAP", "DimPointer", i.DimensioneContrassegno);
+    leggi("OSNAP", "ColorPointer", i.ColoreContrassegno, Limiti::ValoreColore);
+    leggi("OSNAP", "DimPointer", i.DimensioneContrassegno, Limiti::DimensioneContrassegno);
     leggi("OSNAP", "CoordPointer", i.CoordinateContrassegno);
     leggi("OSNAP", "DescrPointer", i.DescrizioneContrassegno);
     leggi("OSNAP", "DefaultOsnap", i.OsnapPredefinito);

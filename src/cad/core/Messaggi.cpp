@@ -67,6 +67,15 @@ Risposta MostraMessaggioDomanda(const QString& testo, Pulsanti scelte)
     return MostraMessaggio(testo, scelte, IconaMessaggio::Domanda);
 }
 
+Risposta MostraDomandaCauta(const QString& testo)
+{
+    return Utente.Dialoghi->Mostra({.Titolo = TraduciFormato("Messaggio %s", Programma.TitoloProgramma),
+                                    .Testo = testo,
+                                    .Icona = IconaMessaggio::Domanda,
+                                    .Scelte = Pulsanti::SiNo,
+                                    .PredefinitoNo = true});
+}
+
 void MostraAvviso(const QString& titolo, const QString& testo)
 {
     Utente.Dialoghi->Mostra({titolo, testo, IconaMessaggio::Avviso});

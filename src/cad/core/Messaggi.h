@@ -23,6 +23,8 @@ Risposta MostraErrore(const QString& testo, Pulsanti scelte = Pulsanti::Ok);
 Risposta MostraMessaggio(const QString& testo, Pulsanti scelte = Pulsanti::Ok,
                          IconaMessaggio icona = IconaMessaggio::Informazione);
 Risposta MostraMessaggioDomanda(const QString& testo, Pulsanti scelte = Pulsanti::SiNo);
+/// Yes or No, where Enter answers No: for a question whose Yes may cost the user dearly.
+Risposta MostraDomandaCauta(const QString& testo);
 void MostraAvviso(const QString& titolo, const QString& testo);
 void MostraInformazione(const QString& titolo, const QString& testo);
 

@@ -1,5 +1,6 @@
 #include "cad/printing/ImpostazioniStampa.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Traduzioni.h"
 
@@ -47,10 +48,12 @@ ImpostazioniStampa LeggiImpostazioniStampa()
             stampa.Stampante.Formato = formato;
     stampa.Stampante.Orizzontale = ini.LeggiBooleano(Sezione, "Orient", true);
     InterpretaScala(ini.LeggiReale(Sezione, "Scala"), stampa);
-    stampa.Correzione = {ini.LeggiReale(Sezione, "CorrezioneX", stampa.Correzione.X),
-                         ini.LeggiReale(Sezione, "CorrezioneY", stampa.Correzione.Y)};
-    stampa.Origine = {ini.LeggiReale(Sezione, "OrigineX"), ini.LeggiReale(Sezione, "OrigineY")};
-    stampa.DimLinee = ini.LeggiIntero(Sezione, "DimLinee", stampa.DimLinee);
+    stampa.Correzione = {
+        LeggiNelIntervallo(ini, Sezione, "CorrezioneX", stampa.Correzione.X, Limiti::CorrezioneStampa),
+        LeggiNelIntervallo(ini, Sezione, "CorrezioneY", stampa.Correzione.Y, Limiti::CorrezioneStampa)};
+    stampa.Origine = {LeggiNelIntervallo(ini, Sezione, "OrigineX", 0.0, QualsiasiNumero),
+                      LeggiNelIntervallo(ini, Sezione, "OrigineY", 0.0, QualsiasiNumero)};
+    stampa.DimLinee = LeggiNelIntervallo(ini, Sezione, "DimLinee", stampa.DimLinee, Limiti::DimLineeStampa);
     stampa.OttimizzaImmagini = ini.LeggiBooleano(Sezione, "ImageOptimizer", stampa.OttimizzaImmagini);
     return stampa;
 }

@@ -4,6 +4,7 @@
 #include "cad/core/Comandi.h"
 #include "cad/core/Coordinate.h"
 #include "cad/core/Impostazioni.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Traduzioni.h"
@@ -175,7 +176,7 @@ Esito SalvaGriglia()
 void AccettaPasso(const QString& riga)
 {
     const auto passo = LeggiReale(riga);
-    if (!passo || !(*passo > 0))
+    if (!passo || !Limiti::Scala.Ammette(*passo))
         return RifiutaValore();
     Impostazioni.LimitiGriglia = Bozza.Angoli;
     Impostazioni.DirezioneGriglia = Bozza.Direzione;

@@ -1,5 +1,6 @@
 #include "farm/fieldlayout/GuideSesto.h"
 
+#include "cad/core/Annulla.h"
 #include "cad/core/Database.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/OperazioniEntita.h"
@@ -126,13 +127,19 @@ int CreaLineeGuida(const Segmento& linea, double distanza, VersoGuide verso)
     const Punto2D direzione = Versore(angolo);
     const Segmento base{linea.Inizio - direzione * Prolunga, fine + direzione * Prolunga};
 
-    const Attributi attributi = AttributiPlanimetria(LayerPianoSesto, ColoreRgb(128, 128, 128));
+    // One operation, so that Undo takes back a whole set that a slip in the spacing made.
+    const Timbro operazione =
+        NuovaOperazione(verso == VersoGuide::Parallele ? Comando::OffsetMultiplo : Comando::OrtogonaliMultiple);
+    Attributi attributi = AttributiPlanimetria(LayerPianoSesto, ColoreRgb(128, 128, 128));
+    attributi.Operazione = operazione;
     const CPolig poligono = PoligonoDiTaglio();
     const int primo = Database.ListaEntita.Conta();
     int create = 0;
     const auto traccia = [&](const Segmento& guida) {
         for (const Segmento& tratto : TrattiInterni(poligono, guida)) {
             if (CalcolaDistanza(tratto.Inizio, tratto.Fine) > TolleranzaGeometrica) {
+                if (create == 0)
+                    RegistraOperazioneAnnulla(operazione);
                 CreaEntitaLinea(attributi, ConQuota(tratto.Inizio, 0), ConQuota(tratto.Fine, 0));
                 ++create;
             }

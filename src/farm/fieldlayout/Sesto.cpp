@@ -402,7 +402,8 @@ bool SestoEntroLimiti(const CCreaSesto& sesto, bool annuncia)
     return AmmettiElementi(stima.Punti + stima.File * ByteFila / BytePuntoSesto, BytePuntoSesto,
                            annuncia ? Frase("Il sesto d'impianto avra' circa %s punti") : nullptr,
                            Frase("Il sesto d'impianto avrebbe circa %s punti, oltre i %s che la memoria di questo "
-                                 "computer puo' tenere.\nControllare le distanze."));
+                                 "computer puo' tenere.\nControllare le distanze."),
+                           PianteSenzaDomanda);
 }
 
 bool SenzaEsaurireMemoria(const std::function<void()>& calcolo)
@@ -417,7 +418,8 @@ bool SenzaEsaurireMemoria(const std::function<void()>& calcolo)
     }
 }
 
-bool AmmettiElementi(double stimati, double byteCiascuno, const char* annuncio, const char* rifiuto)
+bool AmmettiElementi(double stimati, double byteCiascuno, const char* annuncio, const char* rifiuto,
+                     double senzaDomanda)
 {
     const double massimo = std::floor(MemoriaDisponibile() / 2.0 / byteCiascuno);
     const auto numero = [](double n) { return QString::number(std::ceil(n), 'f', 0); };
@@ -425,8 +427,15 @@ bool AmmettiElementi(double stimati, double byteCiascuno, const char* annuncio, 
         MostraMessaggio(TraduciFormato(rifiuto, numero(stimati), numero(massimo)));
         return false;
     }
-    if (annuncio)
-        ScriviMessaggio(TraduciFormato(annuncio, numero(stimati)));
+    if (!annuncio)
+        return true;
+    const QString quanti = TraduciFormato(annuncio, numero(stimati));
+    if (stimati > senzaDomanda &&
+        MostraDomandaCauta(quanti + ".\n" +
+                           TraduciStringa("Sono molti piu' di quanti se ne intendono di solito: "
+                                          "controllare le distanze.\nContinuare?")) != Risposta::Si)
+        return false;
+    ScriviMessaggio(quanti);
     return true;
 }
 

@@ -139,8 +139,16 @@ inline bool RicostruisciSesto(CCreaSesto& layout, bool disegna, bool perpendicol
 /// Runs a long computation; running out of memory ends it with a message instead, and gives false.
 bool SenzaEsaurireMemoria(const std::function<void()>& calcolo);
 
+/// Beyond this many lines or points from one typed spacing, a slip in typing it is likelier than the user's intent.
+inline constexpr double ElementiSenzaDomanda = 10000;
+/// A layout of plants and posts, or their count between row ends: a million is a hundred hectares at one a square
+/// metre.
+inline constexpr double PianteSenzaDomanda = 1000000;
+
 /// Tells how many elements a computation would make, with `annuncio` unless it is null, and beyond half of what memory
 /// the process could still take refuses it, with `rifiuto`; both phrases take the number, `rifiuto` the limit too.
-bool AmmettiElementi(double stimati, double byteCiascuno, const char* annuncio, const char* rifiuto);
+/// With `annuncio`, more than `senzaDomanda` asks first whether to go on, "No" the default.
+bool AmmettiElementi(double stimati, double byteCiascuno, const char* annuncio, const char* rifiuto,
+                     double senzaDomanda = ElementiSenzaDomanda);
 
 } // namespace korvine

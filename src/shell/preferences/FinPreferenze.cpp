@@ -1,6 +1,7 @@
 #include "shell/preferences/FinPreferenze.h"
 
 #include "cad/core/Coordinate.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Traduzioni.h"
@@ -26,16 +27,15 @@ public:
 private:
     Elemento Desktop()
     {
-        return Scheda(
-            "PaginaDesktop", "Desktop",
-            {Spunta("VisBarraStrumenti", "Visualizza Barra Strumenti", m_dati.BarraPrincipale),
-             Spunta("VisBarreScorrimento", "Visualizza Barre Scorrimento", m_cad.BarreScorrimento),
-             Spunta("CurACAD", "Visualizza Cursore A Tutto Schermo", m_cad.CursoreATuttoSchermo),
-             Tendina("ColoriSfondo", "Scegliere il colore per lo sfondo:", {m_cad.ColoreSfondo, {Nero, Bianco}},
-                     {"Nero", "Bianco"}),
-             Tendina("ColoriPControllo",
-                     "Scegliere il colore del punto di controllo:", {m_cad.ColorePuntoControllo, ColoriPuntoControllo},
-                     {"Nero", "Rosso", "Verde", "Blu", "Giallo", "Azzurro", "Magenta", "Bianco"})});
+        return Scheda("PaginaDesktop", "Desktop",
+                      {Spunta("VisBarraStrumenti", "Visualizza Barra Strumenti", m_dati.BarraPrincipale),
+                       Spunta("VisBarreScorrimento", "Visualizza Barre Scorrimento", m_cad.BarreScorrimento),
+                       Spunta("CurACAD", "Visualizza Cursore A Tutto Schermo", m_cad.CursoreATuttoSchermo),
+                       Tendina("ColoriSfondo", "Scegliere il colore per lo sfondo:", {m_cad.ColoreSfondo, ColoriSfondo},
+                               {"Nero", "Bianco"}),
+                       Tendina("ColoriPControllo", "Scegliere il colore del punto di controllo:",
+                               {m_cad.ColorePuntoControllo, ColoriPuntoControllo},
+                               {"Nero", "Rosso", "Verde", "Blu", "Giallo", "Azzurro", "Magenta", "Bianco"})});
     }
 
     Elemento Formati()
@@ -51,8 +51,10 @@ private:
                                 CampoTesto("Str3", QString("Y"), dopo)}),
                        Calcolato("Esempio", {}, esempio)}),
              GruppoOpzioni("Ordinamento", "Ordinamento:", m_cad.OrdineCoordinate, {"(Est,Nord)", "(Nord,Est)"}, 2),
-             Contatore("Precisione", "Precisione coordinate e distanze:", m_cad.DecimaliCoordinate, 0, 6),
-             Contatore("PrecisAngoli", "Precisione per gli angoli:", m_cad.DecimaliAngoli, 0, 6)});
+             Contatore("Precisione", "Precisione coordinate e distanze:", m_cad.DecimaliCoordinate,
+                       Limiti::DecimaliCoordinate.MinimoIntero(), Limiti::DecimaliCoordinate.MassimoIntero()),
+             Contatore("PrecisAngoli", "Precisione per gli angoli:", m_cad.DecimaliAngoli,
+                       Limiti::DecimaliAngoli.MinimoIntero(), Limiti::DecimaliAngoli.MassimoIntero())});
     }
 
     Elemento Prototipi()
@@ -82,18 +84,21 @@ private:
 
     Elemento Varie()
     {
-        const OpzioniNumero limite{.Minimo = 1, .Errore = Frase("Il valore deve essere intero e maggiore di zero")};
+        const OpzioniNumero limite{.Minimo = Limiti::LimiteTratteggio.Minimo,
+                                   .Errore = Frase("Il valore deve essere intero e maggiore di zero")};
         bool& automatico = m_cad.SalvataggioAutomatico;
         return Scheda(
             "PaginaVarie", "Varie",
             {Spunta("AbilitaAutoSave", "Abilita Salvataggio Automatico", automatico),
-             Contatore("Minuti", "Salvare ogni", m_cad.IntervalloSalvataggio, 1, 250)
+             Contatore("Minuti", "Salvare ogni", m_cad.IntervalloSalvataggio,
+                       Limiti::IntervalloSalvataggio.MinimoIntero(), Limiti::IntervalloSalvataggio.MassimoIntero())
                  .Unita("minuti")
                  .AttivoCon(automatico),
              Spunta("Progressivo", "Progressivo", m_cad.SalvataggioProgressivo).AttivoCon(automatico),
              Reale("Fattore", "Inserire il fattore per lo zoom +/-:", m_cad.FattoreZoom,
                    Frase("Il fattore di zoom non e' corretto"))
-                 .Verifica([this] { return m_cad.FattoreZoom > 1; }, "Il fattore di zoom deve essere maggiore di uno"),
+                 .Verifica([this] { return Limiti::FattoreZoom.Ammette(m_cad.FattoreZoom); },
+                           "Il fattore di zoom deve essere maggiore di uno"),
              Controllato(CampoIntero("Limite", "Limite per il tratteggio:", m_cad.LimiteTratteggio, limite)),
              Controllato(CampoIntero("CBLimiteTLinea", "Limite per il tipolinea:", m_cad.LimiteTipoLinea, limite))});
     }
@@ -107,13 +112,15 @@ private:
                              Frase("La quota non e' corretta")),
                        Reale("PrecisCerchi", "Inserire la precisione per i cerchi/archi:", cerchi,
                              Frase("La precisione non e' corretta"))
-                           .Verifica([&] { return cerchi > 0 && cerchi <= 100; },
+                           .Verifica([&] { return Limiti::PrecisioneCerchi.Ammette(cerchi); },
                                      "La precisione deve essere compresa tra 1 e 100"),
                        Riquadro("PolilineeCurve", "Polilinee curve",
-                                {Contatore("PrecisPolilinee", "Precisione:", m_cad.PrecisionePolilineeCurve, 2, 9),
+                                {Contatore("PrecisPolilinee", "Precisione:", m_cad.PrecisionePolilineeCurve,
+                                           Limiti::PrecisionePolilineeCurve.MinimoIntero(),
+                                           Limiti::PrecisionePolilineeCurve.MassimoIntero()),
                                  Reale("ArrotondPolilinee", "Tipo arrotondamento:", arrotondamento,
                                        Frase("L'arrotondamento non e' corretto"), {"0.5", "0.6", "0.7", "0.8"})
-                                     .Verifica([&] { return arrotondamento > 0 && arrotondamento < 1; },
+                                     .Verifica([&] { return Limiti::ArrotondamentoPolilinee.Ammette(arrotondamento); },
                                                "L'arrotondamento deve essere compreso tra 0 e 1")}),
                        Spunta("PuntoTesti", "Disegnare il punto di inserimento dei testi", m_cad.PuntoInserimentoTesti),
                        Spunta("CbFastRigen", "Utilizza rigenerazione veloce", m_dati.RigenerazioneVeloce)});

@@ -83,10 +83,9 @@ Preferenze LeggiPreferenze()
                  .Lingua = LinguaCorrente(),
                  .EditorEsterno = ini.LeggiBooleano("Editor", "Tipo"),
                  .ProgrammaEditor = ini.LeggiTesto("Editor", "AltroEdit", "WordPad.exe")};
-    if (p.Cad.ColoreSfondo != Bianco)
-        p.Cad.ColoreSfondo = Nero;
-    if (std::ranges::count(ColoriPuntoControllo, p.Cad.ColorePuntoControllo) == 0)
-        p.Cad.ColorePuntoControllo = ImpostazioniDisegno{}.ColorePuntoControllo;
+    p.Cad.ColoreSfondo = UnoDi(p.Cad.ColoreSfondo, ColoriSfondo, Nero);
+    p.Cad.ColorePuntoControllo =
+        UnoDi(p.Cad.ColorePuntoControllo, ColoriPuntoControllo, ImpostazioniDisegno{}.ColorePuntoControllo);
     return p;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cad/core/Impostazioni.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "platform/Esito.h"
 
 #include <array>
@@ -23,16 +24,6 @@ struct Preferenze {
 
     QString FormatoCoordinate() const;
 };
-
-/// The colours on offer for the control points.
-inline const std::vector<Colore> ColoriPuntoControllo{Nero,
-                                                      ColoreRgb(255, 0, 0),
-                                                      ColoreRgb(0, 255, 0),
-                                                      ColoreRgb(0, 0, 255),
-                                                      ColoreRgb(255, 255, 0),
-                                                      ColoreRgb(0, 255, 255),
-                                                      ColoreRgb(255, 0, 255),
-                                                      Bianco};
 
 /// The present settings. A colour that is not on offer gives way to the default one.
 Preferenze LeggiPreferenze();

@@ -6,6 +6,7 @@
 #include "cad/core/Programma.h"
 #include "cad/core/Ucs.h"
 #include "cad/core/Vista.h"
+#include "geometry/Ellisse.h"
 #include "support/ProvaDisegno.h"
 
 namespace korvine {
@@ -37,13 +38,88 @@ TEST_F(ImpostazioniTest, BadValuesTakeTheirDefaultsAndTheDrawingStillStarts)
     EXPECT_EQ(Impostazioni.LimiteTratteggio, 500);
     EXPECT_EQ(Impostazioni.LimiteTipoLinea, 50000);
     EXPECT_EQ(Impostazioni.FormatoCoordinate, "%.2f , %.2f");
-    EXPECT_EQ(Impostazioni.DimensioneContrassegno, 44);
+    EXPECT_EQ(Impostazioni.DimensioneContrassegno, 23);
     EXPECT_EQ(Impostazioni.MascheraOsnap, OsnapNodo | OsnapMedio);
     EXPECT_EQ(Impostazioni.ColoreSfondo, Bianco);
     EXPECT_TRUE(Database.ListaEntita.Vuoto());
     EXPECT_GT(Database.ListaTipiLinea.Conta(), 3);
     EXPECT_EQ(Database.ListaNomiFonti.at(-1 - Database.ListaStiliTesto[0].Fonte).Nome, "ARIAL");
     EXPECT_THAT(utente.Finestre, testing::IsEmpty());
+}
+
+TEST_F(ImpostazioniTest, ValuesThatTheDialogsRefuseGiveTheDefaults)
+{
+    // An arc of 190° and an ellipse of semi-axes 80 and 40, as the drawing cuts and measures them.
+    const Ellisse arco{{500000, 5000000}, {30, 0}, 1, 0, 190 * PiGreco / 180};
+    const Ellisse ellisse{{500000, 5000000}, {80, 0}, 0.5};
+    const auto misure = [&] {
+        const int precisione = Arrotonda(Impostazioni.PrecisioneCerchi);
+        return std::pair{ApprossimaArcoEllisse(arco, precisione).size(),
+                         CalcolaLunghezzaArcoEllisse(ellisse, precisione)};
+    };
+    // Each bounded key out of its range, and each key that takes any number not a finite one.
+    const auto sezioni = [](const char* precisione, const char* intero, const char* reale, const char* scala,
+                            const char* infinito) {
+        return QString("[CERCHIO]\nPrecisione=%1\n[COORDINATE]\nPrecisione=%2\n[ANGOLI]\nPrecisione=%2\n"
+                       "[ARROTONDAPOLY]\nPolyPrecis=%2\nPolyArrotond=%3\n[AUTOSAVE]\nIntervallo=%2\n"
+                       "[ZOOM]\nIncremento=%4\n[TRATTEGGIO]\nLimite=%2\nScala=%4\n[TIPOLINEA]\nLimite=%2\nScala=%4\n"
+                       "[UCS]\nRotazione=%3\nxScala=%4\nxOrigine=%5\n[OSNAP]\nDimPointer=%2\nColorPointer=%2\n"
+                       "[UNITAMISURA]\nDirezioneAngoli=%2\nSensoAngoli=%2\n[VARIE]\nRigenera=%2\n"
+                       "[SFONDO]\nColore=%2\n[PUNTO_CONTROLLO]\nColore=%2\n[PUNTO]\nTipo=%2\nScala=%5\n"
+                       "[GRIGLIA]\nPasso=%4\n[QUOTA]\nDefault=%5\n")
+            .arg(precisione, intero, reale, scala, infinito)
+            .toLatin1();
+    };
+    Carica({});
+    const ImpostazioniCAD fresche = Impostazioni;
+    const auto attese = misure();
+    EXPECT_GT(attese.first, 40u);
+    EXPECT_NEAR(attese.second, 387.53, 0.5);
+
+    const struct {
+        QByteArray Ini;
+    } casi[] = {
+        {sezioni("-5", "-3", "-1e300", "-2", "nan")},           {sezioni("0", "-1", "1e300", "0", "inf")},
+        {sezioni("1e-300", "99999999999", "401", "1", "-inf")}, {sezioni("101", "1.5", "-0.1", "-1e-300", "1e400")},
+        {sezioni("0.5", "2e9", "nan", "nan", "nan")},
+    };
+    for (const auto& caso : casi) {
+        Carica(caso.Ini);
+        SCOPED_TRACE(caso.Ini.toStdString());
+        EXPECT_EQ(misure(), attese);
+        EXPECT_EQ(Impostazioni.DecimaliCoordinate, fresche.DecimaliCoordinate);
+        EXPECT_EQ(Impostazioni.FormatoCoordinate, fresche.FormatoCoordinate);
+        EXPECT_EQ(Impostazioni.DecimaliAngoli, fresche.DecimaliAngoli);
+        EXPECT_EQ(Impostazioni.PrecisionePolilineeCurve, fresche.PrecisionePolilineeCurve);
+        EXPECT_EQ(Impostazioni.ArrotondamentoPolilinee, fresche.ArrotondamentoPolilinee);
+        EXPECT_EQ(Impostazioni.IntervalloSalvataggio, fresche.IntervalloSalvataggio);
+        EXPECT_EQ(Impostazioni.FattoreZoom, fresche.FattoreZoom);
+        EXPECT_EQ(Impostazioni.LimiteTratteggio, fresche.LimiteTratteggio);
+        EXPECT_EQ(Impostazioni.LimiteTipoLinea, fresche.LimiteTipoLinea);
+        EXPECT_EQ(Impostazioni.UcsParametri, fresche.UcsParametri);
+        EXPECT_EQ(Impostazioni.DimensioneContrassegno, fresche.DimensioneContrassegno);
+        EXPECT_EQ(Impostazioni.ColoreContrassegno, fresche.ColoreContrassegno);
+        EXPECT_EQ(Impostazioni.Angoli.DirezioneAngoli, fresche.Angoli.DirezioneAngoli);
+        EXPECT_EQ(Impostazioni.Angoli.SensoAngoli, fresche.Angoli.SensoAngoli);
+        EXPECT_EQ(Impostazioni.ModoRigenerazione, fresche.ModoRigenerazione);
+        EXPECT_EQ(Impostazioni.ColoreSfondo, fresche.ColoreSfondo);
+        EXPECT_EQ(Impostazioni.ColorePuntoControllo, fresche.ColorePuntoControllo);
+        EXPECT_EQ(Impostazioni.TipoPunto, fresche.TipoPunto);
+        EXPECT_EQ(Impostazioni.DimensionePunto, fresche.DimensionePunto);
+        EXPECT_EQ(Impostazioni.PassoGriglia, fresche.PassoGriglia);
+        EXPECT_EQ(Impostazioni.QuotaDefault, fresche.QuotaDefault);
+    }
+    // The edges that the dialogs allow are kept.
+    Carica("[CERCHIO]\nPrecisione=100\n[COORDINATE]\nPrecisione=6\n[UCS]\nRotazione=400\n[OSNAP]\nDimPointer=6\n"
+           "[ARROTONDAPOLY]\nPolyPrecis=9\n[AUTOSAVE]\nIntervallo=250\n[PUNTO]\nScala=-0.5\nTipo=99\n");
+    EXPECT_EQ(Impostazioni.DecimaliCoordinate, 6);
+    EXPECT_EQ(Impostazioni.FormatoCoordinate, "%.6f , %.6f");
+    EXPECT_EQ(Impostazioni.UcsParametri.Rotazione, 400);
+    EXPECT_EQ(Impostazioni.DimensioneContrassegno, 6);
+    EXPECT_EQ(Impostazioni.PrecisionePolilineeCurve, 9);
+    EXPECT_EQ(Impostazioni.IntervalloSalvataggio, 250);
+    EXPECT_EQ(Impostazioni.DimensionePunto, -0.5);
+    EXPECT_EQ(Impostazioni.TipoPunto, 99);
 }
 
 TEST_F(ImpostazioniTest, FoldersComeFromTheProgramSettings)

@@ -72,5 +72,23 @@ TEST_F(StampaDisegno, CadastralScalesExistOnlyInTheirLanguages)
     }
 }
 
+TEST_F(StampaDisegno, SettingsThatThePlotDialogRefusesGiveTheDefaults)
+{
+    const ImpostazioniStampa predefinite = LeggiImpostazioniStampa();
+    for (const char* valore : {"-5", "0", "100", "nan", "1e400"}) {
+        FileIni ini = IniCAD();
+        ASSERT_TRUE(ini.Raggruppa([&] {
+            for (const char* chiave : {"CorrezioneX", "CorrezioneY", "OrigineX", "DimLinee"})
+                ini.ScriviTesto("STAMPA", chiave, valore);
+        }));
+        const ImpostazioniStampa lette = LeggiImpostazioniStampa();
+        const bool correzione = QString(valore).toDouble() > 0 && std::isfinite(QString(valore).toDouble());
+        EXPECT_EQ(lette.Correzione.X, correzione ? 100 : predefinite.Correzione.X) << valore;
+        EXPECT_EQ(lette.Correzione.Y, correzione ? 100 : predefinite.Correzione.Y) << valore;
+        EXPECT_TRUE(std::isfinite(lette.Origine.X)) << valore;
+        EXPECT_EQ(lette.DimLinee, QString(valore) == "0" ? 0 : predefinite.DimLinee) << valore;
+    }
+}
+
 } // namespace
 } // namespace korvine

@@ -1,5 +1,6 @@
 #include "farm/fieldlayout/GuideSesto.h"
 
+#include "cad/core/Annulla.h"
 #include "cad/core/Tabelle.h"
 #include "cad/entities/Linee.h"
 #include "farm/fieldlayout/LimitiSesto.h"
@@ -131,6 +132,35 @@ TEST_F(GuideSesto, PointsFromAToBStopAtTheFirstMultipleThatReachesB)
                                          "I punti da A-B saranno circa 11"}));
     EXPECT_EQ(LineeGuida().size(), 3u);
     EXPECT_EQ(LineeGuida()[0].ValoreColore, ColoreRgb(128, 128, 128));
+}
+
+TEST_F(GuideSesto, ASpacingFarTooSmallAsksFirstAndItsLinesAreUndoneAsOne)
+{
+    Contorno(Quadrato(100));
+    const Segmento sud{Utm(0, 0), Utm(100, 0)};
+    EXPECT_EQ(CreaLineeGuida(sud, 10, VersoGuide::Parallele), 11);
+    EXPECT_THAT(utente.Finestre, testing::IsEmpty());
+
+    // 20,000 lines: "No", as Enter answers, makes none; "Yes" makes them, and one undo takes them all back.
+    utente.Risposte = {Risposta::No};
+    EXPECT_EQ(CreaLineeGuida(sud, 0.005, VersoGuide::Ortogonali), 0);
+    ASSERT_EQ(utente.Finestre.size(), 1u);
+    EXPECT_THAT(utente.Finestre[0].toStdString(), testing::StartsWith("Le linee guida saranno circa 2000"));
+    EXPECT_EQ(LineeGuida().size(), 11u);
+
+    utente.Risposte = {Risposta::Si};
+    EXPECT_EQ(CreaLineeGuida(sud, 0.005, VersoGuide::Ortogonali), 20001);
+    EXPECT_EQ(LineeGuida().size(), 20012u);
+    AnnullaUltimaOperazione();
+    EXPECT_EQ(LineeGuida().size(), 11u);
+    AnnullaUltimaOperazione();
+    EXPECT_TRUE(LineeGuida().empty());
+
+    // The rows of points from A to B ask on the same rule.
+    utente.Risposte = {Risposta::No};
+    CreaPuntiDaAB(sud, 0.001);
+    EXPECT_EQ(utente.Finestre.size(), 3u);
+    EXPECT_TRUE(PuntiDelGruppo(GruppoPunto::SestoManuale).empty());
 }
 
 TEST_F(GuideSesto, MultiplePointsAtCrossingsAndEndsStrictlyInsideTheBox)

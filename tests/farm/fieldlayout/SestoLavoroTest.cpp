@@ -221,6 +221,14 @@ TEST_F(SestoLavoro, ASlipInASpacingIsRefusedBeforeAnythingIsComputed)
     EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa(), prima);
     EXPECT_EQ(Database.ListaEntita.Conta(), entita);
 
+    // 5 cm, which memory could hold: two million plants ask first, and No computes nothing.
+    dati.Valori.DistanzaPiante = "0.05";
+    utente.Risposte = {Risposta::No};
+    EXPECT_EQ(ConfermaSesto(dati), EsitoConferma::Rimani);
+    EXPECT_EQ(Avvisi(utente, "Il sesto d'impianto avra' circa 2"), 1) << utente.Finestre.join('\n').toStdString();
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa(), prima);
+    EXPECT_EQ(Database.ListaEntita.Conta(), entita);
+
     // Estimates that real layouts bear out, told before they are computed: plants on every post, or between them.
     for (const auto& [pali, piante, alterna] : {std::tuple{"5", "0", false}, std::tuple{"6", "1.5", false},
                                                 std::tuple{"3", "3", false}, std::tuple{"3", "3", true}}) {

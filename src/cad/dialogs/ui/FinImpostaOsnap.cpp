@@ -1,4 +1,5 @@
 // The dialog of the object snap, and the chooser of cursors that hides in it.
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/dialogs/ComandiImposta.h"
 #include "cad/dialogs/SceltaImpostazioni.h"
@@ -157,9 +158,12 @@ private:
                 QPen(QColor(AQRgb(m_scelte.ColoreContrassegno)), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             pittore.drawRect(-lato / 2, -lato / 2, lato, lato);
         };
-        return Riquadro("GruppoDimensione", "Dimensione contrassegno:",
-                        {InLinea({Controllo("Dimensione", {}, Cursore(m_scelte.DimensioneContrassegno, 6, 40, 2)),
-                                  Controllo("CampioneContrassegno", {}, new Campione(figura))})});
+        return Riquadro(
+            "GruppoDimensione", "Dimensione contrassegno:",
+            {InLinea({Controllo("Dimensione", {},
+                                Cursore(m_scelte.DimensioneContrassegno, Limiti::DimensioneContrassegno.MinimoIntero(),
+                                        Limiti::DimensioneContrassegno.MassimoIntero(), 2)),
+                      Controllo("CampioneContrassegno", {}, new Campione(figura))})});
     }
 
     Elemento GruppoContrassegno()

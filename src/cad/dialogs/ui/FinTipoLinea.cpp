@@ -1,5 +1,6 @@
 // The dialog that edits the linetypes, or picks one for a layer.
 #include "cad/core/Impostazioni.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Tabelle.h"
@@ -65,7 +66,7 @@ private:
         return CampoReale("E_Scala", "Fattore di ingrandimento:", m_scala,
                           {.Decimali = Impostazioni.DecimaliCoordinate,
                            .Errore = Frase("Il fattore di ingrandimento non e' corretto")})
-            .Verifica([this] { return !m_modifica || m_scala > 0; },
+            .Verifica([this] { return !m_modifica || Limiti::Scala.Ammette(m_scala); },
                       Frase("Il fattore di ingrandimento non puo' essere negativo"));
     }
 

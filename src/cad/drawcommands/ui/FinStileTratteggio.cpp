@@ -1,6 +1,7 @@
 // The dialog that chooses the fill of new hatches, areas and 3D faces.
 #include "cad/core/Comandi.h"
 #include "cad/core/Impostazioni.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Tabelle.h"
@@ -51,7 +52,7 @@ private:
                           {.Decimali = Impostazioni.DecimaliCoordinate,
                            .Errore = Frase("Il fattore di ingrandimento non e' corretto")})
             .AttivoSe([this] { return !m_automatica; })
-            .Verifica([this] { return m_scala > 0; },
+            .Verifica([this] { return Limiti::Scala.Ammette(m_scala); },
                       Frase("Il fattore di ingrandimento deve essere maggiore di zero"));
     }
 

@@ -1,6 +1,7 @@
 #include "cad/printing/ui/FinStampa.h"
 
 #include "cad/core/Impostazioni.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/printing/StampaDisegno.h"
@@ -14,7 +15,6 @@ namespace korvine {
 namespace {
 
 constexpr int ColonneScale = 3;
-constexpr int DimLineeMassima = 99;
 constexpr int CifreBrevi = 8;
 
 /// False when the user gave up at the PDF's name.
@@ -119,12 +119,14 @@ private:
     {
         const auto fattore = [this](const QString& asse, double& valore) {
             return Numero("Correz" + asse, QString(asse + ":"), valore, Frase("Il fattore di correzione non e' valido"))
-                .Verifica([&valore] { return valore > 0; }, "Il fattore di correzione deve essere maggiore di zero");
+                .Verifica([&valore] { return Limiti::CorrezioneStampa.Ammette(valore); },
+                          "Il fattore di correzione deve essere maggiore di zero");
         };
         return Riquadro("GruppoOpzioni", "Opzioni:",
                         {Scritta("LbCorrezione", "Fattore di correzione (%):"),
                          InLinea({fattore("X", m_stampa.Correzione.X), fattore("Y", m_stampa.Correzione.Y)}),
-                         Pila({Contatore("DimLinee", "Dimensione linee:", m_stampa.DimLinee, 0, DimLineeMassima)
+                         Pila({Contatore("DimLinee", "Dimensione linee:", m_stampa.DimLinee,
+                                         Limiti::DimLineeStampa.MinimoIntero(), Limiti::DimLineeStampa.MassimoIntero())
                                    .Suggerimento("Spessore del pennnino\\linea")}),
                          Spunta("CBOttimizzaImg", "Ottimizza immagini", m_stampa.OttimizzaImmagini)});
     }

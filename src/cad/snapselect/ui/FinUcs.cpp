@@ -1,13 +1,11 @@
 #include "cad/snapselect/ui/FinUcs.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/widgets/Dialogo.h"
 #include "platform/Traduttore.h"
 
 namespace korvine {
 namespace {
-
-/// A turn in gon, the unit with the largest numbers.
-constexpr double RotazioneMassima = 400;
 
 /// The origin and the scales are set in CAD.INI: the dialog carries them without showing them.
 bool MostraOrigineEScala()
@@ -20,10 +18,9 @@ public:
     explicit TFinUcs(ParametriUcs& ucs) : Dialogo("FinUcs", "Imposta UCS")
     {
         const int decimali = Impostazioni.DecimaliCoordinate;
-        const Elemento rotazione =
-            Numero("edRot", {}, ucs.Rotazione, Impostazioni.DecimaliAngoli)
-                .Verifica([&ucs] { return ucs.Rotazione >= 0 && ucs.Rotazione <= RotazioneMassima; },
-                          "Inserire un valore compreso tra 0 e 400");
+        const Elemento rotazione = Numero("edRot", {}, ucs.Rotazione, Impostazioni.DecimaliAngoli)
+                                       .Verifica([&ucs] { return Limiti::RotazioneUcs.Ammette(ucs.Rotazione); },
+                                                 "Inserire un valore compreso tra 0 e 400");
         Componi({
             Riquadro("GruppoOrigine", "Origine",
                      {InLinea({Numero("edOrigX", TraduciDizionario("Est"), ucs.Origine.X, decimali),
@@ -52,7 +49,7 @@ private:
     Elemento Scala(const QString& nome, const QString& testo, double& valore)
     {
         return Numero(nome, testo, valore, Impostazioni.DecimaliAngoli)
-            .Verifica([&valore] { return valore > 0; }, "Inserire un valore maggiore di 0");
+            .Verifica([&valore] { return Limiti::Scala.Ammette(valore); }, "Inserire un valore maggiore di 0");
     }
 
     /// Leaves the dialog, unchecked, for a pick in the drawing.
@@ -73,7 +70,7 @@ private:
 SceltaUcs MostraFinUcs(ParametriUcs& parametri)
 {
     const SceltaUcs scelta = TFinUcs(parametri).Chiedi();
-    if (scelta == SceltaUcs::Conferma && parametri.Rotazione == RotazioneMassima)
+    if (scelta == SceltaUcs::Conferma && parametri.Rotazione == Limiti::RotazioneUcs.Massimo)
         parametri.Rotazione = 0;
     return scelta;
 }

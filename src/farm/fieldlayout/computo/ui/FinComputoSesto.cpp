@@ -98,7 +98,8 @@ void EseguiComputo(const RichiestaComputo& richiesta, const std::vector<CPalo>& 
     if (!AmmettiElementi(
             StimaComputo(richiesta, estremi), BytePuntoSesto, Frase("Il computo avra' circa %s piante e pali"),
             Frase("Il computo avrebbe circa %s piante e pali, oltre i %s che la memoria di questo computer "
-                  "puo' tenere.\nControllare la distanza.")))
+                  "puo' tenere.\nControllare la distanza."),
+            PianteSenzaDomanda))
         return;
     DisegnaPlanimetria();
     CCompSesto computo;
