@@ -10,8 +10,7 @@ namespace korvine {
 
 namespace {
 
-// Stored coordinates were computed with these rounded constants: more digits would move them.
-constexpr double PiGrecoArrotondato = 3.141592654;
+// Stored Gauss-Boaga coordinates were computed with these rounded constants: more digits would move them.
 constexpr double MonteMario = 0.217334216;
 constexpr double MeridianoFusoOvest = -0.060254583;
 constexpr double MeridianoFusoEst = 0.044465171;
@@ -54,30 +53,84 @@ double GranNormale(double a, double e2, double latitudine)
     return a / std::sqrt(1 - e2 * Quadrato(std::sin(latitudine)));
 }
 
-/// The mean length of a radian of meridian, in semi-major axes.
-double MeridianoMedio(double e2)
-{
-    return 1 - e2 / 4 - 3 * e2 * e2 / 64 - 5 * e2 * e2 * e2 / 256;
-}
+/// The transverse Mercator of an ellipsoid as a series in its third flattening, taken to the sixth power: it keeps
+/// to a tenth of a millimetre out to 4000 km from the central meridian, where the older series in the longitude
+/// lose centimetres beyond 5 degrees.
+struct SerieKruger {
+    double Raggio = 0; ///< of the rectifying sphere
+    double Eccentricita = 0;
+    std::array<double, 6> Alfa{}; ///< conformal to rectifying
+    std::array<double, 6> Beta{}; ///< back
 
-double ArcoMeridiano(double a, double e2, double latitudine)
-{
-    const double e4 = e2 * e2;
-    const double e6 = e4 * e2;
-    return a *
-           (MeridianoMedio(e2) * latitudine - (3 * e2 / 8 + 3 * e4 / 32 + 45 * e6 / 1024) * std::sin(2 * latitudine) +
-            (15 * e4 / 256 + 45 * e6 / 1024) * std::sin(4 * latitudine) - 35 * e6 / 3072 * std::sin(6 * latitudine));
-}
+    SerieKruger(double a, double f)
+    {
+        const double n = f / (2 - f);
+        const double n2 = n * n, n3 = n2 * n, n4 = n3 * n, n5 = n4 * n, n6 = n5 * n;
+        Raggio = a / (1 + n) * (1 + n2 / 4 + n4 / 64 + n6 / 256);
+        Eccentricita = std::sqrt(f * (2 - f));
+        Alfa = {n / 2 - 2 * n2 / 3 + 5 * n3 / 16 + 41 * n4 / 180 - 127 * n5 / 288 + 7891 * n6 / 37800,
+                13 * n2 / 48 - 3 * n3 / 5 + 557 * n4 / 1440 + 281 * n5 / 630 - 1983433 * n6 / 1935360,
+                61 * n3 / 240 - 103 * n4 / 140 + 15061 * n5 / 26880 + 167603 * n6 / 181440,
+                49561 * n4 / 161280 - 179 * n5 / 168 + 6601661 * n6 / 7257600,
+                34729 * n5 / 80640 - 3418889 * n6 / 1995840,
+                212378941 * n6 / 319334400};
+        Beta = {n / 2 - 2 * n2 / 3 + 37 * n3 / 96 - n4 / 360 - 81 * n5 / 512 + 96199 * n6 / 604800,
+                n2 / 48 + n3 / 15 - 437 * n4 / 1440 + 46 * n5 / 105 - 1118711 * n6 / 3870720,
+                17 * n3 / 480 - 37 * n4 / 840 - 209 * n5 / 4480 + 5569 * n6 / 90720,
+                4397 * n4 / 161280 - 11 * n5 / 504 - 830251 * n6 / 7257600,
+                4583 * n5 / 161280 - 108847 * n6 / 3991680,
+                20648693 * n6 / 638668800};
+    }
 
-/// The latitude that lies `arco` metres along the meridian from the equator.
-double LatitudineDaArco(double a, double e2, double arco)
-{
-    const double e1 = (1 - std::sqrt(1 - e2)) / (1 + std::sqrt(1 - e2));
-    const double mu = arco / (a * MeridianoMedio(e2));
-    return mu + (3 * e1 / 2 - 27 * std::pow(e1, 3) / 32) * std::sin(2 * mu) +
-           (21 * e1 * e1 / 16 - 55 * std::pow(e1, 4) / 32) * std::sin(4 * mu) +
-           151 * std::pow(e1, 3) / 96 * std::sin(6 * mu) + 1097 * std::pow(e1, 4) / 512 * std::sin(8 * mu);
-}
+    /// The tangent of the conformal latitude.
+    double TangenteConforme(double tangente) const
+    {
+        const double sigma = std::sinh(Eccentricita * std::atanh(Eccentricita * tangente / std::hypot(1, tangente)));
+        return tangente * std::hypot(1, sigma) - sigma * std::hypot(1, tangente);
+    }
+
+    /// Geographic to the unscaled plane, in radii: north in Y, east in X.
+    Punto2D Piano(double latitudine, double longitudine) const
+    {
+        const double tangente = TangenteConforme(std::tan(latitudine));
+        const double xi = std::atan2(tangente, std::cos(longitudine));
+        const double eta = std::asinh(std::sin(longitudine) / std::hypot(tangente, std::cos(longitudine)));
+        Punto2D piano{eta, xi};
+        for (std::size_t j = 0; j < Alfa.size(); ++j) {
+            const double k = 2.0 * static_cast<double>(j + 1);
+            piano.X += Alfa[j] * std::cos(k * xi) * std::sinh(k * eta);
+            piano.Y += Alfa[j] * std::sin(k * xi) * std::cosh(k * eta);
+        }
+        return piano * Raggio;
+    }
+
+    /// The inverse of `Piano`: latitude in Y, longitude from the central meridian in X.
+    Punto2D Geografiche(Punto2D piano) const
+    {
+        const double xi = piano.Y / Raggio;
+        const double eta = piano.X / Raggio;
+        double xiConforme = xi;
+        double etaConforme = eta;
+        for (std::size_t j = 0; j < Beta.size(); ++j) {
+            const double k = 2.0 * static_cast<double>(j + 1);
+            xiConforme -= Beta[j] * std::sin(k * xi) * std::cosh(k * eta);
+            etaConforme -= Beta[j] * std::cos(k * xi) * std::sinh(k * eta);
+        }
+        const double conforme = std::sin(xiConforme) / std::hypot(std::sinh(etaConforme), std::cos(xiConforme));
+        // Newton's method on the conformal latitude: two or three steps reach the last bit.
+        const double e2 = Eccentricita * Eccentricita;
+        double tangente = conforme;
+        for (int passo = 0; passo < 8; ++passo) {
+            const double stima = TangenteConforme(tangente);
+            const double correzione = (conforme - stima) / std::hypot(1, stima) * (1 + (1 - e2) * tangente * tangente) /
+                                      ((1 - e2) * std::hypot(1, tangente));
+            tangente += correzione;
+            if (!(std::abs(correzione) > 1e-14 * std::max(1.0, std::abs(tangente))))
+                break;
+        }
+        return {std::atan2(std::sinh(etaConforme), std::cos(xiConforme)), std::atan(tangente)};
+    }
+};
 
 double FalsoEstGaussBoaga(int zona)
 {
@@ -137,28 +190,14 @@ void InvertiInternazionale(Datum& datum)
     datum.Longitudine = LongitudineCentrata(datum.MeridianoCentrale + scarto);
 }
 
-/// The footpoint-latitude series.
-void InvertiWGS84(Datum& datum)
+/// UTM on the datum's ellipsoid, whatever side of the equator the northing reaches.
+void InvertiUTM(Datum& datum)
 {
-    datum.Ellissoide = CodiceEllissoide::WGS84;
     datum.ImpostaEllissoide();
-    const double a = datum.SemiasseMaggiore;
-    const double e2 = 1 - Quadrato(datum.SemiasseMinore / a);
-    const double s2 = e2 / (1 - e2);
-
-    const double piede = LatitudineDaArco(a, e2, datum.Nord / ScalaUTM);
-    const double c = s2 * Quadrato(std::cos(piede));
-    const double t = Quadrato(std::tan(piede));
-    const double normale = GranNormale(a, e2, piede);
-    const double raggioMeridiano = normale * (1 - e2) * Quadrato(normale / a);
-    const double d = (datum.Est - FalsoEstUTM) / (normale * ScalaUTM);
-
-    const double serieNord = d * d / 2 - (5 + 3 * t + 10 * c - 4 * c * c - 9 * s2) * std::pow(d, 4) / 24 +
-                             (61 + 90 * t + 298 * c + 45 * t * t - 252 * s2 - 3 * c * c) * std::pow(d, 6) / 720;
-    const double serieEst = d - (1 + 2 * t + c) * std::pow(d, 3) / 6 +
-                            (5 - 2 * c + 28 * t - 3 * c * c + 8 * s2 + 24 * t * t) * std::pow(d, 5) / 120;
-    datum.Latitudine = piede - normale * std::tan(piede) / raggioMeridiano * serieNord;
-    datum.Longitudine = LongitudineCentrata(datum.MeridianoCentrale + serieEst / std::cos(piede));
+    const SerieKruger serie(datum.SemiasseMaggiore, datum.Schiacciamento);
+    const Punto2D geografiche = serie.Geografiche(Punto2D{datum.Est - FalsoEstUTM, datum.Nord} / ScalaUTM);
+    datum.Latitudine = geografiche.Y;
+    datum.Longitudine = LongitudineCentrata(datum.MeridianoCentrale + geografiche.X);
 }
 
 /// Geocentric codes come in threes: WGS84, then two for International 1924. False for a code of another family.
@@ -193,20 +232,11 @@ void Datum::ImpostaEllissoide()
 
 void Datum::ProiettaTrasversa()
 {
-    const double s2 = SecondaEccentricita2;
-    const double t = Quadrato(std::tan(Latitudine));
-    const double c = s2 * Quadrato(std::cos(Latitudine));
-    const double a = std::cos(Latitudine) * LongitudineCentrata(Longitudine - MeridianoCentrale);
-    const double normale = GranNormale(SemiasseMaggiore, Eccentricita2, Latitudine);
-    const double arco = ArcoMeridiano(SemiasseMaggiore, Eccentricita2, Latitudine) -
-                        ArcoMeridiano(SemiasseMaggiore, Eccentricita2, LatitudineOrigine);
-
-    const double serieEst =
-        a + (1 - t + c) * std::pow(a, 3) / 6 + (5 - 18 * t + t * t + 72 * c - 58 * s2) * std::pow(a, 5) / 120;
-    const double serieNord = a * a / 2 + (5 - t + 9 * c + 4 * c * c) * std::pow(a, 4) / 24 +
-                             (61 - 58 * t + t * t + 600 * c - 330 * s2) * std::pow(a, 6) / 720;
-    Est = FalsoEst + FattoreScala * normale * serieEst;
-    Nord = FalsoNord + FattoreScala * (arco + normale * std::tan(Latitudine) * serieNord);
+    const SerieKruger serie(SemiasseMaggiore, Schiacciamento);
+    const Punto2D piano = serie.Piano(Latitudine, LongitudineCentrata(Longitudine - MeridianoCentrale));
+    const double origine = serie.Piano(LatitudineOrigine, 0).Y;
+    Est = FalsoEst + FattoreScala * piano.X;
+    Nord = FalsoNord + FattoreScala * (piano.Y - origine);
 }
 
 void Datum::GeograficheAPiane()
@@ -252,10 +282,8 @@ void Datum::PianeAGeografiche()
         Ovest = Zona <= 30;
     if (EmisferoSud == 1)
         Nord = FalsoNordSud - Nord;
-    if (Sistema == SistemaDatum::DaUTM)
-        InvertiWGS84(*this);
-    else
-        InvertiInternazionale(*this);
+    Ellissoide = Sistema == SistemaDatum::DaUTM ? CodiceEllissoide::WGS84 : CodiceEllissoide::Internazionale;
+    InvertiUTM(*this);
     if (EmisferoSud == 1)
         Latitudine = -Latitudine;
 }
@@ -302,7 +330,8 @@ int ZonaUTMDaLongitudine(double longitudine)
 
 double MeridianoCentraleZona(int zona)
 {
-    return ((zona - 31.0) * 6 + 3) * PiGrecoArrotondato / 180;
+    // With pi to ten decimals the meridians of zones 1 and 60 lay 2.6 mm east or west of where PROJ puts them.
+    return ((zona - 31.0) * 6 + 3) * Grado;
 }
 
 PosizioneUTM GeograficheAUTM(const PosizioneGeografica& posizione, int zona, std::optional<bool> emisfero)

@@ -177,6 +177,33 @@ TEST(Datum, ZonesBesideTheAntimeridianReachAcrossIt)
     }
 }
 
+TEST(Datum, FarFromTheCentralMeridianBothWaysWithinAMillimetreOfPyproj)
+{
+    // Importers take points up to a zone away, 9 degrees from the axis; zone 60 reaches across 180 degrees and, from a
+    // southern job, north of the equator.
+    std::istringstream casi(EseguiPython(R"(
+import pyproj
+for zone, south, meridian, lats in (32, False, 9, (-0.3, 0.2, 30, 64, 83.9)), (60, True, 177, (0.3, -0.2, -37, -52, -79.9)):
+    proj = pyproj.Proj(proj='utm', zone=zone, south=south, ellps='WGS84')
+    for lat in lats:
+        for off in -10, -9, -5, -1, 1, 5, 9, 10:
+            lon = (meridian + off + 180) % 360 - 180
+            print(zone, int(south), lat, lon, *proj(lon, lat))
+)")
+                                .toStdString());
+    int zona, sud, letti = 0;
+    double lat, lon, est, nord;
+    for (; casi >> zona >> sud >> lat >> lon >> est >> nord; ++letti) {
+        SCOPED_TRACE(testing::Message() << "zone " << zona << " at " << lat << ", " << lon);
+        const PosizioneUTM piane = GeograficheAUTM({lat * Grado, lon * Grado}, zona, sud == 1);
+        ASSERT_LT(std::hypot(piane.Punto.X - est, piane.Punto.Y - nord), 0.001);
+        Datum ritorno{.Sistema = SistemaDatum::DaUTM, .Zona = zona, .EmisferoSud = sud, .Est = est, .Nord = nord};
+        ritorno.PianeAGeografiche();
+        ASSERT_LT(Scarto(ritorno, lat, lon), 0.001);
+    }
+    EXPECT_EQ(letti, 80);
+}
+
 TEST(Datum, OwnEllipsoidIsKeptOnlyWhenPlausible)
 {
     for (const auto& [dato, atteso] : {std::pair{6e6, 6e6}, {500, 6378388}}) {

@@ -97,7 +97,8 @@ std::vector<Punto3D> LeggiTerne(Vista testo, bool troncato, bool posizione, Deco
         const QStringList campi = terna.split(u',');
         const auto longitudine = LeggiReale(campi.value(0));
         const auto latitudine = LeggiReale(campi.value(1));
-        if (longitudine && latitudine && GradiValidi({*longitudine, *latitudine}))
+        // One beyond the world is left to the conversion, which refuses the file and says why.
+        if (longitudine && latitudine)
             punti.push_back({*longitudine, *latitudine, ConvertiReale(campi.value(2))});
         terna.clear();
     };

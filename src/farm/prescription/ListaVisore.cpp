@@ -68,7 +68,8 @@ Risultato<std::vector<PuntoLavoro>> ListaVisore::Rileggi(const QStringList& righ
     for (const QString& riga : righe) {
         const QStringList campi = riga.split(u';');
         const Punto2D gradi{LeggiReale(campi.value(2)).value_or(NAN), LeggiReale(campi.value(1)).value_or(NAN)};
-        if (!GradiValidi(gradi))
+        // A line without numbers is no point; one beyond the world is refused with the list, never dropped.
+        if (std::isnan(gradi.X) && std::isnan(gradi.Y))
             continue;
         const int numero = ConvertiIntero(campi[0]);
         const double quota = ConvertiReale(campi.value(3));

@@ -83,8 +83,8 @@ PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, GrigliaUTM griglia)
         for (const TGeoShapePointArray& parte : lista.Shapes(i).Parts()) {
             CPolig poligono{.Nome = std::to_string(i + 1) + '_' + std::to_string(++numeroParte),
                             .Descrizione = attributi};
-            // A longitude far beyond the world names no zone, and its projection no place that a drawing holds.
-            if (inGradi && !std::ranges::all_of(parte.Points, GradiValidi, &Punto3D::XY)) {
+            // A longitude far beyond the world names no zone, nor does a pole a place on the grid: counted and told.
+            if (inGradi && !std::ranges::all_of(parte.Points, NellaGrigliaUTM, &Punto3D::XY)) {
                 ++scartate;
                 continue;
             }

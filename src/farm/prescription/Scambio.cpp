@@ -15,43 +15,6 @@
 
 namespace korvine {
 
-bool GradiValidi(Punto2D gradi)
-{
-    return std::abs(gradi.X) <= 180 && std::abs(gradi.Y) <= 90;
-}
-
-Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia)
-{
-    const Punto2D radianti = gradi / GradiPerRadiante;
-    const int propria = ZonaUTMDaLongitudine(radianti.X);
-    if (griglia.Zona == -1)
-        griglia.Zona = propria;
-    // A field on the border of two zones lies in both; the zones go round the world. A point that is no number is
-    // left to the caller.
-    if (const int scarto = std::abs(propria - griglia.Zona); propria != -1 && std::min(scarto, 60 - scarto) > 1)
-        throw Errore(TraduciFormato(
-            "Il file contiene punti lontani più di un fuso dal fuso %d: non è stato importato nulla", griglia.Zona));
-    if (!griglia.Sud)
-        griglia.Sud = gradi.Y < 0;
-    if (*griglia.Sud ? gradi.Y > 0 : gradi.Y < 0)
-        throw Errore(
-            TraduciStringa("Il file contiene punti dall'altra parte dell'equatore: non è stato importato nulla"));
-    Datum datum{.Sistema = SistemaDatum::UTM,
-                .Zona = griglia.Zona,
-                .EmisferoSud = *griglia.Sud,
-                .Latitudine = radianti.Y,
-                .Longitudine = radianti.X};
-    datum.GeograficheAPiane();
-    return {datum.Est, datum.Nord};
-}
-
-Punto2D ConvertiUTMInGradi(Punto2D punto, const FusoUTM& fuso)
-{
-    const PosizioneGeografica posizione =
-        UTMAGeografiche({.Zona = fuso.Zona, .Punto = ConQuota(punto, 0), .Sud = fuso.Sud});
-    return Punto2D{posizione.Longitudine, posizione.Latitudine} * GradiPerRadiante;
-}
-
 GrigliaUTM GrigliaDeiPuntiDelLavoro()
 {
     const FusoUTM fuso = LeggiFusoLavoro();

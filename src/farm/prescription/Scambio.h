@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cad/core/Interfacce.h"
+#include "farm/jobs/GrigliaUTM.h"
 #include "farm/jobs/RecordLavoro.h"
 #include "geometry/Angoli.h"
 #include "geometry/Datum.h"
@@ -10,26 +11,6 @@
 #include <functional>
 
 namespace korvine {
-
-inline constexpr double GradiPerRadiante = 180 / PiGreco;
-
-/// A point in degrees has its longitude in X and its latitude in Y.
-bool GradiValidi(Punto2D gradi);
-
-/// The grid of one import. What is not known yet is taken from the first point, and holds for all the others.
-struct GrigliaUTM {
-    int Zona = -1;
-    std::optional<bool> Sud = {};
-
-    /// Once a point has fixed it; until then, north.
-    FusoUTM Fuso() const { return {Zona, Sud.value_or(false)}; }
-};
-
-/// Throws `Errore` for a point more than one zone away from the grid's, or on the other side of the equator: there
-/// the projection is no longer a map, and a file from another part of the world would scatter the job over thousands
-/// of kilometres. A point on the equator fits either hemisphere.
-Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia);
-Punto2D ConvertiUTMInGradi(Punto2D punto, const FusoUTM& fuso);
 
 /// The grid that new points must join: the job's when it has points, otherwise one still to be fixed.
 GrigliaUTM GrigliaDeiPuntiDelLavoro();

@@ -180,7 +180,7 @@ TEST_F(Analizzatore, TheSatellitePageShowsADashForWhatNoSentenceGave)
     // A fix in two dimensions, and a receiver that knows no error of the height.
     Ricevi(FraseNMEA("GPGGA,120000.00,3354.0000,S,01824.0000,E,1,04,2.1,,M,,M,,") +
            FraseNMEA("GPGSA,A,2,1,2,3,4,,,,,,,,,2.5,2.1,") + FraseNMEA("GPGST,120000.00,,,,,3.5,4.5,"));
-    for (const char* riga : {"E,N GPS: 259583.221, 6245888.045 (UTM34S)", "Height: - m", "VDOP/PDOP: -/2.500",
+    for (const char* riga : {"E,N GPS: 259583.222, 6245888.045 (UTM34S)", "Height: - m", "VDOP/PDOP: -/2.500",
                              "RMS lat (m): 3.500", "RMS height (m): -", "RMS nav (m): -"})
         EXPECT_TRUE(RigheInfoGPS(Strumento).contains(riga)) << riga << '\n' << righe();
 }

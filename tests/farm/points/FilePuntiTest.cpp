@@ -66,7 +66,7 @@ TEST(FilePunti, AsciiColumnsFollowTheirNames)
     EXPECT_EQ(punto.Quota, QuotaMancante);
 }
 
-TEST(FilePunti, PointsInDegreesTakeTheZoneAndHemisphereOfTheFirstAndStopAtTheEquator)
+TEST(FilePunti, PointsInDegreesTakeTheZoneAndHemisphereOfTheFirstOnBothSidesOfTheEquator)
 {
     GrigliaUTM griglia;
     const auto punti =
@@ -77,15 +77,26 @@ TEST(FilePunti, PointsInDegreesTakeTheZoneAndHemisphereOfTheFirstAndStopAtTheEqu
     EXPECT_NEAR(punti.at(0).Punto.Posizione.X, 514001.429, 0.001);
     EXPECT_NEAR(punti.at(0).Punto.Posizione.Y, 6347572.304, 0.001);
 
-    const QString equatore = "Il file contiene punti dall'altra parte dell'equatore: non è stato importato nulla";
-    EXPECT_EQ(Rifiuto([] {
-                  AnalizzaKRS({"lat,lon", "-0.0005,9.01,1", "0,9.02,1", "0.0005,9.02,1"}, Nuova());
-              }),
-              equatore);
-    EXPECT_EQ(Rifiuto([] { AnalizzaASCII({"1,9.01,0.0005", "2,9.02,-0.0005"}, "Num,Lon,Lat", Nuova()); }), equatore);
-    // A job that knows its hemisphere holds the file to it.
-    griglia = {32, true};
-    EXPECT_EQ(Rifiuto([&] { AnalizzaASCII({"1,9.01,45.1"}, "Num,Lon,Lat", griglia); }), equatore);
+    // Across the equator the points keep the first one's hemisphere, as pyproj puts them in EPSG:32732 and 32632.
+    griglia = {};
+    const auto sud = AnalizzaKRS({"lat,lon", "-0.0005,9.01,1", "0,9.02,1", "0.0005,9.02,1"}, griglia);
+    EXPECT_EQ(griglia.Sud, true);
+    EXPECT_NEAR(sud.at(0).Punto.Posizione.Y, 9999944.735, 0.001);
+    EXPECT_NEAR(sud.at(2).Punto.Posizione.Y, 10000055.265, 0.001);
+    griglia = {};
+    const auto nord = AnalizzaASCII({"1,9.01,0.0005", "2,9.02,-0.0005"}, "Num,Lon,Lat", griglia);
+    EXPECT_EQ(griglia.Sud, false);
+    EXPECT_NEAR(nord.at(1).Punto.Posizione.X, 502225.499, 0.001);
+    EXPECT_NEAR(nord.at(1).Punto.Posizione.Y, -55.265, 0.001);
+
+    // Beyond the grid or the world the file is refused, and the line named.
+    for (const auto& [riga, motivo] : {std::pair{"2,9.01,-80.001", "oltre 84° N o 80° S, fuori dalla griglia UTM"},
+                                       {"2,9.01,84.001", "oltre 84° N"},
+                                       {"2,9.01,91", "Riga 2: latitudine o longitudine non valida"}}) {
+        const QString rifiuto = Rifiuto([&] { AnalizzaASCII({"1,9.01,45", riga}, "Num,Lon,Lat", Nuova()); });
+        EXPECT_TRUE(rifiuto.startsWith("Riga 2: ") && rifiuto.contains(QString::fromUtf8(motivo)))
+            << rifiuto.toStdString();
+    }
 }
 
 TEST(FilePunti, ReadsAHandheldJobRelativeToItsBaseAndBenchmark)

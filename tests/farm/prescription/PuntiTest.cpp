@@ -25,7 +25,7 @@ TEST(Kml, FindsCoordinatesHoweverTheyAreLaidOut)
     const std::vector<std::vector<Punto3D>> attesi{{{1, 2, 3}, {4, 5, 0}}};
     for (const QString testo : {
              "<Placemark id='a'><coordinates>1,2,3\t4,5</coordinates></Placemark>",
-             "<Placemark>\n<name>A&B<C</name><coordinates >1, 2 ,3\n\n x,y 9 0,91 4,5,z\n</coordinates>",
+             "<Placemark>\n<name>A&B<C</name><coordinates >1, 2 ,3\n\n x,y 9 0,q 4,5,z\n</coordinates>",
              "<coordinates>7,7</coordinates><Placemark><!-- <coordinates>8,8< --><coordinates>1,2,3 4,5 6,4",
              // Elements go by their local name, whatever the prefix of their namespace.
              "<k:Placemark><k:name>a</k:name></k:Placemark ><coordinates>7,7</coordinates>"
@@ -127,7 +127,7 @@ TEST_F(ScambioPunti, KmlAcrossAZoneBorderStaysInOneZone)
     EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().at(2).Posizione, punti[1].Posizione);
 }
 
-TEST_F(ScambioPunti, KmlFarFromTheZoneIsRefusedWhole)
+TEST_F(ScambioPunti, KmlFarFromTheZoneOrBeyondTheGridIsRefusedWhole)
 {
     const QString lontano = "Il file contiene punti lontani più di un fuso dal fuso 32: non è stato importato nulla";
     // A job in Italy keeps its points, and a file from California would land thousands of kilometres away.
@@ -139,6 +139,15 @@ TEST_F(ScambioPunti, KmlFarFromTheZoneIsRefusedWhole)
     // Emptied first, the job takes the zone of the first point, which the others must then keep to.
     ImportaFileKML(cartella.Scrivi("b.kml", "<Placemark><coordinates>9,45 13.5,45 20,45</coordinates></Placemark>"));
     EXPECT_EQ(utente.Finestre.last(), lontano);
+    // A pole beyond the grid or a latitude beyond the world is refused with it, never left out.
+    for (const auto& [coordinate, motivo] : {std::pair{"9,45 9,84.01", "oltre 84° N o 80° S"},
+                                             {"9,-80.01 9,45", "oltre 84° N o 80° S"},
+                                             {"9,45 9,91", "latitudine o longitudine non valida"}}) {
+        utente.Risposte = {Risposta::No};
+        ImportaFileKML(cartella.Scrivi("c.kml", QByteArray("<Placemark><coordinates>") + coordinate +
+                                                    "</coordinates></Placemark>"));
+        EXPECT_TRUE(utente.Finestre.last().contains(QString::fromUtf8(motivo))) << utente.Finestre.last().toStdString();
+    }
     EXPECT_THAT(NomiDeiPunti(), ElementsAre("1"));
     EXPECT_TRUE(Database.ListaEntita.Vuoto());
 }
@@ -173,7 +182,8 @@ TEST_F(ScambioPunti, AFieldSouthOfTheEquatorKeepsItsLatitudeBothWays)
     ImportaFileKML(cartella.Scrivi("sud.kml", "<Placemark><coordinates>18.4,-33.9</coordinates></Placemark>"));
     const auto punti = PuntiDelLavoro().LeggiOAvvisa();
     ASSERT_EQ(punti.size(), 1);
-    EXPECT_LT(CalcolaDistanza(punti[0].XY(), {259583.221, 6245888.045}), 0.001);
+    // To the millimetre that the job stores, from pyproj's 259583.2217, 6245888.0454.
+    EXPECT_LT(CalcolaDistanza(punti[0].XY(), {259583.2217, 6245888.0454}), 0.0007);
     const FusoUTM fuso = LeggiFusoLavoro();
     EXPECT_EQ(fuso, (FusoUTM{34, true}));
 
@@ -189,7 +199,11 @@ TEST_F(ScambioPunti, AFieldSouthOfTheEquatorKeepsItsLatitudeBothWays)
     const auto nuovi = lista.Rileggi({lista.Righe[0], "2;-33.9;18.401;0"});
     ASSERT_TRUE(nuovi);
     EXPECT_NEAR(nuovi->at(1).Posizione.Y, 6245888.045, 5);
-    EXPECT_FALSE(lista.Rileggi({"3;0.001;18.4;0"}));
+    // North of the equator a point stays in the southern grid, as pyproj puts it; beyond the world it is refused.
+    const auto oltre = lista.Rileggi({"3;0.001;18.4;0"});
+    ASSERT_TRUE(oltre);
+    EXPECT_LT(CalcolaDistanza(oltre->at(0).Posizione.XY(), {210585.0814, 10000110.6447}), 0.001);
+    EXPECT_FALSE(lista.Rileggi({"3;91;18.4;0"}));
 
     // An earlier version stored no hemisphere: the file's first point decides, and the job then keeps it.
     cartella.Scrivi("Data/PROVA.kri", "[POS]\nUTMZone=34\n");
@@ -220,7 +234,8 @@ TEST_F(ScambioPunti, AZoneOutsideOneToSixtyIsAskedAgainAndCancellingKeepsTheOldF
     utente.Valori = {cartella.Percorso("a.kml"), "61", "-32"};
     utente.Risposte = {Risposta::No};
     EsportaKML();
-    EXPECT_TRUE(cartella.Leggi("a.kml").contains("<coordinates>9.00000000117516,44.9999999995077,0</coordinates>"));
+    // pyproj gives 9, 44.9999999979606.
+    EXPECT_TRUE(cartella.Leggi("a.kml").contains("<coordinates>9,44.999999998007,0</coordinates>"));
     EXPECT_EQ(IniProgramma().LeggiTesto("GoogleMap", "Fuso"), "32");
 }
 

@@ -4,6 +4,7 @@
 #include "cad/core/Programma.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/GrigliaUTM.h"
 #include "farm/jobs/SceltaLavoro.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/imports/LavoroImportato.h"
@@ -88,6 +89,17 @@ double Numero(const QString& testo, int riga)
     return *numero;
 }
 
+/// Through the one way in for degrees, in the survey's own grid; a refusal names the line.
+Punto2D NelFuso(const PosizioneGeografica& posizione, const RilievoVgp& rilievo, int riga)
+{
+    GrigliaUTM griglia{rilievo.Zona, rilievo.Sud};
+    try {
+        return ConvertiGradiInUTM(Punto2D{posizione.Longitudine, posizione.Latitudine} * GradiPerRadiante, griglia);
+    } catch (const Errore& errore) {
+        throw Errore(TraduciFormato("Riga %d: %s", riga + 1, errore.Motivo()));
+    }
+}
+
 std::vector<PuntoLavoro> PuntiDi(const RilievoVgp& rilievo, bool calcola, bool locali)
 {
     std::vector<PuntoLavoro> punti;
@@ -100,7 +112,7 @@ std::vector<PuntoLavoro> PuntiDi(const RilievoVgp& rilievo, bool calcola, bool l
         if (!calcola)
             piano = {Numero(campi.value(Est), riga), Numero(campi.value(Nord), riga)};
         else if (const std::optional<PosizioneGeografica> geografiche = LeggiGeografiche(campi))
-            piano = GeograficheAUTM(*geografiche, rilievo.Zona, rilievo.Sud).Punto.XY();
+            piano = NelFuso(*geografiche, rilievo, riga);
         else
             throw Errore(TraduciFormato("Riga %d: latitudine o longitudine non valida", riga + 1));
         // A handheld may leave the height empty.

@@ -6,6 +6,7 @@
 #include "farm/points/import/FilePunti.h"
 #include "farm/points/import/ImportaDxf.h"
 #include "farm/points/import/TriangoliDaLinee.h"
+#include "farm/prescription/Scambio.h"
 #include "platform/Codifica.h"
 #include "platform/File.h"
 #include "platform/Tentativi.h"
@@ -124,7 +125,10 @@ void ImportaVGP(Importazione& importazione)
 void ImportaASCII(Importazione& importazione)
 {
     const QString colonne = FormatoDelModo(importazione.Opzioni().Modo).Colonne;
-    GrigliaUTM griglia;
+    // Added to a job that has points, they join its grid, on whichever side of the equator or zone border they lie.
+    const bool sostituiti = importazione.Opzioni().Destinazione.CancellaDati;
+    GrigliaUTM griglia =
+        sostituiti || importazione.Punti().NumeroRecord() == 0 ? GrigliaUTM() : GrigliaDeiPuntiDelLavoro();
     const auto letti = AnalizzaASCII(CaricaRighe(importazione, "ASCII", "AS"), colonne, griglia);
     AdottaGriglia(importazione, griglia, importazione.Opzioni().Destinazione.CancellaDati);
     importazione.Inizia(int(letti.size()));

@@ -41,16 +41,13 @@ Punto2D RigaPunto::InUTM(double latitudine, double longitudine, GrigliaUTM& grig
 {
     if (std::abs(latitudine) > 90 || std::abs(longitudine) > 360)
         throw Errore(TraduciFormato("Riga %d: latitudine o longitudine non valida", m_indice + 1));
-    // One hemisphere for the whole file, as for one zone: across the equator the northings would jump by 10,000 km.
-    if (!griglia.Sud)
-        griglia.Sud = latitudine < 0;
-    if (*griglia.Sud ? latitudine > 0 : latitudine < 0)
-        throw Errore(
-            TraduciStringa("Il file contiene punti dall'altra parte dell'equatore: non è stato importato nulla"));
-    const PosizioneUTM utm =
-        GeograficheAUTM({latitudine * PiGreco / 180, longitudine * PiGreco / 180}, griglia.Zona, griglia.Sud);
-    griglia.Zona = utm.Zona;
-    return utm.Punto.XY();
+    // Longitudes may be counted east from Greenwich all the way round.
+    const Punto2D gradi{std::remainder(longitudine, 360.0), latitudine};
+    try {
+        return ConvertiGradiInUTM(gradi, griglia);
+    } catch (const Errore& errore) {
+        throw Errore(TraduciFormato("Riga %d: %s", m_indice + 1, errore.Motivo()));
+    }
 }
 
 } // namespace korvine

@@ -1,0 +1,57 @@
+#include "farm/jobs/GrigliaUTM.h"
+
+#include "platform/Esito.h"
+#include "platform/Testo.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvine {
+
+bool GradiValidi(Punto2D gradi)
+{
+    return std::abs(gradi.X) <= 180 && std::abs(gradi.Y) <= 90;
+}
+
+bool NellaGrigliaUTM(Punto2D gradi)
+{
+    return GradiValidi(gradi) && gradi.Y <= 84 && gradi.Y >= -80;
+}
+
+Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia)
+{
+    if (!GradiValidi(gradi))
+        throw Errore(TraduciStringa(
+            "Il file contiene punti di latitudine o longitudine non valida: non è stato importato nulla"));
+    if (!NellaGrigliaUTM(gradi))
+        throw Errore(TraduciStringa(
+            "Il file contiene punti oltre 84° N o 80° S, fuori dalla griglia UTM: non è stato importato nulla"));
+    const Punto2D radianti = gradi / GradiPerRadiante;
+    const int propria = ZonaUTMDaLongitudine(radianti.X);
+    if (griglia.Zona == -1)
+        griglia.Zona = propria;
+    // A field on the border of two zones lies in both; the zones go round the world.
+    if (const int scarto = std::abs(propria - griglia.Zona); std::min(scarto, 60 - scarto) > 1)
+        throw Errore(TraduciFormato(
+            "Il file contiene punti lontani più di un fuso dal fuso %d: non è stato importato nulla", griglia.Zona));
+    // Across the equator a point keeps the grid's hemisphere, as PROJ puts it: a northern grid's point a little to
+    // the south has a small negative northing, a southern grid's one a little to the north passes 10,000,000.
+    if (!griglia.Sud)
+        griglia.Sud = gradi.Y < 0;
+    Datum datum{.Sistema = SistemaDatum::UTM,
+                .Zona = griglia.Zona,
+                .EmisferoSud = *griglia.Sud,
+                .Latitudine = radianti.Y,
+                .Longitudine = radianti.X};
+    datum.GeograficheAPiane();
+    return {datum.Est, datum.Nord};
+}
+
+Punto2D ConvertiUTMInGradi(Punto2D punto, const FusoUTM& fuso)
+{
+    const PosizioneGeografica posizione =
+        UTMAGeografiche({.Zona = fuso.Zona, .Punto = ConQuota(punto, 0), .Sud = fuso.Sud});
+    return Punto2D{posizione.Longitudine, posizione.Latitudine} * GradiPerRadiante;
+}
+
+} // namespace korvine

@@ -1,0 +1,35 @@
+// Positions in degrees into the grid of a job: the one way in for files and other programs.
+#pragma once
+
+#include "geometry/Angoli.h"
+#include "geometry/Datum.h"
+
+#include <optional>
+
+namespace korvine {
+
+inline constexpr double GradiPerRadiante = 180 / PiGreco;
+
+/// A point in degrees has its longitude in X and its latitude in Y.
+bool GradiValidi(Punto2D gradi);
+
+/// The grid of one import. What is not known yet is taken from the first point, and holds for all the others.
+struct GrigliaUTM {
+    int Zona = -1;
+    std::optional<bool> Sud = {};
+
+    /// Once a point has fixed it; until then, north.
+    FusoUTM Fuso() const { return {Zona, Sud.value_or(false)}; }
+};
+
+/// Whether a point in degrees lies where the UTM grid reaches, from 80 degrees south to 84 north.
+bool NellaGrigliaUTM(Punto2D gradi);
+
+/// The one way in for positions in degrees, from files and from other programs. Throws `Errore` for a latitude or
+/// longitude beyond the world, a point beyond 84 degrees north or 80 south, or one more than one zone away from the
+/// grid's: there the projection is no longer a map, and a file from another part of the world would scatter the job
+/// over thousands of kilometres. Points on either side of the equator keep the grid's hemisphere.
+Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia);
+Punto2D ConvertiUTMInGradi(Punto2D punto, const FusoUTM& fuso);
+
+} // namespace korvine
