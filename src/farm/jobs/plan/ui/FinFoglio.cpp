@@ -1,5 +1,6 @@
 #include "farm/jobs/plan/ui/FinFoglio.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/widgets/Dialogo.h"
@@ -32,11 +33,11 @@ QString NumeroDellaVoce(const QString& voce)
     return voce.section('(', 0, 0).remove(" m.", Qt::CaseInsensitive);
 }
 
-/// A value that is no number leaves its key as it was.
+/// The form has refused a value that is no number; one from the settings file leaves its key as it was.
 void Scrivi(FileIni& ini, const DatiFoglio& dati)
 {
     const auto scriviNumero = [&](const char* chiave, const QString& testo) {
-        if (const std::optional<double> valore = LeggiReale(testo))
+        if (const std::optional<double> valore = LeggiMisura(testo))
             ini.ScriviReale(SezioneFoglio, chiave, *valore);
     };
     ini.ScriviBooleano(SezioneFoglio, "DatTec", dati.DatTec);
@@ -67,16 +68,21 @@ void MostraFoglio()
                    {f.Spunta("DatTec", "Inserire dati tecnico", dati.DatTec),
                     f.CampoTesto("GrandezzaScritteTabella", "Dimensione del testo : ", dati.Grandezza)
                         .Larghezza(8)
+                        .Numerico()
                         .AttivoCon(dati.DatTec)}),
         f.Riquadro(
             "GroupBox2", "Squadratura",
             {f.Spunta("Squad", "Usare Squadratura", dati.Squad),
-             f.CampoTesto("DistBordo", "Distanza dal bordo : m. ", dati.DistBordo).Larghezza(8).AttivoCon(dati.Squad)}),
+             f.CampoTesto("DistBordo", "Distanza dal bordo : m. ", dati.DistBordo)
+                 .Larghezza(8)
+                 .Numerico()
+                 .AttivoCon(dati.Squad)}),
         f.Riquadro("GroupBox3", "Parametri",
-                   {f.TendinaLibera("HTxPar", "Altezza testi:", dati.HTxPar, altezze),
-                    f.TendinaLibera("EstPar", "Parametri esterni: m.", dati.EstPar, passi),
-                    f.TendinaLibera("CrocePar", "Parametri a croce: m.", dati.CrocePar, passi),
-                    f.TendinaLibera("LineaPar", "Parametri a linea: m.", dati.LineaPar, passi)}),
+                   {f.TendinaLibera("HTxPar", "Altezza testi:", dati.HTxPar, altezze).Numerico(false, NumeroDellaVoce),
+                    f.TendinaLibera("EstPar", "Parametri esterni: m.", dati.EstPar, passi).Numerico(false, NumeroDellaVoce),
+                    f.TendinaLibera("CrocePar", "Parametri a croce: m.", dati.CrocePar, passi).Numerico(false, NumeroDellaVoce),
+                    f.TendinaLibera("LineaPar", "Parametri a linea: m.", dati.LineaPar, passi)
+                        .Numerico(false, NumeroDellaVoce)}),
     });
     if (!f.Esegui())
         return;
