@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 
 #include <fontconfig/fontconfig.h>
-
 #include <gmock/gmock.h>
 
 namespace korvine {
@@ -44,7 +43,8 @@ TEST(FontiSistema, FindsAnOpenTypeFileAndItsFamily)
     QTemporaryDir cartella;
     const QString aperta = cartella.filePath("Aperta-Regular.otf");
     ASSERT_TRUE(QFile::copy("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", aperta));
-    ASSERT_TRUE(FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(QFile::encodeName(aperta).constData())));
+    ASSERT_TRUE(
+        FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(QFile::encodeName(aperta).constData())));
     EXPECT_EQ(FamigliaDaFileFonte("C:\\Fonts\\APERTA-REGULAR.OTF"), "DEJAVU SERIF");
     EXPECT_EQ(FamigliaDaFileFonte("Assente.otf"), std::nullopt);
 }

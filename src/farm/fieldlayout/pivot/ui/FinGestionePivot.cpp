@@ -252,8 +252,7 @@ private:
             // Read as the command line reads numbers: a comma is no decimal separator.
             MostraErrore(ReclamoNumero(TraduciDizionario(Intestazioni[colonna])));
             return false;
-        }
-        else
+        } else
             (colonna == ColEst ? pivot.Centro.X : colonna == ColNord ? pivot.Centro.Y : pivot.Raggio) = *numero;
         return true;
     }

@@ -70,19 +70,20 @@ void MostraFoglio()
                         .Larghezza(8)
                         .Numerico()
                         .AttivoCon(dati.DatTec)}),
+        f.Riquadro("GroupBox2", "Squadratura",
+                   {f.Spunta("Squad", "Usare Squadratura", dati.Squad),
+                    f.CampoTesto("DistBordo", "Distanza dal bordo : m. ", dati.DistBordo)
+                        .Larghezza(8)
+                        .Numerico()
+                        .AttivoCon(dati.Squad)}),
         f.Riquadro(
-            "GroupBox2", "Squadratura",
-            {f.Spunta("Squad", "Usare Squadratura", dati.Squad),
-             f.CampoTesto("DistBordo", "Distanza dal bordo : m. ", dati.DistBordo)
-                 .Larghezza(8)
-                 .Numerico()
-                 .AttivoCon(dati.Squad)}),
-        f.Riquadro("GroupBox3", "Parametri",
-                   {f.TendinaLibera("HTxPar", "Altezza testi:", dati.HTxPar, altezze).Numerico(false, NumeroDellaVoce),
-                    f.TendinaLibera("EstPar", "Parametri esterni: m.", dati.EstPar, passi).Numerico(false, NumeroDellaVoce),
-                    f.TendinaLibera("CrocePar", "Parametri a croce: m.", dati.CrocePar, passi).Numerico(false, NumeroDellaVoce),
-                    f.TendinaLibera("LineaPar", "Parametri a linea: m.", dati.LineaPar, passi)
-                        .Numerico(false, NumeroDellaVoce)}),
+            "GroupBox3", "Parametri",
+            {f.TendinaLibera("HTxPar", "Altezza testi:", dati.HTxPar, altezze).Numerico(false, NumeroDellaVoce),
+             f.TendinaLibera("EstPar", "Parametri esterni: m.", dati.EstPar, passi).Numerico(false, NumeroDellaVoce),
+             f.TendinaLibera("CrocePar", "Parametri a croce: m.", dati.CrocePar, passi)
+                 .Numerico(false, NumeroDellaVoce),
+             f.TendinaLibera("LineaPar", "Parametri a linea: m.", dati.LineaPar, passi)
+                 .Numerico(false, NumeroDellaVoce)}),
     });
     if (!f.Esegui())
         return;
