@@ -63,27 +63,24 @@ void MostraFoglio()
         TraduciDizionario("0 (No)"), "50 m.", "100 m.", "200 m.", "250 m.", "400 m.", "500 m.", "1000 m."};
 
     Dialogo f("FinFoglio", "Impostazioni foglio");
+    const auto numero = [&f](const char* nome, const Didascalia& etichetta, QString& valore, const bool& attivo) {
+        return f.CampoTesto(nome, etichetta, valore).Larghezza(8).Numerico().AttivoCon(attivo);
+    };
+    const auto voce = [&f](const char* nome, const Didascalia& etichetta, QString& valore, const QStringList& voci) {
+        return f.TendinaLibera(nome, etichetta, valore, voci).Numerico(false, NumeroDellaVoce);
+    };
     f.Componi({
         f.Riquadro("GroupBox1", "Tabella ",
                    {f.Spunta("DatTec", "Inserire dati tecnico", dati.DatTec),
-                    f.CampoTesto("GrandezzaScritteTabella", "Dimensione del testo : ", dati.Grandezza)
-                        .Larghezza(8)
-                        .Numerico()
-                        .AttivoCon(dati.DatTec)}),
+                    numero("GrandezzaScritteTabella", "Dimensione del testo : ", dati.Grandezza, dati.DatTec)}),
         f.Riquadro("GroupBox2", "Squadratura",
                    {f.Spunta("Squad", "Usare Squadratura", dati.Squad),
-                    f.CampoTesto("DistBordo", "Distanza dal bordo : m. ", dati.DistBordo)
-                        .Larghezza(8)
-                        .Numerico()
-                        .AttivoCon(dati.Squad)}),
-        f.Riquadro(
-            "GroupBox3", "Parametri",
-            {f.TendinaLibera("HTxPar", "Altezza testi:", dati.HTxPar, altezze).Numerico(false, NumeroDellaVoce),
-             f.TendinaLibera("EstPar", "Parametri esterni: m.", dati.EstPar, passi).Numerico(false, NumeroDellaVoce),
-             f.TendinaLibera("CrocePar", "Parametri a croce: m.", dati.CrocePar, passi)
-                 .Numerico(false, NumeroDellaVoce),
-             f.TendinaLibera("LineaPar", "Parametri a linea: m.", dati.LineaPar, passi)
-                 .Numerico(false, NumeroDellaVoce)}),
+                    numero("DistBordo", "Distanza dal bordo : m. ", dati.DistBordo, dati.Squad)}),
+        f.Riquadro("GroupBox3", "Parametri",
+                   {voce("HTxPar", "Altezza testi:", dati.HTxPar, altezze),
+                    voce("EstPar", "Parametri esterni: m.", dati.EstPar, passi),
+                    voce("CrocePar", "Parametri a croce: m.", dati.CrocePar, passi),
+                    voce("LineaPar", "Parametri a linea: m.", dati.LineaPar, passi)}),
     });
     if (!f.Esegui())
         return;
