@@ -61,10 +61,11 @@ int ScartoDi(const FcPattern* faccia, const char* proprieta, int normale)
     return std::abs(InteroDi(faccia, proprieta, normale) - normale);
 }
 
-/// A TrueType file of one face, or a collection of several.
+/// A file of one outline face (TrueType or OpenType), or a collection of several.
 bool FileTrueType(const QString& file)
 {
-    return file.endsWith(".ttf", Qt::CaseInsensitive) || file.endsWith(".ttc", Qt::CaseInsensitive);
+    return file.endsWith(".ttf", Qt::CaseInsensitive) || file.endsWith(".otf", Qt::CaseInsensitive) ||
+           file.endsWith(".ttc", Qt::CaseInsensitive);
 }
 
 /// Every TrueType face of the host.

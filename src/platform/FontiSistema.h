@@ -14,8 +14,8 @@ struct FonteSistema {
     QString File; ///< The path of its regular face; a bare "arial.ttf" when Arial is not installed.
 };
 
-/// The scalable families that have a TrueType file (.ttf, or a .ttc collection), sorted by name. "ARIAL" is always
-/// among them, so that drawings keep the name on a host that lacks it.
+/// The scalable families that have an outline font file (.ttf, .otf, or a .ttc collection), sorted by name. "ARIAL" is
+/// always among them, so that drawings keep the name on a host that lacks it.
 std::vector<FonteSistema> ElencaFamiglieTrueType();
 
 /// The font that draws a family, named in any case. One that is not installed gives a look-alike.

@@ -101,9 +101,16 @@ QByteArrayView FileMemo::Contenuto(qint64 blocco, bool& testo) const
     case Formato::DBase4: {
         if (resto.size() < 8 || !resto.startsWith(MarcaDBase4))
             return SenzaRiempimento(resto);
-        // Writers differ on whether the length counts the eight bytes before the text: the padding tells.
+        // Writers differ on whether the length counts the eight bytes before the text: the padding tells, and so
+        // does the mark of the next memo where a text fills its last block to the end.
         const qint64 lunghezza = qFromLittleEndian<quint32>(resto.data() + 4);
-        return SenzaRiempimento(resto.sliced(8).first(std::min<qint64>(lunghezza, resto.size() - 8)), true);
+        QByteArrayView corpo = resto.sliced(8).first(std::min<qint64>(lunghezza, resto.size() - 8));
+        for (qint64 blocco = m_lunghezzaBlocco; blocco - 8 < corpo.size(); blocco += m_lunghezzaBlocco)
+            if (corpo.sliced(blocco - 8).startsWith(MarcaDBase4)) {
+                corpo.truncate(blocco - 8);
+                break;
+            }
+        return SenzaRiempimento(corpo, true);
     }
     case Formato::FoxPro: {
         if (resto.size() < 8)

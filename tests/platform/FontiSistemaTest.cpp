@@ -1,7 +1,10 @@
 #include "platform/FontiSistema.h"
 
+#include <QFile>
 #include <QFontInfo>
+#include <QTemporaryDir>
 
+#include <fontconfig/fontconfig.h>
 #include <gmock/gmock.h>
 
 namespace korvine {
@@ -31,6 +34,19 @@ TEST(FontiSistema, FindsFontsByNameAndByFile)
     EXPECT_EQ(FamigliaInstallata(" 文泉驿等宽微米黑 "), "WENQUANYI MICRO HEI MONO");
     EXPECT_EQ(FamigliaInstallata("dejavu sans"), "DEJAVU SANS");
     EXPECT_EQ(FamigliaInstallata("Ignota Sans"), std::nullopt);
+}
+
+TEST(FontiSistema, FindsAnOpenTypeFileAndItsFamily)
+{
+    // Fontconfig tells a face by its content: a copy of an installed face under an OpenType name stands for a font
+    // that the host has only in that form.
+    QTemporaryDir cartella;
+    const QString aperta = cartella.filePath("Aperta-Regular.otf");
+    ASSERT_TRUE(QFile::copy("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", aperta));
+    ASSERT_TRUE(
+        FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(QFile::encodeName(aperta).constData())));
+    EXPECT_EQ(FamigliaDaFileFonte("C:\\Fonts\\APERTA-REGULAR.OTF"), "DEJAVU SERIF");
+    EXPECT_EQ(FamigliaDaFileFonte("Assente.otf"), std::nullopt);
 }
 
 } // namespace

@@ -428,6 +428,45 @@ open('mozzo.fpt', 'wb').write(blocchi(struct.pack('>I2xH', 9, 64), [b''] * 7, 64
     EXPECT_EQ(tabella.Testo(0, "NOTE"), "Dolce");
 }
 
+TEST_F(TabellaTest, MemosAtTheEdgesOfTheirBlocksReadAsOtherReadersTakeThem)
+{
+    // A memo that fills its block to the last byte, one with no end mark, and a block past the end of the file, in
+    // both layouts: what dbfread reads, and no byte of the next memo.
+    TabellaEstranea(R"(
+def blocchi(testa, corpi, lunghezza):
+    return testa.ljust(lunghezza, b'\0') + b''.join(c.ljust(lunghezza, b'\0') for c in corpi)
+pieno = b'A' * 504
+quarto = lambda corpo, lunghezza: b'\xff\xff\x08\x00' + struct.pack('<I', lunghezza) + corpo
+righe = [n.rjust(10) for n in (b'1', b'2', b'3')]
+scrivi('fuori.dbf', 0x8B, 0x57, [(b'NOTE', b'M', 10, 0)], [b'99'.rjust(10)])
+scrivi('orlo4.dbf', 0x8B, 0x57, [(b'NOTE', b'M', 10, 0)], righe)
+open('orlo4.dbt', 'wb').write(blocchi(struct.pack('<I16xH', 4, 512), [quarto(pieno, 512), quarto(b'Secondo', 15), quarto(b'Terzo', 5)], 512))
+open('fuori.dbt', 'wb').write(open('orlo4.dbt', 'rb').read())
+scrivi('orlo3.dbf', 0x83, 0x03, [(b'NOTE', b'M', 10, 0)], righe)
+open('orlo3.dbt', 'wb').write(blocchi(struct.pack('<I', 4), [b'B' * 512, b'\x1a\x1aSecondo\x1a\x1a'], 512) + b'Terzo senza fine')
+)",
+                    cartella.Percorso());
+    const auto letti = [&] {
+        QStringList testi;
+        for (int riga = 0; riga < tabella.NumeroRecord(); ++riga)
+            testi << tabella.Testo(riga, "NOTE");
+        return testi;
+    };
+    // dBASE IV writes a length that counts the block's header: the text that fills its block ends there, where
+    // dbfread runs on into the next memo's header.
+    ASSERT_TRUE(tabella.Apri(cartella.Percorso("orlo4.dbf")));
+    EXPECT_THAT(letti(), testing::ElementsAre(QString(504, u'A'), "Secondo", "Terzo"));
+    EXPECT_EQ(tabella.MemoIncompleto(), "");
+    ASSERT_TRUE(tabella.Apri(cartella.Percorso("orlo3.dbf")));
+    EXPECT_EQ(letti().join(' '), EseguiPython("import sys, dbfread; print(' '.join(r['NOTE'] for r in "
+                                              "dbfread.DBF(sys.argv[1])))",
+                                              {tabella.Percorso()}));
+    EXPECT_TRUE(tabella.MemoIncompleto().endsWith("orlo3.dbt")) << tabella.MemoIncompleto().toStdString();
+    ASSERT_TRUE(tabella.Apri(cartella.Percorso("fuori.dbf")));
+    EXPECT_THAT(letti(), testing::ElementsAre(""));
+    EXPECT_TRUE(tabella.MemoIncompleto().endsWith("fuori.dbt")) << tabella.MemoIncompleto().toStdString();
+}
+
 TEST(TabellaNumeri, DecimalsAreSpelledAsTheStandardLibrarySpellsThem)
 {
     // Correct rounding of the binary value, ties to even, no sign on a zero: what the files already hold.

@@ -67,7 +67,7 @@ Risultato<int> RisolviFonteDXF(const QString& nome)
             return *fonte;
         return NonCaricabile(FileVettoriale(nome), TraduciStringa("Fonte SHX/SHP/FNT non supportata"));
     }
-    if (estensione == ".TTF" || estensione == ".TTC") {
+    if (estensione == ".TTF" || estensione == ".OTF" || estensione == ".TTC") {
         if (const std::optional<int> fonte = FonteTrueType(nome))
             return *fonte;
         return NonCaricabile(NomeDelFile(nome), TraduciStringa("Fonte TTF non supportata"));

@@ -71,8 +71,8 @@ public:
     Elemento SoloWindows1252() const;
     /// For a number kept as text: one that does not read whole, as the command line reads numbers, marks the field
     /// while it is typed and refuses the form with a message that names the field. An empty text passes when
-    /// `vuotoAmmesso`.
-    Elemento Numerico(bool vuotoAmmesso = false) const;
+    /// `vuotoAmmesso`. `numeroDi` gives the number's text of an item such as "50 m.", where a list offers such.
+    Elemento Numerico(bool vuotoAmmesso = false, std::function<QString(const QString&)> numeroDi = {}) const;
 
     /// Hands out the Qt control, for what the helpers do not cover.
     template <class Controllo>

@@ -119,15 +119,16 @@ Elemento Elemento::SoloWindows1252() const
     return *this;
 }
 
-Elemento Elemento::Numerico(bool vuotoAmmesso) const
+Elemento Elemento::Numerico(bool vuotoAmmesso, std::function<QString(const QString&)> numeroDi) const
 {
     NodoModulo& nodo = Nodo();
     auto* tendina = qobject_cast<QComboBox*>(nodo.Controllo);
     QLineEdit* riga = tendina ? tendina->lineEdit() : qobject_cast<QLineEdit*>(nodo.Controllo);
     if (!riga)
         throw std::logic_error("only a line of text holds a number");
-    const auto buono = [vuotoAmmesso](const QString& testo) {
-        return (vuotoAmmesso && TagliaSpazi(testo).isEmpty()) || LeggiMisura(testo).has_value();
+    const auto buono = [vuotoAmmesso, numeroDi = std::move(numeroDi)](const QString& testo) {
+        return (vuotoAmmesso && TagliaSpazi(testo).isEmpty()) ||
+               LeggiMisura(numeroDi ? numeroDi(testo) : testo).has_value();
     };
     QObject::connect(riga, &QLineEdit::textChanged, riga, [controllo = nodo.Controllo, buono](const QString& testo) {
         SegnaErrato(controllo, !buono(testo));

@@ -1,4 +1,5 @@
 // The dialog that chooses the symbol and the size of points.
+#include "cad/core/Coordinate.h"
 #include "cad/core/Messaggi.h"
 #include "cad/dialogs/ComandiImposta.h"
 #include "cad/dialogs/SceltaImpostazioni.h"
@@ -48,7 +49,7 @@ private:
     /// In the chosen unit; 0 for a text that is no number.
     double Grandezza() const
     {
-        const double valore = LeggiReale(TagliaSpazi(m_testo)).value_or(0);
+        const double valore = LeggiMisura(m_testo).value_or(0);
         return InPixel() ? std::trunc(valore) : valore;
     }
 

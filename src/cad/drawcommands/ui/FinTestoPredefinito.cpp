@@ -1,5 +1,6 @@
 // The tool window of the stock titles. It stays open while the user draws.
 #include "cad/core/Comandi.h"
+#include "cad/core/Coordinate.h"
 #include "cad/core/Database.h"
 #include "cad/core/Messaggi.h"
 #include "cad/drawcommands/ComandiDrawCommands.h"
@@ -68,7 +69,7 @@ private:
 
     void Inserisci()
     {
-        if (!VerificaReale(m_parametri.Altezza)) {
+        if (!LeggiMisura(m_parametri.Altezza)) {
             MostraMessaggio(TraduciStringa("L'altezza del testo non ha un valore numerico."));
             return Attiva("EAltezza");
         }

@@ -1,4 +1,5 @@
 // Two values asked for at once, each checked by a type letter.
+#include "cad/core/Coordinate.h"
 #include "cad/core/Messaggi.h"
 #include "cad/raster/ui/Finestre.h"
 #include "cad/widgets/Dialogo.h"
@@ -11,7 +12,7 @@ namespace {
 bool ValoreAmmesso(QChar tipo, const QString& testo)
 {
     switch (tipo.toUpper().unicode()) {
-    case 'F': return VerificaReale(testo);
+    case 'F': return LeggiMisura(testo).has_value();
     case 'D': return VerificaData(testo);
     case 'I': return VerificaIntero(testo);
     default: return true;

@@ -1,4 +1,5 @@
 // The image manager: a tab for each image, with its placing and looks.
+#include "cad/core/Coordinate.h"
 #include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Messaggi.h"
@@ -137,7 +138,7 @@ private:
                     void (*scrivi)(InfoImmagini&))
     {
         const auto valido = [&testo, positivo] {
-            return !ConImmagine() || (VerificaReale(testo) && (!positivo || ConvertiReale(testo) > 0));
+            return !ConImmagine() || (LeggiMisura(testo) && (!positivo || *LeggiMisura(testo) > 0));
         };
         return campo.Larghezza(18).Verifica(valido, errore).AllUscita([=, this] {
             if (Convalida(campo.Nodo().Controllo->objectName()))

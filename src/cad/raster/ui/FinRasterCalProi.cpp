@@ -1,4 +1,5 @@
 // The rectification of an image from four points, which makes a new image.
+#include "cad/core/Coordinate.h"
 #include "cad/core/Messaggi.h"
 #include "cad/printing/ReportTesto.h"
 #include "cad/raster/PannelloImmagine.h"
@@ -22,7 +23,7 @@ std::optional<Punto2D> ChiediRettangolo()
                                            "4=Alto/sx"),
                             TraduciStringa("Larghezza in m.:"), TraduciStringa("Altezza in m.:")))
         return std::nullopt;
-    return Punto2D{*LeggiReale(larghezza), *LeggiReale(altezza)};
+    return Punto2D{*LeggiMisura(larghezza), *LeggiMisura(altezza)};
 }
 
 class TFRasterCalProi : public FinCalibrazione {

@@ -1,5 +1,6 @@
 #include "farm/points/ui/FinDisegnaQuadro.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/Programma.h"
 #include "cad/widgets/Dialogo.h"
 #include "farm/jobs/AttributiLavoro.h"
@@ -81,9 +82,9 @@ ParametriTavola Parametri(const DatiQuadro& d, bool colori)
             .AreaPiana = d.AreaPiana,
             .AreaMq = d.Mq,
             .AreaHa = d.Ha,
-            .DistanzaRighe = LeggiReale(d.DistRighe).value_or(25),
+            .DistanzaRighe = LeggiMisura(d.DistRighe).value_or(25),
             .CellePerRiga = std::max(1, d.NumRighe),
-            .AltezzaTitolo = ConvertiRealePredefinito(d.HTitolo, 1.8),
+            .AltezzaTitolo = LeggiMisura(d.HTitolo).value_or(1.8),
             .Scala = Scale.value(d.Scala, 1000),
             .Colori = colori,
             .Punti = d.DisPunti,
@@ -116,7 +117,7 @@ private:
         return Riquadro("GbRighe", "Righe:",
                         {CampoTesto("DistRighe", "Distanza:", m_d.DistRighe)
                              .Larghezza(8)
-                             .Verifica([this] { return LeggiReale(m_d.DistRighe).has_value(); },
+                             .Verifica([this] { return LeggiMisura(m_d.DistRighe).has_value(); },
                                        "Attenzione: la distanza tra le righe non e' corretta"),
                          Contatore("NumRighe", "Numero:", m_d.NumRighe, 1, 99)});
     }
@@ -138,7 +139,7 @@ private:
              Contatore("SESpostaTxt", "Spostamento testo:", m_d.Correzione, -9998, 9998).In(m_sposta),
              CampoTesto("HTitolo", "Altezza del testo:", m_d.HTitolo)
                  .Larghezza(8)
-                 .Verifica([this] { return LeggiReale(m_d.HTitolo).has_value(); },
+                 .Verifica([this] { return LeggiMisura(m_d.HTitolo).has_value(); },
                            "Attenzione: l'altezza del titolo non e' corretta")});
     }
 

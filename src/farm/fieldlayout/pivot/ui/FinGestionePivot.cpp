@@ -1,5 +1,6 @@
 #include "farm/fieldlayout/pivot/ui/FinGestionePivot.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/dialogs/EditorTesto.h"
@@ -39,10 +40,14 @@ constexpr double RaggioCopiaPredefinito = 20;
 
 enum Colonna { ColNumero, ColNome, ColNota, ColEst, ColNord, ColRaggio };
 
-/// A number typed in a cell, when it is one: a comma is no decimal separator.
-std::optional<double> NumeroCella(const QString& testo)
+constexpr const char* Intestazioni[] = {"N.", "Nome", "Nota", "Est centro", "Nord centro", "Raggio"};
+
+Didascalie IntestazioniTradotte()
 {
-    return LeggiReale(testo);
+    Didascalie voci;
+    for (const char* voce : Intestazioni)
+        voci << TraduciDizionario(voce);
+    return voci;
 }
 
 /// The selected row reads in bold black on the ground of the data block beside it.
@@ -150,7 +155,7 @@ private:
     Elementi Righe()
     {
         return {
-            Griglia("SGPivot", {"N.", "Nome", "Nota", "Est centro", "Nord centro", "Raggio"}, m_righe,
+            Griglia("SGPivot", IntestazioniTradotte(), m_righe,
                     {.Corrente = &m_corrente, .Modificabili = {ColNome, ColNota, ColEst, ColNord, ColRaggio}})
                 .Altezza(8)
                 .AlCambio([this] { CambioGriglia(); })
@@ -250,9 +255,11 @@ private:
             pivot.Nome = testo;
         else if (colonna == ColNota)
             pivot.Nota = testo;
-        else if (const auto numero = NumeroCella(testo); !numero || (colonna == ColRaggio && *numero <= 0))
+        else if (const auto numero = LeggiMisura(testo); !numero || (colonna == ColRaggio && *numero <= 0)) {
+            // Read as the command line reads numbers: a comma is no decimal separator.
+            MostraErrore(ReclamoNumero(TraduciDizionario(Intestazioni[colonna])));
             return false;
-        else
+        } else
             (colonna == ColEst ? pivot.Centro.X : colonna == ColNord ? pivot.Centro.Y : pivot.Raggio) = *numero;
         return true;
     }

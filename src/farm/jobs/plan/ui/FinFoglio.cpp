@@ -1,5 +1,6 @@
 #include "farm/jobs/plan/ui/FinFoglio.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/widgets/Dialogo.h"
@@ -32,11 +33,11 @@ QString NumeroDellaVoce(const QString& voce)
     return voce.section('(', 0, 0).remove(" m.", Qt::CaseInsensitive);
 }
 
-/// A value that is no number leaves its key as it was.
+/// The form has refused a value that is no number; one from the settings file leaves its key as it was.
 void Scrivi(FileIni& ini, const DatiFoglio& dati)
 {
     const auto scriviNumero = [&](const char* chiave, const QString& testo) {
-        if (const std::optional<double> valore = LeggiReale(testo))
+        if (const std::optional<double> valore = LeggiMisura(testo))
             ini.ScriviReale(SezioneFoglio, chiave, *valore);
     };
     ini.ScriviBooleano(SezioneFoglio, "DatTec", dati.DatTec);
@@ -62,21 +63,24 @@ void MostraFoglio()
         TraduciDizionario("0 (No)"), "50 m.", "100 m.", "200 m.", "250 m.", "400 m.", "500 m.", "1000 m."};
 
     Dialogo f("FinFoglio", "Impostazioni foglio");
+    const auto numero = [&f](const char* nome, const Didascalia& etichetta, QString& valore, const bool& attivo) {
+        return f.CampoTesto(nome, etichetta, valore).Larghezza(8).Numerico().AttivoCon(attivo);
+    };
+    const auto voce = [&f](const char* nome, const Didascalia& etichetta, QString& valore, const QStringList& voci) {
+        return f.TendinaLibera(nome, etichetta, valore, voci).Numerico(false, NumeroDellaVoce);
+    };
     f.Componi({
         f.Riquadro("GroupBox1", "Tabella ",
                    {f.Spunta("DatTec", "Inserire dati tecnico", dati.DatTec),
-                    f.CampoTesto("GrandezzaScritteTabella", "Dimensione del testo : ", dati.Grandezza)
-                        .Larghezza(8)
-                        .AttivoCon(dati.DatTec)}),
-        f.Riquadro(
-            "GroupBox2", "Squadratura",
-            {f.Spunta("Squad", "Usare Squadratura", dati.Squad),
-             f.CampoTesto("DistBordo", "Distanza dal bordo : m. ", dati.DistBordo).Larghezza(8).AttivoCon(dati.Squad)}),
+                    numero("GrandezzaScritteTabella", "Dimensione del testo : ", dati.Grandezza, dati.DatTec)}),
+        f.Riquadro("GroupBox2", "Squadratura",
+                   {f.Spunta("Squad", "Usare Squadratura", dati.Squad),
+                    numero("DistBordo", "Distanza dal bordo : m. ", dati.DistBordo, dati.Squad)}),
         f.Riquadro("GroupBox3", "Parametri",
-                   {f.TendinaLibera("HTxPar", "Altezza testi:", dati.HTxPar, altezze),
-                    f.TendinaLibera("EstPar", "Parametri esterni: m.", dati.EstPar, passi),
-                    f.TendinaLibera("CrocePar", "Parametri a croce: m.", dati.CrocePar, passi),
-                    f.TendinaLibera("LineaPar", "Parametri a linea: m.", dati.LineaPar, passi)}),
+                   {voce("HTxPar", "Altezza testi:", dati.HTxPar, altezze),
+                    voce("EstPar", "Parametri esterni: m.", dati.EstPar, passi),
+                    voce("CrocePar", "Parametri a croce: m.", dati.CrocePar, passi),
+                    voce("LineaPar", "Parametri a linea: m.", dati.LineaPar, passi)}),
     });
     if (!f.Esegui())
         return;

@@ -1,5 +1,6 @@
 #include "farm/jobs/plan/ui/FinParametriTesti.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/widgets/Dialogo.h"
@@ -66,7 +67,7 @@ private:
             .Larghezza(8)
             .Unita(QString("mm"))
             .AttivoSe([this] { return Spuntato(m_tenuto); })
-            .Verifica([&valore] { return VerificaReale(valore); }, errore)
+            .Verifica([&valore] { return LeggiMisura(valore).has_value(); }, errore)
             .AllUscita([this, nome] { Convalida(nome); });
     }
 
@@ -75,8 +76,8 @@ private:
     void CambiaTesto()
     {
         // A bad value, which was complained about when its field was left, stays in sight.
-        const bool validi = VerificaReale(m_mostrati.HTesto) && VerificaReale(m_mostrati.SpostEst) &&
-                            VerificaReale(m_mostrati.SpostNord);
+        const bool validi =
+            LeggiMisura(m_mostrati.HTesto) && LeggiMisura(m_mostrati.SpostEst) && LeggiMisura(m_mostrati.SpostNord);
         if (m_scelto < 0 || (!validi && Spuntato(m_tenuto))) {
             m_scelto = m_tenuto;
             return;

@@ -1,5 +1,6 @@
 #include "farm/jobs/survey/ui/FinPunto.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/widgets/Dialogo.h"
@@ -71,8 +72,9 @@ public:
                  InLinea({CampoTesto("Quota", "Quota:", m_quota)
                               .Larghezza(8)
                               // Left empty it means no height; a typo must not become a height of 0.
-                              .Verifica([this] { return TagliaSpazi(m_quota).isEmpty() || VerificaReale(m_quota); },
-                                        Frase("Quota non valida")),
+                              .Verifica(
+                                  [this] { return TagliaSpazi(m_quota).isEmpty() || LeggiMisura(m_quota).has_value(); },
+                                  Frase("Quota non valida")),
                           Spunta("Quotaosnap", "Quota da osnap", m_dati.QuotaDaOsnap)})},
                 {PulsanteOk("OK", "OK"), PulsanteAnnulla("Annulla")});
         AllaConferma([this] { return Conferma(); });
