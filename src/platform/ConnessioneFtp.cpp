@@ -126,6 +126,7 @@ private:
     {
         auto& r = *static_cast<Richiesta*>(richiesta);
         r.m_ricevuti += qint64(quanti);
+        r.m_ultimiDati = std::chrono::steady_clock::now();
         if (r.m_ricevuti > r.m_massimo)
             return CURL_WRITEFUNC_ERROR;
         return std::max<qint64>(0, r.m_destinazione->write(dati, qint64(quanti)));
@@ -146,6 +147,14 @@ private:
             return Fallita(TraduciFormato("il file supera la dimensione massima di %s byte", m_massimo));
         if (codice == CURLE_USE_SSL_FAILED)
             return Fallita(TraduciStringa("il server non offre TLS"));
+        // Said in our words: a server that stopped answering or sending, or a transfer that went on too long.
+        if (codice == CURLE_OPERATION_TIMEDOUT) {
+            const auto silenzio = std::chrono::steady_clock::now() - m_ultimiDati;
+            if (silenzio + std::chrono::milliseconds(500) >= m_profilo.Pazienza)
+                return Fallita(TraduciFormato("il server si è fermato: nessuna risposta per %s secondi",
+                                              QString::number(m_profilo.Pazienza.count())));
+            return Fallita(TraduciStringa("il trasferimento è durato più del tempo concesso"));
+        }
         return Fallita(QString(curl_easy_strerror(codice)));
     }
 
@@ -161,6 +170,8 @@ private:
     QIODevice* m_destinazione = nullptr;
     qint64 m_ricevuti = 0;
     qint64 m_massimo = 0;
+    /// When the last bytes came, or the request began: a stall is a long silence since.
+    std::chrono::steady_clock::time_point m_ultimiDati = std::chrono::steady_clock::now();
 };
 
 void TConnServer::Chiusura::operator()(void* client) const

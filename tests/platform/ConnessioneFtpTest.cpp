@@ -85,7 +85,11 @@ TEST_F(ConnessioneFtp, GivesUpOnAHungListingAndConnectsAgain)
     ProfiloServer profilo = Remoto.Profilo();
     profilo.Pazienza = std::chrono::seconds(2);
     TConnServer impaziente(profilo);
-    EXPECT_FALSE(impaziente.ElencaCartella("/APPESA"));
+    const Risultato<QStringList> appesa = impaziente.ElencaCartella("/APPESA");
+    EXPECT_FALSE(appesa);
+    // Named as a stall, in the program's words.
+    EXPECT_TRUE(appesa.Motivo().contains("si è fermato: nessuna risposta per 2 secondi"))
+        << appesa.Motivo().toStdString();
     EXPECT_TRUE(impaziente.EsisteFile("/APPESA"));
 }
 

@@ -8,8 +8,8 @@
 namespace korvine {
 
 /// Serves its own folder, and misbehaves by name: a file whose name holds "TRONCO" is cut half-way, "SENZAFINE" never
-/// ends and "GOCCIA" trickles; the listing of a folder "APPESA" never answers, that of "VIETATA" is refused, and that
-/// of "VUOTA" is answered with "550 No files".
+/// ends, "GOCCIA" trickles and "FERMA" stalls; the listing of a folder "APPESA" never answers, that of "VIETATA" is
+/// refused, and that of "VUOTA" is answered with "550 No files".
 class ServerFtp : public CartellaDiProva {
 public:
     /// With TLS, the server offers it (but does not require it) with a certificate of its own, made afresh.

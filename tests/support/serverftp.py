@@ -1,7 +1,8 @@
 """The FTP handlers of the tests' servers, which misbehave by name.
 
 A file whose name holds TRONCO is cut half-way, one whose name holds SENZAFINE is sent without end, and one whose name
-holds GOCCIA trickles, a few bytes at a time (the size of neither is told); the listing of a folder APPESA never
+holds GOCCIA trickles, a few bytes at a time (the size of neither is told), and one whose name holds FERMA is begun and
+never sent; the listing of a folder APPESA never
 answers, that of VIETATA is refused, and that of VUOTA is answered with "550 No files found". Every command line is
 appended to the log file."""
 
@@ -54,6 +55,8 @@ class Capricci:
             return self.push_dtp_data(Producer(b'x' * 65536, 0), isproducer=True, cmd="RETR")
         if "GOCCIA" in path:
             return self.push_dtp_data(Producer(b'x' * 32, 0.5), isproducer=True, cmd="RETR")
+        if "FERMA" in path:
+            return self.respond("150 File status okay. About to open data connection.")
         if "TRONCO" not in path:
             return super().ftp_RETR(path)
         data = open(path, "rb").read()

@@ -119,8 +119,8 @@ std::optional<int> ScegliPoligono(const std::vector<CPolig>& poligoni)
         const QString nome = QString::fromStdString(poligono.Nome);
         righe += FormattaRigaPoligono(
             {CampoStringa(nome, 1, "_"), CampoStringa(nome, 2, "_"), QString::number(poligono.Vertici.size()),
-             TestoDecimali(poligono.CalcolaArea() / 10000, 2), TestoDecimali(poligono.CalcolaPerimetro(), 1),
-             QString::fromStdString(poligono.Descrizione)});
+             TestoDecimali(poligono.CalcolaArea(ConIsole::Si) / 10000, 2),
+             TestoDecimali(poligono.CalcolaPerimetro(), 1), QString::fromStdString(poligono.Descrizione)});
     }
     return ScegliVoce(
         {.Titolo = TraduciDizionario("Poligono da caricare"),

@@ -51,6 +51,53 @@ void RegistraOrigine(const std::optional<FusoUTM>& fuso)
     ScriviTipoImportLavoro("SHP");
 }
 
+/// The outer ring, of those given, that holds the hole most closely; none when no outer ring holds it.
+std::optional<std::size_t> ContenitoreDi(const CPolig& foro, const std::vector<CPolig>& esterni)
+{
+    // A vertex strictly inside decides; a hole that touches its ring at every vertex is held by it all the same.
+    const auto tiene = [&](const CPolig& esterno) {
+        bool suBordo = true;
+        for (const RPVertex& vertice : foro.Vertici) {
+            const PosizionePunto dove = esterno.ContienePunto(vertice.XY());
+            if (dove == PosizionePunto::Interno)
+                return true;
+            suBordo = suBordo && dove == PosizionePunto::SulBordo;
+        }
+        return suBordo;
+    };
+    std::optional<std::size_t> scelto;
+    for (std::size_t i = 0; i < esterni.size(); ++i)
+        if (tiene(esterni[i]) && (!scelto || esterni[i].CalcolaArea() < esterni[*scelto].CalcolaArea()))
+            scelto = i;
+    return scelto;
+}
+
+/// The rings of one record as polygons with islands: to the format a clockwise ring is outer and a counter-clockwise
+/// one a hole of the outer ring that holds it. A hole that no outer ring holds is taken as a polygon of its own,
+/// as some writers wind every ring alike.
+std::vector<CPolig> RaggruppaAnelli(std::vector<CPolig> anelli)
+{
+    std::vector<CPolig> esterni;
+    std::vector<CPolig> fori;
+    for (CPolig& anello : anelli)
+        (anello.VerificaOrario() ? esterni : fori).push_back(std::move(anello));
+    std::vector<CPolig> orfani;
+    for (CPolig& foro : fori) {
+        if (const std::optional<std::size_t> esterno = ContenitoreDi(foro, esterni)) {
+            foro.Nome.clear();
+            foro.Descrizione.clear();
+            esterni[*esterno].Isole.push_back(std::move(foro));
+        } else {
+            orfani.push_back(std::move(foro));
+        }
+    }
+    std::ranges::move(orfani, std::back_inserter(esterni));
+    // In the order of the parts, as the names say.
+    std::ranges::stable_sort(esterni, {},
+                             [](const CPolig& p) { return std::stoi(p.Nome.substr(p.Nome.find('_') + 1)); });
+    return esterni;
+}
+
 void DefinisciCampi(TGeoDataFields& tabella)
 {
     using enum TipoCampoGeo;
@@ -80,6 +127,7 @@ PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, GrigliaUTM griglia)
         }
         const std::string attributi = TestoAttributi(lista, i);
         int numeroParte = 0;
+        std::vector<CPolig> anelli;
         for (const TGeoShapePointArray& parte : lista.Shapes(i).Parts()) {
             CPolig poligono{.Nome = std::to_string(i + 1) + '_' + std::to_string(++numeroParte),
                             .Descrizione = attributi};
@@ -92,10 +140,11 @@ PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, GrigliaUTM griglia)
             for (const Punto3D& punto : parte.Points)
                 poligono.AggiungiVertice(inGradi ? ConQuota(ConvertiGradiInUTM(punto.XY(), griglia), 0) : punto);
             if (std::ranges::all_of(poligono.Vertici, Finito, &RPVertex::XY))
-                poligoni.push_back(std::move(poligono));
+                anelli.push_back(std::move(poligono));
             else
                 ++scartate;
         }
+        std::ranges::move(RaggruppaAnelli(std::move(anelli)), std::back_inserter(poligoni));
     }
     return {std::move(poligoni), inGradi ? std::optional(griglia.Fuso()) : std::nullopt, scartate};
 }
@@ -133,12 +182,17 @@ Esito SalvaComeDiscontinuita(const PoligoniShape& caricati)
             attesa.ImpostaTesto(Format("%s %d / %d", TraduciStringa("Caricamento poligoni..."), i, ultimo));
             attesa.Raggiunto(i + 1);
         }
-        const std::vector<RPVertex>& vertici = caricati.Poligoni[i].Vertici;
-        const std::size_t lati = caricati.Poligoni[i].NumeroLati();
-        for (std::size_t lato = 0; lati >= 3 && lato < lati; ++lato)
-            segmenti.push_back({.A = {{}, vertici[lato].Punto},
-                                .B = {{}, vertici[(lato + 1) % lati].Punto},
-                                .Tipo = TipoSegmento::Vincolo});
+        const auto aggiungi = [&](const CPolig& anello) {
+            const std::vector<RPVertex>& vertici = anello.Vertici;
+            const std::size_t lati = anello.NumeroLati();
+            for (std::size_t lato = 0; lati >= 3 && lato < lati; ++lato)
+                segmenti.push_back({.A = {{}, vertici[lato].Punto},
+                                    .B = {{}, vertici[(lato + 1) % lati].Punto},
+                                    .Tipo = TipoSegmento::Vincolo});
+        };
+        aggiungi(caricati.Poligoni[i]);
+        // A hole's edge bounds the field as much as the outer one.
+        std::ranges::for_each(caricati.Poligoni[i].Isole, aggiungi);
     }
     return TuttoONiente([&] {
         const Esito esito = ContorniDelLavoro().Aggiungi(segmenti);

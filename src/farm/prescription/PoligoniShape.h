@@ -11,7 +11,8 @@ namespace korvine {
 inline std::vector<CPolig> ListaPoligoniPrescrizione;
 
 struct PoligoniShape {
-    /// One for each part, holes too, named "7_2" after shape and part and described as "  ID=1  RATE=2.500".
+    /// One for each outer ring, its holes as islands, named "7_2" after shape and part and described as
+    /// "  ID=1  RATE=2.500".
     std::vector<CPolig> Poligoni;
     /// The grid that a geographic file was converted into; none for a projected one.
     std::optional<FusoUTM> Fuso;
@@ -29,7 +30,7 @@ std::optional<QString> SenzaPoligoni(const TGeoShapeList& lista, const QString& 
 /// Each side becomes a constraint. Both calls also record the job's grid and origin; a projected file leaves the
 /// grid that the job has.
 Esito SalvaComeDiscontinuita(const PoligoniShape& caricati);
-/// Each vertex becomes a point, and each side a contour segment.
+/// Each vertex of the outer ring becomes a point, and each side a contour segment: an outline has no holes.
 Esito SalvaComeContorno(const CPolig& poligono, const std::optional<FusoUTM>& fuso);
 
 /// The current job's outline as one clockwise polygon with its record, and the `.prj` of the job's grid.

@@ -17,23 +17,30 @@ QString Ora()
 }
 
 /// Marks the file busy while its local copy is replaced; a failure leaves no copy.
-bool Scarica(TConnServer& server, const ParametriScarico& parametri, Condiviso<StatoScarico>& stato, FileMacchina file)
+Esito Scarica(TConnServer& server, const ParametriScarico& parametri, Condiviso<StatoScarico>& stato, FileMacchina file)
 {
     const auto indice = static_cast<int>(file);
     const bool libero = stato.Modifica([&](StatoScarico& s) { return !std::exchange(s.InScarico[indice], true); });
     if (!libero)
-        return false;
+        return Errore("Il file è in uso");
     const QString locale = parametri.CartellaLocale + parametri.Layout.Nome(file);
     std::ignore = EliminaFile(locale);
     // A JSON file takes the default bound; the camera's picture may be larger.
     const LimitiScarico limiti =
         file == FileMacchina::Immagine ? LimitiScarico{.MassimoByte = 32 * 1024 * 1024} : LimitiScarico{};
-    bool riuscito = static_cast<bool>(
-        server.ScaricaFile(parametri.CartellaUtente + parametri.Layout.PercorsoRemoto(file), locale, true, limiti));
+    const Esito riuscito =
+        server.ScaricaFile(parametri.CartellaUtente + parametri.Layout.PercorsoRemoto(file), locale, true, limiti);
     if (!riuscito)
         std::ignore = EliminaFile(locale);
     stato.Modifica([&](StatoScarico& s) { s.InScarico[indice] = false; });
     return riuscito;
+}
+
+/// Whether the machine's folder lists without the settings file.
+bool FileMancante(TConnServer& server, const ParametriScarico& parametri)
+{
+    const Risultato<QStringList> nomi = server.ElencaCartella(parametri.CartellaUtente);
+    return nomi && !nomi->contains(parametri.Layout.FileFunzioneF, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -44,7 +51,7 @@ QString ScaricaDatiServer(const ParametriScarico& parametri, Condiviso<StatoScar
     TConnServer server(parametri.Server, arresto);
     QString registro = Ora() + ": ";
     for (int i = 0; i < NumeroFileMacchina - 1 && !arresto.stop_requested(); ++i)
-        if (Scarica(server, parametri, stato, FileMacchina{i}))
+        if (bool(Scarica(server, parametri, stato, FileMacchina{i})))
             registro += Etichette[i];
 
     // A send left from an earlier login to this folder goes before the settings are fetched again.
@@ -56,11 +63,14 @@ QString ScaricaDatiServer(const ParametriScarico& parametri, Condiviso<StatoScar
         return std::pair{s.RichiestaFunzioneF && !invio, invio};
     });
     if (richiesta && !arresto.stop_requested()) {
-        const bool arrivata = Scarica(server, parametri, stato, FileMacchina::FunzioneF);
+        const Esito arrivata = Scarica(server, parametri, stato, FileMacchina::FunzioneF);
         if (arrivata)
             registro += Etichette[static_cast<int>(FileMacchina::FunzioneF)];
+        // Only a folder that lists without it lacks the file: a fetch that stalled or was refused says why.
+        const bool mancante = !arrivata && FileMancante(server, parametri);
         stato.Modifica([&](StatoScarico& s) {
-            s.FunzioneFMancante = !arrivata;
+            s.FunzioneFMancante = mancante;
+            s.MotivoFunzioneF = arrivata || mancante ? QString() : arrivata.Motivo();
             if (arrivata) {
                 s.RichiestaFunzioneF = false;
                 s.FunzioneFArrivata = true;

@@ -46,18 +46,27 @@ QString SessioneTelecontrollo::FileLocale(FileMacchina file) const
     return CartellaLocale + m_layout.Nome(file);
 }
 
-Esito SessioneTelecontrollo::Accedi(const ImpostazioniTelecontrollo& impostazioni, const QString& utente,
-                                    const QString& codiceAccesso, std::stop_token arresto)
+Risultato<EsitoAccesso> SessioneTelecontrollo::Collega(const ImpostazioniTelecontrollo& impostazioni,
+                                                       const QString& utente, const QString& codiceAccesso,
+                                                       std::stop_token arresto)
+{
+    return AccediTelecontrollo(impostazioni, NormalizzaCodiceUtente(utente), codiceAccesso, CartellaLocale, Stato,
+                               std::move(arresto));
+}
+
+bool SessioneTelecontrollo::PerderebbeModifica(const EsitoAccesso& accesso)
+{
+    return accesso.CartellaUtente != CartellaUtente &&
+           Stato.Usa([](const StatoScarico& s) { return s.InvioFunzioneF; });
+}
+
+void SessioneTelecontrollo::Adotta(const ImpostazioniTelecontrollo& impostazioni, const QString& utente,
+                                   const std::optional<EsitoAccesso>& accesso)
 {
     m_layout = impostazioni.Layout;
-    const bool senzaCollegamento = utente.isEmpty() && codiceAccesso.isEmpty();
     UtenteMacchina.clear();
-    if (!senzaCollegamento) {
+    if (accesso) {
         UtenteTelecontrollo = NormalizzaCodiceUtente(utente);
-        const Risultato<EsitoAccesso> accesso = AccediTelecontrollo(impostazioni, UtenteTelecontrollo, codiceAccesso,
-                                                                    CartellaLocale, Stato, std::move(arresto));
-        if (!accesso)
-            return accesso;
         const bool stessaCartella = accesso->CartellaUtente == CartellaUtente;
         CodiceAccesso = accesso->CodiceAccesso;
         CartellaUtente = accesso->CartellaUtente;
@@ -66,6 +75,7 @@ Esito SessioneTelecontrollo::Accedi(const ImpostazioniTelecontrollo& impostazion
         if (!stessaCartella || !inSospeso) {
             // The settings shown, and any send, belong to another machine or to the past.
             Impostazioni = m_modificate = {};
+            NomeMacchina.clear();
             for (int i = 0; i < NumeroFileMacchina; ++i)
                 if (FileMacchina{i} != FileMacchina::Info)
                     std::ignore = EliminaFile(FileLocale(FileMacchina{i}));
@@ -73,11 +83,26 @@ Esito SessioneTelecontrollo::Accedi(const ImpostazioniTelecontrollo& impostazion
         }
     }
     Stato.Modifica([&](StatoScarico& s) {
-        s.SenzaCollegamento = senzaCollegamento;
+        s.SenzaCollegamento = !accesso;
         s.RichiestaFunzioneF = true;
         s.FunzioneFArrivata = s.FunzioneFMancante = s.InvioFallito = false;
+        s.MotivoFunzioneF.clear();
         s.Registro.clear(); // of an earlier login
     });
+}
+
+Esito SessioneTelecontrollo::Accedi(const ImpostazioniTelecontrollo& impostazioni, const QString& utente,
+                                    const QString& codiceAccesso, std::stop_token arresto)
+{
+    if (utente.isEmpty() && codiceAccesso.isEmpty()) {
+        Adotta(impostazioni, utente, std::nullopt);
+        return {};
+    }
+    m_layout = impostazioni.Layout;
+    const Risultato<EsitoAccesso> accesso = Collega(impostazioni, utente, codiceAccesso, std::move(arresto));
+    if (!accesso)
+        return accesso;
+    Adotta(impostazioni, utente, *accesso);
     return {};
 }
 
@@ -125,8 +150,15 @@ StatoInvio SessioneTelecontrollo::Invio()
             return StatoInvio::Nessuno;
         if (s.ImpostazioniLette)
             return s.InvioFallito ? StatoInvio::NonRiuscito : StatoInvio::Pronto;
-        return s.FunzioneFMancante ? StatoInvio::SenzaImpostazioni : StatoInvio::InAttesa;
+        if (s.FunzioneFMancante)
+            return StatoInvio::SenzaImpostazioni;
+        return s.MotivoFunzioneF.isEmpty() ? StatoInvio::InAttesa : StatoInvio::ScaricoNonRiuscito;
     });
+}
+
+QString SessioneTelecontrollo::TestoInvio()
+{
+    return TestoStatoInvio(Invio(), Stato.Usa([](const StatoScarico& s) { return s.MotivoFunzioneF; }));
 }
 
 bool SessioneTelecontrollo::LeggiImpostazioniArrivate()
@@ -159,7 +191,7 @@ bool SessioneTelecontrollo::LeggiImpostazioniArrivate()
     return true;
 }
 
-QString TestoStatoInvio(StatoInvio stato)
+QString TestoStatoInvio(StatoInvio stato, const QString& motivo)
 {
     switch (stato) {
     case StatoInvio::InAttesa:
@@ -168,6 +200,10 @@ QString TestoStatoInvio(StatoInvio stato)
     case StatoInvio::SenzaImpostazioni:
         return TraduciStringa("La macchina non ha ancora un file di impostazioni: la modifica sarà inviata quando ne "
                               "avrà uno");
+    case StatoInvio::ScaricoNonRiuscito:
+        return TraduciFormato("Le impostazioni della macchina non sono arrivate (%s): la modifica sarà inviata appena "
+                              "arrivano",
+                              motivo);
     case StatoInvio::NonRiuscito:
         return TraduciStringa("Invio delle impostazioni alla macchina non riuscito: nuovo tentativo al prossimo ciclo");
     default: return {};
@@ -182,6 +218,7 @@ Aggiornamento SessioneTelecontrollo::Aggiorna()
     try {
         if (!stato.Occupato(FileMacchina::Info)) {
             esito.Info = LeggiInfoMacchina(FileLocale(FileMacchina::Info));
+            NomeMacchina = esito.Info->NomeMacchina;
             Stato.Modifica([&](StatoScarico& s) { s.PeriodoAggiornamento = esito.Info->Periodo; });
             if (NomeServerSicuro(esito.Info->Utente))
                 UtenteMacchina = esito.Info->Utente;

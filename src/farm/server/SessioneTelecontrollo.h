@@ -24,12 +24,15 @@ enum class StatoInvio {
     InAttesa,
     /// The machine has given no settings file yet: it waits for one.
     SenzaImpostazioni,
+    /// The fetch of the machine's settings failed (the server stalled or refused it): it waits for the next one.
+    ScaricoNonRiuscito,
     /// The last upload failed: the next cycle tries again.
     NonRiuscito
 };
 
-/// What the user is told of a send that cannot go at once; empty for one that can.
-QString TestoStatoInvio(StatoInvio stato);
+/// What the user is told of a send that cannot go at once, with why the settings did not arrive; empty for one that
+/// can.
+QString TestoStatoInvio(StatoInvio stato, const QString& motivo = {});
 
 struct Aggiornamento {
     std::optional<InfoMacchina> Info;
@@ -53,6 +56,8 @@ public:
     QString CodiceAccesso;
     QString CartellaUtente;
     QString UtenteMacchina;
+    /// "nomeMacchina" of the folder's info.json, as last read: the machine that a change not sent is for.
+    QString NomeMacchina;
     VistaTelecontrollo Vista = VistaTelecontrollo::VistaInfo;
     /// The values shown; unknown until read from the machine or set by the user.
     ImpostazioniMacchina Impostazioni;
@@ -64,6 +69,15 @@ public:
     /// Both codes empty is a login without any server. On a failure, a stop through `arresto` too, nothing changes.
     Esito Accedi(const ImpostazioniTelecontrollo& impostazioni, const QString& utente, const QString& codiceAccesso,
                  std::stop_token arresto = {});
+    /// The server's half of `Accedi`, which changes nothing of the session: the window asks its questions between.
+    Risultato<EsitoAccesso> Collega(const ImpostazioniTelecontrollo& impostazioni, const QString& utente,
+                                    const QString& codiceAccesso, std::stop_token arresto = {});
+    /// Takes in a login that `Collega` made for `utente`, or one without any server for `std::nullopt`. A login to
+    /// another folder drops a change not sent: ask first (`PerderebbeModifica`).
+    void Adotta(const ImpostazioniTelecontrollo& impostazioni, const QString& utente,
+                const std::optional<EsitoAccesso>& accesso);
+    /// Whether a login to that folder would drop a change not yet sent to the machine of another.
+    bool PerderebbeModifica(const EsitoAccesso& accesso);
     ParametriScarico Parametri(const ImpostazioniTelecontrollo& impostazioni) const;
 
     /// The refresh: takes in the settings that a fetch brought, then reads what the window shows.
@@ -77,6 +91,8 @@ public:
     void InviaSoglie();
     /// Where the settings' send stands, for the user.
     StatoInvio Invio();
+    /// The same in words, for the user; empty when nothing waits or it goes at once.
+    QString TestoInvio();
     /// Takes in the settings that a fetch brought, as soon as they are there, so that a change waiting for them goes
     /// up at once. Whether it did.
     bool LeggiImpostazioniArrivate();

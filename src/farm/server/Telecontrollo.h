@@ -53,8 +53,10 @@ struct StatoScarico {
     bool InvioFunzioneF = false;
     /// The settings that the thread may send are those of this folder's machine: they were read from it.
     bool ImpostazioniLette = false;
-    /// The last fetch of funzioneF.json failed: the machine may have no settings file yet.
+    /// The last fetch of funzioneF.json found the machine's folder without it.
     bool FunzioneFMancante = false;
+    /// Why the last fetch of funzioneF.json failed otherwise (a server that stalled, a refusal); empty when not.
+    QString MotivoFunzioneF;
     /// The last upload of funzioneF.json failed; the next cycle tries again.
     bool InvioFallito = false;
     /// Counts the sends made ready by the window: each cuts the thread's pause short, but a send that failed

@@ -224,6 +224,33 @@ TEST_F(Tavola, TheOverlaidSheetFillsThePivots)
     EXPECT_EQ(generi, (std::vector{Genere::Area, Genere::Cerchio, Genere::Linea, Genere::Testo}));
 }
 
+TEST_F(Tavola, AZoneWithAHoleIsAnAreaWithAnIslandThatOpensAgain)
+{
+    const auto anello = [](Punto2D angolo, double lato) {
+        CPolig quadro;
+        for (const Punto2D vertice : {Punto2D{0, 0}, Punto2D{0, lato}, Punto2D{lato, lato}, Punto2D{lato, 0}})
+            quadro.AggiungiVertice(ConQuota(angolo + vertice, 0));
+        return quadro;
+    };
+    CPolig zona = anello({500000, 5000000}, 100);
+    zona.Descrizione = "  DN=3";
+    zona.Isole.push_back(anello({500030, 5000020}, 20));
+    ListaPoligoniPrescrizione = {zona};
+    ASSERT_TRUE(DisegnaTavolaSovrapposta({}));
+    const QString salvato = Database.NomeDisegnoCorrente;
+    CreaDatabaseDisegno();
+    ASSERT_TRUE(LeggiDXF(salvato));
+    std::vector<int> isole;
+    for (const Entita entita : EntitaDi(Database.ListaEntita))
+        if (entita->TipoEntita == Genere::Area) {
+            isole.push_back(0);
+            for (const Entita isola : EntitaDi(entita->Figli))
+                isole.back() += isola->TipoEntita == Genere::Isola && isola.Seguito().size() == 4;
+        }
+    EXPECT_EQ(isole, std::vector{1});
+    ListaPoligoniPrescrizione.clear();
+}
+
 TEST_F(Tavola, APrescriptionMapAtTheEdgeOfADrawingIsSavedAndOpensAgain)
 {
     // Two squares reaching the largest coordinate that a drawing file holds, and one beyond it.

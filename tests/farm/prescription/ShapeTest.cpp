@@ -56,18 +56,53 @@ w.poly([quadro(6e5, 5e6, 1)]); w.record(None, None, '', None, None))")),
               0);
     const auto [poligoni, fuso, scartate] = EstraiPoligoni(lista, {});
     EXPECT_EQ(scartate, 0);
-    ASSERT_EQ(poligoni.size(), 3);
+    ASSERT_EQ(poligoni.size(), 2);
     EXPECT_EQ(fuso, std::nullopt);
-    EXPECT_EQ(poligoni[1].Nome, "1_2");
-    EXPECT_EQ(poligoni[1].Descrizione,
+    EXPECT_EQ(poligoni[0].Nome, "1_1");
+    EXPECT_EQ(poligoni[0].Isole.size(), 1);
+    EXPECT_EQ(poligoni[0].Descrizione,
               "  ID=123456789012345678  RATE=2.500  NOTE=città  DAY=31-01-2024  OK=T  SUP=9900.000");
-    EXPECT_EQ(poligoni[2].Descrizione, "  ID=  RATE=  NOTE=  DAY=  OK=  SUP=1.000");
+    EXPECT_EQ(poligoni[1].Nome, "2_1");
+    EXPECT_EQ(poligoni[1].Descrizione, "  ID=  RATE=  NOTE=  DAY=  OK=  SUP=1.000");
 
     const TGeoShapeObject& forma = lista.Shapes(0);
     EXPECT_TRUE(forma.InsideOtherParts(forma.Parts(1)));
     EXPECT_FALSE(forma.InsideOtherParts(forma.Parts(0)));
     EXPECT_TRUE(Coincidono(forma.Parts(1).Label().Punto, {500015, 5000015}));
     EXPECT_THROW(forma.Parts(2), Errore);
+}
+
+TEST_F(Shape, HolesBelongToTheOuterRingThatHoldsThemAndMeasureAsShapelyDoes)
+{
+    // A zone with a hole; a record of two outer rings, the hole of the first listed after the second, which is
+    // concave; and a lone counter-clockwise ring, which no outer ring holds and which stays a polygon.
+    const QString file = Scrivi(R"(
+w.field('DN', 'N', 5)
+w.poly([quadro(5e5, 5e6, 100), quadro(500030, 5000020, 20)[::-1]]); w.record(3)
+concavo = [(500200, 5e6), (500200, 5000060), (500260, 5000060), (500260, 5000040), (500220, 5000040), (500220, 5e6)]
+w.poly([quadro(500100, 5e6, 50), concavo + [concavo[0]], [(500110, 5000010), (500140, 5000010), (500125, 5000040),
+        (500110, 5000010)]]); w.record(7)
+w.poly([quadro(500300, 5e6, 10)[::-1]]); w.record(9))");
+    ASSERT_EQ(Leggi(file), 0);
+    const auto [poligoni, fuso, scartate] = EstraiPoligoni(lista, {});
+    ASSERT_EQ(poligoni.size(), 4);
+    EXPECT_THAT(std::vector({poligoni[0].Nome, poligoni[1].Nome, poligoni[2].Nome, poligoni[3].Nome}),
+                ElementsAre("1_1", "2_1", "2_2", "3_1"));
+    EXPECT_EQ(poligoni[0].Isole.size(), 1);
+    EXPECT_EQ(poligoni[1].Isole.size(), 1);
+    EXPECT_TRUE(poligoni[2].Isole.empty());
+    EXPECT_TRUE(poligoni[3].Isole.empty());
+    const QStringList aree = EseguiPython("import shapefile, sys\nfrom shapely.geometry import shape\n"
+                                          "for s in shapefile.Reader(sys.argv[1]).shapes():"
+                                          " print(shape(s.__geo_interface__).area)",
+                                          {file})
+                                 .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(aree.size(), 3);
+    EXPECT_NEAR(poligoni[0].CalcolaArea(ConIsole::Si), aree[0].toDouble(), 1e-6);
+    EXPECT_NEAR(poligoni[1].CalcolaArea(ConIsole::Si) + poligoni[2].CalcolaArea(ConIsole::Si), aree[1].toDouble(),
+                1e-6);
+    EXPECT_NEAR(poligoni[3].CalcolaArea(ConIsole::Si), aree[2].toDouble(), 1e-6);
+    EXPECT_NEAR(poligoni[0].CalcolaArea(ConIsole::Si), 9600, 1e-6);
 }
 
 TEST_F(Shape, AGeographicPartBeyondTheWorldIsDropped)

@@ -257,7 +257,7 @@ TEST_F(Aggiornamenti, ADownloadWithoutEndOrThatTricklesStopsAndLeavesNothingStag
         cronometro.start();
         const Esito esito = ScaricaInstallaAggiornamento(richiesta, [](const auto& scarica) { scarica({}); });
         EXPECT_LT(cronometro.elapsed(), 5000) << file;
-        EXPECT_TRUE(esito.Motivo().contains("dimensione massima") || esito.Motivo().contains("Timeout"))
+        EXPECT_TRUE(esito.Motivo().contains("dimensione massima") || esito.Motivo().contains("più del tempo concesso"))
             << esito.Motivo().toStdString();
         EXPECT_FALSE(QFileInfo::exists(richiesta.CartellaTemporanea)) << file;
         EXPECT_EQ(Contenuto(Programma.CartellaProgramma), prima) << file;

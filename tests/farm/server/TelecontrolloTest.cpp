@@ -189,13 +189,39 @@ TEST_F(Telecontrollo, APendingSendGoesOnlyToItsOwnMachine)
               "Image; Info; Pos; C; D; Extra; InvioF;  Fine");
     EXPECT_EQ(ChiaviCambiate(), "MacchinaAttiva");
 
+    // Logging in to another machine finds the change first, and leaves it whole until the user lets it go.
     sessione.Cambia(Impostazione::OreSostFiltro, 9);
+    const Risultato<EsitoAccesso> altra = sessione.Collega(impostazioni, "abc12x", "pw88");
+    ASSERT_TRUE(altra);
+    EXPECT_TRUE(sessione.PerderebbeModifica(*altra));
+    EXPECT_FALSE(sessione.PerderebbeModifica({.CartellaUtente = sessione.CartellaUtente}));
+    EXPECT_EQ(sessione.Valore(Impostazione::OreSostFiltro), 9);
+    EXPECT_NE(sessione.Invio(), StatoInvio::Nessuno);
     ASSERT_TRUE(sessione.Accedi(impostazioni, "abc12x", "pw88"));
     EXPECT_FALSE(EsisteFile(sessione.FileLocale(FileMacchina::FunzioneF)));
     EXPECT_EQ(sessione.Valore(Impostazione::OreSostFiltro), std::nullopt);
     EXPECT_EQ(ScaricaDatiServer(sessione.Parametri(impostazioni), sessione.Stato).section(": ", 1, 1),
               "Image; Info; Pos; C; D; Extra; F;  Fine");
     EXPECT_EQ(Server.Leggi("users/pw88/funzioneF.json"), FunzioneF());
+}
+
+TEST_F(Telecontrollo, ASettingsFetchThatStallsIsNamedAsAStallNotAsAMissingFile)
+{
+    impostazioni.Server.Pazienza = std::chrono::seconds(1);
+    Server.Scrivi("users/pw77/funzioneF_FERMA.json", FunzioneF());
+    for (const auto& [file, atteso, parola] :
+         {std::tuple{"funzioneF_FERMA.json", StatoInvio::ScaricoNonRiuscito, "si è fermato"},
+          {"assente.json", StatoInvio::SenzaImpostazioni, "non ha ancora un file di impostazioni"},
+          {"funzioneF.json", StatoInvio::Pronto, ""}}) {
+        impostazioni.Layout.FileFunzioneF = file;
+        ASSERT_TRUE(sessione.Accedi(impostazioni, "abc12x", "pw77")) << file;
+        std::ignore = ScaricaDatiServer(sessione.Parametri(impostazioni), sessione.Stato);
+        sessione.LeggiImpostazioniArrivate();
+        sessione.Cambia(Impostazione::OreSostOlio, 7);
+        EXPECT_EQ(sessione.Invio(), atteso) << file;
+        EXPECT_TRUE(sessione.TestoInvio().contains(QString::fromUtf8(parola))) << sessione.TestoInvio().toStdString();
+        sessione.Stato.Modifica([](StatoScarico& s) { s.InvioFunzioneF = false; });
+    }
 }
 
 TEST_F(Telecontrollo, AServerThatFailsLeavesNoCopies)

@@ -10,12 +10,18 @@ void DisegnaAreaColorata(const CPolig& poligono, Colore colore)
 {
     if (poligono.Vertici.size() < 3)
         return;
-    std::vector<Punto3D> vertici;
-    for (const RPVertex& vertice : poligono.Vertici)
-        vertici.push_back(ConQuota(vertice.XY(), 0));
+    const auto piani = [](const CPolig& anello) {
+        std::vector<Punto3D> vertici;
+        for (const RPVertex& vertice : anello.Vertici)
+            vertici.push_back(ConQuota(vertice.XY(), 0));
+        return vertici;
+    };
     Attributi bordo = AttributiPlanimetria("AREA", ColoreRgb(0, 255, 0));
     bordo.Tinta = Nero;
-    CreaArea(bordo, {.Modello = RiempimentoSolido, .Tinta = colore}, vertici);
+    const int area = CreaArea(bordo, {.Modello = RiempimentoSolido, .Tinta = colore}, piani(poligono));
+    for (const CPolig& isola : poligono.Isole)
+        if (isola.Vertici.size() >= 3)
+            CreaIsola(area, bordo, piani(isola));
 }
 
 void DisegnaAreaLavoro(Colore colore)

@@ -6,7 +6,7 @@
 
 namespace korvine {
 
-/// Puts the ring on the layer "AREA", unless it has fewer than three vertices.
+/// Puts the ring on the layer "AREA", its islands as holes in the fill, unless it has fewer than three vertices.
 void DisegnaAreaColorata(const CPolig& poligono, Colore colore);
 
 /// The same for the outline of the current job.

@@ -91,6 +91,11 @@ public:
 
     void done(int risultato) override
     {
+        // "No", the default, leaves the window open with the change, which may still go up.
+        if (m_sessione.Invio() != StatoInvio::Nessuno &&
+            !ConfermaAbbandono(Frase("Chiudere il telecontrollo? La modifica delle impostazioni della macchina %s non "
+                                     "è ancora stata inviata: lo sarà al prossimo accesso a questa macchina.")))
+            return;
         FormClose();
         QDialog::done(risultato);
     }
@@ -351,17 +356,28 @@ private:
     {
         const QString utente = m_utenti->currentText().trimmed();
         const QString codice = m_password->text().trimmed();
-        Esito accesso;
-        {
-            const AttesaAnnullabile attesa(TraduciStringa("Collegamento al server in corso..."), ScadenzaAccesso);
-            accesso = m_sessione.Accedi(m_impostazioni, utente, codice, attesa.Arresto());
-            if (!accesso && attesa.Fermata())
-                accesso = Errore(attesa.Motivo());
+        std::optional<EsitoAccesso> collegato;
+        if (!utente.isEmpty() || !codice.isEmpty()) {
+            Risultato<EsitoAccesso> accesso = Errore("Operazione annullata");
+            {
+                const AttesaAnnullabile attesa(TraduciStringa("Collegamento al server in corso..."), ScadenzaAccesso);
+                accesso = m_sessione.Collega(m_impostazioni, utente, codice, attesa.Arresto());
+                if (!accesso && attesa.Fermata())
+                    accesso = Errore(attesa.Motivo());
+            }
+            if (!accesso) {
+                MostraErrore(accesso.Motivo());
+                return;
+            }
+            // Asked once the wait window has gone; "No", the default, keeps the change for its own machine.
+            if (m_sessione.PerderebbeModifica(*accesso) &&
+                !ConfermaAbbandono(
+                    Frase("Accedere a un'altra macchina? La modifica delle impostazioni della macchina %s non è ancora "
+                          "stata inviata e andrebbe persa.")))
+                return;
+            collegato = *accesso;
         }
-        if (!accesso) {
-            MostraErrore(accesso.Motivo());
-            return;
-        }
+        m_sessione.Adotta(m_impostazioni, utente, collegato);
         if (!utente.isEmpty() || !codice.isEmpty()) {
             m_utenti->setCurrentText(m_sessione.UtenteTelecontrollo);
             setStyleSheet("QDialog#FinTelecontrollo { background: white; }");
@@ -429,8 +445,22 @@ private:
     /// A change that cannot go up at once is said so, where it waits.
     void AvvisaSeInAttesa()
     {
-        if (const QString attesa = TestoStatoInvio(m_sessione.Invio()); !attesa.isEmpty())
+        if (const QString attesa = m_sessione.TestoInvio(); !attesa.isEmpty())
             MostraMessaggio(attesa);
+    }
+
+    /// A question about a change not sent, which names the machine and says why it waits; true for "Si".
+    bool ConfermaAbbandono(const char* domanda)
+    {
+        const QString macchina =
+            m_sessione.NomeMacchina.isEmpty() ? m_sessione.UtenteTelecontrollo : m_sessione.NomeMacchina;
+        const QString perche = m_sessione.TestoInvio();
+        return Utente.Dialoghi->Mostra(
+                   {.Titolo = TraduciDizionario("TELECONTROLLO MACCHINE"),
+                    .Testo = TraduciFormato(domanda, macchina) + (perche.isEmpty() ? QString() : "\n\n" + perche),
+                    .Icona = IconaMessaggio::Domanda,
+                    .Scelte = Pulsanti::SiNo,
+                    .PredefinitoNo = true}) == Risposta::Si;
     }
 
     void ConfermaOre(Impostazione quale, const QLineEdit& edit, QWidget& pannello)
@@ -564,7 +594,7 @@ private:
         const auto [cicli, registro] = m_sessione.Stato.Usa([](const StatoScarico& s) {
             return std::pair{s.Cicli, s.Registro};
         });
-        const QString attesa = TestoStatoInvio(m_sessione.Invio());
+        const QString attesa = m_sessione.TestoInvio();
         if (cicli != m_cicliMostrati || attesa != m_attesaMostrata) {
             const bool nuovoCiclo = cicli != m_cicliMostrati;
             m_cicliMostrati = cicli;
