@@ -14,6 +14,8 @@ namespace korvine {
 namespace {
 
 constexpr const char* Sezione = "PIVOT";
+/// How far a stake-out point lies from its mark: the job keeps millimetres, the pivot centimetres.
+constexpr double TolleranzaPicchetto = 0.015;
 
 NuovoPunto Picchetto(const ElPivot& pivot, const QString& suffisso, const QString& tipo, Punto2D posizione)
 {
@@ -103,10 +105,17 @@ bool PicchettoDiQuestoPivot(const PuntoLavoro& punto, const CPivot& lista, std::
         return centro ? distanza : std::abs(distanza - altro.Raggio);
     };
     const double mio = scarto(pivot);
-    for (std::size_t i = 0; i < lista.size(); ++i)
-        if (i != indice && lista[i].Nome == pivot.Nome && scarto(lista[i]) <= mio)
+    bool condiviso = false;
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        if (i == indice || lista[i].Nome != pivot.Nome)
+            continue;
+        if (scarto(lista[i]) <= mio)
             return false;
-    return true;
+        condiviso = true;
+    }
+    // A pivot moved since it was staked out has left its points behind, and they may now lie nearer another of its
+    // name: only a point on its own mark is surely its own.
+    return !condiviso || mio <= TolleranzaPicchetto;
 }
 
 Risultato<int> EliminaPicchettiPivot(const CPivot& lista, std::size_t indice)
