@@ -1,5 +1,6 @@
 #include "farm/fieldlayout/pivot/Picchetti.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/Schedario.h"
@@ -31,9 +32,12 @@ ImpostazioniPicchetti LeggiImpostazioniPicchetti()
 {
     const FileIni ini = IniProgramma();
     const ImpostazioniPicchetti predefinite;
+    // A text that is no number above 0 gives no points, as typed; a number beyond what a circle can take is a slip.
+    const QString numero = ini.LeggiTesto(Sezione, "StakePercent", predefinite.Numero);
+    const std::optional<int> letto = LeggiIntero(numero);
     return {.Centro = ini.LeggiBooleano(Sezione, "StakeDoCenter", predefinite.Centro),
             .Circonferenza = ini.LeggiBooleano(Sezione, "StakeDoCircum", predefinite.Circonferenza),
-            .Numero = ini.LeggiTesto(Sezione, "StakePercent", predefinite.Numero)};
+            .Numero = !letto || Limiti::PicchettiCirconferenza.Ammette(*letto) ? numero : predefinite.Numero};
 }
 
 Esito SalvaImpostazioniPicchetti(const ImpostazioniPicchetti& impostazioni)
