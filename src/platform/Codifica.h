@@ -26,6 +26,8 @@ bool HaMarcaUtf16(QByteArrayView byte);
 QString DaUtf16(QByteArrayView byte);
 /// Little-endian, with the mark.
 QByteArray InUtf16(const QString& testo);
+/// UTF-8 with its mark.
+QByteArray InUtf8ConMarca(const QString& testo);
 /// Appends the text as little-endian UTF-16, with no mark.
 void AccodaUtf16(QByteArray& byte, QStringView testo);
 
