@@ -20,6 +20,12 @@ bool Scelto(const PuntoLavoro& punto, const OpzioniEsportazione& opzioni)
     return (opzioni.Pivot && pivot) || (opzioni.Sesto && sesto) || (opzioni.Generici && !pivot && !sesto);
 }
 
+/// Each line break, whether CR LF, CR or LF, becomes `segno`.
+QString RitorniIn(QString testo, const QString& segno)
+{
+    return testo.replace(QString("\r\n"), segno).replace(u'\r', segno).replace(u'\n', segno);
+}
+
 /// The texts of a line, made fit for its format: a plain file quotes a name, as a comma-separated file may; the
 /// handheld file cannot quote, so a name with its separator is refused and a note loses it.
 class Campi {
@@ -31,7 +37,7 @@ public:
         if (HaInterruzioneDiRiga(nome))
             throw Errore(TraduciFormato("Il nome del punto %s va a capo, e il file lo spezzerebbe: cambiarlo prima di "
                                         "esportare",
-                                        QString(nome).replace(u'\n', u' ').remove(u'\r')));
+                                        RitorniIn(nome, "↵")));
         if (m_formato != FormatoEsportazione::Palmare)
             return CampoTraVirgolette(nome, u",");
         if (nome.contains(SeparatorePalmare))
@@ -43,13 +49,9 @@ public:
 
     QString Nota(const QString& nota)
     {
-        QString scritta = nota;
-        scritta.replace(QString("\r\n"), QString(" "))
-            .replace(u'\r', u' ')
-            .replace(u'\n', u' ')
-            .replace(SeparatorePalmare, u' ');
+        const QString scritta = RitorniIn(nota, " ").replace(SeparatorePalmare, u' ');
         if (scritta != nota && m_cambiate++ == 0) {
-            m_prima = QString(nota).replace(QString("\r\n"), QString("↵")).replace(u'\r', u'↵').replace(u'\n', u'↵');
+            m_prima = RitorniIn(nota, "↵");
             m_dopo = scritta;
         }
         return scritta;
