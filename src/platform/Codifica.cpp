@@ -78,6 +78,11 @@ QByteArray InUtf16(const QString& testo)
     return byte.prepend(MarcaLittleEndian);
 }
 
+QByteArray InUtf8ConMarca(const QString& testo)
+{
+    return MarcaUtf8.toByteArray() + testo.toUtf8();
+}
+
 void AccodaUtf16(QByteArray& byte, QStringView testo)
 {
     const qsizetype inizio = byte.size();

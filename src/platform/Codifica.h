@@ -1,4 +1,4 @@
-// The encodings of text files: Windows-1252, and UTF-16 with a byte order mark.
+// The encodings of text files: Windows-1252, and UTF-16 or UTF-8 with a byte order mark.
 #pragma once
 
 #include <QByteArray>
@@ -16,7 +16,7 @@ QChar CarattereAnsi(std::uint8_t codice);
 std::optional<std::uint8_t> CodiceAnsi(QChar carattere);
 
 QString DaAnsi(QByteArrayView byte);
-/// A character that Windows-1252 lacks becomes "?".
+/// A character that Windows-1252 lacks becomes "?": a writer asks `RappresentabileInAnsi` first.
 QByteArray InAnsi(const QString& testo);
 bool RappresentabileInAnsi(const QString& testo);
 
@@ -26,6 +26,8 @@ bool HaMarcaUtf16(QByteArrayView byte);
 QString DaUtf16(QByteArrayView byte);
 /// Little-endian, with the mark.
 QByteArray InUtf16(const QString& testo);
+/// UTF-8 with its mark.
+QByteArray InUtf8ConMarca(const QString& testo);
 /// Appends the text as little-endian UTF-16, with no mark.
 void AccodaUtf16(QByteArray& byte, QStringView testo);
 

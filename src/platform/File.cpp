@@ -4,6 +4,7 @@
 #include "platform/FileInLettura.h"
 #include "platform/Format.h"
 #include "platform/Memoria.h"
+#include "platform/PagineCodici.h"
 #include "platform/Percorsi.h"
 #include "platform/ScritturaDisco.h"
 
@@ -379,13 +380,22 @@ Esito ScriviFile(const QString& percorso, QByteArrayView contenuto)
 
 Esito ScriviRighe(const QString& percorso, const QStringList& righe)
 {
+    for (const QString& riga : righe)
+        if (const QString mancante = PaginaCodici().Mancante(riga); !mancante.isEmpty())
+            return Errore(TraduciFormato("Il carattere %s di %s non può essere scritto nel file %s, che è nella "
+                                         "codifica windows-1252",
+                                         mancante, riga, NomeDelFile(percorso)));
     return ScriviFile(percorso, InAnsi(UnisciRighe(righe)));
 }
 
-Esito ScriviRigheFedeli(const QString& percorso, const QStringList& righe)
+Esito ScriviRigheFedeli(const QString& percorso, const QStringList& righe, Unicode unicode)
 {
     const bool ansi = std::ranges::all_of(righe, [](const QString& riga) { return RappresentabileInAnsi(riga); });
-    return ansi ? ScriviRighe(percorso, righe) : SalvaTestoUnicode(percorso, righe);
+    if (ansi)
+        return ScriviRighe(percorso, righe);
+    if (unicode == Unicode::Utf8)
+        return ScriviFile(percorso, InUtf8ConMarca(UnisciRighe(righe)));
+    return SalvaTestoUnicode(percorso, righe);
 }
 
 Risultato<QString> LeggiTesto(const QString& percorso, QString (*altrimenti)(QByteArrayView))

@@ -36,10 +36,13 @@ Esito ScriviFile(const QString& percorso, QByteArrayView contenuto);
 /// short fails the whole, whatever `scrivi` does to the device afterwards, and is named as the reason; so does an
 /// `Errore` that `scrivi` throws.
 Esito ScriviFileCon(const QString& percorso, const std::function<void(QIODevice&)>& scrivi);
-/// Windows-1252 with CR LF.
+/// Windows-1252 with CR LF, for files that their readers know in that code page only: a character that it lacks
+/// fails the write, naming it, and nothing is written.
 Esito ScriviRighe(const QString& percorso, const QStringList& righe);
-/// As `ScriviRighe` while every character fits that code page, else as `SalvaTestoUnicode`: nothing turns into "?".
-Esito ScriviRigheFedeli(const QString& percorso, const QStringList& righe);
+/// As `ScriviRighe` while every character fits that code page, else as `SalvaTestoUnicode`, or in UTF-8 with its mark
+/// for the files that programs read which know no UTF-16: nothing turns into "?".
+enum class Unicode { Utf16, Utf8 };
+Esito ScriviRigheFedeli(const QString& percorso, const QStringList& righe, Unicode unicode = Unicode::Utf16);
 
 /// The text of a file that begins with the mark of UTF-16, as `DaUtf16` gives it; of another file, as `altrimenti`
 /// decodes its bytes. UTF-16 is read straight into the text, which spares a copy as large as the file.

@@ -18,15 +18,6 @@ namespace {
 /// Keeps two threads from each replacing a file without the other's change.
 std::recursive_mutex MutexModifiche;
 
-/// The program's own settings, which hold the user's paths and texts (the reports' header and logo among them), and
-/// so turn to UTF-16 rather than lose a letter; the files that a job or a peer reads stay in Windows-1252.
-bool ContienePercorsiUtente(const QString& percorso)
-{
-    const QString nome = NomeDelFile(percorso);
-    return UgualiSenzaCaso(nome, "CAD.INI") || UgualiSenzaCaso(nome, "Korvine.ini") ||
-           UgualiSenzaCaso(nome, "STAMPA.INI");
-}
-
 std::unique_ptr<DocumentoIni> Analizza(const QByteArray& byte)
 {
     return std::make_unique<DocumentoIni>(DecodificaTesto(byte));
@@ -167,9 +158,8 @@ Esito FileIni::Carica()
 Esito FileIni::Salva()
 {
     const QString testo = m_documento->Testo();
-    const bool unicode = !RappresentabileInAnsi(testo) &&
-                         (ContienePercorsiUtente(m_percorso) || !RappresentabileInAnsi(DecodificaTesto(m_byte)));
-    const QByteArray byte = unicode ? InUtf16(testo) : InAnsi(testo);
+    // The profile format allows UTF-16 with its mark, which every reader of these files honours: no letter is lost.
+    const QByteArray byte = RappresentabileInAnsi(testo) ? InAnsi(testo) : InUtf16(testo);
     if (byte == m_byte)
         return {};
     const Esito esito = ScriviFile(m_percorso, byte);

@@ -24,8 +24,8 @@ class DocumentoIni;
 ///         ini.ScriviBooleano("GRIGLIA", "Attivata", true);
 ///     });
 ///
-/// Files are written in Windows-1252 with CR LF. Only CAD.INI and Korvine.ini, which hold the user's paths, turn to
-/// UTF-16 when their text needs it; any other stays in UTF-16 only if it already needed it.
+/// Files are written in Windows-1252 with CR LF, and in UTF-16 with its mark while they hold a letter that the code
+/// page lacks.
 class FileIni {
 public:
     explicit FileIni(const QString& percorso);

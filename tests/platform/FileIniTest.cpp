@@ -42,14 +42,15 @@ TEST(FileIni, ChangesKeepTheRestOfTheFileAndWhatOthersWrote)
               "; nota\r\n[Uno]\r\nPasso=0.3\r\nNome=a [b]\r\n\r\n[Due]\r\nX=\xA7\r\nAltro=1\r\n[Tre]\r\nN=-3\r\n");
 }
 
-TEST(FileIni, OnlyTheSettingsFilesTurnToUtf16)
+TEST(FileIni, TurnsToUtf16WhileALetterNeedsItAndBack)
 {
     const CartellaDiProva cartella;
-    for (const auto& [nome, atteso] :
-         {std::pair{"cad.ini", "/葡萄"}, {"Korvine.ini", "/葡萄"}, {"STAMPA.INI", "/葡萄"}, {"a.kri", "/??"}}) {
+    for (const char* nome : {"cad.ini", "Korvine.ini", "a.kri", "m.mos", "TOOLSBAR.INI"}) {
         const QString percorso = cartella.Percorso(nome);
-        FileIni(percorso).ScriviTesto("FILE", "R1", "/葡萄");
-        EXPECT_EQ(FileIni(percorso).LeggiTesto("FILE", "R1"), atteso);
+        FileIni(percorso).ScriviTesto("FILE", "R1", "/città");
+        EXPECT_EQ(cartella.Leggi(nome), "[FILE]\r\nR1=/citt\xE0\r\n");
+        FileIni(percorso).ScriviTesto("FILE", "R1", "/葡萄 Ōtaki");
+        EXPECT_EQ(FileIni(percorso).LeggiTesto("FILE", "R1"), "/葡萄 Ōtaki") << nome;
         FileIni(percorso).ScriviTesto("FILE", "R1", "/città");
         EXPECT_FALSE(VerificaFileUnicode(percorso));
     }

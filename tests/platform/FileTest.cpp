@@ -89,6 +89,14 @@ TEST(File, LinesComeFromEveryEncodingAndLineEnd)
     EXPECT_EQ(cartella.Leggi("f.txt"), "\xE8\r\n\r\nb\r\n");
     ASSERT_TRUE(ScriviRigheFedeli(cartella.Percorso("f.txt"), righe + QStringList("中")));
     EXPECT_EQ(*LeggiRighe(cartella.Percorso("f.txt")), righe + QStringList("中"));
+    ASSERT_TRUE(ScriviRigheFedeli(cartella.Percorso("f.txt"), {"Ōtaki"}, Unicode::Utf8));
+    EXPECT_EQ(cartella.Leggi("f.txt"), "\xEF\xBB\xBF\xC5\x8Ctaki\r\n");
+
+    // Windows-1252 alone refuses a letter that it lacks, and leaves the old file, rather than write "?".
+    const Esito rifiutato = ScriviRighe(cartella.Percorso("a.txt"), {"Cantina", "Ōhope Wines"});
+    EXPECT_EQ(rifiutato.Motivo(),
+              "Il carattere Ō di Ōhope Wines non può essere scritto nel file a.txt, che è nella codifica windows-1252");
+    EXPECT_EQ(cartella.Leggi("a.txt"), "\xE8\r\n\r\nb\r\n");
 }
 
 TEST(File, TextReadStraightIsWhatItsBytesDecodeTo)

@@ -2,6 +2,7 @@
 
 #include "cad/core/Messaggi.h"
 #include "cad/printing/LineeReport.h"
+#include "platform/CampiDelimitati.h"
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/Documenti.h"
@@ -18,11 +19,10 @@ struct ColonnaEsportata {
     bool Numerica;
 };
 
-QString ConSeparatore(QString cella, const QString& separatore)
+QString ConSeparatore(const QString& cella, const QString& separatore)
 {
-    if (!separatore.isEmpty() && cella.contains(separatore))
-        cella = '"' + cella.replace('"', "\"\"") + '"';
-    return cella + separatore;
+    // Without a separator the columns are told apart by their widths, and a quote is a plain letter.
+    return (separatore.isEmpty() ? cella : CampoTraVirgolette(cella, separatore)) + separatore;
 }
 
 QString RigaEsportata(const QString& linea, const std::vector<ColonnaEsportata>& colonne,

@@ -131,7 +131,7 @@ QString FileReportStampa(const QString& lavoro)
 
 bool ScriviFoglioExcel(const QString& file, const QStringList& righe)
 {
-    for (Esito esito = ScriviRighe(file, righe); !esito; esito = ScriviRighe(file, righe)) {
+    for (Esito esito = ScriviRigheFedeli(file, righe); !esito; esito = ScriviRigheFedeli(file, righe)) {
         // A full disk is no program that holds the file: the reason comes first.
         const QString domanda =
             esito.Motivo() + "\n\n" +
@@ -171,7 +171,7 @@ EsitoSesto EsportaReportSesto(const CCreaSesto* sesto)
     QStringList stampa;
     for (const QString& riga : righe)
         stampa << EspandiTabulazioni(riga, 15);
-    if (const Esito esito = ScriviRighe(FileReportStampa(lavoro), stampa); !esito) {
+    if (const Esito esito = ScriviRigheFedeli(FileReportStampa(lavoro), stampa); !esito) {
         MostraErrore(esito.Motivo());
         return EsitoSesto::Fermato;
     }

@@ -3,6 +3,7 @@
 #include "cad/core/Messaggi.h"
 #include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/Tracciato.h"
+#include "platform/CampiDelimitati.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
@@ -19,37 +20,93 @@ bool Scelto(const PuntoLavoro& punto, const OpzioniEsportazione& opzioni)
     return (opzioni.Pivot && pivot) || (opzioni.Sesto && sesto) || (opzioni.Generici && !pivot && !sesto);
 }
 
-QString Riga(const PuntoLavoro& punto, const std::vector<int>& quote, FormatoEsportazione formato)
+/// Each line break, whether CR LF, CR or LF, becomes `segno`.
+QString RitorniIn(QString testo, const QString& segno)
+{
+    return testo.replace(QString("\r\n"), segno).replace(u'\r', segno).replace(u'\n', segno);
+}
+
+/// The texts of a line, made fit for its format: a plain file quotes a name, as a comma-separated file may; the
+/// handheld file cannot quote, so a name with its separator is refused and a note loses it.
+class Campi {
+public:
+    explicit Campi(FormatoEsportazione formato) : m_formato(formato) {}
+
+    QString Nome(const QString& nome) const
+    {
+        if (HaInterruzioneDiRiga(nome))
+            throw Errore(TraduciFormato("Il nome del punto %s va a capo, e il file lo spezzerebbe: cambiarlo prima di "
+                                        "esportare",
+                                        RitorniIn(nome, "↵")));
+        if (m_formato != FormatoEsportazione::Palmare)
+            return CampoTraVirgolette(nome, u",");
+        if (nome.contains(SeparatorePalmare))
+            throw Errore(TraduciFormato("Il nome del punto %s contiene il separatore \"|\" del file, che lo "
+                                        "sposterebbe: cambiarlo prima di esportare",
+                                        nome));
+        return nome;
+    }
+
+    QString Nota(const QString& nota)
+    {
+        const QString scritta = RitorniIn(nota, " ").replace(SeparatorePalmare, u' ');
+        if (scritta != nota && m_cambiate++ == 0) {
+            m_prima = RitorniIn(nota, "↵");
+            m_dopo = scritta;
+        }
+        return scritta;
+    }
+
+    /// Empty when no note changed.
+    QString Resoconto() const
+    {
+        if (m_cambiate == 0)
+            return {};
+        return TraduciFormato("%d note contenevano il separatore \"|\" o un ritorno a capo, che il file non può "
+                              "tenere: sono diventati spazi (per esempio %s è diventata %s)",
+                              m_cambiate, m_prima, m_dopo);
+    }
+
+private:
+    static constexpr QChar SeparatorePalmare = u'|';
+    FormatoEsportazione m_formato;
+    int m_cambiate = 0;
+    QString m_prima, m_dopo;
+};
+
+QString Riga(const PuntoLavoro& punto, const std::vector<int>& quote, FormatoEsportazione formato, Campi& testi)
 {
     QStringList campi{TestoDecimali(punto.Posizione.X, 3), TestoDecimali(punto.Posizione.Y, 3)};
     for (const int numero : quote)
         campi.append(TestoReale(QuotaNota(punto.Quota(numero)) ? punto.Quota(numero) : 0));
     if (formato != FormatoEsportazione::SenzaNome)
-        campi.prepend(punto.Nome);
+        campi.prepend(testi.Nome(punto.Nome));
     if (formato != FormatoEsportazione::Palmare)
         return campi.join(u',');
 
     campi.append("0");
     for (const int numero : quote)
-        campi.append(punto.NotaDi(numero));
+        campi.append(testi.Nota(punto.NotaDi(numero)));
     return "2|" + campi.join(u'|') + u'|';
 }
 
 } // namespace
 
-Risultato<QStringList> RigheEsportazione(const Tabella& punti, const OpzioniEsportazione& opzioni)
+Risultato<PuntiEsportati> RigheEsportazione(const Tabella& punti, const OpzioniEsportazione& opzioni)
 {
     std::vector<int> quote;
     for (const QString& campo : ElencaCampiQuota(punti))
         quote.push_back(NumeroCampoQuota(campo));
 
-    QStringList righe;
+    PuntiEsportati esportati;
+    QStringList& righe = esportati.Righe;
+    Campi testi(opzioni.Formato);
     const Esito esito = Tenta([&] {
         Attesa attesa(TraduciStringa("Generazione file ascii..."), punti.NumeroRecord());
         const Tracciato<PuntoLavoro> tracciato(punti);
         for (int record = 0; record < punti.NumeroRecord(); ++record) {
             if (const PuntoLavoro punto = tracciato.Leggi(punti, record); Scelto(punto, opzioni))
-                righe.append(Riga(punto, quote, opzioni.Formato));
+                righe.append(Riga(punto, quote, opzioni.Formato, testi));
             attesa.Avanza();
         }
     });
@@ -59,19 +116,21 @@ Risultato<QStringList> RigheEsportazione(const Tabella& punti, const OpzioniEspo
         righe.prepend("[#<POINT]");
         righe.append("[#POINT>]");
     }
-    return righe;
+    esportati.Cambiati = testi.Resoconto();
+    return esportati;
 }
 
-Esito EsportaPunti(const Tabella& punti, const QString& file, const OpzioniEsportazione& opzioni)
+Risultato<QString> EsportaPunti(const Tabella& punti, const QString& file, const OpzioniEsportazione& opzioni)
 {
     if (!EsisteCartella(CartellaDelFile(file)))
         return Errore("ATTENZIONE: La directory specificata non esiste");
-    const Risultato<QStringList> righe = RigheEsportazione(punti, opzioni);
-    if (!righe)
-        return Errore(TraduciStringa("Errore durante la generazione del file (2)") + "\n" + righe.Motivo());
-    if (const Esito esito = ScriviRighe(file, *righe); !esito)
+    const Risultato<PuntiEsportati> esportati = RigheEsportazione(punti, opzioni);
+    if (!esportati)
+        return Errore(TraduciStringa("Errore durante la generazione del file (2)") + "\n" + esportati.Motivo());
+    // UTF-8 rather than UTF-16 where a name needs it: the readers of comma-separated files know it.
+    if (const Esito esito = ScriviRigheFedeli(file, esportati->Righe, Unicode::Utf8); !esito)
         return Errore(TraduciStringa("Errore durante la generazione del file (3)") + "\n" + esito.Motivo());
-    return {};
+    return esportati->Cambiati;
 }
 
 } // namespace korvine

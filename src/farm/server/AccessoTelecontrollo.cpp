@@ -1,6 +1,7 @@
 #include "farm/server/AccessoTelecontrollo.h"
 
 #include "farm/jobs/NomiServer.h"
+#include "platform/Codifica.h"
 #include "platform/CodificaStringa.h"
 #include "platform/File.h"
 #include "platform/JsonRighe.h"
@@ -111,6 +112,11 @@ Esito ElencoCredenziali::Ricorda(const QString& utente, const QString& codiceAcc
 {
     if (m_utenti.contains(utente))
         return {};
+    // The list is scrambled byte by byte in Windows-1252: a letter that it lacks would come back as another.
+    if (!RappresentabileInAnsi(utente))
+        return Errore(TraduciFormato("L'utente %s ha lettere che l'elenco degli accessi non può tenere "
+                                     "(Windows-1252): non viene ricordato",
+                                     utente));
     QStringList righe;
     for (const QString& noto : m_utenti << utente)
         righe << CodificaStringa(noto, ModoCodifica::Codifica);

@@ -105,12 +105,12 @@ TEST_F(Report, TheBodyKeepsClearOfHeaderAndFooter)
               "Lunedi' 21/12/2026 Dicembre, 09:05:07 (21)");
 }
 
-TEST_F(Report, TheExportQuotesOnlyCellsThatHoldTheSeparator)
+TEST_F(Report, TheExportQuotesOnlyCellsThatHoldTheSeparatorOrAQuote)
 {
     const QStringList linee = DueColonne + QStringList{"Totale§C§", "§a\"b.c  §7§", "§x,\"y\"§"};
     ASSERT_TRUE(EsportaListaTesto(linee, cartella.Percorso("e.txt"),
                                   {.Separatore = ",", .Titoli = false, .TagliaSpaziFinali = true}));
-    EXPECT_EQ(cartella.Leggi("e.txt"), "P1,\"1234,5\",\r\nTotale\r\na\"b.c,7,\r\n\"x,\"\"y\"\"\",,\r\n");
+    EXPECT_EQ(cartella.Leggi("e.txt"), "P1,\"1234,5\",\r\nTotale\r\n\"a\"\"b.c\",7,\r\n\"x,\"\"y\"\"\",,\r\n");
     const QStringList cinese = {"Lavoro 中", "§", "1§"};
     ASSERT_TRUE(EsportaListaTesto(cinese, cartella.Percorso("c.txt"), {}));
     EXPECT_EQ(*LeggiRighe(cartella.Percorso("c.txt")), cinese);

@@ -103,6 +103,21 @@ TEST_F(Immagini, AMosaicKeepsNamesakesApartAndScalesExact)
     EXPECT_EQ(ImmaginiDisegno[1].QuattroPunti[2].Reale, (Punto2D{3, 4}));
 }
 
+TEST_F(Immagini, AMosaicKeepsLettersThatWindows1252Lacks)
+{
+    ASSERT_TRUE(CreaCartella(Percorso("foto")));
+    CaricaImmagine(Figura("foto/Ōtaki vigna.png"));
+    ImmaginiDisegno[0].NPunti = {{"Pozzo Ō", {1, 2}, {3, 4}, 1}};
+    ASSERT_TRUE(SalvaMosaico(Percorso("m.mos"), Omonimi::Sostituisci));
+    SvuotaListaImmagini();
+    CaricaMosaico(Percorso("m.mos"));
+    ASSERT_EQ(ImmaginiDisegno.size(), 1u);
+    EXPECT_EQ(NomeDelFile(ImmaginiDisegno[0].File), "Ōtaki vigna.png");
+    ASSERT_EQ(ImmaginiDisegno[0].NPunti.size(), 1u);
+    EXPECT_EQ(ImmaginiDisegno[0].NPunti[0].Nome, "Pozzo Ō");
+    EXPECT_EQ(ImmaginiDisegno[0].NPunti[0].Reale, (Punto2D{3, 4}));
+}
+
 TEST_F(Immagini, AMosaicWithMissingKeysTakesTheDefaultsAndStopsAtAGap)
 {
     Figura("a.png");

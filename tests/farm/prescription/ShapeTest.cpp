@@ -349,6 +349,11 @@ TEST(DbaseTable, WritesEachFieldInItsWidth)
     tabella.SetValue(riga, "Name", QString("Campo 王"));
     EXPECT_THROW(TGeoDbf::Write(cartella.Percorso("u.dbf"), tabella, {0}), Errore);
     EXPECT_FALSE(QFile::exists(cartella.Percorso("u.dbf")));
+    // So would a field's name, as one of a table read in another code page.
+    tabella.SetValue(riga, "Name", QString("Campo"));
+    tabella.AddField("Поле");
+    EXPECT_THROW(TGeoDbf::Write(cartella.Percorso("u.dbf"), tabella, {0}), Errore);
+    EXPECT_FALSE(QFile::exists(cartella.Percorso("u.dbf")));
 }
 
 /// One text field ten wide and one row, whose name and text are bytes of the code page that the driver byte names.

@@ -283,6 +283,11 @@ TEST_F(Telecontrollo, RemembersUsersButNotTheirCodes)
     for (const QString& riga : righe)
         chiare << CodificaStringa(riga, ModoCodifica::Decodifica);
     EXPECT_EQ(chiare, QStringList({"old1", "abc12X"}));
+
+    // One that the scrambled list cannot hold is said, and not remembered as another.
+    EXPECT_EQ(elenco.Ricorda("Ōla", "pw").Motivo(), "L'utente Ōla ha lettere che l'elenco degli accessi non può "
+                                                    "tenere (Windows-1252): non viene ricordato");
+    EXPECT_EQ(*LeggiRighe(file), righe);
 }
 
 TEST_F(Telecontrollo, ADamagedUserLineIsDroppedRatherThanWrittenBackBroken)

@@ -131,7 +131,7 @@ Esito ScriviElencoRecord(std::span<const InfoEntita> lista, const QString& nomeF
 {
     QStringList righe;
     std::ranges::transform(lista, std::back_inserter(righe), RigaInElenco);
-    const Esito scritto = ScriviRighe(Programma.CartellaTmp + nomeFile, righe);
+    const Esito scritto = ScriviRigheFedeli(Programma.CartellaTmp + nomeFile, righe);
     if (scritto && Agganci.EditaFileTesto)
         Agganci.EditaFileTesto(Programma.CartellaTmp + nomeFile);
     return scritto;

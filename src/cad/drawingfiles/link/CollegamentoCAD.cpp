@@ -7,6 +7,7 @@
 #include "cad/drawingfiles/Compatibilita.h"
 #include "cad/drawingfiles/Salvataggio.h"
 #include "cad/drawingfiles/ScritturaDXF.h"
+#include "platform/Codifica.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "platform/Processi.h"
@@ -189,6 +190,13 @@ bool Collega(TipoApplicazione tipo, const ApplicazioneCAD& applicazione, bool ve
     if (sovrascrivi == Risposta::Annulla)
         return false;
     const Lancio lancio = PreparaLancio(tipo, applicazione, file);
+    // The CAD programs read their scripts in Windows-1252: a path that it cannot hold would send them to no file.
+    for (const QString& riga : lancio.Script)
+        if (!RappresentabileInAnsi(riga))
+            throw Errore(
+                TraduciFormato("Il percorso di %s ha lettere che lo script del programma CAD non può tenere "
+                               "(Windows-1252): salvare il disegno in una cartella e con un nome senza di esse",
+                               file.Dxf));
 
     const Clessidra clessidra;
     // A no to the question hands over the file on the disk, which lacks whatever the drawing has changed since.

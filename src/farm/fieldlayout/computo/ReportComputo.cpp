@@ -144,7 +144,7 @@ void ScriviReportComputo(const CCompSesto& computo)
     QStringList righe = CompilaReportComputo(computo, true);
     for (QString& riga : righe)
         riga = EspandiTabulazioni(riga, LarghezzaColonna);
-    RiuscitoOAvvisa(ScriviRighe(FileReportComputo(), righe));
+    RiuscitoOAvvisa(ScriviRigheFedeli(FileReportComputo(), righe));
 }
 
 } // namespace korvine

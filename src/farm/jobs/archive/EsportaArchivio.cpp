@@ -10,6 +10,7 @@
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/DatiGenerali.h"
 #include "farm/jobs/Tabelle.h"
+#include "platform/CampiDelimitati.h"
 #include "platform/Conversioni.h"
 #include "platform/Documenti.h"
 #include "platform/File.h"
@@ -100,7 +101,7 @@ QStringList RapportoLavori(const std::vector<SchedaLavoro>& lavori, bool perPdf)
 void StampaLavori(const std::vector<SchedaLavoro>& lavori)
 {
     const QString file = Programma.CartellaOutTxt + TraduciStringa("Stampa Lavori.txt");
-    if (RiuscitoOAvvisa(ScriviRighe(file, RapportoLavori(lavori, false))))
+    if (RiuscitoOAvvisa(ScriviRigheFedeli(file, RapportoLavori(lavori, false))))
         ApriEditorTesto(file, {.Fonte = "Courier New", .Massimizzato = true});
 }
 
@@ -118,9 +119,9 @@ void EsportaLavoriInExcel(const Tabella& archivio, const std::vector<SchedaLavor
     for (const SchedaLavoro& scheda : lavori) {
         QString& riga = righe.emplace_back();
         for (int campo = 0; campo < std::ssize(archivio.Campi()); ++campo)
-            riga += archivio.Testo(scheda.Record, campo).replace(u'\t', u' ') + u'\t';
+            riga += CampoTraVirgolette(archivio.Testo(scheda.Record, campo), u"\t") + u'\t';
     }
-    if (RiuscitoOAvvisa(ScriviRighe(FileEsportazione(), righe)))
+    if (RiuscitoOAvvisa(ScriviRigheFedeli(FileEsportazione(), righe)))
         ApriInFoglioDiCalcolo(FileEsportazione());
 }
 

@@ -1,6 +1,7 @@
 #include "farm/points/import/FilePunti.h"
 
 #include "farm/points/import/RigaPunto.h"
+#include "platform/CampiDelimitati.h"
 #include "platform/Testo.h"
 
 namespace korvine {
@@ -99,7 +100,9 @@ std::vector<PuntoLetto> AnalizzaASCII(const QStringList& righe, const QString& c
     for (int i = 0; i < righe.size(); ++i) {
         if (RigaVuota(righe[i]))
             continue;
-        const RigaPunto riga(virgole ? righe[i].split(u',') : DividiAgliSpazi(righe[i], nomi.size()), i);
+        // Between commas a name may be quoted, as the export writes one that holds a comma or a quote.
+        const RigaPunto riga(virgole ? DividiCampiDelimitati(righe[i], u',') : DividiAgliSpazi(righe[i], nomi.size()),
+                             i);
         punti.push_back({{.Nome = riga.Testo(num),
                           .Posizione = lat ? riga.InUTM(riga.Numero(lat), riga.Numero(lon), griglia)
                                            : Punto2D{riga.Numero(est), riga.Numero(nord)},

@@ -93,8 +93,12 @@ private:
             ini.ScriviTesto(Sezione, "DirAscii", m_cartella);
             ini.ScriviIntero(Sezione, "FormatoFile", m_formato);
         }));
-        if (RiuscitoOAvvisa(EsportaPunti(m_punti, m_cartella + m_nomeFile, m_opzioni)))
+        if (const Risultato<QString> esito = EsportaPunti(m_punti, m_cartella + m_nomeFile, m_opzioni);
+            RiuscitoOAvvisa(esito)) {
             m_modello.VaiARiga(0);
+            if (!esito->isEmpty())
+                MostraMessaggio(*esito);
+        }
         m_griglia->setFocus();
     }
 

@@ -78,6 +78,10 @@ int AggiungiCampo(TGeoDataFields& tabella, const char* descrittore, const Pagina
 
 QByteArray Descrittore(const TGeoDataField& campo)
 {
+    if (const QString mancante = PaginaCodici().Mancante(campo.Name); !mancante.isEmpty())
+        throw Errore(TraduciFormato("Il carattere %s del nome del campo %s non può essere scritto nella tabella, che è "
+                                    "nella codifica %s",
+                                    mancante, campo.Name, QString("windows-1252")));
     QByteArray byte = InAnsi(campo.Name).left(LunghezzaNome).leftJustified(Blocco, 0);
     byte[11] = LetteraDi(campo);
     byte[16] = char(LarghezzaScritta(campo));

@@ -23,8 +23,12 @@ bool ModificaFileDiTesto(const QString& file)
     const Elemento memo = f.Memo("MFileDiTesto", {}, testo);
     Grassetto(memo.Nodo().Controllo, 2);
     f.Componi({memo.Larghezza(34).Altezza(10)}, {f.PulsanteOk("ImgSalva", "Salva"), f.PulsanteAnnulla("ImgAnnulla")});
-    const auto salva = VerificaFileUnicode(file) ? SalvaTestoUnicode : ScriviRighe;
-    f.AllaConferma([&] { return RiuscitoOAvvisa(salva(file, DividiRighe(testo))); });
+    // A list in UTF-16 stays so; one in Windows-1252 turns to UTF-16 only for a letter that the code page lacks.
+    const bool unicode = VerificaFileUnicode(file);
+    f.AllaConferma([&] {
+        const QStringList righe = DividiRighe(testo);
+        return RiuscitoOAvvisa(unicode ? SalvaTestoUnicode(file, righe) : ScriviRigheFedeli(file, righe));
+    });
     return f.Esegui();
 }
 
