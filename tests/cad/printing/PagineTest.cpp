@@ -7,6 +7,7 @@
 
 #include <QDataStream>
 #include <QFontDatabase>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <sys/resource.h>
@@ -343,6 +344,65 @@ TEST_F(PagineStampate, ATextStretchedFarBeyondItsPageIsPaintedWithinBoundedMemor
     pittore.end();
     getrusage(RUSAGE_SELF, &uso);
     EXPECT_LT(uso.ru_maxrss - prima, 200 * 1024) << "kB";
+}
+
+/// The words of each line that poppler finds, left to right, with a right-to-left word in the order of its letters.
+std::vector<QStringList> RigheDiParole(const QString& file)
+{
+    const QString xml = QString::fromStdString(Uscita("pdftotext", {"-bbox", file, "-"}));
+    const QRegularExpression parola(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    std::map<int, std::map<double, QString>> righe;
+    for (const QRegularExpressionMatch& trovata : parola.globalMatch(xml)) {
+        QString testo = trovata.captured(3);
+        if (std::ranges::any_of(testo,
+                                [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; }))
+            std::ranges::reverse(testo);
+        righe[qRound(trovata.captured(2).toDouble() / 10)][trovata.captured(1).toDouble()] = testo;
+    }
+    std::vector<QStringList> elenco;
+    for (const auto& [y, parole] : righe) {
+        elenco.emplace_back();
+        for (const auto& [x, testo] : parole)
+            elenco.back() << testo;
+    }
+    return elenco;
+}
+
+TEST_F(PagineStampate, RightToLeftLinesKeepTheOrderOfTheScreenInThePdf)
+{
+    // Each line, and its words from the left as the text engine of the screen places them.
+    const std::pair<QString, QStringList> righe[] = {
+        {"שלום עולם גדול", {"גדול", "עולם", "שלום"}},
+        {"مرحبا بالعالم الكبير", {"الكبير", "بالعالم", "مرحبا"}},
+        {"שורה 12 של 30", {"30", "של", "12", "שורה"}},
+        {"حقل Vigna شمالي", {"شمالي", "Vigna", "حقل"}},
+        {"Filare שורה 12 ovest", {"Filare", "12", "שורה", "ovest"}},
+    };
+    // DejaVu Sans has every letter; Liberation Serif takes them from a fallback font.
+    for (const char* fonte : {"DejaVu Sans", "Liberation Serif"}) {
+        TelaPagine tela({}, InMillimetri);
+        double y = 20;
+        for (const auto& [testo, parole] : righe) {
+            // As a report writes a line, and as a plot writes a text entity.
+            tela.Scrivi({20, y}, testo, {.Nome = fonte, .Punti = 14});
+            tela.Testo({20, y + 12}, testo, {.Famiglia = fonte, .Altezza = 6}, 0);
+            y += 25;
+        }
+        const QString file = cartella.Percorso("destra.pdf");
+        const Confronto confronto = ConfrontaPDF(tela.Concludi("Destra"), file, cartella);
+        EXPECT_GT(confronto.Segnate, 300) << fonte;
+        EXPECT_LT(confronto.Diverse, confronto.Segnate / 25) << fonte;
+
+        std::vector<QStringList> attese;
+        for (const auto& [testo, parole] : righe)
+            attese.insert(attese.end(), 2, parole);
+        EXPECT_EQ(RigheDiParole(file), attese) << fonte;
+        // The plain text reads as it was written.
+        QString letto = QString::fromStdString(Uscita("pdftotext", {file, "-"}));
+        letto.remove(QRegularExpression("[\u202A-\u202E]"));
+        for (const char* testo : {"שלום עולם גדול", "مرحبا بالعالم الكبير"})
+            EXPECT_THAT(letto.toStdString(), HasSubstr(testo)) << fonte;
+    }
 }
 
 TEST_F(PagineStampate, ALetterThatNoFontHasGoesToThePdfAsAnOutline)
