@@ -1,5 +1,6 @@
 #include "cad/printing/Uscita.h"
 #include "platform/File.h"
+#include "platform/PagineDocumento.h"
 #include "platform/Stampanti.h"
 #include "platform/TelaPagine.h"
 #include "support/Figlio.h"
@@ -7,7 +8,9 @@
 
 #include <QDataStream>
 #include <QFontDatabase>
+#include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QtEndian>
 
 #include <sys/resource.h>
@@ -347,9 +350,9 @@ TEST_F(PagineStampate, ATextStretchedFarBeyondItsPageIsPaintedWithinBoundedMemor
 }
 
 /// The words of each line that poppler finds, left to right, with a right-to-left word in the order of its letters.
-std::vector<QStringList> RigheDiParole(const QString& file)
+std::vector<QStringList> RigheDiParole(const QString& file, const QStringList& pagine = {})
 {
-    const QString xml = QString::fromStdString(Uscita("pdftotext", {"-bbox", file, "-"}));
+    const QString xml = QString::fromStdString(Uscita("pdftotext", QStringList{"-bbox"} << pagine << file << "-"));
     const QRegularExpression parola(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
     std::map<int, std::map<double, QString>> righe;
     for (const QRegularExpressionMatch& trovata : parola.globalMatch(xml)) {
@@ -403,6 +406,47 @@ TEST_F(PagineStampate, RightToLeftLinesKeepTheOrderOfTheScreenInThePdf)
         for (const char* testo : {"שלום עולם גדול", "مرحبا بالعالم الكبير"})
             EXPECT_THAT(letto.toStdString(), HasSubstr(testo)) << fonte;
     }
+}
+
+/// The words of a PDF in Latin letters, each with the corner of its box, in points.
+std::vector<std::tuple<QString, double, double>> ParoleLatine(const QString& file)
+{
+    const QString xml = QString::fromStdString(Uscita("pdftotext", {"-bbox", file, "-"}));
+    const QRegularExpression parola(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([!-~]+)</word>)re");
+    std::vector<std::tuple<QString, double, double>> parole;
+    for (const QRegularExpressionMatch& trovata : parola.globalMatch(xml))
+        parole.emplace_back(trovata.captured(3), trovata.captured(1).toDouble(), trovata.captured(2).toDouble());
+    return parole;
+}
+
+TEST_F(PagineStampate, ADocumentIsPagedAsItPrintsItselfAndItsLinesKeepTheOrderOfTheScreen)
+{
+    QTextDocument documento;
+    documento.setDefaultFont(QFont("DejaVu Sans", 12));
+    documento.setHtml("<p><b>Filare</b> 7 <i>della</i> vigna</p><p>שורה 12 של 30</p><p>حقل Vigna شمالي</p>" +
+                      QString("<p>Riga %1 del resoconto</p>").repeated(90).arg(4));
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, {12, 15, 12, 15}, QPageLayout::Millimeter);
+    const QString nostro = cartella.Percorso("nostro.pdf"), suo = cartella.Percorso("suo.pdf");
+    const Pagine pagine = ImpaginaDocumento(documento, a4, "Documento");
+    ASSERT_TRUE(ScriviPDF(nostro, pagine));
+    {
+        QPdfWriter carta(suo);
+        carta.setPageLayout(a4);
+        documento.print(&carta);
+    }
+    // Lines, margins and page numbers where Qt prints them.
+    const auto nostre = ParoleLatine(nostro), sue = ParoleLatine(suo);
+    ASSERT_EQ(nostre.size(), sue.size());
+    EXPECT_GT(pagine.Elenco.size(), 1U);
+    for (std::size_t i = 0; i < nostre.size(); ++i) {
+        EXPECT_EQ(std::get<0>(nostre[i]), std::get<0>(sue[i]));
+        EXPECT_NEAR(std::get<1>(nostre[i]), std::get<1>(sue[i]), 1) << i;
+        EXPECT_NEAR(std::get<2>(nostre[i]), std::get<2>(sue[i]), 1) << i;
+    }
+    const std::vector<QStringList> righe = RigheDiParole(nostro, {"-l", "1"});
+    ASSERT_GE(righe.size(), 3U);
+    EXPECT_EQ(righe[1], QStringList({"30", "של", "12", "שורה"}));
+    EXPECT_EQ(righe[2], QStringList({"شمالي", "Vigna", "حقل"}));
 }
 
 TEST_F(PagineStampate, ALetterThatNoFontHasGoesToThePdfAsAnOutline)
