@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintEngine>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 
@@ -51,7 +52,9 @@ public:
         const double punti = fonte.pointSizeF() > 0 ? fonte.pointSizeF() : fonte.pixelSize() * 72.0 / PuntiPerPollice;
         m_tela.ColoreTesto = DaQRgb(m_penna.color().rgb());
         m_tela.Scrivi(m_posa.map(punto), testo,
-                      {.Nome = fonte.family(),
+                      // The family that the document was laid out in: an alias such as "Sans Serif" could lead
+                      // the pages to another.
+                      {.Nome = QFontInfo(fonte).family(),
                        .Punti = punti * std::abs(m_posa.m22()),
                        .Grassetto = fonte.weight() >= QFont::DemiBold,
                        .Corsivo = fonte.italic()},
@@ -151,6 +154,20 @@ Pagine ImpaginaDocumento(const QTextDocument& documento, const QPageLayout& pagi
     FoglioPagine foglio(tela, intera.size());
 
     const std::unique_ptr<QTextDocument> copia(documento.clone());
+    // Set as the pages set every text (`FonteDiRiferimento`), so that each piece fills the room that its line gives
+    // it: with kerning, Arabic letters draw closer together.
+    QTextCharFormat comeLePagine;
+    comeLePagine.setFontKerning(false);
+    comeLePagine.setFontHintingPreference(QFont::PreferNoHinting);
+    comeLePagine.setFontStyleStrategy(QFont::PreferNoShaping);
+    QTextCursor tutto(copia.get());
+    tutto.select(QTextCursor::Document);
+    tutto.mergeCharFormat(comeLePagine);
+    QFont predefinita = copia->defaultFont();
+    predefinita.setKerning(false);
+    predefinita.setHintingPreference(QFont::PreferNoHinting);
+    predefinita.setStyleStrategy(QFont::PreferNoShaping);
+    copia->setDefaultFont(predefinita);
     copia->documentLayout()->setPaintDevice(&foglio);
     // The layout takes margins at the screen's 96 dots an inch, and scales them to the sheet.
     constexpr int Margine96 = int(2 / 2.54 * 96);

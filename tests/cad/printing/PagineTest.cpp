@@ -408,15 +408,45 @@ TEST_F(PagineStampate, RightToLeftLinesKeepTheOrderOfTheScreenInThePdf)
     }
 }
 
-/// The words of a PDF in Latin letters, each with the corner of its box, in points.
+/// The words of the lines of a PDF that hold Latin letters alone, each with the corner of its box, in points.
 std::vector<std::tuple<QString, double, double>> ParoleLatine(const QString& file)
 {
     const QString xml = QString::fromStdString(Uscita("pdftotext", {"-bbox", file, "-"}));
-    const QRegularExpression parola(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([!-~]+)</word>)re");
+    const QRegularExpression parola(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]+)</word>)re");
     std::vector<std::tuple<QString, double, double>> parole;
-    for (const QRegularExpressionMatch& trovata : parola.globalMatch(xml))
-        parole.emplace_back(trovata.captured(3), trovata.captured(1).toDouble(), trovata.captured(2).toDouble());
+    QSet<qint64> altre; ///< Lines, by page and place, that hold other letters.
+    qint64 pagina = 0;
+    for (const QString& parte : xml.split("<page ")) {
+        ++pagina;
+        for (const QRegularExpressionMatch& trovata : parola.globalMatch(parte)) {
+            const double y = trovata.captured(2).toDouble();
+            if (std::ranges::any_of(trovata.captured(3), [](QChar c) { return c.unicode() > 0x7E; }))
+                altre.insert(pagina * 10000 + qRound(y));
+            parole.emplace_back(QString::number(pagina * 10000 + qRound(y)) + ' ' + trovata.captured(3),
+                                trovata.captured(1).toDouble(), y);
+        }
+    }
+    std::erase_if(parole,
+                  [&](const auto& voce) { return altre.contains(std::get<0>(voce).section(' ', 0, 0).toLongLong()); });
     return parole;
+}
+
+/// Words of one line whose boxes overlap, as where a piece is set wider than the room that its line gave it.
+int ParoleSovrapposte(const QString& file)
+{
+    const QString xml = QString::fromStdString(Uscita("pdftotext", {"-bbox", "-l", "1", file, "-"}));
+    const QRegularExpression parola(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)")re");
+    std::map<int, std::vector<std::pair<double, double>>> righe;
+    for (const QRegularExpressionMatch& trovata : parola.globalMatch(xml))
+        righe[qRound(trovata.captured(2).toDouble())].emplace_back(trovata.captured(1).toDouble(),
+                                                                   trovata.captured(3).toDouble());
+    int sovrapposte = 0;
+    for (auto& [y, parole] : righe) {
+        std::ranges::sort(parole);
+        for (std::size_t i = 1; i < parole.size(); ++i)
+            sovrapposte += parole[i - 1].second > parole[i].first + 0.1;
+    }
+    return sovrapposte;
 }
 
 TEST_F(PagineStampate, ADocumentIsPagedAsItPrintsItselfAndItsLinesKeepTheOrderOfTheScreen)
@@ -447,6 +477,7 @@ TEST_F(PagineStampate, ADocumentIsPagedAsItPrintsItselfAndItsLinesKeepTheOrderOf
     ASSERT_GE(righe.size(), 3U);
     EXPECT_EQ(righe[1], QStringList({"30", "של", "12", "שורה"}));
     EXPECT_EQ(righe[2], QStringList({"شمالي", "Vigna", "حقل"}));
+    EXPECT_EQ(ParoleSovrapposte(nostro), 0);
 }
 
 TEST_F(PagineStampate, ALetterThatNoFontHasGoesToThePdfAsAnOutline)
