@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 namespace korvine {
 namespace {
@@ -18,12 +19,44 @@ constexpr double TrattoSottile = 0;
 /// For a width or a dash that the page has not set yet.
 constexpr double Ignoto = -1;
 
-/// Where the glyphs of one font lie in a line of text, in pixels of the reference size from its start.
+/// Where the glyphs of one font lie in a line of text, in pixels of the reference size from its start, left to right.
 struct Corsa {
     int Fonte = 0;
     QPointF Origine;
     std::vector<quint32> Glifi;
 };
+
+/// Whether the text engine sets this letter as the font's own glyph for it and places it after the letter before:
+/// letters of right-to-left scripts, marks, joiners and the letters of scripts that are shaped with their neighbours
+/// take the way of the full layout, as on the screen.
+bool LetteraInFila(QChar lettera)
+{
+    switch (lettera.direction()) {
+    case QChar::DirL:
+    case QChar::DirEN:
+    case QChar::DirES:
+    case QChar::DirET:
+    case QChar::DirCS:
+    case QChar::DirWS:
+    case QChar::DirON: break;
+    default: return false;
+    }
+    switch (lettera.script()) {
+    case QChar::Script_Common:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Armenian:
+    case QChar::Script_Georgian:
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Bopomofo: return true;
+    // Syllables come whole; their jamo are joined by the shaper.
+    case QChar::Script_Hangul: return lettera.unicode() >= 0xAC00 && lettera.unicode() <= 0xD7A3;
+    default: return false;
+    }
+}
 
 struct StatoGrafico {
     QRgb Tratto = 0;
@@ -258,7 +291,7 @@ private:
             qint32& glifo = richiesta.Glifi[carattere.unicode()];
             if (glifo < 0) {
                 const QList<quint32> trovati = principale.Fonte().glyphIndexesForString(QString(carattere));
-                glifo = carattere.isSurrogate() || carattere.category() == QChar::Mark_NonSpacing || trovati.size() != 1
+                glifo = carattere.isSurrogate() || !LetteraInFila(carattere) || trovati.size() != 1
                             ? 0
                             : static_cast<qint32>(trovati.front());
             }
@@ -272,36 +305,63 @@ private:
         if (semplice)
             return {std::move(corsa)};
 
-        // Letters from other fonts, as the layout of the text finds them.
+        // The layout of the screen: letters from other fonts, shaped, in the order of their directions.
         QTextLayout impaginazione(testo, richiesta.Qt);
         impaginazione.beginLayout();
         QTextLine linea = impaginazione.createLine();
         linea.setLineWidth(1e9);
         impaginazione.endLayout();
+        return CorseImpaginate(linea, testo);
+    }
+
+    /// The glyphs of a line laid out, as runs that go left to right, as a reader of the file expects them: it puts a
+    /// right-to-left word back in the order of its letters. Each glyph stands for the letters that it shows, so
+    /// that joined letters and shaped forms are read as the letters that they are.
+    std::vector<Corsa> CorseImpaginate(const QTextLine& linea, const QString& testo)
+    {
+        struct Glifo {
+            int Fonte;
+            quint32 Numero;
+            QPointF Posto;
+            QPointF Avanzamento;
+            QString Testo;
+        };
+        std::vector<Glifo> glifi;
+        // A glyph is known by its font, its number and its place: a word may show one letter several times.
+        std::map<std::tuple<int, quint32, qint64, qint64>, std::size_t> noti;
+        for (qsizetype i = 0; i < testo.size();) {
+            const qsizetype lungo = testo[i].isHighSurrogate() && i + 1 < testo.size() ? 2 : 1;
+            bool primo = true;
+            for (const QGlyphRun& tratto : linea.glyphRuns(int(i), int(lungo))) {
+                const QList<quint32> numeri = tratto.glyphIndexes();
+                if (numeri.isEmpty())
+                    continue;
+                const int fonte = Fonte(tratto.rawFont());
+                const QList<QPointF> posti = tratto.positions();
+                const QList<QPointF> avanzamenti = tratto.rawFont().advancesForGlyphIndexes(numeri);
+                for (qsizetype k = 0; k < numeri.size(); ++k) {
+                    const QPointF posto = posti.value(k);
+                    const auto [voce, nuovo] = noti.try_emplace(
+                        {fonte, numeri[k], std::llround(posto.x() * 64), std::llround(posto.y() * 64)}, glifi.size());
+                    if (nuovo)
+                        glifi.push_back({fonte, numeri[k], posto - QPointF(0, linea.ascent()), avanzamenti.value(k)});
+                    // The first glyph of a letter stands for it; one glyph of several letters, for them all.
+                    if (std::exchange(primo, false))
+                        glifi[voce->second].Testo += QStringView(testo).mid(i, lungo);
+                }
+            }
+            i += lungo;
+        }
+        std::ranges::stable_sort(glifi, std::less(), [](const Glifo& glifo) { return glifo.Posto.x(); });
         std::vector<Corsa> corse;
-        for (const QGlyphRun& tratto : impaginazione.glyphRuns()) {
-            const QList<quint32> glifi = tratto.glyphIndexes();
-            if (glifi.isEmpty())
-                continue;
-            const int numero = Fonte(tratto.rawFont());
-            FontePDF& fonte = *m_fonti[numero];
-            for (qsizetype i = 0; i < testo.size(); ++i) {
-                const qsizetype lungo = testo[i].isHighSurrogate() && i + 1 < testo.size() ? 2 : 1;
-                const QString lettera = testo.mid(i, lungo);
-                if (const QList<quint32> propri = tratto.rawFont().glyphIndexesForString(lettera);
-                    propri.size() == 1 && propri.front() != 0 && glifi.contains(propri.front()))
-                    fonte.Usa(propri.front(), lettera);
-                i += lungo - 1;
-            }
-            // A run holds every glyph of its font in the line: where another font came between, a new run begins.
-            const QList<QPointF> posti = tratto.positions();
-            const QList<QPointF> avanzamenti = tratto.rawFont().advancesForGlyphIndexes(glifi);
-            for (qsizetype i = 0; i < glifi.size(); ++i) {
-                const QPointF atteso = i > 0 ? posti[i - 1] + avanzamenti.value(i - 1) : QPointF();
-                if (i == 0 || QLineF(atteso, posti[i]).length() > 0.05)
-                    corse.push_back({.Fonte = numero, .Origine = posti[i] - QPointF(0, linea.ascent())});
-                corse.back().Glifi.push_back(glifi[i]);
-            }
+        for (std::size_t i = 0; i < glifi.size(); ++i) {
+            const Glifo& glifo = glifi[i];
+            m_fonti[glifo.Fonte]->Usa(glifo.Numero, glifo.Testo);
+            const bool segue = i > 0 && glifi[i - 1].Fonte == glifo.Fonte &&
+                               QLineF(glifi[i - 1].Posto + glifi[i - 1].Avanzamento, glifo.Posto).length() <= 0.05;
+            if (!segue)
+                corse.push_back({.Fonte = glifo.Fonte, .Origine = glifo.Posto});
+            corse.back().Glifi.push_back(glifo.Numero);
         }
         return corse;
     }

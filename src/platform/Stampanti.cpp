@@ -2,10 +2,9 @@
 
 #include "platform/DocumentoPDF.h"
 #include "platform/File.h"
+#include "platform/PagineDocumento.h"
 
-#include <QBuffer>
 #include <QPageSetupDialog>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScopeGuard>
@@ -177,27 +176,18 @@ Esito InviaAllaStampante(const Pagine& pagine, const QString& nome)
     return {};
 }
 
-Esito StampaSu(QPrinter& stampante, const std::function<void(QPagedPaintDevice&)>& dipingi)
+Esito StampaDocumento(QPrinter& stampante, const QTextDocument& documento)
 {
-    const QString file = stampante.outputFileName();
-    if (stampante.outputFormat() != QPrinter::PdfFormat || file.isEmpty()) {
-        dipingi(stampante);
-        return stampante.printerState() != QPrinter::Error ? Esito() : Errore("Errore durante la stampa");
-    }
-    QByteArray pdf;
-    {
-        QBuffer uscita(&pdf);
-        uscita.open(QIODevice::WriteOnly);
-        QPdfWriter carta(&uscita);
-        carta.setTitle(stampante.docName());
-        carta.setCreator(stampante.creator());
-        carta.setResolution(stampante.resolution());
-        carta.setPageLayout(stampante.pageLayout());
-        dipingi(carta);
-    }
-    if (pdf.isEmpty())
+    const Pagine pagine = ImpaginaDocumento(documento, stampante.pageLayout(), stampante.docName());
+    if (const QString file = stampante.outputFileName();
+        stampante.outputFormat() == QPrinter::PdfFormat && !file.isEmpty())
+        return ScriviFile(file, ComponiPDF(pagine, stampante.pageLayout().fullRectPoints().size(),
+                                           QCoreApplication::applicationName()));
+    // The pages count from the corner of the paper.
+    stampante.setFullPage(true);
+    if (!Riproduci(pagine, stampante) || stampante.printerState() == QPrinter::Error)
         return Errore("Errore durante la stampa");
-    return ScriviFile(file, pdf);
+    return {};
 }
 
 Esito ScriviPDF(const QString& percorso, const Pagine& pagine, const QString& passwordProprietario)

@@ -6,10 +6,8 @@
 #include <QPageSize>
 #include <QStringList>
 
-#include <functional>
-
-class QPagedPaintDevice;
 class QPrinter;
+class QTextDocument;
 class QWidget;
 
 namespace korvine {
@@ -48,10 +46,10 @@ Foglio FoglioDi(const SceltaStampante& scelta);
 /// Prints on a queue, on sheets of the size that the pages were recorded for.
 Esito InviaAllaStampante(const Pagine& pagine, const QString& nome);
 
-/// Has `dipingi` paint on the printer. Where the printer would write a PDF file itself, as after "print to file", the
-/// pages are painted in memory on the same paper instead, and the file is written as every file is: a disk that fills
+/// Prints a text document page for page as `ImpaginaDocumento` sets it. Where the printer would write a PDF file
+/// itself, as after "print to file", the program writes it as it writes every PDF and every file: a disk that fills
 /// leaves the old file, and says why.
-Esito StampaSu(QPrinter& stampante, const std::function<void(QPagedPaintDevice&)>& dipingi);
+Esito StampaDocumento(QPrinter& stampante, const QTextDocument& documento);
 
 /// A failure leaves the old file. With a password that is not blank, anyone can read, print and copy the document
 /// but only the owner can change it.

@@ -36,6 +36,7 @@ struct InfoUndoOper {
     std::vector<InfoLayer> Layer; ///< Empty when not saved, like the next two.
     std::vector<InfoStile> StiliTesto;
     std::vector<int> LayerOriginali;
+    std::vector<std::function<void()>> Azioni; ///< Beyond the drawing.
 };
 
 // Newest last.
@@ -155,6 +156,8 @@ void RimettiCopie(int numero)
 void RipristinaOperazione(InfoUndoOper salvata)
 {
     const Ripristino ripristino = RipristinoPer(salvata.Operazione.Codice);
+    for (const std::function<void()>& azione : salvata.Azioni)
+        azione();
     if (ripristino.Layer && !salvata.Layer.empty())
         Database.ListaLayer.Sostituisci(std::move(salvata.Layer));
     if (ripristino.StiliTesto && !salvata.StiliTesto.empty())
@@ -195,6 +198,14 @@ void RegistraOperazioneAnnulla(Timbro timbro, const ElenchiSalvati& elenchi)
     if (elenchi.StiliTesto)
         operazione.StiliTesto = Database.ListaStiliTesto.Elementi();
     ListaUndoOperazioni.push_back(std::move(operazione));
+}
+
+void AggiungiAnnullamento(Timbro timbro, std::function<void()> azione)
+{
+    const auto dallUltima = ListaUndoOperazioni | std::views::reverse;
+    if (const auto operazione = std::ranges::find(dallUltima, timbro, &InfoUndoOper::Operazione);
+        timbro.Numero != 0 && operazione != dallUltima.end())
+        operazione->Azioni.push_back(std::move(azione));
 }
 
 void SalvaEntitaAnnulla(Timbro timbro, int indice)

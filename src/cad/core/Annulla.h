@@ -24,6 +24,10 @@ Timbro NuovaOperazione(Comando codice);
 /// same stamp, and any for the default one, do nothing.
 void RegistraOperazioneAnnulla(Timbro timbro, const ElenchiSalvati& elenchi = {});
 
+/// What undoing a recorded operation takes back beside the drawing, such as the points that it stored in a job. It
+/// runs before the operation's records go.
+void AggiungiAnnullamento(Timbro timbro, std::function<void()> azione);
+
 /// Saves a copy of one record of `ListaEntita` before it is changed or deleted. A record that this operation already
 /// made or changed needs none, and gets none.
 void SalvaEntitaAnnulla(Timbro timbro, int indice);

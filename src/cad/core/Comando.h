@@ -140,6 +140,7 @@ enum class Comando : int {
     OffsetMultiplo = 1206,
     OrtogonaliMultiple = 1207,
     PuntiDaAB = 1208,
+    PuntiMultipli = 1209, ///< the undo of the planting points at crossings and ends of lines
     CreaPuntoLavoro = 1501,
     CreaPuntiSuPolilinee = 1502,
     PivotCentroRaggio = 2004,

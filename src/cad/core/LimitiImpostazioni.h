@@ -65,6 +65,8 @@ inline constexpr Intervallo DirezioneAngoli = Interi(0, 3);
 inline constexpr Intervallo Scelta = Interi(0, 1); ///< a pair of options or a check box
 inline constexpr Intervallo ValoreColore = Interi(0, 0xFFFFFF);
 inline constexpr Intervallo CorrezioneStampa{.Minimo = 0, .MinimoEscluso = true}; ///< per cent
+/// The custom denominator of a plot: from life size to a map of a country; beyond either a sheet shows nothing.
+inline constexpr Intervallo DenominatoreStampa{.Minimo = 1, .Massimo = 1e7};
 inline constexpr Intervallo DimLineeStampa = Interi(0, 99);
 inline constexpr Intervallo TipoPunto = Interi(0, 100);        ///< and a figure of `TipoPuntoAmmesso`
 inline constexpr Intervallo DimensionePunto = QualsiasiNumero; ///< and not 0: see `DimensionePuntoAmmessa`

@@ -105,7 +105,9 @@ int CreaPuntiMultipli(bool intersezioni, bool fineLinea, const Rettangolo& riqua
             posti.insert(posti.end(), {linea.Tratto.Inizio, linea.Tratto.Fine});
 
     int creati = 0;
-    if (Risultato<AggiuntaPuntiSesto> aggiunta = AggiuntaPuntiSesto::Apri(layer); RiuscitoOAvvisa(aggiunta)) {
+    if (Risultato<AggiuntaPuntiSesto> aggiunta =
+            AggiuntaPuntiSesto::Apri(layer, NuovaOperazione(Comando::PuntiMultipli));
+        RiuscitoOAvvisa(aggiunta)) {
         for (const Punto2D& posto : posti)
             if (Dentro(riquadro, posto))
                 aggiunta->Aggiungi(ConQuota(posto, 0), {}, "+");
@@ -186,8 +188,11 @@ void CreaPuntiDaAB(const Segmento& ab, double distanza)
                          Frase("I punti da A-B sarebbero circa %s, oltre i %s che la memoria di questo computer puo' "
                                "tenere.\nControllare la distanza.")))
         return;
+    // One operation for the points and the line, so that Undo takes back a whole row that a slip in the spacing made.
+    const Timbro operazione = NuovaOperazione(Comando::PuntiDaAB);
     const bool riuscito = SenzaEsaurireMemoria([&] {
-        if (Risultato<AggiuntaPuntiSesto> aggiunta = AggiuntaPuntiSesto::Apri(layer); RiuscitoOAvvisa(aggiunta)) {
+        if (Risultato<AggiuntaPuntiSesto> aggiunta = AggiuntaPuntiSesto::Apri(layer, operazione);
+            RiuscitoOAvvisa(aggiunta)) {
             // Each place from its own multiple, so that rounding never adds a point beyond B.
             for (int passo = 0;; ++passo) {
                 const double percorso = passo * distanza;
@@ -200,7 +205,11 @@ void CreaPuntiDaAB(const Segmento& ab, double distanza)
     });
     if (!riuscito)
         return;
-    CreaEntitaLinea({.Layer = layer, .Tinta = ColoreRgb(128, 128, 128), .StatoLayer = Database.ListaLayer[layer].Stato},
+    RegistraOperazioneAnnulla(operazione);
+    CreaEntitaLinea({.Layer = layer,
+                     .Tinta = ColoreRgb(128, 128, 128),
+                     .StatoLayer = Database.ListaLayer[layer].Stato,
+                     .Operazione = operazione},
                     ConQuota(ab.Inizio, 0), ConQuota(ab.Fine, 0));
 }
 

@@ -1,5 +1,6 @@
 #include "farm/fieldlayout/PuntiSesto.h"
 
+#include "cad/core/Annulla.h"
 #include "cad/core/Database.h"
 #include "cad/core/Tabelle.h"
 #include "cad/entities/Punti.h"
@@ -63,11 +64,14 @@ bool EliminaLimitiSesto(bool ridisegna)
     return true;
 }
 
-void DisegnaPuntoSesto(const QString& nome, int layer, const Punto3D& punto, Colore tinta)
+void DisegnaPuntoSesto(const QString& nome, int layer, const Punto3D& punto, Colore tinta, Timbro timbro)
 {
     // Stored: the next plan draws them again.
-    const Attributi attributi{
-        .Layer = layer, .Tinta = tinta, .Marca = MarcaPlanimetria, .StatoLayer = Database.ListaLayer[layer].Stato};
+    const Attributi attributi{.Layer = layer,
+                              .Tinta = tinta,
+                              .Marca = MarcaPlanimetria,
+                              .StatoLayer = Database.ListaLayer[layer].Stato,
+                              .Operazione = timbro};
     CreaEntitaPunto(attributi, punto);
     CreaEntitaTesto(attributi, {.Testo = nome,
                                 .Stile = Database.StileTestoCorrente,
@@ -75,12 +79,12 @@ void DisegnaPuntoSesto(const QString& nome, int layer, const Punto3D& punto, Col
                                 .Altezza = 1.5});
 }
 
-Risultato<AggiuntaPuntiSesto> AggiuntaPuntiSesto::Apri(int layer)
+Risultato<AggiuntaPuntiSesto> AggiuntaPuntiSesto::Apri(int layer, Timbro operazione)
 {
     Risultato<LottoPunti> lotto = LottoPunti::Apri();
     if (!lotto)
         return Errore(lotto.Motivo());
-    return AggiuntaPuntiSesto(std::move(*lotto), layer);
+    return AggiuntaPuntiSesto(std::move(*lotto), layer, operazione);
 }
 
 PuntoScritto AggiuntaPuntiSesto::Aggiungi(const Punto3D& posizione, const QString& descrizione, const QString& codice)
@@ -96,8 +100,18 @@ Esito AggiuntaPuntiSesto::Salva()
 {
     if (Esito salvato = m_lotto.Salva(); !salvato)
         return salvato;
+    if (m_operazione.Numero != 0 && !m_daDisegnare.empty()) {
+        RegistraOperazioneAnnulla(m_operazione);
+        QSet<QString> nomi;
+        for (const VerticeLavoro& punto : m_daDisegnare)
+            nomi.insert(punto.Nome);
+        AggiungiAnnullamento(m_operazione, [lavoro = Lavoro.LavoroCorrente, nomi = std::move(nomi)] {
+            RiuscitoOAvvisa(
+                PuntiDelLavoro(lavoro).EliminaSe([&](const PuntoLavoro& punto) { return nomi.contains(punto.Nome); }));
+        });
+    }
     for (const VerticeLavoro& punto : m_daDisegnare)
-        DisegnaPuntoSesto(punto.Nome, m_layer, punto.Posizione);
+        DisegnaPuntoSesto(punto.Nome, m_layer, punto.Posizione, DaLayer, m_operazione);
     m_creati += static_cast<int>(m_daDisegnare.size());
     m_daDisegnare.clear();
     return {};

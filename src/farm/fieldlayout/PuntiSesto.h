@@ -2,6 +2,7 @@
 // add and show.
 #pragma once
 
+#include "cad/core/Comando.h"
 #include "farm/jobs/survey/ScritturaPunti.h"
 
 namespace korvine {
@@ -24,9 +25,10 @@ int EliminaPuntiGruppo(const QString& codice);
 /// `ridisegna` the plan is drawn again. Always true.
 bool EliminaLimitiSesto(bool ridisegna);
 
-/// The point entity and its name as a label above and to the right, by layer unless `tinta` says otherwise. Neither can
-/// be undone.
-void DisegnaPuntoSesto(const QString& nome, int layer, const Punto3D& punto, Colore tinta = DaLayer);
+/// The point entity and its name as a label above and to the right, by layer unless `tinta` says otherwise, under the
+/// operation of `timbro`.
+void DisegnaPuntoSesto(const QString& nome, int layer, const Punto3D& punto, Colore tinta = DaLayer,
+                       Timbro timbro = {});
 
 /// Points added by a planting tool, in one batch: the table is read once, names are found and places compared by hash.
 /// They are shown with `DisegnaPuntoSesto` once stored.
@@ -38,7 +40,8 @@ void DisegnaPuntoSesto(const QString& nome, int layer, const Punto3D& punto, Col
 ///         ScriviMessaggio(TraduciFormato("Creati %s nuovi punti", aggiunta->Creati()));
 class AggiuntaPuntiSesto {
 public:
-    static Risultato<AggiuntaPuntiSesto> Apri(int layer);
+    /// With an operation, one undo takes back what each `Salva` stored and drew: the points leave the job too.
+    static Risultato<AggiuntaPuntiSesto> Apri(int layer, Timbro operazione = {});
 
     /// Under the first free name, unless a point lies within `TolleranzaStessoPunto`: then gives that point's name.
     PuntoScritto Aggiungi(const Punto3D& posizione, const QString& descrizione, const QString& codice);
@@ -51,10 +54,14 @@ public:
     int Creati() const { return m_creati; }
 
 private:
-    AggiuntaPuntiSesto(LottoPunti lotto, int layer) : m_lotto(std::move(lotto)), m_layer(layer) {}
+    AggiuntaPuntiSesto(LottoPunti lotto, int layer, Timbro operazione)
+        : m_lotto(std::move(lotto)), m_layer(layer), m_operazione(operazione)
+    {
+    }
 
     LottoPunti m_lotto;
     int m_layer;
+    Timbro m_operazione;
     std::vector<VerticeLavoro> m_daDisegnare;
     int m_creati = 0;
 };

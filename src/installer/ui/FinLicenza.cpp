@@ -27,8 +27,7 @@ TFinLicenza::TFinLicenza(const Supporto& supporto, QWidget* precedente) : Pagina
         QPrinter stampante;
         if (QPrintDialog(&stampante, this).exec() != Accepted)
             return;
-        const Esito stampato =
-            StampaSu(stampante, [memo](QPagedPaintDevice& carta) { memo->document()->print(&carta); });
+        const Esito stampato = StampaDocumento(stampante, *memo->document());
         if (!stampato)
             QMessageBox::warning(this, Prodotto::DirInst, stampato.Motivo());
     });

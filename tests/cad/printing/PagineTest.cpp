@@ -1,5 +1,6 @@
 #include "cad/printing/Uscita.h"
 #include "platform/File.h"
+#include "platform/PagineDocumento.h"
 #include "platform/Stampanti.h"
 #include "platform/TelaPagine.h"
 #include "support/Figlio.h"
@@ -7,6 +8,9 @@
 
 #include <QDataStream>
 #include <QFontDatabase>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QtEndian>
 
 #include <sys/resource.h>
@@ -343,6 +347,137 @@ TEST_F(PagineStampate, ATextStretchedFarBeyondItsPageIsPaintedWithinBoundedMemor
     pittore.end();
     getrusage(RUSAGE_SELF, &uso);
     EXPECT_LT(uso.ru_maxrss - prima, 200 * 1024) << "kB";
+}
+
+/// The words of each line that poppler finds, left to right, with a right-to-left word in the order of its letters.
+std::vector<QStringList> RigheDiParole(const QString& file, const QStringList& pagine = {})
+{
+    const QString xml = QString::fromStdString(Uscita("pdftotext", QStringList{"-bbox"} << pagine << file << "-"));
+    const QRegularExpression parola(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    std::map<int, std::map<double, QString>> righe;
+    for (const QRegularExpressionMatch& trovata : parola.globalMatch(xml)) {
+        QString testo = trovata.captured(3);
+        if (std::ranges::any_of(testo,
+                                [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; }))
+            std::ranges::reverse(testo);
+        righe[qRound(trovata.captured(2).toDouble() / 10)][trovata.captured(1).toDouble()] = testo;
+    }
+    std::vector<QStringList> elenco;
+    for (const auto& [y, parole] : righe) {
+        elenco.emplace_back();
+        for (const auto& [x, testo] : parole)
+            elenco.back() << testo;
+    }
+    return elenco;
+}
+
+TEST_F(PagineStampate, RightToLeftLinesKeepTheOrderOfTheScreenInThePdf)
+{
+    // Each line, and its words from the left as the text engine of the screen places them.
+    const std::pair<QString, QStringList> righe[] = {
+        {"שלום עולם גדול", {"גדול", "עולם", "שלום"}},
+        {"مرحبا بالعالم الكبير", {"الكبير", "بالعالم", "مرحبا"}},
+        {"שורה 12 של 30", {"30", "של", "12", "שורה"}},
+        {"حقل Vigna شمالي", {"شمالي", "Vigna", "حقل"}},
+        {"Filare שורה 12 ovest", {"Filare", "12", "שורה", "ovest"}},
+    };
+    // DejaVu Sans has every letter; Liberation Serif takes them from a fallback font.
+    for (const char* fonte : {"DejaVu Sans", "Liberation Serif"}) {
+        TelaPagine tela({}, InMillimetri);
+        double y = 20;
+        for (const auto& [testo, parole] : righe) {
+            // As a report writes a line, and as a plot writes a text entity.
+            tela.Scrivi({20, y}, testo, {.Nome = fonte, .Punti = 14});
+            tela.Testo({20, y + 12}, testo, {.Famiglia = fonte, .Altezza = 6}, 0);
+            y += 25;
+        }
+        const QString file = cartella.Percorso("destra.pdf");
+        const Confronto confronto = ConfrontaPDF(tela.Concludi("Destra"), file, cartella);
+        EXPECT_GT(confronto.Segnate, 300) << fonte;
+        EXPECT_LT(confronto.Diverse, confronto.Segnate / 25) << fonte;
+
+        std::vector<QStringList> attese;
+        for (const auto& [testo, parole] : righe)
+            attese.insert(attese.end(), 2, parole);
+        EXPECT_EQ(RigheDiParole(file), attese) << fonte;
+        // The plain text reads as it was written.
+        QString letto = QString::fromStdString(Uscita("pdftotext", {file, "-"}));
+        letto.remove(QRegularExpression("[\u202A-\u202E]"));
+        for (const char* testo : {"שלום עולם גדול", "مرحبا بالعالم الكبير"})
+            EXPECT_THAT(letto.toStdString(), HasSubstr(testo)) << fonte;
+    }
+}
+
+/// The words of the lines of a PDF that hold Latin letters alone, each with the corner of its box, in points.
+std::vector<std::tuple<QString, double, double>> ParoleLatine(const QString& file)
+{
+    const QString xml = QString::fromStdString(Uscita("pdftotext", {"-bbox", file, "-"}));
+    const QRegularExpression parola(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]+)</word>)re");
+    std::vector<std::tuple<QString, double, double>> parole;
+    QSet<qint64> altre; ///< Lines, by page and place, that hold other letters.
+    qint64 pagina = 0;
+    for (const QString& parte : xml.split("<page ")) {
+        ++pagina;
+        for (const QRegularExpressionMatch& trovata : parola.globalMatch(parte)) {
+            const double y = trovata.captured(2).toDouble();
+            if (std::ranges::any_of(trovata.captured(3), [](QChar c) { return c.unicode() > 0x7E; }))
+                altre.insert(pagina * 10000 + qRound(y));
+            parole.emplace_back(QString::number(pagina * 10000 + qRound(y)) + ' ' + trovata.captured(3),
+                                trovata.captured(1).toDouble(), y);
+        }
+    }
+    std::erase_if(parole,
+                  [&](const auto& voce) { return altre.contains(std::get<0>(voce).section(' ', 0, 0).toLongLong()); });
+    return parole;
+}
+
+/// Words of one line whose boxes overlap, as where a piece is set wider than the room that its line gave it.
+int ParoleSovrapposte(const QString& file)
+{
+    const QString xml = QString::fromStdString(Uscita("pdftotext", {"-bbox", "-l", "1", file, "-"}));
+    const QRegularExpression parola(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)")re");
+    std::map<int, std::vector<std::pair<double, double>>> righe;
+    for (const QRegularExpressionMatch& trovata : parola.globalMatch(xml))
+        righe[qRound(trovata.captured(2).toDouble())].emplace_back(trovata.captured(1).toDouble(),
+                                                                   trovata.captured(3).toDouble());
+    int sovrapposte = 0;
+    for (auto& [y, parole] : righe) {
+        std::ranges::sort(parole);
+        for (std::size_t i = 1; i < parole.size(); ++i)
+            sovrapposte += parole[i - 1].second > parole[i].first + 0.1;
+    }
+    return sovrapposte;
+}
+
+TEST_F(PagineStampate, ADocumentIsPagedAsItPrintsItselfAndItsLinesKeepTheOrderOfTheScreen)
+{
+    QTextDocument documento;
+    documento.setDefaultFont(QFont("DejaVu Sans", 12));
+    documento.setHtml("<p><b>Filare</b> 7 <i>della</i> vigna</p><p>שורה 12 של 30</p><p>حقل Vigna شمالي</p>" +
+                      QString("<p>Riga %1 del resoconto</p>").repeated(90).arg(4));
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, {12, 15, 12, 15}, QPageLayout::Millimeter);
+    const QString nostro = cartella.Percorso("nostro.pdf"), suo = cartella.Percorso("suo.pdf");
+    const Pagine pagine = ImpaginaDocumento(documento, a4, "Documento");
+    ASSERT_TRUE(ScriviPDF(nostro, pagine));
+    {
+        QPdfWriter carta(suo);
+        carta.setPageLayout(a4);
+        documento.print(&carta);
+    }
+    // Lines, margins and page numbers where Qt prints them.
+    const auto nostre = ParoleLatine(nostro), sue = ParoleLatine(suo);
+    ASSERT_EQ(nostre.size(), sue.size());
+    EXPECT_GT(pagine.Elenco.size(), 1U);
+    for (std::size_t i = 0; i < nostre.size(); ++i) {
+        EXPECT_EQ(std::get<0>(nostre[i]), std::get<0>(sue[i]));
+        EXPECT_NEAR(std::get<1>(nostre[i]), std::get<1>(sue[i]), 1) << i;
+        EXPECT_NEAR(std::get<2>(nostre[i]), std::get<2>(sue[i]), 1) << i;
+    }
+    const std::vector<QStringList> righe = RigheDiParole(nostro, {"-l", "1"});
+    ASSERT_GE(righe.size(), 3U);
+    EXPECT_EQ(righe[1], QStringList({"30", "של", "12", "שורה"}));
+    EXPECT_EQ(righe[2], QStringList({"شمالي", "Vigna", "حقل"}));
+    EXPECT_EQ(ParoleSovrapposte(nostro), 0);
 }
 
 TEST_F(PagineStampate, ALetterThatNoFontHasGoesToThePdfAsAnOutline)

@@ -187,5 +187,32 @@ TEST_F(GuideSesto, MultiplePointsAtCrossingsAndEndsStrictlyInsideTheBox)
     EXPECT_EQ(CreaPuntiMultipli(true, true, {{0, 0}, {0, 0}}), 0);
 }
 
+TEST_F(GuideSesto, EachSetOfPlantingPointsIsUndoneAsOneFromTheJobAndTheDrawing)
+{
+    AggiungiPunti(
+        {{.Nome = "1", .Posizione = ConQuota(Utm(0, 0), 0)}, {.Nome = "2", .Posizione = ConQuota(Utm(100, 100), 0)}});
+    const Rettangolo riquadro = CalcolaEstensionePuntiLavoro();
+    CreaPuntiDaAB({Utm(10, 10), Utm(20, 10)}, 2.5);
+    CreaPuntiDaAB({Utm(10, 20), Utm(20, 20)}, 5);
+    // The rows' ends have points already: only this line's two are new.
+    CreaEntitaLinea({}, ConQuota(Utm(50, 40), 0), ConQuota(Utm(50, 60), 0));
+    EXPECT_EQ(CreaPuntiMultipli(false, true, riquadro), 2);
+
+    const auto conta = [] {
+        return std::tuple(PuntiDelGruppo(GruppoPunto::SestoManuale).size(), ContaSu("PLAN", Genere::Punto),
+                          LineeGuida().size());
+    };
+    EXPECT_EQ(conta(), std::tuple(10U, 10, 2U));
+    const std::tuple<std::size_t, int, std::size_t> dopo[] = {{8, 8, 2}, {5, 5, 1}, {0, 0, 0}};
+    for (const auto& attesi : dopo) {
+        AnnullaUltimaOperazione();
+        EXPECT_EQ(conta(), attesi);
+    }
+    // The surveyed points and the line drawn by hand stay.
+    ASSERT_TRUE(PuntiDelLavoro().Leggi());
+    EXPECT_EQ(PuntiDelLavoro().Leggi()->size(), 2U);
+    EXPECT_EQ(ContaSu("0", Genere::Linea), 1);
+}
+
 } // namespace
 } // namespace korvine

@@ -58,11 +58,10 @@ Esito Stampa(const QTextDocument& documento, const QString& nomeDocumento, const
     } else {
         carta.setPrinterName(stampante);
     }
-    // A document without a page size is wrapped to the paper and gets margins.
+    // On paper the lines wrap, whatever the window does.
     const std::unique_ptr<QTextDocument> copia(documento.clone());
-    copia->setPageSize({});
     copia->setDefaultTextOption({});
-    return StampaSu(carta, [&](QPagedPaintDevice& pagine) { copia->print(&pagine); });
+    return StampaDocumento(carta, *copia);
 }
 
 } // namespace

@@ -72,14 +72,15 @@ private:
     Elemento Testi()
     {
         const OpzioniNumero altezza{.Decimali = -1,
-                                    .Minimo = std::numeric_limits<double>::min(),
                                     .Errore = Frase("Attenzione: il dato inserito non e' un valore numerico!")};
         return Riquadro("Testi", "Testi",
                         {
                             Riga("ModificaStile", "Stile testo", m_stile.Attiva,
                                  Tendina("ElencoStili", {}, m_stile.Valore, NomiDi(Database.ListaStiliTesto))),
                             Riga("ModificaHTesto", "Altezza testo", m_altezza.Attiva,
-                                 CampoReale("Htesto", {}, m_altezza.Valore, altezza)),
+                                 CampoReale("Htesto", {}, m_altezza.Valore, altezza)
+                                     .Verifica([this] { return !m_altezza.Attiva || m_altezza.Valore > 0; },
+                                               "L'altezza del testo deve essere maggiore di zero")),
                         });
     }
 

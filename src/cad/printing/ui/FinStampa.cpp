@@ -73,6 +73,8 @@ private:
         const Elemento denominatore =
             Numero("Scala", {}, m_stampa.Denominatore, Frase("La scala non e' valida"))
                 .Verifica([this] { return m_stampa.Denominatore > 0; }, "La scala deve essere maggiore di zero")
+                .Verifica([this] { return Limiti::DenominatoreStampa.Ammette(m_stampa.Denominatore); },
+                          "La scala deve essere compresa tra 1 : 1 e 1 : 10000000")
                 .AttivoSe([this] { return m_stampa.Scala == ScalaPersonalizzata; });
         return Riquadro(
             "GruppoScala", "Scala:",

@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* Sezione = "DISEGNAQUADRO";
 const QList<int> Scale{500, 1000, 1500, 2000, 4000, 5000, 10000};
+/// The gap between cells, in drawing units: none or a negative one makes them overlap, a vast one sends them far off.
+constexpr Intervallo DistanzaRighe{.Minimo = 0, .Massimo = 100000, .MinimoEscluso = true};
 
 /// The dialog's values as the user sees them.
 struct DatiQuadro {
@@ -118,8 +120,12 @@ private:
         return Riquadro("GbRighe", "Righe:",
                         {CampoTesto("DistRighe", "Distanza:", m_d.DistRighe)
                              .Larghezza(8)
-                             .Verifica([this] { return LeggiMisura(m_d.DistRighe).has_value(); },
-                                       "Attenzione: la distanza tra le righe non e' corretta"),
+                             .Verifica(
+                                 [this] {
+                                     const std::optional<double> distanza = LeggiMisura(m_d.DistRighe);
+                                     return distanza && DistanzaRighe.Ammette(*distanza);
+                                 },
+                                 "Attenzione: la distanza tra le righe non e' corretta"),
                          Contatore("NumRighe", "Numero:", m_d.NumRighe, 1, 99)});
     }
 
