@@ -270,10 +270,47 @@ TEST_F(Shape, RefusesATableOfAnotherFormatAndNamesEachFieldOnce)
     EXPECT_EQ(lista.GetValue(0, 0), ValoreGeo(qint64(7)));
     EXPECT_EQ(lista.GetValue(0, 1), ValoreGeo());
 
+    // A FoxPro table, which the table browser opens too.
     tabella[0] = char(0x30);
     cartella.Scrivi("m.dbf", tabella);
-    EXPECT_EQ(Leggi(file), -1);
-    EXPECT_EQ(io.Errors, QStringList{"Requested file is not a Dbase 3 or 4 file format."});
+    ASSERT_EQ(Leggi(file), 0);
+    EXPECT_EQ(lista.GetValue(0, 0), ValoreGeo(qint64(7)));
+}
+
+TEST_F(Shape, ATableOrIndexCutShortOrEmptyIsRefusedByNameAndLeavesTheJobAlone)
+{
+    AggiungiPunti({{.Nome = "1", .Posizione = {500000, 5000000, 0}}});
+    const QString file = TreQuadri();
+    const QByteArray tabella = cartella.Leggi("m.dbf");
+    const QByteArray indice = cartella.Leggi("m.shx");
+    const QString dbf = cartella.Percorso("m.dbf");
+    const struct {
+        const char* Nome;
+        QByteArray Byte;
+        QString Motivo;
+    } casi[] = {
+        {"m.dbf", tabella.chopped(8), "Il file " + dbf + " è incompleto: contiene 1 record su 3"},
+        {"m.dbf", tabella.first(50), "Il file " + dbf + " è danneggiato o non è una tabella"},
+        {"m.dbf", {}, "Il file " + dbf + " è danneggiato o non è una tabella"},
+        {"m.shx", indice.chopped(8),
+         "Il file Shape m.shp è danneggiato o incompleto: 1 delle 3 forme del suo indice non si leggono, e non è "
+         "stato letto"},
+    };
+    for (const auto& caso : casi)
+        for (void (*importa)() : {ImportaMappePrescrizioneShape, ImportaPoligonoShape}) {
+            cartella.Scrivi(caso.Nome, caso.Byte);
+            // The user's yes to emptying the job is heard only once the file has been read whole.
+            utente.Risposte = {Risposta::Si, Risposta::Si, Risposta::Si};
+            utente.Valori = {file};
+            importa();
+            EXPECT_EQ(utente.Finestre.last(), caso.Motivo);
+            cartella.Scrivi("m.dbf", tabella);
+            cartella.Scrivi("m.shx", indice);
+        }
+    EseguiPython("import dbfread, sys\n"
+                 "assert [r['NUM'] for r in dbfread.DBF(sys.argv[1] + '.krw')] == ['1']\n"
+                 "assert len(dbfread.DBF(sys.argv[1] + '.krc')) == 0",
+                 {FileLavoro(FileDi::Punti).chopped(4)});
 }
 
 TEST(AttributeTable, GivesFieldsTheirSizesNamesAndValues)
