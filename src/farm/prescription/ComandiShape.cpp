@@ -84,8 +84,8 @@ std::optional<Caricamento> CaricaPoligoniShape()
             Tenta([&] { contenuto = LeggiPoligoni(*file, *svuota ? GrigliaUTM() : GrigliaDeiPuntiDelLavoro()); })))
         return std::nullopt;
     const auto scartate = [&] {
-        return TraduciFormato("Il file Shape %s ha parti di poligono con coordinate che non sono gradi validi, che "
-                              "non sono state lette: %d",
+        return TraduciFormato("Il file Shape %s ha parti di poligono con coordinate che non sono gradi validi o che "
+                              "cadono oltre 84° N o 80° S, fuori dalla griglia UTM, e che non sono state lette: %d",
                               NomeDelFile(*file), contenuto.Scartate);
     };
     if (contenuto.Poligoni.empty()) {

@@ -134,6 +134,30 @@ TEST_F(Shape, APolygonAcrossTheAntimeridianKeepsItsSizeInTheZoneOfItsFirstPoint)
     EXPECT_NEAR(CalcolaDistanza(v[0].XY(), v[1].XY()), 221.525, 0.002);
 }
 
+TEST_F(Shape, PartsThatMeetTheAntimeridianAsWorldDataRoundItComeIn)
+{
+    // As Natural Earth stores Vanua Levu: its vertices on the meridian lie at 180.00000000000014, and the part beyond
+    // it begins at -180. A part that passes the meridian by a millimetre is no rounding.
+    ASSERT_EQ(Leggi(Scrivi("w.field('ID', 'N', 5)\n"
+                           "e = 180.00000000000014\n"
+                           "w.poly([[(179.8, -16.6), (179.8, -16.4), (e, -16.4), (e, -16.6), (179.8, -16.6)]])\n"
+                           "w.record(1)\n"
+                           "w.poly([[(-180, -16.6), (-180, -16.4), (-179.9, -16.4), (-179.9, -16.6), (-180, -16.6)]])\n"
+                           "w.record(2)\n"
+                           "w.poly([[(179.8, -16.6), (179.8, -16.4), (180.00000001, -16.4), (179.8, -16.6)]]); "
+                           "w.record(3)")),
+              0);
+    const auto [poligoni, fuso, scartate] = EstraiPoligoni(lista, {});
+    EXPECT_EQ(scartate, 1);
+    ASSERT_EQ(poligoni.size(), 2);
+    EXPECT_EQ(fuso, (FusoUTM{60, true}));
+    EXPECT_LT(CalcolaDistanza(poligoni[0].Vertici[2].XY(), poligoni[1].Vertici[1].XY()), 1e-6);
+    for (const Punto2D gradi : {Punto2D{-180.000000001, 90.000000001}, {360 - 180.0000000001, -89.9999999}})
+        EXPECT_TRUE(GradiValidi(gradi));
+    EXPECT_FALSE(GradiValidi({180.00000001, 0}));
+    EXPECT_FALSE(GradiValidi({0, -90.00000001}));
+}
+
 TEST_F(Shape, SkipsARecordOfNoRowOrTypeAndRefusesASetDamagedOrCutShort)
 {
     const QString file = TreQuadri();
@@ -544,8 +568,8 @@ TEST_F(Shape, AFileWithoutPolygonsSaysWhatItHoldsAndLeavesTheJobAsItWas)
         {"w.null(); w.record(1)", "POLYGON", "Il file Shape m.shp non contiene alcuna forma"},
         {"pass", "POLYGON", "Il file Shape m.shp non contiene alcuna forma"},
         {"w.poly([[(9, 45), (9, 95), (9.1, 45), (9, 45)]]); w.record(1)", "POLYGON",
-         "Il file Shape m.shp ha parti di poligono con coordinate che non sono gradi validi, che non sono state "
-         "lette: 1"},
+         "Il file Shape m.shp ha parti di poligono con coordinate che non sono gradi validi o che cadono oltre 84° N "
+         "o 80° S, fuori dalla griglia UTM, e che non sono state lette: 1"},
     };
     for (const auto& caso : casi)
         for (void (*importa)() : {ImportaMappePrescrizioneShape, ImportaPoligonoShape}) {
