@@ -8,6 +8,7 @@
 #include "farm/jobs/plan/Planimetria.h"
 #include "farm/jobs/survey/ui/FinScelte.h"
 #include "farm/prescription/PoligoniShape.h"
+#include "farm/prescription/shape/FilePrj.h"
 #include "farm/prescription/shape/GeoFileIO.h"
 #include "farm/prescription/ui/Finestre.h"
 #include "platform/Conversioni.h"
@@ -54,8 +55,38 @@ std::optional<QString> ScegliShapeDaLeggere()
     return std::nullopt;
 }
 
-/// A set refused whole throws `Errore`, which names why: that one message is all the user needs.
-PoligoniShape LeggiPoligoni(const QString& file, const GrigliaUTM& griglia)
+QString TestoFuso(const FusoUTM& fuso)
+{
+    return Format("%d %s", fuso.Zona, fuso.Sud ? "S" : "N");
+}
+
+/// Whether the coordinates of a set whose .prj names that system can be taken as they are: in degrees, they are
+/// converted into the grid, and metres must be those of the grid's zone. Otherwise the user is asked, and "No", the
+/// default, imports nothing: converting them is beyond the program.
+bool ComeSonoLeCoordinate(const SistemaPrj& sistema, const QString& file, const GrigliaUTM& griglia)
+{
+    using enum SistemaPrj::Genere;
+    if (sistema.Tipo == Gradi ||
+        (sistema.Tipo == UTM && (griglia.Zona == -1 || (griglia.Zona == sistema.Fuso.Zona &&
+                                                        griglia.Sud.value_or(sistema.Fuso.Sud) == sistema.Fuso.Sud))))
+        return true;
+    const QString nome = sistema.Nome.isEmpty() ? TraduciStringa("un sistema che non si riconosce") : sistema.Nome;
+    const QString testo =
+        ZonaValida(griglia.Zona)
+            ? TraduciFormato("Secondo il suo file .prj, il file Shape %s è nel sistema di coordinate «%s», non in gradi "
+                             "su WGS 84 o ETRS89 né nel fuso UTM %s del lavoro: preso così com'è, non sarebbe al suo "
+                             "posto. Importarlo comunque?",
+                             file, nome, TestoFuso(griglia.Fuso()))
+            : TraduciFormato("Secondo il suo file .prj, il file Shape %s è nel sistema di coordinate «%s», non in gradi "
+                             "su WGS 84 o ETRS89 né in un fuso UTM: preso così com'è, non sarebbe al suo posto. "
+                             "Importarlo comunque?",
+                             file, nome);
+    return MostraDomandaCauta(testo) == Risposta::Si;
+}
+
+/// A set refused whole throws `Errore`, which names why: that one message is all the user needs. Nothing when the user
+/// would not have a set of another coordinate system.
+std::optional<PoligoniShape> LeggiPoligoni(const QString& file, const GrigliaUTM& griglia)
 {
     TGeoShapeList lista;
     TGeoFileIO lettore{.ShapeList = &lista, .ImportFileName = file};
@@ -67,7 +98,17 @@ PoligoniShape LeggiPoligoni(const QString& file, const GrigliaUTM& griglia)
     }
     if (const std::optional<QString> motivo = SenzaPoligoni(lista, NomeDelFile(file)))
         throw Errore(*motivo);
-    return EstraiPoligoni(lista, griglia);
+    const std::optional<SistemaPrj> sistema = LeggiPrj(lista.Projection);
+    if (sistema && !ComeSonoLeCoordinate(*sistema, NomeDelFile(file), griglia))
+        return std::nullopt;
+    using enum SistemaPrj::Genere;
+    const std::optional<bool> inGradi =
+        sistema && sistema->Tipo != Altro ? std::optional(sistema->Tipo == Gradi) : std::nullopt;
+    PoligoniShape poligoni = EstraiPoligoni(lista, griglia, inGradi);
+    // The zone that the file names is the job's from now on, as a geographic file's is.
+    if (sistema && sistema->Tipo == UTM)
+        poligoni.Fuso = sistema->Fuso;
+    return poligoni;
 }
 
 /// Empties nothing: the caller does, if the user wants that, once it knows what it will store.
@@ -79,10 +120,12 @@ std::optional<Caricamento> CaricaPoligoniShape()
     const auto file = ScegliShapeDaLeggere();
     if (!file)
         return std::nullopt;
-    PoligoniShape contenuto;
+    std::optional<PoligoniShape> letti;
     if (!RiuscitoOAvvisa(
-            Tenta([&] { contenuto = LeggiPoligoni(*file, *svuota ? GrigliaUTM() : GrigliaDeiPuntiDelLavoro()); })))
+            Tenta([&] { letti = LeggiPoligoni(*file, *svuota ? GrigliaUTM() : GrigliaDeiPuntiDelLavoro()); })) ||
+        !letti)
         return std::nullopt;
+    PoligoniShape contenuto = std::move(*letti);
     const auto scartate = [&] {
         return TraduciFormato("Il file Shape %s ha parti di poligono con coordinate che non sono gradi validi o che "
                               "cadono oltre 84° N o 80° S, fuori dalla griglia UTM, e che non sono state lette: %d",

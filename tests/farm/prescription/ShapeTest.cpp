@@ -158,6 +158,90 @@ TEST_F(Shape, PartsThatMeetTheAntimeridianAsWorldDataRoundItComeIn)
     EXPECT_FALSE(GradiValidi({0, -90.00000001}));
 }
 
+TEST_F(Shape, APrjIsReadInEveryFormOfWktThatPyprojWrites)
+{
+    using enum SistemaPrj::Genere;
+    const struct {
+        const char* Codice;
+        SistemaPrj::Genere Tipo;
+        FusoUTM Fuso;
+    } casi[] = {{"EPSG:4326", Gradi, {}},       {"EPSG:4258", Gradi, {}},         {"EPSG:32632", UTM, {32}},
+                {"EPSG:32733", UTM, {33, true}}, {"EPSG:25832", UTM, {32}},        {"EPSG:3857", Altro, {}},
+                {"EPSG:3003", Altro, {}},       {"EPSG:4230", Altro, {}},          {"EPSG:4807", Altro, {}},
+                {"ESRI:54076", Altro, {}},      {"EPSG:32632+5714", UTM, {32}}};
+    QStringList codici;
+    for (const auto& caso : casi)
+        codici += caso.Codice;
+    EseguiPython("import pyproj, sys\n"
+                 "for codice in sys.argv[2:]:\n"
+                 "    for forma in ('WKT1_ESRI', 'WKT1_GDAL', 'WKT2_2019'):\n"
+                 "        crs = pyproj.CRS.from_user_input(codice)\n"
+                 "        testo = crs.to_wkt(forma, pretty=forma == 'WKT2_2019') or crs.to_wkt('WKT1_GDAL')\n"
+                 "        open(f'{sys.argv[1]}/{codice.replace(\":\", \"_\")}-{forma}.prj', 'w').write(testo)",
+                 QStringList{cartella.Percorso()} + codici);
+    for (const auto& caso : casi)
+        for (const char* forma : {"WKT1_ESRI", "WKT1_GDAL", "WKT2_2019"}) {
+            const QString file = QString(caso.Codice).replace(':', '_') + '-' + forma + ".prj";
+            const std::optional<SistemaPrj> sistema = LeggiPrj(cartella.Leggi(file));
+            ASSERT_TRUE(sistema) << file.toStdString();
+            EXPECT_EQ(sistema->Tipo, caso.Tipo) << file.toStdString();
+            EXPECT_EQ(sistema->Fuso, caso.Fuso) << file.toStdString();
+            EXPECT_FALSE(sistema->Nome.isEmpty()) << file.toStdString();
+        }
+    EXPECT_EQ(LeggiPrj(PrjUTM({33, true}))->Fuso, (FusoUTM{33, true}));
+    EXPECT_EQ(LeggiPrj(" \r\n"), std::nullopt);
+    for (const char* testo : {"hello", "PROJCS[\"a\"", "GEOGCS[\"a\",DATUM[\"WGS_1984\"]] x"})
+        EXPECT_EQ(LeggiPrj(testo)->Nome, "") << testo;
+}
+
+TEST_F(Shape, ASetInAnotherCoordinateSystemIsImportedOnlyWhenTheUserSaysSo)
+{
+    AggiungiPunti({{.Nome = "1", .Posizione = {500000, 4982950.4, 0}}});
+    ScriviPosizioneLavoro({.Zona = 32});
+    const QString file = Scrivi("w.field('ID', 'N', 5); w.poly([quadro(1001875, 5621521, 100)]); w.record(1)");
+    const QString prj = cartella.Percorso("m.prj");
+    const auto domanda = [](const char* sistema, const char* fuso) {
+        return QString::fromUtf8("Secondo il suo file .prj, il file Shape m.shp è nel sistema di coordinate «%1», "
+                                 "non in gradi su WGS 84 o ETRS89 né nel fuso UTM %2 del lavoro: preso così com'è, "
+                                 "non sarebbe al suo posto. Importarlo comunque?")
+            .arg(sistema, fuso);
+    };
+    EseguiPython("import pyproj, sys\nopen(sys.argv[1], 'w').write(pyproj.CRS('EPSG:3857').to_wkt('WKT1_ESRI'))",
+                 {prj});
+    // Asked before anything is stored, and Enter, or No, stores nothing.
+    for (void (*importa)() : {ImportaMappePrescrizioneShape, ImportaPoligonoShape}) {
+        utente.Risposte = {Risposta::No, Risposta::No};
+        utente.Valori = {file};
+        importa();
+        EXPECT_EQ(utente.Finestre.last(), domanda("WGS_1984_Web_Mercator_Auxiliary_Sphere", "32 N"));
+        EXPECT_THAT(NomiDeiPunti(), ElementsAre("1"));
+        EXPECT_TRUE(ContorniDelLavoro().LeggiOAvvisa().empty());
+    }
+    const auto importa = [&](std::deque<Risposta> risposte) {
+        utente.Risposte = std::move(risposte);
+        utente.Valori = {file};
+        ImportaMappePrescrizioneShape();
+        EXPECT_TRUE(utente.Risposte.empty());
+        return ContorniDelLavoro().LeggiOAvvisa().size();
+    };
+    // Yes takes the metres as they are, as before.
+    EXPECT_EQ(importa({Risposta::No, Risposta::Si, Risposta::Si}), 4);
+
+    // Another UTM zone is asked about as well; the job's own, or degrees, are not.
+    cartella.Scrivi("m.prj", PrjUTM({33}));
+    EXPECT_EQ(importa({Risposta::No, Risposta::No}), 4);
+    EXPECT_EQ(utente.Finestre.last(), domanda("WGS_1984_UTM_Zone_33N", "32 N"));
+    cartella.Scrivi("m.prj", PrjUTM({32}));
+    EXPECT_EQ(importa({Risposta::No, Risposta::Si}), 8);
+    EXPECT_EQ(utente.Finestre.last(), "Salvare i poligoni come discontinuità?");
+
+    // A job that is emptied first takes the zone that the file names.
+    cartella.Scrivi("m.prj", PrjUTM({33, true}));
+    EXPECT_EQ(importa({Risposta::Si, Risposta::Si, Risposta::Si}), 4);
+    EXPECT_TRUE(NomiDeiPunti().isEmpty());
+    EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{33, true}));
+}
+
 TEST_F(Shape, SkipsARecordOfNoRowOrTypeAndRefusesASetDamagedOrCutShort)
 {
     const QString file = TreQuadri();

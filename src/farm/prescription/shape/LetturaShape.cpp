@@ -189,6 +189,9 @@ void LeggiInsieme(TGeoShapeList& lista, const QString& file)
         leggi(compagno(".shx", Frase("Manca il file %s, l'indice delle forme: il file Shape non è stato letto")));
     const QString dbf =
         compagno(".dbf", Frase("Manca il file %s, la tabella dei dati delle forme: il file Shape non è stato letto"));
+    // The coordinate system, which the caller weighs; one that is there but cannot be read refuses the set.
+    if (const QString prj = CambiaEstensione(file, ".prj"); EsisteFile(prj))
+        lista.Projection = leggi(prj);
     TGeoDbf tabella;
     try {
         tabella.Open(dbf, lista.DataFields);
