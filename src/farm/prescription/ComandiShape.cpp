@@ -149,30 +149,60 @@ void ConcludiImportazione(const QString& file)
     DisegnaPlanimetria();
 }
 
-QString FormattaRigaPoligono(const std::array<QString, 6>& testi)
+using TestiRiga = std::array<QString, 6>;
+using Larghezze = std::array<qsizetype, 5>;
+
+QString FormattaRigaPoligono(const TestiRiga& testi, const Larghezze& larghezze)
 {
-    return CentraStringa(testi[0], 10) + CentraStringa(testi[1], 10) + CentraStringa(testi[2], 8) +
-           CentraStringa(testi[3], 10) + CentraStringa(testi[4], 10) + testi[5];
+    QString riga;
+    for (std::size_t i = 0; i < larghezze.size(); ++i)
+        riga += CentraStringa(testi[i], int(larghezze[i]));
+    return riga + testi[5];
 }
+
+/// The columns keep their widths unless a text needs more: it then widens its column, with a blank on either side,
+/// so that no figure is cut and none runs into the next (an area of millions of hectares).
+Larghezze LarghezzeColonne(const std::vector<TestiRiga>& righe)
+{
+    Larghezze larghezze{10, 10, 8, 10, 10};
+    for (const TestiRiga& riga : righe)
+        for (std::size_t i = 0; i < larghezze.size(); ++i)
+            larghezze[i] = std::max(larghezze[i], riga[i].size() + 2);
+    return larghezze;
+}
+
+} // namespace
+
+QStringList RighePoligoni(const std::vector<CPolig>& poligoni)
+{
+    std::vector<TestiRiga> testi{{TraduciStringa("Poligono"), TraduciStringa("Parte"), TraduciStringa("Punti"),
+                                  TraduciStringa("Area"), TraduciStringa("Perimetro"),
+                                  "  " + TraduciStringa("Informazioni")}};
+    for (const CPolig& poligono : poligoni) {
+        const QString nome = QString::fromStdString(poligono.Nome);
+        testi.push_back({CampoStringa(nome, 1, "_"), CampoStringa(nome, 2, "_"),
+                         QString::number(poligono.Vertici.size()),
+                         TestoDecimali(poligono.CalcolaArea(ConIsole::Si) / 10000, 2),
+                         TestoDecimali(poligono.CalcolaPerimetro(), 1), QString::fromStdString(poligono.Descrizione)});
+    }
+    const Larghezze larghezze = LarghezzeColonne(testi);
+    QStringList righe;
+    for (const TestiRiga& riga : testi)
+        righe += FormattaRigaPoligono(riga, larghezze);
+    return righe;
+}
+
+namespace {
 
 std::optional<int> ScegliPoligono(const std::vector<CPolig>& poligoni)
 {
-    QStringList righe;
-    for (const CPolig& poligono : poligoni) {
-        const QString nome = QString::fromStdString(poligono.Nome);
-        righe += FormattaRigaPoligono(
-            {CampoStringa(nome, 1, "_"), CampoStringa(nome, 2, "_"), QString::number(poligono.Vertici.size()),
-             TestoDecimali(poligono.CalcolaArea(ConIsole::Si) / 10000, 2),
-             TestoDecimali(poligono.CalcolaPerimetro(), 1), QString::fromStdString(poligono.Descrizione)});
-    }
-    return ScegliVoce(
-        {.Titolo = TraduciDizionario("Poligono da caricare"),
-         .Invito = TraduciDizionario("Selezionare una parte di poligono e confermare"),
-         .Intestazione = FormattaRigaPoligono({TraduciStringa("Poligono"), TraduciStringa("Parte"),
-                                               TraduciStringa("Punti"), TraduciStringa("Area"),
-                                               TraduciStringa("Perimetro"), "  " + TraduciStringa("Informazioni")}),
-         .Righe = righe,
-         .PassoFisso = true});
+    QStringList righe = RighePoligoni(poligoni);
+    const QString intestazione = righe.takeFirst();
+    return ScegliVoce({.Titolo = TraduciDizionario("Poligono da caricare"),
+                       .Invito = TraduciDizionario("Selezionare una parte di poligono e confermare"),
+                       .Intestazione = intestazione,
+                       .Righe = righe,
+                       .PassoFisso = true});
 }
 
 } // namespace

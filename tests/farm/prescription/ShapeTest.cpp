@@ -5,6 +5,7 @@
 #include "farm/prescription/shape/FilePrj.h"
 #include "farm/prescription/shape/GeoDbf.h"
 #include "farm/prescription/shape/GeoFileIO.h"
+#include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "support/ProvaLavoro.h"
@@ -156,6 +157,26 @@ TEST_F(Shape, PartsThatMeetTheAntimeridianAsWorldDataRoundItComeIn)
         EXPECT_TRUE(GradiValidi(gradi));
     EXPECT_FALSE(GradiValidi({180.00000001, 0}));
     EXPECT_FALSE(GradiValidi({0, -90.00000001}));
+}
+
+TEST(ListaPoligoni, ColumnsWidenForFiguresTooLongAndNeverRunTogether)
+{
+    // 11,447,730.23 ha, the size of a large country, and a field of a few square metres.
+    const double lato = std::sqrt(11447730.23 * 10000);
+    const auto quadrato = [](std::string nome, double lato) {
+        CPolig poligono{.Nome = std::move(nome), .Descrizione = "  ID=1"};
+        for (const Punto2D angolo : {Punto2D{0, 0}, {0, lato}, {lato, lato}, {lato, 0}, {0, 0}})
+            poligono.AggiungiVertice(ConQuota(Punto2D{5e5, 5e6} + angolo, 0));
+        return poligono;
+    };
+    const QStringList righe = RighePoligoni({quadrato("1_1", lato), quadrato("12_3", 2)});
+    ASSERT_EQ(righe.size(), 3);
+    EXPECT_EQ(righe[1].split(u' ', Qt::SkipEmptyParts),
+              (QStringList{"1", "1", "5", "11447730.23", TestoDecimali(4 * lato, 1), "ID=1"}));
+    EXPECT_EQ(righe[2].split(u' ', Qt::SkipEmptyParts), (QStringList{"12", "3", "5", "0.00", "8.0", "ID=1"}));
+    // The heading stays over its columns: each figure ends where its column does.
+    EXPECT_EQ(righe[0].indexOf("Informazioni"), righe[1].indexOf("ID=1"));
+    EXPECT_EQ(righe[1].size(), righe[2].size());
 }
 
 TEST_F(Shape, APrjIsReadInEveryFormOfWktThatPyprojWrites)
