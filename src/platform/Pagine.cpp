@@ -159,9 +159,8 @@ QString LettereSenzaGlifo(const Pagine& pagine)
                 impaginazione.createLine();
                 impaginazione.endLayout();
                 const QList<QGlyphRun> giri = impaginazione.glyphRuns();
-                if (giri.isEmpty() || std::ranges::any_of(giri, [](const QGlyphRun& giro) {
-                        return giro.glyphIndexes().contains(0);
-                    }))
+                if (giri.isEmpty() ||
+                    std::ranges::any_of(giri, [](const QGlyphRun& giro) { return giro.glyphIndexes().contains(0); }))
                     if (!mancanti.contains(QString::fromUcs4(&lettera, 1)))
                         mancanti += QString::fromUcs4(&lettera, 1);
             }

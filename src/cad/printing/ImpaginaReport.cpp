@@ -287,7 +287,7 @@ private:
     const GrigliaReport& m_griglia;
     const std::vector<std::vector<Colonna>> m_fasce;
     std::vector<Colonna> m_colonne; ///< of the band being printed
-    const double m_discesa; ///< always the body font's, so that the lines of the grid meet
+    const double m_discesa;         ///< always the body font's, so that the lines of the grid meet
     double m_y = 0;
     double m_passo = 0;
     bool m_intestata = false; ///< this page has its heading

@@ -9,9 +9,9 @@ namespace korvine {
 void AvvisaLettereSenzaGlifo(const Pagine& pagine)
 {
     if (const QString mancanti = LettereSenzaGlifo(pagine); !mancanti.isEmpty())
-        MostraMessaggio(TraduciFormato("Nessun carattere installato ha queste lettere, che sono rimaste in bianco: %s",
-                                       mancanti),
-                        Pulsanti::Ok, IconaMessaggio::Avviso);
+        MostraMessaggio(
+            TraduciFormato("Nessun carattere installato ha queste lettere, che sono rimaste in bianco: %s", mancanti),
+            Pulsanti::Ok, IconaMessaggio::Avviso);
 }
 
 Risultato<bool> StampaPagine(const Pagine& pagine, const QString& stampante)

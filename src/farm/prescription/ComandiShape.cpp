@@ -73,14 +73,16 @@ bool ComeSonoLeCoordinate(const SistemaPrj& sistema, const QString& file, const 
     const QString nome = sistema.Nome.isEmpty() ? TraduciStringa("un sistema che non si riconosce") : sistema.Nome;
     const QString testo =
         ZonaValida(griglia.Zona)
-            ? TraduciFormato("Secondo il suo file .prj, il file Shape %s è nel sistema di coordinate «%s», non in gradi "
-                             "su WGS 84 o ETRS89 né nel fuso UTM %s del lavoro: preso così com'è, non sarebbe al suo "
-                             "posto. Importarlo comunque?",
-                             file, nome, TestoFuso(griglia.Fuso()))
-            : TraduciFormato("Secondo il suo file .prj, il file Shape %s è nel sistema di coordinate «%s», non in gradi "
-                             "su WGS 84 o ETRS89 né in un fuso UTM: preso così com'è, non sarebbe al suo posto. "
-                             "Importarlo comunque?",
-                             file, nome);
+            ? TraduciFormato(
+                  "Secondo il suo file .prj, il file Shape %s è nel sistema di coordinate «%s», non in gradi "
+                  "su WGS 84 o ETRS89 né nel fuso UTM %s del lavoro: preso così com'è, non sarebbe al suo "
+                  "posto. Importarlo comunque?",
+                  file, nome, TestoFuso(griglia.Fuso()))
+            : TraduciFormato(
+                  "Secondo il suo file .prj, il file Shape %s è nel sistema di coordinate «%s», non in gradi "
+                  "su WGS 84 o ETRS89 né in un fuso UTM: preso così com'è, non sarebbe al suo posto. "
+                  "Importarlo comunque?",
+                  file, nome);
     return MostraDomandaCauta(testo) == Risposta::Si;
 }
 

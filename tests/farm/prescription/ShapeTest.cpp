@@ -186,10 +186,10 @@ TEST_F(Shape, APrjIsReadInEveryFormOfWktThatPyprojWrites)
         const char* Codice;
         SistemaPrj::Genere Tipo;
         FusoUTM Fuso;
-    } casi[] = {{"EPSG:4326", Gradi, {}},       {"EPSG:4258", Gradi, {}},         {"EPSG:32632", UTM, {32}},
-                {"EPSG:32733", UTM, {33, true}}, {"EPSG:25832", UTM, {32}},        {"EPSG:3857", Altro, {}},
-                {"EPSG:3003", Altro, {}},       {"EPSG:4230", Altro, {}},          {"EPSG:4807", Altro, {}},
-                {"ESRI:54076", Altro, {}},      {"EPSG:32632+5714", UTM, {32}}};
+    } casi[] = {{"EPSG:4326", Gradi, {}},        {"EPSG:4258", Gradi, {}},      {"EPSG:32632", UTM, {32}},
+                {"EPSG:32733", UTM, {33, true}}, {"EPSG:25832", UTM, {32}},     {"EPSG:3857", Altro, {}},
+                {"EPSG:3003", Altro, {}},        {"EPSG:4230", Altro, {}},      {"EPSG:4807", Altro, {}},
+                {"ESRI:54076", Altro, {}},       {"EPSG:32632+5714", UTM, {32}}};
     QStringList codici;
     for (const auto& caso : casi)
         codici += caso.Codice;

@@ -159,11 +159,12 @@ bool GradiSuWgs84(const Nodo& geografico)
     if (!datum)
         return false;
     const QString nome = Compatto(datum->Nome());
-    static const char* const noti[] = {"wgs84", "wgs1984", "worldgeodeticsystem1984", "etrs89", "etrs1989",
-                                       "europeanterrestrialreferencesystem1989"};
+    static const char* const noti[] = {"wgs84",  "wgs1984",  "worldgeodeticsystem1984",
+                                       "etrs89", "etrs1989", "europeanterrestrialreferencesystem1989"};
     if (!std::ranges::any_of(noti, [&](const char* noto) { return nome.contains(QLatin1StringView(noto)); }))
         return false;
-    if (const Nodo* meridiano = geografico.Figlio({"PRIMEM", "PRIMEMERIDIAN"}); meridiano && !Vicino(meridiano->Numero(1), 0))
+    if (const Nodo* meridiano = geografico.Figlio({"PRIMEM", "PRIMEMERIDIAN"});
+        meridiano && !Vicino(meridiano->Numero(1), 0))
         return false;
     // At the top in the older forms and on each axis in the 2019 one; none given is the degree.
     const Nodo* unita = geografico.Figlio({"UNIT", "ANGLEUNIT"});

@@ -1,6 +1,6 @@
 // The dBASE III table that carries a shapefile's attributes. Unlike a job's tables it comes from any program, so it is
-// read in the code page that it names; one cut short or damaged is refused as the table browser refuses it. It is written in Windows-1252, naming none. Failures throw
-// `Errore`.
+// read in the code page that it names; one cut short or damaged is refused as the table browser refuses it. It is
+// written in Windows-1252, naming none. Failures throw `Errore`.
 #pragma once
 
 #include "farm/prescription/shape/GeoDataFields.h"

@@ -201,8 +201,9 @@ void LeggiInsieme(TGeoShapeList& lista, const QString& file)
     // A set that lacks some of its shapes would pass for whole: a prescription map without some of its zones. An
     // index cut short has lost the entries of its last shapes, which its header still counts in its length.
     const qint64 voci = std::max<qint64>(shx.size() - Intestazione, 0) / TestaRecord;
-    const qint64 dichiarate =
-        shx.size() >= Intestazione ? std::max<qint64>(2 * InteroBigEndianIn(shx, 24) - Intestazione, 0) / TestaRecord : 0;
+    const qint64 dichiarate = shx.size() >= Intestazione
+                                  ? std::max<qint64>(2 * InteroBigEndianIn(shx, 24) - Intestazione, 0) / TestaRecord
+                                  : 0;
     if (dichiarate > voci)
         throw ErroreSet(TraduciFormato("Il file Shape %s è danneggiato o incompleto: %d delle %d forme del suo indice "
                                        "non si leggono, e non è stato letto",
