@@ -210,6 +210,7 @@ TEST_F(Shape, APrjIsReadInEveryFormOfWktThatPyprojWrites)
             EXPECT_FALSE(sistema->Nome.isEmpty()) << file.toStdString();
         }
     EXPECT_EQ(LeggiPrj(PrjUTM({33, true}))->Fuso, (FusoUTM{33, true}));
+    EXPECT_EQ(LeggiPrj("\xEF\xBB\xBF" + cartella.Leggi("EPSG_4326-WKT1_ESRI.prj"))->Tipo, Gradi);
     EXPECT_EQ(LeggiPrj(" \r\n"), std::nullopt);
     for (const char* testo : {"hello", "PROJCS[\"a\"", "GEOGCS[\"a\",DATUM[\"WGS_1984\"]] x"})
         EXPECT_EQ(LeggiPrj(testo)->Nome, "") << testo;

@@ -229,7 +229,8 @@ QByteArray PrjUTM(const FusoUTM& fuso)
 
 std::optional<SistemaPrj> LeggiPrj(QByteArrayView testo)
 {
-    const QString wkt = QString::fromUtf8(testo).trimmed();
+    // Some writers begin it with the mark of UTF-8.
+    const QString wkt = QString::fromUtf8(testo.startsWith("\xEF\xBB\xBF") ? testo.sliced(3) : testo).trimmed();
     if (wkt.isEmpty())
         return std::nullopt;
     const std::optional<Nodo> sistema = LettoreWkt(wkt).Leggi();
