@@ -2,7 +2,11 @@
 
 #include "platform/FontiSistema.h"
 
+#include <QGlyphRun>
 #include <QPaintEngine>
+#include <QTextLayout>
+
+#include <set>
 
 namespace korvine {
 namespace {
@@ -132,6 +136,37 @@ private:
 };
 
 } // namespace
+
+QString LettereSenzaGlifo(const Pagine& pagine)
+{
+    QString mancanti;
+    std::set<std::pair<int, char32_t>> viste;
+    for (const Pagina& pagina : pagine.Elenco)
+        for (const Segno& segno : pagina) {
+            const auto* testo = std::get_if<SegnoTesto>(&segno);
+            // The fonts of every host hold ASCII: only the other letters are looked for.
+            if (!testo || std::ranges::all_of(testo->Testo, [](QChar c) { return c.unicode() < 0x80; }))
+                continue;
+            for (const char32_t lettera : testo->Testo.toUcs4()) {
+                const QChar::Category categoria = QChar::category(lettera);
+                if (lettera < 0x80 || categoria == QChar::Separator_Space || categoria == QChar::Other_Control ||
+                    categoria == QChar::Other_Format || categoria == QChar::Mark_NonSpacing ||
+                    !viste.emplace(testo->Fonte, lettera).second)
+                    continue;
+                QTextLayout impaginazione(QString::fromUcs4(&lettera, 1),
+                                          FonteDiRiferimento(pagine.Fonti.at(std::size_t(testo->Fonte))));
+                impaginazione.beginLayout();
+                impaginazione.createLine();
+                impaginazione.endLayout();
+                const QList<QGlyphRun> giri = impaginazione.glyphRuns();
+                if (giri.isEmpty() ||
+                    std::ranges::any_of(giri, [](const QGlyphRun& giro) { return giro.glyphIndexes().contains(0); }))
+                    if (!mancanti.contains(QString::fromUcs4(&lettera, 1)))
+                        mancanti += QString::fromUcs4(&lettera, 1);
+            }
+        }
+    return mancanti;
+}
 
 QFont FonteDiRiferimento(const FontePagina& fonte)
 {

@@ -81,6 +81,10 @@ struct Pagine {
 inline constexpr int CorpoDiRiferimento = 1000;
 QFont FonteDiRiferimento(const FontePagina& fonte);
 
+/// The letters of the pages' texts that neither their fonts nor any that the layout falls back on can show, each once
+/// in the order in which they come: printed, they would be blanks.
+QString LettereSenzaGlifo(const Pagine& pagine);
+
 /// Paints one page, from 0, with a painter whose unit is the tenth of a millimetre. No line is thinner than
 /// `trattoMinimo`.
 void RiproduciPagina(QPainter& pittore, const Pagine& pagine, int pagina, double trattoMinimo = 0);

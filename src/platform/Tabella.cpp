@@ -43,6 +43,18 @@ Errore Incompleto(const QString& percorso, qint64 presenti, qint64 attesi)
     return Errore(TraduciFormato("Il file %s è incompleto: contiene %d record su %d", percorso, presenti, attesi));
 }
 
+/// The header of a file of that size that begins with `inizio`, when it holds every record that the header counts;
+/// otherwise throws `Errore`, naming the file.
+IntestazioneTabella IntestazioneIntera(const QString& percorso, QByteArrayView inizio, qint64 dimensione)
+{
+    auto intestazione = LeggiIntestazione(inizio);
+    if (!intestazione)
+        throw Errore(TraduciFormato("Il file %s è danneggiato o non è una tabella", percorso));
+    if (const qint64 presenti = Presenti(*intestazione, dimensione); presenti < intestazione->NumeroRecord)
+        throw Incompleto(percorso, presenti, intestazione->NumeroRecord);
+    return std::move(*intestazione);
+}
+
 /// Fills as much of `byte` as the file holds from `posizione`, and gives how much that is.
 qint64 LeggiTratto(const FileInLettura& file, qint64 posizione, std::span<char> byte)
 {
@@ -113,17 +125,17 @@ Esito Tabella::Apri(const QString& percorso, Accesso accesso)
     return esito;
 }
 
+Esito Tabella::VerificaIntera(const QString& percorso, QByteArrayView byte)
+{
+    return Tenta([&] { IntestazioneIntera(percorso, byte, byte.size()); });
+}
+
 Tabella Tabella::CampiLetti(const QString& percorso, QByteArrayView inizio, qint64 dimensione)
 {
-    const auto intestazione = LeggiIntestazione(inizio);
-    if (!intestazione)
-        throw Errore(TraduciFormato("Il file %s è danneggiato o non è una tabella", percorso));
-    const qint64 presenti = Presenti(*intestazione, dimensione);
-    if (presenti < intestazione->NumeroRecord)
-        throw Incompleto(percorso, presenti, intestazione->NumeroRecord);
+    const IntestazioneTabella intestazione = IntestazioneIntera(percorso, inizio, dimensione);
     Tabella campi;
     campi.m_percorso = percorso;
-    campi.AdottaIntestazione(inizio.first(intestazione->Lunghezza).toByteArray());
+    campi.AdottaIntestazione(inizio.first(intestazione.Lunghezza).toByteArray());
     campi.AdottaPagina();
     campi.ApriMemo();
     return campi;
@@ -272,15 +284,10 @@ void Tabella::Chiudi()
 
 void Tabella::Interpreta(QByteArray byte)
 {
-    const auto intestazione = LeggiIntestazione(byte);
-    if (!intestazione)
-        throw Errore(TraduciFormato("Il file %s è danneggiato o non è una tabella", m_percorso));
-    const qint64 presenti = Presenti(*intestazione, byte.size());
-    if (presenti < intestazione->NumeroRecord)
-        throw Incompleto(m_percorso, presenti, intestazione->NumeroRecord);
-    AdottaIntestazione(byte.first(intestazione->Lunghezza));
-    m_dati = std::move(byte.remove(0, intestazione->Lunghezza));
-    m_dati.truncate(intestazione->NumeroRecord * m_lunghezza);
+    const IntestazioneTabella intestazione = IntestazioneIntera(m_percorso, byte, byte.size());
+    AdottaIntestazione(byte.first(intestazione.Lunghezza));
+    m_dati = std::move(byte.remove(0, intestazione.Lunghezza));
+    m_dati.truncate(intestazione.NumeroRecord * m_lunghezza);
     ++m_revisione;
 }
 

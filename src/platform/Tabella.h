@@ -86,6 +86,9 @@ public:
     /// The fields of a table, from its header alone; nothing where `Apri` would fail.
     static std::optional<std::vector<Campo>> LeggiCampi(const QString& percorso);
 
+    /// Whether the bytes of a file are a table with every record that its header counts, as `Apri` checks them: a
+    /// file cut short, empty or of another kind fails with the reason that it gives, which names `percorso`.
+    static Esito VerificaIntera(const QString& percorso, QByteArrayView byte);
     /// Closes what was open. The reason of a failure names the file.
     Esito Apri(const QString& percorso, Accesso accesso = Accesso::Esclusivo);
     /// What a reading of every record asks for: `Prepara(campi, numeroRecord)` gets a table with the fields and no

@@ -74,31 +74,118 @@ void StampaTestoSemplice(FoglioReport& foglio, const QStringList& linee, const F
     }
 }
 
+/// How many of a column's longest texts, by their letters, are measured to find the widest: a proportional font
+/// makes the longest not always the widest, but nearly so, and measuring every cell of a long table costs too much.
+constexpr int TestiMisurati = 8;
+
+/// The widths that show each column's heading and values whole, between its margins.
+std::vector<double> LarghezzeNecessarie(FoglioReport& foglio, const std::vector<Colonna>& colonne,
+                                        const QStringList& linee, const FonteReport& corpo)
+{
+    // The longest texts of each column, longest first.
+    std::vector<std::vector<QString>> lunghi(colonne.size());
+    for (qsizetype i = ColonneDichiarate(linee) + 1; i < linee.size(); ++i) {
+        if (!RigaDiValori(linee[i]))
+            continue;
+        const QStringList campi = linee[i].split(SeparatoreReport);
+        for (std::size_t j = 0; j < colonne.size(); ++j) {
+            std::vector<QString>& testi = lunghi[j];
+            QString valore = colonne[j].Cella(campi);
+            if (testi.size() == TestiMisurati && valore.size() <= testi.back().size())
+                continue;
+            testi.insert(std::ranges::upper_bound(testi, valore.size(), std::greater(), &QString::size),
+                         std::move(valore));
+            if (testi.size() > TestiMisurati)
+                testi.pop_back();
+        }
+    }
+    const FonteReport intestazione = ConStile(corpo, {.Grassetto = true}, ScalaIntestazione);
+    std::vector<double> larghezze;
+    for (std::size_t j = 0; j < colonne.size(); ++j) {
+        double larghezza = 0;
+        for (const QString& titolo : colonne[j].Titolo)
+            larghezza = std::max(larghezza, foglio.Tela.Misura(titolo, intestazione.Fonte).Larghezza);
+        const FonteReport valori = ConStile(corpo, colonne[j].Stile);
+        for (const QString& valore : lunghi[j])
+            larghezza = std::max(larghezza, foglio.Tela.Misura(valore, valori.Fonte).Larghezza);
+        larghezze.push_back(larghezza + 2 * RientroCella);
+    }
+    return larghezze;
+}
+
+/// The columns as their widths share the page when each shows its texts whole; otherwise they go into bands, each as
+/// wide as the page and printed on pages of its own, so that no heading overprints the next and no value is cut.
+std::vector<std::vector<Colonna>> FasceDiColonne(FoglioReport& foglio, const QStringList& linee,
+                                                 const FonteReport& corpo)
+{
+    const double pagina = foglio.Destra - foglio.Sinistra;
+    std::vector<Colonna> colonne = CostruisciColonne(linee, foglio.Sinistra, pagina);
+    std::vector<double> necessarie = LarghezzeNecessarie(foglio, colonne, linee, corpo);
+    for (double& necessaria : necessarie)
+        necessaria = std::min(necessaria, pagina);
+    constexpr double Margine = 1e-6;
+    bool bastano = true;
+    for (std::size_t j = 0; j < colonne.size(); ++j)
+        bastano = bastano && colonne[j].Destra - colonne[j].Sinistra + Margine >= necessarie[j];
+    if (bastano || colonne.size() < 2)
+        return {std::move(colonne)};
+
+    std::vector<std::vector<Colonna>> fasce;
+    std::vector<double> misure;
+    double occupato = 0;
+    const auto chiudi = [&] {
+        // What the band leaves of the page goes to its columns, as much to each as it needed.
+        double sinistra = foglio.Sinistra;
+        for (std::size_t j = 0; j < fasce.back().size(); ++j) {
+            fasce.back()[j].Sinistra = sinistra;
+            sinistra = fasce.back()[j].Destra = sinistra + misure[j] * pagina / occupato;
+        }
+        misure.clear();
+        occupato = 0;
+    };
+    for (std::size_t j = 0; j < colonne.size(); ++j) {
+        if (fasce.empty() || occupato + necessarie[j] > pagina + Margine) {
+            if (!fasce.empty())
+                chiudi();
+            fasce.emplace_back();
+        }
+        fasce.back().push_back(colonne[j]);
+        misure.push_back(necessarie[j]);
+        occupato += necessarie[j];
+    }
+    chiudi();
+    return fasce;
+}
+
 class StampaTabella {
 public:
     StampaTabella(FoglioReport& foglio, const QStringList& linee, const ImpostazioniReport& impostazioni)
         : m_foglio(foglio), m_linee(linee), m_corpo(impostazioni.Corpo), m_griglia(impostazioni.Griglia),
-          m_colonne(CostruisciColonne(linee, foglio.Sinistra, foglio.Destra - foglio.Sinistra)),
-          m_discesa(foglio.Discesa(m_corpo.Fonte))
+          m_fasce(FasceDiColonne(foglio, linee, impostazioni.Corpo)), m_discesa(foglio.Discesa(m_corpo.Fonte))
     {
     }
 
     void Esegui()
     {
-        IniziaPagina();
-        const qsizetype prima = ColonneDichiarate(m_linee) + 1;
-        for (qsizetype i = prima; i < m_linee.size(); ++i) {
-            if (i > prima && m_y >= m_foglio.FineCorpoPagina) {
+        for (std::size_t fascia = 0; fascia < m_fasce.size(); ++fascia) {
+            if (fascia > 0)
                 m_foglio.NuovaPagina();
-                IniziaPagina();
+            m_colonne = m_fasce[fascia];
+            IniziaPagina();
+            const qsizetype prima = ColonneDichiarate(m_linee) + 1;
+            for (qsizetype i = prima; i < m_linee.size(); ++i) {
+                if (i > prima && m_y >= m_foglio.FineCorpoPagina) {
+                    m_foglio.NuovaPagina();
+                    IniziaPagina();
+                }
+                if (RigaDiValori(m_linee[i]))
+                    StampaRiga(m_linee[i]);
+                else
+                    StampaFuoriTabella(m_linee[i], m_linee.value(i + 1));
+                m_y += m_passo;
             }
-            if (RigaDiValori(m_linee[i]))
-                StampaRiga(m_linee[i]);
-            else
-                StampaFuoriTabella(m_linee[i], m_linee.value(i + 1));
-            m_y += m_passo;
+            ChiudiRighe();
         }
-        ChiudiRighe();
     }
 
 private:
@@ -198,8 +285,9 @@ private:
     const QStringList& m_linee;
     const FonteReport& m_corpo;
     const GrigliaReport& m_griglia;
-    const std::vector<Colonna> m_colonne;
-    const double m_discesa; ///< always the body font's, so that the lines of the grid meet
+    const std::vector<std::vector<Colonna>> m_fasce;
+    std::vector<Colonna> m_colonne; ///< of the band being printed
+    const double m_discesa;         ///< always the body font's, so that the lines of the grid meet
     double m_y = 0;
     double m_passo = 0;
     bool m_intestata = false; ///< this page has its heading

@@ -6,6 +6,14 @@
 
 namespace korvine {
 
+void AvvisaLettereSenzaGlifo(const Pagine& pagine)
+{
+    if (const QString mancanti = LettereSenzaGlifo(pagine); !mancanti.isEmpty())
+        MostraMessaggio(
+            TraduciFormato("Nessun carattere installato ha queste lettere, che sono rimaste in bianco: %s", mancanti),
+            Pulsanti::Ok, IconaMessaggio::Avviso);
+}
+
 Risultato<bool> StampaPagine(const Pagine& pagine, const QString& stampante)
 {
     Esito esito;
@@ -23,6 +31,7 @@ Risultato<bool> StampaPagine(const Pagine& pagine, const QString& stampante)
     }
     if (!esito)
         return Errore(esito.Motivo());
+    AvvisaLettereSenzaGlifo(pagine);
     return true;
 }
 

@@ -16,7 +16,12 @@ constexpr double PortataGriglia = 9 / GradiPerRadiante * (1 + 1e-12);
 
 bool GradiValidi(Punto2D gradi)
 {
-    return std::abs(gradi.X) <= 180 && std::abs(gradi.Y) <= 90;
+    return std::abs(gradi.X) <= 180 + TolleranzaGradi && std::abs(gradi.Y) <= 90 + TolleranzaGradi;
+}
+
+Punto2D GradiNelMondo(Punto2D gradi)
+{
+    return {std::clamp(gradi.X, -180.0, 180.0), std::clamp(gradi.Y, -90.0, 90.0)};
 }
 
 bool NellaGrigliaUTM(Punto2D gradi)
@@ -29,6 +34,7 @@ Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia)
     if (!GradiValidi(gradi))
         throw Errore(TraduciStringa(
             "Il file contiene punti di latitudine o longitudine non valida: non è stato importato nulla"));
+    gradi = GradiNelMondo(gradi);
     if (!NellaGrigliaUTM(gradi))
         throw Errore(TraduciStringa(
             "Il file contiene punti oltre 84° N o 80° S, fuori dalla griglia UTM: non è stato importato nulla"));

@@ -10,8 +10,14 @@ namespace korvine {
 
 inline constexpr double GradiPerRadiante = 180 / PiGreco;
 
-/// A point in degrees has its longitude in X and its latitude in Y.
+/// How far beyond 180 degrees of longitude or 90 of latitude a point may lie and still be taken as lying there: the
+/// rounding of other programs (world data store vertices at 180.00000000000014), half a millimetre on the ground.
+inline constexpr double TolleranzaGradi = 5e-9;
+
+/// A point in degrees has its longitude in X and its latitude in Y; it may pass the world's edges by `TolleranzaGradi`.
 bool GradiValidi(Punto2D gradi);
+/// A valid point brought onto the world's edges where it passes them by `TolleranzaGradi`.
+Punto2D GradiNelMondo(Punto2D gradi);
 
 /// The grid of one import. What is not known yet is taken from the first point, and holds for all the others.
 struct GrigliaUTM {

@@ -8,6 +8,7 @@
 #include "farm/jobs/plan/Planimetria.h"
 #include "farm/jobs/survey/ui/FinScelte.h"
 #include "farm/prescription/PoligoniShape.h"
+#include "farm/prescription/shape/FilePrj.h"
 #include "farm/prescription/shape/GeoFileIO.h"
 #include "farm/prescription/ui/Finestre.h"
 #include "platform/Conversioni.h"
@@ -54,8 +55,40 @@ std::optional<QString> ScegliShapeDaLeggere()
     return std::nullopt;
 }
 
-/// A set refused whole throws `Errore`, which names why: that one message is all the user needs.
-PoligoniShape LeggiPoligoni(const QString& file, const GrigliaUTM& griglia)
+QString TestoFuso(const FusoUTM& fuso)
+{
+    return Format("%d %s", fuso.Zona, fuso.Sud ? "S" : "N");
+}
+
+/// Whether the coordinates of a set whose .prj names that system can be taken as they are: in degrees, they are
+/// converted into the grid, and metres must be those of the grid's zone. Otherwise the user is asked, and "No", the
+/// default, imports nothing: converting them is beyond the program.
+bool ComeSonoLeCoordinate(const SistemaPrj& sistema, const QString& file, const GrigliaUTM& griglia)
+{
+    using enum SistemaPrj::Genere;
+    if (sistema.Tipo == Gradi ||
+        (sistema.Tipo == UTM && (griglia.Zona == -1 || (griglia.Zona == sistema.Fuso.Zona &&
+                                                        griglia.Sud.value_or(sistema.Fuso.Sud) == sistema.Fuso.Sud))))
+        return true;
+    const QString nome = sistema.Nome.isEmpty() ? TraduciStringa("un sistema che non si riconosce") : sistema.Nome;
+    const QString testo =
+        ZonaValida(griglia.Zona)
+            ? TraduciFormato(
+                  "Secondo il suo file .prj, il file Shape %s è nel sistema di coordinate «%s», non in gradi "
+                  "su WGS 84 o ETRS89 né nel fuso UTM %s del lavoro: preso così com'è, non sarebbe al suo "
+                  "posto. Importarlo comunque?",
+                  file, nome, TestoFuso(griglia.Fuso()))
+            : TraduciFormato(
+                  "Secondo il suo file .prj, il file Shape %s è nel sistema di coordinate «%s», non in gradi "
+                  "su WGS 84 o ETRS89 né in un fuso UTM: preso così com'è, non sarebbe al suo posto. "
+                  "Importarlo comunque?",
+                  file, nome);
+    return MostraDomandaCauta(testo) == Risposta::Si;
+}
+
+/// A set refused whole throws `Errore`, which names why: that one message is all the user needs. Nothing when the user
+/// would not have a set of another coordinate system.
+std::optional<PoligoniShape> LeggiPoligoni(const QString& file, const GrigliaUTM& griglia)
 {
     TGeoShapeList lista;
     TGeoFileIO lettore{.ShapeList = &lista, .ImportFileName = file};
@@ -67,7 +100,17 @@ PoligoniShape LeggiPoligoni(const QString& file, const GrigliaUTM& griglia)
     }
     if (const std::optional<QString> motivo = SenzaPoligoni(lista, NomeDelFile(file)))
         throw Errore(*motivo);
-    return EstraiPoligoni(lista, griglia);
+    const std::optional<SistemaPrj> sistema = LeggiPrj(lista.Projection);
+    if (sistema && !ComeSonoLeCoordinate(*sistema, NomeDelFile(file), griglia))
+        return std::nullopt;
+    using enum SistemaPrj::Genere;
+    const std::optional<bool> inGradi =
+        sistema && sistema->Tipo != Altro ? std::optional(sistema->Tipo == Gradi) : std::nullopt;
+    PoligoniShape poligoni = EstraiPoligoni(lista, griglia, inGradi);
+    // The zone that the file names is the job's from now on, as a geographic file's is.
+    if (sistema && sistema->Tipo == UTM)
+        poligoni.Fuso = sistema->Fuso;
+    return poligoni;
 }
 
 /// Empties nothing: the caller does, if the user wants that, once it knows what it will store.
@@ -79,13 +122,15 @@ std::optional<Caricamento> CaricaPoligoniShape()
     const auto file = ScegliShapeDaLeggere();
     if (!file)
         return std::nullopt;
-    PoligoniShape contenuto;
+    std::optional<PoligoniShape> letti;
     if (!RiuscitoOAvvisa(
-            Tenta([&] { contenuto = LeggiPoligoni(*file, *svuota ? GrigliaUTM() : GrigliaDeiPuntiDelLavoro()); })))
+            Tenta([&] { letti = LeggiPoligoni(*file, *svuota ? GrigliaUTM() : GrigliaDeiPuntiDelLavoro()); })) ||
+        !letti)
         return std::nullopt;
+    PoligoniShape contenuto = std::move(*letti);
     const auto scartate = [&] {
-        return TraduciFormato("Il file Shape %s ha parti di poligono con coordinate che non sono gradi validi, che "
-                              "non sono state lette: %d",
+        return TraduciFormato("Il file Shape %s ha parti di poligono con coordinate che non sono gradi validi o che "
+                              "cadono oltre 84° N o 80° S, fuori dalla griglia UTM, e che non sono state lette: %d",
                               NomeDelFile(*file), contenuto.Scartate);
     };
     if (contenuto.Poligoni.empty()) {
@@ -106,30 +151,60 @@ void ConcludiImportazione(const QString& file)
     DisegnaPlanimetria();
 }
 
-QString FormattaRigaPoligono(const std::array<QString, 6>& testi)
+using TestiRiga = std::array<QString, 6>;
+using Larghezze = std::array<qsizetype, 5>;
+
+QString FormattaRigaPoligono(const TestiRiga& testi, const Larghezze& larghezze)
 {
-    return CentraStringa(testi[0], 10) + CentraStringa(testi[1], 10) + CentraStringa(testi[2], 8) +
-           CentraStringa(testi[3], 10) + CentraStringa(testi[4], 10) + testi[5];
+    QString riga;
+    for (std::size_t i = 0; i < larghezze.size(); ++i)
+        riga += CentraStringa(testi[i], int(larghezze[i]));
+    return riga + testi[5];
 }
+
+/// The columns keep their widths unless a text needs more: it then widens its column, with a blank on either side,
+/// so that no figure is cut and none runs into the next (an area of millions of hectares).
+Larghezze LarghezzeColonne(const std::vector<TestiRiga>& righe)
+{
+    Larghezze larghezze{10, 10, 8, 10, 10};
+    for (const TestiRiga& riga : righe)
+        for (std::size_t i = 0; i < larghezze.size(); ++i)
+            larghezze[i] = std::max(larghezze[i], riga[i].size() + 2);
+    return larghezze;
+}
+
+} // namespace
+
+QStringList RighePoligoni(const std::vector<CPolig>& poligoni)
+{
+    std::vector<TestiRiga> testi{{TraduciStringa("Poligono"), TraduciStringa("Parte"), TraduciStringa("Punti"),
+                                  TraduciStringa("Area"), TraduciStringa("Perimetro"),
+                                  "  " + TraduciStringa("Informazioni")}};
+    for (const CPolig& poligono : poligoni) {
+        const QString nome = QString::fromStdString(poligono.Nome);
+        testi.push_back({CampoStringa(nome, 1, "_"), CampoStringa(nome, 2, "_"),
+                         QString::number(poligono.Vertici.size()),
+                         TestoDecimali(poligono.CalcolaArea(ConIsole::Si) / 10000, 2),
+                         TestoDecimali(poligono.CalcolaPerimetro(), 1), QString::fromStdString(poligono.Descrizione)});
+    }
+    const Larghezze larghezze = LarghezzeColonne(testi);
+    QStringList righe;
+    for (const TestiRiga& riga : testi)
+        righe += FormattaRigaPoligono(riga, larghezze);
+    return righe;
+}
+
+namespace {
 
 std::optional<int> ScegliPoligono(const std::vector<CPolig>& poligoni)
 {
-    QStringList righe;
-    for (const CPolig& poligono : poligoni) {
-        const QString nome = QString::fromStdString(poligono.Nome);
-        righe += FormattaRigaPoligono(
-            {CampoStringa(nome, 1, "_"), CampoStringa(nome, 2, "_"), QString::number(poligono.Vertici.size()),
-             TestoDecimali(poligono.CalcolaArea(ConIsole::Si) / 10000, 2),
-             TestoDecimali(poligono.CalcolaPerimetro(), 1), QString::fromStdString(poligono.Descrizione)});
-    }
-    return ScegliVoce(
-        {.Titolo = TraduciDizionario("Poligono da caricare"),
-         .Invito = TraduciDizionario("Selezionare una parte di poligono e confermare"),
-         .Intestazione = FormattaRigaPoligono({TraduciStringa("Poligono"), TraduciStringa("Parte"),
-                                               TraduciStringa("Punti"), TraduciStringa("Area"),
-                                               TraduciStringa("Perimetro"), "  " + TraduciStringa("Informazioni")}),
-         .Righe = righe,
-         .PassoFisso = true});
+    QStringList righe = RighePoligoni(poligoni);
+    const QString intestazione = righe.takeFirst();
+    return ScegliVoce({.Titolo = TraduciDizionario("Poligono da caricare"),
+                       .Invito = TraduciDizionario("Selezionare una parte di poligono e confermare"),
+                       .Intestazione = intestazione,
+                       .Righe = righe,
+                       .PassoFisso = true});
 }
 
 } // namespace

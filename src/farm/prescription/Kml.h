@@ -3,6 +3,7 @@
 
 #include "farm/jobs/RecordLavoro.h"
 #include "geometry/Datum.h"
+#include "platform/Esito.h"
 
 #include <QByteArray>
 
@@ -13,9 +14,10 @@ namespace korvine {
 /// A placemark for each point and, with `linea`, one of that name that runs through them all.
 QByteArray ComponiKML(std::span<const PuntoLavoro> punti, const FusoUTM& fuso, const std::optional<QString>& linea);
 
-/// Longitude, latitude and height of each `coordinates` element of a placemark. The text need not be valid XML; a tuple
+/// Longitude, latitude and height of each `coordinates` element of a placemark, its text read across comments and CDATA
+/// sections. The text need not be valid XML, but must end well-formed: one cut short is refused, naming `file`. A tuple
 /// that cannot be read is skipped.
-std::vector<std::vector<Punto3D>> EstraiCoordinateKML(QStringView testo);
+Risultato<std::vector<std::vector<Punto3D>>> EstraiCoordinateKML(QStringView testo, const QString& file = {});
 
 void EsportaKML();
 /// Adds every vertex to the job, and the lines between them to the drawing.

@@ -58,96 +58,260 @@ QString Utf8(QByteArrayView byte)
     return QString::fromUtf8(byte);
 }
 
-/// Whether the text after a "<" is that tag, with or without attributes, and with or without a namespace prefix
-/// ("kml:Placemark"). A closing tag keeps its "/" before the name.
-template <class Vista>
-bool IniziaTag(Vista testo, QLatin1StringView nome)
+/// Whether a character may begin an element's name; all of those beyond ASCII may.
+bool IniziaNome(char16_t carattere)
 {
-    const bool chiusura = nome.startsWith(u'/');
-    if (chiusura != (!testo.isEmpty() && Carattere(testo, 0) == u'/'))
-        return false;
-    const qsizetype inizio = chiusura ? 1 : 0;
-    qsizetype fine = inizio;
-    while (fine < testo.size() && Carattere(testo, fine) != u'>' && !Spazio(Carattere(testo, fine)))
-        ++fine;
-    if (fine == testo.size())
-        return false;
-    const Vista qualificato = testo.sliced(inizio, fine - inizio);
-    return qualificato.sliced(qualificato.lastIndexOf(Segno(testo, ":"_L1)) + 1) == Segno(testo, nome.sliced(inizio));
+    return (carattere >= u'a' && carattere <= u'z') || (carattere >= u'A' && carattere <= u'Z') || carattere == u'_' ||
+           carattere == u':' || carattere >= 0x80;
 }
 
-/// Empty when there is no such mark.
-template <class Vista>
-Vista Dopo(Vista testo, QLatin1StringView segno)
+/// The letter that a reference of XML stands for ("amp", "#233", "#xE9"); nothing for a name that it does not know.
+std::optional<char32_t> Riferimento(QStringView nome)
 {
-    const qsizetype posizione = testo.indexOf(Segno(testo, segno));
-    return posizione < 0 ? Vista() : testo.sliced(posizione + segno.size());
+    static const std::pair<QStringView, char32_t> predefiniti[] = {
+        {u"amp", U'&'}, {u"lt", U'<'}, {u"gt", U'>'}, {u"quot", U'"'}, {u"apos", U'\''}};
+    for (const auto& [parola, lettera] : predefiniti)
+        if (nome == parola)
+            return lettera;
+    if (!nome.startsWith(u'#'))
+        return std::nullopt;
+    const bool esadecimale = nome.size() > 1 && (nome[1] == u'x' || nome[1] == u'X');
+    bool letto = false;
+    const uint codice = nome.sliced(esadecimale ? 2 : 1).toUInt(&letto, esadecimale ? 16 : 10);
+    return letto && codice > 0 && codice <= 0x10FFFF ? std::optional<char32_t>(codice) : std::nullopt;
 }
 
 /// The tuples of a `coordinates` element, longitude, latitude and height parted by commas, one from the next by blanks;
-/// blanks beside a comma part nothing. In a `gx:coord` position the blanks part the numbers of its one tuple.
-/// `troncato` tells that the file ends here, perhaps in the middle of a number: a last tuple without a blank after it
-/// is left out, and so is a position. Read a word at a time, however long the element.
+/// blanks beside a comma part nothing. In a `gx:coord` position the blanks part the numbers of its one tuple. It is
+/// given the element's text in pieces, as the comments and the CDATA sections inside it leave it, and reads it a word
+/// at a time, however long the element: a word may run on from one piece to the next, as in any XML reader.
 template <class Vista>
-std::vector<Punto3D> LeggiTerne(Vista testo, bool troncato, bool posizione, Decodifica<Vista> decodifica)
-{
-    std::vector<Punto3D> punti;
-    QString terna;
-    const auto chiudi = [&] {
-        const QStringList campi = terna.split(u',');
+class LettoreTerne {
+public:
+    LettoreTerne(bool posizione, Decodifica<Vista> decodifica) : m_posizione(posizione), m_decodifica(decodifica) {}
+
+    /// A piece of text; in a CDATA section (`letterale`) an "&" is a letter like the others.
+    void Testo(Vista testo, bool letterale)
+    {
+        for (qsizetype inizio = 0; inizio < testo.size();) {
+            const char16_t carattere = Carattere(testo, inizio);
+            if (Spazio(carattere)) {
+                ChiudiParola();
+                ++inizio;
+                continue;
+            }
+            if (carattere == u'&' && !letterale) {
+                inizio = LeggiRiferimento(testo, inizio);
+                continue;
+            }
+            qsizetype fine = inizio;
+            while (fine < testo.size() && !Spazio(Carattere(testo, fine)) &&
+                   (letterale || Carattere(testo, fine) != u'&'))
+                ++fine;
+            m_parola += m_decodifica(testo.sliced(inizio, fine - inizio));
+            inizio = fine;
+        }
+    }
+
+    std::vector<Punto3D> Fine()
+    {
+        ChiudiParola();
+        if (!m_terna.isEmpty())
+            ChiudiTerna();
+        return std::move(m_punti);
+    }
+
+private:
+    /// Gives where the text goes on after the reference at `inizio`; one that is no reference is an "&" as it stands.
+    qsizetype LeggiRiferimento(Vista testo, qsizetype inizio)
+    {
+        constexpr qsizetype PiuLungo = 12;
+        for (qsizetype fine = inizio + 1; fine < testo.size() && fine - inizio <= PiuLungo; ++fine)
+            if (Carattere(testo, fine) == u';') {
+                const QString nome = m_decodifica(testo.sliced(inizio + 1, fine - inizio - 1));
+                if (const std::optional<char32_t> lettera = Riferimento(nome)) {
+                    if (*lettera < 0x10000 && Spazio(char16_t(*lettera)))
+                        ChiudiParola();
+                    else
+                        m_parola += QString::fromUcs4(&*lettera, 1);
+                    return fine + 1;
+                }
+                break;
+            }
+        m_parola += u'&';
+        return inizio + 1;
+    }
+
+    void ChiudiParola()
+    {
+        if (m_parola.isEmpty())
+            return;
+        if (m_posizione && !m_terna.isEmpty())
+            m_terna += u',';
+        else if (!m_terna.isEmpty() && !m_terna.endsWith(u',') && !m_parola.startsWith(u','))
+            ChiudiTerna();
+        m_terna += std::exchange(m_parola, {});
+    }
+
+    void ChiudiTerna()
+    {
+        const QStringList campi = m_terna.split(u',');
         const auto longitudine = LeggiReale(campi.value(0));
         const auto latitudine = LeggiReale(campi.value(1));
         // One beyond the world is left to the conversion, which refuses the file and says why.
         if (longitudine && latitudine)
-            punti.push_back({*longitudine, *latitudine, ConvertiReale(campi.value(2))});
-        terna.clear();
-    };
-    for (qsizetype inizio = 0, fine = 0; inizio < testo.size(); inizio = fine) {
-        while (inizio < testo.size() && Spazio(Carattere(testo, inizio)))
-            ++inizio;
-        for (fine = inizio; fine < testo.size() && !Spazio(Carattere(testo, fine));)
-            ++fine;
-        if (fine == inizio)
-            break;
-        const QString parola = decodifica(testo.sliced(inizio, fine - inizio));
-        if (posizione && !terna.isEmpty())
-            terna += u',';
-        else if (!terna.isEmpty() && !terna.endsWith(u',') && !parola.startsWith(u','))
-            chiudi();
-        terna += parola;
+            m_punti.push_back({*longitudine, *latitudine, ConvertiReale(campi.value(2))});
+        m_terna.clear();
     }
-    // A blank ends a tuple of coordinates, but only the numbers of a position, which may yet lack its height.
-    if (!terna.isEmpty() && (!troncato || (!posizione && Spazio(Carattere(testo, testo.size() - 1)))))
-        chiudi();
-    return punti;
+
+    bool m_posizione;
+    Decodifica<Vista> m_decodifica;
+    QString m_parola;
+    QString m_terna;
+    std::vector<Punto3D> m_punti;
+};
+
+/// A tag of the text, from its "<" to past its ">".
+template <class Vista>
+struct Tag {
+    Vista Nome;    ///< Without the prefix of its namespace: "Placemark" of "kml:Placemark".
+    bool Chiusura; ///< "</Placemark>".
+    bool Vuoto;    ///< "<Placemark/>", which opens nothing.
+};
+
+enum class Marcatura {
+    Tag,
+    Altra,    ///< A comment, a processing instruction, a CDATA section or a declaration: passed over.
+    Testo,    ///< A "<" that begins no markup, as some writers leave in a name: a letter like the others.
+    Troncata, ///< The file ends inside it.
+};
+
+/// What begins at the "<" at `inizio`; a tag is given in `tag`, and a CDATA section's text in `testoCdata`.
+template <class Vista>
+Marcatura LeggiMarcatura(Vista testo, qsizetype inizio, Tag<Vista>& tag, Vista& testoCdata, qsizetype& dopo)
+{
+    const Vista resto = testo.sliced(inizio + 1);
+    const auto finoA = [&](QLatin1StringView apertura, QLatin1StringView chiusura) {
+        const qsizetype fine = resto.indexOf(Segno(testo, chiusura), apertura.size());
+        if (fine < 0)
+            return Marcatura::Troncata;
+        testoCdata = resto.sliced(apertura.size(), fine - apertura.size());
+        dopo = inizio + 1 + fine + chiusura.size();
+        return Marcatura::Altra;
+    };
+    using namespace Qt::Literals::StringLiterals;
+    if (resto.startsWith(Segno(testo, "!--"_L1)))
+        return finoA("!--"_L1, "-->"_L1);
+    if (resto.startsWith(Segno(testo, "![CDATA["_L1)))
+        return finoA("![CDATA["_L1, "]]>"_L1);
+    if (resto.startsWith(Segno(testo, "?"_L1)))
+        return finoA("?"_L1, "?>"_L1);
+    if (resto.startsWith(Segno(testo, "!"_L1))) {
+        // A declaration; that of the document's type may hold one of its own between brackets.
+        int parentesi = 0;
+        for (qsizetype i = 1; i < resto.size(); ++i) {
+            const char16_t carattere = Carattere(resto, i);
+            parentesi += carattere == u'[' ? 1 : carattere == u']' ? -1 : 0;
+            if (carattere == u'>' && parentesi <= 0) {
+                dopo = inizio + 2 + i;
+                return Marcatura::Altra;
+            }
+        }
+        return Marcatura::Troncata;
+    }
+    tag.Chiusura = resto.startsWith(Segno(testo, "/"_L1));
+    const qsizetype inizioNome = tag.Chiusura ? 1 : 0;
+    if (inizioNome >= resto.size())
+        return Marcatura::Troncata;
+    if (!IniziaNome(Carattere(resto, inizioNome)))
+        return Marcatura::Testo;
+    qsizetype fineNome = inizioNome;
+    while (fineNome < resto.size() && !Spazio(Carattere(resto, fineNome)) && Carattere(resto, fineNome) != u'/' &&
+           Carattere(resto, fineNome) != u'>' && Carattere(resto, fineNome) != u'<')
+        ++fineNome;
+    // The attributes, whose quoted values may hold a ">".
+    char16_t virgolette = 0;
+    for (qsizetype i = fineNome; i < resto.size(); ++i) {
+        const char16_t carattere = Carattere(resto, i);
+        if (virgolette) {
+            virgolette = carattere == virgolette ? 0 : virgolette;
+        } else if (carattere == u'"' || carattere == u'\'') {
+            virgolette = carattere;
+        } else if (carattere == u'<') {
+            return Marcatura::Testo;
+        } else if (carattere == u'>') {
+            const Vista qualificato = resto.sliced(inizioNome, fineNome - inizioNome);
+            tag.Nome = qualificato.sliced(qualificato.lastIndexOf(Segno(testo, ":"_L1)) + 1);
+            tag.Vuoto = !tag.Chiusura && Carattere(resto, i - 1) == u'/';
+            dopo = inizio + 2 + i;
+            return Marcatura::Tag;
+        }
+    }
+    return Marcatura::Troncata;
 }
 
+/// Whether the text ends well-formed, each element closed and no markup cut short; only then do `tracciati` hold all
+/// that it has. The text need not be valid XML otherwise: a "<" or an "&" that begins nothing is read as a letter.
 template <class Vista>
-void Scandisci(Vista testo, Decodifica<Vista> decodifica, Tracciati& tracciati)
+bool Scandisci(Vista testo, Decodifica<Vista> decodifica, Tracciati& tracciati)
 {
+    using namespace Qt::Literals::StringLiterals;
+    const auto e = [&](QLatin1StringView nome) { return Segno(testo, nome); };
     bool inSegnaposto = false;
+    bool elementi = false;
+    qsizetype aperti = 0;
     // The positions of a track (gx:Track, one for each gx:coord, "longitude latitude height") make one line.
     std::vector<Punto3D> traccia;
     const auto chiudiTraccia = [&] {
         if (!traccia.empty())
             tracciati.push_back(std::exchange(traccia, {}));
     };
-    while (!(testo = Dopo(testo, "<"_L1)).isEmpty()) {
-        if (testo.startsWith(Segno(testo, "!--"_L1))) {
-            testo = Dopo(testo, "-->"_L1);
-        } else if (testo.startsWith(Segno(testo, "![CDATA["_L1))) {
-            testo = Dopo(testo, "]]>"_L1);
-        } else if (IniziaTag(testo, "Placemark"_L1) || IniziaTag(testo, "/Placemark"_L1)) {
-            inSegnaposto = Carattere(testo, 0) != u'/';
+    Tag<Vista> tag{};
+    Vista cdata;
+    for (qsizetype inizio = testo.indexOf(e("<"_L1)); inizio >= 0; inizio = testo.indexOf(e("<"_L1), inizio)) {
+        qsizetype dopo = inizio + 1;
+        switch (LeggiMarcatura(testo, inizio, tag, cdata, dopo)) {
+        case Marcatura::Troncata: return false;
+        case Marcatura::Testo:
+        case Marcatura::Altra: inizio = dopo; continue;
+        case Marcatura::Tag: inizio = dopo; break;
+        }
+        elementi = true;
+        if (tag.Chiusura)
+            aperti = std::max<qsizetype>(aperti - 1, 0);
+        else if (!tag.Vuoto)
+            ++aperti;
+        if (tag.Nome == e("Placemark"_L1)) {
+            inSegnaposto = !tag.Chiusura && !tag.Vuoto;
             chiudiTraccia();
-        } else if (IniziaTag(testo, "Track"_L1) || IniziaTag(testo, "/Track"_L1)) {
+        } else if (tag.Nome == e("Track"_L1)) {
             chiudiTraccia();
-        } else if (inSegnaposto && (IniziaTag(testo, "coordinates"_L1) || IniziaTag(testo, "coord"_L1))) {
-            const bool posizione = IniziaTag(testo, "coord"_L1);
-            testo = Dopo(testo, ">"_L1);
-            const qsizetype fine = testo.indexOf(Segno(testo, "<"_L1));
-            std::vector<Punto3D> punti =
-                LeggiTerne(fine < 0 ? testo : testo.first(fine), fine < 0, posizione, decodifica);
+        } else if (inSegnaposto && !tag.Chiusura && !tag.Vuoto &&
+                   (tag.Nome == e("coordinates"_L1) || tag.Nome == e("coord"_L1))) {
+            const bool posizione = tag.Nome == e("coord"_L1);
+            // The element's text runs to its next tag, across comments and CDATA sections.
+            LettoreTerne<Vista> lettore(posizione, decodifica);
+            for (;;) {
+                const qsizetype segno = testo.indexOf(e("<"_L1), inizio);
+                if (segno < 0)
+                    return false;
+                lettore.Testo(testo.sliced(inizio, segno - inizio), false);
+                cdata = {};
+                dopo = segno + 1;
+                const Marcatura marcatura = LeggiMarcatura(testo, segno, tag, cdata, dopo);
+                if (marcatura == Marcatura::Troncata)
+                    return false;
+                if (marcatura == Marcatura::Tag) {
+                    inizio = segno;
+                    break;
+                }
+                if (marcatura == Marcatura::Testo)
+                    lettore.Testo(testo.sliced(segno, 1), true);
+                else if (testo.sliced(segno).startsWith(e("<![CDATA["_L1)))
+                    lettore.Testo(cdata, true);
+                inizio = dopo;
+            }
+            std::vector<Punto3D> punti = lettore.Fine();
             if (posizione)
                 traccia.insert(traccia.end(), punti.begin(), punti.end());
             else if (!punti.empty())
@@ -155,11 +319,13 @@ void Scandisci(Vista testo, Decodifica<Vista> decodifica, Tracciati& tracciati)
         }
     }
     chiudiTraccia();
+    return elementi && aperti == 0;
 }
 
 /// Scans the bytes of a KML file as they are; UTF-16 as the text that they hold, turned in place to this host's order
-/// of bytes where they have the other, so that no text as large as the file is made beside them.
-void ScandisciByte(QByteArray byte, Tracciati& tracciati)
+/// of bytes where they have the other, so that no text as large as the file is made beside them. False when the file
+/// does not end well-formed.
+bool ScandisciByte(QByteArray byte, Tracciati& tracciati)
 {
     if (HaMarcaUtf16(byte)) {
         constexpr qsizetype marca = 2;
@@ -169,12 +335,14 @@ void ScandisciByte(QByteArray byte, Tracciati& tracciati)
             qFromBigEndian<char16_t>(lettere, quante, lettere);
         else
             qFromLittleEndian<char16_t>(lettere, quante, lettere);
-        Scandisci<QStringView>(QStringView(reinterpret_cast<const char16_t*>(lettere), quante), Copia, tracciati);
-    } else if (constexpr QByteArrayView marca = "\xEF\xBB\xBF"; byte.startsWith(marca)) {
-        Scandisci<QByteArrayView>(QByteArrayView(byte).sliced(marca.size()), Utf8, tracciati);
-    } else {
-        Scandisci<QByteArrayView>(byte, DaAnsi, tracciati);
+        // An odd byte at the end is half a letter.
+        return Scandisci<QStringView>(QStringView(reinterpret_cast<const char16_t*>(lettere), quante), Copia,
+                                      tracciati) &&
+               (byte.size() - marca) % 2 == 0;
     }
+    if (constexpr QByteArrayView marca = "\xEF\xBB\xBF"; byte.startsWith(marca))
+        return Scandisci<QByteArrayView>(QByteArrayView(byte).sliced(marca.size()), Utf8, tracciati);
+    return Scandisci<QByteArrayView>(byte, DaAnsi, tracciati);
 }
 
 /// Converts in place, to the millimetre as the job stores them, and gives all the vertices.
@@ -203,9 +371,15 @@ Esito Importa(Tracciati& tracciati, bool sostituisci)
     });
 }
 
+Errore Incompleto(const QString& file)
+{
+    return Errore(TraduciFormato("Il file KML %s è incompleto: non è stato importato nulla", file));
+}
+
 /// The coordinates of a KML file; of a KMZ, those of the KML files packed in it, its main one (doc.kml, at the top)
 /// first and those that it links to (as layers/Layer0.kml) after it. Each file is scanned in the bytes that hold it,
-/// and none beyond the size of a file unpacked from an archive is read.
+/// and none beyond the size of a file unpacked from an archive is read. A file that does not end well-formed has lost
+/// what came after, and is refused whole.
 Risultato<Tracciati> LeggiKML(const QString& file)
 {
     const qint64 massimo = LimitiArchivio().MassimoFile;
@@ -219,7 +393,8 @@ Risultato<Tracciati> LeggiKML(const QString& file)
         auto byte = LeggiFile(file);
         if (!byte)
             return Errore(byte.Motivo());
-        ScandisciByte(std::move(*byte), tracciati);
+        if (!ScandisciByte(std::move(*byte), tracciati))
+            return Incompleto(file);
         return tracciati;
     }
     auto voci = LeggiArchivio(file, {.Formato = FormatoArchivio::Zip,
@@ -230,16 +405,19 @@ Risultato<Tracciati> LeggiKML(const QString& file)
         return Errore(TraduciFormato("Il file KMZ %s non contiene alcun file KML", file));
     std::ranges::stable_partition(*voci, [](const VoceArchivio& voce) { return voce.Percorso == voce.Nome; });
     for (VoceArchivio& voce : *voci)
-        ScandisciByte(std::exchange(voce.Contenuto, {}), tracciati);
+        if (!ScandisciByte(std::exchange(voce.Contenuto, {}), tracciati))
+            return Errore(TraduciFormato("Il file KML %s del file KMZ %s è incompleto: non è stato importato nulla",
+                                         voce.Percorso, file));
     return tracciati;
 }
 
 } // namespace
 
-Tracciati EstraiCoordinateKML(QStringView testo)
+Risultato<Tracciati> EstraiCoordinateKML(QStringView testo, const QString& file)
 {
     Tracciati tracciati;
-    Scandisci(testo, Copia, tracciati);
+    if (!Scandisci(testo, Copia, tracciati))
+        return Incompleto(file);
     return tracciati;
 }
 

@@ -112,11 +112,11 @@ void DefinisciCampi(TGeoDataFields& tabella)
 
 } // namespace
 
-PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, GrigliaUTM griglia)
+PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, GrigliaUTM griglia, std::optional<bool> gradi)
 {
     if (lista.Count() == 0 || !lista.Polygons(0))
         return {};
-    const bool inGradi = InGradi(lista);
+    const bool inGradi = gradi.value_or(InGradi(lista));
     std::vector<CPolig> poligoni;
     int scartate = 0;
     Attesa attesa(TraduciStringa("Caricamento..."), lista.Count());

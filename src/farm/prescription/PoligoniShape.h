@@ -20,9 +20,10 @@ struct PoligoniShape {
     int Scartate = 0;
 };
 
-/// A file is geographic when its first point could be in degrees. It goes into `griglia`, whose zone and hemisphere
-/// its first point gives where they are not fixed; a point far from there throws `Errore` (`ConvertiGradiInUTM`).
-PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, GrigliaUTM griglia);
+/// A file is geographic as `inGradi` says, as its .prj told; without it, when its first point could be in degrees. It
+/// goes into `griglia`, whose zone and hemisphere its first point gives where they are not fixed; a point far from
+/// there throws `Errore` (`ConvertiGradiInUTM`).
+PoligoniShape EstraiPoligoni(const TGeoShapeList& lista, GrigliaUTM griglia, std::optional<bool> inGradi = {});
 
 /// What the file holds instead of polygons, for a message that names it; nothing when it holds polygons.
 std::optional<QString> SenzaPoligoni(const TGeoShapeList& lista, const QString& file);

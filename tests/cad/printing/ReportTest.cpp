@@ -69,6 +69,56 @@ assert nomi == [f'P{i}' for i in range(200)], nomi
                  {file});
 }
 
+TEST_F(Report, ATableTooWideForThePagePrintsItsColumnsInBandsWithEveryTextWhole)
+{
+    // A table browser's 64 fields, each given its share of the page, as narrow columns get it.
+    std::vector<ColonnaReport> colonne;
+    for (int j = 1; j <= 64; ++j)
+        colonne.push_back({.Nome = QString("CAMPO%1").arg(j, 2, 10, QChar(u'0')), .Larghezza = 1});
+    TabellaReport tabella(colonne);
+    tabella.Testo("TABELLA.DBF", {.Allineamento = AllineamentoReport::Centro, .Scala = 1.5});
+    for (int i = 0; i < 70; ++i) {
+        QStringList valori;
+        for (int j = 1; j <= 64; ++j)
+            valori << QString("V%1-%2").arg(j, 2, 10, QChar(u'0')).arg(i, 2, 10, QChar(u'0')) +
+                          (j == 64 && i == 0 ? "王Ō" : "");
+        tabella.Riga(valori);
+    }
+    const QString file = cartella.Percorso("largo.pdf");
+    ASSERT_TRUE(ScriviPDF(file, *ImpaginaReport(tabella.Linee(), {}, {})));
+    EseguiPython(R"py(
+import re, subprocess, sys
+pagine = subprocess.check_output(['pdftotext', '-bbox', sys.argv[1], '-'], text=True).split('<page ')[1:]
+parole = []
+for pagina in pagine:
+    celle = re.findall(r'xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<', pagina)
+    celle = [(float(a), float(b), float(c), float(d), t) for a, b, c, d, t in celle]
+    # No two words of a line overlap.
+    for a in celle:
+        for b in celle:
+            if a is not b and abs(a[1] - b[1]) < 1 and a[0] < b[0]:
+                assert a[2] <= b[0] + 0.1, (a, b)
+    parole += [t for *_, t in celle]
+for j in range(1, 65):
+    assert parole.count(f'CAMPO{j:02d}') >= 1, j
+    for i in range(70):
+        # The last cell of the first row ends in letters of another font, which may come as a word of their own.
+        assert sum(p in (f'V{j:02d}-{i:02d}', f'V{j:02d}-{i:02d}王Ō') for p in parole) == 1, (j, i)
+assert parole.count('TABELLA.DBF') >= 2
+# A letter of another font, which the layout found, comes out with its cell.
+assert 'V64-00王Ō' in subprocess.check_output(['pdftotext', sys.argv[1], '-'], text=True)
+)py",
+                 {file});
+
+    // A letter that no font holds is named, and only those.
+    Pagine pagine = *ImpaginaReport(tabella.Linee(), {}, {});
+    EXPECT_EQ(LettereSenzaGlifo(pagine), "");
+    for (Segno& segno : pagine.Elenco[0])
+        if (auto* testo = std::get_if<SegnoTesto>(&segno))
+            testo->Testo = QString::fromUcs4(U"a\U0001E900ñ\U00011000");
+    EXPECT_EQ(LettereSenzaGlifo(pagine), QString::fromUcs4(U"\U0001E900\U00011000"));
+}
+
 TEST_F(Report, MarkupDecidesWhatIsPrinted)
 {
     TabellaReport tabella({{.Nome = "NORD;IMMAGINE"}, {.Nome = "Via", .Nascosta = true}, {.Nome = "Q", .Decimali = 0}});

@@ -10,6 +10,7 @@
 #include "farm/prescription/Scambio.h"
 #include "farm/prescription/VisoreMappe.h"
 #include "platform/Codifica.h"
+#include "platform/File.h"
 #include "support/ProvaLavoro.h"
 
 #include <QStringEncoder>
@@ -20,32 +21,49 @@ namespace {
 using testing::ElementsAre;
 using ScambioPunti = ProvaLavoro;
 
+using Tracciati = std::vector<std::vector<Punto3D>>;
+
 TEST(Kml, FindsCoordinatesHoweverTheyAreLaidOut)
 {
-    const std::vector<std::vector<Punto3D>> attesi{{{1, 2, 3}, {4, 5, 0}}};
+    const Tracciati attesi{{{1, 2, 3}, {4, 5, 0}}};
     for (const QString testo : {
-             "<Placemark id='a'><coordinates>1,2,3\t4,5</coordinates></Placemark>",
-             "<Placemark>\n<name>A&B<C</name><coordinates >1, 2 ,3\n\n x,y 9 0,q 4,5,z\n</coordinates>",
-             "<coordinates>7,7</coordinates><Placemark><!-- <coordinates>8,8< --><coordinates>1,2,3 4,5 6,4",
+             "<Placemark id='a>'><coordinates>1,2,3\t4,5</coordinates></Placemark>",
+             "<Placemark>\n<name>A&B<C</name><coordinates >1, 2 ,3\n\n x,y 9 0,q 4,5,z\n</coordinates></Placemark>",
+             "<kml><coordinates>7,7</coordinates><Placemark><!-- <coordinates>8,8< --><coordinates>1,2,3 4,5"
+             "</coordinates></Placemark></kml>",
              // Elements go by their local name, whatever the prefix of their namespace.
              "<k:Placemark><k:name>a</k:name></k:Placemark ><coordinates>7,7</coordinates>"
              "<kml:Placemark><kml:Point><kml:coordinates>1,2,3 4,5</kml:coordinates></kml:Point></kml:Placemark>",
-         })
-        EXPECT_EQ(EstraiCoordinateKML(testo), attesi) << testo.toStdString();
+             // The text of the element, as any XML reader gives it: comments left out, CDATA and references in.
+             "<?xml version='1.0'?><!DOCTYPE kml [<!ENTITY x '>'>]><Placemark><coordinates>1<!-- bat: 89% -->,2,3"
+             "<!-- <b> -->&#10;4<![CDATA[,5]]></coordinates></Placemark><!-- end -->\n",
+             "<Placemark><coordinates><![CDATA[1,2,]]>3&#x20;4&#44;5</coordinates>"
+             "<coordinates>&lt;6,7</coordinates></Placemark>",
+         }) {
+        const auto letti = EstraiCoordinateKML(testo);
+        ASSERT_TRUE(letti) << testo.toStdString();
+        EXPECT_EQ(*letti, attesi) << testo.toStdString();
+    }
 }
 
-TEST(Kml, ReadsThePositionsOfTracksAsLines)
+TEST(Kml, ReadsThePositionsOfTracksAsLinesAndRefusesAFileCutShort)
 {
     // As phones and globe viewers write them: a time, then a position, for each point of each track.
-    const QString tracce = "<Placemark><gx:MultiTrack><gx:Track><when>2026-05-01T06:00:00Z</when>"
+    const QString tracce = "<kml><Placemark><gx:MultiTrack><gx:Track><when>2026-05-01T06:00:00Z</when>"
                            "<when>2026-05-01T06:00:05Z</when><gx:coord>1 2 3</gx:coord><gx:coord>4 5 6</gx:coord>"
                            "</gx:Track><gx:Track><when>t</when><gx:coord> 7  8 </gx:coord><gx:coord>x y</gx:coord>"
                            "</gx:Track></gx:MultiTrack></Placemark><Placemark><gx:Track><gx:coord>9 10 11</gx:coord>"
                            "<gx:coord>12 13";
-    // A position cut short is left out, even after a blank: its height may be what is missing.
-    for (const QString& testo : {tracce, tracce + ' '})
-        EXPECT_EQ(EstraiCoordinateKML(testo),
-                  (std::vector<std::vector<Punto3D>>{{{1, 2, 3}, {4, 5, 6}}, {{7, 8, 0}}, {{9, 10, 11}}}));
+    const QString fine = " 14</gx:coord></gx:Track></Placemark></kml>";
+    const auto intero = EstraiCoordinateKML(tracce + fine);
+    ASSERT_TRUE(intero);
+    EXPECT_EQ(*intero, (Tracciati{{{1, 2, 3}, {4, 5, 6}}, {{7, 8, 0}}, {{9, 10, 11}, {12, 13, 14}}}));
+    // Cut anywhere, inside a tag, a comment or a CDATA section too, the file has lost what came after.
+    for (const QString& troncato : {tracce, tracce + fine.chopped(1), tracce + fine.chopped(6), QString("<kml><!-- a"),
+                                    QString("<kml><a><![CDATA[ x ]]</a></kml>"), QString("<kml a='>"), QString("a")})
+        EXPECT_EQ(EstraiCoordinateKML(troncato, "giro.kml").Motivo(),
+                  "Il file KML giro.kml è incompleto: non è stato importato nulla")
+            << troncato.toStdString();
 }
 
 TEST_F(ScambioPunti, KmlTracksAndKmzFilesComeInWhole)
@@ -77,6 +95,42 @@ with zipfile.ZipFile(sys.argv[1] + '/vuoto.kmz', 'w') as kmz: kmz.writestr('foto
     ASSERT_EQ(utente.Finestre.size(), 2);
     EXPECT_THAT(utente.Finestre[1].toStdString(), testing::StartsWith("Il file KMZ "));
     EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().size(), 19);
+}
+
+TEST_F(ScambioPunti, AFlightLogWithCommentsComesInAsGdalReadsItAndOneCutShortLeavesTheJobAlone)
+{
+    // A drone's log: a comment between the positions, and one inside a number.
+    EseguiPython(R"(import sys, zipfile, subprocess
+c = ''.join(f'{9 + i * 1e-5:.7f},45.{i:05d},{100 + i % 7} <!-- bat: {99 - i % 90}% -->\n' for i in range(1329))
+kml = f'<?xml version="1.0"?><kml><Document><Placemark><LineString><coordinates>{c}9.0<!-- x -->2,45.1' \
+      '</coordinates></LineString></Placemark></Document></kml>\n'
+open(sys.argv[1] + '/volo.kml', 'w').write(kml)
+open(sys.argv[1] + '/tronco.kml', 'w').write(kml[:len(kml) // 2])
+with zipfile.ZipFile(sys.argv[1] + '/tronco.kmz', 'w') as kmz:
+    kmz.writestr('doc.kml', kml); kmz.writestr('layers/b.kml', kml[:-20])
+out = subprocess.check_output(['ogrinfo', '-al', '-q', sys.argv[1] + '/volo.kml'], text=True)
+linea = out[out.index('LINESTRING'):]
+open(sys.argv[1] + '/gdal.txt', 'w').write(str(linea[:linea.index(')')].count(',') + 1)))",
+                 {cartella.Percorso()});
+    ImportaFileKML(cartella.Percorso("volo.kml"));
+    const auto punti = PuntiDelLavoro().LeggiOAvvisa();
+    ASSERT_EQ(QString::number(punti.size()), QString(*LeggiFile(cartella.Percorso("gdal.txt"))));
+    ASSERT_EQ(punti.size(), 1330);
+    EXPECT_EQ(punti[1328].Posizione.Z, 100 + 1328 % 7);
+    const auto ultimo = ConvertiUTMInGradi(punti[1329].XY(), LeggiFusoLavoro());
+    EXPECT_NEAR(ultimo.X, 9.02, 1e-8);
+
+    const qsizetype entita = std::ranges::size(Database.ListaEntita);
+    for (const auto& [file, motivo] :
+         {std::pair{cartella.Percorso("tronco.kml"), "Il file KML " + cartella.Percorso("tronco.kml")},
+          {cartella.Percorso("tronco.kmz"),
+           "Il file KML layers/b.kml del file KMZ " + cartella.Percorso("tronco.kmz")}}) {
+        utente.Finestre.clear();
+        ImportaFileKML(file);
+        EXPECT_THAT(utente.Finestre, ElementsAre(motivo + " è incompleto: non è stato importato nulla"));
+    }
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().size(), 1330);
+    EXPECT_EQ(std::ranges::size(Database.ListaEntita), entita);
 }
 
 /// A line of this process's /proc status, such as "VmHWM:", in bytes.
@@ -113,7 +167,8 @@ TEST_F(ScambioPunti, ALargeKmlIsScannedWithoutACopyOfTheWhole)
 
 TEST_F(ScambioPunti, KmlAcrossAZoneBorderStaysInOneZone)
 {
-    const QString file = cartella.Scrivi("a.kml", "<Placemark><coordinates>11.999,45 12.001,45</coordinates>");
+    const QString file =
+        cartella.Scrivi("a.kml", "<Placemark><coordinates>11.999,45 12.001,45</coordinates></Placemark>");
     ImportaFileKML(file);
     const auto punti = PuntiDelLavoro().LeggiOAvvisa();
     ASSERT_THAT(NomiDeiPunti(), ElementsAre("1", "2"));
@@ -123,7 +178,7 @@ TEST_F(ScambioPunti, KmlAcrossAZoneBorderStaysInOneZone)
 
     ImportaFileKML(cartella.Scrivi("vuoto.kml", "<kml/>"));
     utente.Risposte = {Risposta::No};
-    ImportaFileKML(cartella.Scrivi("b.kml", "<Placemark><coordinates>12.001,45</coordinates>"));
+    ImportaFileKML(cartella.Scrivi("b.kml", "<Placemark><coordinates>12.001,45</coordinates></Placemark>"));
     EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().at(2).Posizione, punti[1].Posizione);
 }
 
@@ -202,7 +257,7 @@ TEST_F(ScambioPunti, AFieldSouthOfTheEquatorKeepsItsLatitudeBothWays)
     const FusoUTM fuso = LeggiFusoLavoro();
     EXPECT_EQ(fuso, (FusoUTM{34, true}));
 
-    const auto tornati = EstraiCoordinateKML(QString(ComponiKML(punti, fuso, std::nullopt)));
+    const auto tornati = *EstraiCoordinateKML(QString(ComponiKML(punti, fuso, std::nullopt)));
     ASSERT_EQ(tornati.size(), 1);
     EXPECT_NEAR(tornati[0][0].X, 18.4, 1e-8);
     EXPECT_NEAR(tornati[0][0].Y, -33.9, 1e-8);

@@ -5,6 +5,7 @@
 #include "farm/prescription/shape/FilePrj.h"
 #include "farm/prescription/shape/GeoDbf.h"
 #include "farm/prescription/shape/GeoFileIO.h"
+#include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "support/ProvaLavoro.h"
@@ -132,6 +133,135 @@ TEST_F(Shape, APolygonAcrossTheAntimeridianKeepsItsSizeInTheZoneOfItsFirstPoint)
     const auto& v = poligoni[0].Vertici;
     EXPECT_NEAR(CalcolaDistanza(v[1].XY(), v[2].XY()), 213.383, 0.002);
     EXPECT_NEAR(CalcolaDistanza(v[0].XY(), v[1].XY()), 221.525, 0.002);
+}
+
+TEST_F(Shape, PartsThatMeetTheAntimeridianAsWorldDataRoundItComeIn)
+{
+    // As Natural Earth stores Vanua Levu: its vertices on the meridian lie at 180.00000000000014, and the part beyond
+    // it begins at -180. A part that passes the meridian by a millimetre is no rounding.
+    ASSERT_EQ(Leggi(Scrivi("w.field('ID', 'N', 5)\n"
+                           "e = 180.00000000000014\n"
+                           "w.poly([[(179.8, -16.6), (179.8, -16.4), (e, -16.4), (e, -16.6), (179.8, -16.6)]])\n"
+                           "w.record(1)\n"
+                           "w.poly([[(-180, -16.6), (-180, -16.4), (-179.9, -16.4), (-179.9, -16.6), (-180, -16.6)]])\n"
+                           "w.record(2)\n"
+                           "w.poly([[(179.8, -16.6), (179.8, -16.4), (180.00000001, -16.4), (179.8, -16.6)]]); "
+                           "w.record(3)")),
+              0);
+    const auto [poligoni, fuso, scartate] = EstraiPoligoni(lista, {});
+    EXPECT_EQ(scartate, 1);
+    ASSERT_EQ(poligoni.size(), 2);
+    EXPECT_EQ(fuso, (FusoUTM{60, true}));
+    EXPECT_LT(CalcolaDistanza(poligoni[0].Vertici[2].XY(), poligoni[1].Vertici[1].XY()), 1e-6);
+    for (const Punto2D gradi : {Punto2D{-180.000000001, 90.000000001}, {360 - 180.0000000001, -89.9999999}})
+        EXPECT_TRUE(GradiValidi(gradi));
+    EXPECT_FALSE(GradiValidi({180.00000001, 0}));
+    EXPECT_FALSE(GradiValidi({0, -90.00000001}));
+}
+
+TEST(ListaPoligoni, ColumnsWidenForFiguresTooLongAndNeverRunTogether)
+{
+    // 11,447,730.23 ha, the size of a large country, and a field of a few square metres.
+    const double lato = std::sqrt(11447730.23 * 10000);
+    const auto quadrato = [](std::string nome, double lato) {
+        CPolig poligono{.Nome = std::move(nome), .Descrizione = "  ID=1"};
+        for (const Punto2D angolo : {Punto2D{0, 0}, {0, lato}, {lato, lato}, {lato, 0}, {0, 0}})
+            poligono.AggiungiVertice(ConQuota(Punto2D{5e5, 5e6} + angolo, 0));
+        return poligono;
+    };
+    const QStringList righe = RighePoligoni({quadrato("1_1", lato), quadrato("12_3", 2)});
+    ASSERT_EQ(righe.size(), 3);
+    EXPECT_EQ(righe[1].split(u' ', Qt::SkipEmptyParts),
+              (QStringList{"1", "1", "5", "11447730.23", TestoDecimali(4 * lato, 1), "ID=1"}));
+    EXPECT_EQ(righe[2].split(u' ', Qt::SkipEmptyParts), (QStringList{"12", "3", "5", "0.00", "8.0", "ID=1"}));
+    // The heading stays over its columns: each figure ends where its column does.
+    EXPECT_EQ(righe[0].indexOf("Informazioni"), righe[1].indexOf("ID=1"));
+    EXPECT_EQ(righe[1].size(), righe[2].size());
+}
+
+TEST_F(Shape, APrjIsReadInEveryFormOfWktThatPyprojWrites)
+{
+    using enum SistemaPrj::Genere;
+    const struct {
+        const char* Codice;
+        SistemaPrj::Genere Tipo;
+        FusoUTM Fuso;
+    } casi[] = {{"EPSG:4326", Gradi, {}},        {"EPSG:4258", Gradi, {}},      {"EPSG:32632", UTM, {32}},
+                {"EPSG:32733", UTM, {33, true}}, {"EPSG:25832", UTM, {32}},     {"EPSG:3857", Altro, {}},
+                {"EPSG:3003", Altro, {}},        {"EPSG:4230", Altro, {}},      {"EPSG:4807", Altro, {}},
+                {"ESRI:54076", Altro, {}},       {"EPSG:32632+5714", UTM, {32}}};
+    QStringList codici;
+    for (const auto& caso : casi)
+        codici += caso.Codice;
+    EseguiPython("import pyproj, sys\n"
+                 "for codice in sys.argv[2:]:\n"
+                 "    for forma in ('WKT1_ESRI', 'WKT1_GDAL', 'WKT2_2019'):\n"
+                 "        crs = pyproj.CRS.from_user_input(codice)\n"
+                 "        testo = crs.to_wkt(forma, pretty=forma == 'WKT2_2019') or crs.to_wkt('WKT1_GDAL')\n"
+                 "        open(f'{sys.argv[1]}/{codice.replace(\":\", \"_\")}-{forma}.prj', 'w').write(testo)",
+                 QStringList{cartella.Percorso()} + codici);
+    for (const auto& caso : casi)
+        for (const char* forma : {"WKT1_ESRI", "WKT1_GDAL", "WKT2_2019"}) {
+            const QString file = QString(caso.Codice).replace(':', '_') + '-' + forma + ".prj";
+            const std::optional<SistemaPrj> sistema = LeggiPrj(cartella.Leggi(file));
+            ASSERT_TRUE(sistema) << file.toStdString();
+            EXPECT_EQ(sistema->Tipo, caso.Tipo) << file.toStdString();
+            EXPECT_EQ(sistema->Fuso, caso.Fuso) << file.toStdString();
+            EXPECT_FALSE(sistema->Nome.isEmpty()) << file.toStdString();
+        }
+    EXPECT_EQ(LeggiPrj(PrjUTM({33, true}))->Fuso, (FusoUTM{33, true}));
+    EXPECT_EQ(LeggiPrj("\xEF\xBB\xBF" + cartella.Leggi("EPSG_4326-WKT1_ESRI.prj"))->Tipo, Gradi);
+    EXPECT_EQ(LeggiPrj(" \r\n"), std::nullopt);
+    for (const char* testo : {"hello", "PROJCS[\"a\"", "GEOGCS[\"a\",DATUM[\"WGS_1984\"]] x"})
+        EXPECT_EQ(LeggiPrj(testo)->Nome, "") << testo;
+}
+
+TEST_F(Shape, ASetInAnotherCoordinateSystemIsImportedOnlyWhenTheUserSaysSo)
+{
+    AggiungiPunti({{.Nome = "1", .Posizione = {500000, 4982950.4, 0}}});
+    ScriviPosizioneLavoro({.Zona = 32});
+    const QString file = Scrivi("w.field('ID', 'N', 5); w.poly([quadro(1001875, 5621521, 100)]); w.record(1)");
+    const QString prj = cartella.Percorso("m.prj");
+    const auto domanda = [](const char* sistema, const char* fuso) {
+        return QString::fromUtf8("Secondo il suo file .prj, il file Shape m.shp è nel sistema di coordinate «%1», "
+                                 "non in gradi su WGS 84 o ETRS89 né nel fuso UTM %2 del lavoro: preso così com'è, "
+                                 "non sarebbe al suo posto. Importarlo comunque?")
+            .arg(sistema, fuso);
+    };
+    EseguiPython("import pyproj, sys\nopen(sys.argv[1], 'w').write(pyproj.CRS('EPSG:3857').to_wkt('WKT1_ESRI'))",
+                 {prj});
+    // Asked before anything is stored, and Enter, or No, stores nothing.
+    for (void (*importa)() : {ImportaMappePrescrizioneShape, ImportaPoligonoShape}) {
+        utente.Risposte = {Risposta::No, Risposta::No};
+        utente.Valori = {file};
+        importa();
+        EXPECT_EQ(utente.Finestre.last(), domanda("WGS_1984_Web_Mercator_Auxiliary_Sphere", "32 N"));
+        EXPECT_THAT(NomiDeiPunti(), ElementsAre("1"));
+        EXPECT_TRUE(ContorniDelLavoro().LeggiOAvvisa().empty());
+    }
+    const auto importa = [&](std::deque<Risposta> risposte) {
+        utente.Risposte = std::move(risposte);
+        utente.Valori = {file};
+        ImportaMappePrescrizioneShape();
+        EXPECT_TRUE(utente.Risposte.empty());
+        return ContorniDelLavoro().LeggiOAvvisa().size();
+    };
+    // Yes takes the metres as they are, as before.
+    EXPECT_EQ(importa({Risposta::No, Risposta::Si, Risposta::Si}), 4);
+
+    // Another UTM zone is asked about as well; the job's own, or degrees, are not.
+    cartella.Scrivi("m.prj", PrjUTM({33}));
+    EXPECT_EQ(importa({Risposta::No, Risposta::No}), 4);
+    EXPECT_EQ(utente.Finestre.last(), domanda("WGS_1984_UTM_Zone_33N", "32 N"));
+    cartella.Scrivi("m.prj", PrjUTM({32}));
+    EXPECT_EQ(importa({Risposta::No, Risposta::Si}), 8);
+    EXPECT_EQ(utente.Finestre.last(), "Salvare i poligoni come discontinuità?");
+
+    // A job that is emptied first takes the zone that the file names.
+    cartella.Scrivi("m.prj", PrjUTM({33, true}));
+    EXPECT_EQ(importa({Risposta::Si, Risposta::Si, Risposta::Si}), 4);
+    EXPECT_TRUE(NomiDeiPunti().isEmpty());
+    EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{33, true}));
 }
 
 TEST_F(Shape, SkipsARecordOfNoRowOrTypeAndRefusesASetDamagedOrCutShort)
@@ -270,10 +400,47 @@ TEST_F(Shape, RefusesATableOfAnotherFormatAndNamesEachFieldOnce)
     EXPECT_EQ(lista.GetValue(0, 0), ValoreGeo(qint64(7)));
     EXPECT_EQ(lista.GetValue(0, 1), ValoreGeo());
 
+    // A FoxPro table, which the table browser opens too.
     tabella[0] = char(0x30);
     cartella.Scrivi("m.dbf", tabella);
-    EXPECT_EQ(Leggi(file), -1);
-    EXPECT_EQ(io.Errors, QStringList{"Requested file is not a Dbase 3 or 4 file format."});
+    ASSERT_EQ(Leggi(file), 0);
+    EXPECT_EQ(lista.GetValue(0, 0), ValoreGeo(qint64(7)));
+}
+
+TEST_F(Shape, ATableOrIndexCutShortOrEmptyIsRefusedByNameAndLeavesTheJobAlone)
+{
+    AggiungiPunti({{.Nome = "1", .Posizione = {500000, 5000000, 0}}});
+    const QString file = TreQuadri();
+    const QByteArray tabella = cartella.Leggi("m.dbf");
+    const QByteArray indice = cartella.Leggi("m.shx");
+    const QString dbf = cartella.Percorso("m.dbf");
+    const struct {
+        const char* Nome;
+        QByteArray Byte;
+        QString Motivo;
+    } casi[] = {
+        {"m.dbf", tabella.chopped(8), "Il file " + dbf + " è incompleto: contiene 1 record su 3"},
+        {"m.dbf", tabella.first(50), "Il file " + dbf + " è danneggiato o non è una tabella"},
+        {"m.dbf", {}, "Il file " + dbf + " è danneggiato o non è una tabella"},
+        {"m.shx", indice.chopped(8),
+         "Il file Shape m.shp è danneggiato o incompleto: 1 delle 3 forme del suo indice non si leggono, e non è "
+         "stato letto"},
+    };
+    for (const auto& caso : casi)
+        for (void (*importa)() : {ImportaMappePrescrizioneShape, ImportaPoligonoShape}) {
+            cartella.Scrivi(caso.Nome, caso.Byte);
+            // The user's yes to emptying the job is heard only once the file has been read whole.
+            utente.Risposte = {Risposta::Si, Risposta::Si, Risposta::Si};
+            utente.Valori = {file};
+            importa();
+            EXPECT_EQ(utente.Finestre.last(), caso.Motivo);
+            cartella.Scrivi("m.dbf", tabella);
+            cartella.Scrivi("m.shx", indice);
+        }
+    EseguiPython("import dbfread, sys\n"
+                 "assert [r['NUM'] for r in dbfread.DBF(sys.argv[1] + '.krw')] == ['1']\n"
+                 "assert len(dbfread.DBF(sys.argv[1] + '.krc')) == 0",
+                 {FileLavoro(FileDi::Punti).chopped(4)});
 }
 
 TEST(AttributeTable, GivesFieldsTheirSizesNamesAndValues)
@@ -512,8 +679,8 @@ TEST_F(Shape, AFileWithoutPolygonsSaysWhatItHoldsAndLeavesTheJobAsItWas)
         {"w.null(); w.record(1)", "POLYGON", "Il file Shape m.shp non contiene alcuna forma"},
         {"pass", "POLYGON", "Il file Shape m.shp non contiene alcuna forma"},
         {"w.poly([[(9, 45), (9, 95), (9.1, 45), (9, 45)]]); w.record(1)", "POLYGON",
-         "Il file Shape m.shp ha parti di poligono con coordinate che non sono gradi validi, che non sono state "
-         "lette: 1"},
+         "Il file Shape m.shp ha parti di poligono con coordinate che non sono gradi validi o che cadono oltre 84° N "
+         "o 80° S, fuori dalla griglia UTM, e che non sono state lette: 1"},
     };
     for (const auto& caso : casi)
         for (void (*importa)() : {ImportaMappePrescrizioneShape, ImportaPoligonoShape}) {

@@ -109,8 +109,9 @@ void ProvaKml(QByteArrayView byte)
         Fallito("the job's points cannot be read");
     const QString file = FileIngresso("ingresso.kml", byte);
     std::size_t vertici = 0;
-    for (const std::vector<Punto3D>& tracciato : EstraiCoordinateKML(DecodificaTesto(byte)))
-        vertici += tracciato.size();
+    if (const auto letti = EstraiCoordinateKML(DecodificaTesto(byte)))
+        for (const std::vector<Punto3D>& tracciato : *letti)
+            vertici += tracciato.size();
     ImportaFileKML(file);
     const auto dopo = PuntiDelLavoro().Leggi();
     if (!dopo || (dopo->size() != vertici && *dopo != *prima))

@@ -221,10 +221,13 @@ bool TFinStampaTesto::Stampa()
             MostraErroreStampa(stampate.Motivo());
         return !stampate || *stampate;
     }
-    if (const Esito esito = CreaPDF(m_filePDF, *pagine); !esito)
+    if (const Esito esito = CreaPDF(m_filePDF, *pagine); !esito) {
         MostraErroreStampa(esito.Motivo());
-    else if (m_dati.ApriPDF)
-        ApriPDF(m_filePDF);
+    } else {
+        AvvisaLettereSenzaGlifo(*pagine);
+        if (m_dati.ApriPDF)
+            ApriPDF(m_filePDF);
+    }
     return true;
 }
 

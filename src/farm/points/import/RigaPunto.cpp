@@ -39,7 +39,7 @@ double RigaPunto::NumeroDa(const QString& testo) const
 
 Punto2D RigaPunto::InUTM(double latitudine, double longitudine, GrigliaUTM& griglia) const
 {
-    if (std::abs(latitudine) > 90 || std::abs(longitudine) > 360)
+    if (std::abs(latitudine) > 90 + TolleranzaGradi || std::abs(longitudine) > 360 + TolleranzaGradi)
         throw Errore(TraduciFormato("Riga %d: latitudine o longitudine non valida", m_indice + 1));
     // Longitudes may be counted east from Greenwich all the way round.
     const Punto2D gradi{std::remainder(longitudine, 360.0), latitudine};

@@ -5,6 +5,7 @@
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
+#include "platform/Tabella.h"
 #include "platform/Tentativi.h"
 #include "platform/Testo.h"
 
@@ -141,11 +142,10 @@ void TGeoDbf::Open(const QString& file, TGeoDataFields& tabella)
     *this = {};
     const auto letto = LeggiFile(file);
     Esigi(letto);
+    // A table cut short would leave its last shapes without a row, and so without a word: the table browser's check.
+    Esigi(Tabella::VerificaIntera(file, *letto));
     const char* byte = letto->constData();
-    const int versione = letto->size() < Blocco ? 0 : byte[0] & 7;
-    const int inizioRighe = versione ? qFromLittleEndian<quint16>(byte + 8) : 0;
-    if ((versione != 3 && versione != 4) || inizioRighe < Blocco || inizioRighe > letto->size())
-        throw ErroreGeo("Requested file is not a Dbase 3 or 4 file format.");
+    const int inizioRighe = qFromLittleEndian<quint16>(byte + 8);
 
     constexpr int Driver = 29;
     Risultato<PaginaCodici> codifica = CodificaDbf(file, quint8(byte[Driver]));

@@ -1,6 +1,6 @@
 // The dBASE III table that carries a shapefile's attributes. Unlike a job's tables it comes from any program, so it is
-// read as far as it goes, in the code page that it names. It is written in Windows-1252, naming none. Failures throw
-// `Errore`.
+// read in the code page that it names; one cut short or damaged is refused as the table browser refuses it. It is
+// written in Windows-1252, naming none. Failures throw `Errore`.
 #pragma once
 
 #include "farm/prescription/shape/GeoDataFields.h"
@@ -14,7 +14,7 @@ class TGeoDbf {
 public:
     /// Replaces the fields of `tabella` with those of the file.
     void Open(const QString& file, TGeoDataFields& tabella);
-    /// The rows that the file really holds, whatever its header claims.
+    /// The rows that the header counts, all of which the file holds.
     int RowCount() const { return m_righe; }
     /// Rows count from 1.
     TGeoDataRecord ReadRow(int riga) const;

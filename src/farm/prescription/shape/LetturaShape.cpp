@@ -189,14 +189,25 @@ void LeggiInsieme(TGeoShapeList& lista, const QString& file)
         leggi(compagno(".shx", Frase("Manca il file %s, l'indice delle forme: il file Shape non è stato letto")));
     const QString dbf =
         compagno(".dbf", Frase("Manca il file %s, la tabella dei dati delle forme: il file Shape non è stato letto"));
+    // The coordinate system, which the caller weighs; one that is there but cannot be read refuses the set.
+    if (const QString prj = CambiaEstensione(file, ".prj"); EsisteFile(prj))
+        lista.Projection = leggi(prj);
     TGeoDbf tabella;
     try {
         tabella.Open(dbf, lista.DataFields);
     } catch (const Errore& errore) { // a set without its table holds no shape that could be taken either
         throw ErroreSet(errore.Motivo());
     }
-    // A set that lacks some of its shapes would pass for whole: a prescription map without some of its zones.
+    // A set that lacks some of its shapes would pass for whole: a prescription map without some of its zones. An
+    // index cut short has lost the entries of its last shapes, which its header still counts in its length.
     const qint64 voci = std::max<qint64>(shx.size() - Intestazione, 0) / TestaRecord;
+    const qint64 dichiarate = shx.size() >= Intestazione
+                                  ? std::max<qint64>(2 * InteroBigEndianIn(shx, 24) - Intestazione, 0) / TestaRecord
+                                  : 0;
+    if (dichiarate > voci)
+        throw ErroreSet(TraduciFormato("Il file Shape %s è danneggiato o incompleto: %d delle %d forme del suo indice "
+                                       "non si leggono, e non è stato letto",
+                                       NomeDelFile(file), dichiarate - voci, dichiarate));
     if (const int danneggiati = LeggiRecord(lista, shp, shx, tabella); danneggiati > 0) {
         lista.Clear();
         throw ErroreSet(TraduciFormato("Il file Shape %s è danneggiato o incompleto: %d delle %d forme del suo indice "
