@@ -46,7 +46,10 @@ public:
             std::ignore = Reale(campo);
     }
     int Intero(int campo) const { return Esigito(LeggiIntero(Vista(campo)), campo); }
-    Punto3D Punto(int est) const { return {Reale(est), Reale(est + 1), Reale(est + 2)}; }
+    /// A blank height is the unknown one.
+    double Quota(int campo) const { return Esigito(LeggiQuota(Vista(campo)), campo); }
+    /// East, north and height from `est` on.
+    Punto3D Punto(int est) const { return {Reale(est), Reale(est + 1), Quota(est + 2)}; }
 
 private:
     void Dividi(QChar separatore)
@@ -284,8 +287,7 @@ private:
         m_precedente = qui;
         if (m_posto % m_passo != 0 && m_posto != m_passo / 2 && passata == passataSeguente && !svolta)
             return;
-        const Punto3D posizione = {campi.Reale(EstTraccia), campi.Reale(NordTraccia),
-                                   senzaQuota ? QuotaMancante : campi.Reale(QuotaTraccia)};
+        const Punto3D posizione = campi.Punto(EstTraccia);
         Aggiungi(posizione, contorno ? QString("CONTORNO") : "PASSATA" + m_passata).Tempo = OraFine();
     }
 
@@ -312,7 +314,7 @@ private:
                 continue;
             const Campi campi(m_righe[riga], Paragrafo, riga);
             ++m_numero;
-            Aggiungi({campi.Reale(2), campi.Reale(3), campi.Reale(8)}, {}).Descrizione = "ROTOPRESSA_WARN";
+            Aggiungi({campi.Reale(2), campi.Reale(3), campi.Quota(8)}, {}).Descrizione = "ROTOPRESSA_WARN";
         }
     }
 
@@ -385,8 +387,9 @@ ContenutoGuida AnalizzaFileGuida(const QStringList& righe, int passo)
 Risultato<ContenutoGuida> LeggiFileGuida(const QString& file, int passo)
 {
     try {
-        // Never UTF-8: the separators are single bytes.
-        const Risultato<QString> letto = LeggiTesto(file, DaAnsi);
+        // The section sign of a file in Windows-1252 is a byte that UTF-8 never begins with: the rule reads such a
+        // file, and one in the Chinese code page, in Windows-1252.
+        const Risultato<QString> letto = LeggiTesto(file, DecodificaTesto);
         if (!letto)
             return Errore(letto.Motivo());
         const QString& testo = *letto;

@@ -111,9 +111,15 @@ std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, 
         const RigaPunto riga(righe[i].split(opzioni.Separatore), i);
         const Punto2D piano =
             geografiche ? Proietta(righe[i], riga, griglia) : Punto2D{riga.Numero(Est), riga.Numero(Nord)};
+        const double letta = riga.Quota(Quota);
         if (opzioni.ImportaLocali && ConvertiIntero(riga.Testo(TipoRecord)) == RecordBase)
-            origine = {piano.X, piano.Y, riga.Numero(Quota)};
-        const double quota = riga.Numero(Quota) - origine.Z;
+            origine = {piano.X, piano.Y, letta};
+        // A height that the file lacks, or one that counts from a base without one, is unknown.
+        double quota = letta - origine.Z;
+        if (!QuotaNota(letta) || !QuotaNota(origine.Z))
+            quota = QuotaMancante;
+        else if (opzioni.ConCaposaldo)
+            quota = *caposaldo - quota;
 
         const QStringList voci = riga.Testo(Info).remove(u'Â').split(u'§');
         const QString zona = EstraiValoreChiave(voci, u"Zone:");
@@ -121,7 +127,7 @@ std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, 
             continue;
         punti.push_back({.Punto = {.Nome = riga.Testo(Nome),
                                    .Posizione = piano - origine.XY(),
-                                   .Quota = opzioni.ConCaposaldo ? *caposaldo - quota : quota,
+                                   .Quota = quota,
                                    .Descrizione = DescriviQualita(voci),
                                    .Nota = riga.Testo(Nota)},
                          .Tratto = LeggiTratto(voci)});

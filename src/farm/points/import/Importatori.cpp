@@ -110,7 +110,7 @@ void ImportaDVW(Importazione& importazione)
 void ImportaVGP(Importazione& importazione)
 {
     const OpzioniImportazione& opzioni = importazione.Opzioni();
-    const QStringList righe = DividiRighe(DaAnsi(Carica(importazione, "VxGps", "VG")));
+    const QStringList righe = CaricaRighe(importazione, "VxGps", "VG");
     GrigliaUTM griglia;
     const auto letti = AnalizzaVGP(righe, opzioni.Modo == ModoImporta::VgpWgs84, opzioni.VxGps, griglia);
     AdottaGriglia(importazione, griglia, opzioni.Destinazione.CancellaDati);
