@@ -112,7 +112,19 @@ bool TestoInUtf8(QByteArrayView byte)
         return true;
     // What comes before the first byte beyond ASCII is valid in any case.
     const qsizetype oltre = PrimoOltreAscii(byte);
-    return oltre < byte.size() && byte.sliced(oltre).isValidUtf8();
+    if (oltre == byte.size())
+        return false;
+    if (byte.sliced(oltre).isValidUtf8())
+        return true;
+    // A file cut short may end inside a letter: the letters before it tell, when there are any.
+    for (qsizetype coda = 1; coda <= 3 && byte.size() - coda > oltre; ++coda) {
+        const auto codice = static_cast<unsigned char>(byte[byte.size() - coda]);
+        if ((codice & 0xC0) == 0x80)
+            continue;
+        const qsizetype lunghezza = codice >= 0xF0 ? 4 : codice >= 0xE0 ? 3 : codice >= 0xC0 ? 2 : 1;
+        return lunghezza > coda && byte.sliced(oltre, byte.size() - coda - oltre).isValidUtf8();
+    }
+    return false;
 }
 
 QString DecodificaTesto(QByteArrayView byte)

@@ -30,7 +30,7 @@ QByteArray InUtf16(const QString& testo);
 void AccodaUtf16(QByteArray& byte, QStringView testo);
 
 /// Whether the bytes are UTF-8 by the rule of `DecodificaTesto`: they begin with its mark, or they are valid UTF-8 and
-/// hold a byte beyond ASCII.
+/// hold a byte beyond ASCII. A letter cut in two at the very end, as in a file cut short, spoils only itself.
 bool TestoInUtf8(QByteArrayView byte);
 /// The text of a file, by the one rule that every reader of text follows: UTF-16 or UTF-8 when it begins with their
 /// mark; else UTF-8 when it is valid UTF-8 holding a byte beyond ASCII, as phones and most programs write today; else

@@ -51,8 +51,13 @@ TEST(Codifica, ValidUtf8WithALetterBeyondAsciiIsUtf8AndAnythingElseWindows1252)
         {"0123456789abcdefgh\xC3\xA9", u"0123456789abcdefghé"_s},
         {"0123456789abcdefgh\xE9", u"0123456789abcdefghé"_s},
         // One byte that is no UTF-8 makes the whole file Windows-1252, the UTF-8 before it too.
-        {"\xC3\xB1 \xF1", u"Ã± ñ"_s},
+        {"\xC3\xB1 \xF1 x", u"Ã± ñ x"_s},
         {"cut \xE7\x8E", u"cut ç\u017D"_s},
+        // A file in UTF-8 cut short inside its last letter.
+        {"Ni\xC3\xB1o \xE7\x8E", u"Niño \uFFFD\uFFFD"_s},
+        {"Ni\xC3\xB1o \xF0\x9F\x98", u"Niño \uFFFD\uFFFD\uFFFD"_s},
+        {"Ni\xC3\xB1o \xC3", u"Niño \uFFFD"_s},
+        {"Ni\xC3\xB1o \xC3\xB1\xB1", u"NiÃ±o Ã±±"_s},
         {"\xC0\xAF overlong", u"À¯ overlong"_s},
         {"\xED\xA0\x80 surrogate", u"í\u00A0€ surrogate"_s},
         // The section sign of the Chinese code page.
@@ -60,7 +65,7 @@ TEST(Codifica, ValidUtf8WithALetterBeyondAsciiIsUtf8AndAnythingElseWindows1252)
     };
     for (const auto& [byte, testo] : casi) {
         EXPECT_EQ(DecodificaTesto(byte), testo) << byte.toHex().constData();
-        EXPECT_EQ(RigheDecodificate(byte + "\r\nx"), QStringList({testo, "x"})) << byte.toHex().constData();
+        EXPECT_EQ(RigheDecodificate("x\r\n" + byte), QStringList({"x", testo})) << byte.toHex().constData();
     }
 }
 

@@ -282,9 +282,11 @@ TEST_F(Importazioni, ASurveySouthOfTheEquatorKeepsItsHemisphere)
 TEST_F(Importazioni, ARoadStaysOpenAndMayBeRelativeToItsBase)
 {
     IniProgramma().ScriviBooleano("IMPORTVGP", "ImportaLocali", true);
-    ASSERT_TRUE(ImportaLavoroVGP(File.Scrivi("via.vgp", "2|A|5|5|1\n1|B|10|20|3\n2|C|11|22|4\n"), ModoVgp::Strada));
-    EXPECT_EQ(Descrivi(PuntiDelLavoro().LeggiOAvvisa()), QStringList({"A 5,5,1 ", "C 1,2,1 "}));
-    EXPECT_EQ(ContorniDelLavoro().Conta(), 1);
+    ASSERT_TRUE(
+        ImportaLavoroVGP(File.Scrivi("via.vgp", "2|A|5|5|1\n1|B|10|20|3\n2|C|11|22|4\n2|D|12|22|\n"), ModoVgp::Strada));
+    // A height that the handheld left empty is unknown, and stays so relative to the base.
+    EXPECT_EQ(Descrivi(PuntiDelLavoro().LeggiOAvvisa()), QStringList({"A 5,5,1 ", "C 1,2,1 ", "D 2,2,1000000 "}));
+    EXPECT_EQ(ContorniDelLavoro().Conta(), 2);
     EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "LOC");
 }
 
