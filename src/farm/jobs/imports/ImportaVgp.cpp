@@ -62,7 +62,8 @@ RilievoVgp AnalizzaRilievo(const QStringList& righe)
 
 std::optional<PosizioneGeografica> LeggiGeografiche(const QStringList& campi)
 {
-    // Items are parted by a section sign, which a UTF-8 file writes after the byte read as "Â".
+    // Items are parted by a section sign, after which a UTF-8 file read in Windows-1252 (one that holds a byte that
+    // is no UTF-8 elsewhere) shows an "Â".
     const QStringList voci = QString(campi.value(Geografiche)).remove(u'Â').split(u'§');
     const std::optional<double> latitudine = LeggiReale(voci.value(1).section(u':', 1, 1));
     const std::optional<double> longitudine = LeggiReale(voci.value(2).section(u':', 1, 1));

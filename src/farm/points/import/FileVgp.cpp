@@ -57,15 +57,14 @@ std::optional<TipoSegmento> LeggiTratto(const QStringList& voci)
     return tipo == u"D" ? std::optional(TipoSegmento::Vincolo) : std::nullopt;
 }
 
-/// Each angle follows a colon, and runs up to the separator and the key of the next item.
+/// Each angle follows a colon, and runs up to the separator before the key of the next item: a "§" however the file
+/// was read, since a UTF-8 file read in Windows-1252 shows an "Â" before it.
 Punto2D Proietta(const QString& testo, const RigaPunto& riga, GrigliaUTM& griglia)
 {
-    const auto angolo = [&](int parte, int coda) {
-        QString gradi = EstraiCampo(testo, ":", parte);
-        gradi.chop(coda);
-        return riga.NumeroDa(gradi);
+    const auto angolo = [&](int parte) {
+        return riga.NumeroDa(EstraiCampo(testo, ":", parte).section(u'§', 0, 0).remove(u'Â'));
     };
-    return riga.InUTM(angolo(2, 5), angolo(3, 6), griglia);
+    return riga.InUTM(angolo(2), angolo(3), griglia);
 }
 
 } // namespace
