@@ -38,6 +38,7 @@ const Codifica Codifiche[] = {
     {"UTF-8", [](const QString& testo) { return testo.toUtf8(); }, true},
     {"UTF-8 with its mark", [](const QString& testo) { return "\xEF\xBB\xBF" + testo.toUtf8(); }, true},
     {"Windows-1252", [](const QString& testo) { return InAnsi(testo); }, false},
+    {"UTF-16", [](const QString& testo) { return InUtf16(testo); }, true},
 };
 
 /// The third point, only in the encodings that can write it, holds letters that a job in Windows-1252 lacks.
