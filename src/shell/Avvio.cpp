@@ -3,6 +3,7 @@
 #include "cad/core/Comandi.h"
 #include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Traduzioni.h"
@@ -63,7 +64,8 @@ void EliminaCopieDelProgramma()
 void ScegliLingua()
 {
     CaricaTraduzioni(Programma.CartellaProgramma);
-    ImpostaLingua(IniCAD().LeggiIntero("INTERNAZIONALE", "Lingua", LinguaItaliana));
+    ImpostaLingua(LeggiNelIntervallo(IniCAD(), "INTERNAZIONALE", "Lingua", LinguaItaliana,
+                                     Interi(LinguaItaliana, UltimoIndiceLingua)));
 }
 
 bool VerificaIniProgramma()
@@ -105,7 +107,9 @@ void ImpostaTitolo()
 bool ScegliModoAvvio()
 {
     for (;;) {
-        const ModoAvvio modo = MostraSceltaAvvio(ModoAvvio{IniProgramma().LeggiIntero("General", "AvvioMode")});
+        const ModoAvvio modo =
+            MostraSceltaAvvio(LeggiNelIntervallo(IniProgramma(), "General", "AvvioMode", ModoAvvio::Nessuno,
+                                                 Interi(int(ModoAvvio::Nessuno), int(ModoAvvio::Rivenditore))));
         IniProgramma().ScriviIntero("General", "AvvioMode", static_cast<int>(modo));
         // Without the dealer's program the chooser comes back, rather than the program ending with nothing done.
         if (modo == ModoAvvio::Rivenditore && !MostraAccessoRivenditore())

@@ -8,8 +8,6 @@
 namespace korvine {
 namespace {
 
-using namespace Qt::StringLiterals;
-
 QString Rifiuto(const auto& analizza)
 {
     return Tenta(analizza).Motivo();
@@ -139,14 +137,11 @@ TEST(FilePunti, AHeightThatIsNotThereIsUnknownAndADamagedOneIsRefusedWhereTheFor
 
 TEST(FilePunti, ProjectsAHandheldJobIntoTheZoneThatItNames)
 {
-    // Its items parted as a file in UTF-8 or in Windows-1252 reads, and as one in UTF-8 reads in Windows-1252.
-    for (const QString& separatore : {u"§"_s, u"Â§"_s}) {
-        const auto punti =
-            AnalizzaVGP({"[#<POINT]", "2|A|||5|||LAT:45.5" + separatore + "LON:12.1" + separatore + "ELEV:5",
-                         "[#POINT>]", "SysFuse=32"},
-                        true, {}, Nuova());
-        EXPECT_NEAR(punti.at(0).Punto.Posizione.X, 742191.158, 0.01);
-        EXPECT_NEAR(punti.at(0).Punto.Posizione.Y, 5043171.925, 0.01);
+    // Its section signs as the handheld writes them in UTF-8, and as a file saved again in the Windows code page.
+    for (const char* riga : {"2|A|||5|||LAT:45.5Â§LON:12.1Â§ELEV:5", "2|A|||5|||LAT:45.5§LON:12.1§ELEV:5"}) {
+        const auto punti = AnalizzaVGP({"[#<POINT]", riga, "[#POINT>]", "SysFuse=32"}, true, {}, Nuova());
+        EXPECT_NEAR(punti.at(0).Punto.Posizione.X, 742191.158, 0.01) << riga;
+        EXPECT_NEAR(punti.at(0).Punto.Posizione.Y, 5043171.925, 0.01) << riga;
     }
 }
 

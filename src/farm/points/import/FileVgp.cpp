@@ -57,14 +57,13 @@ std::optional<TipoSegmento> LeggiTratto(const QStringList& voci)
     return tipo == u"D" ? std::optional(TipoSegmento::Vincolo) : std::nullopt;
 }
 
-/// Each angle follows a colon, and runs up to the separator before the key of the next item: a "§" however the file
-/// was read, since a UTF-8 file read in Windows-1252 shows an "Â" before it.
-Punto2D Proietta(const QString& testo, const RigaPunto& riga, GrigliaUTM& griglia)
+/// The items "LAT:" and "LON:", in degrees. The handheld writes its section signs in UTF-8, which a file that is no
+/// UTF-8 elsewhere shows as "Â§"; one in UTF-8, or saved again in the Windows code page, has "§" alone, and the angles
+/// must come out the same.
+Punto2D Proietta(const QStringList& voci, const RigaPunto& riga, GrigliaUTM& griglia)
 {
-    const auto angolo = [&](int parte) {
-        return riga.NumeroDa(EstraiCampo(testo, ":", parte).section(u'§', 0, 0).remove(u'Â'));
-    };
-    return riga.InUTM(angolo(2), angolo(3), griglia);
+    return riga.InUTM(riga.NumeroDa(EstraiValoreChiave(voci, u"LAT:")),
+                      riga.NumeroDa(EstraiValoreChiave(voci, u"LON:")), griglia);
 }
 
 } // namespace
@@ -108,8 +107,9 @@ std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, 
         if (RigaVuota(righe[i]))
             continue;
         const RigaPunto riga(righe[i].split(opzioni.Separatore), i);
+        const QStringList voci = riga.Testo(Info).remove(u'Â').split(u'§');
         const Punto2D piano =
-            geografiche ? Proietta(righe[i], riga, griglia) : Punto2D{riga.Numero(Est), riga.Numero(Nord)};
+            geografiche ? Proietta(voci, riga, griglia) : Punto2D{riga.Numero(Est), riga.Numero(Nord)};
         const double letta = riga.Quota(Quota);
         if (opzioni.ImportaLocali && ConvertiIntero(riga.Testo(TipoRecord)) == RecordBase)
             origine = {piano.X, piano.Y, letta};
@@ -120,7 +120,6 @@ std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, 
         else if (opzioni.ConCaposaldo)
             quota = *caposaldo - quota;
 
-        const QStringList voci = riga.Testo(Info).remove(u'Â').split(u'§');
         const QString zona = EstraiValoreChiave(voci, u"Zone:");
         if (std::exchange(zonaPrecedente, zona) != zona && i > inizio)
             continue;
