@@ -3,6 +3,7 @@
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
+#include "platform/PagineCodici.h"
 #include "platform/Percorsi.h"
 #include "platform/Testo.h"
 
@@ -376,6 +377,34 @@ ContenutoGuida AnalizzaRighe(std::span<const QStringView> righe, int passo)
     return contenuto;
 }
 
+/// Whether the file was written on a Chinese system: its first track record parts its fields with the two bytes of
+/// the section sign in that code page, and its texts are in that page too.
+bool ScrittoInCinese(std::span<const QStringView> righe)
+{
+    const auto traccia = std::ranges::find_if(righe, [](QStringView riga) { return Chiave(riga) == u"PT"; });
+    return traccia != righe.end() && !traccia->contains(Paragrafo) && traccia->contains(ParagrafoCinese);
+}
+
+/// The texts that the file gives as they read in the Chinese code page. Windows-1252 gave each byte a character of
+/// its own, so the bytes come back whole; a text that holds another letter was never read so, and stays.
+void InCinese(ContenutoGuida& contenuto, const PaginaCodici& pagina)
+{
+    const auto ridecodifica = [&](QString& testo) {
+        if (RappresentabileInAnsi(testo))
+            testo = pagina.Decodifica(InAnsi(testo));
+    };
+    SchedaLavoro& scheda = contenuto.Scheda;
+    for (QString* testo : {&scheda.Tecnico.Nominativo, &scheda.Azienda, &scheda.Attrezzo, &scheda.Lavorazione,
+                           &scheda.Coltura, &scheda.Campo, &scheda.Descrizione, &scheda.Strumento, &scheda.Materiale})
+        ridecodifica(*testo);
+    for (PuntoLavoro& punto : contenuto.Punti)
+        if (punto.Passata.startsWith(u"TEXT")) {
+            QString testo = punto.Passata.sliced(4);
+            ridecodifica(testo);
+            punto.Passata = "TEXT" + testo;
+        }
+}
+
 } // namespace
 
 ContenutoGuida AnalizzaFileGuida(const QStringList& righe, int passo)
@@ -397,7 +426,12 @@ Risultato<ContenutoGuida> LeggiFileGuida(const QString& file, int passo)
         if (!testo.contains(u'=') ||
             QStringView(testo).first(finePrima < 0 ? testo.size() : finePrima).contains(QChar()))
             throw Errore("Il file non contiene un lavoro");
-        return AnalizzaRighe(VisteRighe(testo), passo);
+        const std::vector<QStringView> righe = VisteRighe(testo);
+        ContenutoGuida contenuto = AnalizzaRighe(righe, passo);
+        if (ScrittoInCinese(righe))
+            if (const std::optional<PaginaCodici> cinese = PaginaCodici::DaNumero(936))
+                InCinese(contenuto, *cinese);
+        return contenuto;
     } catch (const Errore& errore) {
         return Errore(NomeDelFile(file) + u'\n' + errore.Motivo());
     }
