@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace korvine {
@@ -90,11 +91,54 @@ void AccodaUtf16(QByteArray& byte, QStringView testo)
     qToLittleEndian<char16_t>(testo.utf16(), testo.size(), byte.data() + inizio);
 }
 
+namespace {
+
+/// Where the first byte beyond ASCII lies; the size when there is none. Eight bytes at a time: a machine job may be
+/// tens of megabytes of digits.
+qsizetype PrimoOltreAscii(QByteArrayView byte)
+{
+    constexpr std::uint64_t Alti = 0x8080808080808080;
+    qsizetype i = 0;
+    for (std::uint64_t otto; i + 8 <= byte.size(); i += 8) {
+        std::memcpy(&otto, byte.data() + i, 8);
+        if (otto & Alti)
+            break;
+    }
+    while (i < byte.size() && static_cast<unsigned char>(byte[i]) < 0x80)
+        ++i;
+    return i;
+}
+
+} // namespace
+
+bool TestoInUtf8(QByteArrayView byte)
+{
+    if (byte.startsWith(MarcaUtf8))
+        return true;
+    // What comes before the first byte beyond ASCII is valid in any case.
+    const qsizetype oltre = PrimoOltreAscii(byte);
+    if (oltre == byte.size())
+        return false;
+    if (byte.sliced(oltre).isValidUtf8())
+        return true;
+    // A file cut short may end inside a letter: the letters before it tell, when there are any.
+    for (qsizetype coda = 1; coda <= 3 && byte.size() - coda > oltre; ++coda) {
+        const auto codice = static_cast<unsigned char>(byte[byte.size() - coda]);
+        if ((codice & 0xC0) == 0x80)
+            continue;
+        const qsizetype lunghezza = codice >= 0xF0 ? 4 : codice >= 0xE0 ? 3 : codice >= 0xC0 ? 2 : 1;
+        return lunghezza > coda && byte.sliced(oltre, byte.size() - coda - oltre).isValidUtf8();
+    }
+    return false;
+}
+
 QString DecodificaTesto(QByteArrayView byte)
 {
     if (HaMarcaUtf16(byte))
         return DaUtf16(byte);
-    return byte.startsWith(MarcaUtf8) ? QString::fromUtf8(byte.sliced(MarcaUtf8.size())) : DaAnsi(byte);
+    if (byte.startsWith(MarcaUtf8))
+        return QString::fromUtf8(byte.sliced(MarcaUtf8.size()));
+    return TestoInUtf8(byte) ? QString::fromUtf8(byte) : DaAnsi(byte);
 }
 
 namespace {
@@ -132,7 +176,7 @@ std::vector<QStringView> VisteRighe(QStringView testo)
 
 QStringList RigheDecodificate(QByteArrayView byte)
 {
-    if (HaMarcaUtf16(byte) || byte.startsWith(MarcaUtf8))
+    if (HaMarcaUtf16(byte) || TestoInUtf8(byte))
         return DividiRighe(DecodificaTesto(byte));
     // Windows-1252 breaks its lines with the very bytes of CR and LF: each line is decoded alone, and no text of
     // the whole file is made.

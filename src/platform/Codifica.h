@@ -1,4 +1,4 @@
-// The encodings of text files: Windows-1252, and UTF-16 or UTF-8 with a byte order mark.
+// The encodings of text files: Windows-1252, UTF-8, and UTF-16; the marks of both are written and honoured.
 #pragma once
 
 #include <QByteArray>
@@ -31,7 +31,12 @@ QByteArray InUtf8ConMarca(const QString& testo);
 /// Appends the text as little-endian UTF-16, with no mark.
 void AccodaUtf16(QByteArray& byte, QStringView testo);
 
-/// The text of a file: UTF-16 or UTF-8 when it begins with their mark, else Windows-1252.
+/// Whether the bytes are UTF-8 by the rule of `DecodificaTesto`: they begin with its mark, or they are valid UTF-8 and
+/// hold a byte beyond ASCII. A letter cut in two at the very end, as in a file cut short, spoils only itself.
+bool TestoInUtf8(QByteArrayView byte);
+/// The text of a file, by the one rule that every reader of text follows: UTF-16 or UTF-8 when it begins with their
+/// mark; else UTF-8 when it is valid UTF-8 holding a byte beyond ASCII, as phones and most programs write today; else
+/// the code page that such files are written in, Windows-1252.
 QString DecodificaTesto(QByteArrayView byte);
 
 /// Splits at CR LF, LF or CR. A break at the very end opens no further line.

@@ -41,6 +41,34 @@ TEST(Codifica, AllBytesRoundTripAndAgreeWithPython)
                  {}, InUtf16(DaAnsi(byte)));
 }
 
+TEST(Codifica, ValidUtf8WithALetterBeyondAsciiIsUtf8AndAnythingElseWindows1252)
+{
+    const std::pair<QByteArray, QString> casi[] = {
+        {"Ni\xC3\xB1o \xC3\x91ond\xC3\xBA fila\xC2\xA7 2", u"Niño Ñondú fila§ 2"_s},
+        {"Ni\xF1o fila\xA7 2", u"Niño fila§ 2"_s},
+        {"P\xC5\x8Ck \xE7\x8E\x8B \xF0\x9F\x98\x80", u"PŌk 王 \U0001F600"_s},
+        {"plain", "plain"},
+        {"0123456789abcdefgh\xC3\xA9", u"0123456789abcdefghé"_s},
+        {"0123456789abcdefgh\xE9", u"0123456789abcdefghé"_s},
+        // One byte that is no UTF-8 makes the whole file Windows-1252, the UTF-8 before it too.
+        {"\xC3\xB1 \xF1 x", u"Ã± ñ x"_s},
+        {"cut \xE7\x8E", u"cut ç\u017D"_s},
+        // A file in UTF-8 cut short inside its last letter.
+        {"Ni\xC3\xB1o \xE7\x8E", u"Niño \uFFFD\uFFFD"_s},
+        {"Ni\xC3\xB1o \xF0\x9F\x98", u"Niño \uFFFD\uFFFD\uFFFD"_s},
+        {"Ni\xC3\xB1o \xC3", u"Niño \uFFFD"_s},
+        {"Ni\xC3\xB1o \xC3\xB1\xB1", u"NiÃ±o Ã±±"_s},
+        {"\xC0\xAF overlong", u"À¯ overlong"_s},
+        {"\xED\xA0\x80 surrogate", u"í\u00A0€ surrogate"_s},
+        // The section sign of the Chinese code page.
+        {"PT=1\xA1\xEC 2", u"PT=1¡ì 2"_s},
+    };
+    for (const auto& [byte, testo] : casi) {
+        EXPECT_EQ(DecodificaTesto(byte), testo) << byte.toHex().constData();
+        EXPECT_EQ(RigheDecodificate("x\r\n" + byte), QStringList({"x", testo})) << byte.toHex().constData();
+    }
+}
+
 TEST(Codifica, LinesSplitAtEachKindOfBreakAndNoneOpensAfterTheLast)
 {
     const std::pair<QString, QStringList> casi[] = {
@@ -57,7 +85,8 @@ TEST(Codifica, LinesSplitAtEachKindOfBreakAndNoneOpensAfterTheLast)
     for (const auto& [testo, righe] : casi) {
         EXPECT_EQ(DividiRighe(testo), righe) << testo.toStdString();
         EXPECT_EQ(std::ssize(VisteRighe(testo)), righe.size()) << testo.toStdString();
-        for (const QByteArray& byte : {InAnsi(testo + "§"), InUtf16(testo + "中"), "\xEF\xBB\xBF" + testo.toUtf8()})
+        for (const QByteArray& byte :
+             {InAnsi(testo + "§"), InUtf16(testo + "中"), "\xEF\xBB\xBF" + testo.toUtf8(), (testo + "中").toUtf8()})
             EXPECT_EQ(RigheDecodificate(byte), DividiRighe(DecodificaTesto(byte))) << byte.toHex().constData();
     }
 }

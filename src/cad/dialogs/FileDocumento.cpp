@@ -20,7 +20,11 @@ Risultato<FormatoDocumento> CaricaDocumento(const QString& percorso, QTextDocume
         return Errore(contenuto.Motivo());
     if (!RiconosciRtf(*contenuto)) {
         documento.setPlainText(DecodificaTesto(*contenuto));
-        return HaMarcaUtf16(*contenuto) ? Utf16 : contenuto->startsWith(MarcaUtf8) ? Utf8 : Ansi;
+        if (HaMarcaUtf16(*contenuto))
+            return Utf16;
+        if (contenuto->startsWith(MarcaUtf8))
+            return Utf8;
+        return TestoInUtf8(*contenuto) ? Utf8SenzaMarca : Ansi;
     }
     documento.clear();
     LeggiRtf(*contenuto, documento);
@@ -43,6 +47,8 @@ Esito SalvaTestoSemplice(const QString& percorso, QString testo, FormatoDocument
     testo.replace("\r\n", "\n").replace("\n", "\r\n");
     if (formato == FormatoDocumento::Utf8)
         return ScriviFile(percorso, QByteArray(MarcaUtf8 + testo.toUtf8()));
+    if (formato == FormatoDocumento::Utf8SenzaMarca)
+        return ScriviFile(percorso, testo.toUtf8());
     const bool ansi = formato == FormatoDocumento::Ansi && RappresentabileInAnsi(testo);
     return ScriviFile(percorso, ansi ? InAnsi(testo) : InUtf16(testo));
 }

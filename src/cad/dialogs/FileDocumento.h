@@ -7,7 +7,8 @@ class QTextDocument;
 
 namespace korvine {
 
-enum class FormatoDocumento { Ansi, Utf8, Utf16, Rtf };
+/// `Utf8` is written with its mark; `Utf8SenzaMarca`, as other programs write it, without.
+enum class FormatoDocumento { Ansi, Utf8, Utf8SenzaMarca, Utf16, Rtf };
 
 /// Replaces the document and tells the format from the content. A failure leaves the document alone.
 Risultato<FormatoDocumento> CaricaDocumento(const QString& percorso, QTextDocument& documento);

@@ -1,5 +1,6 @@
 #include "farm/jobs/RecordLavoro.h"
 
+#include "platform/Conversioni.h"
 #include "platform/Testo.h"
 
 #include <algorithm>
@@ -21,6 +22,11 @@ AltraQuota& VoceDi(std::vector<AltraQuota>& quote, int numero)
 }
 
 } // namespace
+
+std::optional<double> LeggiQuota(QStringView testo)
+{
+    return VistaSenzaSpazi(testo).isEmpty() ? QuotaMancante : LeggiReale(testo);
+}
 
 QString NomeCampoQuota(int numero)
 {

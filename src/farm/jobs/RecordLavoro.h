@@ -27,6 +27,10 @@ inline bool QuotaNota(double quota)
     return std::abs(quota - QuotaMancante) > TolleranzaGeometrica;
 }
 
+/// A height as a file writes it, the one rule of every reader of points: a blank field is the unknown height,
+/// `QuotaMancante`, and never 0; nothing for a text that is no number.
+std::optional<double> LeggiQuota(QStringView testo);
+
 /// Points at most this far apart in plan are at the same place.
 inline constexpr double TolleranzaStessoPunto = 0.015;
 

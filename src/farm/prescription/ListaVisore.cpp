@@ -72,7 +72,7 @@ Risultato<std::vector<PuntoLavoro>> ListaVisore::Rileggi(const QStringList& righ
         if (std::isnan(gradi.X) && std::isnan(gradi.Y))
             continue;
         const int numero = ConvertiIntero(campi[0]);
-        const double quota = ConvertiReale(campi.value(3));
+        const double quota = LeggiQuota(campi.value(3)).value_or(QuotaMancante);
         if (const auto [uguale, fine] = perRiga.equal_range(ComponiRiga(numero, gradi, quota)); uguale != fine) {
             punti.push_back(*perRiga.extract(uguale).mapped());
             continue;

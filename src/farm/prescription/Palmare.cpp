@@ -17,7 +17,7 @@ std::vector<Punto3D> LeggiPunti(const QStringList& righe)
         const auto est = LeggiReale(campi.value(2));
         const auto nord = LeggiReale(campi.value(3));
         if (campi.value(1) == u"1" && est && nord)
-            punti.push_back({*est, *nord, ConvertiReale(campi.value(4))});
+            punti.push_back({*est, *nord, LeggiQuota(campi.value(4)).value_or(QuotaMancante)});
     }
     return punti;
 }

@@ -54,8 +54,8 @@ TEST_F(EditorTesto, RichTextSurvivesBeingReadAndWritten)
 
 TEST_F(EditorTesto, PlainTextKeepsItsBytes)
 {
-    for (const QByteArray& contenuto :
-         {QByteArray("a\xA0\xE0\tb\r\n\r\nc"), QByteArray("\xEF\xBB\xBF\xC3\xA0\r\n"), InUtf16("中\r\n")}) {
+    for (const QByteArray& contenuto : {QByteArray("a\xA0\xE0\tb\r\n\r\nc"), QByteArray("\xEF\xBB\xBF\xC3\xA0\r\n"),
+                                        QByteArray("\xE4\xB8\xAD\r\n"), InUtf16("中\r\n")}) {
         QTextDocument documento;
         const QString file = cartella.Scrivi("a.txt", contenuto);
         const auto formato = CaricaDocumento(file, documento);

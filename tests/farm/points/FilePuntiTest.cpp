@@ -115,6 +115,26 @@ TEST(FilePunti, ReadsAHandheldJobRelativeToItsBaseAndBenchmark)
     EXPECT_FALSE(punti[2].Tratto);
 }
 
+TEST(FilePunti, AHeightThatIsNotThereIsUnknownAndADamagedOneIsRefusedWhereTheFormatIsStrict)
+{
+    const auto txt = AnalizzaTXT({"P,E,N,Q,C", "x,1,1,n.d.,a", "x,2,2, ,b", "x,3,3,-0.5,c"});
+    EXPECT_EQ(txt.at(0).Punto.Quota, QuotaMancante);
+    EXPECT_EQ(txt.at(1).Punto.Quota, QuotaMancante);
+    EXPECT_EQ(txt.at(2).Punto.Quota, -0.5);
+    EXPECT_EQ(Rifiuto([] { AnalizzaASCII({"P,1,1,x,"}, "Num,Est,Nord,Quota,Nota", Nuova()); }),
+              "Riga 1: 'x' non è un numero valido");
+    EXPECT_EQ(Rifiuto([] { AnalizzaVGP({"2|A|1|1|x"}, false, {}, Nuova()); }), "Riga 1: 'x' non è un numero valido");
+
+    // A base without a height leaves the heights that count from it unknown; so does a point without one.
+    const auto relativi = AnalizzaVGP({"2|A|1|1|7", "1|B|100|200|", "2|C|103|204|11", "2|D|104|204|"}, false,
+                                      {.ImportaLocali = true, .ConCaposaldo = true, .Caposaldo = "100"}, Nuova());
+    ASSERT_EQ(relativi.size(), 4u);
+    EXPECT_EQ(relativi[0].Punto.Quota, 93);
+    for (std::size_t i = 1; i < relativi.size(); ++i)
+        EXPECT_EQ(relativi[i].Punto.Quota, QuotaMancante) << i;
+    EXPECT_EQ(relativi[2].Punto.Posizione, (Punto2D{3, 4}));
+}
+
 TEST(FilePunti, ProjectsAHandheldJobIntoTheZoneThatItNames)
 {
     // Its section signs as the handheld writes them in UTF-8, and as a file saved again in the Windows code page.

@@ -216,6 +216,7 @@ TEST_F(PuntiAperti, ImportsAFieldBookAndReplacesOnlyTheBreakLines)
     ASSERT_TRUE(ImportaPunti(m_punti, opzioni));
     EXPECT_EQ(NomiDeiPunti().join(u' '), "S P Q");
     EXPECT_EQ(m_punti.Reale(1, "QUOTA1"), 101);
+    EXPECT_EQ(m_punti.Reale(2, "QUOTA1"), QuotaMancante); // a blank height is none, not 0
     EXPECT_EQ(Segmenti(), "aCb 1D2 2D3 4D5");
 
     opzioni.Modo = ModoImporta::Lumbro;

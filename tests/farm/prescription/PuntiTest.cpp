@@ -315,7 +315,7 @@ TEST_F(ScambioPunti, HandheldPointsFollowTheHighestNumber)
     utente.Risposte = {Risposta::No};
     ImportaPuntiPalmareASCII(cartella.Scrivi("p.txt", "n;tipo\na;1;500000.5;5000000.25;\nb;01;1;2;3\nc;1\nd;1;x;2;3"));
     ASSERT_THAT(NomiDeiPunti(), ElementsAre("7", "A", "8"));
-    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa()[2].Posizione, (Punto3D{500000.5, 5000000.25, 0}));
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa()[2].Posizione, (Punto3D{500000.5, 5000000.25, QuotaMancante}));
 }
 
 TEST_F(ScambioPunti, HandheldPointsThatReplaceTheJobsTakeItsOutlineAlong)

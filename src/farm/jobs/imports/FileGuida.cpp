@@ -3,6 +3,7 @@
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
+#include "platform/PagineCodici.h"
 #include "platform/Percorsi.h"
 #include "platform/Testo.h"
 
@@ -46,7 +47,10 @@ public:
             std::ignore = Reale(campo);
     }
     int Intero(int campo) const { return Esigito(LeggiIntero(Vista(campo)), campo); }
-    Punto3D Punto(int est) const { return {Reale(est), Reale(est + 1), Reale(est + 2)}; }
+    /// A blank height is the unknown one.
+    double Quota(int campo) const { return Esigito(LeggiQuota(Vista(campo)), campo); }
+    /// East, north and height from `est` on.
+    Punto3D Punto(int est) const { return {Reale(est), Reale(est + 1), Quota(est + 2)}; }
 
 private:
     void Dividi(QChar separatore)
@@ -284,8 +288,7 @@ private:
         m_precedente = qui;
         if (m_posto % m_passo != 0 && m_posto != m_passo / 2 && passata == passataSeguente && !svolta)
             return;
-        const Punto3D posizione = {campi.Reale(EstTraccia), campi.Reale(NordTraccia),
-                                   senzaQuota ? QuotaMancante : campi.Reale(QuotaTraccia)};
+        const Punto3D posizione = campi.Punto(EstTraccia);
         Aggiungi(posizione, contorno ? QString("CONTORNO") : "PASSATA" + m_passata).Tempo = OraFine();
     }
 
@@ -312,7 +315,7 @@ private:
                 continue;
             const Campi campi(m_righe[riga], Paragrafo, riga);
             ++m_numero;
-            Aggiungi({campi.Reale(2), campi.Reale(3), campi.Reale(8)}, {}).Descrizione = "ROTOPRESSA_WARN";
+            Aggiungi({campi.Reale(2), campi.Reale(3), campi.Quota(8)}, {}).Descrizione = "ROTOPRESSA_WARN";
         }
     }
 
@@ -374,6 +377,34 @@ ContenutoGuida AnalizzaRighe(std::span<const QStringView> righe, int passo)
     return contenuto;
 }
 
+/// Whether the file was written on a Chinese system: its first track record parts its fields with the two bytes of
+/// the section sign in that code page, and its texts are in that page too.
+bool ScrittoInCinese(std::span<const QStringView> righe)
+{
+    const auto traccia = std::ranges::find_if(righe, [](QStringView riga) { return Chiave(riga) == u"PT"; });
+    return traccia != righe.end() && !traccia->contains(Paragrafo) && traccia->contains(ParagrafoCinese);
+}
+
+/// The texts that the file gives as they read in the Chinese code page. Windows-1252 gave each byte a character of
+/// its own, so the bytes come back whole; a text that holds another letter was never read so, and stays.
+void InCinese(ContenutoGuida& contenuto, const PaginaCodici& pagina)
+{
+    const auto ridecodifica = [&](QString& testo) {
+        if (RappresentabileInAnsi(testo))
+            testo = pagina.Decodifica(InAnsi(testo));
+    };
+    SchedaLavoro& scheda = contenuto.Scheda;
+    for (QString* testo : {&scheda.Tecnico.Nominativo, &scheda.Azienda, &scheda.Attrezzo, &scheda.Lavorazione,
+                           &scheda.Coltura, &scheda.Campo, &scheda.Descrizione, &scheda.Strumento, &scheda.Materiale})
+        ridecodifica(*testo);
+    for (PuntoLavoro& punto : contenuto.Punti)
+        if (punto.Passata.startsWith(u"TEXT")) {
+            QString testo = punto.Passata.sliced(4);
+            ridecodifica(testo);
+            punto.Passata = "TEXT" + testo;
+        }
+}
+
 } // namespace
 
 ContenutoGuida AnalizzaFileGuida(const QStringList& righe, int passo)
@@ -385,8 +416,9 @@ ContenutoGuida AnalizzaFileGuida(const QStringList& righe, int passo)
 Risultato<ContenutoGuida> LeggiFileGuida(const QString& file, int passo)
 {
     try {
-        // Never UTF-8: the separators are single bytes.
-        const Risultato<QString> letto = LeggiTesto(file, DaAnsi);
+        // The section sign of a file in Windows-1252 is a byte that UTF-8 never begins with: the rule reads such a
+        // file, and one in the Chinese code page, in Windows-1252.
+        const Risultato<QString> letto = LeggiTesto(file, DecodificaTesto);
         if (!letto)
             return Errore(letto.Motivo());
         const QString& testo = *letto;
@@ -394,7 +426,12 @@ Risultato<ContenutoGuida> LeggiFileGuida(const QString& file, int passo)
         if (!testo.contains(u'=') ||
             QStringView(testo).first(finePrima < 0 ? testo.size() : finePrima).contains(QChar()))
             throw Errore("Il file non contiene un lavoro");
-        return AnalizzaRighe(VisteRighe(testo), passo);
+        const std::vector<QStringView> righe = VisteRighe(testo);
+        ContenutoGuida contenuto = AnalizzaRighe(righe, passo);
+        if (ScrittoInCinese(righe))
+            if (const std::optional<PaginaCodici> cinese = PaginaCodici::DaNumero(936))
+                InCinese(contenuto, *cinese);
+        return contenuto;
     } catch (const Errore& errore) {
         return Errore(NomeDelFile(file) + u'\n' + errore.Motivo());
     }

@@ -62,7 +62,8 @@ RilievoVgp AnalizzaRilievo(const QStringList& righe)
 
 std::optional<PosizioneGeografica> LeggiGeografiche(const QStringList& campi)
 {
-    // Items are parted by a section sign, which a UTF-8 file writes after the byte read as "Â".
+    // Items are parted by a section sign, after which a UTF-8 file read in Windows-1252 (one that holds a byte that
+    // is no UTF-8 elsewhere) shows an "Â".
     const QStringList voci = QString(campi.value(Geografiche)).remove(u'Â').split(u'§');
     const std::optional<double> latitudine = LeggiReale(voci.value(1).section(u':', 1, 1));
     const std::optional<double> longitudine = LeggiReale(voci.value(2).section(u':', 1, 1));
@@ -115,18 +116,22 @@ std::vector<PuntoLavoro> PuntiDi(const RilievoVgp& rilievo, bool calcola, bool l
             piano = NelFuso(*geografiche, rilievo, riga);
         else
             throw Errore(TraduciFormato("Riga %d: latitudine o longitudine non valida", riga + 1));
-        // A handheld may leave the height empty.
+        // A handheld may leave the height empty: the point has none.
         const QString quota = campi.value(Quota);
-        const Punto3D posizione = ConQuota(piano, TagliaSpazi(quota).isEmpty() ? 0 : Numero(quota, riga));
+        const std::optional<double> letta = LeggiQuota(quota);
+        const Punto3D posizione = ConQuota(piano, letta ? *letta : Numero(quota, riga));
         if (base) {
             origine = posizione;
             continue;
         }
+        Punto3D relativa = posizione - origine;
+        if (!QuotaNota(posizione.Z) || !QuotaNota(origine.Z))
+            relativa.Z = QuotaMancante;
         const QString descrizione = campi.value(Descrizione);
         const bool diSesto = descrizione.startsWith(u"GRID", Qt::CaseInsensitive);
         punti.push_back({.Nome = campi.value(Nome),
                          .Descrizione = descrizione,
-                         .Posizione = posizione - origine,
+                         .Posizione = relativa,
                          .Gruppo = diSesto ? GruppoPunto::SestoAutomatico : GruppoPunto::Rilevato});
     }
     return punti;
@@ -166,7 +171,7 @@ Risultato<std::optional<int>> ImportaLavoroVGP(const QString& file, ModoVgp modo
     const Risultato<QByteArray> byte = LeggiFile(file);
     if (!byte)
         return Errore(byte.Motivo());
-    RilievoVgp rilievo = AnalizzaRilievo(DividiRighe(DaAnsi(*byte)));
+    RilievoVgp rilievo = AnalizzaRilievo(DividiRighe(DecodificaTesto(*byte)));
 
     const FileIni ini = IniProgramma();
     const bool calcola = modo == ModoVgp::LatLong || ini.LeggiBooleano("IMPORTVGP", "CoordRecomp");

@@ -32,8 +32,9 @@ std::vector<PuntoLetto> AnalizzaGeografiche(const QStringList& righe, bool dueQu
 {
     return DopoIntestazione(righe, [&](const RigaPunto& riga, int numero) {
         const Punto2D posizione = riga.InUTM(riga.Numero(1), riga.Numero(2), griglia);
-        PuntoLetto letto = ConCodice(numero, posizione, riga.NumeroOZero(3), riga.Testo(dueQuote ? 6 : 4), u"2PER");
-        letto.SecondaQuota = dueQuote ? riga.NumeroOZero(4) : 0;
+        PuntoLetto letto = ConCodice(numero, posizione, riga.QuotaOMancante(3), riga.Testo(dueQuote ? 6 : 4), u"2PER");
+        // A KRS file has no second height: the field it fills has none.
+        letto.SecondaQuota = dueQuote ? riga.QuotaOMancante(4) : QuotaMancante;
         return letto;
     });
 }
@@ -62,7 +63,7 @@ std::vector<PuntoLetto> AnalizzaKRS(const QStringList& righe, GrigliaUTM& grigli
 std::vector<PuntoLetto> AnalizzaTXT(const QStringList& righe)
 {
     return DopoIntestazione(righe, [](const RigaPunto& riga, int numero) {
-        return ConCodice(numero, {riga.Numero(2), riga.Numero(3)}, riga.NumeroOZero(4), riga.Testo(5), u"B");
+        return ConCodice(numero, {riga.Numero(2), riga.Numero(3)}, riga.QuotaOMancante(4), riga.Testo(5), u"B");
     });
 }
 
@@ -80,7 +81,8 @@ std::vector<PuntoLetto> AnalizzaDVW(const QStringList& righe)
             continue;
         const RigaPunto riga(EstraiCampo(righe[i], "=", 2).split(separatore), i);
         const int numero = int(punti.size()) + 1;
-        punti.push_back(ConCodice(numero, {riga.Numero(1), riga.Numero(2)}, riga.NumeroOZero(3), riga.Testo(5), u"B"));
+        punti.push_back(
+            ConCodice(numero, {riga.Numero(1), riga.Numero(2)}, riga.QuotaOMancante(3), riga.Testo(5), u"B"));
     }
     return punti;
 }
@@ -106,7 +108,7 @@ std::vector<PuntoLetto> AnalizzaASCII(const QStringList& righe, const QString& c
         punti.push_back({{.Nome = riga.Testo(num),
                           .Posizione = lat ? riga.InUTM(riga.Numero(lat), riga.Numero(lon), griglia)
                                            : Punto2D{riga.Numero(est), riga.Numero(nord)},
-                          .Quota = riga.Testo(quota).isEmpty() ? QuotaMancante : riga.Numero(quota),
+                          .Quota = riga.Quota(quota),
                           .Nota = riga.Testo(nota)}});
     }
     return punti;

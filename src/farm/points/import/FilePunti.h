@@ -16,15 +16,16 @@ struct PuntoLetto {
 };
 
 /// Latitudes and longitudes, here and in ASCII and VGP files, are projected into `griglia`: what it does not know yet
-/// is taken from the first point. A point on the other side of the equator throws `Errore`.
+/// is taken from the first point. A point on the other side of the equator throws `Errore`. In every format a blank
+/// height, and one that a format reads leniently and is no number, is the unknown height.
 std::vector<PuntoLetto> AnalizzaKRD(const QStringList& righe, GrigliaUTM& griglia);
 std::vector<PuntoLetto> AnalizzaKRS(const QStringList& righe, GrigliaUTM& griglia);
 std::vector<PuntoLetto> AnalizzaTXT(const QStringList& righe);
 std::vector<PuntoLetto> AnalizzaDVW(const QStringList& righe);
-/// `colonne` is as in `FormatoImportazione`. A point without a height has the unknown one.
+/// `colonne` is as in `FormatoImportazione`.
 std::vector<PuntoLetto> AnalizzaASCII(const QStringList& righe, const QString& colonne, GrigliaUTM& griglia);
 
-/// The lines are the file's bytes read as Windows-1252, in which its "§" is two characters.
+/// The info items of a file read in Windows-1252 may part at the two characters that a "§" in UTF-8 makes there.
 std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, const OpzioniVxGps& opzioni,
                                     GrigliaUTM& griglia);
 

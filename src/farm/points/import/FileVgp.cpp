@@ -57,8 +57,9 @@ std::optional<TipoSegmento> LeggiTratto(const QStringList& voci)
     return tipo == u"D" ? std::optional(TipoSegmento::Vincolo) : std::nullopt;
 }
 
-/// The items "LAT:" and "LON:", in degrees. The handheld writes its section signs in UTF-8, which reads as "Â§"; a file
-/// saved again in the Windows code page has "§" alone, and the angles must come out the same.
+/// The items "LAT:" and "LON:", in degrees. The handheld writes its section signs in UTF-8, which a file that is no
+/// UTF-8 elsewhere shows as "Â§"; one in UTF-8, or saved again in the Windows code page, has "§" alone, and the angles
+/// must come out the same.
 Punto2D Proietta(const QStringList& voci, const RigaPunto& riga, GrigliaUTM& griglia)
 {
     return riga.InUTM(riga.NumeroDa(EstraiValoreChiave(voci, u"LAT:")),
@@ -109,16 +110,22 @@ std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, 
         const QStringList voci = riga.Testo(Info).remove(u'Â').split(u'§');
         const Punto2D piano =
             geografiche ? Proietta(voci, riga, griglia) : Punto2D{riga.Numero(Est), riga.Numero(Nord)};
+        const double letta = riga.Quota(Quota);
         if (opzioni.ImportaLocali && ConvertiIntero(riga.Testo(TipoRecord)) == RecordBase)
-            origine = {piano.X, piano.Y, riga.Numero(Quota)};
-        const double quota = riga.Numero(Quota) - origine.Z;
+            origine = {piano.X, piano.Y, letta};
+        // A height that the file lacks, or one that counts from a base without one, is unknown.
+        double quota = letta - origine.Z;
+        if (!QuotaNota(letta) || !QuotaNota(origine.Z))
+            quota = QuotaMancante;
+        else if (opzioni.ConCaposaldo)
+            quota = *caposaldo - quota;
 
         const QString zona = EstraiValoreChiave(voci, u"Zone:");
         if (std::exchange(zonaPrecedente, zona) != zona && i > inizio)
             continue;
         punti.push_back({.Punto = {.Nome = riga.Testo(Nome),
                                    .Posizione = piano - origine.XY(),
-                                   .Quota = opzioni.ConCaposaldo ? *caposaldo - quota : quota,
+                                   .Quota = quota,
                                    .Descrizione = DescriviQualita(voci),
                                    .Nota = riga.Testo(Nota)},
                          .Tratto = LeggiTratto(voci)});

@@ -119,7 +119,7 @@ void ImportaDVW(Importazione& importazione)
 void ImportaVGP(Importazione& importazione)
 {
     const OpzioniImportazione& opzioni = importazione.Opzioni();
-    const QStringList righe = DividiRighe(DaAnsi(Carica(importazione, "VxGps", "VG")));
+    const QStringList righe = CaricaRighe(importazione, "VxGps", "VG");
     // The file names its zone, not its hemisphere.
     GrigliaUTM griglia = GrigliaDiPartenza(importazione);
     const auto letti = AnalizzaVGP(righe, opzioni.Modo == ModoImporta::VgpWgs84, opzioni.VxGps, griglia);

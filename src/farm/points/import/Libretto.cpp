@@ -21,6 +21,14 @@ double Numero(const Tabella& tabella, int record, const QString& campo)
     return ConvertiReale(testo);
 }
 
+/// A blank height is the unknown one.
+double Quota(const Tabella& tabella, int record, const QString& campo)
+{
+    const QString testo = tabella.Testo(record, campo);
+    const std::optional<double> quota = LeggiQuota(testo);
+    return quota ? *quota : Numero(tabella, record, campo);
+}
+
 void EsigiCoordinate(const Tabella& libretto, bool assolute)
 {
     const auto tipi = TipiCoordinatePresenti(libretto);
@@ -53,7 +61,7 @@ std::vector<PuntoImportato> LeggiLibretto(const Tabella& libretto, int modo, con
                          .Posizione = {numero("EST" + suffisso), numero("NORD" + suffisso)},
                          .Quota = modo == ModoImporta::Lumbro && opzioni.NotaInQuota
                                       ? ConvertiRealePredefinito(testo("NOTA"), QuotaMancante)
-                                      : numero(campiPropri ? "QASS_ST" : "QUOTA_ASS"),
+                                      : Quota(libretto, record, campiPropri ? "QASS_ST" : "QUOTA_ASS"),
                          .Nota = testo("NOTA")});
     }
     return punti;
@@ -70,7 +78,7 @@ std::vector<SegmentoLavoro> LeggiLinee7(const QString& file, const QString& camp
 
     const auto vertice = [&](int record) {
         return VerticeLavoro{TagliaSpazi(linee.Testo(record, "PUNTO")),
-                             {Numero(linee, record, "X"), Numero(linee, record, "Y"), Numero(linee, record, "Z")}};
+                             {Numero(linee, record, "X"), Numero(linee, record, "Y"), Quota(linee, record, "Z")}};
     };
     std::vector<SegmentoLavoro> segmenti;
     std::optional<int> precedente;

@@ -1,5 +1,6 @@
 #include "farm/points/import/RigaPunto.h"
 
+#include "farm/jobs/RecordLavoro.h"
 #include "geometry/Angoli.h"
 #include "geometry/Datum.h"
 #include "platform/Conversioni.h"
@@ -24,9 +25,16 @@ QString RigaPunto::Testo(int campo) const
     return TagliaSpazi(m_campi.value(campo - 1));
 }
 
-double RigaPunto::NumeroOZero(int campo) const
+double RigaPunto::Quota(int campo) const
 {
-    return ConvertiReale(Testo(campo));
+    const QString testo = Testo(campo);
+    const std::optional<double> quota = LeggiQuota(testo);
+    return quota ? *quota : NumeroDa(testo);
+}
+
+double RigaPunto::QuotaOMancante(int campo) const
+{
+    return LeggiQuota(Testo(campo)).value_or(QuotaMancante);
 }
 
 double RigaPunto::NumeroDa(const QString& testo) const

@@ -17,8 +17,12 @@
 #include "support/ProvaLavoro.h"
 #include "support/ServerFtp.h"
 
+#include <QStringEncoder>
+
 namespace korvine {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 QString Traccia(int punti, int passata)
 {
@@ -140,6 +144,24 @@ TEST(FileGuida, TakesAnEmptyHeightForNone)
     for (const PuntoLavoro& punto : letto.Punti)
         EXPECT_EQ(punto.Posizione.Z, QuotaMancante);
     EXPECT_EQ(letto.Punti[1].Posizione.X, 500110.001);
+}
+
+TEST(FileGuida, AJobWrittenInTheChineseCodePageKeepsItsTexts)
+{
+    // Its section signs are the two bytes of that code page, and so are its letters.
+    const auto cinese = [](const QString& testo) { return QByteArray(QStringEncoder("GBK")(testo)); };
+    const CartellaDiProva cartella;
+    QByteArray byte =
+        "UTMZONE=50\r\nCLIENT=" + cinese(u"王家农场"_s) + "\r\nOPERATOR=" + cinese(u"李明"_s) + "\r\n[POINTS]\r\n";
+    for (int i = 0; i < 2; ++i)
+        byte += cinese(Format("PT=%d§4000000§35§§§§08300%d§§§1\r\n", 500000 + i, i));
+    byte += "[DRAW_DXF]\r\nTEXT=|0|500000|4000010|0|" + cinese(u"泵站 1"_s) + "\r\n";
+    const Risultato<ContenutoGuida> letto = LeggiFileGuida(cartella.Scrivi("a.dvw", byte), 1);
+    ASSERT_TRUE(letto) << letto.Motivo().toStdString();
+    EXPECT_EQ(letto->Scheda.Azienda, u"王家农场"_s);
+    EXPECT_EQ(letto->Scheda.Tecnico.Nominativo, u"李明"_s);
+    EXPECT_EQ(Descrivi(letto->Punti), QStringList({"1 500000,4000000,35 PASSATA1", "2 500001,4000000,35 PASSATA1",
+                                                   u"3 500000,4000010,0 TEXT泵站 1"_s}));
 }
 
 struct Importazioni : ProvaLavoro {
@@ -282,9 +304,11 @@ TEST_F(Importazioni, ASurveySouthOfTheEquatorKeepsItsHemisphere)
 TEST_F(Importazioni, ARoadStaysOpenAndMayBeRelativeToItsBase)
 {
     IniProgramma().ScriviBooleano("IMPORTVGP", "ImportaLocali", true);
-    ASSERT_TRUE(ImportaLavoroVGP(File.Scrivi("via.vgp", "2|A|5|5|1\n1|B|10|20|3\n2|C|11|22|4\n"), ModoVgp::Strada));
-    EXPECT_EQ(Descrivi(PuntiDelLavoro().LeggiOAvvisa()), QStringList({"A 5,5,1 ", "C 1,2,1 "}));
-    EXPECT_EQ(ContorniDelLavoro().Conta(), 1);
+    ASSERT_TRUE(
+        ImportaLavoroVGP(File.Scrivi("via.vgp", "2|A|5|5|1\n1|B|10|20|3\n2|C|11|22|4\n2|D|12|22|\n"), ModoVgp::Strada));
+    // A height that the handheld left empty is unknown, and stays so relative to the base.
+    EXPECT_EQ(Descrivi(PuntiDelLavoro().LeggiOAvvisa()), QStringList({"A 5,5,1 ", "C 1,2,1 ", "D 2,2,1000000 "}));
+    EXPECT_EQ(ContorniDelLavoro().Conta(), 2);
     EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "LOC");
 }
 
