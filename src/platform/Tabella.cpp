@@ -90,6 +90,15 @@ std::optional<std::vector<Campo>> Tabella::LeggiCampi(const QString& percorso)
     return std::move(intestazione->Campi);
 }
 
+std::optional<PaginaCodici> Tabella::LeggiPagina(const QString& percorso)
+{
+    const auto inizio = LeggiInizioFile(percorso, IntestazioneMassima);
+    if (!inizio || !LeggiIntestazione(inizio->Byte))
+        return std::nullopt;
+    Risultato<PaginaCodici> pagina = CodificaDbf(percorso, DriverDellIntestazione(inizio->Byte));
+    return pagina ? std::optional(std::move(*pagina)) : std::nullopt;
+}
+
 Esito Tabella::Apri(const QString& percorso, Accesso accesso)
 {
     m_percorso = percorso;
@@ -656,7 +665,8 @@ std::vector<Tabella::Abbinamento> Tabella::Abbina(const Tabella& origine) const
     return coppie;
 }
 
-void Tabella::Copia(int record, const Tabella& origine, int recordOrigine, std::span<const Abbinamento> campi)
+void Tabella::Copia(int record, const Tabella& origine, int recordOrigine, std::span<const Abbinamento> campi,
+                    const AdattaTesto& adatta)
 {
     for (const auto [a, da, grezzo] : campi) {
         if (grezzo) {
@@ -664,7 +674,9 @@ void Tabella::Copia(int record, const Tabella& origine, int recordOrigine, std::
             continue;
         }
         // A text that is no number leaves a number field blank; a number too wide for it is an error.
-        const QString testo = origine.Testo(recordOrigine, da);
+        QString testo = origine.Testo(recordOrigine, da);
+        if (adatta && m_campi[a].Tipo == 'C')
+            testo = adatta(testo, m_campi[a]);
         if (origine.m_campi[da].Numerico() && m_campi[a].Numerico() && !testo.isEmpty())
             ScriviReale(record, a, origine.Reale(recordOrigine, da));
         else
@@ -675,6 +687,11 @@ void Tabella::Copia(int record, const Tabella& origine, int recordOrigine, std::
 void Tabella::CopiaRecord(int record, const Tabella& origine, int recordOrigine)
 {
     Copia(record, origine, recordOrigine, Abbina(origine));
+}
+
+void Tabella::CopiaRecord(int record, const Tabella& origine, int recordOrigine, const AdattaTesto& adatta)
+{
+    Copia(record, origine, recordOrigine, Abbina(origine), adatta);
 }
 
 void Tabella::AccodaDa(const Tabella& origine)

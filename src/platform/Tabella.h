@@ -85,6 +85,9 @@ public:
 
     /// The fields of a table, from its header alone; nothing where `Apri` would fail.
     static std::optional<std::vector<Campo>> LeggiCampi(const QString& percorso);
+    /// The code page in which the table holds its texts, from its header and its `.cpg`; nothing where `Apri` would
+    /// fail for either.
+    static std::optional<PaginaCodici> LeggiPagina(const QString& percorso);
 
     /// Closes what was open. The reason of a failure names the file.
     Esito Apri(const QString& percorso, Accesso accesso = Accesso::Esclusivo);
@@ -164,6 +167,10 @@ public:
     void Svuota();
     /// Copies the fields that have the same name, converting their values.
     void CopiaRecord(int record, const Tabella& origine, int recordOrigine);
+    /// Makes a text fit a field of this table before it is written there: `adatta(testo, campo)`.
+    using AdattaTesto = std::function<QString(const QString& testo, const Campo& campo)>;
+    /// The same, where each text that is not copied byte for byte goes through `adatta` first.
+    void CopiaRecord(int record, const Tabella& origine, int recordOrigine, const AdattaTesto& adatta);
     /// Appends every record of `origine` in the same way.
     void AccodaDa(const Tabella& origine);
     /// Gives the table these fields; those that keep their name keep their values.
@@ -216,7 +223,8 @@ private:
     void AdottaPagina();
     void ApriMemo();
     std::vector<Abbinamento> Abbina(const Tabella& origine) const;
-    void Copia(int record, const Tabella& origine, int recordOrigine, std::span<const Abbinamento> campi);
+    void Copia(int record, const Tabella& origine, int recordOrigine, std::span<const Abbinamento> campi,
+               const AdattaTesto& adatta = {});
 
     QString m_percorso;
     std::unique_ptr<FileBloccato> m_file;

@@ -96,6 +96,11 @@ int EsigiCampo(const Tabella& tabella, const QString& nome)
     return *campo;
 }
 
+PaginaCodici PaginaDellaTabella(const QString& file)
+{
+    return Tabella::LeggiPagina(file).value_or(PaginaCodici());
+}
+
 bool TabellaVuota(const QString& file)
 {
     Tabella tabella;

@@ -24,6 +24,9 @@ bool RiuscitoOAvvisa(const Esito& esito);
 int EsigiCampo(const Tabella& tabella, const QString& nome);
 /// A table that cannot be read counts as empty.
 bool TabellaVuota(const QString& file);
+/// The code page of the table's texts, which every field that stores a text in it checks; Windows-1252, the page of
+/// the program's own tables, for one that cannot be read, whose writing will then say why.
+PaginaCodici PaginaDellaTabella(const QString& file);
 
 /// The number of field keys that a section declares; 0 when there is no such section.
 int NumeroCampiStruttura(const QString& sezione);
