@@ -103,24 +103,25 @@ std::optional<QString> NomeCheEntra(const QString& nome, int larghezza,
     return std::nullopt;
 }
 
+void NomiCambiati::Esempi::Conta(const QString& prima, const QString& dopo)
+{
+    // A letter typed as its base and its accents, stored as the one letter, reads as it did.
+    if (prima == dopo || prima.normalized(QString::NormalizationForm_C) == dopo)
+        return;
+    if (Numero++ == 0) {
+        Prima = prima;
+        Dopo = dopo;
+    }
+}
+
 void NomiCambiati::Conta(const QString& prima, const QString& dopo)
 {
-    if (prima == dopo)
-        return;
-    if (m_numero++ == 0) {
-        m_prima = prima;
-        m_dopo = dopo;
-    }
+    m_lettere.Conta(prima, dopo);
 }
 
 void NomiCambiati::ContaTaglio(const QString& intero, const QString& tagliato)
 {
-    if (intero == tagliato)
-        return;
-    if (m_tagli++ == 0) {
-        m_intero = intero;
-        m_tagliato = tagliato;
-    }
+    m_tagli.Conta(intero, tagliato);
 }
 
 QString NomiCambiati::Adatta(const QString& testo, int larghezza, const PaginaCodici& pagina)
@@ -137,15 +138,15 @@ QString NomiCambiati::Adatta(const QString& testo, int larghezza, const PaginaCo
 QString NomiCambiati::Resoconto() const
 {
     QStringList parti;
-    if (m_numero > 0)
+    if (m_lettere.Numero > 0)
         parti << TraduciFormato("%d nomi o testi sono stati cambiati perché il lavoro li possa tenere: le lettere che "
                                 "l'archivio non ha hanno perso i segni o sono diventate _, i nomi troppo lunghi hanno "
                                 "perso lettere prima del numero finale (per esempio %s è diventato %s)",
-                                m_numero, m_prima, m_dopo);
-    if (m_tagli > 0)
+                                m_lettere.Numero, m_lettere.Prima, m_lettere.Dopo);
+    if (m_tagli.Numero > 0)
         parti << TraduciFormato("%d testi erano più lunghi del loro campo e sono stati tagliati (per esempio %s è "
                                 "stato memorizzato come %s)",
-                                m_tagli, m_intero, m_tagliato);
+                                m_tagli.Numero, m_tagli.Prima, m_tagli.Dopo);
     return parti.join(u'\n');
 }
 

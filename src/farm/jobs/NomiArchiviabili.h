@@ -41,15 +41,20 @@ public:
     QString Adatta(const QString& testo, int larghezza, const PaginaCodici& pagina = {});
 
     /// Changed texts, cut ones included.
-    int Numero() const { return m_numero + m_tagli; }
-    int Tagli() const { return m_tagli; }
+    int Numero() const { return m_lettere.Numero + m_tagli.Numero; }
     /// One message for both kinds, each with an example; empty when nothing changed.
     QString Resoconto() const;
 
 private:
-    int m_numero = 0, m_tagli = 0;
-    QString m_prima, m_dopo;
-    QString m_intero, m_tagliato;
+    /// How many of a kind, and the first of them.
+    struct Esempi {
+        int Numero = 0;
+        QString Prima, Dopo;
+
+        void Conta(const QString& prima, const QString& dopo);
+    };
+
+    Esempi m_lettere, m_tagli;
 };
 
 } // namespace korvine
