@@ -320,6 +320,16 @@ TEST_F(Importazioni, AFilesOwnNumberStaysInTheNameOfferedForATakenOne)
     EXPECT_EQ(NomeNumerato(corto + "7", [](const QString&) { return false; }), corto + "7_1");
 }
 
+TEST_F(Importazioni, ASurveysNamesTooLongForTheirFieldKeepTheirNumbersAndStayApart)
+{
+    // 45 letters, where NUM holds 40: refused whole before, now each keeps its number and the two stay apart.
+    const QString lungo = "PICCHETTO_DEL_FILARE_NORD_OVEST_DEL_VIGNETO_";
+    ASSERT_TRUE(ImportaLavoroVGP(File.Scrivi("lunghi.vgp", InAnsi("2|" + lungo + "1|5|5|1\n2|" + lungo + "2|9|9|1\n")),
+                                 ModoVgp::Area));
+    EXPECT_EQ(NomiDeiPunti(), QStringList({lungo.left(38) + "_1", lungo.left(38) + "_2"}));
+    EXPECT_EQ(utente.Righe.filter("2 nomi o testi").size(), 1) << utente.Righe.join('\n').toStdString();
+}
+
 TEST_F(Importazioni, EveryTextOfAMachineJobFitsItsFieldAndOneMessageCountsWhatChanged)
 {
     // The archive says Windows-1250: the Czech farm goes in whole. The new points table is the program's own, in
