@@ -66,12 +66,34 @@ Tabella::Tabella(Tabella&&) noexcept = default;
 Tabella& Tabella::operator=(Tabella&&) noexcept = default;
 Tabella::~Tabella() = default;
 
-Esito Tabella::Crea(const QString& percorso, const std::vector<Campo>& campi)
+namespace {
+
+/// The language byte of a table's header; 0, which names no page, for one that cannot be read.
+quint8 DriverDi(const QString& tabella)
+{
+    if (tabella.isEmpty())
+        return 0;
+    const auto inizio = LeggiInizioFile(tabella, IntestazioneMassima);
+    return inizio && LeggiIntestazione(inizio->Byte) ? DriverDellIntestazione(inizio->Byte) : 0;
+}
+
+} // namespace
+
+PaginaCodici Tabella::PaginaDiUnaNuova(const QString& percorso, const QString& modello)
+{
+    Risultato<PaginaCodici> pagina = CodificaDbf(percorso, DriverDi(modello));
+    return pagina ? std::move(*pagina) : PaginaCodici();
+}
+
+Esito Tabella::Crea(const QString& percorso, const std::vector<Campo>& campi, const QString& modello)
 {
     return Tenta([&] {
         for (const Campo& campo : campi)
             Esigi(campo.Verifica());
-        const QByteArray byte = ComponiIntestazione(campi).append(FineFile);
+        QByteArray intestazione = ComponiIntestazione(campi);
+        if (const quint8 driver = DriverDi(modello))
+            ImpostaDriver(intestazione, driver);
+        const QByteArray byte = intestazione.append(FineFile);
         if (EsisteFile(percorso))
             FileBloccato(percorso).Sostituisci({byte});
         else

@@ -80,8 +80,11 @@ public:
     Tabella& operator=(Tabella&&) noexcept;
     ~Tabella();
 
-    /// Writes an empty table, replacing the file unless it is in use.
-    static Esito Crea(const QString& percorso, const std::vector<Campo>& campi);
+    /// Writes an empty table, replacing the file unless it is in use. With a `modello` that can be read, the table
+    /// names its code page by the same language byte.
+    static Esito Crea(const QString& percorso, const std::vector<Campo>& campi, const QString& modello = {});
+    /// The code page that a table made by `Crea` with that `modello` would have.
+    static PaginaCodici PaginaDiUnaNuova(const QString& percorso, const QString& modello = {});
 
     /// The fields of a table, from its header alone; nothing where `Apri` would fail.
     static std::optional<std::vector<Campo>> LeggiCampi(const QString& percorso);

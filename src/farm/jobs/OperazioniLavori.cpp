@@ -80,9 +80,9 @@ Esito CopiaScheda(const QString& da, int record, const QString& a, const QString
 
 Esito CreaTabelleEScheda(const QString& lavoro)
 {
-    Esito esito = CreaTabellaDaStruttura(Struttura::Punti, FileLavoro(Punti, lavoro));
+    Esito esito = CreaTabellaDaStruttura(Struttura::Punti, FileLavoro(Punti, lavoro), FileArchivioLavori());
     if (esito)
-        esito = CreaTabellaDaStruttura(Struttura::Contorni, FileLavoro(Contorni, lavoro));
+        esito = CreaTabellaDaStruttura(Struttura::Contorni, FileLavoro(Contorni, lavoro), FileArchivioLavori());
     if (esito)
         esito = ArchivioLavori().Aggiungi({.Nome = lavoro, .EtichetteQuote = {{1, TraduciStringa("QUOTA")}}});
     return esito ? esito : Esito(ConCausa(TraduciFormato("Errore nella creazione del lavoro %s", lavoro), esito));
@@ -206,7 +206,7 @@ Esito SalvaLavoroInCartella(const QString& lavoro, const QString& cartella)
         scritti << copia + EstensioneDi(tipo);
     // One change: a kill leaves the earlier save whole, never some files of each.
     return TuttoONiente(scritti, [&]() -> Esito {
-        Esito creata = CreaTabellaDaStruttura(Struttura::Generale, file);
+        Esito creata = CreaTabellaDaStruttura(Struttura::Generale, file, FileArchivioLavori());
         if (creata && EsisteFile(paginaOrigine))
             creata = CopiaFile(paginaOrigine, paginaCopia);
         else if (creata && EsisteFile(paginaCopia))

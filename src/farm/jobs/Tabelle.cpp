@@ -144,12 +144,12 @@ Risultato<std::vector<Campo>> LeggiStruttura(const QString& sezione, const QStri
     return campi;
 }
 
-Esito CreaTabellaDaStruttura(const QString& sezione, const QString& file)
+Esito CreaTabellaDaStruttura(const QString& sezione, const QString& file, const QString& modello)
 {
     const auto campi = LeggiStruttura(sezione, file);
     if (!campi)
         return campi;
-    const Esito creazione = Tabella::Crea(file, *campi);
+    const Esito creazione = Tabella::Crea(file, *campi, modello);
     return creazione ? creazione : ConCausa(TraduciFormato("Errore nella creazione del file %s", file), creazione);
 }
 

@@ -146,11 +146,12 @@ Esito CreaLavoroImportato(SchedaLavoro scheda, std::span<const PuntoLavoro> lett
         if (!campiArchivio || !paginaArchivio)
             throw Errore(TraduciStringa("ATTENZIONE: Impossibile aprire il file KRVWORK.DBW"));
         AdattaScheda(scheda, {FileArchivioLavori(), *campiArchivio, *paginaArchivio}, cambiati);
-        // The new table is made from struct.inf, in the program's own code page.
+        // The new table is made from struct.inf, in the code page that the archive names by its language byte.
         const QString filePunti = FileLavoro(FileDi::Punti, lavoro);
         const Risultato<std::vector<Campo>> campiPunti = LeggiStruttura(Struttura::Punti, filePunti);
         Esigi(campiPunti);
-        AdattaPunti(punti, {filePunti, *campiPunti, PaginaCodici()}, cambiati);
+        AdattaPunti(punti, {filePunti, *campiPunti, Tabella::PaginaDiUnaNuova(filePunti, FileArchivioLavori())},
+                    cambiati);
         Esigi(TuttoONiente(file, [&]() -> Esito {
             if (sostituisci && EsisteFile(FileLavoro(FileDi::Punti, lavoro)))
                 Esigi(EliminaLavoro(lavoro));

@@ -332,12 +332,12 @@ TEST_F(Importazioni, ASurveysNamesTooLongForTheirFieldKeepTheirNumbersAndStayApa
 
 TEST_F(Importazioni, EveryTextOfAMachineJobFitsItsFieldAndOneMessageCountsWhatChanged)
 {
-    // The archive says Windows-1250: the Czech farm goes in whole. The new points table is the program's own, in
-    // Windows-1252: the drawing's text changes its letters. The description is longer than its 100 letters.
+    // The archive says Windows-1250, and so do the new job's tables: the Czech farm and text go in whole, the letters
+    // that the page lacks change. The description is longer than its 100 letters.
     ImpostaDriver(FileArchivioLavori(), char(0xC8));
     const QString lunga = QString("Filare nord ").repeated(9) + "FINE";
     const QString testo = "UTMZONE=32\r\nCLIENT=Zámek Řež\r\nDESCRIPT=" + lunga + "\r\n[POINTS]\r\n" + Traccia(2, 1) +
-                          "[DRAW_DXF]\r\nTEXT=0|x|500001|5000001|0|Pompa Ō 王\r\n";
+                          "[DRAW_DXF]\r\nTEXT=0|x|500001|5000001|0|Řež Ō 王\r\n";
     ASSERT_TRUE(ImportaLavoroGuida(File.Scrivi("pompa.dvw", InUtf16(testo))));
     EXPECT_EQ(EseguiPython(R"(
 import sys, dbfread
@@ -345,10 +345,30 @@ job = list(dbfread.DBF(sys.argv[2]))[-1]
 print(job["AZIENDA"], job["DESCRI"], *(p["PASSATA"] for p in dbfread.DBF(sys.argv[1])), sep="|")
 )",
                            {FileLavoro(FileDi::Punti), FileArchivioLavori()}),
-              "Zámek Řež|" + lunga.left(100) + "|PASSATA1|PASSATA1|TEXTPompa O _");
+              "Zámek Řež|" + lunga.left(100) + "|PASSATA1|PASSATA1|TEXTŘež O _");
     const QString messaggio = utente.Righe.filter("erano più lunghi").value(0);
-    EXPECT_TRUE(messaggio.contains("1 nomi o testi") && messaggio.contains("TEXTPompa O _")) << messaggio.toStdString();
+    EXPECT_TRUE(messaggio.contains("1 nomi o testi") && messaggio.contains("TEXTŘež O _")) << messaggio.toStdString();
     EXPECT_TRUE(messaggio.contains("come " + lunga.left(100) + ')')) << messaggio.toStdString();
+}
+
+TEST_F(Importazioni, AJobOfAnArchiveInWindows1250IsSavedAndGetsItsTablesInThatPage)
+{
+    // The language byte names the page: the saved record and a table that the job makes later hold what it holds.
+    ImpostaDriver(FileArchivioLavori(), char(0xC8));
+    ImpostaDriver(FileLavoro(FileDi::Punti), char(0xC8));
+    Esigi(ModificaSchedaLavoro("PROVA", [](SchedaLavoro& scheda) { scheda.Azienda = "Zámek Řež"; }));
+    AggiungiPunti(
+        {{.Nome = "Řež 1"}, {.Nome = "Řež 2", .Posizione = {1, 0, 0}}, {.Nome = "Řež 3", .Posizione = {0, 1, 0}}});
+    Esigi(TriangoliDelLavoro().Aggiungi(std::vector<TriangoloLavoro>{{{{{"Řež 1"}, {"Řež 2"}, {"Řež 3"}}}}}));
+    const QString cartella = File.Percorso("salvati");
+    Esigi(CreaCartella(cartella));
+    Esigi(SalvaLavoroInCartella("PROVA", cartella));
+    EXPECT_EQ(EseguiPython(R"(
+import sys, dbfread
+print(list(dbfread.DBF(sys.argv[1]))[0]["AZIENDA"], list(dbfread.DBF(sys.argv[2]))[0]["VERTICE_C"], sep="|")
+)",
+                           {cartella + "/PROVA.krs", FileLavoro(FileDi::Triangoli)}),
+              "Zámek Řež|Řež 3");
 }
 
 TEST_F(Importazioni, AJobSavedFromAnArchiveInUtf8LoadsWithItsLettersChangedAndSaid)
