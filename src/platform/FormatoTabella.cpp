@@ -318,9 +318,14 @@ quint8 DriverDellIntestazione(QByteArrayView intestazione)
     return intestazione.size() > Driver ? quint8(intestazione[Driver]) : 0;
 }
 
+void ImpostaDriver(QByteArray& intestazione, quint8 driver)
+{
+    intestazione[Driver] = char(driver);
+}
+
 void CopiaDriver(QByteArray& intestazione, QByteArrayView da)
 {
-    intestazione[Driver] = char(DriverDellIntestazione(da));
+    ImpostaDriver(intestazione, DriverDellIntestazione(da));
 }
 
 void AggiornaIntestazione(QByteArray& intestazione, int numeroRecord)

@@ -21,6 +21,7 @@ void AggiornaIntestazione(QByteArray& intestazione, int numeroRecord);
 
 /// The language driver byte of a header.
 quint8 DriverDellIntestazione(QByteArrayView intestazione);
+void ImpostaDriver(QByteArray& intestazione, quint8 driver);
 /// Gives a header of another table the driver byte of this one.
 void CopiaDriver(QByteArray& intestazione, QByteArrayView da);
 

@@ -78,12 +78,34 @@ Tabella::Tabella(Tabella&&) noexcept = default;
 Tabella& Tabella::operator=(Tabella&&) noexcept = default;
 Tabella::~Tabella() = default;
 
-Esito Tabella::Crea(const QString& percorso, const std::vector<Campo>& campi)
+namespace {
+
+/// The language byte of a table's header; 0, which names no page, for one that cannot be read.
+quint8 DriverDi(const QString& tabella)
+{
+    if (tabella.isEmpty())
+        return 0;
+    const auto inizio = LeggiInizioFile(tabella, IntestazioneMassima);
+    return inizio && LeggiIntestazione(inizio->Byte) ? DriverDellIntestazione(inizio->Byte) : 0;
+}
+
+} // namespace
+
+PaginaCodici Tabella::PaginaDiUnaNuova(const QString& percorso, const QString& modello)
+{
+    Risultato<PaginaCodici> pagina = CodificaDbf(percorso, DriverDi(modello));
+    return pagina ? std::move(*pagina) : PaginaCodici();
+}
+
+Esito Tabella::Crea(const QString& percorso, const std::vector<Campo>& campi, const QString& modello)
 {
     return Tenta([&] {
         for (const Campo& campo : campi)
             Esigi(campo.Verifica());
-        const QByteArray byte = ComponiIntestazione(campi).append(FineFile);
+        QByteArray intestazione = ComponiIntestazione(campi);
+        if (const quint8 driver = DriverDi(modello))
+            ImpostaDriver(intestazione, driver);
+        const QByteArray byte = intestazione.append(FineFile);
         if (EsisteFile(percorso))
             FileBloccato(percorso).Sostituisci({byte});
         else
@@ -100,6 +122,15 @@ std::optional<std::vector<Campo>> Tabella::LeggiCampi(const QString& percorso)
     if (!intestazione || Presenti(*intestazione, inizio->Dimensione) < intestazione->NumeroRecord)
         return std::nullopt;
     return std::move(intestazione->Campi);
+}
+
+std::optional<PaginaCodici> Tabella::LeggiPagina(const QString& percorso)
+{
+    const auto inizio = LeggiInizioFile(percorso, IntestazioneMassima);
+    if (!inizio || !LeggiIntestazione(inizio->Byte))
+        return std::nullopt;
+    Risultato<PaginaCodici> pagina = CodificaDbf(percorso, DriverDellIntestazione(inizio->Byte));
+    return pagina ? std::optional(std::move(*pagina)) : std::nullopt;
 }
 
 Esito Tabella::Apri(const QString& percorso, Accesso accesso)
@@ -663,7 +694,8 @@ std::vector<Tabella::Abbinamento> Tabella::Abbina(const Tabella& origine) const
     return coppie;
 }
 
-void Tabella::Copia(int record, const Tabella& origine, int recordOrigine, std::span<const Abbinamento> campi)
+void Tabella::Copia(int record, const Tabella& origine, int recordOrigine, std::span<const Abbinamento> campi,
+                    const AdattaTesto& adatta)
 {
     for (const auto [a, da, grezzo] : campi) {
         if (grezzo) {
@@ -671,7 +703,9 @@ void Tabella::Copia(int record, const Tabella& origine, int recordOrigine, std::
             continue;
         }
         // A text that is no number leaves a number field blank; a number too wide for it is an error.
-        const QString testo = origine.Testo(recordOrigine, da);
+        QString testo = origine.Testo(recordOrigine, da);
+        if (adatta && m_campi[a].Tipo == 'C')
+            testo = adatta(testo, m_campi[a]);
         if (origine.m_campi[da].Numerico() && m_campi[a].Numerico() && !testo.isEmpty())
             ScriviReale(record, a, origine.Reale(recordOrigine, da));
         else
@@ -682,6 +716,11 @@ void Tabella::Copia(int record, const Tabella& origine, int recordOrigine, std::
 void Tabella::CopiaRecord(int record, const Tabella& origine, int recordOrigine)
 {
     Copia(record, origine, recordOrigine, Abbina(origine));
+}
+
+void Tabella::CopiaRecord(int record, const Tabella& origine, int recordOrigine, const AdattaTesto& adatta)
+{
+    Copia(record, origine, recordOrigine, Abbina(origine), adatta);
 }
 
 void Tabella::AccodaDa(const Tabella& origine)

@@ -80,11 +80,17 @@ public:
     Tabella& operator=(Tabella&&) noexcept;
     ~Tabella();
 
-    /// Writes an empty table, replacing the file unless it is in use.
-    static Esito Crea(const QString& percorso, const std::vector<Campo>& campi);
+    /// Writes an empty table, replacing the file unless it is in use. With a `modello` that can be read, the table
+    /// names its code page by the same language byte.
+    static Esito Crea(const QString& percorso, const std::vector<Campo>& campi, const QString& modello = {});
+    /// The code page that a table made by `Crea` with that `modello` would have.
+    static PaginaCodici PaginaDiUnaNuova(const QString& percorso, const QString& modello = {});
 
     /// The fields of a table, from its header alone; nothing where `Apri` would fail.
     static std::optional<std::vector<Campo>> LeggiCampi(const QString& percorso);
+    /// The code page in which the table holds its texts, from its header and its `.cpg`; nothing where `Apri` would
+    /// fail for either.
+    static std::optional<PaginaCodici> LeggiPagina(const QString& percorso);
 
     /// Whether the bytes of a file are a table with every record that its header counts, as `Apri` checks them: a
     /// file cut short, empty or of another kind fails with the reason that it gives, which names `percorso`.
@@ -167,6 +173,10 @@ public:
     void Svuota();
     /// Copies the fields that have the same name, converting their values.
     void CopiaRecord(int record, const Tabella& origine, int recordOrigine);
+    /// Makes a text fit a field of this table before it is written there: `adatta(testo, campo)`.
+    using AdattaTesto = std::function<QString(const QString& testo, const Campo& campo)>;
+    /// The same, where each text that is not copied byte for byte goes through `adatta` first.
+    void CopiaRecord(int record, const Tabella& origine, int recordOrigine, const AdattaTesto& adatta);
     /// Appends every record of `origine` in the same way.
     void AccodaDa(const Tabella& origine);
     /// Gives the table these fields; those that keep their name keep their values.
@@ -219,7 +229,8 @@ private:
     void AdottaPagina();
     void ApriMemo();
     std::vector<Abbinamento> Abbina(const Tabella& origine) const;
-    void Copia(int record, const Tabella& origine, int recordOrigine, std::span<const Abbinamento> campi);
+    void Copia(int record, const Tabella& origine, int recordOrigine, std::span<const Abbinamento> campi,
+               const AdattaTesto& adatta = {});
 
     QString m_percorso;
     std::unique_ptr<FileBloccato> m_file;

@@ -6,6 +6,8 @@
 #include "platform/Tentativi.h"
 #include "support/ProvaDisegno.h"
 
+#include <QFile>
+
 namespace korvine {
 
 /// A drawing, and an archive whose only job, the empty "PROVA", is current.
@@ -24,6 +26,15 @@ protected:
         Esigi(CreaTabellaDaStruttura(Struttura::Contorni, FileLavoro(FileDi::Contorni, nome)));
         Esigi(ArchivioLavori().Aggiungi(SchedaLavoro{.Nome = nome, .EtichetteQuote = {{1, "QUOTA"}}}));
         Esigi(ImpostaLavoroCorrente(nome));
+    }
+
+    /// Makes a table name its code page by its language driver byte, as another maker's program may: 0xC8 says
+    /// Windows-1250.
+    static void ImpostaDriver(const QString& tabella, char driver)
+    {
+        QFile file(tabella);
+        if (!file.open(QIODevice::ReadWrite) || !file.seek(29) || file.write(&driver, 1) != 1)
+            throw Errore("the language byte of " + tabella + " cannot be written");
     }
 
     static void AggiungiPunti(const std::vector<PuntoLavoro>& punti) { Esigi(PuntiDelLavoro().Aggiungi(punti)); }

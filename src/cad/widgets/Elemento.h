@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cad/widgets/Didascalia.h"
+#include "platform/PagineCodici.h"
 
 #include <QWidget>
 
@@ -66,9 +67,10 @@ public:
 
     /// Refuses the form with the message, translated, unless the condition holds.
     Elemento Verifica(Condizione condizione, const char* messaggio) const;
-    /// For a text that a table in Windows-1252 stores: a character that the page lacks marks the field while it is
-    /// typed, and refuses the form with a message that names it.
-    Elemento SoloWindows1252() const;
+    /// For a text that a table in the code page `pagina` stores: a character that the page lacks marks the field while
+    /// it is typed, and refuses the form with a message that names it and the page; in a page of several bytes for a
+    /// letter, so does a text longer in bytes than the field's length.
+    Elemento SoloPagina(const PaginaCodici& pagina) const;
     /// For a number kept as text: one that does not read whole, as the command line reads numbers, marks the field
     /// while it is typed and refuses the form with a message that names the field. An empty text passes when
     /// `vuotoAmmesso`. `numeroDi` gives the number's text of an item such as "50 m.", where a list offers such.

@@ -5,6 +5,7 @@
 #include "cad/widgets/Elemento.h"
 #include "cad/widgets/Legame.h"
 #include "platform/Colore.h"
+#include "platform/PagineCodici.h"
 
 #include <deque>
 #include <limits>
@@ -19,8 +20,9 @@ class QTableWidget;
 
 namespace korvine {
 
-/// The complaint about the first character of the text that Windows-1252 lacks; empty when there is none.
-QString ReclamoWindows1252(const QString& testo);
+/// The complaint about the first character of the text that the code page of the table that stores it lacks, naming
+/// the page; empty when there is none.
+QString ReclamoPagina(const QString& testo, const PaginaCodici& pagina = {});
 /// The complaint about a field whose text does not read as a number, naming it by its label, without the colon and
 /// the unit that may follow it ("Distanza: m.").
 QString ReclamoNumero(QString etichetta);

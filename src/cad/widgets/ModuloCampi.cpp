@@ -95,27 +95,42 @@ QString ReclamoNumero(QString campo)
                            : TraduciFormato("Valore non valido: %s", campo);
 }
 
-QString ReclamoWindows1252(const QString& testo)
+QString ReclamoPagina(const QString& testo, const PaginaCodici& pagina)
 {
     // The table composes a letter pasted as a base and its accents.
-    const QString mancante = PaginaCodici().Mancante(testo.normalized(QString::NormalizationForm_C));
-    return mancante.isEmpty() ? QString()
-                              : TraduciFormato("Il carattere %s non può essere memorizzato: l'archivio accetta solo "
-                                               "i caratteri dell'Europa occidentale (Windows-1252)",
-                                               mancante);
+    const QString mancante = pagina.Mancante(testo.normalized(QString::NormalizationForm_C));
+    if (mancante.isEmpty())
+        return {};
+    if (pagina.Windows1252())
+        return TraduciFormato("Il carattere %s non può essere memorizzato: l'archivio accetta solo i caratteri "
+                              "dell'Europa occidentale (Windows-1252)",
+                              mancante);
+    return TraduciFormato("Il carattere %s non può essere memorizzato: l'archivio accetta solo i caratteri della "
+                          "codifica %s",
+                          mancante, pagina.Nome());
 }
 
-Elemento Elemento::SoloWindows1252() const
+Elemento Elemento::SoloPagina(const PaginaCodici& pagina) const
 {
     NodoModulo& nodo = Nodo();
     auto* tendina = qobject_cast<QComboBox*>(nodo.Controllo);
     QLineEdit* riga = tendina ? tendina->lineEdit() : qobject_cast<QLineEdit*>(nodo.Controllo);
     if (!riga)
         throw std::logic_error("only a line of text is checked as it is typed");
-    QObject::connect(riga, &QLineEdit::textChanged, riga, [controllo = nodo.Controllo](const QString& testo) {
-        SegnaErrato(controllo, !ReclamoWindows1252(testo).isEmpty());
-    });
-    nodo.Verifiche.push_back([riga] { return ReclamoWindows1252(riga->text()); });
+    const auto reclamo = [riga, pagina] {
+        const QString testo = riga->text();
+        if (QString lettera = ReclamoPagina(testo, pagina); !lettera.isEmpty() || pagina.Windows1252())
+            return lettera;
+        // The line counts letters; the field counts bytes.
+        const std::optional<QByteArray> byte = pagina.Codifica(testo.normalized(QString::NormalizationForm_C));
+        if (riga->maxLength() >= 32767 || !byte || byte->size() <= riga->maxLength())
+            return QString();
+        return TraduciFormato("Il testo %s è più lungo dei %d byte che l'archivio gli riserva nella codifica %s", testo,
+                              riga->maxLength(), pagina.Nome());
+    };
+    QObject::connect(riga, &QLineEdit::textChanged, riga,
+                     [controllo = nodo.Controllo, reclamo] { SegnaErrato(controllo, !reclamo().isEmpty()); });
+    nodo.Verifiche.push_back(reclamo);
     return *this;
 }
 

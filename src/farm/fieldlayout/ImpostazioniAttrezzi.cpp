@@ -1,7 +1,9 @@
 #include "farm/fieldlayout/ImpostazioniAttrezzi.h"
 
 #include "cad/core/Programma.h"
+#include "farm/jobs/Lavoro.h"
 #include "farm/jobs/Schedario.h"
+#include "farm/jobs/Tabelle.h"
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/Testo.h"
@@ -108,10 +110,10 @@ std::optional<QString> VerificaPaginaSesto(ModoSesto modo, const ImpostazioniAtt
         if (!VerificaIntero(nome) || ConvertiIntero(nome) <= 0 || NomeInUso(nome))
             return TraduciStringa("Nome del punto non valido");
         const QString nota = impostazioni.AltraNota;
-        // The table would keep a "?" for each character that its code page lacks.
+        // The points table refuses a character that its code page lacks.
         if (impostazioni.TipoPunto == TipoPuntoSesto::Altro &&
             (nota.isEmpty() || nota == TraduciDizionario("Palo") || nota == TraduciDizionario("Pianta") ||
-             !RappresentabileInAnsi(nota)))
+             !PaginaDellaTabella(FileLavoro(FileDi::Punti)).Mancante(nota).isEmpty()))
             return TraduciStringa("Nota del punto non valida");
         return std::nullopt;
     }

@@ -131,7 +131,7 @@ bool EsistonoContorniLavoro()
 bool EsistonoLineeLavoro()
 {
     if (const QString file = FileLavoro(FileDi::Linee); Lavoro.Impostato() && !EsisteFile(file))
-        RiuscitoOAvvisa(CreaTabellaDaStruttura(Struttura::Contorni, file));
+        RiuscitoOAvvisa(CreaTabellaDaStruttura(Struttura::Contorni, file, FileLavoro(FileDi::Punti)));
     return !LineeDelLavoro().LeggiOAvvisa().empty();
 }
 

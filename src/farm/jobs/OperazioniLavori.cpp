@@ -1,8 +1,10 @@
 #include "farm/jobs/OperazioniLavori.h"
 
+#include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/CartelleLavoro.h"
 #include "farm/jobs/ManutenzioneLavoro.h"
+#include "farm/jobs/NomiArchiviabili.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "platform/File.h"
@@ -50,8 +52,11 @@ QStringList FileDiUnLavoro(const QString& lavoro)
     return file;
 }
 
-/// Appends a record of one table of general data to another, field by field, under the name `lavoro`.
-Esito CopiaScheda(const QString& da, int record, const QString& a, const QString& lavoro)
+/// Appends a record of one table of general data to another, field by field, under the name `lavoro`. With
+/// `cambiati`, a text that the other table cannot hold as it is, in another code page or a narrower field, is made to
+/// fit and counted there.
+Esito CopiaScheda(const QString& da, int record, const QString& a, const QString& lavoro,
+                  NomiCambiati* cambiati = nullptr)
 {
     Tabella origine;
     Tabella destinazione;
@@ -62,7 +67,12 @@ Esito CopiaScheda(const QString& da, int record, const QString& a, const QString
         return esito;
     return destinazione.Modifica([&] {
         const int nuovo = destinazione.Aggiungi();
-        if (record < origine.NumeroRecord())
+        const auto adatta = [&](const QString& testo, const Campo& campo) {
+            return cambiati->Adatta(testo, campo.Larghezza, destinazione.Pagina());
+        };
+        if (record < origine.NumeroRecord() && cambiati)
+            destinazione.CopiaRecord(nuovo, origine, record, adatta);
+        else if (record < origine.NumeroRecord())
             destinazione.CopiaRecord(nuovo, origine, record);
         destinazione.ScriviTesto(nuovo, "NOME", lavoro);
     });
@@ -70,9 +80,9 @@ Esito CopiaScheda(const QString& da, int record, const QString& a, const QString
 
 Esito CreaTabelleEScheda(const QString& lavoro)
 {
-    Esito esito = CreaTabellaDaStruttura(Struttura::Punti, FileLavoro(Punti, lavoro));
+    Esito esito = CreaTabellaDaStruttura(Struttura::Punti, FileLavoro(Punti, lavoro), FileArchivioLavori());
     if (esito)
-        esito = CreaTabellaDaStruttura(Struttura::Contorni, FileLavoro(Contorni, lavoro));
+        esito = CreaTabellaDaStruttura(Struttura::Contorni, FileLavoro(Contorni, lavoro), FileArchivioLavori());
     if (esito)
         esito = ArchivioLavori().Aggiungi({.Nome = lavoro, .EtichetteQuote = {{1, TraduciStringa("QUOTA")}}});
     return esito ? esito : Esito(ConCausa(TraduciFormato("Errore nella creazione del lavoro %s", lavoro), esito));
@@ -196,7 +206,7 @@ Esito SalvaLavoroInCartella(const QString& lavoro, const QString& cartella)
         scritti << copia + EstensioneDi(tipo);
     // One change: a kill leaves the earlier save whole, never some files of each.
     return TuttoONiente(scritti, [&]() -> Esito {
-        Esito creata = CreaTabellaDaStruttura(Struttura::Generale, file);
+        Esito creata = CreaTabellaDaStruttura(Struttura::Generale, file, FileArchivioLavori());
         if (creata && EsisteFile(paginaOrigine))
             creata = CopiaFile(paginaOrigine, paginaCopia);
         else if (creata && EsisteFile(paginaCopia))
@@ -247,13 +257,22 @@ Esito CaricaLavoroDaCartella(const QString& file, const QString& lavoro)
     QStringList scritti{FileArchivioLavori()};
     for (const FileDi tipo : FileDiUnaCopia)
         scritti << FileLavoro(tipo, lavoro);
-    return TuttoONiente(scritti, [&]() -> Esito {
-        const Esito registrato = EsisteFile(scheda) ? CopiaScheda(scheda, 0, FileArchivioLavori(), lavoro)
+    // Another installation's archive may be in another code page: its texts come in as the imports bring theirs.
+    NomiCambiati cambiati;
+    const Esito caricato = TuttoONiente(scritti, [&]() -> Esito {
+        const Esito registrato = EsisteFile(scheda) ? CopiaScheda(scheda, 0, FileArchivioLavori(), lavoro, &cambiati)
                                                     : ArchivioLavori().Aggiungi({.Nome = lavoro});
         if (!registrato || (stessoNome && StessaCartella(CartellaDelFile(file), Programma.CartellaLavori)))
             return registrato;
         return CopiaFileLavoro(origine, Programma.CartellaLavori + lavoro, FileDiUnaCopia);
     });
+    if (!caricato)
+        return ConCausa(
+            TraduciFormato("Il lavoro %s non è stato caricato: l'archivio dei lavori è rimasto com'era", lavoro),
+            caricato);
+    if (cambiati.Numero() > 0)
+        ScriviMessaggio(cambiati.Resoconto());
+    return caricato;
 }
 
 Esito CopiaFileLavoro(const QString& origine, const QString& destinazione, const std::vector<FileDi>& tipi)

@@ -161,7 +161,7 @@ Risultato<Tabella*> Schedario<T>::DaScrivere(Tabella& propria) const
     if (m_aperta)
         return m_aperta;
     if (m_sezione && !EsisteFile(m_file))
-        if (const Esito creazione = CreaTabellaDaStruttura(m_sezione, m_file); !creazione)
+        if (const Esito creazione = CreaTabellaDaStruttura(m_sezione, m_file, m_modello); !creazione)
             return Errore(creazione.Motivo());
     if (const Esito apertura = propria.Apri(m_file); !apertura)
         return Errore(apertura.Motivo());
@@ -301,17 +301,20 @@ Schedario<SegmentoLavoro> ContorniDelLavoro(const QString& lavoro)
 
 Schedario<SegmentoLavoro> LineeDelLavoro(const QString& lavoro)
 {
-    return Schedario<SegmentoLavoro>(FileLavoro(FileDi::Linee, lavoro), Struttura::Contorni);
+    return Schedario<SegmentoLavoro>(FileLavoro(FileDi::Linee, lavoro), Struttura::Contorni,
+                                     FileLavoro(FileDi::Punti, lavoro));
 }
 
 Schedario<TriangoloLavoro> TriangoliDelLavoro(const QString& lavoro)
 {
-    return Schedario<TriangoloLavoro>(FileLavoro(FileDi::Triangoli, lavoro), Struttura::Triangoli);
+    return Schedario<TriangoloLavoro>(FileLavoro(FileDi::Triangoli, lavoro), Struttura::Triangoli,
+                                      FileLavoro(FileDi::Punti, lavoro));
 }
 
 Schedario<InfoQuota> InfoQuoteDelLavoro(const QString& lavoro)
 {
-    return Schedario<InfoQuota>(FileLavoro(FileDi::InfoQuote, lavoro), Struttura::InfoQuote);
+    return Schedario<InfoQuota>(FileLavoro(FileDi::InfoQuote, lavoro), Struttura::InfoQuote,
+                                FileLavoro(FileDi::Punti, lavoro));
 }
 
 Schedario<SchedaLavoro> ArchivioLavori()

@@ -19,7 +19,11 @@ template <class T>
 class Schedario {
 public:
     /// With `sezione`, a missing file reads as empty and the first change creates it from that section of struct.inf.
-    explicit Schedario(QString file, const char* sezione = nullptr) : m_file(std::move(file)), m_sezione(sezione) {}
+    /// A table made at the first write takes the code page of `modello`, as `CreaTabellaDaStruttura` gives it.
+    explicit Schedario(QString file, const char* sezione = nullptr, QString modello = {})
+        : m_file(std::move(file)), m_sezione(sezione), m_modello(std::move(modello))
+    {
+    }
     /// On a table that the caller holds open. Inside the table's `Modifica`, changes are part of it.
     explicit Schedario(Tabella& tabella) : m_aperta(&tabella) {}
 
@@ -53,6 +57,7 @@ private:
 
     QString m_file;
     const char* m_sezione = nullptr;
+    QString m_modello;
     Tabella* m_aperta = nullptr;
 };
 

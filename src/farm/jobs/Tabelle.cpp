@@ -97,6 +97,11 @@ int EsigiCampo(const Tabella& tabella, const QString& nome)
     return *campo;
 }
 
+PaginaCodici PaginaDellaTabella(const QString& file)
+{
+    return Tabella::LeggiPagina(file).value_or(PaginaCodici());
+}
+
 bool TabellaVuota(const QString& file)
 {
     Tabella tabella;
@@ -140,12 +145,12 @@ Risultato<std::vector<Campo>> LeggiStruttura(const QString& sezione, const QStri
     return campi;
 }
 
-Esito CreaTabellaDaStruttura(const QString& sezione, const QString& file)
+Esito CreaTabellaDaStruttura(const QString& sezione, const QString& file, const QString& modello)
 {
     const auto campi = LeggiStruttura(sezione, file);
     if (!campi)
         return campi;
-    const Esito creazione = Tabella::Crea(file, *campi);
+    const Esito creazione = Tabella::Crea(file, *campi, modello);
     return creazione ? creazione : ConCausa(TraduciFormato("Errore nella creazione del file %s", file), creazione);
 }
 

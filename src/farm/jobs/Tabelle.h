@@ -24,6 +24,9 @@ bool RiuscitoOAvvisa(const Esito& esito);
 int EsigiCampo(const Tabella& tabella, const QString& nome);
 /// A table that cannot be read counts as empty.
 bool TabellaVuota(const QString& file);
+/// The code page of the table's texts, which every field that stores a text in it checks; Windows-1252, the page of
+/// the program's own tables, for one that cannot be read, whose writing will then say why.
+PaginaCodici PaginaDellaTabella(const QString& file);
 
 /// The number of field keys that a section declares; 0 when there is no such section.
 int NumeroCampiStruttura(const QString& sezione);
@@ -31,8 +34,10 @@ int NumeroCampiStruttura(const QString& sezione);
 std::optional<Campo> CampoStruttura(const QString& sezione, int chiave);
 /// The fields of a section. `file` is the table that they are for, which the reason of a failure names.
 Risultato<std::vector<Campo>> LeggiStruttura(const QString& sezione, const QString& file);
-/// Writes an empty table, replacing the file. Shows nothing: see `RiuscitoOAvvisa`.
-Esito CreaTabellaDaStruttura(const QString& sezione, const QString& file);
+/// Writes an empty table, replacing the file. Shows nothing: see `RiuscitoOAvvisa`. With a `modello`, the table takes
+/// its code page when that one names it by its language byte: a job's tables all hold the letters of its points table,
+/// and a new job's, or a saved record's, those of the archive.
+Esito CreaTabellaDaStruttura(const QString& sezione, const QString& file, const QString& modello = {});
 
 /// Gives a table the structure of a section and keeps its records; the old table stays beside it as ".OLD". Both the
 /// value and the reason of a failure are a report for the user, in which `titolo` names the table.

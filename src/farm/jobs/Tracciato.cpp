@@ -237,6 +237,23 @@ void Tracciato<T>::Scrivi(Tabella& tabella, int record, const T& valore, bool nu
     }
 }
 
+template <class T>
+void VisitaTesti(T& valore, const std::function<void(const QString& campo, QString& testo)>& testo)
+{
+    VisitaCampi(valore, [&]<class V>(const char* nome, V& membro, bool = false) {
+        if constexpr (std::is_same_v<V, QString>)
+            testo(QString::fromLatin1(nome), membro);
+    });
+    if constexpr (std::is_same_v<T, PuntoLavoro>) {
+        testo(NomeCampoNota(1), valore.Nota);
+        for (AltraQuota& altra : valore.AltreQuote)
+            testo(NomeCampoNota(altra.Numero), altra.Nota);
+    }
+}
+
+template void VisitaTesti(PuntoLavoro&, const std::function<void(const QString&, QString&)>&);
+template void VisitaTesti(SchedaLavoro&, const std::function<void(const QString&, QString&)>&);
+
 template class Tracciato<PuntoLavoro>;
 template class Tracciato<SegmentoLavoro>;
 template class Tracciato<TriangoloLavoro>;

@@ -3,6 +3,8 @@
 
 #include "platform/Tabella.h"
 
+#include <functional>
+
 namespace korvine {
 
 /// The fields are looked up once, when the object is made; it throws `Errore` if an essential one is missing.
@@ -29,5 +31,10 @@ private:
     std::vector<Numerato> m_quote;
     std::vector<Numerato> m_note;
 };
+
+/// Calls `testo` with the name of each text field that the record fills and the member that holds it: for a point,
+/// the notes of its heights too.
+template <class T>
+void VisitaTesti(T& valore, const std::function<void(const QString& campo, QString& testo)>& testo);
 
 } // namespace korvine

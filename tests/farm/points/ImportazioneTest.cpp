@@ -190,6 +190,33 @@ TEST_F(PuntiAperti, NamesTheJobCannotHoldAreChangedUniqueAndCounted)
     EXPECT_TRUE(utente.Finestre.back().contains("王家1")) << utente.Finestre.back().toStdString();
 }
 
+TEST_F(PuntiAperti, AJobInAnotherCodePageKeepsItsLettersAndACutIsSaidWithWhatWasStored)
+{
+    // A job whose points table says Windows-1250: the Czech name and note come in whole, the letter that the page
+    // lacks changes, and a note longer than its 15 letters is cut; one message says both.
+    m_punti.Chiudi();
+    ImpostaDriver(FileLavoro(FileDi::Punti), char(0xC8));
+    Esigi(m_punti.Apri(FileLavoro(FileDi::Punti)));
+    OpzioniImportazione opzioni = Opzioni(32, {});
+    Esigi(
+        ScriviFile(opzioni.File(),
+                   "\xEF\xBB\xBF" +
+                       QStringList{"Zámek Řež,1,1,10,Řež", "Ōtaki,2,2,10,Pozzo irrigazione 12"}.join("\r\n").toUtf8()));
+    ASSERT_TRUE(ImportaPunti(m_punti, opzioni));
+    m_punti.Chiudi();
+    EXPECT_EQ(EseguiPython(R"(
+import sys, dbfread
+print(*(p["NUM"] + "/" + p["NOTA1"] for p in dbfread.DBF(sys.argv[1])), sep="|")
+)",
+                           {FileLavoro(FileDi::Punti)}),
+              "Zámek Řež/Řež|Otaki/Pozzo irrigazio");
+    ASSERT_FALSE(utente.Finestre.isEmpty());
+    const QString messaggio = utente.Finestre.back();
+    EXPECT_TRUE(messaggio.contains("1 nomi o testi") && messaggio.contains("Ōtaki")) << messaggio.toStdString();
+    EXPECT_TRUE(messaggio.contains("1 testi erano più lunghi") && messaggio.contains("come Pozzo irrigazio"))
+        << messaggio.toStdString();
+}
+
 TEST_F(PuntiAperti, ImportsAFieldBookAndReplacesOnlyTheBreakLines)
 {
     Esigi(ContorniDelLavoro().Aggiungi(

@@ -6,6 +6,7 @@
 #include "farm/fieldlayout/ComandiPuntiSesto.h"
 #include "farm/fieldlayout/GuideSesto.h"
 #include "farm/fieldlayout/ImpostazioniAttrezzi.h"
+#include "farm/jobs/Lavoro.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/survey/ScritturaPunti.h"
 #include "platform/Conversioni.h"
@@ -95,13 +96,13 @@ private:
             };
         case ModoSesto::Punto:
             return {
-                CampoTesto("EdInsPtNome", "Nome punto:", m_nomePunto).Larghezza(10).SoloWindows1252(),
+                CampoTesto("EdInsPtNome", "Nome punto:", m_nomePunto).Larghezza(10).SoloPagina(m_pagina),
                 Opzione("RBInsPtPalo", "Palo", m_valori.TipoPunto, TipoPuntoSesto::Palo),
                 Opzione("RBInsPtPianta", "Pianta", m_valori.TipoPunto, TipoPuntoSesto::Pianta),
                 InLinea({Opzione("RBInsPtAltro", "Altro", m_valori.TipoPunto, TipoPuntoSesto::Altro),
                          CampoTesto("EdInsPtAltroTxt", {}, m_valori.AltraNota)
                              .Larghezza(16)
-                             .SoloWindows1252()
+                             .SoloPagina(m_pagina)
                              .VisibileSe([this] { return m_valori.TipoPunto == TipoPuntoSesto::Altro; })}),
             };
         case ModoSesto::PuntiMultipli:
@@ -207,6 +208,8 @@ private:
     ModoSesto m_modo;
     ImpostazioniAttrezzi m_valori = LeggiImpostazioniAttrezzi();
     QString m_nomePunto;
+    /// Of the points table, which stores a point's name and note.
+    const PaginaCodici m_pagina = PaginaDellaTabella(FileLavoro(FileDi::Punti));
     Rettangolo m_estensione{{0, 0}, {0, 0}};
     std::optional<Segmento> m_riferimento;
     bool m_inScelta = false;

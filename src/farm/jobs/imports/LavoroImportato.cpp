@@ -7,6 +7,7 @@
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/Tecnici.h"
+#include "farm/jobs/Tracciato.h"
 #include "platform/Codifica.h"
 #include "platform/Percorsi.h"
 #include "platform/Tentativi.h"
@@ -35,10 +36,11 @@ std::optional<QString> NomeRifiutato(const QString& lavoro)
 
 QString NomeNumerato(const QString& nome, const std::function<bool(const QString&)>& occupato)
 {
+    const QString proprio = NormalizzaNomeLavoro(nome);
     QString lavoro;
     for (int numero = 1; lavoro.isEmpty() || occupato(lavoro); ++numero) {
         const QString coda = Format("_%d", numero);
-        lavoro = TagliaSpazi(NormalizzaNomeLavoro(nome).left(LunghezzaNomeLavoro - coda.size())) + coda;
+        lavoro = TagliaSpazi(AccorciaNome(proprio, LunghezzaNomeLavoro - coda.size())) + coda;
     }
     return lavoro;
 }
@@ -73,47 +75,49 @@ Esito AdeguaArchivioLavori()
 
 namespace {
 
-constexpr int LarghezzaNomePunto = 40;
+/// The fields of a table that the texts go into, and its code page.
+struct CampiDestinazione {
+    QString File;
+    std::vector<Campo> Campi;
+    PaginaCodici Pagina;
 
-void Adatta(QString& testo, NomiCambiati& cambiati)
+    /// 0, which cuts nothing, for a field that the table lacks: nothing is written there.
+    int Larghezza(const QString& nome) const
+    {
+        const std::optional<int> campo = TrovaCampo(Campi, nome);
+        return campo ? Campi[*campo].Larghezza : 0;
+    }
+};
+
+/// The texts of a file made fit for the archive.
+void AdattaScheda(SchedaLavoro& scheda, const CampiDestinazione& archivio, NomiCambiati& cambiati)
 {
-    const QString adattato = InWindows1252(testo);
-    cambiati.Conta(testo, adattato);
-    testo = adattato;
+    VisitaTesti(scheda, [&](const QString& campo, QString& testo) {
+        if (campo != u"NOME")
+            testo = cambiati.Adatta(testo, archivio.Larghezza(campo), archivio.Pagina);
+    });
 }
 
-/// The texts of a file that the tables in Windows-1252 cannot hold as they are, made so.
-void AdattaScheda(SchedaLavoro& scheda, NomiCambiati& cambiati)
+/// The same for points; a name stays one of its own, and one too long loses letters before its number.
+void AdattaPunti(std::vector<PuntoLavoro>& punti, const CampiDestinazione& tabella, NomiCambiati& cambiati)
 {
-    for (const auto campo : CampiTecnico)
-        Adatta(scheda.Tecnico.*campo, cambiati);
-    for (QString* testo : {&scheda.Azienda, &scheda.Attrezzo, &scheda.Lavorazione, &scheda.Coltura, &scheda.Data,
-                           &scheda.Campo, &scheda.Descrizione, &scheda.Modalita, &scheda.Strumento, &scheda.Materiale})
-        Adatta(*testo, cambiati);
-}
-
-bool DaAdattare(const PuntoLavoro& punto)
-{
-    return !RappresentabileInAnsi(punto.Nome) || !RappresentabileInAnsi(punto.Descrizione) ||
-           !RappresentabileInAnsi(punto.Nota);
-}
-
-/// The same for points; a name stays one of its own.
-void AdattaPunti(std::vector<PuntoLavoro>& punti, NomiCambiati& cambiati)
-{
-    const auto adatta = [&](QString& testo) { Adatta(testo, cambiati); };
-    const std::optional<Campo> num = CampoStruttura(Struttura::Punti, 1);
-    const int larghezza = num ? num->Larghezza : LarghezzaNomePunto;
+    const int larghezza = tabella.Larghezza("NUM");
     QSet<QString> nomi;
     for (const PuntoLavoro& punto : punti)
         nomi.insert(punto.Nome);
     for (PuntoLavoro& punto : punti) {
-        adatta(punto.Descrizione);
-        adatta(punto.Nota);
-        if (const QString nome = InWindows1252(punto.Nome); nome != punto.Nome) {
+        VisitaTesti(punto, [&](const QString& campo, QString& testo) {
+            if (campo != u"NUM")
+                testo = cambiati.Adatta(testo, tabella.Larghezza(campo), tabella.Pagina);
+        });
+        if (const QString nome = InPagina(punto.Nome, tabella.Pagina);
+            nome != punto.Nome || TagliaAlCampo(nome, larghezza, tabella.Pagina) != nome) {
             const auto proprio = NomeCheEntra(nome, larghezza, [&](const QString& n) { return nomi.contains(n); });
-            cambiati.Conta(punto.Nome, proprio.value_or(nome));
-            punto.Nome = proprio.value_or(nome);
+            if (!proprio)
+                throw Errore(TraduciFormato("Il nome %s è più lungo dei %d caratteri del campo %s del file %s",
+                                            punto.Nome, larghezza, QString("NUM"), tabella.File));
+            cambiati.Conta(punto.Nome, *proprio);
+            punto.Nome = *proprio;
             nomi.insert(punto.Nome);
         }
     }
@@ -124,15 +128,6 @@ void AdattaPunti(std::vector<PuntoLavoro>& punti, NomiCambiati& cambiati)
 Esito CreaLavoroImportato(SchedaLavoro scheda, std::span<const PuntoLavoro> letti, bool sostituisci,
                           const std::function<void()>& completa)
 {
-    NomiCambiati cambiati;
-    AdattaScheda(scheda, cambiati);
-    std::vector<PuntoLavoro> adattati;
-    const bool daAdattare = std::ranges::any_of(letti, DaAdattare);
-    if (daAdattare) {
-        adattati.assign(letti.begin(), letti.end());
-        AdattaPunti(adattati, cambiati);
-    }
-    const std::span<const PuntoLavoro> punti = daAdattare ? adattati : letti;
     const QString lavoro = scheda.Nome = NormalizzaNomeLavoro(scheda.Nome);
     scheda.ColorePlanimetria = ColoreLavoroPredefinito;
     scheda.EtichetteQuote = {{1, TraduciStringa("QUOTA")}};
@@ -140,9 +135,23 @@ Esito CreaLavoroImportato(SchedaLavoro scheda, std::span<const PuntoLavoro> lett
     for (const FileDi tipo : FileDelLavoro)
         file << FileLavoro(tipo, lavoro);
 
+    NomiCambiati cambiati;
+    std::vector<PuntoLavoro> punti(letti.begin(), letti.end());
     return Tenta([&] {
         Esigi(VerificaNomeLavoro(lavoro));
         Esigi(AdeguaArchivioLavori());
+        // Every text goes through the rule of the field that will hold it, in the archive or in the new points table.
+        const std::optional<std::vector<Campo>> campiArchivio = Tabella::LeggiCampi(FileArchivioLavori());
+        const std::optional<PaginaCodici> paginaArchivio = Tabella::LeggiPagina(FileArchivioLavori());
+        if (!campiArchivio || !paginaArchivio)
+            throw Errore(TraduciStringa("ATTENZIONE: Impossibile aprire il file KRVWORK.DBW"));
+        AdattaScheda(scheda, {FileArchivioLavori(), *campiArchivio, *paginaArchivio}, cambiati);
+        // The new table is made from struct.inf, in the code page that the archive names by its language byte.
+        const QString filePunti = FileLavoro(FileDi::Punti, lavoro);
+        const Risultato<std::vector<Campo>> campiPunti = LeggiStruttura(Struttura::Punti, filePunti);
+        Esigi(campiPunti);
+        AdattaPunti(punti, {filePunti, *campiPunti, Tabella::PaginaDiUnaNuova(filePunti, FileArchivioLavori())},
+                    cambiati);
         Esigi(TuttoONiente(file, [&]() -> Esito {
             if (sostituisci && EsisteFile(FileLavoro(FileDi::Punti, lavoro)))
                 Esigi(EliminaLavoro(lavoro));

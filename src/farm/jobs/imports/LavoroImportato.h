@@ -15,7 +15,8 @@ Esito AdeguaArchivioLavori();
 /// In the archive, or with a points table of its own that a new job would overwrite.
 bool LavoroEsistente(const QString& lavoro);
 
-/// The name followed by the first "_1", "_2" ... that is free, cut where it must to stay within a job name's length.
+/// The name followed by the first "_1", "_2" ... that is free; a name too long for that loses letters before its own
+/// number, as `AccorciaNome` cuts it.
 QString NomeNumerato(const QString& nome, const std::function<bool(const QString&)>& occupato);
 
 /// `proprio` when a new job can take that name; otherwise the one that the user takes in its place, a free one

@@ -43,7 +43,7 @@ private:
             TendinaLibera("NominativoTecnico", "Tecnico:", tecnico.Nominativo, NomiTecnici())
                 .Larghezza(44)
                 .AlCambio([&tecnico] { tecnico = CompletaTecnico(tecnico.Nominativo).value_or(tecnico); })
-                .SoloWindows1252()
+                .SoloPagina(m_pagina)
                 .In(nomi);
         nomi->lineEdit()->setMaxLength(LungoCome(2, 50).Lunghezza);
         const auto salva = [&tecnico] { RiuscitoOAvvisa(SalvaTecnico(tecnico)); };
@@ -51,30 +51,31 @@ private:
             "PaginaAnagrafica", "Anagrafica",
             {InLinea(
                  {nominativo, PulsanteIcona("btSalva", "Salva dati sul file delle personalizzazioni", salva, "Salva")}),
-             CampoTesto("IndirizzoTecnico", "Indirizzo: ", tecnico.Indirizzo, LungoCome(3, 50)).SoloWindows1252(),
-             CampoTesto("CapTecnico", "C.A.P.:", tecnico.Cap, LungoCome(4, 5)).Larghezza(8).SoloWindows1252(),
-             CampoTesto("ComuneTecnico", "Comune:", tecnico.Comune, LungoCome(5, 25)).SoloWindows1252(),
-             CampoTesto("ProvinciaTecnico", "Provincia:", tecnico.Provincia, LungoCome(6, 25)).SoloWindows1252(),
-             CampoTesto("StatoTecnico", "Stato:", tecnico.Stato, LungoCome(7, 25)).SoloWindows1252(),
-             CampoTesto("TelTecnico", "Telefono:", tecnico.Telefono, LungoCome(8, 20)).SoloWindows1252(),
-             CampoTesto("FaxTecnico", "Fax:", tecnico.Fax, LungoCome(9, 20)).SoloWindows1252(),
-             CampoTesto("EMailTecnico", "E-Mail:", tecnico.Email, LungoCome(10, 50)).SoloWindows1252(),
-             CampoTesto("EditAzienda", "Azienda:", m_scheda.Azienda, LungoCome(20, 50)).SoloWindows1252()});
+             CampoTesto("IndirizzoTecnico", "Indirizzo: ", tecnico.Indirizzo, LungoCome(3, 50)).SoloPagina(m_pagina),
+             CampoTesto("CapTecnico", "C.A.P.:", tecnico.Cap, LungoCome(4, 5)).Larghezza(8).SoloPagina(m_pagina),
+             CampoTesto("ComuneTecnico", "Comune:", tecnico.Comune, LungoCome(5, 25)).SoloPagina(m_pagina),
+             CampoTesto("ProvinciaTecnico", "Provincia:", tecnico.Provincia, LungoCome(6, 25)).SoloPagina(m_pagina),
+             CampoTesto("StatoTecnico", "Stato:", tecnico.Stato, LungoCome(7, 25)).SoloPagina(m_pagina),
+             CampoTesto("TelTecnico", "Telefono:", tecnico.Telefono, LungoCome(8, 20)).SoloPagina(m_pagina),
+             CampoTesto("FaxTecnico", "Fax:", tecnico.Fax, LungoCome(9, 20)).SoloPagina(m_pagina),
+             CampoTesto("EMailTecnico", "E-Mail:", tecnico.Email, LungoCome(10, 50)).SoloPagina(m_pagina),
+             CampoTesto("EditAzienda", "Azienda:", m_scheda.Azienda, LungoCome(20, 50)).SoloPagina(m_pagina)});
     }
 
     Elemento PaginaGenerale()
     {
         return Scheda(
             "PaginaGenerale", "Generale",
-            {CampoTesto("EditAttrezzo", "Attrezzo:", m_scheda.Attrezzo, LungoCome(21, 50)).SoloWindows1252(),
-             CampoTesto("EditLavorazione", "Lavorazione:", m_scheda.Lavorazione, LungoCome(22, 30)).SoloWindows1252(),
-             CampoTesto("EditColtura", "Coltura:", m_scheda.Coltura, LungoCome(23, 30)).SoloWindows1252(),
+            {CampoTesto("EditAttrezzo", "Attrezzo:", m_scheda.Attrezzo, LungoCome(21, 50)).SoloPagina(m_pagina),
+             CampoTesto("EditLavorazione", "Lavorazione:", m_scheda.Lavorazione, LungoCome(22, 30))
+                 .SoloPagina(m_pagina),
+             CampoTesto("EditColtura", "Coltura:", m_scheda.Coltura, LungoCome(23, 30)).SoloPagina(m_pagina),
              CampoTesto("EditData", "Data archivio:", m_scheda.Data, LungoCome(24, 10))
                  .Larghezza(12)
                  .Unita("Formato data: (gg-mm-aaaa)")
-                 .SoloWindows1252(),
-             CampoTesto("EdDescrizione", "Descrizione:", m_scheda.Descrizione, LungoCome(11, 0)).SoloWindows1252(),
-             CampoTesto("EditCommessa", "Commessa:", m_scheda.Campo, LungoCome(25, 30)).SoloWindows1252()});
+                 .SoloPagina(m_pagina),
+             CampoTesto("EdDescrizione", "Descrizione:", m_scheda.Descrizione, LungoCome(11, 0)).SoloPagina(m_pagina),
+             CampoTesto("EditCommessa", "Commessa:", m_scheda.Campo, LungoCome(25, 30)).SoloPagina(m_pagina)});
     }
 
     Elemento PaginaInfo()
@@ -99,6 +100,8 @@ private:
     }
 
     SchedaLavoro& m_scheda;
+    /// Of the archive, which stores every field.
+    const PaginaCodici m_pagina = PaginaDellaTabella(FileArchivioLavori());
 };
 
 } // namespace

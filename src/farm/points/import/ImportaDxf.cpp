@@ -203,7 +203,7 @@ int ImportazioneDxf::SalvaPuntoDXF(Punto3D posizione, std::optional<double> quot
     Tabella& punti = m_imp.Punti();
     if (const auto descrizione = punti.TrovaCampo("DESCRIZION");
         descrizione && m_opzioni.Dxf.ImportaLayer && TagliaSpazi(punti.Testo(record, *descrizione)).isEmpty())
-        punti.ScriviTesto(record, *descrizione, m_imp.TestoArchiviabile(layer));
+        punti.ScriviTesto(record, *descrizione, m_imp.TestoArchiviabile(layer, *descrizione));
     m_imp.Progresso().Avanza();
     return record;
 }

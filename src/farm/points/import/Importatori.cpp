@@ -11,6 +11,9 @@
 #include "platform/File.h"
 #include "platform/Tentativi.h"
 
+#include <map>
+#include <set>
+
 namespace korvine {
 
 namespace {
@@ -109,10 +112,15 @@ void ImportaDVW(Importazione& importazione)
     importazione.Inizia(int(letti.size()), AlPostoDiTutti);
     const std::vector<int> record = SalvaTutti(importazione, letti);
 
-    // A point that comes twice takes the later number.
+    // A point that comes twice takes the later number, made fit for the table as the first one was.
     const int num = EsigiCampo(importazione.Punti(), "NUM");
+    std::map<int, std::size_t> ultimo;
     for (std::size_t i = 0; i < letti.size(); ++i)
-        importazione.Punti().ScriviTesto(record[i], num, letti[i].Punto.Nome);
+        ultimo[record[i]] = i;
+    std::set<int> nominati;
+    for (std::size_t i = 0; i < letti.size(); ++i)
+        if (!nominati.insert(record[i]).second && ultimo[record[i]] == i)
+            importazione.Punti().ScriviTesto(record[i], num, importazione.NomeArchiviabile(letti[i].Punto.Nome));
     CollegaBordo(importazione, letti, record);
 }
 

@@ -123,31 +123,33 @@ std::optional<int> Importazione::Trova(Punto2D posizione) const
     return trovato == m_record.constEnd() ? std::nullopt : std::optional(*trovato);
 }
 
-QString Importazione::TestoArchiviabile(const QString& letto)
+QString Importazione::TestoArchiviabile(const QString& letto, int campo)
 {
-    const QString testo = SuUnaRiga(letto);
-    if (!m_punti.Pagina().Windows1252())
-        return testo;
-    QString adattato = InWindows1252(testo);
-    Cambiati.Conta(testo, adattato);
-    return adattato;
+    return Cambiati.Adatta(SuUnaRiga(letto), m_punti.Campi()[campo].Larghezza, m_punti.Pagina());
 }
 
 QString Importazione::NomeArchiviabile(const QString& letto)
 {
     const QString nome = SuUnaRiga(letto);
-    QString adattato = m_punti.Pagina().Windows1252() ? InWindows1252(nome) : nome;
+    QString adattato = InPagina(nome, m_punti.Pagina());
     const int larghezza = m_punti.Campi()[m_num].Larghezza;
     // Only a name that had to change is made one of its own: a file may well give one name twice.
-    if (adattato != nome || adattato.size() > larghezza) {
+    if (adattato != nome || TagliaAlCampo(adattato, larghezza, m_punti.Pagina()) != adattato) {
         if (!m_nomi) {
             m_nomi.emplace();
             for (int record = 0; record < m_punti.NumeroRecord(); ++record)
                 m_nomi->insert(TagliaSpazi(m_punti.Testo(record, m_num)));
         }
-        const std::optional<QString> corto =
-            NomeCheEntra(adattato, larghezza, [&](const QString& candidato) { return m_nomi->contains(candidato); });
-        if (!corto)
+        const PaginaCodici& pagina = m_punti.Pagina();
+        const auto inUso = [&](const QString& candidato) { return m_nomi->contains(candidato); };
+        const auto entra = [&](const std::optional<QString>& corto) {
+            return corto && TagliaAlCampo(*corto, larghezza, pagina) == *corto;
+        };
+        std::optional<QString> corto = NomeCheEntra(adattato, larghezza, inUso);
+        // In a page of several bytes for a letter, fewer letters fill the field.
+        for (int caratteri = larghezza - 1; corto && !entra(corto) && caratteri > 0; --caratteri)
+            corto = NomeCheEntra(adattato, caratteri, inUso);
+        if (!entra(corto))
             throw Errore(TraduciFormato("Il nome %s è più lungo dei %d caratteri del campo %s del file %s", nome,
                                         larghezza, m_punti.Campi()[m_num].Nome, m_punti.Percorso()));
         adattato = *corto;
@@ -182,9 +184,9 @@ int Importazione::Salva(const PuntoImportato& punto)
     if (punto.Quota)
         m_punti.ScriviReale(record, m_quota, *punto.Quota);
     if (punto.Descrizione && m_descrizione)
-        m_punti.ScriviTesto(record, *m_descrizione, TestoArchiviabile(*punto.Descrizione));
+        m_punti.ScriviTesto(record, *m_descrizione, TestoArchiviabile(*punto.Descrizione, *m_descrizione));
     if (punto.Nota && m_nota)
-        m_punti.ScriviTesto(record, *m_nota, TestoArchiviabile(*punto.Nota));
+        m_punti.ScriviTesto(record, *m_nota, TestoArchiviabile(*punto.Nota, *m_nota));
     return record;
 }
 

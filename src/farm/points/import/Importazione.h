@@ -44,8 +44,11 @@ public:
     std::optional<int> Trova(Punto2D posizione) const;
     /// Gives the record. A matched one keeps its name; a new one has no height in the other height fields.
     int Salva(const PuntoImportato& punto);
-    /// A text of the file as the table can hold it; what changed is counted in `Cambiati`.
-    QString TestoArchiviabile(const QString& testo);
+    /// A text of the file as the field `campo` can hold it, in the table's letters and width; what changed or was
+    /// cut is counted in `Cambiati`.
+    QString TestoArchiviabile(const QString& testo, int campo);
+    /// The name of a new record as the table can hold it, whole and of its own; what changed is counted.
+    QString NomeArchiviabile(const QString& nome);
     /// The name and the position that a record now has, with its height in the target field.
     VerticeLavoro Vertice(int record) const;
 
@@ -77,8 +80,6 @@ private:
     using Estremi = std::pair<Estremo, Estremo>;
     static Estremi EstremiDi(const SegmentoLavoro& segmento);
     int NuovoRecord(const QString& nome);
-    /// The name as the table can hold it, whole and of its own.
-    QString NomeArchiviabile(const QString& nome);
 
     Tabella& m_punti;
     const OpzioniImportazione& m_opzioni;

@@ -117,7 +117,7 @@ void MostraRinumeraPunti(Tabella& punti, ModelloTabella& modello)
     Dialogo f("FinRinumeraPunti", "Rinumera Punti");
     f.Componi(
         {f.CampoTesto("EditPrefisso", "Prefisso per il nome del punto :", prefisso, {.Lunghezza = LunghezzaPrefisso})
-             .SoloWindows1252()},
+             .SoloPagina(punti.Pagina())},
         {Dialogo::Predefinito(f.Pulsante("Rinumera", "Rinumera", rinumera)), f.PulsanteAnnulla("Annulla")});
     f.Esegui();
 }

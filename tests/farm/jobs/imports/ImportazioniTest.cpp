@@ -332,6 +332,92 @@ TEST_F(Importazioni, ASurveyUnderATakenNameIsOfferedAFreeOne)
               QString(LunghezzaNomeLavoro - 2, u'V') + "_2");
 }
 
+TEST_F(Importazioni, AFilesOwnNumberStaysInTheNameOfferedForATakenOne)
+{
+    // 40 letters, as long as a job's name may be: the offer cuts before the 12, never the 12 itself.
+    const QString file = File.Scrivi("VIGNETO_DEL_COLLE_SUD_ORIENTALE_FILARE12.vgp", "2|A|5|5|1\n2|B|10|20|3\n");
+    ASSERT_TRUE(ImportaLavoroVGP(file, ModoVgp::Area));
+    utente.Valori = {file, std::nullopt};
+    EXPECT_FALSE(ChiediImportaVGP(ModoVgp::Area));
+    EXPECT_EQ(utente.Proposte, QStringList{"VIGNETO_DEL_COLLE_SUD_ORIENTALE_FILA12_1"});
+    const QString corto(LunghezzaNomeLavoro - 3, u'V');
+    EXPECT_EQ(NomeNumerato(corto + "7", [](const QString&) { return false; }), corto + "7_1");
+}
+
+TEST_F(Importazioni, ASurveysNamesTooLongForTheirFieldKeepTheirNumbersAndStayApart)
+{
+    // 45 letters, where NUM holds 40: refused whole before, now each keeps its number and the two stay apart.
+    const QString lungo = "PICCHETTO_DEL_FILARE_NORD_OVEST_DEL_VIGNETO_";
+    ASSERT_TRUE(ImportaLavoroVGP(File.Scrivi("lunghi.vgp", InAnsi("2|" + lungo + "1|5|5|1\n2|" + lungo + "2|9|9|1\n")),
+                                 ModoVgp::Area));
+    EXPECT_EQ(NomiDeiPunti(), QStringList({lungo.left(38) + "_1", lungo.left(38) + "_2"}));
+    EXPECT_EQ(utente.Righe.filter("2 nomi o testi").size(), 1) << utente.Righe.join('\n').toStdString();
+}
+
+TEST_F(Importazioni, EveryTextOfAMachineJobFitsItsFieldAndOneMessageCountsWhatChanged)
+{
+    // The archive says Windows-1250, and so do the new job's tables: the Czech farm and text go in whole, the letters
+    // that the page lacks change. The description is longer than its 100 letters.
+    ImpostaDriver(FileArchivioLavori(), char(0xC8));
+    const QString lunga = QString("Filare nord ").repeated(9) + "FINE";
+    const QString testo = "UTMZONE=32\r\nCLIENT=Zámek Řež\r\nDESCRIPT=" + lunga + "\r\n[POINTS]\r\n" + Traccia(2, 1) +
+                          "[DRAW_DXF]\r\nTEXT=0|x|500001|5000001|0|Řež Ō 王\r\n";
+    ASSERT_TRUE(ImportaLavoroGuida(File.Scrivi("pompa.dvw", InUtf16(testo))));
+    EXPECT_EQ(EseguiPython(R"(
+import sys, dbfread
+job = list(dbfread.DBF(sys.argv[2]))[-1]
+print(job["AZIENDA"], job["DESCRI"], *(p["PASSATA"] for p in dbfread.DBF(sys.argv[1])), sep="|")
+)",
+                           {FileLavoro(FileDi::Punti), FileArchivioLavori()}),
+              "Zámek Řež|" + lunga.left(100) + "|PASSATA1|PASSATA1|TEXTŘež O _");
+    const QString messaggio = utente.Righe.filter("erano più lunghi").value(0);
+    EXPECT_TRUE(messaggio.contains("1 nomi o testi") && messaggio.contains("TEXTŘež O _")) << messaggio.toStdString();
+    EXPECT_TRUE(messaggio.contains("come " + lunga.left(100) + ')')) << messaggio.toStdString();
+}
+
+TEST_F(Importazioni, AJobOfAnArchiveInWindows1250IsSavedAndGetsItsTablesInThatPage)
+{
+    // The language byte names the page: the saved record and a table that the job makes later hold what it holds.
+    ImpostaDriver(FileArchivioLavori(), char(0xC8));
+    ImpostaDriver(FileLavoro(FileDi::Punti), char(0xC8));
+    Esigi(ModificaSchedaLavoro("PROVA", [](SchedaLavoro& scheda) { scheda.Azienda = "Zámek Řež"; }));
+    AggiungiPunti(
+        {{.Nome = "Řež 1"}, {.Nome = "Řež 2", .Posizione = {1, 0, 0}}, {.Nome = "Řež 3", .Posizione = {0, 1, 0}}});
+    Esigi(TriangoliDelLavoro().Aggiungi(std::vector<TriangoloLavoro>{{{{{"Řež 1"}, {"Řež 2"}, {"Řež 3"}}}}}));
+    const QString cartella = File.Percorso("salvati");
+    Esigi(CreaCartella(cartella));
+    Esigi(SalvaLavoroInCartella("PROVA", cartella));
+    EXPECT_EQ(EseguiPython(R"(
+import sys, dbfread
+print(list(dbfread.DBF(sys.argv[1]))[0]["AZIENDA"], list(dbfread.DBF(sys.argv[2]))[0]["VERTICE_C"], sep="|")
+)",
+                           {cartella + "/PROVA.krs", FileLavoro(FileDi::Triangoli)}),
+              "Zámek Řež|Řež 3");
+}
+
+TEST_F(Importazioni, AJobSavedFromAnArchiveInUtf8LoadsWithItsLettersChangedAndSaid)
+{
+    const QString cartella = File.Percorso("copia");
+    Esigi(CreaCartella(cartella));
+    const QString scheda = cartella + "/ALTRO.krs";
+    Esigi(CreaTabellaDaStruttura(Struttura::Generale, scheda));
+    Esigi(ScriviFile(cartella + "/ALTRO.cpg", "UTF-8"));
+    for (const FileDi tipo : {FileDi::Punti, FileDi::Contorni})
+        Esigi(CopiaFile(FileLavoro(tipo), cartella + "/ALTRO" + EstensioneDi(tipo)));
+    Tabella copia;
+    Esigi(copia.Apri(scheda));
+    Esigi(copia.Modifica([&] {
+        const int record = copia.Aggiungi();
+        copia.ScriviTesto(record, "NOME", "ALTRO");
+        copia.ScriviTesto(record, "AZIENDA", "王家农场 Ōtaki");
+    }));
+    copia.Chiudi();
+
+    Esigi(CaricaLavoroDaCartella(scheda, "ALTRO"));
+    EXPECT_EQ(LeggiSchedaLavoro("ALTRO").value_or(SchedaLavoro()).Azienda, "____ Otaki");
+    EXPECT_EQ(utente.Righe.filter("1 nomi o testi").size(), 1) << utente.Righe.join('\n').toStdString();
+}
+
 TEST_F(Importazioni, AZoneOutsideOneToSixtyIsRefusedAndAskedBeforeTheJobIsMade)
 {
     const QString fuori = "Il fuso deve essere compreso tra 1 e 60";

@@ -242,8 +242,11 @@ private:
     bool ConfermaCellaPivot(std::size_t riga, int colonna, const QString& testo)
     {
         ElPivot& pivot = m_lista[riga];
-        if (const QString reclamo = ReclamoWindows1252(testo); colonna == ColNome && !reclamo.isEmpty()) {
-            MostraErrore(reclamo); // the name goes into the names of its points
+        // The name goes into the names of its points, in the points table.
+        const QString reclamo =
+            colonna == ColNome ? ReclamoPagina(testo, PaginaDellaTabella(FileLavoro(FileDi::Punti))) : QString();
+        if (!reclamo.isEmpty()) {
+            MostraErrore(reclamo);
             return false;
         }
         if (colonna == ColNome && NomePivotInUso(m_lista, testo, riga)) {

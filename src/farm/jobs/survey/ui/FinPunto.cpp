@@ -66,10 +66,10 @@ public:
         const Elemento ripeti = Spunta("Ripeti", "Ripeti", m_dati.RipetiPunto).VisibileSe([modo] {
             return modo == ModoCreaPunto::DaGrafica;
         });
-        Componi({InLinea({TendinaLunga("NomePunto", "Numero:", m_nome, m_voci).SoloWindows1252(), ripeti}),
-                 InLinea({CampoTesto("Prefisso", "Prefisso:", m_dati.PrefissoPunto).Larghezza(8).SoloWindows1252(),
-                          CampoTesto("Suffisso", "Suffisso:", m_dati.SuffissoPunto).Larghezza(8).SoloWindows1252()}),
-                 TendinaLunga("Note", "Nota:", m_dati.NotaPunto, ElencaNotePunti(punti)).SoloWindows1252(),
+        Componi({InLinea({TendinaLunga("NomePunto", "Numero:", m_nome, m_voci).SoloPagina(m_pagina), ripeti}),
+                 InLinea({CampoTesto("Prefisso", "Prefisso:", m_dati.PrefissoPunto).Larghezza(8).SoloPagina(m_pagina),
+                          CampoTesto("Suffisso", "Suffisso:", m_dati.SuffissoPunto).Larghezza(8).SoloPagina(m_pagina)}),
+                 TendinaLunga("Note", "Nota:", m_dati.NotaPunto, ElencaNotePunti(punti)).SoloPagina(m_pagina),
                  InLinea({CampoTesto("Quota", "Quota:", m_quota)
                               .Larghezza(8)
                               // Left empty it means no height; a typo must not become a height of 0.
@@ -164,6 +164,8 @@ private:
 
     const std::vector<PuntoLavoro>& m_punti;
     const QStringList m_voci;
+    /// Of the points table, which stores the name and the note.
+    const PaginaCodici m_pagina = PaginaDellaTabella(FileLavoro(FileDi::Punti));
     FileIni m_ini = IniProgramma();
     ParametriCreaPunto m_dati;
     QString m_nome, m_quota, m_nomeNuovo;
