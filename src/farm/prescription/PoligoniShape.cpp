@@ -7,6 +7,9 @@
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/survey/ScritturaPunti.h"
 #include "farm/prescription/shape/FilePrj.h"
+#include "geometry/Distanze.h"
+#include "geometry/IndiceLati.h"
+#include "geometry/RelazioniPoligoni.h"
 #include "platform/Conversioni.h"
 
 namespace korvine {
@@ -51,51 +54,120 @@ void RegistraOrigine(const std::optional<FusoUTM>& fuso)
     ScriviTipoImportLavoro("SHP");
 }
 
-/// The outer ring, of those given, that holds the hole most closely; none when no outer ring holds it.
-std::optional<std::size_t> ContenitoreDi(const CPolig& foro, const std::vector<CPolig>& esterni)
+/// A ring of a record with its sides indexed, so that telling where a point lies against it takes the few sides
+/// on the ray east of the point, as a zone with thousands of holes has thousands of points to tell.
+struct Anello {
+    explicit Anello(const CPolig& poligono)
+        : Lati(poligono.Lati()), Indice(Lati), Ingombro(poligono.CalcolaEstensione()), Area(poligono.CalcolaArea()),
+          Orario(poligono.VerificaOrario())
+    {
+    }
+
+    /// As `CPolig::ContienePunto` tells it.
+    PosizionePunto Dove(Punto2D punto) const
+    {
+        bool suBordo = false;
+        int giri = 0;
+        Indice.Cerca(Rettangolo{punto, {std::max(punto.X, Ingombro.Max.X), punto.Y}}, [&](std::size_t i) {
+            suBordo = suBordo ||
+                      (Lati[i].Abbraccia(punto) && CalcolaDistanzaPuntoSegmento(punto, Lati[i]) < TolleranzaGeometrica);
+            giri += PassaggioAEst(Lati[i], punto);
+        });
+        return suBordo ? PosizionePunto::SulBordo : giri % 2 != 0 ? PosizionePunto::Interno : PosizionePunto::Esterno;
+    }
+
+    std::vector<Segmento> Lati;
+    IndiceLati Indice;
+    Rettangolo Ingombro;
+    double Area;
+    bool Orario;
+};
+
+/// Where the vertices of `anello`, the closing one included, lie against `esterno`.
+ConteggioVertici ContaVertici(const CPolig& anello, const Anello& esterno)
 {
-    // A vertex strictly inside decides; a hole that touches its ring at every vertex is held by it all the same.
-    const auto tiene = [&](const CPolig& esterno) {
-        bool suBordo = true;
-        for (const RPVertex& vertice : foro.Vertici) {
-            const PosizionePunto dove = esterno.ContienePunto(vertice.XY());
-            if (dove == PosizionePunto::Interno)
-                return true;
-            suBordo = suBordo && dove == PosizionePunto::SulBordo;
+    ConteggioVertici conteggio;
+    for (const RPVertex& vertice : anello.Vertici)
+        switch (esterno.Dove(vertice.XY())) {
+        case PosizionePunto::Interno: ++conteggio.Interni; break;
+        case PosizionePunto::SulBordo: ++conteggio.SulBordo; break;
+        case PosizionePunto::Esterno: ++conteggio.Esterni; break;
         }
-        return suBordo;
-    };
-    std::optional<std::size_t> scelto;
-    for (std::size_t i = 0; i < esterni.size(); ++i)
-        if (tiene(esterni[i]) && (!scelto || esterni[i].CalcolaArea() < esterni[*scelto].CalcolaArea()))
-            scelto = i;
-    return scelto;
+    return conteggio;
 }
 
-/// The rings of one record as polygons with islands: to the format a clockwise ring is outer and a counter-clockwise
-/// one a hole of the outer ring that holds it. A hole that no outer ring holds is taken as a polygon of its own,
-/// as some writers wind every ring alike.
+/// Whether ring `interno` lies whole inside ring `esterno`: no vertex outside it and one inside, or, of one that
+/// touches it at every vertex, the middle of a side inside.
+bool DentroDi(const CPolig& interno, const Anello& esterno)
+{
+    const ConteggioVertici vertici = ContaVertici(interno, esterno);
+    if (vertici.Esterni > 0 || vertici.Interni > 0)
+        return vertici.Esterni == 0;
+    for (const Segmento& lato : interno.Lati())
+        if (const PosizionePunto dove = esterno.Dove(lato.PuntoMedio()); dove != PosizionePunto::SulBordo)
+            return dove == PosizionePunto::Interno;
+    return false;
+}
+
+/// Whether a ring reaches inside `esterno` at a vertex, or touches it at every one: how a counter-clockwise ring that
+/// crosses its outer ring is still taken as its hole.
+bool RaggiungeDentro(const CPolig& foro, const Anello& esterno)
+{
+    const ConteggioVertici vertici = ContaVertici(foro, esterno);
+    return vertici.Interni > 0 || vertici.Esterni == 0;
+}
+
+/// The rings of one record as polygons with islands. A ring that lies inside an odd number of others is a hole of the
+/// smallest of them, one inside an even number a polygon, whatever the way that each runs: a writer that winds rings
+/// by their degrees winds those of a field across the 180th meridian at random, and some wind every ring alike. Of
+/// the rings that no other holds, one that runs counter-clockwise, as the format winds holes, and reaches inside a
+/// clockwise one is still the hole of the smallest such.
 std::vector<CPolig> RaggruppaAnelli(std::vector<CPolig> anelli)
 {
-    std::vector<CPolig> esterni;
-    std::vector<CPolig> fori;
-    for (CPolig& anello : anelli)
-        (anello.VerificaOrario() ? esterni : fori).push_back(std::move(anello));
-    std::vector<CPolig> orfani;
-    for (CPolig& foro : fori) {
-        if (const std::optional<std::size_t> esterno = ContenitoreDi(foro, esterni)) {
-            foro.Nome.clear();
-            foro.Descrizione.clear();
-            esterni[*esterno].Isole.push_back(std::move(foro));
-        } else {
-            orfani.push_back(std::move(foro));
-        }
+    const std::size_t quanti = anelli.size();
+    std::vector<Anello> misure;
+    misure.reserve(quanti);
+    for (const CPolig& anello : anelli)
+        misure.emplace_back(anello);
+    // Only a larger ring whose box holds this one's can hold it; the smallest of them is its nearest.
+    std::vector<int> profondita(quanti, 0);
+    std::vector<std::optional<std::size_t>> contenitore(quanti);
+    const auto piuVicino = [&](std::size_t i, std::size_t j) {
+        if (!contenitore[i] || misure[j].Area < misure[*contenitore[i]].Area)
+            contenitore[i] = j;
+    };
+    for (std::size_t i = 0; i < quanti; ++i)
+        for (std::size_t j = 0; j < quanti; ++j)
+            if (misure[i].Area < misure[j].Area && misure[j].Ingombro.Contiene(misure[i].Ingombro) &&
+                DentroDi(anelli[i], misure[j])) {
+                ++profondita[i];
+                piuVicino(i, j);
+            }
+    for (std::size_t i = 0; i < quanti; ++i) {
+        if (profondita[i] != 0 || misure[i].Orario)
+            continue;
+        for (std::size_t j = 0; j < quanti; ++j)
+            if (j != i && profondita[j] == 0 && misure[j].Orario && RaggiungeDentro(anelli[i], misure[j]))
+                piuVicino(i, j);
+        profondita[i] = contenitore[i] ? 1 : 0;
     }
-    std::ranges::move(orfani, std::back_inserter(esterni));
-    // In the order of the parts, as the names say.
-    std::ranges::stable_sort(esterni, {},
-                             [](const CPolig& p) { return std::stoi(p.Nome.substr(p.Nome.find('_') + 1)); });
-    return esterni;
+    // Rings that overlap without holding one another may leave one with an odd count in a hole: a polygon.
+    const auto foro = [&](std::size_t i) { return profondita[i] % 2 != 0 && profondita[*contenitore[i]] % 2 == 0; };
+    std::vector<std::size_t> posizione(quanti);
+    std::vector<CPolig> poligoni;
+    for (std::size_t i = 0; i < quanti; ++i)
+        if (!foro(i)) {
+            posizione[i] = poligoni.size();
+            poligoni.push_back(std::move(anelli[i]));
+        }
+    // Each hole in the polygon that holds it most closely, in the order of the parts, as the names say.
+    for (std::size_t i = 0; i < quanti; ++i)
+        if (foro(i)) {
+            anelli[i].Nome.clear();
+            anelli[i].Descrizione.clear();
+            poligoni[posizione[*contenitore[i]]].Isole.push_back(std::move(anelli[i]));
+        }
+    return poligoni;
 }
 
 void DefinisciCampi(TGeoDataFields& tabella)

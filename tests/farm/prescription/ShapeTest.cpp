@@ -106,6 +106,51 @@ w.poly([quadro(500300, 5e6, 10)[::-1]]); w.record(9))");
     EXPECT_NEAR(poligoni[0].CalcolaArea(ConIsole::Si), 9600, 1e-6);
 }
 
+TEST_F(Shape, AcrossTheAntimeridianAHoleIsTheRingThatLiesInsideWhateverItsWinding)
+{
+    // A concave field turned by 37 degrees across 180 degrees of longitude, with a hole and an island in the hole, in
+    // Fiji and on the equator's north side. A writer that winds by the degrees leaves the field counter-clockwise and
+    // the hole clockwise on the grid; the island runs as the field does.
+    const QString giudice = R"(
+import math, pyproj, shapefile, sys
+from shapely.geometry import Polygon
+lat0, zona, sud = float(sys.argv[2]), int(sys.argv[3]), sys.argv[4] == 'S'
+geod = pyproj.Geod(ellps='WGS84')
+def anello(locali):
+    r = []
+    for x, y in locali:
+        x, y = x - 130, y - 105
+        lon, lat, _ = geod.fwd(180, lat0, math.degrees(math.atan2(x, y)) + 37, math.hypot(x, y))
+        r.append((lon, lat))
+    return r + r[:1]
+campo = anello([(0, 0), (260, 0), (260, 90), (120, 90), (120, 210), (0, 210)])
+foro = anello([(100, 20), (160, 20), (160, 60), (100, 60)])[::-1]
+isola = anello([(120, 30), (140, 30), (140, 50), (120, 50)])
+w = shapefile.Writer(sys.argv[1], shapefile.POLYGON)
+w.field('DN', 'N', 5)
+w.poly([campo, foro, isola]); w.record(4)
+w.close()
+utm = pyproj.Proj(proj='utm', zone=zona, south=sud, ellps='WGS84')
+piano = lambda r: [utm(*p) for p in r]
+print(Polygon(piano(campo), [piano(foro)]).area, Polygon(piano(isola)).area))";
+    for (const auto& [latitudine, zona, sud] : {std::tuple{"-16.8", 60, true}, std::tuple{"0.0004", 60, false}}) {
+        SCOPED_TRACE(latitudine);
+        const QStringList attese =
+            EseguiPython(giudice, {cartella.Percorso("m"), latitudine, QString::number(zona), sud ? "S" : "N"})
+                .split(u' ');
+        lista = {};
+        ASSERT_EQ(Leggi(cartella.Percorso("m.shp")), 0);
+        const auto [poligoni, fuso, scartate] = EstraiPoligoni(lista, {});
+        EXPECT_EQ(fuso, (FusoUTM{zona, sud}));
+        ASSERT_EQ(poligoni.size(), 2);
+        EXPECT_EQ(poligoni[0].Nome, "1_1");
+        ASSERT_EQ(poligoni[0].Isole.size(), 1);
+        EXPECT_EQ(poligoni[1].Nome, "1_3");
+        EXPECT_NEAR(poligoni[0].CalcolaArea(ConIsole::Si), attese.value(0).toDouble(), 1e-6);
+        EXPECT_NEAR(poligoni[1].CalcolaArea(ConIsole::Si), attese.value(1).toDouble(), 1e-6);
+    }
+}
+
 TEST_F(Shape, AGeographicPartBeyondTheWorldIsDropped)
 {
     // The second triangle's corner lies ten billion degrees east: it names no zone and projects beyond any drawing.
