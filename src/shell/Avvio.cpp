@@ -111,7 +111,7 @@ bool ScegliModoAvvio()
         if (modo == ModoAvvio::Rivenditore && !MostraAccessoRivenditore())
             continue;
         if (modo == ModoAvvio::Utente)
-            MostraTelecontrollo();
+            MostraTelecontrollo(true);
         return modo == ModoAvvio::Desktop;
     }
 }

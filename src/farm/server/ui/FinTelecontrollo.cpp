@@ -64,10 +64,25 @@ QLabel* Figura(const QString& nome, const QString& icona, QSize lato)
     return figura;
 }
 
+/// A question about a change not sent, which names the machine and says why it waits; true for "Si".
+bool ConfermaAbbandono(SessioneTelecontrollo& sessione, const char* domanda)
+{
+    const QString macchina = sessione.NomeMacchina.isEmpty() ? sessione.UtenteTelecontrollo : sessione.NomeMacchina;
+    const QString perche = sessione.TestoInvio();
+    return Utente.Dialoghi->Mostra(
+               {.Titolo = TraduciDizionario("TELECONTROLLO MACCHINE"),
+                .Testo = TraduciFormato(domanda, macchina) + (perche.isEmpty() ? QString() : "\n\n" + perche),
+                .Icona = IconaMessaggio::Domanda,
+                .Scelte = Pulsanti::SiNo,
+                .PredefinitoNo = true}) == Risposta::Si;
+}
+
 /// A program of the maker's, in the folder of its name inside the program folder.
 class TFinTelecontrollo : public QDialog {
 public:
-    TFinTelecontrollo() : QDialog(FinestraInPrimoPiano()), m_sessione(SessioneTelecontrollo::Corrente())
+    explicit TFinTelecontrollo(bool ultimaFinestra)
+        : QDialog(FinestraInPrimoPiano()), m_sessione(SessioneTelecontrollo::Corrente()),
+          m_ultimaFinestra(ultimaFinestra)
     {
         setObjectName("FinTelecontrollo");
         setWindowTitle(TraduciDizionario("TELECONTROLLO MACCHINE"));
@@ -91,10 +106,14 @@ public:
 
     void done(int risultato) override
     {
-        // "No", the default, leaves the window open with the change, which may still go up.
-        if (m_sessione.Invio() != StatoInvio::Nessuno &&
-            !ConfermaAbbandono(Frase("Chiudere il telecontrollo? La modifica delle impostazioni della macchina %s non "
-                                     "è ancora stata inviata: lo sarà al prossimo accesso a questa macchina.")))
+        // "No", the default, leaves the window open with the change, which may still go up. A change outlives the
+        // window only while the program runs.
+        const char* domanda =
+            m_ultimaFinestra ? Frase("Chiudere il telecontrollo? La modifica delle impostazioni della macchina %s non "
+                                     "è ancora stata inviata e andrebbe persa.")
+                             : Frase("Chiudere il telecontrollo? La modifica delle impostazioni della macchina %s non "
+                                     "è ancora stata inviata: lo sarà al prossimo accesso a questa macchina.");
+        if (m_sessione.Invio() != StatoInvio::Nessuno && !ConfermaAbbandono(m_sessione, domanda))
             return;
         FormClose();
         QDialog::done(risultato);
@@ -372,6 +391,7 @@ private:
             // Asked once the wait window has gone; "No", the default, keeps the change for its own machine.
             if (m_sessione.PerderebbeModifica(*accesso) &&
                 !ConfermaAbbandono(
+                    m_sessione,
                     Frase("Accedere a un'altra macchina? La modifica delle impostazioni della macchina %s non è ancora "
                           "stata inviata e andrebbe persa.")))
                 return;
@@ -447,20 +467,6 @@ private:
     {
         if (const QString attesa = m_sessione.TestoInvio(); !attesa.isEmpty())
             MostraMessaggio(attesa);
-    }
-
-    /// A question about a change not sent, which names the machine and says why it waits; true for "Si".
-    bool ConfermaAbbandono(const char* domanda)
-    {
-        const QString macchina =
-            m_sessione.NomeMacchina.isEmpty() ? m_sessione.UtenteTelecontrollo : m_sessione.NomeMacchina;
-        const QString perche = m_sessione.TestoInvio();
-        return Utente.Dialoghi->Mostra(
-                   {.Titolo = TraduciDizionario("TELECONTROLLO MACCHINE"),
-                    .Testo = TraduciFormato(domanda, macchina) + (perche.isEmpty() ? QString() : "\n\n" + perche),
-                    .Icona = IconaMessaggio::Domanda,
-                    .Scelte = Pulsanti::SiNo,
-                    .PredefinitoNo = true}) == Risposta::Si;
     }
 
     void ConfermaOre(Impostazione quale, const QLineEdit& edit, QWidget& pannello)
@@ -634,6 +640,7 @@ private:
     }
 
     SessioneTelecontrollo& m_sessione;
+    const bool m_ultimaFinestra;
     ImpostazioniTelecontrollo m_impostazioni;
     ElencoCredenziali m_elenco;
     std::unique_ptr<CThrServer> m_filo;
@@ -674,10 +681,18 @@ private:
 
 } // namespace
 
-void MostraTelecontrollo()
+void MostraTelecontrollo(bool ultimaFinestra)
 {
-    TFinTelecontrollo finestra;
+    TFinTelecontrollo finestra(ultimaFinestra);
     EseguiModale(finestra);
+}
+
+bool ConfermaUscitaTelecontrollo()
+{
+    SessioneTelecontrollo& sessione = SessioneTelecontrollo::Corrente();
+    return sessione.Invio() == StatoInvio::Nessuno ||
+           ConfermaAbbandono(sessione, Frase("Uscire dal programma? La modifica delle impostazioni della macchina %s "
+                                             "non è ancora stata inviata e andrebbe persa."));
 }
 
 } // namespace korvine
