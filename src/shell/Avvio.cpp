@@ -28,6 +28,7 @@
 #include "shell/Collegamenti.h"
 #include "shell/about/FinPresentazione.h"
 #include "shell/about/Prodotto.h"
+#include "shell/preferences/Preferenze.h"
 
 #include <QTimer>
 
@@ -63,7 +64,9 @@ void EliminaCopieDelProgramma()
 void ScegliLingua()
 {
     CaricaTraduzioni(Programma.CartellaProgramma);
-    ImpostaLingua(IniCAD().LeggiIntero("INTERNAZIONALE", "Lingua", LinguaItaliana));
+    // One that the preferences do not offer, and so could not have set, is the default.
+    const int lingua = IniCAD().LeggiIntero("INTERNAZIONALE", "Lingua", LinguaItaliana);
+    ImpostaLingua(std::ranges::count(LingueOfferte(), lingua) ? lingua : LinguaItaliana);
 }
 
 bool VerificaIniProgramma()
