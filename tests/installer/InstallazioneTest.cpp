@@ -358,12 +358,15 @@ TEST_F(Kitbara, AnotherInstallationsProgramFolderIsNamedAsSuchAndNeverMoved)
     // one that keeps its jobs beside its program.
     cartella.Scrivi("cd/KORVINEPC/f", "esempio");
     int numero = 0;
-    for (const QStringList& files : {QStringList{"Korvine.ini"}, {"Korvine"}, {"Vexil/Korvine/Korvine"},
-                                    {"Korvine.ini", "KRVWORK.DBW"}, {"Vexil/Korvine/Korvine.ini", "krvwork.dbw"}}) {
+    for (const QStringList& nomi : {QStringList{"Korvine.ini"},
+                                    {"Korvine"},
+                                    {"Vexil/Korvine/Korvine"},
+                                    {"Korvine.ini", "KRVWORK.DBW"},
+                                    {"Vexil/Korvine/Korvine.ini", "krvwork.dbw"}}) {
         const QString altra = cartella.Percorso("altra" + QString::number(++numero));
-        for (const QString& file : files)
+        for (const QString& file : nomi)
             cartella.Scrivi("altra" + QString::number(numero) + "/" + file, "[General]\nLicenza=K\nAbilitazione=A\n");
-        const QString file = files.first();
+        const QString file = nomi.first();
         for (const bool risposta : {false, true}) {
             QStringList chieste;
             const DialogoInstallazione dialogo{.Conferma = [&](const QString& domanda) {

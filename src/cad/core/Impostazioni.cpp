@@ -89,8 +89,9 @@ void LeggiUnita(const Lettore& leggi, ImpostazioniDisegno& i)
     i.FormatoCoordinate = leggi.Testo("COORDINATE", "Formato", numero + " , " + numero);
     // The dialog writes the precision into the format: decimals there that it would refuse take the precision's.
     const ModelloCoordinate modello = ModelloCoordinate::Da(i.FormatoCoordinate);
-    if (std::ranges::any_of(modello.Decimali,
-                            [](int decimali) { return decimali >= 0 && !Limiti::DecimaliCoordinate.Ammette(decimali); }))
+    if (std::ranges::any_of(modello.Decimali, [](int decimali) {
+            return decimali >= 0 && !Limiti::DecimaliCoordinate.Ammette(decimali);
+        }))
         i.FormatoCoordinate = ModelloCoordinate::Formato(modello.Testi, i.DecimaliCoordinate);
     i.OrdineCoordinate =
         leggi.Intero("COORDINATE", "Tipo", 0, Limiti::Scelta) == 0 ? OrdineAssi::EstNord : OrdineAssi::NordEst;

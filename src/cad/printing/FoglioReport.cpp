@@ -241,18 +241,24 @@ double FoglioReport::DisegnaPieDiPagina()
     const PieDiPaginaReport& pie = m_dati.PieDiPagina;
     const double salita = AltezzaRiga(pie.Carattere.Fonte) - Discesa(pie.Carattere.Fonte);
     double y = Tela.Dimensioni().height() - m_dati.Margini.Inferiore;
-    const auto scrivi = [&](const QString& testo, AllineamentoReport posto) {
+    const auto estremi = [&](AllineamentoReport posto) {
         const bool centrato = posto == AllineamentoReport::Centro;
-        Scrivi(testo.trimmed(), pie.Carattere, posto, centrato ? 0 : Sinistra,
-               centrato ? Tela.Dimensioni().width() : Destra, y);
+        return std::pair{centrato ? 0 : Sinistra, centrato ? Tela.Dimensioni().width() : Destra};
     };
+    QRectF numeroPagina;
     if (pie.Numero.Abilita) {
         const int numero = pie.Numero.Inizio + Tela.PaginaCorrente() - 1;
-        scrivi(QString(pie.Numero.Formato).replace("%p", QString::number(numero)), pie.Numero.Posizione);
+        const auto [da, a] = estremi(pie.Numero.Posizione);
+        numeroPagina = Scrivi(QString(pie.Numero.Formato).replace("%p", QString::number(numero)).trimmed(),
+                              pie.Carattere, pie.Numero.Posizione, da, a, y);
     }
-    if (pie.Numero.Posizione == pie.Allineamento)
+    const QString testo = pie.Testo.trimmed();
+    const auto [da, a] = estremi(pie.Allineamento);
+    // A text long enough to reach the page number goes up a line, as it does when the two share an alignment.
+    if (pie.Numero.Posizione == pie.Allineamento ||
+        numeroPagina.intersects(Ingombro(testo, pie.Carattere.Fonte, pie.Allineamento, da, a, y)))
         y -= salita;
-    scrivi(pie.Testo, pie.Allineamento);
+    Scrivi(testo, pie.Carattere, pie.Allineamento, da, a, y);
 
     const double cima = y - salita;
     if (pie.Separatore == LineaReport::Nessuna)

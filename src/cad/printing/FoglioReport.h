@@ -30,7 +30,7 @@ public:
 
     /// Aligns a text between two abscissas, and gives the box that it takes.
     QRectF Scrivi(const QString& testo, const FonteReport& carattere, AllineamentoReport allineamento, double da,
-                double a, double y, const QRectF& ritaglio = {});
+                  double a, double y, const QRectF& ritaglio = {});
     /// The pen of the lines that follow, in 1/300 inch.
     void Penna(int spessore, Colore tinta = Nero);
     /// From margin to margin.
@@ -48,7 +48,7 @@ private:
     QRectF Ingombro(const QString& testo, const FontePagina& fonte, AllineamentoReport allineamento, double da,
                     double a, double y);
     struct PostiIntestazione {
-        QRectF Testo; ///< What is left for the header's lines; only its top is that of the lines alone.
+        QRectF Testo;  ///< What is left for the header's lines; only its top is that of the lines alone.
         QRectF Figura; ///< Null without a picture.
     };
     PostiIntestazione DisegnaBitmap(double rientro);

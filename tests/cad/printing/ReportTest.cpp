@@ -302,8 +302,8 @@ TEST_F(Report, TheDateNeverPrintsOverTheHeaderLinesOrTheLogo)
         bool Logo;
         bool Affiancata; ///< The date stays on the last line's baseline, beside it.
     };
-    const Caso casi[] = {{Sinistra, false, true}, {Destra, false, false}, {Centro, false, false},
-                         {Sinistra, true, false}};
+    const Caso casi[] = {
+        {Sinistra, false, true}, {Destra, false, false}, {Centro, false, false}, {Sinistra, true, false}};
     for (const Caso& caso : casi) {
         const ImpostazioniReport impostazioni{
             .Intestazione = {.Testo = "Cantina Sociale Val di Non\nReparto Rilievi Agronomici",
@@ -332,6 +332,31 @@ TEST_F(Report, TheDateNeverPrintsOverTheHeaderLinesOrTheLogo)
             EXPECT_NEAR(data, riga, 0.01);
         else
             EXPECT_GT(data, std::max(riga, fondoLogo) + 2.5) << static_cast<int>(caso.Righe);
+    }
+}
+
+TEST_F(Report, TheFooterGoesUpALineOnlyWhereItWouldPrintOverThePageNumber)
+{
+    for (const bool lungo : {false, true}) {
+        const ImpostazioniReport impostazioni{
+            .Intestazione = {.Abilita = false},
+            .PieDiPagina = {.Testo = lungo ? QString(78, 'x') : "Vigna",
+                            .Numero = {.Abilita = true, .Posizione = AllineamentoReport::Destra}}};
+        const auto pagine = ImpaginaReport(DueColonne, impostazioni, {});
+        ASSERT_TRUE(pagine) << pagine.Motivo().toStdString();
+        double pie = 0, numero = 0;
+        for (const Segno& segno : pagine->Elenco.at(0)) {
+            const auto* testo = std::get_if<SegnoTesto>(&segno);
+            if (testo && testo->Testo == "Pagina 1")
+                numero = testo->Posa.dy() / 100;
+            else if (testo && testo->Testo == impostazioni.PieDiPagina.Testo)
+                pie = testo->Posa.dy() / 100;
+        }
+        ASSERT_GT(numero, 0);
+        if (lungo)
+            EXPECT_LT(pie, numero - 2.5);
+        else
+            EXPECT_NEAR(pie, numero, 0.01);
     }
 }
 
