@@ -265,8 +265,9 @@ private:
         riga->addWidget(Etichetta(campo + "Unita", "H"));
         riga->addWidget(ok);
         static_cast<QVBoxLayout*>(pannello->layout())->addLayout(riga);
-        connect(ok, &QToolButton::clicked, this,
-                [this, quale, edit, pannello] { ConfermaOre(quale, *edit, *pannello); });
+        connect(ok, &QToolButton::clicked, this, [this, quale, edit, pannello, nomeCampo = QString(titolo)] {
+            ConfermaOre(quale, nomeCampo, *edit, *pannello);
+        });
         connect(edit, &QLineEdit::returnPressed, ok, &QToolButton::click);
         return pannello;
     }
@@ -469,11 +470,17 @@ private:
             MostraMessaggio(attesa);
     }
 
-    void ConfermaOre(Impostazione quale, const QLineEdit& edit, QWidget& pannello)
+    void ConfermaOre(Impostazione quale, const QString& nomeCampo, const QLineEdit& edit, QWidget& pannello)
     {
         const std::optional<int> ore = LeggiIntero(edit.text());
         if (!ore) {
             MostraErrore(TraduciFormato("'%s' non è un numero intero valido", edit.text()));
+            return;
+        }
+        // A slip that the machine would take as a period, and nothing has gone up.
+        if (*ore < 0) {
+            MostraErrore(TraduciFormato("%s: un periodo di %s ore non è ammesso, le ore non possono essere negative",
+                                        nomeCampo, edit.text()));
             return;
         }
         m_sessione.Cambia(quale, *ore);
