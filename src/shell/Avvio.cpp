@@ -3,6 +3,7 @@
 #include "cad/core/Comandi.h"
 #include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Traduzioni.h"
@@ -64,8 +65,9 @@ void EliminaCopieDelProgramma()
 void ScegliLingua()
 {
     CaricaTraduzioni(Programma.CartellaProgramma);
-    // One that the preferences do not offer, and so could not have set, is the default.
-    const int lingua = IniCAD().LeggiIntero("INTERNAZIONALE", "Lingua", LinguaItaliana);
+    // Read through the range of the table, then held to those that the preferences offer, and so could have set.
+    const int lingua = LeggiNelIntervallo(IniCAD(), "INTERNAZIONALE", "Lingua", LinguaItaliana,
+                                          Interi(LinguaItaliana, UltimoIndiceLingua));
     ImpostaLingua(std::ranges::count(LingueOfferte(), lingua) ? lingua : LinguaItaliana);
 }
 
@@ -108,7 +110,9 @@ void ImpostaTitolo()
 bool ScegliModoAvvio()
 {
     for (;;) {
-        const ModoAvvio modo = MostraSceltaAvvio(ModoAvvio{IniProgramma().LeggiIntero("General", "AvvioMode")});
+        const ModoAvvio modo =
+            MostraSceltaAvvio(LeggiNelIntervallo(IniProgramma(), "General", "AvvioMode", ModoAvvio::Nessuno,
+                                                 Interi(int(ModoAvvio::Nessuno), int(ModoAvvio::Rivenditore))));
         IniProgramma().ScriviIntero("General", "AvvioMode", static_cast<int>(modo));
         // Without the dealer's program the chooser comes back, rather than the program ending with nothing done.
         if (modo == ModoAvvio::Rivenditore && !MostraAccessoRivenditore())

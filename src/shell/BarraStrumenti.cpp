@@ -1,5 +1,6 @@
 #include "shell/BarraStrumenti.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "cad/widgets/Tema.h"
 #include "shell/MenuPrincipale.h"
@@ -72,7 +73,7 @@ void AggiungiModalita(QMainWindow& finestra, QAction& voce, const QString& nome,
 BarraStrumenti::BarraStrumenti(QMainWindow& finestra, const MenuPrincipale& menu)
     : m_barra(CreaBarra(finestra, menu)), m_elenchi(m_barra)
 {
-    BarraPrincipaleVisibile = IniCAD().LeggiIntero("STRUMENTI", "Barra", 1) == 1;
+    BarraPrincipaleVisibile = LeggiNelIntervallo(IniCAD(), "STRUMENTI", "Barra", 1, Limiti::Scelta) == 1;
     m_barra.setVisible(BarraPrincipaleVisibile);
     AggiungiModalita(finestra, menu["VistaModalitaBozza"], "Bozza", "Bozza");
     AggiungiModalita(finestra, menu["VistaModalitaOrto"], "Orto", "Orto");

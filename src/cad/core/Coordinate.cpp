@@ -1,6 +1,7 @@
 #include "cad/core/Coordinate.h"
 
 #include "cad/core/Impostazioni.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Traduzioni.h"
 #include "cad/core/Ucs.h"
@@ -93,7 +94,9 @@ ModelloCoordinate ModelloCoordinate::Da(QStringView formato)
             modello.Testi[numeri] += formato[i];
             continue;
         }
-        modello.Decimali[numeri] = std::min(formato.mid(i + 2, fine - i - 2).toInt(), 20);
+        // No more than the preferences offer.
+        modello.Decimali[numeri] =
+            std::min(formato.mid(i + 2, fine - i - 2).toInt(), Limiti::DecimaliCoordinate.MassimoIntero());
         ++numeri;
         i = fine;
     }

@@ -4,18 +4,30 @@
 
 namespace korvine {
 
-double LeggiNelIntervallo(const FileIni& ini, const char* sezione, const char* chiave, double predefinito,
+double LeggiNelIntervallo(const FileIni& ini, const QString& sezione, const QString& chiave, double predefinito,
                           const Intervallo& limiti)
 {
     const double valore = ini.LeggiReale(sezione, chiave, predefinito);
     return limiti.Ammette(valore) ? valore : predefinito;
 }
 
-int LeggiNelIntervallo(const FileIni& ini, const char* sezione, const char* chiave, int predefinito,
+int LeggiNelIntervallo(const FileIni& ini, const QString& sezione, const QString& chiave, int predefinito,
                        const Intervallo& limiti)
 {
     const int valore = ini.LeggiIntero(sezione, chiave, predefinito);
     return limiti.Ammette(valore) ? valore : predefinito;
+}
+
+int LeggiEntro(const FileIni& ini, const QString& sezione, const QString& chiave, int predefinito,
+               const Intervallo& limiti)
+{
+    const int valore = ini.LeggiIntero(sezione, chiave, predefinito);
+    return static_cast<int>(std::clamp<double>(valore, limiti.Minimo, limiti.Massimo));
+}
+
+bool OpzioneNascosta(const FileIni& cad, const QString& chiave)
+{
+    return LeggiNelIntervallo(cad, "COMPATIBILITA", chiave, 0, Limiti::Scelta) == 1;
 }
 
 } // namespace korvine

@@ -4,10 +4,14 @@
 
 #include "platform/Colore.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace korvine {
@@ -64,6 +68,44 @@ inline constexpr Intervallo CorrezioneStampa{.Minimo = 0, .MinimoEscluso = true}
 inline constexpr Intervallo DimLineeStampa = Interi(0, 99);
 inline constexpr Intervallo TipoPunto = Interi(0, 100);        ///< and a figure of `TipoPuntoAmmesso`
 inline constexpr Intervallo DimensionePunto = QualsiasiNumero; ///< and not 0: see `DimensionePuntoAmmessa`
+
+// The ranges of the program's settings file, Korvine.ini, and of the other settings files. Where no dialog bounds a
+// key, its range is what the program can work with.
+inline constexpr Intervallo Positivo{.Minimo = 0, .MinimoEscluso = true};
+inline constexpr Intervallo Conteggio = Interi(1); ///< of anything that is counted
+inline constexpr Intervallo PortaRete = Interi(1, 65535);
+/// A turn either way, in gon, the unit with the largest numbers: an angle in any unit.
+inline constexpr Intervallo Giro{.Minimo = -400, .Massimo = 400};
+/// Metres along the ground: a field, a sheet's border or an offset lies within this many.
+inline constexpr Intervallo DistanzaSulCampo{.Minimo = -100000, .Massimo = 100000};
+inline constexpr Intervallo MillimetriSullaCarta{.Minimo = -1000, .Massimo = 1000};
+inline constexpr Intervallo AltezzaTesto{.Minimo = 0, .Massimo = 1000, .MinimoEscluso = true}; ///< metres
+inline constexpr Intervallo Baud = Interi(1);
+inline constexpr Intervallo OffsetAntenna{.Minimo = -1000, .Massimo = 1000};
+inline constexpr Intervallo FiltroAvanzatoGPS = Interi(0, 3);
+inline constexpr Intervallo OrdineLavori = Interi(0, 3);
+inline constexpr Intervallo PassoReticolo = QualsiasiNumero; ///< 0 or less for none; the sheet refuses a dense one
+/// Below 0 for an automatic height, 0 for no labels.
+inline constexpr Intervallo AltezzaTestiReticolo{.Minimo = -1000, .Massimo = 1000};
+inline constexpr Intervallo DistanzaBordoFoglio = DistanzaSulCampo;
+inline constexpr Intervallo CelleTavola = Interi(1, 99);                  ///< cells in a row of the survey sheet
+inline constexpr Intervallo SpostamentoTestoTavola = Interi(-9998, 9998); ///< of the survey sheet's texts
+inline constexpr Intervallo PuntiFonte = Interi(1, 999);
+inline constexpr Intervallo PosizioneFinestra = Interi(-100000, 100000); ///< pixels
+inline constexpr Intervallo DimensioneFinestra = Interi(1, 100000);
+inline constexpr Intervallo LarghezzaColonna = Interi(0, 100000);
+inline constexpr Intervallo MargineReport = Interi(0, 99); ///< millimetres, of STAMPA.INI
+inline constexpr Intervallo DimensioneDataOraReport = Interi(1, 99);
+inline constexpr Intervallo PrimaPaginaReport = Interi(0, 9999);
+/// Millimetres between a table's rows; negative to follow the font.
+inline constexpr Intervallo DistanzaRigheReport{.Massimo = 1000};
+inline constexpr Intervallo ConfigurazioneDXF = Interi(0, 10000); ///< a profile for outside programs, by its number
+inline constexpr Intervallo CampiTabella = Interi(0, 2046);       ///< as many as a dBASE header holds
+inline constexpr Intervallo NumeroBarre = Interi(0, 99);          ///< of TOOLSBAR.INI
+inline constexpr Intervallo DisposizioneSesto = Interi(0, 4); ///< regular, alternate twice, from the edge, hexagonal
+inline constexpr Intervallo IntensitaMappa = Interi(0, 10);   ///< of a prescription map's colour
+inline constexpr Intervallo PicchettiCirconferenza{.Massimo = 10000, .Intero = true}; ///< on each pivot's circle
+inline constexpr Intervallo PassoTracciaGuida = Conteggio; ///< one point of a machine's track in so many
 } // namespace Limiti
 
 /// A figure of the point style dialog: one of five, in no frame, a circle, a square or both.
@@ -95,10 +137,32 @@ inline Colore UnoDi(Colore valore, std::span<const Colore> offerti, Colore prede
     return std::ranges::count(offerti, valore) ? valore : predefinito;
 }
 
+/// `valore` when there is one and it lies in `limiti`, else `predefinito`: for a number read from a settings file of
+/// another form.
+template <class T>
+T NelIntervallo(std::optional<T> valore, T predefinito, const Intervallo& limiti)
+{
+    return valore && limiti.Ammette(static_cast<double>(*valore)) ? *valore : predefinito;
+}
+
 /// The key's number when it is one and lies in `limiti`, else `predefinito`.
-double LeggiNelIntervallo(const FileIni& ini, const char* sezione, const char* chiave, double predefinito,
+double LeggiNelIntervallo(const FileIni& ini, const QString& sezione, const QString& chiave, double predefinito,
                           const Intervallo& limiti);
-int LeggiNelIntervallo(const FileIni& ini, const char* sezione, const char* chiave, int predefinito,
+int LeggiNelIntervallo(const FileIni& ini, const QString& sezione, const QString& chiave, int predefinito,
                        const Intervallo& limiti);
+/// For a key whose spin edit brings a value back into its range: the key's whole number, the nearer end of `limiti`
+/// when it lies outside, and `predefinito` when it holds no number.
+int LeggiEntro(const FileIni& ini, const QString& sezione, const QString& chiave, int predefinito,
+               const Intervallo& limiti);
+/// For a code stored as its number: `predefinito` unless the key holds one of `Enum`'s values in `limiti`.
+template <class Enum>
+requires std::is_enum_v<Enum> Enum LeggiNelIntervallo(const FileIni& ini, const QString& sezione, const QString& chiave,
+                                                      Enum predefinito, const Intervallo& limiti)
+{
+    return static_cast<Enum>(LeggiNelIntervallo(ini, sezione, chiave, static_cast<int>(predefinito), limiti));
+}
+
+/// Whether `[COMPATIBILITA]` hides the option of that key: only 1 does.
+bool OpzioneNascosta(const FileIni& cad, const QString& chiave);
 
 } // namespace korvine

@@ -2,6 +2,7 @@
 
 #include "cad/core/Agganci.h"
 #include "cad/core/Azioni.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/dialogs/ui/FinEditor.h"
@@ -89,7 +90,7 @@ void EditaFileEsistente()
 
 void ApriEditorTesto(const QString& nomeFile, const OpzioniEditor& opzioni)
 {
-    if (IniCAD().LeggiIntero("Editor", "Tipo") != 0 && ApriEditorEsterno(nomeFile))
+    if (IniCAD().LeggiBooleano("Editor", "Tipo") && ApriEditorEsterno(nomeFile))
         return;
     if (nomeFile.isEmpty() || ConfermaEditorInterno(nomeFile))
         TFinEditor(opzioni).ShowModalFile(nomeFile);

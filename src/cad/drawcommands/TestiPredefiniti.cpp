@@ -1,6 +1,7 @@
 #include "cad/drawcommands/TestiPredefiniti.h"
 
 #include "cad/core/Database.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Ucs.h"
@@ -50,7 +51,7 @@ ParametriTesti LeggiParametriTesti()
     const FileIni ini = IniCAD();
     const QString altezza = ini.LeggiTesto(Sezione, "HText");
     return {.Altezza = VerificaReale(altezza) ? altezza : "1",
-            .Scala = std::clamp<int>(ini.LeggiIntero(Sezione, "Scala"), 0, ScaleTestoPredefinito.size() - 1),
+            .Scala = LeggiNelIntervallo(ini, Sezione, "Scala", 0, Interi(0, ScaleTestoPredefinito.size() - 1)),
             .FattoreScala = ini.LeggiBooleano(Sezione, "FattoreScala")};
 }
 

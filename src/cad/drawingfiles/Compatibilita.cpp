@@ -1,5 +1,6 @@
 #include "cad/drawingfiles/Compatibilita.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "platform/Conversioni.h"
 #include "platform/Testo.h"
@@ -9,7 +10,6 @@ namespace {
 
 constexpr const char* Sezione = "COMPATIBILITA";
 constexpr QChar Separatore = u'§';
-constexpr int MaxConfigurazioni = 10000;
 
 QString Chiave(int indice)
 {
@@ -45,7 +45,7 @@ void PerOgniOpzione(auto& formato, auto visita)
 QStringList NomiConfigurazioni()
 {
     const FileIni ini = IniCAD();
-    const int ultima = std::min(ini.LeggiIntero(Sezione, "Num", -1), MaxConfigurazioni);
+    const int ultima = LeggiNelIntervallo(ini, Sezione, "Num", -1, Interi(-1, Limiti::ConfigurazioneDXF.Massimo));
     QStringList nomi;
     for (int i = 0; i <= ultima; ++i)
         nomi.append(Campi(ini, i).first());
@@ -62,7 +62,7 @@ int CercaConfigurazione(const QString& nome, const QStringList& nomi)
 
 int UltimaConfigurazione()
 {
-    return IniCAD().LeggiIntero(Sezione, "UltimaConf");
+    return LeggiNelIntervallo(IniCAD(), Sezione, "UltimaConf", 0, Limiti::ConfigurazioneDXF);
 }
 
 FormatoDXF LeggiConfigurazione(int indice)
@@ -100,7 +100,7 @@ Risultato<int> RegistraConfigurazione(const QString& nome, const FormatoDXF& for
 
 bool OpzioniSalvataggioNascoste()
 {
-    return IniCAD().LeggiIntero(Sezione, "SaveDxfOptHide") == 1;
+    return OpzioneNascosta(IniCAD(), "SaveDxfOptHide");
 }
 
 } // namespace korvine

@@ -1,5 +1,6 @@
 #include "cad/drawingfiles/ConversioneDwg.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/ProgrammiProduttore.h"
@@ -21,7 +22,7 @@ OpzioniDwg LeggiOpzioni()
     const FileIni ini = IniCAD();
     const OpzioniDwg base;
     const auto intero = [&](const char* chiave, int predefinito, int massimo) {
-        return std::clamp(ini.LeggiIntero(Sezione, chiave, predefinito), 0, massimo);
+        return LeggiNelIntervallo(ini, Sezione, chiave, predefinito, Interi(0, massimo));
     };
     return {.TipoDxf = static_cast<OpzioniDwg::Formato>(intero("TipoDxf", static_cast<int>(base.TipoDxf), 1)),
             .AzzQuote = ini.LeggiBooleano(Sezione, "AzzQuote"),

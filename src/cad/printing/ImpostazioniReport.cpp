@@ -1,5 +1,6 @@
 #include "cad/printing/ImpostazioniReport.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "platform/Conversioni.h"
 #include "platform/Percorsi.h"
@@ -66,36 +67,36 @@ struct Scambio {
         return *this;
     }
 
-    const Scambio& Reale(const QString& chiave, double& valore) const
+    const Scambio& Reale(const QString& chiave, double& valore, const Intervallo& limiti) const
     {
         if (Scrive)
             Ini.ScriviReale(Sezione, chiave, valore);
         else
-            valore = Ini.LeggiReale(Sezione, chiave, valore);
+            valore = LeggiNelIntervallo(Ini, Sezione, chiave, valore, limiti);
         return *this;
     }
 
     template <class T>
-    const Scambio& Intero(const QString& chiave, T& valore, int minimo, int massimo) const
+    const Scambio& Intero(const QString& chiave, T& valore, const Intervallo& limiti) const
     {
         if (Scrive)
             Ini.ScriviIntero(Sezione, chiave, static_cast<int>(valore));
         else
-            valore =
-                static_cast<T>(std::clamp(Ini.LeggiIntero(Sezione, chiave, static_cast<int>(valore)), minimo, massimo));
+            valore = static_cast<T>(LeggiEntro(Ini, Sezione, chiave, static_cast<int>(valore), limiti));
         return *this;
     }
 
-    const Scambio& Spunta(const QString& chiave, bool& valore) const { return Intero(chiave, valore, -1, 1); }
+    /// Written as 0 or 1; a true of -1 is read as well.
+    const Scambio& Spunta(const QString& chiave, bool& valore) const { return Intero(chiave, valore, Interi(-1, 1)); }
     /// One of three.
-    const Scambio& Scelta(const QString& chiave, auto& valore) const { return Intero(chiave, valore, 0, 2); }
+    const Scambio& Scelta(const QString& chiave, auto& valore) const { return Intero(chiave, valore, Interi(0, 2)); }
 };
 
 void ScambiaCorpo(const Scambio& sezione, FonteReport& corpo)
 {
     QString stile = TestoStileReport(corpo.Fonte);
     QString colore = TestoColoreReport(corpo.Tinta);
-    sezione.Testo("Nome", corpo.Fonte.Nome).Intero("Dimensione", corpo.Fonte.Punti, 1, 999);
+    sezione.Testo("Nome", corpo.Fonte.Nome).Intero("Dimensione", corpo.Fonte.Punti, Limiti::PuntiFonte);
     sezione.Testo("Stile", stile).Testo("Colore", colore);
     LeggiStile(stile, corpo.Fonte);
     corpo.Tinta = LeggiColore(colore);
@@ -104,8 +105,9 @@ void ScambiaCorpo(const Scambio& sezione, FonteReport& corpo)
 void ScambiaFonte(const Scambio& sezione, FonteReport& carattere)
 {
     QString stile = ParoleStile(carattere.Fonte);
-    sezione.Testo("NomeFonte", carattere.Fonte.Nome).Intero("DimensioneFonte", carattere.Fonte.Punti, 1, 999);
-    sezione.Testo("StileFonte", stile).Intero("ColoreFonte", carattere.Tinta, Nero, Bianco);
+    sezione.Testo("NomeFonte", carattere.Fonte.Nome)
+        .Intero("DimensioneFonte", carattere.Fonte.Punti, Limiti::PuntiFonte);
+    sezione.Testo("StileFonte", stile).Intero("ColoreFonte", carattere.Tinta, Limiti::ValoreColore);
     LeggiStile(stile, carattere.Fonte);
 }
 
@@ -113,7 +115,7 @@ void ScambiaRighe(const Scambio& sezione, QString& testo)
 {
     QStringList righe = testo.isEmpty() ? QStringList() : testo.split('\n');
     int quante = static_cast<int>(righe.size());
-    sezione.Intero("NumRighe", quante, 0, MassimoRigheIntestazione);
+    sezione.Intero("NumRighe", quante, Interi(0, MassimoRigheIntestazione));
     righe.resize(quante);
     for (int i = 0; i < quante; ++i)
         sezione.Testo(Format("Riga%d", i), righe[i]);
@@ -131,8 +133,8 @@ void ScambiaIntestazione(const Scambio& file, IntestazioneReport& testa)
         .Spunta("Abilita", testa.Bitmap.Abilita)
         .Testo("NomeFile", testa.Bitmap.NomeFile)
         .Scelta("Posizione", testa.Bitmap.Posizione)
-        .Reale("Larghezza", testa.Bitmap.Larghezza)
-        .Reale("Altezza", testa.Bitmap.Altezza);
+        .Reale("Larghezza", testa.Bitmap.Larghezza, Limiti::Positivo)
+        .Reale("Altezza", testa.Bitmap.Altezza, Limiti::Positivo);
     file.In("CORNICE")
         .Scelta("Tipo", testa.Cornice)
         .Spunta("Arrotondata", testa.Arrotondata)
@@ -141,7 +143,7 @@ void ScambiaIntestazione(const Scambio& file, IntestazioneReport& testa)
         .Spunta("Abilita", testa.DataOra.Abilita)
         .Testo("Formato", testa.DataOra.Formato)
         .Scelta("Posizione", testa.DataOra.Posizione)
-        .Intero("Dimensione", testa.DataOra.Dimensione, 1, 99);
+        .Intero("Dimensione", testa.DataOra.Dimensione, Limiti::DimensioneDataOraReport);
 }
 
 void ScambiaPieDiPagina(const Scambio& file, PieDiPaginaReport& pie)
@@ -153,7 +155,7 @@ void ScambiaPieDiPagina(const Scambio& file, PieDiPaginaReport& pie)
         .Spunta("Abilita", pie.Numero.Abilita)
         .Testo("Formato", pie.Numero.Formato)
         .Scelta("Posizione", pie.Numero.Posizione)
-        .Intero("Inizio", pie.Numero.Inizio, 0, 9999);
+        .Intero("Inizio", pie.Numero.Inizio, Limiti::PrimaPaginaReport);
     file.In("SEPARATORE").Scelta("Tipo", pie.Separatore);
     file.In("TUTTEONOPRIMA").Spunta("Tipo", pie.DallaSeconda);
 }
@@ -165,15 +167,15 @@ void ScambiaImpaginazione(const Scambio& file, ImpostazioniReport& dati)
     dati.Orizzontale = !verticale;
     ScambiaCorpo(file.In("FONTETESTO"), dati.Corpo);
     file.In("MARGINI")
-        .Intero("Superiore", dati.Margini.Superiore, 0, 99)
-        .Intero("Inferiore", dati.Margini.Inferiore, 0, 99)
-        .Intero("Sinistro", dati.Margini.Sinistro, 0, 99)
-        .Intero("Destro", dati.Margini.Destro, 0, 99);
+        .Intero("Superiore", dati.Margini.Superiore, Limiti::MargineReport)
+        .Intero("Inferiore", dati.Margini.Inferiore, Limiti::MargineReport)
+        .Intero("Sinistro", dati.Margini.Sinistro, Limiti::MargineReport)
+        .Intero("Destro", dati.Margini.Destro, Limiti::MargineReport);
     file.In("GRIGLIA")
         .Spunta("Verticale", dati.Griglia.Verticale)
         .Spunta("Orizzontale", dati.Griglia.Orizzontale)
         .Spunta("LineeEsterne", dati.Griglia.LineeEsterne)
-        .Reale("Distanza", dati.Griglia.Distanza);
+        .Reale("Distanza", dati.Griglia.Distanza, Limiti::DistanzaRigheReport);
     ScambiaIntestazione(file, dati.Intestazione);
     ScambiaPieDiPagina(file, dati.PieDiPagina);
 }

@@ -47,7 +47,7 @@ ImpostazioniStampa LeggiImpostazioniStampa()
         if (formato.name() == carta)
             stampa.Stampante.Formato = formato;
     stampa.Stampante.Orizzontale = ini.LeggiBooleano(Sezione, "Orient", true);
-    InterpretaScala(ini.LeggiReale(Sezione, "Scala"), stampa);
+    InterpretaScala(LeggiNelIntervallo(ini, Sezione, "Scala", 0.0, QualsiasiNumero), stampa);
     stampa.Correzione = {
         LeggiNelIntervallo(ini, Sezione, "CorrezioneX", stampa.Correzione.X, Limiti::CorrezioneStampa),
         LeggiNelIntervallo(ini, Sezione, "CorrezioneY", stampa.Correzione.Y, Limiti::CorrezioneStampa)};

@@ -1,5 +1,6 @@
 #include "farm/fieldlayout/ImpostazioniSesto.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "farm/fieldlayout/PaliTestata.h"
 #include "farm/jobs/AttributiLavoro.h"
@@ -37,7 +38,7 @@ ImpostazioniSesto LeggiImpostazioniSesto(const FileIni& ini, const QString& sezi
             .DistanzaPali = ini.LeggiTesto(sezione, "DistanzaPali", "0"),
             .DistanzaPiante = ini.LeggiTesto(sezione, "DistanzaPiante", "0"),
             .AlternaPiante = ini.LeggiBooleano(sezione, "AlternaPiante"),
-            .Layout = ini.LeggiIntero(sezione, "Layout"),
+            .Layout = LeggiNelIntervallo(ini, sezione, "Layout", 0, Limiti::DisposizioneSesto),
             .SelezionaPuntoC = ini.LeggiBooleano(sezione, "SelezionaPuntoC"),
             .P1 = PuntoDaCampi(punti, 3),
             .P2 = PuntoDaCampi(punti, 1),

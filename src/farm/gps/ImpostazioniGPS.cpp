@@ -1,5 +1,6 @@
 #include "farm/gps/ImpostazioniGPS.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "platform/Conversioni.h"
 
@@ -30,17 +31,17 @@ ImpostazioniGPS LeggiImpostazioniGPS()
         letti.Modello = modello;
     if (const QString porta = ini.LeggiTesto("GPS", "Port"); !porta.isEmpty())
         letti.Porta = porta;
-    if (const int baud = ini.LeggiIntero("GPS", "Baud"); baud > 0)
-        letti.Baud = baud;
-    letti.Offset = ini.LeggiReale("GPS", "Offset");
+    letti.Baud = LeggiNelIntervallo(ini, "GPS", "Baud", letti.Baud, Limiti::Baud);
+    letti.Offset = LeggiNelIntervallo(ini, "GPS", "Offset", letti.Offset, Limiti::OffsetAntenna);
     letti.Unita = ini.LeggiBooleano("GPS", "AreaUnits") ? UnitaArea::Ettari : UnitaArea::MetriQuadri;
     letti.TipoRicevitore = ini.LeggiTesto("GPS", "Receiver");
-    letti.TipoFiltroAvanzato = ini.LeggiIntero("GPS", "AdvFilterType", letti.TipoFiltroAvanzato);
+    letti.TipoFiltroAvanzato =
+        LeggiNelIntervallo(ini, "GPS", "AdvFilterType", letti.TipoFiltroAvanzato, Limiti::FiltroAvanzatoGPS);
     letti.VelocitaRadio = ini.LeggiTesto("GPS", "RTKRadioSpeed", letti.VelocitaRadio);
     letti.ConfiguraBase = ini.LeggiBooleano("GPS", "RTKSendBaseCfg");
     letti.UsaGSM = ini.LeggiBooleano("GPS", "UseGSM");
-    letti.OffsetDirezione = ini.LeggiReale("ALIGN", "DirOffset", letti.OffsetDirezione);
-    letti.OffsetBeccheggio = ini.LeggiReale("ALIGN", "PitchOffset");
+    letti.OffsetDirezione = LeggiNelIntervallo(ini, "ALIGN", "DirOffset", letti.OffsetDirezione, Limiti::Giro);
+    letti.OffsetBeccheggio = LeggiNelIntervallo(ini, "ALIGN", "PitchOffset", letti.OffsetBeccheggio, Limiti::Giro);
     return letti;
 }
 

@@ -3,10 +3,16 @@
 #include "platform/Esito.h"
 #include "platform/Testo.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace korvine {
+
+namespace {
+
+/// Half a zone and the whole of the next one, either side of the axis: the neighbours' far borders.
+constexpr double PortataGriglia = 9 / GradiPerRadiante * (1 + 1e-12);
+
+} // namespace
 
 bool GradiValidi(Punto2D gradi)
 {
@@ -27,11 +33,11 @@ Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia)
         throw Errore(TraduciStringa(
             "Il file contiene punti oltre 84° N o 80° S, fuori dalla griglia UTM: non è stato importato nulla"));
     const Punto2D radianti = gradi / GradiPerRadiante;
-    const int propria = ZonaUTMDaLongitudine(radianti.X);
     if (griglia.Zona == -1)
-        griglia.Zona = propria;
-    // A field on the border of two zones lies in both; the zones go round the world.
-    if (const int scarto = std::abs(propria - griglia.Zona); std::min(scarto, 60 - scarto) > 1)
+        griglia.Zona = ZonaUTMDaLongitudine(radianti.X);
+    // A field on the border of two zones lies in both: the grid reaches the far side of each neighbour, as far west
+    // as east of its axis, and round the world.
+    if (std::abs(std::remainder(radianti.X - MeridianoCentraleZona(griglia.Zona), AngoloGiro)) > PortataGriglia)
         throw Errore(TraduciFormato(
             "Il file contiene punti lontani più di un fuso dal fuso %d: non è stato importato nulla", griglia.Zona));
     // Across the equator a point keeps the grid's hemisphere, as PROJ puts it: a northern grid's point a little to

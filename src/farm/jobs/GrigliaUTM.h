@@ -26,9 +26,10 @@ struct GrigliaUTM {
 bool NellaGrigliaUTM(Punto2D gradi);
 
 /// The one way in for positions in degrees, from files and from other programs. Throws `Errore` for a latitude or
-/// longitude beyond the world, a point beyond 84 degrees north or 80 south, or one more than one zone away from the
-/// grid's: there the projection is no longer a map, and a file from another part of the world would scatter the job
-/// over thousands of kilometres. Points on either side of the equator keep the grid's hemisphere.
+/// longitude beyond the world, a point beyond 84 degrees north or 80 south, or one past the far border of a zone
+/// beside the grid's, nine degrees from its axis either way: there the projection is no longer a map, and a file from
+/// another part of the world would scatter the job over thousands of kilometres. Points on either side of the equator
+/// keep the grid's hemisphere.
 Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia);
 Punto2D ConvertiUTMInGradi(Punto2D punto, const FusoUTM& fuso);
 

@@ -1,5 +1,6 @@
 #include "farm/jobs/ImpostazioniLavori.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 
 namespace korvine {
@@ -10,11 +11,12 @@ void LeggiImpostazioniLavori()
     const DatiImpostazioniLavori base;
     ImpostazioniLavori = {
         .AggiornaDisegnoLavoro = ini.LeggiBooleano("Varie", "Aggdis", base.AggiornaDisegnoLavoro),
-        .ModoOrdinamentoLavori = OrdineLavori{ini.LeggiIntero("Varie", "ModoOrdinaLav")},
+        .ModoOrdinamentoLavori =
+            LeggiNelIntervallo(ini, "Varie", "ModoOrdinaLav", base.ModoOrdinamentoLavori, Limiti::OrdineLavori),
         .OrdinamentoDecrescenteLavori = ini.LeggiBooleano("Varie", "TipoOrd"),
         .CopiaDatiGen = ini.LeggiBooleano("Varie", "CopiaDatiGen"),
-        .ColoreContorni = ini.LeggiIntero("COLORI", "Contorn", base.ColoreContorni),
-        .ColoreVincoli = ini.LeggiIntero("COLORI", "Vincol", base.ColoreVincoli),
+        .ColoreContorni = LeggiNelIntervallo(ini, "COLORI", "Contorn", base.ColoreContorni, Limiti::ValoreColore),
+        .ColoreVincoli = LeggiNelIntervallo(ini, "COLORI", "Vincol", base.ColoreVincoli, Limiti::ValoreColore),
     };
 }
 

@@ -1,5 +1,6 @@
 #include "farm/jobs/Tabelle.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/Lavoro.h"
@@ -104,7 +105,7 @@ bool TabellaVuota(const QString& file)
 
 int NumeroCampiStruttura(const QString& sezione)
 {
-    return std::max(IniStrutture().LeggiIntero(sezione, "Lenght"), 0);
+    return LeggiNelIntervallo(IniStrutture(), sezione, "Lenght", 0, Limiti::CampiTabella);
 }
 
 std::optional<Campo> CampoStruttura(const QString& sezione, int chiave)

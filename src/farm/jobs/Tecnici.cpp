@@ -1,5 +1,6 @@
 #include "farm/jobs/Tecnici.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "platform/Testo.h"
 
@@ -27,7 +28,7 @@ std::vector<DatiTecnico> LeggiTecnici(const FileIni& ini)
 {
     std::vector<DatiTecnico> tecnici;
     // A garbled count must not make the list endless.
-    const int quanti = std::min(ini.LeggiIntero(Sezione, "MaxNum"), 10000);
+    const int quanti = LeggiNelIntervallo(ini, Sezione, "MaxNum", 0, Interi(0, 10000));
     for (int i = 1; i <= quanti; ++i)
         tecnici.push_back(Scomponi(ini.LeggiTesto(Sezione, Format("N%d", i))));
     return tecnici;

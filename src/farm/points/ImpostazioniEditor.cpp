@@ -1,5 +1,6 @@
 #include "farm/points/ImpostazioniEditor.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 
 namespace korvine {
@@ -19,6 +20,15 @@ const std::pair<const char*, bool ImpostazioniEditor::*> Interruttori[] = {
 
 const std::pair<QString, IntervalloColorato ColoriPunti::*> Intervalli[] = {
     {"NORD", &ColoriPunti::Nord}, {"EST", &ColoriPunti::Est}, {"QUOTA", &ColoriPunti::Quota}};
+
+/// A colour, or the buttons' own.
+Colore LeggiTinta(const FileIni& ini, const QString& chiave)
+{
+    const Colore tinta = ini.LeggiIntero(SezioneColori, chiave, ColorePulsanti);
+    return tinta == ColorePulsanti
+               ? tinta
+               : LeggiNelIntervallo(ini, SezioneColori, chiave, ColorePulsanti, Limiti::ValoreColore);
+}
 
 } // namespace
 
@@ -43,8 +53,9 @@ ImpostazioniEditor LeggiImpostazioniEditor()
     for (const auto& [chiave, membro] : Interruttori)
         lette.*membro = ini.LeggiBooleano(SezioneEditor, chiave, lette.*membro);
     lette.NomeFont = ini.LeggiTesto(SezioneEditor, "NomeFont", lette.NomeFont);
-    lette.DimFont = ini.LeggiIntero(SezioneEditor, "DimFont", lette.DimFont);
-    lette.StileFont = ini.LeggiIntero(SezioneEditor, "StileFont");
+    lette.DimFont = LeggiNelIntervallo(ini, SezioneEditor, "DimFont", lette.DimFont, Limiti::PuntiFonte);
+    lette.StileFont =
+        LeggiNelIntervallo(ini, SezioneEditor, "StileFont", lette.StileFont, Interi(0, Grassetto + Corsivo));
     return lette;
 }
 
@@ -72,9 +83,9 @@ ColoriPunti CaricaColoriPunti()
     ColoriPunti colori;
     for (const auto& [nome, membro] : Intervalli)
         colori.*membro = {.Attivo = ini.LeggiBooleano(SezioneColori, nome),
-                          .Tinta = ini.LeggiIntero(SezioneColori, "COLORE_" + nome, ColorePulsanti),
-                          .Da = ini.LeggiReale(SezioneColori, "DA_" + nome),
-                          .A = ini.LeggiReale(SezioneColori, "A_" + nome)};
+                          .Tinta = LeggiTinta(ini, "COLORE_" + nome),
+                          .Da = LeggiNelIntervallo(ini, SezioneColori, "DA_" + nome, 0.0, QualsiasiNumero),
+                          .A = LeggiNelIntervallo(ini, SezioneColori, "A_" + nome, 0.0, QualsiasiNumero)};
     return colori;
 }
 

@@ -1,5 +1,6 @@
 #include "farm/prescription/ParametriMappe.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Tabelle.h"
 #include "platform/Conversioni.h"
@@ -30,11 +31,12 @@ std::optional<ParametriMappa> LeggiParametriMappa(const GrandezzaMappa& grandezz
     const auto righe = LeggiRighe(FileParametri(grandezza));
     if (!righe)
         return std::nullopt;
-    return ParametriMappa{.TipoMacchina = TrovaValoreEsatto("TipoMacchina", *righe),
-                          .Step = TrovaValoreEsatto("Step", *righe),
-                          .Max = grandezza.ConMassimo ? TrovaValoreEsatto("Max", *righe) : QString(),
-                          .Tinta = ConvertiIntero(TrovaValoreEsatto("Colore", *righe)),
-                          .Intens = std::clamp(ConvertiIntero(TrovaValoreEsatto("Intens", *righe)), 0, 10)};
+    return ParametriMappa{
+        .TipoMacchina = TrovaValoreEsatto("TipoMacchina", *righe),
+        .Step = TrovaValoreEsatto("Step", *righe),
+        .Max = grandezza.ConMassimo ? TrovaValoreEsatto("Max", *righe) : QString(),
+        .Tinta = NelIntervallo(LeggiIntero(TrovaValoreEsatto("Colore", *righe)), 0, Limiti::ValoreColore),
+        .Intens = NelIntervallo(LeggiIntero(TrovaValoreEsatto("Intens", *righe)), 0, Limiti::IntensitaMappa)};
 }
 
 Esito SalvaParametriMappa(const GrandezzaMappa& grandezza, const ParametriMappa& parametri)

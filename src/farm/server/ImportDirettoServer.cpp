@@ -1,5 +1,6 @@
 #include "farm/server/ImportDirettoServer.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/NomiServer.h"
 #include "farm/jobs/Tabelle.h"
@@ -368,8 +369,7 @@ ImpostazioniImportServer CaricaImpostazioniServer()
     ImpostazioniImportServer impostazioni{.Percorso = ini.LeggiTesto(SezioneEcologia, "Percorso")};
     if (impostazioni.Percorso.isEmpty() || !EsisteCartella(impostazioni.Percorso))
         impostazioni.Percorso = Programma.CartellaProgramma;
-    impostazioni.Minuti =
-        std::clamp(ini.LeggiIntero(SezioneEcologia, "Minuti", MinutiMinimi), MinutiMinimi, MinutiMassimi);
+    impostazioni.Minuti = LeggiEntro(ini, SezioneEcologia, "Minuti", MinutiMinimi, Interi(MinutiMinimi, MinutiMassimi));
     return impostazioni;
 }
 

@@ -1,5 +1,6 @@
 #include "farm/server/Telecontrollo.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "platform/Segreti.h"
 
@@ -41,7 +42,8 @@ ImpostazioniTelecontrollo LeggiImpostazioniTelecontrollo()
                                                       .Utente = testo("Utente"),
                                                       .RichiediTLS = ini.LeggiBooleano("Telecontrollo", "RichiediTLS")},
                                            .IndirizzoMappa = testo("IndirizzoMappa")};
-    impostazioni.Server.Porta = ini.LeggiIntero("Telecontrollo", "Porta", impostazioni.Server.Porta);
+    impostazioni.Server.Porta =
+        LeggiNelIntervallo(ini, "Telecontrollo", "Porta", impostazioni.Server.Porta, Limiti::PortaRete);
     if (!impostazioni.Server.Utente.isEmpty())
         impostazioni.Server.Password = LeggiSegreto("PasswordTelecontrollo").value_or(QString());
     const QString utenti = ini.LeggiTesto("Telecontrollo", "CartellaUtenti", "users");

@@ -1,6 +1,7 @@
 #include "shell/console/Alias.h"
 
 #include "cad/core/Comandi.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "platform/Testo.h"
@@ -39,7 +40,7 @@ std::optional<Comando> CercaAlias(const QString& testo)
 {
     const QString alias = ComeAlias(testo);
     const FileIni ini(Programma.CartellaProgramma + "CAD_KEY.INI");
-    const int totale = std::min(ini.LeggiIntero("Keys", "Tot"), MaxAlias);
+    const int totale = LeggiNelIntervallo(ini, "Keys", "Tot", 0, Interi(0, MaxAlias));
     for (int i = 1; i <= totale; ++i) {
         const QString voce = ini.LeggiTesto("Keys", Format("K%d", i));
         if (EstraiCampo(voce, ",", 2) != alias)

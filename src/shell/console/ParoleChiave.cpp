@@ -1,6 +1,7 @@
 #include "shell/console/ParoleChiave.h"
 
 #include "cad/core/Impostazioni.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "platform/Conversioni.h"
@@ -33,7 +34,7 @@ std::optional<int> Argomento(const QString& riga)
 QString NascondiOpzione(const char* chiave, const QString& riga)
 {
     FileIni ini = IniCAD();
-    const bool nascosta = riga.contains('1') || (!riga.contains('0') && ini.LeggiBooleano("COMPATIBILITA", chiave));
+    const bool nascosta = riga.contains('1') || (!riga.contains('0') && OpzioneNascosta(ini, chiave));
     ini.ScriviBooleano("COMPATIBILITA", chiave, nascosta);
     return OnOff(nascosta);
 }
@@ -41,7 +42,10 @@ QString NascondiOpzione(const char* chiave, const QString& riga)
 QString ImpostaFiltro(const char* chiave, const QString& riga)
 {
     FileIni ini = IniProgramma();
-    const int filtro = Argomento(riga).value_or(ini.LeggiIntero("IMPORT", chiave, 10));
+    // A number that the import could not use leaves the one in force.
+    const int attuale = LeggiNelIntervallo(ini, "IMPORT", chiave, 10, Limiti::PassoTracciaGuida);
+    const std::optional<int> scelto = Argomento(riga);
+    const int filtro = scelto && Limiti::PassoTracciaGuida.Ammette(*scelto) ? *scelto : attuale;
     ini.ScriviIntero("IMPORT", chiave, filtro);
     return QString::number(filtro);
 }

@@ -61,7 +61,7 @@ private:
     {
         const Didascalia filtro = TraduciDizionario("File prototipo|*.rif|File DXF|*.dxf|Tutti i files|*.*");
         const QString planimetrie = TraduciDizionario("Prototipo planimetrie");
-        const bool nascosta = IniCAD().LeggiIntero("COMPATIBILITA", "PrototypeHide") == 1;
+        const bool nascosta = OpzioneNascosta(IniCAD(), "PrototypeHide");
         return Scheda("PaginaPrototipi", "Prototipi",
                       {CampoFile("Prototipo1", "Voce1Button", planimetrie + ':', m_dati.PrototipoPlanimetrie, filtro,
                                  {.Titolo = planimetrie, .Estensione = "dxf"}),

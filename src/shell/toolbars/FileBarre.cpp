@@ -1,5 +1,6 @@
 #include "shell/toolbars/FileBarre.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "platform/Conversioni.h"
 #include "platform/Traduttore.h"
@@ -22,13 +23,15 @@ QString Sezione(int numero)
 
 PostoBarra LeggiPosto(const FileIni& ini, int numero)
 {
-    const auto intero = [&](const char* chiave, int predefinito = 0) {
-        return ini.LeggiIntero(Sezione(numero), chiave, predefinito);
+    const auto posizione = [&](const char* chiave, int predefinito = 0) {
+        return LeggiNelIntervallo(ini, Sezione(numero), chiave, predefinito, Limiti::PosizioneFinestra);
     };
-    return {.Visibile = intero("Visible") != 0 && numero <= ini.LeggiIntero("MAIN", "NMaxWin", 10),
-            .Ancora = std::clamp(Ancoraggio{intero("AnchorType")}, Ancoraggio::Verticale, Ancoraggio::Sotto),
-            .SulloSchermo = {intero("Left", numero * 5 + 30), intero("Top", numero * 10 + 30)},
-            .NelBordo = {intero("ILeft"), intero("ITop")}};
+    return {.Visibile = ini.LeggiBooleano(Sezione(numero), "Visible") &&
+                        numero <= LeggiNelIntervallo(ini, "MAIN", "NMaxWin", 10, Limiti::NumeroBarre),
+            .Ancora = LeggiNelIntervallo(ini, Sezione(numero), "AnchorType", Ancoraggio::Orizzontale,
+                                         Interi(int(Ancoraggio::Verticale), int(Ancoraggio::Sotto))),
+            .SulloSchermo = {posizione("Left", numero * 5 + 30), posizione("Top", numero * 10 + 30)},
+            .NelBordo = {posizione("ILeft"), posizione("ITop")}};
 }
 
 } // namespace
@@ -36,7 +39,7 @@ PostoBarra LeggiPosto(const FileIni& ini, int numero)
 std::map<int, BarraUtente> LeggiBarreUtente()
 {
     const FileIni ini = IniBarre();
-    const int limite = std::max(ini.LeggiIntero("MAIN", "NMaxIco", 40), 0); // of both buttons and menu items
+    const int limite = LeggiNelIntervallo(ini, "MAIN", "NMaxIco", 40, Interi(0)); // of both buttons and menu items
     std::map<int, BarraUtente> barre;
     for (int numero = 1; numero <= UltimaBarra; ++numero) {
         const QString sezione = Sezione(numero);

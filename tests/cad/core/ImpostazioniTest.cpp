@@ -196,6 +196,8 @@ TEST_F(ImpostazioniTest, ThePercentSignsOfTheCoordinateFormatAreLetters)
     // A format written by hand keeps a lone "%" as it stands, and a third number as text.
     EXPECT_EQ(ModelloCoordinate::Da(u"E %s %.1f N %.3f %.2f").Applica(1, 2), "E %s 1.0 N 2.000 %.2f");
     EXPECT_EQ(ModelloCoordinate::Da(u"100% %").Applica(1, 2), "100% %");
+    // No more decimals than the preferences offer.
+    EXPECT_EQ(ModelloCoordinate::Da(u"%.30f , %.253f").Applica(1, 2), "1.000000 , 2.000000");
 }
 
 TEST_F(ImpostazioniTest, UserAnglesTurnWithTheUcsInEveryUnit)

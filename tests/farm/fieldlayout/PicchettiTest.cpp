@@ -105,6 +105,19 @@ TEST_F(Picchetti, OfTwoPivotsOfOneNameEachDeletesItsOwn)
     EXPECT_EQ(NomePivotLibero(lista), "2");
 }
 
+TEST_F(Picchetti, APivotMovedSinceItsStakeOutLosesNoPointToAnotherOfItsName)
+{
+    CPivot lista{{.Nome = "ALA", .Centro = {500000, 5000000, 0}, .Raggio = 250},
+                 {.Nome = "ALA", .Centro = {500290, 4999860, 0}, .Raggio = 180}};
+    Esigi(ScriviPivot(lista));
+    ASSERT_EQ(*AggiungiPicchettiPivot({.Numero = "12"}), 26);
+    // Moved 30 m east and 10 m south, the first has a point 2 m from the second's circle and 23 m from its own.
+    lista[0].Centro = lista[0].Centro + Punto3D{30, -10, 0};
+    EXPECT_EQ(*EliminaPicchettiPivot(lista, 1), 13);
+    EXPECT_EQ(*EliminaPicchettiPivot(lista, 0), 0);
+    EXPECT_EQ(PuntiDelLavoro().Leggi()->size(), 13);
+}
+
 TEST_F(Picchetti, NamesTooLongForTheTableAreRefusedWhole)
 {
     // PIVOT, 33 letters, "_" and the number: "_1" fits the 40 of NUM, "_10" would be cut into it.

@@ -117,10 +117,12 @@ TEST(FilePunti, ReadsAHandheldJobRelativeToItsBaseAndBenchmark)
 
 TEST(FilePunti, ProjectsAHandheldJobIntoTheZoneThatItNames)
 {
-    const auto punti = AnalizzaVGP({"[#<POINT]", "2|A|||5|||LAT:45.5Â§LON:12.1Â§ELEV:5", "[#POINT>]", "SysFuse=32"},
-                                   true, {}, Nuova());
-    EXPECT_NEAR(punti.at(0).Punto.Posizione.X, 742191.158, 0.01);
-    EXPECT_NEAR(punti.at(0).Punto.Posizione.Y, 5043171.925, 0.01);
+    // Its section signs as the handheld writes them in UTF-8, and as a file saved again in the Windows code page.
+    for (const char* riga : {"2|A|||5|||LAT:45.5Â§LON:12.1Â§ELEV:5", "2|A|||5|||LAT:45.5§LON:12.1§ELEV:5"}) {
+        const auto punti = AnalizzaVGP({"[#<POINT]", riga, "[#POINT>]", "SysFuse=32"}, true, {}, Nuova());
+        EXPECT_NEAR(punti.at(0).Punto.Posizione.X, 742191.158, 0.01) << riga;
+        EXPECT_NEAR(punti.at(0).Punto.Posizione.Y, 5043171.925, 0.01) << riga;
+    }
 }
 
 TEST(TriangoliDaLinee, FindsEachClosedTriangleOnce)

@@ -316,19 +316,27 @@ TEST_F(PuntiAperti, GeographicPointsStayInTheFirstZoneAndEachImportAddsAHeightFi
 TEST_F(PuntiAperti, DegreesAddedToAJobJoinItsGridAcrossTheEquator)
 {
     // A northern job in zone 37, and a file whose first point lies south of the equator, in zone 36: as pyproj
-    // puts them in EPSG:32637.
+    // puts them in EPSG:32637. A handheld file names its zone, not its hemisphere.
     constexpr int lonLat = 53; // Num,Lon,Lat,Quota,Nota
-    ASSERT_TRUE(Importa(lonLat, {"1,37.0741,0.0009,1950", "2,37.0762,0.0011,1950"}));
-    EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{37, false}));
-    OpzioniImportazione opzioni = Opzioni(lonLat, {"3,35.9999,-0.0004,1950", "4,37.0750,0.0004,1950"});
-    opzioni.Destinazione.CancellaDati = false;
-    utente.Risposte = {Risposta::Si};
-    ASSERT_TRUE(ImportaPunti(m_punti, opzioni));
-    const auto punti = PuntiDelLavoro().LeggiOAvvisa();
-    ASSERT_EQ(punti.size(), 4);
-    EXPECT_LT(CalcolaDistanza(punti[2].Posizione.XY(), {166010.3002, -44.2731}), 0.001);
-    EXPECT_LT(CalcolaDistanza(punti[3].Posizione.XY(), {285755.1142, 44.2372}), 0.001);
-    EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{37, false}));
+    const std::pair<int, QStringList> aggiunti[] = {
+        {lonLat, {"3,35.9999,-0.0004,1950", "4,37.0750,0.0004,1950"}},
+        {int(ModoImporta::VgpWgs84),
+         {"[#<POINT]", "2|3|||1950|||LAT:-0.0004Â§LON:35.9999Â§ELEV:1", "2|4|||1950|||LAT:0.0004Â§LON:37.0750Â§ELEV:1",
+          "[#POINT>]", "SysFuse=37"}},
+    };
+    for (const auto& [modo, righe] : aggiunti) {
+        ASSERT_TRUE(Importa(lonLat, {"1,37.0741,0.0009,1950", "2,37.0762,0.0011,1950"}));
+        EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{37, false}));
+        OpzioniImportazione opzioni = Opzioni(modo, righe);
+        opzioni.Destinazione.CancellaDati = false;
+        utente.Risposte = {Risposta::Si};
+        ASSERT_TRUE(ImportaPunti(m_punti, opzioni));
+        const auto punti = PuntiDelLavoro().LeggiOAvvisa();
+        ASSERT_EQ(punti.size(), 4);
+        EXPECT_LT(CalcolaDistanza(punti[2].Posizione.XY(), {166010.3002, -44.2731}), 0.001) << modo;
+        EXPECT_LT(CalcolaDistanza(punti[3].Posizione.XY(), {285755.1142, 44.2372}), 0.001) << modo;
+        EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{37, false}));
+    }
 }
 
 } // namespace

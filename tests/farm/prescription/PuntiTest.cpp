@@ -152,6 +152,21 @@ TEST_F(ScambioPunti, KmlFarFromTheZoneOrBeyondTheGridIsRefusedWhole)
     EXPECT_TRUE(Database.ListaEntita.Vuoto());
 }
 
+TEST_F(ScambioPunti, KmlReachesAsFarEastOfTheZoneAxisAsWest)
+{
+    // Nine degrees either side of zone 32's axis lie on its neighbours' far borders; a breath beyond is refused.
+    ImportaFileKML(cartella.Scrivi("a.kml", "<Placemark><coordinates>9,45 18,45 0,45</coordinates></Placemark>"));
+    EXPECT_THAT(NomiDeiPunti(), ElementsAre("1", "2", "3"));
+    EXPECT_EQ(LeggiFusoLavoro().Zona, 32);
+    for (const char* coordinate : {"9,45 18.001,45", "9,45 -0.001,45"}) {
+        utente.Risposte = {Risposta::Si};
+        ImportaFileKML(cartella.Scrivi("b.kml", QByteArray("<Placemark><coordinates>") + coordinate +
+                                                    "</coordinates></Placemark>"));
+        EXPECT_TRUE(utente.Finestre.last().contains("lontani più di un fuso")) << coordinate;
+        EXPECT_EQ(NomiDeiPunti().size(), 3);
+    }
+}
+
 TEST_F(ScambioPunti, KmlIsReadByGdalAndTakesWhatGdalWrites)
 {
     const std::vector<PuntoLavoro> punti{{.Nome = "<è>", .Posizione = {500000, 4982950.4, 7}},

@@ -1,4 +1,5 @@
 // The dialog that chooses the corrections of the drawing check, and the check's report.
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Passi.h"
 #include "cad/core/Programma.h"
@@ -26,7 +27,7 @@ std::optional<OpzioniControllo> ChiediOpzioni()
 {
     TipoControllo tipo = TipoControllo::Completo;
     OpzioniControllo o = OpzioniDi(tipo);
-    if (IniCAD().LeggiIntero("COMPATIBILITA", "CheckEntOptHide") == 1) {
+    if (OpzioneNascosta(IniCAD(), "CheckEntOptHide")) {
         o.RigeneraGestori = true;
         return o;
     }

@@ -1,5 +1,6 @@
 #include "cad/drawingfiles/link/ApplicazioniCAD.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "platform/Conversioni.h"
 #include "platform/Testo.h"
@@ -39,7 +40,8 @@ ApplicazioneCAD LeggiFissa(int posizione, const QString& cartella, const QString
     return {.Nome = ConNomeLibero(posizione) ? testo("NomeApp", TraduciStringa(NomiFissi[posizione]))
                                              : NomiFissi[posizione],
             .Eseguibile = testo("DirApp", cartella) + testo("ExeApp", file),
-            .Configurazione = ini.LeggiIntero(Sezione, Chiave("Formato", posizione), configurazione),
+            .Configurazione = LeggiNelIntervallo(ini, Sezione, Chiave("Formato", posizione), configurazione,
+                                                 Limiti::ConfigurazioneDXF),
             .UsaPrototipo = ConPrototipo(posizione) && ini.LeggiBooleano(Sezione, Chiave("UsaPrototipo", posizione)),
             .Parametri = testo(ConPrototipo(posizione) ? "NomeProt" : "Param")};
 }
@@ -55,8 +57,7 @@ bool EseguiPerCodice(const QString& codice, ApplicazioneCAD applicazione, bool v
 
 int UltimaPosizione()
 {
-    const int posizione = std::max(IniCAD().LeggiIntero(Sezione, "UltimoCAD", 2), 0);
-    return posizione < ApplicazioniFisse ? posizione : 2;
+    return LeggiNelIntervallo(IniCAD(), Sezione, "UltimoCAD", 2, Interi(0, ApplicazioniFisse - 1));
 }
 
 QString UltimoCodice()
@@ -74,7 +75,7 @@ void ScriviPredefinita(FileIni& ini, const QString& codice, const QString& nome,
 
 int PosizioneMostrata()
 {
-    return std::clamp(IniCAD().LeggiIntero(Sezione, "TipoApp"), 0, ApplicazioniFisse - 1);
+    return LeggiNelIntervallo(IniCAD(), Sezione, "TipoApp", 0, Interi(0, ApplicazioniFisse - 1));
 }
 
 ApplicazioneCAD LeggiApplicazioneFissa(int posizione)

@@ -1,4 +1,5 @@
 // The tabs of the text report dialog.
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/printing/LineeReport.h"
 #include "cad/printing/ui/FinStampaTesto.h"
 #include "cad/printing/ui/ListaColonne.h"
@@ -65,22 +66,26 @@ Elemento TFinStampaTesto::SchedaStampante()
 {
     MarginiReport& margini = m_dati.Margini;
     GrigliaReport& griglia = m_dati.Griglia;
+    const int minimo = Limiti::MargineReport.MinimoIntero(), massimo = Limiti::MargineReport.MassimoIntero();
     const Elemento destinazione = m_modoPDF ? RiquadroPDF() : RiquadroStampante();
-    return Scheda({}, m_modoPDF ? TraduciDizionario("PDF") : TraduciDizionario("Stampante"),
-                  {destinazione,
-                   Affiancati({RiquadroFonte(), Riquadro({}, "Margini (mm):",
-                                                         {Contatore("MargSup", "Superiore:", margini.Superiore, 0, 99),
-                                                          Contatore("MargInf", "Inferiore:", margini.Inferiore, 0, 99),
-                                                          Contatore("MargSx", "Sinistro:", margini.Sinistro, 0, 99),
-                                                          Contatore("MargDx", "Destro:", margini.Destro, 0, 99)})}),
-                   Riquadro({}, "Griglia delle tabelle:",
-                            {InLinea({Spunta("GrigliaVerticale", "Stampa griglia verticale", griglia.Verticale),
-                                      Spunta("GrigliaOrizzontale", "Stampa griglia orizzontale", griglia.Orizzontale),
-                                      Spunta("LineeEsterne", "Stampa linee esterne", griglia.LineeEsterne)}),
-                             CampoReale("DistGriglia", "Distanza tra le righe:", griglia.Distanza,
-                                        {.Decimali = -1, .Errore = Frase("La distanza tra le righe non e' corretta")})
-                                 .Larghezza(CifreMisura)
-                                 .Unita("mm (-1 = automatica)")})});
+    return Scheda(
+        {}, m_modoPDF ? TraduciDizionario("PDF") : TraduciDizionario("Stampante"),
+        {destinazione,
+         Affiancati({RiquadroFonte(), Riquadro({}, "Margini (mm):",
+                                               {Contatore("MargSup", "Superiore:", margini.Superiore, minimo, massimo),
+                                                Contatore("MargInf", "Inferiore:", margini.Inferiore, minimo, massimo),
+                                                Contatore("MargSx", "Sinistro:", margini.Sinistro, minimo, massimo),
+                                                Contatore("MargDx", "Destro:", margini.Destro, minimo, massimo)})}),
+         Riquadro({}, "Griglia delle tabelle:",
+                  {InLinea({Spunta("GrigliaVerticale", "Stampa griglia verticale", griglia.Verticale),
+                            Spunta("GrigliaOrizzontale", "Stampa griglia orizzontale", griglia.Orizzontale),
+                            Spunta("LineeEsterne", "Stampa linee esterne", griglia.LineeEsterne)}),
+                   CampoReale("DistGriglia", "Distanza tra le righe:", griglia.Distanza,
+                              {.Decimali = -1, .Errore = Frase("La distanza tra le righe non e' corretta")})
+                       .Verifica([&griglia] { return Limiti::DistanzaRigheReport.Ammette(griglia.Distanza); },
+                                 Frase("La distanza tra le righe non e' corretta"))
+                       .Larghezza(CifreMisura)
+                       .Unita("mm (-1 = automatica)")})});
 }
 
 Elemento TFinStampaTesto::Posizioni(const QString& prefisso, AllineamentoReport& posizione)
@@ -101,17 +106,18 @@ Elemento TFinStampaTesto::RiquadroBitmap()
     m_bitmap->setFixedSize(fontMetrics().height() * QSize(6, 4));
     const Elemento anteprima = Controllo("Bitmap", {}, m_bitmap);
     anteprima.Nodo().Compatto = true;
-    const Elemento misure = Pila(
-        {CampoReale("BmpLarghezza", "Larghezza:", bitmap.Larghezza,
-                    {.Decimali = -1, .Errore = Frase("La larghezza non e' corretta")})
-             .Verifica([&bitmap] { return bitmap.Larghezza > 0; }, Frase("La larghezza deve essere maggiore di zero"))
-             .Larghezza(CifreMisura)
-             .Unita("mm"),
-         CampoReale("BmpAltezza", "Altezza:", bitmap.Altezza,
-                    {.Decimali = -1, .Errore = Frase("L'altezza non e' corretta")})
-             .Verifica([&bitmap] { return bitmap.Altezza > 0; }, Frase("L'altezza deve essere maggiore di zero"))
-             .Larghezza(CifreMisura)
-             .Unita("mm")});
+    const Elemento misure = Pila({CampoReale("BmpLarghezza", "Larghezza:", bitmap.Larghezza,
+                                             {.Decimali = -1, .Errore = Frase("La larghezza non e' corretta")})
+                                      .Verifica([&bitmap] { return Limiti::Positivo.Ammette(bitmap.Larghezza); },
+                                                Frase("La larghezza deve essere maggiore di zero"))
+                                      .Larghezza(CifreMisura)
+                                      .Unita("mm"),
+                                  CampoReale("BmpAltezza", "Altezza:", bitmap.Altezza,
+                                             {.Decimali = -1, .Errore = Frase("L'altezza non e' corretta")})
+                                      .Verifica([&bitmap] { return Limiti::Positivo.Ammette(bitmap.Altezza); },
+                                                Frase("L'altezza deve essere maggiore di zero"))
+                                      .Larghezza(CifreMisura)
+                                      .Unita("mm")});
     return Riquadro({}, "Bitmap:",
                     {Spunta("InserireBmp", "Inserire bitmap", bitmap.Abilita),
                      Pila({InLinea({CampoTesto("NomeFile", {}, bitmap.NomeFile).SolaLettura(),
@@ -130,9 +136,11 @@ Elemento TFinStampaTesto::RiquadroDataOra()
     return Riquadro(
         {}, "Data/ora:",
         {Spunta("InserireDataOra", "Inserire la data/ora", dataOra.Abilita),
-         Pila({CampoTesto("FormatoDataOra", {}, dataOra.Formato).Larghezza(34), Posizioni("DataOra", dataOra.Posizione),
-               Contatore("DimDataOra", "Dimensione:", dataOra.Dimensione, 1, 99),
-               Nota({}, "%g %G giorno, %m %M mese\n%s%a anno, %o:%n:%c ora")})
+         Pila(
+             {CampoTesto("FormatoDataOra", {}, dataOra.Formato).Larghezza(34), Posizioni("DataOra", dataOra.Posizione),
+              Contatore("DimDataOra", "Dimensione:", dataOra.Dimensione, Limiti::DimensioneDataOraReport.MinimoIntero(),
+                        Limiti::DimensioneDataOraReport.MassimoIntero()),
+              Nota({}, "%g %G giorno, %m %M mese\n%s%a anno, %o:%n:%c ora")})
              .AttivoCon(dataOra.Abilita)});
 }
 
@@ -169,12 +177,14 @@ Elemento TFinStampaTesto::SchedaPieDiPagina()
          GruppoOpzioni("Separatore", "Separatore:", pie.Separatore, {"Nessuno", "Singolo", "Doppio"}),
          GruppoOpzioni("TutteONoPrima", "Pagine:", pie.DallaSeconda,
                        {"Su tutte le pagine", "Dalla seconda pagina in poi"})});
-    const Elemento numero = Riquadro({}, "Numero di pagina:",
-                                     {Spunta("InserirePagina", "Inserire il numero di pagina", pie.Numero.Abilita),
-                                      Pila({CampoTesto("FormatoPagina", "Formato:", pie.Numero.Formato),
-                                            Contatore("InizioPagina", "Prima pagina:", pie.Numero.Inizio, 0, 9999),
-                                            Posizioni("Pag", pie.Numero.Posizione)})
-                                          .AttivoCon(pie.Numero.Abilita)});
+    const Elemento numero =
+        Riquadro({}, "Numero di pagina:",
+                 {Spunta("InserirePagina", "Inserire il numero di pagina", pie.Numero.Abilita),
+                  Pila({CampoTesto("FormatoPagina", "Formato:", pie.Numero.Formato),
+                        Contatore("InizioPagina", "Prima pagina:", pie.Numero.Inizio,
+                                  Limiti::PrimaPaginaReport.MinimoIntero(), Limiti::PrimaPaginaReport.MassimoIntero()),
+                        Posizioni("Pag", pie.Numero.Posizione)})
+                      .AttivoCon(pie.Numero.Abilita)});
     return Scheda({}, "Piè di pagina",
                   {Spunta("StampaPieDiPagina", "Stampare piè di pagina", pie.Abilita),
                    Pila({testo, scelte, numero}).AttivoCon(pie.Abilita)});

@@ -1,5 +1,6 @@
 #include "farm/fieldlayout/pivot/Picchetti.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/Schedario.h"
@@ -14,6 +15,8 @@ namespace korvine {
 namespace {
 
 constexpr const char* Sezione = "PIVOT";
+/// How far a stake-out point lies from its mark: the job keeps millimetres, the pivot centimetres.
+constexpr double TolleranzaPicchetto = 0.015;
 
 NuovoPunto Picchetto(const ElPivot& pivot, const QString& suffisso, const QString& tipo, Punto2D posizione)
 {
@@ -29,9 +32,12 @@ ImpostazioniPicchetti LeggiImpostazioniPicchetti()
 {
     const FileIni ini = IniProgramma();
     const ImpostazioniPicchetti predefinite;
+    // A text that is no number above 0 gives no points, as typed; a number beyond what a circle can take is a slip.
+    const QString numero = ini.LeggiTesto(Sezione, "StakePercent", predefinite.Numero);
+    const std::optional<int> letto = LeggiIntero(numero);
     return {.Centro = ini.LeggiBooleano(Sezione, "StakeDoCenter", predefinite.Centro),
             .Circonferenza = ini.LeggiBooleano(Sezione, "StakeDoCircum", predefinite.Circonferenza),
-            .Numero = ini.LeggiTesto(Sezione, "StakePercent", predefinite.Numero)};
+            .Numero = !letto || Limiti::PicchettiCirconferenza.Ammette(*letto) ? numero : predefinite.Numero};
 }
 
 Esito SalvaImpostazioniPicchetti(const ImpostazioniPicchetti& impostazioni)
@@ -103,10 +109,17 @@ bool PicchettoDiQuestoPivot(const PuntoLavoro& punto, const CPivot& lista, std::
         return centro ? distanza : std::abs(distanza - altro.Raggio);
     };
     const double mio = scarto(pivot);
-    for (std::size_t i = 0; i < lista.size(); ++i)
-        if (i != indice && lista[i].Nome == pivot.Nome && scarto(lista[i]) <= mio)
+    bool condiviso = false;
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        if (i == indice || lista[i].Nome != pivot.Nome)
+            continue;
+        if (scarto(lista[i]) <= mio)
             return false;
-    return true;
+        condiviso = true;
+    }
+    // A pivot moved since it was staked out has left its points behind, and they may now lie nearer another of its
+    // name: only a point on its own mark is surely its own.
+    return !condiviso || mio <= TolleranzaPicchetto;
 }
 
 Risultato<int> EliminaPicchettiPivot(const CPivot& lista, std::size_t indice)

@@ -25,7 +25,8 @@ Risultato<int> AggiungiPicchettiPivot(const ImpostazioniPicchetti& impostazioni)
 /// Whether the point stakes out that pivot: "PIVOT" + name + "_", then "C" or digits only.
 bool PicchettoDelPivot(const QString& nomePunto, const QString& nomePivot);
 /// Whether the point stakes out the pivot `indice` of the list: named for it and, where other pivots of the list bear
-/// that name too (a job may hold such), lying nearer to its centre or circle than to theirs. A tie keeps the point.
+/// that name too (a job may hold such), lying on its centre or circle and nearer to it than to theirs. A tie keeps the
+/// point, and so does a place on none of them.
 bool PicchettoDiQuestoPivot(const PuntoLavoro& punto, const CPivot& lista, std::size_t indice);
 /// The points of the pivot `indice` of the list, and none of another pivot's. Gives the number deleted.
 Risultato<int> EliminaPicchettiPivot(const CPivot& lista, std::size_t indice);

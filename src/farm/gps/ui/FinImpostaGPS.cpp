@@ -1,5 +1,6 @@
 #include "farm/gps/ui/FinImpostaGPS.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/widgets/Dialogo.h"
 #include "platform/Conversioni.h"
 
@@ -84,7 +85,8 @@ private:
 
     void SpostaOffset(double metri)
     {
-        m_offset = ArrotondaDecimali(m_offset + m_verso * metri, 2);
+        const Intervallo& limiti = Limiti::OffsetAntenna;
+        m_offset = std::clamp(ArrotondaDecimali(m_offset + m_verso * metri, 2), limiti.Minimo, limiti.Massimo);
         Aggiorna();
     }
 

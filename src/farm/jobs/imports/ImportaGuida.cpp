@@ -1,5 +1,6 @@
 #include "farm/jobs/imports/ImportaGuida.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/AttributiLavoro.h"
@@ -110,7 +111,8 @@ Risultato<bool> ImportaLavoroGuida(const QString& file, const OpzioniImportaGuid
 {
     Risultato<ContenutoGuida> contenuto = [&] {
         const Clessidra clessidra;
-        return LeggiFileGuida(file, IniProgramma().LeggiIntero("IMPORT", "PTrackFilter", PassoPredefinito));
+        return LeggiFileGuida(file, LeggiNelIntervallo(IniProgramma(), "IMPORT", "PTrackFilter", PassoPredefinito,
+                                                       Limiti::PassoTracciaGuida));
     }();
     if (!contenuto)
         return Errore(contenuto.Motivo());
@@ -177,7 +179,7 @@ void EseguiImportazioniAutomatiche()
     const QString cartella = ini.LeggiTesto(SezioneImportCartella, "Percorso");
     const QString mappa = ini.LeggiTesto(SezioneImportCartella, "PercServer");
     bool importato = false;
-    if (ini.LeggiIntero(SezioneImportCartella, "Status") == 1 && !cartella.isEmpty())
+    if (LeggiNelIntervallo(ini, SezioneImportCartella, "Status", 0, Limiti::Scelta) == 1 && !cartella.isEmpty())
         importato = ImportaCartella(cartella);
     if (!mappa.isEmpty())
         importato |= ImportaMappaInAttesa(mappa);

@@ -1,6 +1,7 @@
 #include "farm/jobs/imports/ServerGuida.h"
 
 #include "cad/core/Assistenza.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "farm/jobs/AggiornamentoServer.h"
 #include "farm/jobs/AttributiLavoro.h"
@@ -238,7 +239,7 @@ ProfiloServer ServerSoftware()
     ProfiloServer profilo{.Host = ini.LeggiTesto("Server", "Host"),
                           .Utente = ini.LeggiTesto("Server", "Utente"),
                           .RichiediTLS = ini.LeggiBooleano("Server", "RichiediTLS")};
-    profilo.Porta = ini.LeggiIntero("Server", "Porta", profilo.Porta);
+    profilo.Porta = LeggiNelIntervallo(ini, "Server", "Porta", profilo.Porta, Limiti::PortaRete);
     if (!profilo.Utente.isEmpty())
         profilo.Password = LeggiSegreto("PasswordServer").value_or(QString());
     return profilo;

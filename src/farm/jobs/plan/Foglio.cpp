@@ -1,6 +1,7 @@
 #include "farm/jobs/plan/Foglio.h"
 
 #include "cad/core/Database.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/entities/Linee.h"
@@ -159,7 +160,7 @@ void DisegnaLineeReticolo(const Rettangolo& campo, double passo)
 /// The step under that key, if there is one that can be drawn.
 std::optional<double> PassoReticolo(const FileIni& ini, const char* chiave, const Rettangolo& campo)
 {
-    const double passo = ini.LeggiReale(SezioneFoglio, chiave);
+    const double passo = LeggiNelIntervallo(ini, SezioneFoglio, chiave, 0.0, Limiti::PassoReticolo);
     if (passo <= 0 || campo.Vuoto())
         return std::nullopt;
     if (std::max(campo.Larghezza(), campo.Altezza()) / passo <= MassimoPassi)
@@ -172,7 +173,7 @@ void DisegnaReticolo(const FileIni& ini, const Rettangolo& campo, int scala)
 {
     if (const std::optional<double> passo = PassoReticolo(ini, "EstPar", campo)) {
         // Below 0 stands for an automatic height, and 0 for no labels.
-        const double altezza = ini.LeggiReale(SezioneFoglio, "HTxPar");
+        const double altezza = LeggiNelIntervallo(ini, SezioneFoglio, "HTxPar", 0.0, Limiti::AltezzaTestiReticolo);
         DisegnaTacche(campo, *passo, altezza > 0 ? altezza : MetriInScala(AltezzaEtichetteAutomatica, scala),
                       altezza != 0);
     }
@@ -206,9 +207,10 @@ void DisegnaSquadraturaFoglio(ModoFoglio modo, int scala, Rettangolo estensioni)
     if (TipoDaGuida(scheda.TipoImport) || (modo == ModoFoglio::Planimetria && totali.Abilita && totali.Altezza >= 0.01))
         ScriviTotali(scheda, totali.Altezza, estensioni);
 
-    const Rettangolo campo = estensioni.Allargato(ini.LeggiReale(SezioneFoglio, "DistBordo", 25));
+    const Rettangolo campo =
+        estensioni.Allargato(LeggiNelIntervallo(ini, SezioneFoglio, "DistBordo", 25.0, Limiti::DistanzaBordoFoglio));
     const bool conCartiglio = ini.LeggiBooleano(SezioneFoglio, "DatTec", true);
-    const double corpo = ini.LeggiReale(SezioneFoglio, "GrandezzaTestoTabella", 3);
+    const double corpo = LeggiNelIntervallo(ini, SezioneFoglio, "GrandezzaTestoTabella", 3.0, Limiti::AltezzaTesto);
     const Rettangolo cornice{campo.Min - Punto2D{0, conCartiglio ? 12 * corpo : 0}, campo.Max};
     if (ini.LeggiBooleano(SezioneFoglio, "Squad"))
         PennaFoglio("BORDER", Bianco).Riquadro(cornice);

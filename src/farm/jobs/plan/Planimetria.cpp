@@ -3,6 +3,7 @@
 #include "cad/core/Agganci.h"
 #include "cad/core/Azioni.h"
 #include "cad/core/Comandi.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/OperazioniEntita.h"
 #include "cad/core/Passi.h"
@@ -158,13 +159,15 @@ ImpostazioniPlanimetria LeggiImpostazioniPlanimetria()
 {
     const FileIni ini = IniProgramma();
     const ImpostazioniPlanimetria predefinite;
+    // The dialog offers its list of scales; the default, which it lacks, is kept as well.
+    const int scala = LeggiNelIntervallo(ini, Sezione, "ScalaTesti", predefinite.ScalaTesti, Interi(1));
     return {.DisQuotaScon = ini.LeggiBooleano(Sezione, "DisQuotaScon"),
             .DisPuntiQuotaZero = ini.LeggiBooleano(Sezione, "DisPuntiQuotaZero"),
-            .ScalaTesti = ini.LeggiIntero(Sezione, "ScalaTesti", predefinite.ScalaTesti),
-            .UnSoloRilievo = ini.LeggiIntero(Sezione, "TuttiStrati") == 1,
+            .ScalaTesti = ScaleTestiPlanimetria.contains(scala) ? scala : predefinite.ScalaTesti,
+            .UnSoloRilievo = LeggiNelIntervallo(ini, Sezione, "TuttiStrati", 0, Limiti::Scelta) == 1,
             .UltimoStrato = ini.LeggiTesto(Sezione, "UltimoStrato"),
-            .Layer = ini.LeggiIntero(Sezione, "Layer", predefinite.Layer),
-            .Destinazione = DestinazionePlanimetria{ini.LeggiIntero(Sezione, "NuovoDisegno")}};
+            .Layer = LeggiNelIntervallo(ini, Sezione, "Layer", predefinite.Layer, Interi(0)),
+            .Destinazione = LeggiNelIntervallo(ini, Sezione, "NuovoDisegno", predefinite.Destinazione, Limiti::Scelta)};
 }
 
 Esito SalvaImpostazioniPlanimetria(const ImpostazioniPlanimetria& impostazioni)

@@ -4,6 +4,7 @@
 #include "farm/jobs/RecordLavoro.h"
 #include "platform/Esito.h"
 
+#include <QList>
 #include <QString>
 
 #include <vector>
@@ -43,6 +44,9 @@ EsitoPlanimetria DisegnaPlanimetriaDopoComando();
 
 /// Any other stored value adds the plan and removes nothing.
 enum class DestinazionePlanimetria { NuovoDisegno = 0, Sovrapponi = 1 };
+
+/// The text scales that the plan's dialog offers.
+inline const QList<int> ScaleTestiPlanimetria{500, 1000, 1500, 2000, 4000, 5000, 10000};
 
 /// The section DISEGNAPLANIMETRIA of Korvine.ini. Each member's initial value is the default of its key.
 struct ImpostazioniPlanimetria {

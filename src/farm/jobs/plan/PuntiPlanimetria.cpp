@@ -3,6 +3,7 @@
 #include "cad/core/Coordinate.h"
 #include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "cad/entities/Linee.h"
 #include "cad/entities/Polilinee.h"
@@ -125,7 +126,7 @@ class DisegnatorePunti {
 public:
     DisegnatorePunti(const OpzioniPuntiPlanimetria& opzioni, const std::vector<PuntoLavoro>& punti, const FileIni& ini)
         : m_opzioni(opzioni), m_punti(punti), m_nominati(punti.size()),
-          m_compatti(ini.LeggiIntero(SezioneTestiPlanimetria, "Modo-Testi") != 0),
+          m_compatti(LeggiNelIntervallo(ini, SezioneTestiPlanimetria, "Modo-Testi", 0, Limiti::Scelta) != 0),
           m_nome{{CaricaParametriTesto(ini, TestoPlanimetria::Punto), opzioni.Scala}, {"NAMES", 0x0000FF}},
           m_quota{{CaricaParametriTesto(ini, TestoPlanimetria::Quota), opzioni.Scala}, {"ELEV", 0xFFFF00}},
           m_nota{{CaricaParametriTesto(ini, TestoPlanimetria::Nota), opzioni.Scala}, {"DESCR", 0x808000}}

@@ -1,16 +1,26 @@
 #include "farm/jobs/plan/TestiPlanimetria.h"
 
 #include "cad/core/Impostazioni.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "platform/Conversioni.h"
 #include "platform/FileIni.h"
 
 namespace korvine {
 namespace {
 
-constexpr std::pair<const char*, QString ParametriTesto::*> Chiavi[] = {
-    {"-HTesto", &ParametriTesto::HTesto},       {"-SpostEst", &ParametriTesto::SpostEst},
-    {"-SpostNord", &ParametriTesto::SpostNord}, {"-Rotazione", &ParametriTesto::Rotazione},
-    {"-Distanza", &ParametriTesto::Distanza},
+struct ChiaveTesto {
+    const char* Suffisso;
+    QString ParametriTesto::*Campo;
+    Intervallo Limiti;
+};
+
+/// Millimetres on paper, and an angle in any unit.
+constexpr ChiaveTesto Chiavi[] = {
+    {"-HTesto", &ParametriTesto::HTesto, Limiti::MillimetriSullaCarta},
+    {"-SpostEst", &ParametriTesto::SpostEst, Limiti::MillimetriSullaCarta},
+    {"-SpostNord", &ParametriTesto::SpostNord, Limiti::MillimetriSullaCarta},
+    {"-Rotazione", &ParametriTesto::Rotazione, Limiti::Giro},
+    {"-Distanza", &ParametriTesto::Distanza, Limiti::MillimetriSullaCarta},
 };
 
 QString Chiave(TestoPlanimetria tipo, const char* suffisso)
@@ -29,16 +39,20 @@ ParametriTesto CaricaParametriTesto(const FileIni& ini, TestoPlanimetria tipo)
 {
     ParametriTesto parametri;
     parametri.Abilita = ini.LeggiBooleano(SezioneTestiPlanimetria, Chiave(tipo, "-Abilita"), parametri.Abilita);
-    for (const auto& [suffisso, campo] : Chiavi)
-        parametri.*campo = ini.LeggiTesto(SezioneTestiPlanimetria, Chiave(tipo, suffisso), parametri.*campo);
+    // The text as it was typed, when it is a number that the plan can draw with.
+    for (const auto& [suffisso, campo, limiti] : Chiavi) {
+        const QString testo = ini.LeggiTesto(SezioneTestiPlanimetria, Chiave(tipo, suffisso), parametri.*campo);
+        if (const std::optional<double> numero = LeggiReale(testo); numero && limiti.Ammette(*numero))
+            parametri.*campo = testo;
+    }
     return parametri;
 }
 
 void SalvaParametriTesto(FileIni& ini, TestoPlanimetria tipo, const ParametriTesto& parametri)
 {
     ini.ScriviBooleano(SezioneTestiPlanimetria, Chiave(tipo, "-Abilita"), parametri.Abilita);
-    for (const auto& [suffisso, campo] : Chiavi)
-        ini.ScriviTesto(SezioneTestiPlanimetria, Chiave(tipo, suffisso), parametri.*campo);
+    for (const ChiaveTesto& chiave : Chiavi)
+        ini.ScriviTesto(SezioneTestiPlanimetria, Chiave(tipo, chiave.Suffisso), parametri.*chiave.Campo);
 }
 
 TestoInScala::TestoInScala(const ParametriTesto& parametri, int scala)

@@ -1,5 +1,6 @@
 #include "farm/jobs/ui/GrigliaLavori.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "platform/Percorsi.h"
 
@@ -127,7 +128,7 @@ void GrigliaLavori::LeggiLarghezze(const FileIni& ini, const QString& sezione)
     const int cifra = fontMetrics().horizontalAdvance('0');
     for (int i = 0; i < horizontalHeader()->count(); ++i) {
         const int cifre = i == ColonnaMarcatore ? 6 : i <= ColonnaAttrezzo ? 20 : 13;
-        const int salvata = ini.LeggiIntero(sezione, ChiaveLarghezza(i), -1);
+        const int salvata = LeggiNelIntervallo(ini, sezione, ChiaveLarghezza(i), -1, Limiti::LarghezzaColonna);
         setColumnWidth(i, salvata > 0 ? salvata : std::max(cifre * cifra, horizontalHeader()->sectionSizeHint(i)));
     }
 }

@@ -57,15 +57,12 @@ std::optional<TipoSegmento> LeggiTratto(const QStringList& voci)
     return tipo == u"D" ? std::optional(TipoSegmento::Vincolo) : std::nullopt;
 }
 
-/// Each angle follows a colon, and runs up to the separator and the key of the next item.
-Punto2D Proietta(const QString& testo, const RigaPunto& riga, GrigliaUTM& griglia)
+/// The items "LAT:" and "LON:", in degrees. The handheld writes its section signs in UTF-8, which reads as "Â§"; a file
+/// saved again in the Windows code page has "§" alone, and the angles must come out the same.
+Punto2D Proietta(const QStringList& voci, const RigaPunto& riga, GrigliaUTM& griglia)
 {
-    const auto angolo = [&](int parte, int coda) {
-        QString gradi = EstraiCampo(testo, ":", parte);
-        gradi.chop(coda);
-        return riga.NumeroDa(gradi);
-    };
-    return riga.InUTM(angolo(2, 5), angolo(3, 6), griglia);
+    return riga.InUTM(riga.NumeroDa(EstraiValoreChiave(voci, u"LAT:")),
+                      riga.NumeroDa(EstraiValoreChiave(voci, u"LON:")), griglia);
 }
 
 } // namespace
@@ -109,13 +106,13 @@ std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, 
         if (RigaVuota(righe[i]))
             continue;
         const RigaPunto riga(righe[i].split(opzioni.Separatore), i);
+        const QStringList voci = riga.Testo(Info).remove(u'Â').split(u'§');
         const Punto2D piano =
-            geografiche ? Proietta(righe[i], riga, griglia) : Punto2D{riga.Numero(Est), riga.Numero(Nord)};
+            geografiche ? Proietta(voci, riga, griglia) : Punto2D{riga.Numero(Est), riga.Numero(Nord)};
         if (opzioni.ImportaLocali && ConvertiIntero(riga.Testo(TipoRecord)) == RecordBase)
             origine = {piano.X, piano.Y, riga.Numero(Quota)};
         const double quota = riga.Numero(Quota) - origine.Z;
 
-        const QStringList voci = riga.Testo(Info).remove(u'Â').split(u'§');
         const QString zona = EstraiValoreChiave(voci, u"Zone:");
         if (std::exchange(zonaPrecedente, zona) != zona && i > inizio)
             continue;

@@ -68,6 +68,15 @@ void AdottaGriglia(Importazione& importazione, const GrigliaUTM& griglia, bool s
         importazione.Fuso = griglia.Fuso();
 }
 
+/// Points in degrees added to a job that has some join its grid, on whichever side of the equator or zone border they
+/// lie; those that take the place of the job's, or come into an empty one, take their first point's.
+GrigliaUTM GrigliaDiPartenza(Importazione& importazione)
+{
+    return importazione.Opzioni().Destinazione.CancellaDati || importazione.Punti().NumeroRecord() == 0
+               ? GrigliaUTM()
+               : GrigliaDeiPuntiDelLavoro();
+}
+
 void ImportaKRD(Importazione& importazione)
 {
     GrigliaUTM griglia;
@@ -111,7 +120,8 @@ void ImportaVGP(Importazione& importazione)
 {
     const OpzioniImportazione& opzioni = importazione.Opzioni();
     const QStringList righe = DividiRighe(DaAnsi(Carica(importazione, "VxGps", "VG")));
-    GrigliaUTM griglia;
+    // The file names its zone, not its hemisphere.
+    GrigliaUTM griglia = GrigliaDiPartenza(importazione);
     const auto letti = AnalizzaVGP(righe, opzioni.Modo == ModoImporta::VgpWgs84, opzioni.VxGps, griglia);
     AdottaGriglia(importazione, griglia, opzioni.Destinazione.CancellaDati);
     importazione.Inizia(int(letti.size()));
@@ -125,10 +135,7 @@ void ImportaVGP(Importazione& importazione)
 void ImportaASCII(Importazione& importazione)
 {
     const QString colonne = FormatoDelModo(importazione.Opzioni().Modo).Colonne;
-    // Added to a job that has points, they join its grid, on whichever side of the equator or zone border they lie.
-    const bool sostituiti = importazione.Opzioni().Destinazione.CancellaDati;
-    GrigliaUTM griglia =
-        sostituiti || importazione.Punti().NumeroRecord() == 0 ? GrigliaUTM() : GrigliaDeiPuntiDelLavoro();
+    GrigliaUTM griglia = GrigliaDiPartenza(importazione);
     const auto letti = AnalizzaASCII(CaricaRighe(importazione, "ASCII", "AS"), colonne, griglia);
     AdottaGriglia(importazione, griglia, importazione.Opzioni().Destinazione.CancellaDati);
     importazione.Inizia(int(letti.size()));

@@ -1,6 +1,7 @@
 #include "farm/points/ui/FinDisegnaQuadro.h"
 
 #include "cad/core/Coordinate.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "cad/widgets/Dialogo.h"
 #include "farm/jobs/AttributiLavoro.h"
@@ -45,13 +46,13 @@ DatiQuadro Leggi(const FileIni& ini)
     d.TestoData = ini.LeggiTesto(Sezione, "DataText", TraduciStringa("Data:") + " ");
     d.TestoAreaPiana = ini.LeggiTesto(Sezione, "SupPianaText", TraduciStringa("Area:") + " ");
     d.TestoAreaInclinata = ini.LeggiTesto(Sezione, "SupInclText", TraduciStringa("Area inclinata:") + " ");
-    d.Correzione = ini.LeggiIntero(Sezione, "Correzzione", 0);
+    d.Correzione = LeggiNelIntervallo(ini, Sezione, "Correzzione", d.Correzione, Limiti::SpostamentoTestoTavola);
     d.Mq = ini.LeggiBooleano(Sezione, "SupMq", true);
     d.Ha = ini.LeggiBooleano(Sezione, "SupHa", false);
     d.DistRighe = ini.LeggiTesto(Sezione, "DistRighe", "50");
-    d.NumRighe = std::clamp(LeggiIntero(ini.LeggiTesto(Sezione, "NumRighe", "99")).value_or(25), 1, 99);
+    d.NumRighe = LeggiNelIntervallo(ini, Sezione, "NumRighe", d.NumRighe, Limiti::CelleTavola);
     d.HTitolo = ini.LeggiTesto(Sezione, "HTitolo", "1.8");
-    const int scala = LeggiIntero(ini.LeggiTesto(Sezione, "ScalaTesti", "100")).value_or(100);
+    const int scala = LeggiNelIntervallo(ini, Sezione, "ScalaTesti", 100, Interi(1));
     d.Scala = Scale.contains(scala) ? int(Scale.indexOf(scala)) : 1;
     return d;
 }
@@ -136,7 +137,9 @@ private:
              riga("CheckBoxAreaInclinata", "EditAreaInclinata", "Area Inclinata:", m_d.AreaInclinata,
                   m_d.TestoAreaInclinata)
                  .VisibileSe([] { return false; }),
-             Contatore("SESpostaTxt", "Spostamento testo:", m_d.Correzione, -9998, 9998).In(m_sposta),
+             Contatore("SESpostaTxt", "Spostamento testo:", m_d.Correzione,
+                       Limiti::SpostamentoTestoTavola.MinimoIntero(), Limiti::SpostamentoTestoTavola.MassimoIntero())
+                 .In(m_sposta),
              CampoTesto("HTitolo", "Altezza del testo:", m_d.HTitolo)
                  .Larghezza(8)
                  .Verifica([this] { return LeggiMisura(m_d.HTitolo).has_value(); },

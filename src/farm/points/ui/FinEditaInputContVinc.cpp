@@ -1,5 +1,6 @@
 #include "farm/points/ui/FinEditaInputContVinc.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Passi.h"
 #include "cad/core/Programma.h"
@@ -174,11 +175,13 @@ private:
         const QRect base = principale ? principale->geometry() : schermo;
         const int altezza = std::max(250, fontMetrics().height() * 16);
         const QRect predefinita(base.left() + 5, base.bottom() - altezza - 10, base.width() - 10, altezza);
-        const QRect salvata(
-            ini.LeggiIntero(Sezione, "X", predefinita.left()), ini.LeggiIntero(Sezione, "Y", predefinita.top()),
-            ini.LeggiIntero(Sezione, "W", predefinita.width()), ini.LeggiIntero(Sezione, "H", predefinita.height()));
-        const bool stessoSchermo = ini.LeggiIntero(Sezione, "ScreenX", 800) == schermo.width() &&
-                                   ini.LeggiIntero(Sezione, "ScreenY", 600) == schermo.height();
+        const QRect salvata(LeggiNelIntervallo(ini, Sezione, "X", predefinita.left(), Limiti::PosizioneFinestra),
+                            LeggiNelIntervallo(ini, Sezione, "Y", predefinita.top(), Limiti::PosizioneFinestra),
+                            LeggiNelIntervallo(ini, Sezione, "W", predefinita.width(), Limiti::DimensioneFinestra),
+                            LeggiNelIntervallo(ini, Sezione, "H", predefinita.height(), Limiti::DimensioneFinestra));
+        const bool stessoSchermo =
+            LeggiNelIntervallo(ini, Sezione, "ScreenX", 800, Limiti::DimensioneFinestra) == schermo.width() &&
+            LeggiNelIntervallo(ini, Sezione, "ScreenY", 600, Limiti::DimensioneFinestra) == schermo.height();
         if (stessoSchermo) {
             setGeometry(salvata);
         } else {
@@ -188,8 +191,10 @@ private:
             setGeometry(centrata);
         }
         const int minima = fontMetrics().horizontalAdvance("000000000");
-        m_griglia->setColumnWidth(0, std::max(minima, ini.LeggiIntero(Sezione, "DimCol0", 45)));
-        m_griglia->setColumnWidth(4, std::max(minima, ini.LeggiIntero(Sezione, "DimCol4", 45)));
+        m_griglia->setColumnWidth(
+            0, std::max(minima, LeggiNelIntervallo(ini, Sezione, "DimCol0", 45, Limiti::LarghezzaColonna)));
+        m_griglia->setColumnWidth(
+            4, std::max(minima, LeggiNelIntervallo(ini, Sezione, "DimCol4", 45, Limiti::LarghezzaColonna)));
     }
 
     bool eventFilter(QObject* oggetto, QEvent* evento) override

@@ -1,5 +1,6 @@
 #include "farm/points/ui/FinEsportaPunti.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/Tabelle.h"
@@ -25,7 +26,7 @@ public:
     {
         const FileIni ini = IniProgramma();
         m_cartella = BarraFinale(ini.LeggiTesto(Sezione, "DirAscii", Programma.CartellaOutTxt));
-        m_formato = ini.LeggiIntero(Sezione, "FormatoFile");
+        m_formato = LeggiNelIntervallo(ini, Sezione, "FormatoFile", m_formato, Limiti::Scelta);
     }
 
 private:

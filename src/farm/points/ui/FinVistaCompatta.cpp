@@ -1,3 +1,4 @@
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "cad/widgets/Dialogo.h"
 #include "cad/widgets/GrigliaTabella.h"
@@ -26,7 +27,7 @@ QStringList NotePersonali()
 {
     const FileIni ini(Programma.CartellaProgramma + "Personal.ini");
     QStringList note;
-    for (int i = 1, quante = std::min(ini.LeggiIntero("NOTE", "MaxNum"), MassimoNote); i <= quante; ++i)
+    for (int i = 1, quante = LeggiNelIntervallo(ini, "NOTE", "MaxNum", 0, Interi(0, MassimoNote)); i <= quante; ++i)
         note.append(ini.LeggiTesto("NOTE", "N" + QString::number(i)));
     return note;
 }

@@ -1,4 +1,5 @@
 // The window that edits the four parameter sets. Each has its own save button, and closing saves nothing.
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/widgets/Dialogo.h"
 #include "cad/widgets/FinColore.h"
 #include "farm/jobs/Tabelle.h"
@@ -46,7 +47,7 @@ private:
     static QSlider* BarraIntensita(int& intensita)
     {
         auto* barra = new QSlider(Qt::Horizontal);
-        barra->setRange(0, 10);
+        barra->setRange(Limiti::IntensitaMappa.MinimoIntero(), Limiti::IntensitaMappa.MassimoIntero());
         barra->setPageStep(1);
         barra->setValue(intensita);
         connect(barra, &QSlider::valueChanged, barra, [&intensita](int valore) { intensita = valore; });

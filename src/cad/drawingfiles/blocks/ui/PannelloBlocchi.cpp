@@ -1,6 +1,7 @@
 #include "cad/drawingfiles/blocks/ui/PannelloBlocchi.h"
 
 #include "cad/core/Azioni.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/drawingfiles/blocks/InserimentoBlocchi.h"
@@ -50,7 +51,8 @@ public:
         categorie->addTab(CreaElenco(), TraduciDizionario("Blocchi"));
         categorie->setFixedWidth(MisuraIcona.width() + 44);
         setWidget(categorie);
-        Disponi(StatoPannello{IniCAD().LeggiIntero("BLKMGR", "Status")});
+        Disponi(LeggiNelIntervallo(IniCAD(), "BLKMGR", "Status", StatoPannello::Nascosto,
+                                   Interi(int(StatoPannello::Nascosto), int(StatoPannello::ADestra))));
     }
 
     void SalvaStato(StatoPannello stato)

@@ -1,6 +1,7 @@
 #include "farm/fieldlayout/pivot/ui/FinGestionePivot.h"
 
 #include "cad/core/Coordinate.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/dialogs/EditorTesto.h"
@@ -348,13 +349,14 @@ private:
         const FileIni ini = IniProgramma();
         const QRect schermo = screen()->availableGeometry();
         const QSize minimo = minimumSizeHint().expandedTo({525, 400});
-        QSize dimensione(ini.LeggiIntero(Sezione, "FormCWidth", minimo.width()),
-                         ini.LeggiIntero(Sezione, "FormCHeight", minimo.height()));
+        QSize dimensione(LeggiNelIntervallo(ini, Sezione, "FormCWidth", minimo.width(), Limiti::DimensioneFinestra),
+                         LeggiNelIntervallo(ini, Sezione, "FormCHeight", minimo.height(), Limiti::DimensioneFinestra));
         if (schermo.width() - 100 < dimensione.width() || schermo.height() - 100 < dimensione.height())
             dimensione = minimo;
         dimensione = dimensione.expandedTo(minimo);
-        int sinistra = ini.LeggiIntero(Sezione, "FormLeft", schermo.width() - dimensione.width() - 100);
-        int alto = ini.LeggiIntero(Sezione, "FormTop", 100);
+        int sinistra = LeggiNelIntervallo(ini, Sezione, "FormLeft", schermo.width() - dimensione.width() - 100,
+                                          Limiti::PosizioneFinestra);
+        int alto = LeggiNelIntervallo(ini, Sezione, "FormTop", 100, Limiti::PosizioneFinestra);
         if (sinistra < 0 || sinistra > schermo.width() - 100)
             sinistra = schermo.width() - dimensione.width() - 100;
         if (alto < 0 || alto > schermo.height() - 100)

@@ -1,5 +1,6 @@
 #include "farm/jobs/archive/ui/GrigliaArchivio.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "cad/widgets/FinColore.h"
 #include "cad/widgets/Tema.h"
@@ -72,7 +73,7 @@ GrigliaArchivio::GrigliaArchivio(Tabella& archivio, ModelloTabella& modello)
     ImpostaColonneLavori(!ini.LeggiTesto(SezioneColonne, "FieldCol0").isEmpty());
     m_campoOrdine = ConvertiMaiuscolo(ini.LeggiTesto(SezioneOrdine, "Colonna"));
     if (archivio.HaCampo(m_campoOrdine))
-        m_ordine = Ordine{std::clamp(ini.LeggiIntero(SezioneOrdine, "Ordine"), 0, 2)};
+        m_ordine = LeggiNelIntervallo(ini, SezioneOrdine, "Ordine", m_ordine, Interi(0, 2));
     Ordina();
     modello.VaiARiga(0);
 }
@@ -105,7 +106,8 @@ void GrigliaArchivio::ImpostaColonneLavori(bool memorizzate)
     for (int i = 0; i < std::ssize(Colonne); ++i) {
         if (memorizzate) {
             AggiungiColonnaLavori(ini.LeggiTesto(SezioneColonne, Format("FieldCol%d", i), "NOME"),
-                                  ini.LeggiIntero(SezioneColonne, Format("DimCol%d", i), LarghezzaSeManca));
+                                  LeggiNelIntervallo(ini, SezioneColonne, Format("DimCol%d", i), LarghezzaSeManca,
+                                                     Limiti::LarghezzaColonna));
         } else if (const std::optional<int> campo = m_archivio.TrovaCampo(Colonne[i].Campo)) {
             AggiungiColonnaLavori(Colonne[i].Campo, 0);
             setColumnWidth(*campo, std::max(columnWidth(*campo), Colonne[i].Larghezza));

@@ -1,5 +1,6 @@
 #include "farm/jobs/imports/ui/FinImportDirettoCartella.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "cad/widgets/Dialogo.h"
 #include "cad/widgets/Tema.h"
@@ -37,7 +38,7 @@ void MostraImportDirettoCartella()
 {
     FileIni ini = IniProgramma();
     QString cartella = ini.LeggiTesto(SezioneImportCartella, "Percorso");
-    int stato = ini.LeggiIntero(SezioneImportCartella, "Status") == 1 ? 1 : 0;
+    int stato = LeggiNelIntervallo(ini, SezioneImportCartella, "Status", 0, Limiti::Scelta);
 
     Dialogo f("FinImportDirettoCartella", "Import diretto da cartella");
     auto* contenuto = new QListWidget;

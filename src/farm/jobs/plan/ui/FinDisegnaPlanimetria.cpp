@@ -13,7 +13,7 @@
 namespace korvine {
 namespace {
 
-const QList<int> Scale{500, 1000, 1500, 2000, 4000, 5000, 10000};
+const QList<int>& Scale = ScaleTestiPlanimetria;
 constexpr int ScalaProposta = 1000;
 
 class TFinDisegnaPlanimetriaPunti : public Dialogo {

@@ -1,6 +1,7 @@
 #include "farm/jobs/plan/ui/FinFoglio.h"
 
 #include "cad/core/Coordinate.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/widgets/Dialogo.h"
@@ -15,12 +16,22 @@ struct DatiFoglio {
     explicit DatiFoglio(const FileIni& ini)
         : DatTec(ini.LeggiBooleano(SezioneFoglio, "DatTec", true)),
           DatStat(ini.LeggiBooleano(SezioneFoglio, "DatStat")), Squad(ini.LeggiBooleano(SezioneFoglio, "Squad", true)),
-          Grandezza(TestoReale(ini.LeggiReale(SezioneFoglio, "GrandezzaTestoTabella", 4))),
-          DistBordo(ini.LeggiTesto(SezioneFoglio, "DistBordo", "25")),
-          HTxPar(ini.LeggiTesto(SezioneFoglio, "HTxPar", "0")), EstPar(ini.LeggiTesto(SezioneFoglio, "EstPar", "0")),
-          CrocePar(ini.LeggiTesto(SezioneFoglio, "CrocePar", "0")),
-          LineaPar(ini.LeggiTesto(SezioneFoglio, "LineaPar", "0"))
+          Grandezza(
+              TestoReale(LeggiNelIntervallo(ini, SezioneFoglio, "GrandezzaTestoTabella", 4.0, Limiti::AltezzaTesto))),
+          DistBordo(Testo(ini, "DistBordo", "25", Limiti::DistanzaBordoFoglio)),
+          HTxPar(Testo(ini, "HTxPar", "0", Limiti::AltezzaTestiReticolo)),
+          EstPar(Testo(ini, "EstPar", "0", Limiti::PassoReticolo)),
+          CrocePar(Testo(ini, "CrocePar", "0", Limiti::PassoReticolo)),
+          LineaPar(Testo(ini, "LineaPar", "0", Limiti::PassoReticolo))
     {
+    }
+
+    /// The key's text as stored, when the sheet would draw with it.
+    static QString Testo(const FileIni& ini, const char* chiave, const QString& predefinito, const Intervallo& limiti)
+    {
+        const QString testo = ini.LeggiTesto(SezioneFoglio, chiave, predefinito);
+        const std::optional<double> valore = LeggiMisura(testo);
+        return valore && limiti.Ammette(*valore) ? testo : predefinito;
     }
 
     bool DatTec, DatStat, Squad;

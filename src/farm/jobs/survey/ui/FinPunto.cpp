@@ -1,6 +1,7 @@
 #include "farm/jobs/survey/ui/FinPunto.h"
 
 #include "cad/core/Coordinate.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/widgets/Dialogo.h"
@@ -138,8 +139,10 @@ private:
                   .QuotaDaOsnap = m_ini.LeggiBooleano(Sezione, "QuotaOsnap"),
                   .RipetiPunto = m_ini.LeggiBooleano(Sezione, "Ripeti"),
                   .InserisciContorniVincoli = m_ini.LeggiBooleano(Sezione, "CheckContVinc"),
-                  .Tipo = m_ini.LeggiIntero(Sezione, "ContVinc") > 0 ? TipoSegmento::Vincolo : TipoSegmento::Contorno,
-                  .TutteLeQuote = m_ini.LeggiIntero(Sezione, "TuttiSM") <= 0};
+                  .Tipo = LeggiNelIntervallo(m_ini, Sezione, "ContVinc", 0, Limiti::Scelta) > 0
+                              ? TipoSegmento::Vincolo
+                              : TipoSegmento::Contorno,
+                  .TutteLeQuote = LeggiNelIntervallo(m_ini, Sezione, "TuttiSM", 0, Limiti::Scelta) <= 0};
         m_quota = m_ini.LeggiTesto(Sezione, "Quota");
         m_nomeNuovo = m_ini.LeggiTesto(Sezione, "NomeNuovo");
     }
