@@ -1,7 +1,6 @@
 #include "cad/core/Impostazioni.h"
 
 #include "cad/core/Annulla.h"
-#include "cad/core/Coordinate.h"
 #include "cad/core/FileRecenti.h"
 #include "cad/core/Librerie.h"
 #include "cad/core/LimitiImpostazioni.h"
@@ -87,12 +86,6 @@ void LeggiUnita(const Lettore& leggi, ImpostazioniDisegno& i)
     leggi("COORDINATE", "Precisione", i.DecimaliCoordinate, Limiti::DecimaliCoordinate);
     const QString numero = "%." + QString::number(i.DecimaliCoordinate) + 'f';
     i.FormatoCoordinate = leggi.Testo("COORDINATE", "Formato", numero + " , " + numero);
-    // The dialog writes the precision into the format: decimals there that it would refuse take the precision's.
-    const ModelloCoordinate modello = ModelloCoordinate::Da(i.FormatoCoordinate);
-    if (std::ranges::any_of(modello.Decimali, [](int decimali) {
-            return decimali >= 0 && !Limiti::DecimaliCoordinate.Ammette(decimali);
-        }))
-        i.FormatoCoordinate = ModelloCoordinate::Formato(modello.Testi, i.DecimaliCoordinate);
     i.OrdineCoordinate =
         leggi.Intero("COORDINATE", "Tipo", 0, Limiti::Scelta) == 0 ? OrdineAssi::EstNord : OrdineAssi::NordEst;
     leggi("QUOTA", "Default", i.QuotaDefault, QualsiasiNumero);

@@ -120,12 +120,6 @@ TEST_F(ImpostazioniTest, ValuesThatTheDialogsRefuseGiveTheDefaults)
     EXPECT_EQ(Impostazioni.IntervalloSalvataggio, 250);
     EXPECT_EQ(Impostazioni.DimensionePunto, -0.5);
     EXPECT_EQ(Impostazioni.TipoPunto, 99);
-
-    // The format's own decimals pass the same range, and keep the texts around them.
-    Carica("[COORDINATE]\nPrecisione=3\nFormato=E=%.15f N=%.2f\n");
-    EXPECT_EQ(Impostazioni.FormatoCoordinate, "E=%.3f N=%.3f");
-    Carica("[COORDINATE]\nPrecisione=3\nFormato=E=%.6f N=%.0f\n");
-    EXPECT_EQ(Impostazioni.FormatoCoordinate, "E=%.6f N=%.0f");
 }
 
 TEST_F(ImpostazioniTest, FoldersComeFromTheProgramSettings)
