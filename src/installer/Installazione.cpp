@@ -91,16 +91,18 @@ SceltaDati LiberaCartellaDati(const Supporto& supporto, const Destinazione& dest
     while (QFileInfo::exists(vecchia()))
         ++numero;
     if (!Vuota(dati)) {
-        if (EsisteFile(dati + '/' + Prodotto::ArchivioLavori)) {
-            if (!dialogo.Conferma(Format(supporto.Traduci("StrMoveDataFolder"), dati, vecchia())))
-                return {destinazione.PercorsoDati, true};
-        } else if (InstallazioneIn(dati)) {
+        // Looked for first: an installation may keep its job archive beside its program.
+        if (InstallazioneIn(dati)) {
             // Never moved: the jobs go beside the new program, or nothing happens at all.
             const QString propria = CartellaDatiPropria(destinazione);
             if (!dialogo.Conferma(
                     Format(supporto.Traduci("StrDataFolderIsInstallation"), dati, RisolviPercorso(propria))))
                 throw Errore(supporto.Traduci("StrInstallationStopped"));
             return {propria};
+        }
+        if (EsisteFile(dati + '/' + Prodotto::ArchivioLavori)) {
+            if (!dialogo.Conferma(Format(supporto.Traduci("StrMoveDataFolder"), dati, vecchia())))
+                return {destinazione.PercorsoDati, true};
         } else {
             const QString propria = CartellaDatiPropria(destinazione);
             if (!dialogo.Conferma(

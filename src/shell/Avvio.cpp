@@ -29,6 +29,7 @@
 #include "shell/Collegamenti.h"
 #include "shell/about/FinPresentazione.h"
 #include "shell/about/Prodotto.h"
+#include "shell/preferences/Preferenze.h"
 
 #include <QTimer>
 
@@ -64,8 +65,10 @@ void EliminaCopieDelProgramma()
 void ScegliLingua()
 {
     CaricaTraduzioni(Programma.CartellaProgramma);
-    ImpostaLingua(LeggiNelIntervallo(IniCAD(), "INTERNAZIONALE", "Lingua", LinguaItaliana,
-                                     Interi(LinguaItaliana, UltimoIndiceLingua)));
+    // Read through the range of the table, then held to those that the preferences offer, and so could have set.
+    const int lingua = LeggiNelIntervallo(IniCAD(), "INTERNAZIONALE", "Lingua", LinguaItaliana,
+                                          Interi(LinguaItaliana, UltimoIndiceLingua));
+    ImpostaLingua(std::ranges::count(LingueOfferte(), lingua) ? lingua : LinguaItaliana);
 }
 
 bool VerificaIniProgramma()
@@ -115,7 +118,7 @@ bool ScegliModoAvvio()
         if (modo == ModoAvvio::Rivenditore && !MostraAccessoRivenditore())
             continue;
         if (modo == ModoAvvio::Utente)
-            MostraTelecontrollo();
+            MostraTelecontrollo(true);
         return modo == ModoAvvio::Desktop;
     }
 }

@@ -354,12 +354,19 @@ TEST_F(Kitbara, ANewInstallationLeavesAFolderOfTheUsersOwnAloneOnNo)
 
 TEST_F(Kitbara, AnotherInstallationsProgramFolderIsNamedAsSuchAndNeverMoved)
 {
-    // Browsed to as the job folder: by its settings, by its program alone, or a folder that holds one further down.
+    // Browsed to as the job folder: by its settings, by its program alone, a folder that holds one further down, or
+    // one that keeps its jobs beside its program.
     cartella.Scrivi("cd/KORVINEPC/f", "esempio");
     int numero = 0;
-    for (const QString file : {"Korvine.ini", "Korvine", "Vexil/Korvine/Korvine"}) {
+    for (const QStringList& nomi : {QStringList{"Korvine.ini"},
+                                    {"Korvine"},
+                                    {"Vexil/Korvine/Korvine"},
+                                    {"Korvine.ini", "KRVWORK.DBW"},
+                                    {"Vexil/Korvine/Korvine.ini", "krvwork.dbw"}}) {
         const QString altra = cartella.Percorso("altra" + QString::number(++numero));
-        cartella.Scrivi("altra" + QString::number(numero) + "/" + file, "[General]\nLicenza=K\nAbilitazione=A\n");
+        for (const QString& file : nomi)
+            cartella.Scrivi("altra" + QString::number(numero) + "/" + file, "[General]\nLicenza=K\nAbilitazione=A\n");
+        const QString file = nomi.first();
         for (const bool risposta : {false, true}) {
             QStringList chieste;
             const DialogoInstallazione dialogo{.Conferma = [&](const QString& domanda) {

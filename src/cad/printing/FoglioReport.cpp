@@ -3,6 +3,8 @@
 #include "platform/FileImmagine.h"
 #include "platform/Format.h"
 
+#include <algorithm>
+
 namespace korvine {
 
 namespace {
@@ -82,17 +84,26 @@ void FoglioReport::Intesta()
             qRound(Tela.Dimensioni().height())));
 }
 
-void FoglioReport::Scrivi(const QString& testo, const FonteReport& carattere, AllineamentoReport allineamento,
-                          double da, double a, double y, const QRectF& ritaglio)
+QRectF FoglioReport::Ingombro(const QString& testo, const FontePagina& fonte, AllineamentoReport allineamento,
+                              double da, double a, double y)
 {
-    if (testo.isEmpty())
-        return;
+    const MisureTesto misure = Tela.Misura(testo, fonte);
     if (allineamento != AllineamentoReport::Sinistra) {
-        const double avanzo = a - da - Tela.Misura(testo, carattere.Fonte).Larghezza;
+        const double avanzo = a - da - misure.Larghezza;
         da += allineamento == AllineamentoReport::Centro ? avanzo / 2 : avanzo;
     }
+    return {QPointF(da, y - misure.Ascesa), QPointF(da + misure.Larghezza, y + misure.Discesa)};
+}
+
+QRectF FoglioReport::Scrivi(const QString& testo, const FonteReport& carattere, AllineamentoReport allineamento,
+                            double da, double a, double y, const QRectF& ritaglio)
+{
+    if (testo.isEmpty())
+        return {};
+    const QRectF ingombro = Ingombro(testo, carattere.Fonte, allineamento, da, a, y);
     Tela.ColoreTesto = carattere.Tinta;
-    Tela.Scrivi({da, y}, testo, carattere.Fonte, ritaglio);
+    Tela.Scrivi({ingombro.left(), y}, testo, carattere.Fonte, ritaglio);
+    return ingombro;
 }
 
 void FoglioReport::Penna(int spessore, Colore tinta)
@@ -112,14 +123,14 @@ double FoglioReport::Discesa(const FontePagina& fonte)
     return Tela.Misura("M", fonte).Discesa;
 }
 
-QRectF FoglioReport::DisegnaBitmap(double rientro)
+FoglioReport::PostiIntestazione FoglioReport::DisegnaBitmap(double rientro)
 {
     QRectF area(QPointF(Sinistra + rientro, m_dati.Margini.Superiore + rientro),
                 QPointF(Destra - rientro, Tela.Dimensioni().height()));
+    AmmettiLarghezzaIntestazione(area.width());
     if (m_bitmap.isNull())
-        return area;
+        return {area, {}};
     const BitmapReport& bitmap = m_dati.Intestazione.Bitmap;
-    AmmettiLarghezzaBitmap(area.width());
     QRectF posto(area.topLeft(), QSizeF(bitmap.Larghezza, bitmap.Altezza));
     if (bitmap.Posizione == PostoBitmap::Sopra) {
         posto.moveLeft((Tela.Dimensioni().width() - posto.width()) / 2);
@@ -131,25 +142,33 @@ QRectF FoglioReport::DisegnaBitmap(double rientro)
         area.setRight(posto.left());
     }
     Tela.FiguraIn(m_bitmap, posto);
-    return area;
+    return {area, posto};
 }
 
-void FoglioReport::AmmettiLarghezzaBitmap(double traMargini)
+void FoglioReport::AmmettiLarghezzaIntestazione(double traMargini)
 {
     const IntestazioneReport& testa = m_dati.Intestazione;
-    const double larghezza = testa.Bitmap.Larghezza;
-    // A picture above is centred on the sheet; one beside the lines must leave them their room between the margins.
-    const bool sopra = testa.Bitmap.Posizione == PostoBitmap::Sopra;
-    const double posto = sopra ? Tela.Dimensioni().width() : traMargini;
-    if (larghezza > posto)
-        throw Errore(TraduciFormato("Il logo largo %s mm non entra nei %s mm della pagina", Format("%.1f", larghezza),
-                                    Format("%.1f", posto)));
-    if (sopra)
-        return;
     double richiesta = 0;
     for (const QString& riga : testa.Testo.split('\n'))
         richiesta = std::max(richiesta, Tela.Misura(riga.trimmed(), testa.Carattere.Fonte).Larghezza);
-    const double resta = traMargini - larghezza - 2 * RientroTesto;
+    const double accanto = traMargini - 2 * RientroTesto;
+    if (m_bitmap.isNull() || testa.Bitmap.Posizione == PostoBitmap::Sopra) {
+        // A picture above is centred on the sheet, and the lines have the whole width below it.
+        const double foglio = Tela.Dimensioni().width();
+        if (!m_bitmap.isNull() && testa.Bitmap.Larghezza > foglio)
+            throw Errore(TraduciFormato("Il logo largo %s mm non entra nei %s mm della pagina",
+                                        Format("%.1f", testa.Bitmap.Larghezza), Format("%.1f", foglio)));
+        if (richiesta > accanto)
+            throw Errore(TraduciFormato("La riga più lunga dell'intestazione chiede %s mm, ma la pagina ne lascia %s: "
+                                        "ridurre le righe o la loro fonte",
+                                        Format("%.1f", richiesta), Format("%.1f", std::max(0.0, accanto))));
+        return;
+    }
+    const double larghezza = testa.Bitmap.Larghezza;
+    if (larghezza > traMargini)
+        throw Errore(TraduciFormato("Il logo largo %s mm non entra nei %s mm della pagina", Format("%.1f", larghezza),
+                                    Format("%.1f", traMargini)));
+    const double resta = accanto - larghezza;
     if (richiesta > 0 && richiesta > resta)
         throw Errore(TraduciFormato("Accanto al logo largo %s mm restano %s mm per l'intestazione, la cui riga più "
                                     "lunga ne chiede %s: ridurre il logo o le righe",
@@ -162,20 +181,34 @@ double FoglioReport::DisegnaIntestazione()
     const IntestazioneReport& testa = m_dati.Intestazione;
     const double rientro = testa.Cornice == LineaReport::Nessuna ? 0 : RientroCornice;
     const double sottoBitmap = m_dati.Margini.Superiore + (m_bitmap.isNull() ? 0 : testa.Bitmap.Altezza);
-    const QRectF area = DisegnaBitmap(rientro);
+    const auto [area, figura] = DisegnaBitmap(rientro);
+    // What the date line must not cross: the picture and the lines.
+    std::vector<QRectF> occupati{figura};
     double y = area.top();
     for (const QString& riga : testa.Testo.isEmpty() ? QStringList() : testa.Testo.split('\n')) {
         y += AltezzaRiga(testa.Carattere.Fonte);
-        Scrivi(riga.trimmed(), testa.Carattere, testa.Allineamento, area.left() + RientroTesto,
-               area.right() - RientroTesto, y);
+        occupati.push_back(Scrivi(riga.trimmed(), testa.Carattere, testa.Allineamento, area.left() + RientroTesto,
+                                  area.right() - RientroTesto, y));
     }
     if (testa.DataOra.Abilita) {
         FonteReport carattere = testa.Carattere;
         carattere.Fonte.Punti = testa.DataOra.Dimensione;
         y = std::max(sottoBitmap, y) + rientro;
         const bool centrata = testa.DataOra.Posizione == AllineamentoReport::Centro;
-        Scrivi(FormattaDataOraReport(testa.DataOra.Formato.trimmed(), m_momento), carattere, testa.DataOra.Posizione,
-               centrata ? 0 : Sinistra + rientro, centrata ? Tela.Dimensioni().width() : Destra - rientro, y);
+        const double da = centrata ? 0 : Sinistra + rientro;
+        const double a = centrata ? Tela.Dimensioni().width() : Destra - rientro;
+        const QString data = FormattaDataOraReport(testa.DataOra.Formato.trimmed(), m_momento);
+        // The date shares the last line's baseline, or the picture's bottom, where there is room beside them;
+        // where it would print over either, it takes a line of its own below them all.
+        const QRectF posto = Ingombro(data, carattere.Fonte, testa.DataOra.Posizione, da, a, y);
+        if (std::ranges::any_of(occupati, [&](const QRectF& occupato) { return occupato.intersects(posto); })) {
+            double fondo = y;
+            for (const QRectF& occupato : occupati)
+                if (!occupato.isNull())
+                    fondo = std::max(fondo, occupato.bottom() + y - posto.top());
+            y = fondo;
+        }
+        Scrivi(data, carattere, testa.DataOra.Posizione, da, a, y);
     }
     const double fondo = std::max(sottoBitmap + RientroCornice, y + RientroTesto);
     if (testa.Cornice != LineaReport::Nessuna)
@@ -208,18 +241,24 @@ double FoglioReport::DisegnaPieDiPagina()
     const PieDiPaginaReport& pie = m_dati.PieDiPagina;
     const double salita = AltezzaRiga(pie.Carattere.Fonte) - Discesa(pie.Carattere.Fonte);
     double y = Tela.Dimensioni().height() - m_dati.Margini.Inferiore;
-    const auto scrivi = [&](const QString& testo, AllineamentoReport posto) {
+    const auto estremi = [&](AllineamentoReport posto) {
         const bool centrato = posto == AllineamentoReport::Centro;
-        Scrivi(testo.trimmed(), pie.Carattere, posto, centrato ? 0 : Sinistra,
-               centrato ? Tela.Dimensioni().width() : Destra, y);
+        return std::pair{centrato ? 0 : Sinistra, centrato ? Tela.Dimensioni().width() : Destra};
     };
+    QRectF numeroPagina;
     if (pie.Numero.Abilita) {
         const int numero = pie.Numero.Inizio + Tela.PaginaCorrente() - 1;
-        scrivi(QString(pie.Numero.Formato).replace("%p", QString::number(numero)), pie.Numero.Posizione);
+        const auto [da, a] = estremi(pie.Numero.Posizione);
+        numeroPagina = Scrivi(QString(pie.Numero.Formato).replace("%p", QString::number(numero)).trimmed(),
+                              pie.Carattere, pie.Numero.Posizione, da, a, y);
     }
-    if (pie.Numero.Posizione == pie.Allineamento)
+    const QString testo = pie.Testo.trimmed();
+    const auto [da, a] = estremi(pie.Allineamento);
+    // A text long enough to reach the page number goes up a line, as it does when the two share an alignment.
+    if (pie.Numero.Posizione == pie.Allineamento ||
+        numeroPagina.intersects(Ingombro(testo, pie.Carattere.Fonte, pie.Allineamento, da, a, y)))
         y -= salita;
-    scrivi(pie.Testo, pie.Allineamento);
+    Scrivi(testo, pie.Carattere, pie.Allineamento, da, a, y);
 
     const double cima = y - salita;
     if (pie.Separatore == LineaReport::Nessuna)

@@ -28,9 +28,9 @@ public:
 
     void NuovaPagina();
 
-    /// Aligns a text between two abscissas.
-    void Scrivi(const QString& testo, const FonteReport& carattere, AllineamentoReport allineamento, double da,
-                double a, double y, const QRectF& ritaglio = {});
+    /// Aligns a text between two abscissas, and gives the box that it takes.
+    QRectF Scrivi(const QString& testo, const FonteReport& carattere, AllineamentoReport allineamento, double da,
+                  double a, double y, const QRectF& ritaglio = {});
     /// The pen of the lines that follow, in 1/300 inch.
     void Penna(int spessore, Colore tinta = Nero);
     /// From margin to margin.
@@ -44,10 +44,16 @@ private:
     /// These give where the body starts and ends.
     double DisegnaIntestazione();
     double DisegnaPieDiPagina();
-    /// Gives the area that is left for the header's text, whose top is that of the area alone.
-    QRectF DisegnaBitmap(double rientro);
-    /// Refuses a picture that the sheet cannot hold, or that leaves the header's lines no room beside it.
-    void AmmettiLarghezzaBitmap(double traMargini);
+    /// The box of a text aligned between two abscissas.
+    QRectF Ingombro(const QString& testo, const FontePagina& fonte, AllineamentoReport allineamento, double da,
+                    double a, double y);
+    struct PostiIntestazione {
+        QRectF Testo;  ///< What is left for the header's lines; only its top is that of the lines alone.
+        QRectF Figura; ///< Null without a picture.
+    };
+    PostiIntestazione DisegnaBitmap(double rientro);
+    /// Refuses a picture that the sheet cannot hold, and lines that would run past the margins or into the picture.
+    void AmmettiLarghezzaIntestazione(double traMargini);
     void DisegnaCornice(double fondo);
 
     const ImpostazioniReport& m_dati;

@@ -422,7 +422,10 @@ bool AmmettiElementi(double stimati, double byteCiascuno, const char* annuncio, 
                      double senzaDomanda)
 {
     const double massimo = std::floor(MemoriaDisponibile() / 2.0 / byteCiascuno);
-    const auto numero = [](double n) { return QString::number(std::ceil(n), 'f', 0); };
+    // A slip of 1e-300 would otherwise put hundreds of digits in the message, beyond the edge of the screen.
+    const auto numero = [](double n) {
+        return std::isfinite(n) && n < 1e12 ? QString::number(std::ceil(n), 'f', 0) : QString::number(n, 'g', 3);
+    };
     if (!(stimati <= massimo)) {
         MostraMessaggio(TraduciFormato(rifiuto, numero(stimati), numero(massimo)));
         return false;

@@ -10,7 +10,7 @@ namespace {
 /// The item of MACCHINE that watches one machine through the remote-control server.
 void RegistraTelecontrollo()
 {
-    RegistraAzione("TelecontrolloMacchine", MostraTelecontrollo);
+    RegistraAzione("TelecontrolloMacchine", [] { MostraTelecontrollo(); });
 }
 
 /// The items of MACCHINE that reach the machines' folders on the software server.

@@ -305,6 +305,12 @@ TEST_F(Report, ALogoThatLeavesTheHeaderNoRoomAcrossIsRefused)
                 .Bitmap = {
                     .Abilita = true, .NomeFile = logo, .Posizione = posto, .Larghezza = larghezza, .Altezza = 20}}};
     };
+    const auto senzaLogo = [&](QString testo) {
+        ImpostazioniReport impostazioni = con(PostoBitmap::Sopra, 30, std::move(testo));
+        impostazioni.Intestazione.Bitmap.Abilita = false;
+        return impostazioni;
+    };
+    const QString lunga = righe + '\n' + QString(80, 'x');
     // A4 upright between margins of 20 mm: 170 mm across, 210 mm of sheet for a picture above.
     struct Caso {
         ImpostazioniReport Impostazioni;
@@ -320,6 +326,10 @@ TEST_F(Report, ALogoThatLeavesTheHeaderNoRoomAcrossIsRefused)
         {con(PostoBitmap::Sopra, 300, righe), "Il logo largo 300.0 mm non entra nei 210.0 mm della pagina"},
         {con(PostoBitmap::Sinistra, 150, righe), "Accanto al logo largo 150.0 mm restano 16.0 mm"},
         {con(PostoBitmap::Destra, 150, righe), "Accanto al logo largo 150.0 mm restano 16.0 mm"},
+        // Lines that would run past the margins, with or without a picture.
+        {senzaLogo(QString(78, 'x')), nullptr},
+        {senzaLogo(lunga), "La riga più lunga dell'intestazione chiede"},
+        {con(PostoBitmap::Sopra, 30, lunga), "La riga più lunga dell'intestazione chiede"},
     };
     for (const Caso& caso : casi) {
         const auto pagine = ImpaginaReport(DueColonne, caso.Impostazioni, {});
@@ -329,6 +339,74 @@ TEST_F(Report, ALogoThatLeavesTheHeaderNoRoomAcrossIsRefused)
         }
         ASSERT_FALSE(pagine);
         EXPECT_TRUE(pagine.Motivo().startsWith(caso.Motivo)) << pagine.Motivo().toStdString();
+    }
+}
+
+TEST_F(Report, TheDateNeverPrintsOverTheHeaderLinesOrTheLogo)
+{
+    const QString logo = cartella.Percorso("logo.png");
+    QImage(40, 20, QImage::Format_RGB32).save(logo);
+    using enum AllineamentoReport;
+    struct Caso {
+        AllineamentoReport Righe;
+        bool Logo;
+        bool Affiancata; ///< The date stays on the last line's baseline, beside it.
+    };
+    const Caso casi[] = {
+        {Sinistra, false, true}, {Destra, false, false}, {Centro, false, false}, {Sinistra, true, false}};
+    for (const Caso& caso : casi) {
+        const ImpostazioniReport impostazioni{
+            .Intestazione = {.Testo = "Cantina Sociale Val di Non\nReparto Rilievi Agronomici",
+                             .Allineamento = caso.Righe,
+                             .Bitmap = {.Abilita = caso.Logo,
+                                        .NomeFile = logo,
+                                        .Posizione = PostoBitmap::Destra,
+                                        .Larghezza = 60,
+                                        .Altezza = 20},
+                             .DataOra = {.Abilita = true, .Posizione = Destra}}};
+        const auto pagine = ImpaginaReport(DueColonne, impostazioni, {});
+        ASSERT_TRUE(pagine) << pagine.Motivo().toStdString();
+        double riga = 0, data = 0, fondoLogo = 0;
+        for (const Segno& segno : pagine->Elenco.at(0)) {
+            if (const auto* testo = std::get_if<SegnoTesto>(&segno)) {
+                if (testo->Testo.startsWith("Reparto"))
+                    riga = testo->Posa.dy() / 100;
+                else if (testo->Testo.startsWith("Roma"))
+                    data = testo->Posa.dy() / 100;
+            } else if (const auto* figura = std::get_if<SegnoFigura>(&segno)) {
+                fondoLogo = figura->Posa.mapRect(QRectF(QPointF(), figura->Figura.size())).bottom() / 100;
+            }
+        }
+        ASSERT_GT(riga, 0);
+        if (caso.Affiancata)
+            EXPECT_NEAR(data, riga, 0.01);
+        else
+            EXPECT_GT(data, std::max(riga, fondoLogo) + 2.5) << static_cast<int>(caso.Righe);
+    }
+}
+
+TEST_F(Report, TheFooterGoesUpALineOnlyWhereItWouldPrintOverThePageNumber)
+{
+    for (const bool lungo : {false, true}) {
+        const ImpostazioniReport impostazioni{
+            .Intestazione = {.Abilita = false},
+            .PieDiPagina = {.Testo = lungo ? QString(78, 'x') : "Vigna",
+                            .Numero = {.Abilita = true, .Posizione = AllineamentoReport::Destra}}};
+        const auto pagine = ImpaginaReport(DueColonne, impostazioni, {});
+        ASSERT_TRUE(pagine) << pagine.Motivo().toStdString();
+        double pie = 0, numero = 0;
+        for (const Segno& segno : pagine->Elenco.at(0)) {
+            const auto* testo = std::get_if<SegnoTesto>(&segno);
+            if (testo && testo->Testo == "Pagina 1")
+                numero = testo->Posa.dy() / 100;
+            else if (testo && testo->Testo == impostazioni.PieDiPagina.Testo)
+                pie = testo->Posa.dy() / 100;
+        }
+        ASSERT_GT(numero, 0);
+        if (lungo)
+            EXPECT_LT(pie, numero - 2.5);
+        else
+            EXPECT_NEAR(pie, numero, 0.01);
     }
 }
 

@@ -161,6 +161,11 @@ TEST_F(GuideSesto, ASpacingFarTooSmallAsksFirstAndItsLinesAreUndoneAsOne)
     CreaPuntiDaAB(sud, 0.001);
     EXPECT_EQ(utente.Finestre.size(), 3u);
     EXPECT_TRUE(PuntiDelGruppo(GruppoPunto::SestoManuale).empty());
+
+    // A spacing of 1e-300 is refused in a message of a readable length.
+    EXPECT_EQ(CreaLineeGuida(sud, 1e-300, VersoGuide::Parallele), 0);
+    EXPECT_THAT(utente.Finestre.back().toStdString(), testing::StartsWith("Le linee guida sarebbero circa 1e+302,"));
+    EXPECT_LT(utente.Finestre.back().size(), 200);
 }
 
 TEST_F(GuideSesto, MultiplePointsAtCrossingsAndEndsStrictlyInsideTheBox)

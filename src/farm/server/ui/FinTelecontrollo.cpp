@@ -64,10 +64,25 @@ QLabel* Figura(const QString& nome, const QString& icona, QSize lato)
     return figura;
 }
 
+/// A question about a change not sent, which names the machine and says why it waits; true for "Si".
+bool ConfermaAbbandono(SessioneTelecontrollo& sessione, const char* domanda)
+{
+    const QString macchina = sessione.NomeMacchina.isEmpty() ? sessione.UtenteTelecontrollo : sessione.NomeMacchina;
+    const QString perche = sessione.TestoInvio();
+    return Utente.Dialoghi->Mostra(
+               {.Titolo = TraduciDizionario("TELECONTROLLO MACCHINE"),
+                .Testo = TraduciFormato(domanda, macchina) + (perche.isEmpty() ? QString() : "\n\n" + perche),
+                .Icona = IconaMessaggio::Domanda,
+                .Scelte = Pulsanti::SiNo,
+                .PredefinitoNo = true}) == Risposta::Si;
+}
+
 /// A program of the maker's, in the folder of its name inside the program folder.
 class TFinTelecontrollo : public QDialog {
 public:
-    TFinTelecontrollo() : QDialog(FinestraInPrimoPiano()), m_sessione(SessioneTelecontrollo::Corrente())
+    explicit TFinTelecontrollo(bool ultimaFinestra)
+        : QDialog(FinestraInPrimoPiano()), m_sessione(SessioneTelecontrollo::Corrente()),
+          m_ultimaFinestra(ultimaFinestra)
     {
         setObjectName("FinTelecontrollo");
         setWindowTitle(TraduciDizionario("TELECONTROLLO MACCHINE"));
@@ -91,10 +106,14 @@ public:
 
     void done(int risultato) override
     {
-        // "No", the default, leaves the window open with the change, which may still go up.
-        if (m_sessione.Invio() != StatoInvio::Nessuno &&
-            !ConfermaAbbandono(Frase("Chiudere il telecontrollo? La modifica delle impostazioni della macchina %s non "
-                                     "è ancora stata inviata: lo sarà al prossimo accesso a questa macchina.")))
+        // "No", the default, leaves the window open with the change, which may still go up. A change outlives the
+        // window only while the program runs.
+        const char* domanda =
+            m_ultimaFinestra ? Frase("Chiudere il telecontrollo? La modifica delle impostazioni della macchina %s non "
+                                     "è ancora stata inviata e andrebbe persa.")
+                             : Frase("Chiudere il telecontrollo? La modifica delle impostazioni della macchina %s non "
+                                     "è ancora stata inviata: lo sarà al prossimo accesso a questa macchina.");
+        if (m_sessione.Invio() != StatoInvio::Nessuno && !ConfermaAbbandono(m_sessione, domanda))
             return;
         FormClose();
         QDialog::done(risultato);
@@ -246,8 +265,9 @@ private:
         riga->addWidget(Etichetta(campo + "Unita", "H"));
         riga->addWidget(ok);
         static_cast<QVBoxLayout*>(pannello->layout())->addLayout(riga);
-        connect(ok, &QToolButton::clicked, this,
-                [this, quale, edit, pannello] { ConfermaOre(quale, *edit, *pannello); });
+        connect(ok, &QToolButton::clicked, this, [this, quale, edit, pannello, nomeCampo = QString(titolo)] {
+            ConfermaOre(quale, nomeCampo, *edit, *pannello);
+        });
         connect(edit, &QLineEdit::returnPressed, ok, &QToolButton::click);
         return pannello;
     }
@@ -372,6 +392,7 @@ private:
             // Asked once the wait window has gone; "No", the default, keeps the change for its own machine.
             if (m_sessione.PerderebbeModifica(*accesso) &&
                 !ConfermaAbbandono(
+                    m_sessione,
                     Frase("Accedere a un'altra macchina? La modifica delle impostazioni della macchina %s non è ancora "
                           "stata inviata e andrebbe persa.")))
                 return;
@@ -449,25 +470,17 @@ private:
             MostraMessaggio(attesa);
     }
 
-    /// A question about a change not sent, which names the machine and says why it waits; true for "Si".
-    bool ConfermaAbbandono(const char* domanda)
-    {
-        const QString macchina =
-            m_sessione.NomeMacchina.isEmpty() ? m_sessione.UtenteTelecontrollo : m_sessione.NomeMacchina;
-        const QString perche = m_sessione.TestoInvio();
-        return Utente.Dialoghi->Mostra(
-                   {.Titolo = TraduciDizionario("TELECONTROLLO MACCHINE"),
-                    .Testo = TraduciFormato(domanda, macchina) + (perche.isEmpty() ? QString() : "\n\n" + perche),
-                    .Icona = IconaMessaggio::Domanda,
-                    .Scelte = Pulsanti::SiNo,
-                    .PredefinitoNo = true}) == Risposta::Si;
-    }
-
-    void ConfermaOre(Impostazione quale, const QLineEdit& edit, QWidget& pannello)
+    void ConfermaOre(Impostazione quale, const QString& nomeCampo, const QLineEdit& edit, QWidget& pannello)
     {
         const std::optional<int> ore = LeggiIntero(edit.text());
         if (!ore) {
             MostraErrore(TraduciFormato("'%s' non è un numero intero valido", edit.text()));
+            return;
+        }
+        // A slip that the machine would take as a period, and nothing has gone up.
+        if (*ore < 0) {
+            MostraErrore(TraduciFormato("%s: un periodo di %s ore non è ammesso, le ore non possono essere negative",
+                                        nomeCampo, edit.text()));
             return;
         }
         m_sessione.Cambia(quale, *ore);
@@ -634,6 +647,7 @@ private:
     }
 
     SessioneTelecontrollo& m_sessione;
+    const bool m_ultimaFinestra;
     ImpostazioniTelecontrollo m_impostazioni;
     ElencoCredenziali m_elenco;
     std::unique_ptr<CThrServer> m_filo;
@@ -674,10 +688,18 @@ private:
 
 } // namespace
 
-void MostraTelecontrollo()
+void MostraTelecontrollo(bool ultimaFinestra)
 {
-    TFinTelecontrollo finestra;
+    TFinTelecontrollo finestra(ultimaFinestra);
     EseguiModale(finestra);
+}
+
+bool ConfermaUscitaTelecontrollo()
+{
+    SessioneTelecontrollo& sessione = SessioneTelecontrollo::Corrente();
+    return sessione.Invio() == StatoInvio::Nessuno ||
+           ConfermaAbbandono(sessione, Frase("Uscire dal programma? La modifica delle impostazioni della macchina %s "
+                                             "non è ancora stata inviata e andrebbe persa."));
 }
 
 } // namespace korvine
