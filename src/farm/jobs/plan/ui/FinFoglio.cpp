@@ -74,24 +74,29 @@ void MostraFoglio()
         TraduciDizionario("0 (No)"), "50 m.", "100 m.", "200 m.", "250 m.", "400 m.", "500 m.", "1000 m."};
 
     Dialogo f("FinFoglio", "Impostazioni foglio");
-    const auto numero = [&f](const char* nome, const Didascalia& etichetta, QString& valore, const bool& attivo) {
-        return f.CampoTesto(nome, etichetta, valore).Larghezza(8).Numerico().AttivoCon(attivo);
+    // Each field refuses what the sheet would not draw with, as the sheet reads it back.
+    const auto numero = [&f](const char* nome, const Didascalia& etichetta, QString& valore, const bool& attivo,
+                             const Intervallo& limiti) {
+        return f.CampoTesto(nome, etichetta, valore).Larghezza(8).Numerico(limiti).AttivoCon(attivo);
     };
-    const auto voce = [&f](const char* nome, const Didascalia& etichetta, QString& valore, const QStringList& voci) {
-        return f.TendinaLibera(nome, etichetta, valore, voci).Numerico(false, NumeroDellaVoce);
+    const auto voce = [&f](const char* nome, const Didascalia& etichetta, QString& valore, const QStringList& voci,
+                           const Intervallo& limiti) {
+        return f.TendinaLibera(nome, etichetta, valore, voci).Numerico(limiti, NumeroDellaVoce);
     };
     f.Componi({
         f.Riquadro("GroupBox1", "Tabella ",
                    {f.Spunta("DatTec", "Inserire dati tecnico", dati.DatTec),
-                    numero("GrandezzaScritteTabella", "Dimensione del testo : ", dati.Grandezza, dati.DatTec)}),
+                    numero("GrandezzaScritteTabella", "Dimensione del testo : ", dati.Grandezza, dati.DatTec,
+                           Limiti::AltezzaTesto)}),
         f.Riquadro("GroupBox2", "Squadratura",
                    {f.Spunta("Squad", "Usare Squadratura", dati.Squad),
-                    numero("DistBordo", "Distanza dal bordo : m. ", dati.DistBordo, dati.Squad)}),
+                    numero("DistBordo", "Distanza dal bordo : m. ", dati.DistBordo, dati.Squad,
+                           Limiti::DistanzaBordoFoglio)}),
         f.Riquadro("GroupBox3", "Parametri",
-                   {voce("HTxPar", "Altezza testi:", dati.HTxPar, altezze),
-                    voce("EstPar", "Parametri esterni: m.", dati.EstPar, passi),
-                    voce("CrocePar", "Parametri a croce: m.", dati.CrocePar, passi),
-                    voce("LineaPar", "Parametri a linea: m.", dati.LineaPar, passi)}),
+                   {voce("HTxPar", "Altezza testi:", dati.HTxPar, altezze, Limiti::AltezzaTestiReticolo),
+                    voce("EstPar", "Parametri esterni: m.", dati.EstPar, passi, Limiti::PassoReticolo),
+                    voce("CrocePar", "Parametri a croce: m.", dati.CrocePar, passi, Limiti::PassoReticolo),
+                    voce("LineaPar", "Parametri a linea: m.", dati.LineaPar, passi, Limiti::PassoReticolo)}),
     });
     if (!f.Esegui())
         return;
