@@ -49,9 +49,9 @@ DatiQuadro Leggi(const FileIni& ini)
     d.Correzione = LeggiNelIntervallo(ini, Sezione, "Correzzione", d.Correzione, Limiti::SpostamentoTestoTavola);
     d.Mq = ini.LeggiBooleano(Sezione, "SupMq", true);
     d.Ha = ini.LeggiBooleano(Sezione, "SupHa", false);
-    d.DistRighe = ini.LeggiTesto(Sezione, "DistRighe", "50");
+    d.DistRighe = LeggiTestoNelIntervallo(ini, Sezione, "DistRighe", "50", Limiti::DistanzaCelleTavola);
     d.NumRighe = LeggiNelIntervallo(ini, Sezione, "NumRighe", d.NumRighe, Limiti::CelleTavola);
-    d.HTitolo = ini.LeggiTesto(Sezione, "HTitolo", "1.8");
+    d.HTitolo = LeggiTestoNelIntervallo(ini, Sezione, "HTitolo", "1.8", Limiti::AltezzaTesto);
     const int scala = LeggiNelIntervallo(ini, Sezione, "ScalaTesti", 100, Interi(1));
     d.Scala = Scale.contains(scala) ? int(Scale.indexOf(scala)) : 1;
     return d;
@@ -119,7 +119,8 @@ private:
                         {CampoTesto("DistRighe", "Distanza:", m_d.DistRighe)
                              .Larghezza(8)
                              .Verifica([this] { return LeggiMisura(m_d.DistRighe).has_value(); },
-                                       "Attenzione: la distanza tra le righe non e' corretta"),
+                                       "Attenzione: la distanza tra le righe non e' corretta")
+                             .Numerico(Limiti::DistanzaCelleTavola),
                          Contatore("NumRighe", "Numero:", m_d.NumRighe, 1, 99)});
     }
 
@@ -143,7 +144,8 @@ private:
              CampoTesto("HTitolo", "Altezza del testo:", m_d.HTitolo)
                  .Larghezza(8)
                  .Verifica([this] { return LeggiMisura(m_d.HTitolo).has_value(); },
-                           "Attenzione: l'altezza del titolo non e' corretta")});
+                           "Attenzione: l'altezza del titolo non e' corretta")
+                 .Numerico(Limiti::AltezzaTesto)});
     }
 
     /// What the side-by-side sheet draws beside the triangles. The finer choices under each box stay hidden.

@@ -18,20 +18,12 @@ struct DatiFoglio {
           DatStat(ini.LeggiBooleano(SezioneFoglio, "DatStat")), Squad(ini.LeggiBooleano(SezioneFoglio, "Squad", true)),
           Grandezza(
               TestoReale(LeggiNelIntervallo(ini, SezioneFoglio, "GrandezzaTestoTabella", 4.0, Limiti::AltezzaTesto))),
-          DistBordo(Testo(ini, "DistBordo", "25", Limiti::DistanzaBordoFoglio)),
-          HTxPar(Testo(ini, "HTxPar", "0", Limiti::AltezzaTestiReticolo)),
-          EstPar(Testo(ini, "EstPar", "0", Limiti::PassoReticolo)),
-          CrocePar(Testo(ini, "CrocePar", "0", Limiti::PassoReticolo)),
-          LineaPar(Testo(ini, "LineaPar", "0", Limiti::PassoReticolo))
+          DistBordo(LeggiTestoNelIntervallo(ini, SezioneFoglio, "DistBordo", "25", Limiti::DistanzaBordoFoglio)),
+          HTxPar(LeggiTestoNelIntervallo(ini, SezioneFoglio, "HTxPar", "0", Limiti::AltezzaTestiReticolo)),
+          EstPar(LeggiTestoNelIntervallo(ini, SezioneFoglio, "EstPar", "0", Limiti::PassoReticolo)),
+          CrocePar(LeggiTestoNelIntervallo(ini, SezioneFoglio, "CrocePar", "0", Limiti::PassoReticolo)),
+          LineaPar(LeggiTestoNelIntervallo(ini, SezioneFoglio, "LineaPar", "0", Limiti::PassoReticolo))
     {
-    }
-
-    /// The key's text as stored, when the sheet would draw with it.
-    static QString Testo(const FileIni& ini, const char* chiave, const QString& predefinito, const Intervallo& limiti)
-    {
-        const QString testo = ini.LeggiTesto(SezioneFoglio, chiave, predefinito);
-        const std::optional<double> valore = LeggiMisura(testo);
-        return valore && limiti.Ammette(*valore) ? testo : predefinito;
     }
 
     bool DatTec, DatStat, Squad;
@@ -88,10 +80,10 @@ void MostraFoglio()
                    {f.Spunta("DatTec", "Inserire dati tecnico", dati.DatTec),
                     numero("GrandezzaScritteTabella", "Dimensione del testo : ", dati.Grandezza, dati.DatTec,
                            Limiti::AltezzaTesto)}),
-        f.Riquadro("GroupBox2", "Squadratura",
-                   {f.Spunta("Squad", "Usare Squadratura", dati.Squad),
-                    numero("DistBordo", "Distanza dal bordo : m. ", dati.DistBordo, dati.Squad,
-                           Limiti::DistanzaBordoFoglio)}),
+        f.Riquadro(
+            "GroupBox2", "Squadratura",
+            {f.Spunta("Squad", "Usare Squadratura", dati.Squad),
+             numero("DistBordo", "Distanza dal bordo : m. ", dati.DistBordo, dati.Squad, Limiti::DistanzaBordoFoglio)}),
         f.Riquadro("GroupBox3", "Parametri",
                    {voce("HTxPar", "Altezza testi:", dati.HTxPar, altezze, Limiti::AltezzaTestiReticolo),
                     voce("EstPar", "Parametri esterni: m.", dati.EstPar, passi, Limiti::PassoReticolo),
