@@ -36,22 +36,23 @@ QString NumeroDellaVoce(const QString& voce)
     return voce.section('(', 0, 0).remove(" m.", Qt::CaseInsensitive);
 }
 
-/// The form has refused a value that is no number; one from the settings file leaves its key as it was.
+/// The form has refused a value that is no number, or one that the sheet would not draw with, in a field that it
+/// checks; one in a field turned off leaves its key as it was.
 void Scrivi(FileIni& ini, const DatiFoglio& dati)
 {
-    const auto scriviNumero = [&](const char* chiave, const QString& testo) {
-        if (const std::optional<double> valore = LeggiMisura(testo))
+    const auto scriviNumero = [&](const char* chiave, const QString& testo, const Intervallo& limiti) {
+        if (const std::optional<double> valore = LeggiMisura(testo); valore && limiti.Ammette(*valore))
             ini.ScriviReale(SezioneFoglio, chiave, *valore);
     };
     ini.ScriviBooleano(SezioneFoglio, "DatTec", dati.DatTec);
     ini.ScriviBooleano(SezioneFoglio, "DatStat", dati.DatStat);
     ini.ScriviBooleano(SezioneFoglio, "Squad", dati.Squad);
-    scriviNumero("GrandezzaTestoTabella", dati.Grandezza);
-    scriviNumero("DistBordo", dati.DistBordo);
-    scriviNumero("HTxPar", NumeroDellaVoce(dati.HTxPar));
-    scriviNumero("EstPar", NumeroDellaVoce(dati.EstPar));
-    scriviNumero("CrocePar", NumeroDellaVoce(dati.CrocePar));
-    scriviNumero("LineaPar", NumeroDellaVoce(dati.LineaPar));
+    scriviNumero("GrandezzaTestoTabella", dati.Grandezza, Limiti::AltezzaTesto);
+    scriviNumero("DistBordo", dati.DistBordo, Limiti::DistanzaBordoFoglio);
+    scriviNumero("HTxPar", NumeroDellaVoce(dati.HTxPar), Limiti::AltezzaTestiReticolo);
+    scriviNumero("EstPar", NumeroDellaVoce(dati.EstPar), Limiti::PassoReticolo);
+    scriviNumero("CrocePar", NumeroDellaVoce(dati.CrocePar), Limiti::PassoReticolo);
+    scriviNumero("LineaPar", NumeroDellaVoce(dati.LineaPar), Limiti::PassoReticolo);
 }
 
 } // namespace
