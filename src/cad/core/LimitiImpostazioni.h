@@ -2,6 +2,7 @@
 // settings file takes the default in its place, so that a value typed into the file can do no more than the dialog.
 #pragma once
 
+#include "cad/core/Coordinate.h"
 #include "platform/Colore.h"
 
 #include <QString>
@@ -108,6 +109,9 @@ inline constexpr Intervallo DisposizioneSesto = Interi(0, 4); ///< regular, alte
 inline constexpr Intervallo IntensitaMappa = Interi(0, 10);   ///< of a prescription map's colour
 inline constexpr Intervallo PicchettiCirconferenza{.Massimo = 10000, .Intero = true}; ///< on each pivot's circle
 inline constexpr Intervallo PassoTracciaGuida = Conteggio; ///< one point of a machine's track in so many
+/// A coordinate, a turn or a scale of a placed image, as the image manager takes them.
+inline constexpr Intervallo MisuraDisegno{.Minimo = -MassimoDisegno, .Massimo = MassimoDisegno};
+inline constexpr Intervallo ScalaImmagine{.Minimo = 0, .Massimo = MassimoDisegno, .MinimoEscluso = true};
 } // namespace Limiti
 
 /// A figure of the point style dialog: one of five, in no frame, a circle, a square or both.
