@@ -1,5 +1,6 @@
 #include "cad/core/LimitiImpostazioni.h"
 
+#include "cad/core/Coordinate.h"
 #include "platform/FileIni.h"
 
 namespace korvine {
@@ -16,6 +17,14 @@ int LeggiNelIntervallo(const FileIni& ini, const QString& sezione, const QString
 {
     const int valore = ini.LeggiIntero(sezione, chiave, predefinito);
     return limiti.Ammette(valore) ? valore : predefinito;
+}
+
+QString LeggiTestoNelIntervallo(const FileIni& ini, const QString& sezione, const QString& chiave,
+                                const QString& predefinito, const Intervallo& limiti)
+{
+    const QString testo = ini.LeggiTesto(sezione, chiave, predefinito);
+    const std::optional<double> valore = LeggiMisura(testo);
+    return valore && limiti.Ammette(*valore) ? testo : predefinito;
 }
 
 int LeggiEntro(const FileIni& ini, const QString& sezione, const QString& chiave, int predefinito,

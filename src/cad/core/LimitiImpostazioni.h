@@ -2,6 +2,7 @@
 // settings file takes the default in its place, so that a value typed into the file can do no more than the dialog.
 #pragma once
 
+#include "cad/core/Coordinate.h"
 #include "platform/Colore.h"
 
 #include <QString>
@@ -90,7 +91,9 @@ inline constexpr Intervallo PassoReticolo = QualsiasiNumero; ///< 0 or less for 
 /// Below 0 for an automatic height, 0 for no labels.
 inline constexpr Intervallo AltezzaTestiReticolo{.Minimo = -1000, .Massimo = 1000};
 inline constexpr Intervallo DistanzaBordoFoglio = DistanzaSulCampo;
-inline constexpr Intervallo CelleTavola = Interi(1, 99);                  ///< cells in a row of the survey sheet
+inline constexpr Intervallo CelleTavola = Interi(1, 99); ///< cells in a row of the survey sheet
+/// Metres from one cell of the survey sheet to the next.
+inline constexpr Intervallo DistanzaCelleTavola{.Minimo = 0, .Massimo = 100000, .MinimoEscluso = true};
 inline constexpr Intervallo SpostamentoTestoTavola = Interi(-9998, 9998); ///< of the survey sheet's texts
 inline constexpr Intervallo PuntiFonte = Interi(1, 999);
 inline constexpr Intervallo PosizioneFinestra = Interi(-100000, 100000); ///< pixels
@@ -108,6 +111,9 @@ inline constexpr Intervallo DisposizioneSesto = Interi(0, 4); ///< regular, alte
 inline constexpr Intervallo IntensitaMappa = Interi(0, 10);   ///< of a prescription map's colour
 inline constexpr Intervallo PicchettiCirconferenza{.Massimo = 10000, .Intero = true}; ///< on each pivot's circle
 inline constexpr Intervallo PassoTracciaGuida = Conteggio; ///< one point of a machine's track in so many
+/// A coordinate, a turn or a scale of a placed image, as the image manager takes them.
+inline constexpr Intervallo MisuraDisegno{.Minimo = -MassimoDisegno, .Massimo = MassimoDisegno};
+inline constexpr Intervallo ScalaImmagine{.Minimo = 0, .Massimo = MassimoDisegno, .MinimoEscluso = true};
 } // namespace Limiti
 
 /// A figure of the point style dialog: one of five, in no frame, a circle, a square or both.
@@ -152,6 +158,10 @@ double LeggiNelIntervallo(const FileIni& ini, const QString& sezione, const QStr
                           const Intervallo& limiti);
 int LeggiNelIntervallo(const FileIni& ini, const QString& sezione, const QString& chiave, int predefinito,
                        const Intervallo& limiti);
+/// For a number that a form keeps as it was typed: the key's text when it reads as a typed number does and lies in
+/// `limiti`, else `predefinito`.
+QString LeggiTestoNelIntervallo(const FileIni& ini, const QString& sezione, const QString& chiave,
+                                const QString& predefinito, const Intervallo& limiti);
 /// For a key whose spin edit brings a value back into its range: the key's whole number, the nearer end of `limiti`
 /// when it lies outside, and `predefinito` when it holds no number.
 int LeggiEntro(const FileIni& ini, const QString& sezione, const QString& chiave, int predefinito,

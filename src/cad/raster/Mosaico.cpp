@@ -1,5 +1,6 @@
 #include "cad/raster/Mosaico.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Vista.h"
@@ -127,15 +128,17 @@ void ScriviSezione(FileIni& ini, const QString& sezione, const InfoImmagini& imm
 
 void LeggiSezione(const FileIni& ini, const QString& sezione, InfoImmagini& immagine)
 {
-    const auto reale = [&](const char* chiave, const char* predefinito = "0") {
-        return ConvertiReale(ini.LeggiTesto(sezione, chiave, predefinito));
+    // A number that the image manager would refuse is no placing: the image keeps the default one.
+    const auto reale = [&](const char* chiave, double predefinito = 0,
+                           const Intervallo& limiti = Limiti::MisuraDisegno) {
+        return LeggiNelIntervallo(ini, sezione, chiave, predefinito, limiti);
     };
     const auto punto = [&](const QString& chiave, int i) {
         return ini.LeggiTesto(sezione, chiave + QString::number(i));
     };
     immagine.InVisible = ini.LeggiBooleano(sezione, "InVisible");
     immagine.Origine = {reale("OriginE"), reale("OriginN")};
-    immagine.Scala = {reale("ScaleE", "1"), reale("ScaleN", "1")};
+    immagine.Scala = {reale("ScaleE", 1, Limiti::ScalaImmagine), reale("ScaleN", 1, Limiti::ScalaImmagine)};
     immagine.Rotation = reale("Rotation");
     immagine.Transparence = ini.LeggiIntero(sezione, "Transparence");
     immagine.InsType = ini.LeggiIntero(sezione, "InsType");

@@ -14,6 +14,8 @@ class QLabel;
 
 namespace korvine {
 
+struct Intervallo;
+
 using Azione = std::function<void()>;
 using Condizione = std::function<bool()>;
 
@@ -75,6 +77,9 @@ public:
     /// while it is typed and refuses the form with a message that names the field. An empty text passes when
     /// `vuotoAmmesso`. `numeroDi` gives the number's text of an item such as "50 m.", where a list offers such.
     Elemento Numerico(bool vuotoAmmesso = false, std::function<QString(const QString&)> numeroDi = {}) const;
+    /// As above, and a number outside `limiti`, the range in which its setting is read back, is refused with a
+    /// message that says which numbers the field takes.
+    Elemento Numerico(const Intervallo& limiti, std::function<QString(const QString&)> numeroDi = {}) const;
 
     /// Hands out the Qt control, for what the helpers do not cover.
     template <class Controllo>
@@ -87,6 +92,9 @@ public:
     NodoModulo& Nodo() const { return *m_nodo; }
 
 private:
+    Elemento NumericoEntro(bool vuotoAmmesso, const Intervallo& limiti,
+                           std::function<QString(const QString&)> numeroDi) const;
+
     NodoModulo* m_nodo;
 };
 

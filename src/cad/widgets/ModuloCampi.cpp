@@ -1,5 +1,6 @@
 // The fields of a form that are typed into.
 #include "cad/core/Coordinate.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/widgets/Modulo.h"
 #include "platform/Conversioni.h"
@@ -80,7 +81,10 @@ QComboBox* CreaTendinaLibera(const QStringList& testi)
 
 } // namespace
 
-QString ReclamoNumero(QString campo)
+namespace {
+
+/// The field's caption without its accelerator, its final colon and a short unit after it.
+QString NomeCampo(QString campo)
 {
     campo = campo.remove(u'&').trimmed();
     const auto dopo = [&campo] {
@@ -91,6 +95,27 @@ QString ReclamoNumero(QString campo)
         campo.chop(resto + 1);
     while (campo.endsWith(u'=') || campo.endsWith(u' '))
         campo.chop(1);
+    return campo;
+}
+
+/// Says which numbers the field takes, where both ends of its range are bounded.
+QString ReclamoIntervallo(const QString& etichetta, const Intervallo& limiti)
+{
+    const QString campo = NomeCampo(etichetta);
+    const bool limitato = limiti.Minimo > std::numeric_limits<double>::lowest() &&
+                          limiti.Massimo < std::numeric_limits<double>::max() && !limiti.MassimoEscluso;
+    if (campo.isEmpty() || !limitato)
+        return ReclamoNumero(etichetta);
+    return TraduciFormato(limiti.MinimoEscluso ? "%s: inserire un numero maggiore di %s e non oltre %s"
+                                               : "%s: inserire un numero da %s a %s",
+                          campo, TestoReale(limiti.Minimo), TestoReale(limiti.Massimo));
+}
+
+} // namespace
+
+QString ReclamoNumero(QString campo)
+{
+    campo = NomeCampo(campo);
     return campo.isEmpty() ? TraduciStringa("Il valore inserito non è valido")
                            : TraduciFormato("Valore non valido: %s", campo);
 }
@@ -136,20 +161,39 @@ Elemento Elemento::SoloPagina(const PaginaCodici& pagina) const
 
 Elemento Elemento::Numerico(bool vuotoAmmesso, std::function<QString(const QString&)> numeroDi) const
 {
+    return NumericoEntro(vuotoAmmesso, QualsiasiNumero, std::move(numeroDi));
+}
+
+Elemento Elemento::Numerico(const Intervallo& limiti, std::function<QString(const QString&)> numeroDi) const
+{
+    return NumericoEntro(false, limiti, std::move(numeroDi));
+}
+
+Elemento Elemento::NumericoEntro(bool vuotoAmmesso, const Intervallo& limiti,
+                                 std::function<QString(const QString&)> numeroDi) const
+{
     NodoModulo& nodo = Nodo();
     auto* tendina = qobject_cast<QComboBox*>(nodo.Controllo);
     QLineEdit* riga = tendina ? tendina->lineEdit() : qobject_cast<QLineEdit*>(nodo.Controllo);
     if (!riga)
         throw std::logic_error("only a line of text holds a number");
-    const auto buono = [vuotoAmmesso, numeroDi = std::move(numeroDi)](const QString& testo) {
-        return (vuotoAmmesso && TagliaSpazi(testo).isEmpty()) ||
-               LeggiMisura(numeroDi ? numeroDi(testo) : testo).has_value();
+    const auto numero = [numeroDi = std::move(numeroDi)](const QString& testo) {
+        return LeggiMisura(numeroDi ? numeroDi(testo) : testo);
+    };
+    const auto vuoto = [vuotoAmmesso](const QString& testo) { return vuotoAmmesso && TagliaSpazi(testo).isEmpty(); };
+    const auto buono = [numero, vuoto, limiti](const QString& testo) {
+        const std::optional<double> valore = numero(testo);
+        return vuoto(testo) || (valore && limiti.Ammette(*valore));
     };
     QObject::connect(riga, &QLineEdit::textChanged, riga, [controllo = nodo.Controllo, buono](const QString& testo) {
         SegnaErrato(controllo, !buono(testo));
     });
-    nodo.Verifiche.push_back([riga, buono, etichetta = nodo.Etichetta] {
-        return buono(riga->text()) ? QString() : ReclamoNumero(etichetta ? etichetta->text() : QString());
+    nodo.Verifiche.push_back([riga, buono, numero, limiti, etichetta = nodo.Etichetta] {
+        const QString testo = riga->text();
+        if (buono(testo))
+            return QString();
+        const QString nome = etichetta ? etichetta->text() : QString();
+        return numero(testo) ? ReclamoIntervallo(nome, limiti) : ReclamoNumero(nome);
     });
     return *this;
 }

@@ -152,6 +152,24 @@ TEST_F(Immagini, AMosaicWithMissingKeysTakesTheDefaultsAndStopsAtAGap)
     EXPECT_TRUE(immagine.Rettifica.Antialias);
 }
 
+TEST_F(Immagini, AMosaicsPlacingThatTheImageManagerWouldRefuseGivesTheDefault)
+{
+    Figura("a.png");
+    ASSERT_TRUE(ScriviFile(Percorso("m.mos"), "[HEADER]\r\nImageCount=2\r\n"
+                                              "[IMG1]\r\nImgName=a.png\r\nScaleE=0\r\nScaleN=-2\r\n"
+                                              "OriginE=1e300\r\nOriginN=-1e61\r\nRotation=nan\r\n"
+                                              "[IMG2]\r\nImgName=a.png\r\nScaleE=1e-3\r\nScaleN=2.5\r\n"
+                                              "OriginE=-12.5\r\nOriginN=5000000\r\nRotation=-30\r\n"));
+    CaricaMosaico(Percorso("m.mos"));
+    ASSERT_EQ(ImmaginiDisegno.size(), 2u);
+    EXPECT_EQ(ImmaginiDisegno[0].Scala, (Punto2D{1, 1}));
+    EXPECT_EQ(ImmaginiDisegno[0].Origine, (Punto2D{0, 0}));
+    EXPECT_EQ(ImmaginiDisegno[0].Rotation, 0);
+    EXPECT_EQ(ImmaginiDisegno[1].Scala, (Punto2D{1e-3, 2.5}));
+    EXPECT_EQ(ImmaginiDisegno[1].Origine, (Punto2D{-12.5, 5000000}));
+    EXPECT_EQ(ImmaginiDisegno[1].Rotation, -30);
+}
+
 TEST_F(Immagini, ReadsTheEarlierWorldFileAndRefusesAShortOne)
 {
     QStringList righe{"0.500000000000", "8165619676597685.0", "0", "-0.250000000000", "10.000000000000"};

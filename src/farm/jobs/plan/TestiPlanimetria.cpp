@@ -40,11 +40,9 @@ ParametriTesto CaricaParametriTesto(const FileIni& ini, TestoPlanimetria tipo)
     ParametriTesto parametri;
     parametri.Abilita = ini.LeggiBooleano(SezioneTestiPlanimetria, Chiave(tipo, "-Abilita"), parametri.Abilita);
     // The text as it was typed, when it is a number that the plan can draw with.
-    for (const auto& [suffisso, campo, limiti] : Chiavi) {
-        const QString testo = ini.LeggiTesto(SezioneTestiPlanimetria, Chiave(tipo, suffisso), parametri.*campo);
-        if (const std::optional<double> numero = LeggiReale(testo); numero && limiti.Ammette(*numero))
-            parametri.*campo = testo;
-    }
+    for (const auto& [suffisso, campo, limiti] : Chiavi)
+        parametri.*campo =
+            LeggiTestoNelIntervallo(ini, SezioneTestiPlanimetria, Chiave(tipo, suffisso), parametri.*campo, limiti);
     return parametri;
 }
 

@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* Sezione = "DISEGNAQUADRO";
 const QList<int> Scale{500, 1000, 1500, 2000, 4000, 5000, 10000};
-/// The gap between cells, in drawing units: none or a negative one makes them overlap, a vast one sends them far off.
-constexpr Intervallo DistanzaRighe{.Minimo = 0, .Massimo = 100000, .MinimoEscluso = true};
 
 /// The dialog's values as the user sees them.
 struct DatiQuadro {
@@ -51,9 +49,9 @@ DatiQuadro Leggi(const FileIni& ini)
     d.Correzione = LeggiNelIntervallo(ini, Sezione, "Correzzione", d.Correzione, Limiti::SpostamentoTestoTavola);
     d.Mq = ini.LeggiBooleano(Sezione, "SupMq", true);
     d.Ha = ini.LeggiBooleano(Sezione, "SupHa", false);
-    d.DistRighe = ini.LeggiTesto(Sezione, "DistRighe", "50");
+    d.DistRighe = LeggiTestoNelIntervallo(ini, Sezione, "DistRighe", "50", Limiti::DistanzaCelleTavola);
     d.NumRighe = LeggiNelIntervallo(ini, Sezione, "NumRighe", d.NumRighe, Limiti::CelleTavola);
-    d.HTitolo = ini.LeggiTesto(Sezione, "HTitolo", "1.8");
+    d.HTitolo = LeggiTestoNelIntervallo(ini, Sezione, "HTitolo", "1.8", Limiti::AltezzaTesto);
     const int scala = LeggiNelIntervallo(ini, Sezione, "ScalaTesti", 100, Interi(1));
     d.Scala = Scale.contains(scala) ? int(Scale.indexOf(scala)) : 1;
     return d;
@@ -120,12 +118,9 @@ private:
         return Riquadro("GbRighe", "Righe:",
                         {CampoTesto("DistRighe", "Distanza:", m_d.DistRighe)
                              .Larghezza(8)
-                             .Verifica(
-                                 [this] {
-                                     const std::optional<double> distanza = LeggiMisura(m_d.DistRighe);
-                                     return distanza && DistanzaRighe.Ammette(*distanza);
-                                 },
-                                 "Attenzione: la distanza tra le righe non e' corretta"),
+                             .Verifica([this] { return LeggiMisura(m_d.DistRighe).has_value(); },
+                                       "Attenzione: la distanza tra le righe non e' corretta")
+                             .Numerico(Limiti::DistanzaCelleTavola),
                          Contatore("NumRighe", "Numero:", m_d.NumRighe, 1, 99)});
     }
 
@@ -149,7 +144,8 @@ private:
              CampoTesto("HTitolo", "Altezza del testo:", m_d.HTitolo)
                  .Larghezza(8)
                  .Verifica([this] { return LeggiMisura(m_d.HTitolo).has_value(); },
-                           "Attenzione: l'altezza del titolo non e' corretta")});
+                           "Attenzione: l'altezza del titolo non e' corretta")
+                 .Numerico(Limiti::AltezzaTesto)});
     }
 
     /// What the side-by-side sheet draws beside the triangles. The finer choices under each box stay hidden.

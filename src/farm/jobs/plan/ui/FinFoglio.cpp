@@ -18,20 +18,12 @@ struct DatiFoglio {
           DatStat(ini.LeggiBooleano(SezioneFoglio, "DatStat")), Squad(ini.LeggiBooleano(SezioneFoglio, "Squad", true)),
           Grandezza(
               TestoReale(LeggiNelIntervallo(ini, SezioneFoglio, "GrandezzaTestoTabella", 4.0, Limiti::AltezzaTesto))),
-          DistBordo(Testo(ini, "DistBordo", "25", Limiti::DistanzaBordoFoglio)),
-          HTxPar(Testo(ini, "HTxPar", "0", Limiti::AltezzaTestiReticolo)),
-          EstPar(Testo(ini, "EstPar", "0", Limiti::PassoReticolo)),
-          CrocePar(Testo(ini, "CrocePar", "0", Limiti::PassoReticolo)),
-          LineaPar(Testo(ini, "LineaPar", "0", Limiti::PassoReticolo))
+          DistBordo(LeggiTestoNelIntervallo(ini, SezioneFoglio, "DistBordo", "25", Limiti::DistanzaBordoFoglio)),
+          HTxPar(LeggiTestoNelIntervallo(ini, SezioneFoglio, "HTxPar", "0", Limiti::AltezzaTestiReticolo)),
+          EstPar(LeggiTestoNelIntervallo(ini, SezioneFoglio, "EstPar", "0", Limiti::PassoReticolo)),
+          CrocePar(LeggiTestoNelIntervallo(ini, SezioneFoglio, "CrocePar", "0", Limiti::PassoReticolo)),
+          LineaPar(LeggiTestoNelIntervallo(ini, SezioneFoglio, "LineaPar", "0", Limiti::PassoReticolo))
     {
-    }
-
-    /// The key's text as stored, when the sheet would draw with it.
-    static QString Testo(const FileIni& ini, const char* chiave, const QString& predefinito, const Intervallo& limiti)
-    {
-        const QString testo = ini.LeggiTesto(SezioneFoglio, chiave, predefinito);
-        const std::optional<double> valore = LeggiMisura(testo);
-        return valore && limiti.Ammette(*valore) ? testo : predefinito;
     }
 
     bool DatTec, DatStat, Squad;
@@ -44,22 +36,23 @@ QString NumeroDellaVoce(const QString& voce)
     return voce.section('(', 0, 0).remove(" m.", Qt::CaseInsensitive);
 }
 
-/// The form has refused a value that is no number; one from the settings file leaves its key as it was.
+/// The form has refused a value that is no number, or one that the sheet would not draw with, in a field that it
+/// checks; one in a field turned off leaves its key as it was.
 void Scrivi(FileIni& ini, const DatiFoglio& dati)
 {
-    const auto scriviNumero = [&](const char* chiave, const QString& testo) {
-        if (const std::optional<double> valore = LeggiMisura(testo))
+    const auto scriviNumero = [&](const char* chiave, const QString& testo, const Intervallo& limiti) {
+        if (const std::optional<double> valore = LeggiMisura(testo); valore && limiti.Ammette(*valore))
             ini.ScriviReale(SezioneFoglio, chiave, *valore);
     };
     ini.ScriviBooleano(SezioneFoglio, "DatTec", dati.DatTec);
     ini.ScriviBooleano(SezioneFoglio, "DatStat", dati.DatStat);
     ini.ScriviBooleano(SezioneFoglio, "Squad", dati.Squad);
-    scriviNumero("GrandezzaTestoTabella", dati.Grandezza);
-    scriviNumero("DistBordo", dati.DistBordo);
-    scriviNumero("HTxPar", NumeroDellaVoce(dati.HTxPar));
-    scriviNumero("EstPar", NumeroDellaVoce(dati.EstPar));
-    scriviNumero("CrocePar", NumeroDellaVoce(dati.CrocePar));
-    scriviNumero("LineaPar", NumeroDellaVoce(dati.LineaPar));
+    scriviNumero("GrandezzaTestoTabella", dati.Grandezza, Limiti::AltezzaTesto);
+    scriviNumero("DistBordo", dati.DistBordo, Limiti::DistanzaBordoFoglio);
+    scriviNumero("HTxPar", NumeroDellaVoce(dati.HTxPar), Limiti::AltezzaTestiReticolo);
+    scriviNumero("EstPar", NumeroDellaVoce(dati.EstPar), Limiti::PassoReticolo);
+    scriviNumero("CrocePar", NumeroDellaVoce(dati.CrocePar), Limiti::PassoReticolo);
+    scriviNumero("LineaPar", NumeroDellaVoce(dati.LineaPar), Limiti::PassoReticolo);
 }
 
 } // namespace
@@ -74,24 +67,29 @@ void MostraFoglio()
         TraduciDizionario("0 (No)"), "50 m.", "100 m.", "200 m.", "250 m.", "400 m.", "500 m.", "1000 m."};
 
     Dialogo f("FinFoglio", "Impostazioni foglio");
-    const auto numero = [&f](const char* nome, const Didascalia& etichetta, QString& valore, const bool& attivo) {
-        return f.CampoTesto(nome, etichetta, valore).Larghezza(8).Numerico().AttivoCon(attivo);
+    // Each field refuses what the sheet would not draw with, as the sheet reads it back.
+    const auto numero = [&f](const char* nome, const Didascalia& etichetta, QString& valore, const bool& attivo,
+                             const Intervallo& limiti) {
+        return f.CampoTesto(nome, etichetta, valore).Larghezza(8).Numerico(limiti).AttivoCon(attivo);
     };
-    const auto voce = [&f](const char* nome, const Didascalia& etichetta, QString& valore, const QStringList& voci) {
-        return f.TendinaLibera(nome, etichetta, valore, voci).Numerico(false, NumeroDellaVoce);
+    const auto voce = [&f](const char* nome, const Didascalia& etichetta, QString& valore, const QStringList& voci,
+                           const Intervallo& limiti) {
+        return f.TendinaLibera(nome, etichetta, valore, voci).Numerico(limiti, NumeroDellaVoce);
     };
     f.Componi({
         f.Riquadro("GroupBox1", "Tabella ",
                    {f.Spunta("DatTec", "Inserire dati tecnico", dati.DatTec),
-                    numero("GrandezzaScritteTabella", "Dimensione del testo : ", dati.Grandezza, dati.DatTec)}),
-        f.Riquadro("GroupBox2", "Squadratura",
-                   {f.Spunta("Squad", "Usare Squadratura", dati.Squad),
-                    numero("DistBordo", "Distanza dal bordo : m. ", dati.DistBordo, dati.Squad)}),
+                    numero("GrandezzaScritteTabella", "Dimensione del testo : ", dati.Grandezza, dati.DatTec,
+                           Limiti::AltezzaTesto)}),
+        f.Riquadro(
+            "GroupBox2", "Squadratura",
+            {f.Spunta("Squad", "Usare Squadratura", dati.Squad),
+             numero("DistBordo", "Distanza dal bordo : m. ", dati.DistBordo, dati.Squad, Limiti::DistanzaBordoFoglio)}),
         f.Riquadro("GroupBox3", "Parametri",
-                   {voce("HTxPar", "Altezza testi:", dati.HTxPar, altezze),
-                    voce("EstPar", "Parametri esterni: m.", dati.EstPar, passi),
-                    voce("CrocePar", "Parametri a croce: m.", dati.CrocePar, passi),
-                    voce("LineaPar", "Parametri a linea: m.", dati.LineaPar, passi)}),
+                   {voce("HTxPar", "Altezza testi:", dati.HTxPar, altezze, Limiti::AltezzaTestiReticolo),
+                    voce("EstPar", "Parametri esterni: m.", dati.EstPar, passi, Limiti::PassoReticolo),
+                    voce("CrocePar", "Parametri a croce: m.", dati.CrocePar, passi, Limiti::PassoReticolo),
+                    voce("LineaPar", "Parametri a linea: m.", dati.LineaPar, passi, Limiti::PassoReticolo)}),
     });
     if (!f.Esegui())
         return;
