@@ -37,13 +37,20 @@ protected:
 
 TEST_F(BarreUtente, SkipsBadIdsAndComesBackOnTheScreen)
 {
-    cartella.Scrivi("TOOLSBAR.INI", "[MAIN]\nNMaxIco=5\n[TOOLSBAR1]\nVisible=1\nLeft=90000\nTop=-4\n"
-                                    "Buttons=1,x,,605,77777,2\n[TOOLSBAR11]\nVisible=1\nButtons=1\n");
+    // The second bar's title bar would show only a few pixels at the right edge.
+    const QRect disponibile = QGuiApplication::primaryScreen()->availableGeometry();
+    cartella.Scrivi("TOOLSBAR.INI", QString("[MAIN]\nNMaxIco=5\n[TOOLSBAR1]\nVisible=1\nLeft=90000\nTop=-4\n"
+                                            "Buttons=1,x,,605,77777,2\n[TOOLSBAR2]\nVisible=1\nLeft=%1\nTop=200\n"
+                                            "Buttons=1,2,3\n[TOOLSBAR11]\nVisible=1\nButtons=1\n")
+                                        .arg(disponibile.right() - 5)
+                                        .toUtf8());
     ASSERT_TRUE(Avvia());
+    QApplication::processEvents();
     EXPECT_FALSE(Barra(11));
-    ASSERT_TRUE(Barra(1));
+    ASSERT_TRUE(Barra(1) && Barra(2));
     EXPECT_TRUE(Barra(1)->isFloating() && Barra(1)->isVisible());
-    EXPECT_TRUE(finestra->screen()->geometry().contains(Barra(1)->pos()));
+    for (const int numero : {1, 2})
+        EXPECT_TRUE(disponibile.contains(Barra(numero)->frameGeometry())) << numero;
     EXPECT_EQ(Barra(1)->actions().size(), 2);
     EXPECT_TRUE(Barra(1)->findChild<QToolButton*>("Bt4"));
     Barra(1)->findChild<QToolButton*>("Bt1")->click();

@@ -2,12 +2,12 @@
 
 #include "cad/core/Comandi.h"
 #include "cad/widgets/Didascalia.h"
+#include "cad/widgets/PostoFinestra.h"
 #include "shell/IconeComandi.h"
 
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
-#include <QScreen>
 #include <QToolBar>
 
 namespace korvine {
@@ -40,20 +40,6 @@ std::pair<int, int> OrdineNelBordo(const PostoBarra& posto)
 {
     const QPoint dove = posto.InColonna() ? posto.NelBordo.transposed() : posto.NelBordo;
     return {posto.Ancora == Destra || posto.Ancora == Sotto ? -dove.y() : dove.y(), dove.x()};
-}
-
-/// A place from another monitor, or too near an edge to be grabbed, comes back into sight.
-QPoint NelloSchermo(QPoint dove, const QWidget& barra, int numero)
-{
-    const QScreen* suo = QGuiApplication::screenAt(dove);
-    const QRect schermo = (suo ? suo : barra.parentWidget()->screen())->geometry();
-    if (dove.x() > schermo.right() - 4)
-        dove.setX(schermo.right() + 1 - barra.width());
-    if (dove.y() > schermo.bottom() - 1)
-        dove.setY(schermo.bottom() + 1 - barra.height());
-    if (dove.y() <= schermo.top())
-        dove.setY(schermo.top() + numero * 5 + 10);
-    return {std::max(dove.x(), schermo.left()), dove.y()};
 }
 
 QAction& AggiungiVoce(QMenu& menu, const Didascalia& didascalia, std::function<void()> azione)
@@ -154,8 +140,8 @@ void BarreUtente::Libera(int numero)
     barra.setAttribute(Qt::WA_AlwaysShowToolTips);
     barra.setOrientation(posto.InColonna() ? Qt::Vertical : Qt::Horizontal);
     barra.ensurePolished();
-    barra.resize(barra.sizeHint().boundedTo(m_finestra.screen()->size() - QSize(10, 10)));
-    barra.move(NelloSchermo(posto.SulloSchermo, barra, numero));
+    RipristinaPosto(barra, posto.SulloSchermo, barra.sizeHint(),
+                    [numero](const QRect& schermo, QSize) { return schermo.topLeft() + PostoInizialeBarra(numero); });
     barra.setVisible(m_finestra.isVisible());
 }
 

@@ -30,7 +30,8 @@ PostoBarra LeggiPosto(const FileIni& ini, int numero)
                         numero <= LeggiNelIntervallo(ini, "MAIN", "NMaxWin", 10, Limiti::NumeroBarre),
             .Ancora = LeggiNelIntervallo(ini, Sezione(numero), "AnchorType", Ancoraggio::Orizzontale,
                                          Interi(int(Ancoraggio::Verticale), int(Ancoraggio::Sotto))),
-            .SulloSchermo = {posizione("Left", numero * 5 + 30), posizione("Top", numero * 10 + 30)},
+            .SulloSchermo = {posizione("Left", PostoInizialeBarra(numero).x()),
+                             posizione("Top", PostoInizialeBarra(numero).y())},
             .NelBordo = {posizione("ILeft"), posizione("ITop")}};
 }
 

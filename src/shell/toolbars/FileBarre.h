@@ -31,6 +31,12 @@ struct BarraUtente {
     PostoBarra Posto;
 };
 
+/// Where a floating bar first stands, from the top left of the screen.
+inline QPoint PostoInizialeBarra(int numero)
+{
+    return {numero * 5 + 30, numero * 10 + 30};
+}
+
 /// The bars that have a section, by number. Those beyond the number to build at start-up come hidden.
 std::map<int, BarraUtente> LeggiBarreUtente();
 

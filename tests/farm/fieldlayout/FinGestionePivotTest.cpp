@@ -2,14 +2,17 @@
 
 #include "cad/core/Comandi.h"
 #include "cad/core/Passi.h"
+#include "cad/core/Programma.h"
 #include "farm/fieldlayout/pivot/ComandiPivot.h"
 #include "farm/fieldlayout/pivot/Pivot.h"
+#include "platform/FileIni.h"
 #include "support/Ambiente.h"
 #include "support/ProvaLavoro.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -80,6 +83,29 @@ TEST_F(GestionePivot, PivotsThatCannotBeStoredKeepTheWindowAndTheMainWindowOpen)
     EXPECT_FALSE(Gestione());
     ASSERT_EQ(LeggiPivot().size(), 1u);
     EXPECT_EQ(LeggiPivot()[0].Nota, "ala sud");
+}
+
+TEST_F(GestionePivot, OpensWithinReachWhateverPlaceTheSettingsGive)
+{
+    const QRect disponibile = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto apri = [](QPoint angolo, QSize dimensione) {
+        FileIni ini = IniProgramma();
+        Esigi(ini.Raggruppa([&] {
+            ini.ScriviIntero("PIVOT", "FormLeft", angolo.x());
+            ini.ScriviIntero("PIVOT", "FormTop", angolo.y());
+            ini.ScriviIntero("PIVOT", "FormCWidth", dimensione.width());
+            ini.ScriviIntero("PIVOT", "FormCHeight", dimensione.height());
+        }));
+        MostraGestionePivot();
+        QApplication::processEvents();
+        return Gestione() ? Gestione()->frameGeometry() : QRect();
+    };
+    for (const QPoint lontano : {QPoint(50000, 100), QPoint(-1500, 100), QPoint(100, 9000)}) {
+        EXPECT_TRUE(disponibile.contains(apri(lontano, {90000, 90000}))) << lontano.x() << ',' << lontano.y();
+        Gestione()->close();
+    }
+    EXPECT_EQ(apri(disponibile.topLeft() + QPoint(40, 20), {525, 400}).topLeft(),
+              disponibile.topLeft() + QPoint(40, 20));
 }
 
 } // namespace

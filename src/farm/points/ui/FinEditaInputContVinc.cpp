@@ -7,6 +7,7 @@
 #include "cad/dialogs/FinestraTesto.h"
 #include "cad/widgets/Dialogo.h"
 #include "cad/widgets/GrigliaTabella.h"
+#include "cad/widgets/PostoFinestra.h"
 #include "cad/widgets/Tema.h"
 #include "farm/jobs/plan/Planimetria.h"
 #include "farm/points/ComandiContorni.h"
@@ -118,7 +119,6 @@ public:
                  glifo("BBDelAll", "Elimina tutti i contorni", Glifo::EliminaTutti, [this] { EliminaTutti(); }),
                  glifo("BBZoom", "Zoom contorno", Glifo::Zoom, [this] { Zoom(); })});
         m_editor.AlCambio = [this] { m_modello->Rigenera(); };
-        Disponi();
     }
 
     ~TFinEditaInputContVinc() override
@@ -129,6 +129,33 @@ public:
 
     /// Esc, meant for the grid or the drawing, must not take back the whole session: only Annulla does.
     void reject() override {}
+
+    /// Where the window was left, on a screen of the same size, where its title bar still lies on a screen (by default,
+    /// across the bottom of the main window); elsewhere in the middle of its screen.
+    void Disponi()
+    {
+        const FileIni ini = IniProgramma();
+        const QRect schermo = screen()->geometry();
+        const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
+        const QRect base = principale ? principale->geometry() : schermo;
+        const int altezza = std::max(250, fontMetrics().height() * 16);
+        const QRect predefinita(base.left() + 5, base.bottom() - altezza - 10, base.width() - 10, altezza);
+        const QPoint angolo(LeggiNelIntervallo(ini, Sezione, "X", predefinita.left(), Limiti::PosizioneFinestra),
+                            LeggiNelIntervallo(ini, Sezione, "Y", predefinita.top(), Limiti::PosizioneFinestra));
+        const QSize dimensione(LeggiNelIntervallo(ini, Sezione, "W", predefinita.width(), Limiti::DimensioneFinestra),
+                               LeggiNelIntervallo(ini, Sezione, "H", predefinita.height(), Limiti::DimensioneFinestra));
+        const bool stessoSchermo =
+            LeggiNelIntervallo(ini, Sezione, "ScreenX", 800, Limiti::DimensioneFinestra) == schermo.width() &&
+            LeggiNelIntervallo(ini, Sezione, "ScreenY", 600, Limiti::DimensioneFinestra) == schermo.height();
+        RipristinaPosto(
+            *this, stessoSchermo ? std::optional(angolo) : std::nullopt, dimensione,
+            [](const QRect& disponibile, QSize cornice) { return disponibile.center() - QRect({}, cornice).center(); });
+        const int minima = fontMetrics().horizontalAdvance("000000000");
+        m_griglia->setColumnWidth(
+            0, std::max(minima, LeggiNelIntervallo(ini, Sezione, "DimCol0", 45, Limiti::LarghezzaColonna)));
+        m_griglia->setColumnWidth(
+            4, std::max(minima, LeggiNelIntervallo(ini, Sezione, "DimCol4", 45, Limiti::LarghezzaColonna)));
+    }
 
 private:
     void ImpostaGriglia()
@@ -163,38 +190,6 @@ private:
         m_griglia->installEventFilter(this);
         m_griglia->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(m_griglia, &QWidget::customContextMenuRequested, this, [this](QPoint dove) { MenuGriglia(dove); });
-    }
-
-    /// Where the window was left, on a screen of the same size (by default, across the bottom of the main window);
-    /// on a screen of another size, in the middle of it.
-    void Disponi()
-    {
-        const FileIni ini = IniProgramma();
-        const QRect schermo = screen()->geometry();
-        const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
-        const QRect base = principale ? principale->geometry() : schermo;
-        const int altezza = std::max(250, fontMetrics().height() * 16);
-        const QRect predefinita(base.left() + 5, base.bottom() - altezza - 10, base.width() - 10, altezza);
-        const QRect salvata(LeggiNelIntervallo(ini, Sezione, "X", predefinita.left(), Limiti::PosizioneFinestra),
-                            LeggiNelIntervallo(ini, Sezione, "Y", predefinita.top(), Limiti::PosizioneFinestra),
-                            LeggiNelIntervallo(ini, Sezione, "W", predefinita.width(), Limiti::DimensioneFinestra),
-                            LeggiNelIntervallo(ini, Sezione, "H", predefinita.height(), Limiti::DimensioneFinestra));
-        const bool stessoSchermo =
-            LeggiNelIntervallo(ini, Sezione, "ScreenX", 800, Limiti::DimensioneFinestra) == schermo.width() &&
-            LeggiNelIntervallo(ini, Sezione, "ScreenY", 600, Limiti::DimensioneFinestra) == schermo.height();
-        if (stessoSchermo) {
-            setGeometry(salvata);
-        } else {
-            const QRect disponibile = screen()->availableGeometry();
-            QRect centrata({}, salvata.size().boundedTo(disponibile.size()));
-            centrata.moveCenter(disponibile.center());
-            setGeometry(centrata);
-        }
-        const int minima = fontMetrics().horizontalAdvance("000000000");
-        m_griglia->setColumnWidth(
-            0, std::max(minima, LeggiNelIntervallo(ini, Sezione, "DimCol0", 45, Limiti::LarghezzaColonna)));
-        m_griglia->setColumnWidth(
-            4, std::max(minima, LeggiNelIntervallo(ini, Sezione, "DimCol4", 45, Limiti::LarghezzaColonna)));
     }
 
     bool eventFilter(QObject* oggetto, QEvent* evento) override
@@ -264,10 +259,10 @@ private:
         FileIni ini = IniProgramma();
         const QRect schermo = screen()->geometry();
         const Esito scritto = ini.Raggruppa([&] {
-            ini.ScriviIntero(Sezione, "X", geometry().left());
-            ini.ScriviIntero(Sezione, "Y", geometry().top());
-            ini.ScriviIntero(Sezione, "W", geometry().width());
-            ini.ScriviIntero(Sezione, "H", geometry().height());
+            ini.ScriviIntero(Sezione, "X", x());
+            ini.ScriviIntero(Sezione, "Y", y());
+            ini.ScriviIntero(Sezione, "W", width());
+            ini.ScriviIntero(Sezione, "H", height());
             ini.ScriviIntero(Sezione, "ScreenX", schermo.width());
             ini.ScriviIntero(Sezione, "ScreenY", schermo.height());
             ini.ScriviIntero(Sezione, "DimCol0", m_griglia->columnWidth(0));
@@ -336,6 +331,7 @@ void EditaContorniVincoli()
     Finestra = new TFinEditaInputContVinc(*EditorAperto);
     Finestra->setParent(FinestraInPrimoPiano(),
                         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    Finestra->Disponi();
     Finestra->show();
 }
 

@@ -8,6 +8,7 @@
 #include "cad/entities/Estensioni.h"
 #include "cad/printing/ReportTesto.h"
 #include "cad/widgets/Dialogo.h"
+#include "cad/widgets/PostoFinestra.h"
 #include "farm/fieldlayout/pivot/ComandiPivot.h"
 #include "farm/fieldlayout/pivot/DisegnoPivot.h"
 #include "farm/fieldlayout/pivot/Picchetti.h"
@@ -347,25 +348,21 @@ private:
                           {.Titolo = TitoloReportPivot(), .NomeFile = m_lavoro + "_PIVOT_REPORT.PDF"});
     }
 
+    /// As the window was left, where its title bar still lies on a screen; at first near the top right of its screen.
     void ImpostaGeometria()
     {
         const FileIni ini = IniProgramma();
-        const QRect schermo = screen()->availableGeometry();
-        const QSize minimo = minimumSizeHint().expandedTo({525, 400});
-        QSize dimensione(LeggiNelIntervallo(ini, Sezione, "FormCWidth", minimo.width(), Limiti::DimensioneFinestra),
-                         LeggiNelIntervallo(ini, Sezione, "FormCHeight", minimo.height(), Limiti::DimensioneFinestra));
-        if (schermo.width() - 100 < dimensione.width() || schermo.height() - 100 < dimensione.height())
-            dimensione = minimo;
-        dimensione = dimensione.expandedTo(minimo);
-        int sinistra = LeggiNelIntervallo(ini, Sezione, "FormLeft", schermo.width() - dimensione.width() - 100,
-                                          Limiti::PosizioneFinestra);
-        int alto = LeggiNelIntervallo(ini, Sezione, "FormTop", 100, Limiti::PosizioneFinestra);
-        if (sinistra < 0 || sinistra > schermo.width() - 100)
-            sinistra = schermo.width() - dimensione.width() - 100;
-        if (alto < 0 || alto > schermo.height() - 100)
-            alto = schermo.height() - dimensione.height() - 100;
-        resize(dimensione);
-        move(std::max(0, sinistra), std::max(0, alto));
+        const QSize dimensione = QSize(LeggiNelIntervallo(ini, Sezione, "FormCWidth", 525, Limiti::DimensioneFinestra),
+                                       LeggiNelIntervallo(ini, Sezione, "FormCHeight", 400, Limiti::DimensioneFinestra))
+                                     .expandedTo(minimumSizeHint().expandedTo({525, 400}));
+        const auto iniziale = [](const QRect& schermo, QSize cornice) {
+            return QPoint(schermo.right() + 1 - cornice.width() - 100, schermo.top() + 100);
+        };
+        const QPoint primo = iniziale(screen()->availableGeometry(), dimensione);
+        RipristinaPosto(*this,
+                        QPoint(LeggiNelIntervallo(ini, Sezione, "FormLeft", primo.x(), Limiti::PosizioneFinestra),
+                               LeggiNelIntervallo(ini, Sezione, "FormTop", primo.y(), Limiti::PosizioneFinestra)),
+                        dimensione, iniziale);
     }
 
     void SalvaGeometria() const
