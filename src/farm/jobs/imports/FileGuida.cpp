@@ -39,6 +39,13 @@ public:
         return m_testo.sliced(inizio, lunghezza);
     }
     QString Testo(int campo) const { return Vista(campo).toString(); }
+    /// The field and every one after it: the last field of a record, which may hold the separator itself.
+    QString Resto(int campo) const
+    {
+        if (campo < 1 || campo > m_campi.size())
+            return {};
+        return m_testo.sliced(m_campi[campo - 1].first).toString();
+    }
     double Reale(int campo) const { return Esigito(LeggiReale(Vista(campo)), campo); }
     /// Throws as `Reale` would, sparing the conversion where it can.
     void Verifica(int campo) const
@@ -303,7 +310,9 @@ private:
         } else if (tipo == u"POLYLINE") {
             Aggiungi(campi.Punto(3), Format("POLI%d", campi.Intero(6) % 2));
         } else {
-            Aggiungi(campi.Punto(3), tipo == u"POINT" ? QString("PNT0") : "TEXT" + campi.Testo(6));
+            // A drawn text is the record's last field, and neither the machine nor a conversion of its drawing can
+            // quote a bar inside it.
+            Aggiungi(campi.Punto(3), tipo == u"POINT" ? QString("PNT0") : "TEXT" + campi.Resto(6));
         }
     }
 

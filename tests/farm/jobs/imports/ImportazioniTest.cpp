@@ -49,11 +49,11 @@ TEST(FileGuida, ReadsEveryKindOfRecordFromTheBase)
     const ContenutoGuida letto = AnalizzaFileGuida(
         {"rotopressa_warning§7§8§§§§§9", "rtk_enable=1", "RTK_EBASE=100", "RTK_NBASE=200", "RTK_HBASE=10",
          "WIDTHTOT=3#3t", "PT=9$9$9$$$$$$$1", "[POINTS]", "PT=1¡ì2¡ì3$$$$235959$$$-1", "[DRAW_DXF]",
-         "LINE=0|x|1|2|0|4|5|6", "TEXT=0|x|5|5|0|[a]", "POLYLINE=0|x|1|2|0|3", "[ALTRO]", "POINT=0|x|8|8|0"},
+         "LINE=0|x|1|2|0|4|5|6", "TEXT=0|x|5|5|0|[a]|b", "POLYLINE=0|x|1|2|0|3", "[ALTRO]", "POINT=0|x|8|8|0"},
         0);
     EXPECT_EQ(Descrivi(letto.Punti),
-              QStringList({"1 101,202,13 CONTORNO", "2 101,202,10 LINE0", "3 104,205,16 LINE1", "4 105,205,10 TEXT[a]",
-                           "5 101,202,10 POLI1", "6 107,208,19 ROTOPRESSA_WARN"}));
+              QStringList({"1 101,202,13 CONTORNO", "2 101,202,10 LINE0", "3 104,205,16 LINE1",
+                           "4 105,205,10 TEXT[a]|b", "5 101,202,10 POLI1", "6 107,208,19 ROTOPRESSA_WARN"}));
     EXPECT_EQ(letto.Scheda.Destra, "6");
     EXPECT_EQ(letto.Scheda.OraInizio, "23:59:59");
     EXPECT_TRUE(letto.Base);
