@@ -4,6 +4,8 @@
 #include "cad/printing/FoglioReport.h"
 #include "cad/printing/LineeReport.h"
 
+#include <set>
+
 namespace korvine {
 
 namespace {
@@ -114,15 +116,19 @@ std::vector<double> LarghezzeNecessarie(FoglioReport& foglio, const std::vector<
 }
 
 /// The columns as their widths share the page when each shows its texts whole; otherwise they go into bands, each as
-/// wide as the page and printed on pages of its own, so that no heading overprints the next and no value is cut.
+/// wide as the page and printed on pages of its own, so that no heading overprints the next and no value is cut. The
+/// columns that need more than the page, whose values must go on more lines, are given in `aCapo` by their index.
 std::vector<std::vector<Colonna>> FasceDiColonne(FoglioReport& foglio, const QStringList& linee,
-                                                 const FonteReport& corpo)
+                                                 const FonteReport& corpo, std::set<int>& aCapo)
 {
     const double pagina = foglio.Destra - foglio.Sinistra;
     std::vector<Colonna> colonne = CostruisciColonne(linee, foglio.Sinistra, pagina);
     std::vector<double> necessarie = LarghezzeNecessarie(foglio, colonne, linee, corpo);
-    for (double& necessaria : necessarie)
-        necessaria = std::min(necessaria, pagina);
+    for (std::size_t j = 0; j < colonne.size(); ++j)
+        if (necessarie[j] > pagina) {
+            aCapo.insert(colonne[j].Indice);
+            necessarie[j] = pagina;
+        }
     constexpr double Margine = 1e-6;
     bool bastano = true;
     for (std::size_t j = 0; j < colonne.size(); ++j)
@@ -157,11 +163,44 @@ std::vector<std::vector<Colonna>> FasceDiColonne(FoglioReport& foglio, const QSt
     return fasce;
 }
 
+/// A text in lines no wider than `larghezza`, broken at its blanks, and inside a word only where the word alone is
+/// wider.
+QStringList ACapo(FoglioReport& foglio, const QString& testo, const FontePagina& fonte, double larghezza)
+{
+    const auto entra = [&](const QString& pezzo) { return foglio.Tela.Misura(pezzo, fonte).Larghezza <= larghezza; };
+    if (entra(testo))
+        return {testo};
+    QStringList righe;
+    QString riga;
+    for (const QString& parola : testo.split(u' ')) {
+        if (const QString unite = riga.isEmpty() ? parola : riga + u' ' + parola; entra(unite)) {
+            riga = unite;
+            continue;
+        }
+        if (!riga.isEmpty())
+            righe += std::exchange(riga, {});
+        QString resto = parola;
+        while (resto.size() > 1 && !entra(resto)) {
+            qsizetype quante = 1;
+            while (quante < resto.size() && entra(resto.first(quante + 1)))
+                ++quante;
+            // Both halves of a letter beyond the first plane stay together.
+            if (resto[quante - 1].isHighSurrogate() && quante < resto.size())
+                ++quante;
+            righe += resto.first(quante);
+            resto = resto.sliced(quante);
+        }
+        riga = resto;
+    }
+    righe += riga;
+    return righe;
+}
+
 class StampaTabella {
 public:
     StampaTabella(FoglioReport& foglio, const QStringList& linee, const ImpostazioniReport& impostazioni)
         : m_foglio(foglio), m_linee(linee), m_corpo(impostazioni.Corpo), m_griglia(impostazioni.Griglia),
-          m_fasce(FasceDiColonne(foglio, linee, impostazioni.Corpo)), m_discesa(foglio.Discesa(m_corpo.Fonte))
+          m_fasce(FasceDiColonne(foglio, linee, impostazioni.Corpo, m_aCapo)), m_discesa(foglio.Discesa(m_corpo.Fonte))
     {
     }
 
@@ -245,17 +284,41 @@ private:
         if (!m_intestata)
             StampaIntestazioneColonne();
         const QStringList campi = linea.split(SeparatoreReport);
-        for (const Colonna& colonna : m_colonne)
-            ScriviCella(colonna, colonna.Cella(campi), ConStile(m_corpo, colonna.Stile), colonna.Allineamento);
-        DividiColonne(Fondo());
-        if (m_griglia.Orizzontale && m_dopoRiga)
-            m_foglio.Filetto(Cima());
-        if (m_griglia.LineeEsterne) {
-            m_foglio.Penna(PennaBordo);
-            if (!m_dopoRiga)
+        // A value wider than the page goes on as many lines as it needs, the row's other cells beside its first.
+        std::vector<QStringList> celle;
+        qsizetype righe = 1;
+        for (const Colonna& colonna : m_colonne) {
+            const QString testo = colonna.Cella(campi);
+            celle.push_back(m_aCapo.contains(colonna.Indice)
+                                ? ACapo(m_foglio, testo, ConStile(m_corpo, colonna.Stile).Fonte,
+                                        colonna.Destra - colonna.Sinistra - 2 * RientroCella)
+                                : QStringList{testo});
+            righe = std::max(righe, celle.back().size());
+        }
+        for (qsizetype riga = 0; riga < righe; ++riga) {
+            bool inCima = riga == 0;
+            if (riga > 0) {
+                m_y += m_passo;
+                if (m_y >= m_foglio.FineCorpoPagina) {
+                    m_foglio.NuovaPagina();
+                    IniziaPagina();
+                    StampaIntestazioneColonne();
+                    inCima = true;
+                }
+            }
+            for (std::size_t j = 0; j < m_colonne.size(); ++j)
+                ScriviCella(m_colonne[j], celle[j].value(riga), ConStile(m_corpo, m_colonne[j].Stile),
+                            m_colonne[j].Allineamento);
+            DividiColonne(Fondo());
+            if (inCima && m_griglia.Orizzontale && m_dopoRiga)
                 m_foglio.Filetto(Cima());
-            Verticale(m_foglio.Sinistra, Cima(), Fondo());
-            Verticale(m_foglio.Destra, Cima(), Fondo());
+            if (m_griglia.LineeEsterne) {
+                m_foglio.Penna(PennaBordo);
+                if (inCima && !m_dopoRiga)
+                    m_foglio.Filetto(Cima());
+                Verticale(m_foglio.Sinistra, Cima(), Fondo());
+                Verticale(m_foglio.Destra, Cima(), Fondo());
+            }
         }
         m_dopoRiga = true;
     }
@@ -285,6 +348,7 @@ private:
     const QStringList& m_linee;
     const FonteReport& m_corpo;
     const GrigliaReport& m_griglia;
+    std::set<int> m_aCapo; ///< the columns whose values may need more lines; before `m_fasce`, which fills it
     const std::vector<std::vector<Colonna>> m_fasce;
     std::vector<Colonna> m_colonne; ///< of the band being printed
     const double m_discesa;         ///< always the body font's, so that the lines of the grid meet

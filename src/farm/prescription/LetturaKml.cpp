@@ -345,16 +345,27 @@ bool ScandisciByte(QByteArray byte, Tracciati& tracciati)
     return Scandisci<QByteArrayView>(byte, DaAnsi, tracciati);
 }
 
-/// Converts in place, to the millimetre as the job stores them, and gives all the vertices.
+/// Whether the last vertex of a line only closes it, as that of a polygon's ring repeats its first.
+bool Chiuso(const std::vector<Punto3D>& tracciato)
+{
+    return tracciato.size() > 2 && tracciato.back().XY() == tracciato.front().XY();
+}
+
+/// Converts in place, to the millimetre as the job stores them, and gives the points that the job is to store: every
+/// vertex, but the one that closes a ring, which is no point of its own.
 std::vector<Punto3D> Proietta(Tracciati& tracciati, GrigliaUTM& griglia)
 {
     std::vector<Punto3D> tutti;
-    for (std::vector<Punto3D>& tracciato : tracciati)
+    for (std::vector<Punto3D>& tracciato : tracciati) {
+        const bool chiuso = Chiuso(tracciato);
         for (Punto3D& punto : tracciato) {
             const Punto2D piano = ConvertiGradiInUTM(punto.XY(), griglia);
             punto = {ArrotondaDecimali(piano.X, 3), ArrotondaDecimali(piano.Y, 3), ArrotondaDecimali(punto.Z, 3)};
             tutti.push_back(punto);
         }
+        if (chiuso)
+            tutti.pop_back();
+    }
     return tutti;
 }
 

@@ -69,6 +69,27 @@ assert nomi == [f'P{i}' for i in range(200)], nomi
                  {file});
 }
 
+TEST_F(Report, AValueWiderThanThePageGoesOnMoreLinesWhole)
+{
+    // A table's note of 254 letters beside a number, and a word longer than a line of the page.
+    TabellaReport tabella({{.Nome = "NOTE", .Larghezza = 254}, {.Nome = "N", .Larghezza = 10, .Decimali = 2}});
+    tabella.Riga({QString("parola00 ").repeated(25) + "fine", "0.25"});
+    tabella.Riga({QString(300, u'x') + "Z", "1.25"});
+    tabella.Riga({"corta", "2.25"});
+    const QString file = cartella.Percorso("lungo.pdf");
+    ASSERT_TRUE(ScriviPDF(file, *ImpaginaReport(tabella.Linee(), {.Intestazione = {.Abilita = false}}, {})));
+    EseguiPython(R"py(
+import re, subprocess, sys
+testo = subprocess.check_output(['pdftotext', sys.argv[1], '-'], text=True)
+parole = testo.split()
+assert parole.count('parola00') == 25 and 'fine' in parole, parole
+assert ''.join(p for p in parole if re.fullmatch('x+Z?', p)) == 'x' * 300 + 'Z', parole
+assert parole.index('fine') < min(i for i, p in enumerate(parole) if p.startswith('x')), parole
+assert parole.index('corta') > max(i for i, p in enumerate(parole) if p.endswith('Z')), parole
+)py",
+                 {file});
+}
+
 TEST_F(Report, ATableTooWideForThePagePrintsItsColumnsInBandsWithEveryTextWhole)
 {
     // A table browser's 64 fields, each given its share of the page, as narrow columns get it.

@@ -182,6 +182,21 @@ TEST_F(ScambioPunti, KmlAcrossAZoneBorderStaysInOneZone)
     EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().at(2).Posizione, punti[1].Posizione);
 }
 
+TEST_F(ScambioPunti, TheVertexThatClosesARingIsNoPointOfItsOwn)
+{
+    // A field's ring, closed as KML asks, beside a track that passes its start again and a line of two.
+    ImportaFileKML(cartella.Scrivi(
+        "campo.kml", "<kml><Placemark><Polygon><outerBoundaryIs><LinearRing><coordinates>9.5,45.2,10 9.502,45.2,11 "
+                     "9.502,45.201,12 9.5,45.201,13 9.5,45.2,10</coordinates></LinearRing></outerBoundaryIs></Polygon>"
+                     "</Placemark><Placemark><coordinates>9.51,45.2 9.51,45.21</coordinates></Placemark></kml>"));
+    const auto punti = PuntiDelLavoro().LeggiOAvvisa();
+    ASSERT_THAT(NomiDeiPunti(), ElementsAre("1", "2", "3", "4", "5", "6"));
+    EXPECT_EQ(punti[3].Posizione.Z, 13);
+    EXPECT_NEAR(punti[4].Posizione.X - punti[0].Posizione.X, 786, 1);
+    // The ring is still drawn closed.
+    EXPECT_EQ(std::ranges::size(Database.ListaEntita), 5);
+}
+
 TEST_F(ScambioPunti, KmlFarFromTheZoneOrBeyondTheGridIsRefusedWhole)
 {
     const QString lontano = "Il file contiene punti lontani più di un fuso dal fuso 32: non è stato importato nulla";

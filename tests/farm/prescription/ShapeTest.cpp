@@ -313,23 +313,25 @@ TEST_F(Shape, SkipsARecordOfNoRowOrTypeAndRefusesASetDamagedOrCutShort)
 {
     const QString file = TreQuadri();
     const QByteArray sano = cartella.Leggi("m.shp");
-    // In the first record, a number that names no row and another type are passed over, as other programs write a
-    // record of no shape; a length, parts, points, a start index or an x that cannot be read leave the set
+    // In the first record, another type is passed over, as other programs write a record of no shape; a number that
+    // names no row of the table, a length, parts, points, a start index or an x that cannot be read leave the set
     // lacking a shape that it would pass without, and so does a file cut within its records.
     const QString guastoMotivo =
         "Il file Shape m.shp è danneggiato o incompleto: 1 delle 3 forme del suo indice non si "
         "leggono, e non è stato letto";
+    const QString senzaRiga = "Il file Shape m.shp ha 1 forme senza la loro riga nella tabella m.dbf, che ne conta 3: "
+                              "non è stato letto";
     for (const int posizione : {100, 104, 108, 144, 148, 152, 160}) {
         const QByteArray guasto = posizione == 104 ? QByteArray(4, 0) : QByteArray(4, '\xFF');
         cartella.Scrivi("m.shp", QByteArray(sano).replace(posizione, 4, guasto));
-        if (posizione == 100 || posizione == 108) {
+        if (posizione == 108) {
             ASSERT_EQ(Leggi(file), 0) << posizione;
             ASSERT_EQ(lista.Count(), 2) << posizione;
             EXPECT_EQ(lista.GetValue(0, 0), ValoreGeo(qint64(1)));
         } else {
             EXPECT_EQ(Leggi(file), -1) << posizione;
             EXPECT_TRUE(io.Refused);
-            EXPECT_THAT(io.Errors, ElementsAre(guastoMotivo)) << posizione;
+            EXPECT_THAT(io.Errors, ElementsAre(posizione == 100 ? senzaRiga : guastoMotivo)) << posizione;
             EXPECT_EQ(lista.Count(), 0) << posizione;
         }
     }
@@ -372,9 +374,19 @@ TEST_F(Shape, MatchesRowsByRecordNumberAndRefusesWhatIsNoShapefileOfPolygons)
     ASSERT_EQ(lista.Count(), 3);
     EXPECT_EQ(lista.GetValue(0, 0), ValoreGeo(qint64(1)));
     EXPECT_EQ(lista.GetValue(1, 0), ValoreGeo(qint64(0)));
+    // A shape numbered beyond the table's rows, as a table whose header counts too few of them leaves it, refuses
+    // the set, which would lose it.
     cartella.Scrivi("m.shp", numerati({1, 2, 4}));
-    ASSERT_EQ(Leggi(file), 0);
-    EXPECT_EQ(lista.Count(), 2);
+    ASSERT_EQ(Leggi(file), -1);
+    EXPECT_TRUE(io.Refused);
+    EXPECT_EQ(lista.Count(), 0);
+    cartella.Scrivi("m.shp", sano);
+    const QByteArray righe = cartella.Leggi("m.dbf");
+    cartella.Scrivi("m.dbf", QByteArray(righe).replace(4, 1, "\x02"));
+    ASSERT_EQ(Leggi(file), -1);
+    EXPECT_THAT(io.Errors, ElementsAre("Il file Shape m.shp ha 1 forme senza la loro riga nella tabella m.dbf, che "
+                                       "ne conta 2: non è stato letto"));
+    cartella.Scrivi("m.dbf", righe);
 
     // A set without its table or its index is refused by name, once.
     const QByteArray tabella = cartella.Leggi("m.dbf");

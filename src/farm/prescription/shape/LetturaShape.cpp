@@ -97,12 +97,19 @@ Lettura LeggiForma(TGeoShapeObject& forma, QByteArrayView contenuto)
                                       : LeggiParti(forma, contenuto);
 }
 
-/// Reads the records that the index names, and gives how many of them cannot be read whole: a file cut short or
-/// damaged. A record of another type than the file's (no shape, as other programs write for a row without one), whose
-/// number names no row of the table or whose points lie beyond a drawing is passed over, and is none of those.
-int LeggiRecord(TGeoShapeList& lista, QByteArrayView shp, QByteArrayView shx, const TGeoDbf& tabella)
+/// What the walk of the records could not take.
+struct RecordNonLetti {
+    int Danneggiati = 0; ///< That cannot be read whole: a file cut short or damaged.
+    int SenzaRiga = 0;   ///< Shapes whose number lies beyond the rows of the table: a table cut short or short.
+};
+
+/// Reads the records that the index names. A record of another type than the file's (no shape, as other programs
+/// write for a row without one), whose number is below 1 or whose points lie beyond a drawing is passed over; a shape
+/// whose number lies beyond the table's rows is counted, as the caller refuses a set that would lose it.
+RecordNonLetti LeggiRecord(TGeoShapeList& lista, QByteArrayView shp, QByteArrayView shx, const TGeoDbf& tabella)
 {
-    int danneggiati = 0;
+    RecordNonLetti non{};
+    int& danneggiati = non.Danneggiati;
     // Records do not overlap. An index that makes them do so must not multiply the file in memory.
     qint64 nonLetti = shp.size();
     for (qint64 voce = Intestazione; voce + TestaRecord <= shx.size(); voce += TestaRecord) {
@@ -116,20 +123,25 @@ int LeggiRecord(TGeoShapeList& lista, QByteArrayView shp, QByteArrayView shx, co
         const qint64 dichiarata = 2 * InteroBigEndianIn(shp, posizione + 4);
         const qint64 lunghezza = std::min(dichiarata, qint64(shp.size() - inizio));
         const QByteArrayView contenuto = shp.sliced(inizio, lunghezza);
-        if ((lunghezza >= 4 && InteroIn(contenuto, 0) != qint64(lista.ShapeType)) || numero < 1 ||
-            numero > tabella.RowCount())
+        if ((lunghezza >= 4 && InteroIn(contenuto, 0) != qint64(lista.ShapeType)) || numero < 1)
             continue;
+        if (numero > tabella.RowCount()) {
+            ++non.SenzaRiga;
+            continue;
+        }
         TGeoShapeObject forma(lista.ShapeType);
         const Lettura lettura = lunghezza < dichiarata ? Lettura::Guasta : LeggiForma(forma, contenuto);
         danneggiati += lettura == Lettura::Guasta;
         if (lettura != Lettura::Letta)
             continue;
         nonLetti -= forma.PointCount() * BytePunto + 4 * qint64(forma.Parts().size());
-        if (nonLetti < 0)
-            return danneggiati + 1;
+        if (nonLetti < 0) {
+            ++danneggiati;
+            return non;
+        }
         lista.AddShape(std::move(forma), tabella.ReadRow(int(numero)));
     }
-    return danneggiati;
+    return non;
 }
 
 bool TipoLeggibile(TipoShape tipo)
@@ -208,11 +220,19 @@ void LeggiInsieme(TGeoShapeList& lista, const QString& file)
         throw ErroreSet(TraduciFormato("Il file Shape %s è danneggiato o incompleto: %d delle %d forme del suo indice "
                                        "non si leggono, e non è stato letto",
                                        NomeDelFile(file), dichiarate - voci, dichiarate));
-    if (const int danneggiati = LeggiRecord(lista, shp, shx, tabella); danneggiati > 0) {
+    const RecordNonLetti non = LeggiRecord(lista, shp, shx, tabella);
+    if (non.Danneggiati > 0) {
         lista.Clear();
         throw ErroreSet(TraduciFormato("Il file Shape %s è danneggiato o incompleto: %d delle %d forme del suo indice "
                                        "non si leggono, e non è stato letto",
-                                       NomeDelFile(file), std::min<qint64>(danneggiati, voci), voci));
+                                       NomeDelFile(file), std::min<qint64>(non.Danneggiati, voci), voci));
+    }
+    // A table whose header counts fewer rows than it has shapes would drop the last of them.
+    if (non.SenzaRiga > 0) {
+        lista.Clear();
+        throw ErroreSet(TraduciFormato("Il file Shape %s ha %d forme senza la loro riga nella tabella %s, che ne conta "
+                                       "%d: non è stato letto",
+                                       NomeDelFile(file), non.SenzaRiga, NomeDelFile(dbf), tabella.RowCount()));
     }
 }
 
