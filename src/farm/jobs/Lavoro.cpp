@@ -2,6 +2,7 @@
 
 #include "cad/core/Programma.h"
 #include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/NomiArchiviabili.h"
 #include "platform/Codifica.h"
 #include "platform/File.h"
 #include "platform/Giornale.h"
@@ -22,9 +23,11 @@ QString CartellaOLavori(const QString& cartella)
 /// What the archive cannot store is refused too: the job would never be found again. A stored name is refused neither
 /// for a character that does not show, which earlier versions let in, nor for one that Windows-1252 lacks, which an
 /// archive in another code page holds: the job stays within reach.
+constexpr QStringView VietatiNeiFile = u"/\\:*?\"<>|";
+
 Esito VerificaCaratteri(const QString& nome, bool esistente = false)
 {
-    QString vietati = "/\\:*?\"<>|";
+    QString vietati = VietatiNeiFile.toString();
     for (const QChar carattere : nome)
         if (carattere < u' ' ||
             (!esistente && (!CodiceAnsi(carattere) || HaCaratteriNascosti(QStringView(&carattere, 1)))))
@@ -117,6 +120,17 @@ QString NormalizzaNomeLavoro(const QString& nome)
 Esito VerificaNomeLavoro(const QString& lavoro)
 {
     return VerificaNome(lavoro, false);
+}
+
+QString NomeLavoroAmmesso(const QString& nome)
+{
+    QString visibile;
+    for (const char32_t carattere : nome.toUcs4()) {
+        const QString lettera = QString::fromUcs4(&carattere, 1);
+        if (!HaCaratteriNascosti(lettera))
+            visibile += VietatiNeiFile.contains(lettera) ? QString(u'_') : lettera;
+    }
+    return InWindows1252(visibile);
 }
 
 Esito VerificaNomeLavoroEsistente(const QString& lavoro)

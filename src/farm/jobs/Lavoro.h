@@ -65,6 +65,10 @@ Esito ControllaFileDelLavoro(const QString& base);
 QString NormalizzaNomeLavoro(const QString& nome);
 /// The rules on characters and length, for a bare name wherever it comes from: those of a new job or a rename.
 Esito VerificaNomeLavoro(const QString& lavoro);
+/// The name with each character that `VerificaNomeLavoro` refuses made fit, for a name to offer: a letter that
+/// Windows-1252 lacks changed as `InWindows1252` changes it, one that does not show left out, and one that a file name
+/// may not hold turned into "_".
+QString NomeLavoroAmmesso(const QString& nome);
 /// The rules for the name of a job that is stored already: a character that does not show, which earlier versions
 /// let in, is no reason to leave the user's own job unreachable. Such a name still never leaves the jobs folder.
 Esito VerificaNomeLavoroEsistente(const QString& lavoro);

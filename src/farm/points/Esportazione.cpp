@@ -78,7 +78,8 @@ QString Riga(const PuntoLavoro& punto, const std::vector<int>& quote, FormatoEsp
 {
     QStringList campi{TestoDecimali(punto.Posizione.X, 3), TestoDecimali(punto.Posizione.Y, 3)};
     for (const int numero : quote)
-        campi.append(TestoReale(QuotaNota(punto.Quota(numero)) ? punto.Quota(numero) : 0));
+        // An unknown height is left empty, as every reader of points takes it: a 0 would come back as a height.
+        campi.append(QuotaNota(punto.Quota(numero)) ? TestoReale(punto.Quota(numero)) : QString());
     if (formato != FormatoEsportazione::SenzaNome)
         campi.prepend(testi.Nome(punto.Nome));
     if (formato != FormatoEsportazione::Palmare)

@@ -158,9 +158,10 @@ private:
         const QStringList campi = m_terna.split(u',');
         const auto longitudine = LeggiReale(campi.value(0));
         const auto latitudine = LeggiReale(campi.value(1));
-        // One beyond the world is left to the conversion, which refuses the file and says why.
+        // One beyond the world is left to the conversion, which refuses the file and says why. A height left out, as
+        // KML allows, is unknown, as in every other reader of points.
         if (longitudine && latitudine)
-            m_punti.push_back({*longitudine, *latitudine, ConvertiReale(campi.value(2))});
+            m_punti.push_back({*longitudine, *latitudine, LeggiQuota(campi.value(2)).value_or(QuotaMancante)});
         m_terna.clear();
     }
 

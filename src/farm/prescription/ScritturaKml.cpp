@@ -83,7 +83,10 @@ QByteArray ComponiKML(std::span<const PuntoLavoro> punti, const FusoUTM& fuso, c
     QString segnaposti;
     for (const PuntoLavoro& punto : punti) {
         const Punto2D gradi = ConvertiUTMInGradi(punto.XY(), fuso);
-        const QString terna = TestoReale(gradi.X) + u',' + TestoReale(gradi.Y) + u',' + TestoReale(punto.Posizione.Z);
+        // An unknown height is left out, as KML allows, rather than written as a height a thousand kilometres up.
+        QString terna = TestoReale(gradi.X) + u',' + TestoReale(gradi.Y);
+        if (QuotaNota(punto.Posizione.Z))
+            terna += u',' + TestoReale(punto.Posizione.Z);
         vertici += QString(13, u' ') + terna + " \n";
         segnaposti += ComponiSegnaposto(punto.Nome, "Point", terna);
     }

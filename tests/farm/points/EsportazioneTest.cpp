@@ -117,6 +117,18 @@ TEST_F(EsportazionePunti, TheHandheldFileKeepsNamesAndRefusesOneWithItsSeparator
     }
 }
 
+TEST_F(EsportazionePunti, AnUnknownHeightIsLeftEmptyAndComesBackUnknown)
+{
+    // Written as 0, it came back as a height of 0 beside the surveyed ones.
+    AggiungiPunti({{.Nome = "E", .Posizione = {500150, 5000250, QuotaMancante}, .Nota = "pozzo"}});
+    const QString piano = Programma.CartellaTmp + "ignoti.txt", palmare = Programma.CartellaTmp + "ignoti.vgp";
+    ASSERT_TRUE(Esporta(FormatoEsportazione::ConNome, piano));
+    EXPECT_EQ(*LeggiRighe(piano), QStringList{"E,500150.000,5000250.000,"});
+    ASSERT_TRUE(Esporta(FormatoEsportazione::Palmare, palmare));
+    EXPECT_TRUE(LeggiRighe(palmare)->contains("2|E|500150.000|5000250.000||0|pozzo|"));
+    EXPECT_EQ(Reimporta(150, palmare), "E/500150.000/5000250.000/999999.999/pozzo");
+}
+
 TEST_F(EsportazionePunti, ALetterThatWindows1252LacksIsWrittenInUtf8)
 {
     // A job whose table is in Windows-1250, by its language driver byte.

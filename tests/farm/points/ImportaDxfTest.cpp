@@ -294,6 +294,23 @@ TEST_F(ImportaDxf, FacesBecomeTrianglesOnANewJob)
     EXPECT_FALSE(EsisteFile(FileLavoro(FileDi::Triangoli)));
 }
 
+TEST_F(ImportaDxf, AFaceCornerAtZeroIsNotTakenForAPointWithABlankHeight)
+{
+    // Within the distance that joins corners to points, with its height blank, as an import into another height field
+    // leaves it; the corner then took its name, and the triangle stood on a point of no height.
+    Aggiungi({{.Nome = "A", .Posizione = {0.005, 0, 5}}});
+    Esigi(m_punti.Modifica([&] { m_punti.ScriviTesto(0, "QUOTA1", ""); }));
+    ASSERT_TRUE(m_punti.Vuota(0, "QUOTA1"));
+    OpzioniImportazione opzioni = Opzioni(15, {FacciaDxf({{{0, 0, 0}, {10, 0, 0}, {0, 10, 0}}})});
+    opzioni.Dxf.MaxDistCont = "0.01";
+    ASSERT_TRUE(Importa(opzioni));
+    EXPECT_EQ(NomiDeiPunti().join(u' '), "A 1 2 3");
+    const auto triangoli = TriangoliDelLavoro().LeggiOAvvisa();
+    ASSERT_EQ(triangoli.size(), 1);
+    EXPECT_EQ(triangoli[0].Vertici[0].Nome, "1");
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().at(1).Quota(1), 0);
+}
+
 TEST_F(ImportaDxf, ABadNumberChangesNothing)
 {
     ASSERT_TRUE(Importa(0, {PuntoDxf(1, 1, 1)}));

@@ -1,6 +1,6 @@
 // Every reader of survey and exchange files, fed the letters that phones and other programs write in each encoding:
-// the job's tables hold each name and text as written (read back by dbfread), or the one message counts what changed,
-// and a blank height is the unknown one.
+// the job's tables, in Windows-1252 or in Windows-1250, hold each name and text as written (read back by dbfread), or
+// the one message counts what changed, and a blank height is the unknown one.
 #include "cad/core/Programma.h"
 #include "farm/jobs/imports/ImportaGuida.h"
 #include "farm/jobs/imports/ImportaVgp.h"
@@ -41,11 +41,14 @@ const Codifica Codifiche[] = {
     {"UTF-16", [](const QString& testo) { return InUtf16(testo); }, true},
 };
 
-/// The third point, only in the encodings that can write it, holds letters that a job in Windows-1252 lacks.
-std::vector<PuntoScritto> Punti(bool unicode, bool conParagrafo)
+/// The third point, only in the encodings that can write it, holds letters that a job in Windows-1252 lacks; in a
+/// job in Windows-1250 (`ceco`) the first two hold letters that only such a job has.
+std::vector<PuntoScritto> Punti(bool unicode, bool conParagrafo, bool ceco = false)
 {
-    std::vector<PuntoScritto> punti{{u"Sù1"_s, conParagrafo ? u"Ñandú fila§2"_s : u"Ñandú fila€2"_s, "10"},
-                                    {u"Viña"_s, u"Zoë ok"_s, ""}};
+    const QString segno = conParagrafo ? u"§"_s : u"€"_s;
+    std::vector<PuntoScritto> punti{{u"Sù1"_s, u"Ñandú fila"_s + segno + u'2', "10"}, {u"Viña"_s, u"Zoë ok"_s, ""}};
+    if (ceco)
+        punti = {{u"Řež1"_s, u"Zámek fila"_s + segno + u'2', "10"}, {u"Łódź"_s, u"Kašna ok"_s, ""}};
     if (unicode)
         punti.push_back({u"Ōhope"_s, u"王 vigna"_s, "12"});
     return punti;
@@ -131,15 +134,18 @@ class LettereDeiFile : public ProvaLavoro {
 protected:
     LettereDeiFile() { Esigi(CreaCartella(Programma.CartellaTmp)); }
 
-    /// Gives the points table that the import filled.
-    QString Importa(const Lettore& lettore, const QString& file)
+    /// Gives the points table that the import filled; with `ceco`, that of a job in Windows-1250.
+    QString Importa(const Lettore& lettore, const QString& file, bool ceco)
     {
         if (lettore.Via != Via::Editor) {
+            // A new job's tables take the archive's code page.
+            ImpostaDriver(FileArchivioLavori(), ceco ? char(0xC8) : char(0x03));
             EXPECT_TRUE(lettore.Via == Via::LavoroGuida ? bool(ImportaLavoroGuida(file))
                                                         : bool(ImportaLavoroVGP(file, ModoVgp::Area)));
             return FileLavoro(FileDi::Punti);
         }
         Esigi(ImpostaLavoroCorrente("PROVA"));
+        ImpostaDriver(FileLavoro(FileDi::Punti), ceco ? char(0xC8) : char(0x03));
         Tabella punti;
         Esigi(punti.Apri(FileLavoro(FileDi::Punti)));
         OpzioniImportazione opzioni{
@@ -154,23 +160,29 @@ TEST_F(LettereDeiFile, EveryReaderStoresTheLettersAsWrittenOrSaysWhatChanged)
 {
     std::vector<Atteso> attesi;
     int numero = 0;
+    // Each encoding into a job in Windows-1252, and UTF-8 into one whose tables say Windows-1250.
+    std::vector<std::pair<const Codifica*, bool>> casi;
     for (const Codifica& codifica : Codifiche)
+        casi.emplace_back(&codifica, false);
+    casi.emplace_back(&Codifiche[0], true);
+    for (const auto& [codifica, ceco] : casi)
         for (const Lettore& lettore : Lettori) {
-            const std::vector<PuntoScritto> punti = Punti(codifica.Unicode, lettore.ConParagrafo);
+            const std::vector<PuntoScritto> punti = Punti(codifica->Unicode, lettore.ConParagrafo, ceco);
             const QString nome = Format("L%d.%s", ++numero, lettore.Via == Via::LavoroVgp ? "vgp" : "txt");
             const QString dbf = cartella.Percorso(Format("L%d.dbf", numero));
             utente.Righe.clear();
             utente.Finestre.clear();
-            const QString tabella = Importa(lettore, cartella.Scrivi(nome, codifica.Byte(lettore.Testo(punti))));
+            const QString tabella = Importa(lettore, cartella.Scrivi(nome, codifica->Byte(lettore.Testo(punti))), ceco);
             const QString detto = (utente.Righe + utente.Finestre).join(u'\n');
-            const std::string caso = lettore.Nome + std::string(" in ") + codifica.Nome + ": " + detto.toStdString();
+            const std::string caso = lettore.Nome + std::string(" in ") + codifica->Nome +
+                                     (ceco ? " into Windows-1250: " : ": ") + detto.toStdString();
             if (!CopiaFile(tabella, dbf)) {
                 ADD_FAILURE() << caso;
                 continue;
             }
 
             const bool guida = lettore.Via == Via::LavoroGuida;
-            const int cambiati = !codifica.Unicode ? 0 : lettore.NomiDelFile ? 2 : 1;
+            const int cambiati = !codifica->Unicode ? 0 : lettore.NomiDelFile ? 2 : 1;
             EXPECT_EQ(detto.contains(Format("%d nomi o testi", cambiati)), cambiati > 0) << caso;
             if (guida) {
                 const QString archivio = cartella.Percorso(Format("A%d.dbf", numero));

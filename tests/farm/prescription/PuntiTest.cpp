@@ -25,7 +25,7 @@ using Tracciati = std::vector<std::vector<Punto3D>>;
 
 TEST(Kml, FindsCoordinatesHoweverTheyAreLaidOut)
 {
-    const Tracciati attesi{{{1, 2, 3}, {4, 5, 0}}};
+    const Tracciati attesi{{{1, 2, 3}, {4, 5, QuotaMancante}}};
     for (const QString testo : {
              "<Placemark id='a>'><coordinates>1,2,3\t4,5</coordinates></Placemark>",
              "<Placemark>\n<name>A&B<C</name><coordinates >1, 2 ,3\n\n x,y 9 0,q 4,5,z\n</coordinates></Placemark>",
@@ -57,7 +57,7 @@ TEST(Kml, ReadsThePositionsOfTracksAsLinesAndRefusesAFileCutShort)
     const QString fine = " 14</gx:coord></gx:Track></Placemark></kml>";
     const auto intero = EstraiCoordinateKML(tracce + fine);
     ASSERT_TRUE(intero);
-    EXPECT_EQ(*intero, (Tracciati{{{1, 2, 3}, {4, 5, 6}}, {{7, 8, 0}}, {{9, 10, 11}, {12, 13, 14}}}));
+    EXPECT_EQ(*intero, (Tracciati{{{1, 2, 3}, {4, 5, 6}}, {{7, 8, QuotaMancante}}, {{9, 10, 11}, {12, 13, 14}}}));
     // Cut anywhere, inside a tag, a comment or a CDATA section too, the file has lost what came after.
     for (const QString& troncato : {tracce, tracce + fine.chopped(1), tracce + fine.chopped(6), QString("<kml><!-- a"),
                                     QString("<kml><a><![CDATA[ x ]]</a></kml>"), QString("<kml a='>"), QString("a")})
@@ -272,10 +272,15 @@ TEST_F(ScambioPunti, AFieldSouthOfTheEquatorKeepsItsLatitudeBothWays)
     const FusoUTM fuso = LeggiFusoLavoro();
     EXPECT_EQ(fuso, (FusoUTM{34, true}));
 
-    const auto tornati = *EstraiCoordinateKML(QString(ComponiKML(punti, fuso, std::nullopt)));
+    // The file gave no height: none is written, and none read back.
+    EXPECT_EQ(punti[0].Posizione.Z, QuotaMancante);
+    const QString scritto = ComponiKML(punti, fuso, std::nullopt);
+    EXPECT_FALSE(scritto.contains("999999")) << scritto.toStdString();
+    const auto tornati = *EstraiCoordinateKML(scritto);
     ASSERT_EQ(tornati.size(), 1);
     EXPECT_NEAR(tornati[0][0].X, 18.4, 1e-8);
     EXPECT_NEAR(tornati[0][0].Y, -33.9, 1e-8);
+    EXPECT_EQ(tornati[0][0].Z, QuotaMancante);
 
     const ListaVisore lista(punti, fuso);
     const QStringList campi = lista.Righe[0].split(u';');

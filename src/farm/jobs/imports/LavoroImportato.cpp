@@ -36,7 +36,8 @@ std::optional<QString> NomeRifiutato(const QString& lavoro)
 
 QString NomeNumerato(const QString& nome, const std::function<bool(const QString&)>& occupato)
 {
-    const QString proprio = NormalizzaNomeLavoro(nome);
+    // A letter that the name may not hold would be refused again under any number.
+    const QString proprio = NomeLavoroAmmesso(NormalizzaNomeLavoro(nome));
     QString lavoro;
     for (int numero = 1; lavoro.isEmpty() || occupato(lavoro); ++numero) {
         const QString coda = Format("_%d", numero);
@@ -50,7 +51,9 @@ std::optional<QString> NomePerImportazione(const QString& proprio, const QString
     std::optional<QString> motivo = NomeRifiutato(proprio);
     if (!motivo)
         return proprio;
-    QString proposta = NomeNumerato(proprio, LavoroEsistente);
+    // A name refused for its letters alone is offered as it is once they fit.
+    const QString ammesso = NomeLavoroAmmesso(proprio);
+    QString proposta = ammesso != proprio && !NomeRifiutato(ammesso) ? ammesso : NomeNumerato(proprio, LavoroEsistente);
     while (const std::optional<QString> risposta =
                ChiediValoreOAnnulla(titolo, *motivo + u'\n' + TraduciDizionario("Nome del nuovo lavoro:"), proposta)) {
         const QString lavoro = NormalizzaNomeLavoro(*risposta);

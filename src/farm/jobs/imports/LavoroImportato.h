@@ -16,7 +16,7 @@ Esito AdeguaArchivioLavori();
 bool LavoroEsistente(const QString& lavoro);
 
 /// The name followed by the first "_1", "_2" ... that is free; a name too long for that loses letters before its own
-/// number, as `AccorciaNome` cuts it.
+/// number, as `AccorciaNome` cuts it. Its characters are made fit for a job's name first (`NomeLavoroAmmesso`).
 QString NomeNumerato(const QString& nome, const std::function<bool(const QString&)>& occupato);
 
 /// `proprio` when a new job can take that name; otherwise the one that the user takes in its place, a free one

@@ -2,6 +2,7 @@
 
 #include "cad/drawingfiles/LetturaDXF.h"
 #include "cad/entities/FormaTesto.h"
+#include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/points/import/Vicinato.h"
@@ -451,7 +452,9 @@ void ImportazioneDxf::Facce()
     Vicinato vicini(2 * t);
     std::vector<double> quote;
     const auto registra = [&](int record) {
-        const Punto3D posizione{punti.Reale(record, est), punti.Reale(record, nord), punti.Reale(record, campo)};
+        // A cell that another import left blank is no height: a corner at 0 must not take such a point for its own.
+        const Punto3D posizione{punti.Reale(record, est), punti.Reale(record, nord),
+                                QuotaDelRecord(punti, record, campo)};
         if (record < int(quote.size())) {
             quote[record] = posizione.Z;
             return;

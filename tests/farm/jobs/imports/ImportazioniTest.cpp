@@ -344,6 +344,19 @@ TEST_F(Importazioni, AFilesOwnNumberStaysInTheNameOfferedForATakenOne)
     EXPECT_EQ(NomeNumerato(corto + "7", [](const QString&) { return false; }), corto + "7_1");
 }
 
+TEST_F(Importazioni, AFileNameWithLettersAJobCannotHaveIsOfferedOneThatFits)
+{
+    // The offer took the refused letter along, and was refused again under every number.
+    const QString file = File.Scrivi(u"Hřbitov.vgp"_s, "2|A|5|5|1\n2|B|10|20|3\n");
+    utente.Valori = {file, u"HRBITOV"_s};
+    EXPECT_TRUE(ChiediImportaVGP(ModoVgp::Area));
+    EXPECT_EQ(utente.Proposte, QStringList{"HRBITOV"});
+    EXPECT_EQ(PuntiDelLavoro("HRBITOV").Conta(), 2);
+    // Numbered, as the automatic imports name a job without asking: a mark lost, a hidden character left out, and
+    // one that no file name holds turned into "_".
+    EXPECT_EQ(NomeNumerato(u"Studna Ō:\u200B1"_s, [](const QString&) { return false; }), "STUDNA O_1_1");
+}
+
 TEST_F(Importazioni, ASurveysNamesTooLongForTheirFieldKeepTheirNumbersAndStayApart)
 {
     // 45 letters, where NUM holds 40: refused whole before, now each keeps its number and the two stay apart.
