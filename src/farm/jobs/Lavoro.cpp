@@ -2,6 +2,7 @@
 
 #include "cad/core/Programma.h"
 #include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/NomiArchiviabili.h"
 #include "platform/Codifica.h"
 #include "platform/File.h"
 #include "platform/Giornale.h"
@@ -19,15 +20,23 @@ QString CartellaOLavori(const QString& cartella)
     return cartella.isEmpty() ? Programma.CartellaLavori : BarraFinale(cartella);
 }
 
+constexpr QStringView SegniVietati = u"/\\:*?\"<>|";
+
 /// What the archive cannot store is refused too: the job would never be found again. A stored name is refused neither
 /// for a character that does not show, which earlier versions let in, nor for one that Windows-1252 lacks, which an
 /// archive in another code page holds: the job stays within reach.
+bool Vietato(QChar carattere, bool esistente)
+{
+    return SegniVietati.contains(carattere) || carattere < u' ' ||
+           (!esistente && (!CodiceAnsi(carattere) || HaCaratteriNascosti(QStringView(&carattere, 1))));
+}
+
 Esito VerificaCaratteri(const QString& nome, bool esistente = false)
 {
-    QString vietati = "/\\:*?\"<>|";
+    // The signs are named first, in their order, then the other characters.
+    QString vietati = SegniVietati.toString();
     for (const QChar carattere : nome)
-        if (carattere < u' ' ||
-            (!esistente && (!CodiceAnsi(carattere) || HaCaratteriNascosti(QStringView(&carattere, 1)))))
+        if (Vietato(carattere, esistente))
             vietati += carattere;
     for (const QChar carattere : vietati)
         if (nome.contains(carattere))
@@ -112,6 +121,15 @@ Esito ControllaFileDelLavoro(const QString& base)
 QString NormalizzaNomeLavoro(const QString& nome)
 {
     return ConvertiMaiuscolo(TagliaSpazi(nome));
+}
+
+QString NomeLavoroAmmissibile(const QString& nome)
+{
+    QString ammesso = InWindows1252(nome);
+    for (QChar& carattere : ammesso)
+        if (Vietato(carattere, false))
+            carattere = u'_';
+    return ammesso;
 }
 
 Esito VerificaNomeLavoro(const QString& lavoro)

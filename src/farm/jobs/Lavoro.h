@@ -63,6 +63,9 @@ Esito ControllaFileDelLavoro(const QString& base);
 
 /// Trimmed and in upper case, as job names are stored and compared.
 QString NormalizzaNomeLavoro(const QString& nome);
+/// The name with each character that a new job's name may not hold replaced, as an import's texts are: a letter with
+/// marks by the letter without them where Windows-1252 has that one, anything else by "_".
+QString NomeLavoroAmmissibile(const QString& nome);
 /// The rules on characters and length, for a bare name wherever it comes from: those of a new job or a rename.
 Esito VerificaNomeLavoro(const QString& lavoro);
 /// The rules for the name of a job that is stored already: a character that does not show, which earlier versions

@@ -36,7 +36,7 @@ std::optional<QString> NomeRifiutato(const QString& lavoro)
 
 QString NomeNumerato(const QString& nome, const std::function<bool(const QString&)>& occupato)
 {
-    const QString proprio = NormalizzaNomeLavoro(nome);
+    const QString proprio = NomeLavoroAmmissibile(NormalizzaNomeLavoro(nome));
     QString lavoro;
     for (int numero = 1; lavoro.isEmpty() || occupato(lavoro); ++numero) {
         const QString coda = Format("_%d", numero);
@@ -50,7 +50,9 @@ std::optional<QString> NomePerImportazione(const QString& proprio, const QString
     std::optional<QString> motivo = NomeRifiutato(proprio);
     if (!motivo)
         return proprio;
-    QString proposta = NomeNumerato(proprio, LavoroEsistente);
+    // A name refused for its letters or its length is offered changed as little as that takes; a taken one numbered.
+    const QString ammesso = TagliaSpazi(AccorciaNome(NomeLavoroAmmissibile(proprio), LunghezzaNomeLavoro));
+    QString proposta = NomeRifiutato(ammesso) ? NomeNumerato(proprio, LavoroEsistente) : ammesso;
     while (const std::optional<QString> risposta =
                ChiediValoreOAnnulla(titolo, *motivo + u'\n' + TraduciDizionario("Nome del nuovo lavoro:"), proposta)) {
         const QString lavoro = NormalizzaNomeLavoro(*risposta);

@@ -344,6 +344,16 @@ TEST_F(Importazioni, AFilesOwnNumberStaysInTheNameOfferedForATakenOne)
     EXPECT_EQ(NomeNumerato(corto + "7", [](const QString&) { return false; }), corto + "7_1");
 }
 
+TEST_F(Importazioni, TheNameOfferedForAFileNamedInOtherLettersIsOneAJobMayTake)
+{
+    // The offer was the refused name itself, with a number: refused again, and a waiting map lost under it.
+    const QString file = File.Scrivi("Ōtaki 王.vgp", "2|A|5|5|1\n2|B|10|20|3\n");
+    utente.Valori = {file, std::nullopt};
+    EXPECT_FALSE(ChiediImportaVGP(ModoVgp::Area));
+    EXPECT_EQ(utente.Proposte, QStringList{"OTAKI _"});
+    EXPECT_EQ(NomeNumerato("Pozzo:7?", [](const QString&) { return false; }), "POZZO_7__1");
+}
+
 TEST_F(Importazioni, ASurveysNamesTooLongForTheirFieldKeepTheirNumbersAndStayApart)
 {
     // 45 letters, where NUM holds 40: refused whole before, now each keeps its number and the two stay apart.
