@@ -3,7 +3,10 @@
 #include "farm/jobs/AggiornamentoServer.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/OperazioniLavori.h"
+#include "farm/jobs/Tabelle.h"
+#include "farm/jobs/VerificaLavori.h"
 #include "farm/jobs/archive/ListeServer.h"
+#include "farm/jobs/archive/Tematismi.h"
 #include "farm/jobs/imports/FileGuida.h"
 #include "farm/jobs/imports/ImportaGuida.h"
 #include "farm/jobs/imports/ImportaVgp.h"
@@ -403,6 +406,18 @@ print(list(dbfread.DBF(sys.argv[1]))[0]["AZIENDA"], list(dbfread.DBF(sys.argv[2]
 )",
                            {cartella + "/PROVA.krs", FileLavoro(FileDi::Triangoli)}),
               "Zámek Řež|Řež 3");
+}
+
+TEST_F(Importazioni, TablesMadeLaterForAJobOrForTheThemesTakeTheArchivesPage)
+{
+    // Made in Windows-1252 before, they could not hold the letters of the crops and points that they are matched to.
+    ImpostaDriver(FileArchivioLavori(), char(0xC8));
+    ImpostaDriver(FileLavoro(FileDi::Punti), char(0xC8));
+    Esigi(EliminaFile(FileLavoro(FileDi::Contorni)));
+    VerificaLavoro(Lavoro.LavoroCorrente);
+    Esigi(CreaArchiviTemiPredefiniti());
+    for (const QString& tabella : {FileLavoro(FileDi::Contorni), FileTema(TipoTema::Colture)})
+        EXPECT_EQ(PaginaDellaTabella(tabella).Nome(), "windows-1250") << tabella.toStdString();
 }
 
 TEST_F(Importazioni, AJobSavedFromAnArchiveInUtf8LoadsWithItsLettersChangedAndSaid)
