@@ -20,17 +20,23 @@ QString CartellaOLavori(const QString& cartella)
     return cartella.isEmpty() ? Programma.CartellaLavori : BarraFinale(cartella);
 }
 
+constexpr QStringView SegniVietati = u"/\\:*?\"<>|";
+
 /// What the archive cannot store is refused too: the job would never be found again. A stored name is refused neither
 /// for a character that does not show, which earlier versions let in, nor for one that Windows-1252 lacks, which an
 /// archive in another code page holds: the job stays within reach.
-constexpr QStringView VietatiNeiFile = u"/\\:*?\"<>|";
+bool Vietato(QChar carattere, bool esistente)
+{
+    return SegniVietati.contains(carattere) || carattere < u' ' ||
+           (!esistente && (!CodiceAnsi(carattere) || HaCaratteriNascosti(QStringView(&carattere, 1))));
+}
 
 Esito VerificaCaratteri(const QString& nome, bool esistente = false)
 {
-    QString vietati = VietatiNeiFile.toString();
+    // The signs are named first, in their order, then the other characters.
+    QString vietati = SegniVietati.toString();
     for (const QChar carattere : nome)
-        if (carattere < u' ' ||
-            (!esistente && (!CodiceAnsi(carattere) || HaCaratteriNascosti(QStringView(&carattere, 1)))))
+        if (Vietato(carattere, esistente))
             vietati += carattere;
     for (const QChar carattere : vietati)
         if (nome.contains(carattere))
@@ -117,20 +123,22 @@ QString NormalizzaNomeLavoro(const QString& nome)
     return ConvertiMaiuscolo(TagliaSpazi(nome));
 }
 
+QString NomeLavoroAmmissibile(const QString& nome)
+{
+    QString visibile;
+    for (const char32_t carattere : nome.toUcs4())
+        if (const QString lettera = QString::fromUcs4(&carattere, 1); !HaCaratteriNascosti(lettera))
+            visibile += lettera;
+    QString ammesso = InWindows1252(visibile);
+    for (QChar& carattere : ammesso)
+        if (Vietato(carattere, false))
+            carattere = u'_';
+    return ammesso;
+}
+
 Esito VerificaNomeLavoro(const QString& lavoro)
 {
     return VerificaNome(lavoro, false);
-}
-
-QString NomeLavoroAmmesso(const QString& nome)
-{
-    QString visibile;
-    for (const char32_t carattere : nome.toUcs4()) {
-        const QString lettera = QString::fromUcs4(&carattere, 1);
-        if (!HaCaratteriNascosti(lettera))
-            visibile += VietatiNeiFile.contains(lettera) ? QString(u'_') : lettera;
-    }
-    return InWindows1252(visibile);
 }
 
 Esito VerificaNomeLavoroEsistente(const QString& lavoro)

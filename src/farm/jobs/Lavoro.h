@@ -63,12 +63,12 @@ Esito ControllaFileDelLavoro(const QString& base);
 
 /// Trimmed and in upper case, as job names are stored and compared.
 QString NormalizzaNomeLavoro(const QString& nome);
+/// The name with each character that a new job's name may not hold made fit, for a name to offer: a letter that
+/// Windows-1252 lacks changed as an import's texts are (the letter without its marks where that one fits), one that
+/// does not show left out, and anything else turned into "_".
+QString NomeLavoroAmmissibile(const QString& nome);
 /// The rules on characters and length, for a bare name wherever it comes from: those of a new job or a rename.
 Esito VerificaNomeLavoro(const QString& lavoro);
-/// The name with each character that `VerificaNomeLavoro` refuses made fit, for a name to offer: a letter that
-/// Windows-1252 lacks changed as `InWindows1252` changes it, one that does not show left out, and one that a file name
-/// may not hold turned into "_".
-QString NomeLavoroAmmesso(const QString& nome);
 /// The rules for the name of a job that is stored already: a character that does not show, which earlier versions
 /// let in, is no reason to leave the user's own job unreachable. Such a name still never leaves the jobs folder.
 Esito VerificaNomeLavoroEsistente(const QString& lavoro);

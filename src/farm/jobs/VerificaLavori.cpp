@@ -24,13 +24,14 @@ std::vector<Campo> ConAltreQuote(std::vector<Campo> campi, const Tabella& tabell
     return campi;
 }
 
-Esito AggiornaTabella(const QString& file, const char* sezione)
+/// A table made anew takes the code page of `modello`, as the job's tables do when it is made.
+Esito AggiornaTabella(const QString& file, const char* sezione, const QString& modello)
 {
     const Risultato<std::vector<Campo>> campi = LeggiStruttura(sezione, file);
     if (!campi)
         return campi;
     if (!EsisteFile(file))
-        return Tabella::Crea(file, *campi);
+        return Tabella::Crea(file, *campi, modello);
 
     Tabella tabella;
     if (const Esito aperta = tabella.Apri(file); !aperta)
@@ -62,21 +63,21 @@ QStringList VerificaLavoro(const QString& lavoro)
     // Named as the job list shows it: a character that turns the text round would garble the line.
     const QString base = TestoVisibile(Programma.CartellaLavori + lavoro);
     QStringList voci;
-    const auto aggiorna = [&](FileDi tipo, const char* sezione) {
+    const auto aggiorna = [&](FileDi tipo, const char* sezione, const QString& modello) {
         const QString file = FileLavoro(tipo, lavoro);
         if (!EsisteFile(file)) {
             if (tipo == FileDi::Punti)
                 voci << TraduciStringa("Attenzione! Quote non trovate");
             voci << TraduciFormato("Attenzione! File %s%s non trovato", base, EstensioneDi(tipo));
         }
-        const Esito esito =
-            NomeLavoroEsistenteValido(lavoro) ? AggiornaTabella(file, sezione) : Errore("Nome di file non valido");
+        const Esito esito = NomeLavoroEsistenteValido(lavoro) ? AggiornaTabella(file, sezione, modello)
+                                                              : Errore("Nome di file non valido");
         if (!esito)
             voci << TraduciFormato("File %s%s non aggiornato", base, EstensioneDi(tipo)) << esito.Motivo().simplified();
         return static_cast<bool>(esito);
     };
-    const bool punti = aggiorna(FileDi::Punti, Struttura::Punti);
-    const bool contorni = aggiorna(FileDi::Contorni, Struttura::Contorni);
+    const bool punti = aggiorna(FileDi::Punti, Struttura::Punti, FileArchivioLavori());
+    const bool contorni = aggiorna(FileDi::Contorni, Struttura::Contorni, FileLavoro(FileDi::Punti, lavoro));
     voci << (punti && contorni ? TraduciFormato("Il lavoro %s e' stato aggiornato!", base)
                                : TraduciFormato("Il lavoro %s NON e' stato aggiornato correttamente!", base));
     for (QString& voce : voci)

@@ -100,7 +100,7 @@ private:
                 Opzione("RBInsPtPalo", "Palo", m_valori.TipoPunto, TipoPuntoSesto::Palo),
                 Opzione("RBInsPtPianta", "Pianta", m_valori.TipoPunto, TipoPuntoSesto::Pianta),
                 InLinea({Opzione("RBInsPtAltro", "Altro", m_valori.TipoPunto, TipoPuntoSesto::Altro),
-                         CampoTesto("EdInsPtAltroTxt", {}, m_valori.AltraNota)
+                         CampoTesto("EdInsPtAltroTxt", {}, m_valori.AltraNota, {.Lunghezza = LarghezzaDescrizione()})
                              .Larghezza(16)
                              .SoloPagina(m_pagina)
                              .VisibileSe([this] { return m_valori.TipoPunto == TipoPuntoSesto::Altro; })}),
@@ -210,6 +210,14 @@ private:
     QString m_nomePunto;
     /// Of the points table, which stores a point's name and note.
     const PaginaCodici m_pagina = PaginaDellaTabella(FileLavoro(FileDi::Punti));
+
+    /// The note of a point of another kind is its description: the table would cut a longer one without a word.
+    static int LarghezzaDescrizione()
+    {
+        const std::optional<std::vector<Campo>> campi = Tabella::LeggiCampi(FileLavoro(FileDi::Punti));
+        const std::optional<int> campo = campi ? TrovaCampo(*campi, "DESCRIZION") : std::nullopt;
+        return campo ? (*campi)[*campo].Larghezza : 0;
+    }
     Rettangolo m_estensione{{0, 0}, {0, 0}};
     std::optional<Segmento> m_riferimento;
     bool m_inScelta = false;

@@ -35,7 +35,8 @@ Esito CreaSeManca(const QString& file, std::span<const Tema> temi)
     if (EsisteFile(file))
         return {};
     return TuttoONiente({file}, [&] {
-        Esigi(CreaTabellaDaStruttura(Struttura::Tematismi, file));
+        // A theme is told by the crop or the work that a job's record names: it takes the archive's letters.
+        Esigi(CreaTabellaDaStruttura(Struttura::Tematismi, file, FileArchivioLavori()));
         Tabella tabella;
         Esigi(tabella.Apri(file));
         return tabella.Modifica([&] {

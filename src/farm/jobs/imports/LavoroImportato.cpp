@@ -36,8 +36,7 @@ std::optional<QString> NomeRifiutato(const QString& lavoro)
 
 QString NomeNumerato(const QString& nome, const std::function<bool(const QString&)>& occupato)
 {
-    // A letter that the name may not hold would be refused again under any number.
-    const QString proprio = NomeLavoroAmmesso(NormalizzaNomeLavoro(nome));
+    const QString proprio = NomeLavoroAmmissibile(NormalizzaNomeLavoro(nome));
     QString lavoro;
     for (int numero = 1; lavoro.isEmpty() || occupato(lavoro); ++numero) {
         const QString coda = Format("_%d", numero);
@@ -51,9 +50,9 @@ std::optional<QString> NomePerImportazione(const QString& proprio, const QString
     std::optional<QString> motivo = NomeRifiutato(proprio);
     if (!motivo)
         return proprio;
-    // A name refused for its letters alone is offered as it is once they fit.
-    const QString ammesso = NomeLavoroAmmesso(proprio);
-    QString proposta = ammesso != proprio && !NomeRifiutato(ammesso) ? ammesso : NomeNumerato(proprio, LavoroEsistente);
+    // A name refused for its letters or its length is offered changed as little as that takes; a taken one numbered.
+    const QString ammesso = TagliaSpazi(AccorciaNome(NomeLavoroAmmissibile(proprio), LunghezzaNomeLavoro));
+    QString proposta = NomeRifiutato(ammesso) ? NomeNumerato(proprio, LavoroEsistente) : ammesso;
     while (const std::optional<QString> risposta =
                ChiediValoreOAnnulla(titolo, *motivo + u'\n' + TraduciDizionario("Nome del nuovo lavoro:"), proposta)) {
         const QString lavoro = NormalizzaNomeLavoro(*risposta);

@@ -16,11 +16,11 @@ Esito AdeguaArchivioLavori();
 bool LavoroEsistente(const QString& lavoro);
 
 /// The name followed by the first "_1", "_2" ... that is free; a name too long for that loses letters before its own
-/// number, as `AccorciaNome` cuts it. Its characters are made fit for a job's name first (`NomeLavoroAmmesso`).
+/// number, as `AccorciaNome` cuts it, and a character that a job's name may not hold is changed.
 QString NomeNumerato(const QString& nome, const std::function<bool(const QString&)>& occupato);
 
 /// `proprio` when a new job can take that name; otherwise the one that the user takes in its place, a free one
-/// (PROPRIO_1) offered first. Nothing when they cancel.
+/// offered first: the name with its letters changed or cut to the length, else PROPRIO_1. Nothing when they cancel.
 std::optional<QString> NomePerImportazione(const QString& proprio, const QString& titolo);
 
 /// Creates the job that the record names and makes it current. With `sostituisci`, a job of that name gives way to

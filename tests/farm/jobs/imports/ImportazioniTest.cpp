@@ -3,7 +3,10 @@
 #include "farm/jobs/AggiornamentoServer.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/OperazioniLavori.h"
+#include "farm/jobs/Tabelle.h"
+#include "farm/jobs/VerificaLavori.h"
 #include "farm/jobs/archive/ListeServer.h"
+#include "farm/jobs/archive/Tematismi.h"
 #include "farm/jobs/imports/FileGuida.h"
 #include "farm/jobs/imports/ImportaGuida.h"
 #include "farm/jobs/imports/ImportaVgp.h"
@@ -357,6 +360,16 @@ TEST_F(Importazioni, AFileNameWithLettersAJobCannotHaveIsOfferedOneThatFits)
     EXPECT_EQ(NomeNumerato(u"Studna Ō:\u200B1"_s, [](const QString&) { return false; }), "STUDNA O_1_1");
 }
 
+TEST_F(Importazioni, TheNameOfferedForAFileNamedInOtherLettersIsOneAJobMayTake)
+{
+    // The offer was the refused name itself, with a number: refused again, and a waiting map lost under it.
+    const QString file = File.Scrivi("Ōtaki 王.vgp", "2|A|5|5|1\n2|B|10|20|3\n");
+    utente.Valori = {file, std::nullopt};
+    EXPECT_FALSE(ChiediImportaVGP(ModoVgp::Area));
+    EXPECT_EQ(utente.Proposte, QStringList{"OTAKI _"});
+    EXPECT_EQ(NomeNumerato("Pozzo:7?", [](const QString&) { return false; }), "POZZO_7__1");
+}
+
 TEST_F(Importazioni, ASurveysNamesTooLongForTheirFieldKeepTheirNumbersAndStayApart)
 {
     // 45 letters, where NUM holds 40: refused whole before, now each keeps its number and the two stay apart.
@@ -406,6 +419,18 @@ print(list(dbfread.DBF(sys.argv[1]))[0]["AZIENDA"], list(dbfread.DBF(sys.argv[2]
 )",
                            {cartella + "/PROVA.krs", FileLavoro(FileDi::Triangoli)}),
               "Zámek Řež|Řež 3");
+}
+
+TEST_F(Importazioni, TablesMadeLaterForAJobOrForTheThemesTakeTheArchivesPage)
+{
+    // Made in Windows-1252 before, they could not hold the letters of the crops and points that they are matched to.
+    ImpostaDriver(FileArchivioLavori(), char(0xC8));
+    ImpostaDriver(FileLavoro(FileDi::Punti), char(0xC8));
+    Esigi(EliminaFile(FileLavoro(FileDi::Contorni)));
+    VerificaLavoro(Lavoro.LavoroCorrente);
+    Esigi(CreaArchiviTemiPredefiniti());
+    for (const QString& tabella : {FileLavoro(FileDi::Contorni), FileTema(TipoTema::Colture)})
+        EXPECT_EQ(PaginaDellaTabella(tabella).Nome(), "windows-1250") << tabella.toStdString();
 }
 
 TEST_F(Importazioni, AJobSavedFromAnArchiveInUtf8LoadsWithItsLettersChangedAndSaid)

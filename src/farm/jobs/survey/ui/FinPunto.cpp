@@ -6,6 +6,7 @@
 #include "cad/core/Programma.h"
 #include "cad/widgets/Dialogo.h"
 #include "farm/jobs/CampiQuota.h"
+#include "farm/jobs/NomiArchiviabili.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/survey/ComandiPunti.h"
@@ -119,8 +120,27 @@ private:
     /// A single survey is a new one, unless the job's first is still without points.
     bool NuovoRilievo() const { return !m_dati.TutteLeQuote && (!m_punti.empty() || ElencaCampiQuota().isEmpty()); }
 
+    /// The complaint about a name or a note that its field in the points table cannot hold whole; empty when it can.
+    QString ReclamoLunghezza(const QString& testo, const QString& campo) const
+    {
+        const std::optional<int> indice = m_campi ? TrovaCampo(*m_campi, campo) : std::nullopt;
+        if (!indice || TagliaAlCampo(testo, (*m_campi)[*indice].Larghezza, m_pagina) == testo)
+            return {};
+        return TraduciFormato("Il testo %s è più lungo dei %d byte che l'archivio gli riserva nella codifica %s", testo,
+                              (*m_campi)[*indice].Larghezza, m_pagina.Nome());
+    }
+
     bool Conferma()
     {
+        // The table would refuse them only at the click, once the form is gone; a name picked from the list is a
+        // point's own.
+        const QString nome = TagliaSpazi(m_nome);
+        for (const QString& reclamo : {m_voci.contains(m_nome) ? QString() : ReclamoLunghezza(nome, "NUM"),
+                                       ReclamoLunghezza(m_dati.NotaPunto, NomeCampoNota(1))})
+            if (!reclamo.isEmpty()) {
+                MostraErrore(reclamo);
+                return false;
+            }
         m_dati.PrefissoPunto = TagliaSpazi(m_dati.PrefissoPunto);
         m_dati.SuffissoPunto = TagliaSpazi(m_dati.SuffissoPunto);
         RiuscitoOAvvisa(m_ini.Raggruppa([this] { Salva(); }));
@@ -166,6 +186,7 @@ private:
     const QStringList m_voci;
     /// Of the points table, which stores the name and the note.
     const PaginaCodici m_pagina = PaginaDellaTabella(FileLavoro(FileDi::Punti));
+    const std::optional<std::vector<Campo>> m_campi = Tabella::LeggiCampi(FileLavoro(FileDi::Punti));
     FileIni m_ini = IniProgramma();
     ParametriCreaPunto m_dati;
     QString m_nome, m_quota, m_nomeNuovo;
