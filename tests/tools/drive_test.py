@@ -23,6 +23,10 @@ CASES = [
     ('file a.dxf\n', 1, 'no file dialog'),
     ('expect never said\n', 1, 'not shown'),
     ('absent Korvine\n', 1, 'is shown'),
+    ('gone Korvine\n', 1, 'still shown'),
+    # A check that holds only at its third try.
+    ('until\nimport os\ntries = os.path.getsize("tries") if os.path.exists("tries") else 0\n'
+     'open("tries", "a").write("x")\nassert tries == 2\nend\npython import os; assert os.path.getsize("tries") == 3\n', None, ''),
     ('key 5\nvalue Comando 5\nvalue Comando 6\n', 3, 'holds "5"'),
     ('move 500000,5000000\nwheel 2\nexpect 5000000.0\npython\nassert False\nend\n', 4, 'line 5'),
 ]

@@ -31,7 +31,7 @@ const Passo* Copione::Prossimo()
         if (resto.isEmpty() || resto.startsWith('#'))
             continue;
         m_prossimo = Passo{.Riga = m_riga, .Verbo = StaccaParola(resto).toLower(), .Argomenti = ConVariabili(resto)};
-        if (m_prossimo->Verbo == "python" && resto.isEmpty())
+        if ((m_prossimo->Verbo == "python" || m_prossimo->Verbo == "until") && resto.isEmpty())
             m_prossimo->Blocco = LeggiBlocco();
     }
     return &*m_prossimo;

@@ -12,7 +12,7 @@ struct Passo {
     int Riga = 0;
     QString Verbo;
     QString Argomenti;
-    QString Blocco; ///< The lines between a bare `python` and its `end`.
+    QString Blocco; ///< The lines between a bare `python` or `until` and its `end`.
 };
 
 /// What a step throws when it cannot be done.

@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 
 #include <iostream>
+#include <memory>
 
 namespace korvine::guida {
 
@@ -24,12 +25,54 @@ void EseguiShell(Regia&, QString riga)
     EseguiProgramma("/bin/sh", {"-c", riga});
 }
 
-void EseguiGiudice(Regia& regia, QString riga)
+/// What an outside program or a slow start brings, such as the first page that the web engine asks for.
+constexpr int AttesaEsterna = 60000;
+
+const QString Python = "/usr/bin/python3";
+
+QStringList ArgomentiGiudice(const Passo& passo, const QString& riga)
 {
     // The blank lines make Python's line numbers those of the script; the `if` lets a block be indented.
-    const Passo& passo = regia.PassoCorrente();
     const QString testa = QString(passo.Riga - 1, '\n') + (passo.Blocco.startsWith(' ') ? "if True:" : "");
-    EseguiProgramma("/usr/bin/python3", {"-X", "utf8", "-c", testa + riga + '\n' + passo.Blocco});
+    return {"-X", "utf8", "-c", testa + riga + '\n' + passo.Blocco};
+}
+
+void EseguiGiudice(Regia& regia, QString riga)
+{
+    EseguiProgramma(Python, ArgomentiGiudice(regia.PassoCorrente(), riga));
+}
+
+/// The judge tried again and again while the program runs. Each try runs beside the program, so that its timers and
+/// threads go on meanwhile; only the last one, once the wait is over, shows why it fails.
+void AttendiGiudice(Regia& regia, QString riga)
+{
+    constexpr int Intervallo = 200;
+    struct Prove {
+        std::unique_ptr<ProcessoFiglio> Corrente;
+        QDeadlineTimer Prossima{0};
+    };
+    const QStringList argomenti = ArgomentiGiudice(regia.PassoCorrente(), riga);
+    const QDeadlineTimer scadenza(AttesaEsterna);
+    const auto prove = std::make_shared<Prove>();
+    regia.Attendi(
+        [=] {
+            if (prove->Corrente && prove->Corrente->InEsecuzione())
+                return false;
+            if (prove->Corrente && prove->Corrente->Codice() == 0)
+                return true;
+            if (scadenza.hasExpired()) {
+                EseguiProgramma(Python, argomenti);
+                return true;
+            }
+            if (!prove->Prossima.hasExpired())
+                return false;
+            prove->Corrente = std::make_unique<ProcessoFiglio>();
+            if (!prove->Corrente->Avvia({Python, argomenti}))
+                throw Fallimento{Python + " cannot be started"};
+            prove->Prossima = QDeadlineTimer(Intervallo);
+            return false;
+        },
+        std::numeric_limits<int>::max(), {});
 }
 
 void ScriviIni(Regia&, QString resto)
@@ -50,10 +93,8 @@ void Aspetta(Regia& regia, QString resto)
 
 void AttendiFile(Regia& regia, QString percorso)
 {
-    // What an outside program or a slow start brings, such as the first page that the web engine asks for.
-    constexpr int Attesa = 60000;
     percorso = SenzaVirgolette(percorso);
-    regia.Attendi([percorso] { return QFileInfo::exists(percorso); }, Attesa, "that file has not appeared");
+    regia.Attendi([percorso] { return QFileInfo::exists(percorso); }, AttesaEsterna, "that file has not appeared");
 }
 
 void Cronometra(Regia& regia, QString etichetta)
@@ -91,6 +132,7 @@ const Verbo Verbi[] = {
      RidimensionaFinestra},
     {"expect", "TEXT", "fails unless the message list or the front window shows it", EsigiTesto},
     {"absent", "TEXT", "fails if they do", EsigiAssenza},
+    {"gone", "TEXT", "fails unless they come to show it no more", AttendiAssenza},
     {"clear", "", "empties the message list", [](Regia&, QString) { SvuotaMessaggi(); }},
     {"value", "NAME VALUE", "fails unless the control comes to hold it; for a cell, ROW,COLUMN=TEXT", EsigiValore},
     {"enabled", "NAME", "fails unless the control or menu item is enabled", EsigiAbilitato},
@@ -105,6 +147,8 @@ const Verbo Verbi[] = {
     {"python", "[CODE]", "runs CODE, or the lines up to `end`, with Debian's Python; fails if it does", EseguiGiudice,
      true},
     {"run", "COMMAND", "runs a shell command; fails if it does", EseguiShell, true},
+    {"until", "[CODE]", "runs it as python does, again while the program runs until it passes; fails after a minute",
+     AttendiGiudice},
 };
 
 const Verbo* CercaVerbo(const QString& nome)

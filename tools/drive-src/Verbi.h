@@ -33,7 +33,8 @@ using Gesto = void(Regia& regia, QString argomenti);
 Gesto ScegliMenu, AvviaComando, ApriDisegno, SalvaDisegno, RispondiFile;
 Gesto DigitaRiga, PremiTasto, MuoviMouse, Clicca, CliccaDueVolte, Trascina, GiraRotella, InquadraVista;
 Gesto ImpostaControllo, PremiPulsante, ScegliFinestra, ChiudiFinestra, RidimensionaFinestra;
-Gesto EsigiTesto, EsigiAssenza, EsigiValore, EsigiAbilitato, EsigiDisabilitato, ElencaControlli, Fotografa;
+Gesto EsigiTesto, EsigiAssenza, AttendiAssenza, EsigiValore, EsigiAbilitato, EsigiDisabilitato;
+Gesto ElencaControlli, Fotografa;
 Gesto UtenteACaso;
 
 /// Whether a menu item is enabled; nothing when there is no such item.

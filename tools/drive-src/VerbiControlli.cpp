@@ -164,6 +164,11 @@ void EsigiAssenza(Regia&, QString testo)
         throw Fallimento{"that text is shown"};
 }
 
+void AttendiAssenza(Regia& regia, QString testo)
+{
+    regia.Attendi([testo] { return !Mostrato(testo); }, Pazienza, "that text is still shown");
+}
+
 namespace {
 
 /// What the control holds, or its cell; `atteso` loses the control's name, and the cell's.

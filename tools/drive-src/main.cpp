@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     for (QStringList argomenti(argv + 1, argv + argc); !argomenti.isEmpty();) {
         const QString argomento = argomenti.takeFirst();
         if (argomento == "--help" || argomento == "-h") {
-            std::cout << Uso << AiutoPassi().toStdString() << Note << "\nexpect, value and close wait up to "
+            std::cout << Uso << AiutoPassi().toStdString() << Note << "\nexpect, gone, value and close wait up to "
                       << Pazienza / 1000 << " s for what a timer or another thread has yet to show.\n";
             return 0;
         }

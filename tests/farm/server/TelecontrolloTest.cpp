@@ -207,14 +207,19 @@ TEST_F(Telecontrollo, APendingSendGoesOnlyToItsOwnMachine)
 
 TEST_F(Telecontrollo, ASettingsFetchThatStallsIsNamedAsAStallNotAsAMissingFile)
 {
-    impostazioni.Server.Pazienza = std::chrono::seconds(1);
+    // The server never sends that file, so any patience ends in a stall; it is kept short only for the fetch that
+    // meets one, and long enough there that every answer before it comes in time on a busy machine.
+    const std::chrono::seconds solita = impostazioni.Server.Pazienza;
     Server.Scrivi("users/pw77/funzioneF_FERMA.json", FunzioneF());
     for (const auto& [file, atteso, parola] :
          {std::tuple{"funzioneF_FERMA.json", StatoInvio::ScaricoNonRiuscito, "si è fermato"},
           {"assente.json", StatoInvio::SenzaImpostazioni, "non ha ancora un file di impostazioni"},
           {"funzioneF.json", StatoInvio::Pronto, ""}}) {
         impostazioni.Layout.FileFunzioneF = file;
+        impostazioni.Server.Pazienza = solita;
         ASSERT_TRUE(sessione.Accedi(impostazioni, "abc12x", "pw77")) << file;
+        if (QString(file).contains("FERMA"))
+            impostazioni.Server.Pazienza = std::chrono::seconds(3);
         std::ignore = ScaricaDatiServer(sessione.Parametri(impostazioni), sessione.Stato);
         sessione.LeggiImpostazioniArrivate();
         sessione.Cambia(Impostazione::OreSostOlio, 7);
