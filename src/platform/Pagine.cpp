@@ -186,6 +186,9 @@ QFont FonteDiRiferimento(const FontePagina& fonte)
 void RiproduciPagina(QPainter& pittore, const Pagine& pagine, int pagina, double trattoMinimo)
 {
     pittore.save();
+    // A painter on a window takes the window's direction, and would set a Hebrew line that ends in Latin letters as
+    // a left-to-right one: each line finds its own from its first letter, as on the drawing and in the PDF.
+    pittore.setLayoutDirection(Qt::LayoutDirectionAuto);
     Riproduttore riproduttore(pittore, pagine, trattoMinimo);
     for (const Segno& segno : pagine.Elenco[pagina])
         std::visit(riproduttore, segno);

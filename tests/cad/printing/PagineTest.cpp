@@ -408,6 +408,24 @@ TEST_F(PagineStampate, RightToLeftLinesKeepTheOrderOfTheScreenInThePdf)
     }
 }
 
+TEST_F(PagineStampate, ThePreviewSetsEachLineInTheDirectionOfItsFirstLetterAsThePdfDoes)
+{
+    TelaPagine tela({}, InMillimetri);
+    tela.Scrivi({20, 20}, "גפן 2024 Merlot", {.Nome = "DejaVu Sans", .Punti = 14});
+    tela.Testo({20, 40}, "حقل Vigna", {.Famiglia = "DejaVu Sans", .Altezza = 6}, 0);
+    const Pagine pagine = tela.Concludi("Direzione");
+    // A window's painter is left to right.
+    QImage finestra((pagine.Dimensioni / 5).toSize(), QImage::Format_RGB32);
+    finestra.fill(Qt::white);
+    QPainter pittore(&finestra);
+    pittore.setLayoutDirection(Qt::LeftToRight);
+    pittore.scale(0.2, 0.2);
+    RiproduciPagina(pittore, pagine, 0, 5);
+    EXPECT_EQ(pittore.layoutDirection(), Qt::LeftToRight);
+    pittore.end();
+    EXPECT_EQ(finestra, Immagine(pagine));
+}
+
 /// The words of the lines of a PDF that hold Latin letters alone, each with the corner of its box, in points.
 std::vector<std::tuple<QString, double, double>> ParoleLatine(const QString& file)
 {
