@@ -342,6 +342,41 @@ TEST_F(Report, ALogoThatLeavesTheHeaderNoRoomAcrossIsRefused)
     }
 }
 
+TEST_F(Report, ADateOrAFooterWiderThanThePageIsRefused)
+{
+    using enum AllineamentoReport;
+    const auto con = [](int dimensioneData, QString pie, AllineamentoReport posto, QString numero = "Pagina %p") {
+        return ImpostazioniReport{
+            .Intestazione = {.Testo = "Vigna Nord", .DataOra = {.Abilita = true, .Dimensione = dimensioneData}},
+            .PieDiPagina = {.Testo = std::move(pie),
+                            .Allineamento = posto,
+                            .Numero = {.Abilita = true, .Formato = std::move(numero), .Posizione = Destra}}};
+    };
+    // Courier of 10 points: 80 letters fit in the 170 mm between margins of A4, 99 in the 210 mm of the sheet.
+    struct Caso {
+        ImpostazioniReport Impostazioni;
+        const char* Motivo;
+    };
+    const Caso casi[] = {
+        {con(10, QString(80, 'x'), Destra), nullptr},
+        {con(10, QString(99, 'x'), Centro), nullptr},
+        {con(40, "Vigna", Sinistra), "La data chiede"},
+        {con(10, QString(81, 'x'), Destra), "Il piè di pagina chiede"},
+        {con(10, QString(100, 'x'), Centro), "Il piè di pagina chiede"},
+        {con(10, "Vigna", Sinistra, "Pagina %p " + QString(80, 'x')), "Il piè di pagina chiede"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.Impostazioni.PieDiPagina.Testo.size());
+        const auto pagine = ImpaginaReport(DueColonne, caso.Impostazioni, {});
+        if (!caso.Motivo) {
+            EXPECT_TRUE(pagine) << pagine.Motivo().toStdString();
+            continue;
+        }
+        ASSERT_FALSE(pagine);
+        EXPECT_TRUE(pagine.Motivo().startsWith(caso.Motivo)) << pagine.Motivo().toStdString();
+    }
+}
+
 TEST_F(Report, TheDateNeverPrintsOverTheHeaderLinesOrTheLogo)
 {
     const QString logo = cartella.Percorso("logo.png");
