@@ -177,8 +177,9 @@ QFont FonteDiRiferimento(const FontePagina& fonte)
     risultato.setUnderline(fonte.Sottolineato);
     risultato.setStrikeOut(fonte.Barrato);
     risultato.setHintingPreference(QFont::PreferNoHinting);
-    // Without ligatures, each letter can be found and copied in a PDF.
-    risultato.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoSubpixelAntialias));
+    // Shaped as on the screen: without shaping, the text engine leaves Arabic letters apart in their isolated forms.
+    // The PDF still writes a plain Latin text one glyph a letter, so that each can be found and copied.
+    risultato.setStyleStrategy(QFont::NoSubpixelAntialias);
     risultato.setKerning(false);
     return risultato;
 }

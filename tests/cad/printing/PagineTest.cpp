@@ -11,6 +11,9 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QRawFont>
+#include <QGlyphRun>
 #include <QtEndian>
 
 #include <sys/resource.h>
@@ -406,6 +409,31 @@ TEST_F(PagineStampate, RightToLeftLinesKeepTheOrderOfTheScreenInThePdf)
         for (const char* testo : {"שלום עולם גדול", "مرحبا بالعالم الكبير"})
             EXPECT_THAT(letto.toStdString(), HasSubstr(testo)) << fonte;
     }
+}
+
+TEST(Pagine, ArabicLettersAreJoinedAsOnTheScreen)
+{
+    const QString parola = "حقل كبير";
+    const auto glifi = [&](const QFont& fonte) {
+        QTextLayout impaginazione(parola, fonte);
+        impaginazione.beginLayout();
+        impaginazione.createLine();
+        impaginazione.endLayout();
+        QList<quint32> tutti;
+        for (const QGlyphRun& giro : impaginazione.glyphRuns())
+            tutti << giro.glyphIndexes();
+        return tutti;
+    };
+    QFont schermo("DejaVu Sans");
+    schermo.setPixelSize(CorpoDiRiferimento);
+    const QList<quint32> uniti = glifi(schermo);
+    // Each letter alone has the glyph of its isolated form.
+    QList<quint32> soli = QRawFont::fromFont(schermo).glyphIndexesForString(parola);
+    std::ranges::sort(soli);
+    QList<quint32> ordinati = uniti;
+    std::ranges::sort(ordinati);
+    ASSERT_NE(ordinati, soli);
+    EXPECT_EQ(glifi(FonteDiRiferimento({.Nome = "DejaVu Sans"})), uniti);
 }
 
 TEST_F(PagineStampate, ThePreviewSetsEachLineInTheDirectionOfItsFirstLetterAsThePdfDoes)
