@@ -185,7 +185,10 @@ const std::vector<Chiave>& Chiavi()
              return Testi(s.ScalaAuto, s.Scala, s.Denominatore);
          }},
         // A custom scale of 1 : 0.001 or 1 : 1e9.
-        {"CAD.INI", "STAMPA", "Scala", {"-0.001", "-1e9"},
+        {"CAD.INI",
+         "STAMPA",
+         "Scala",
+         {"-0.001", "-1e9"},
          [] {
              const ImpostazioniStampa s = LeggiImpostazioniStampa();
              return Testi(s.ScalaAuto, s.Scala, s.Denominatore);

@@ -8,12 +8,12 @@
 
 #include <QDataStream>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QRawFont>
-#include <QGlyphRun>
 #include <QtEndian>
 
 #include <sys/resource.h>
