@@ -177,8 +177,9 @@ QFont FonteDiRiferimento(const FontePagina& fonte)
     risultato.setUnderline(fonte.Sottolineato);
     risultato.setStrikeOut(fonte.Barrato);
     risultato.setHintingPreference(QFont::PreferNoHinting);
-    // Without ligatures, each letter can be found and copied in a PDF.
-    risultato.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoSubpixelAntialias));
+    // Shaped as on the screen: without shaping, the text engine leaves Arabic letters apart in their isolated forms.
+    // The PDF still writes a plain Latin text one glyph a letter, so that each can be found and copied.
+    risultato.setStyleStrategy(QFont::NoSubpixelAntialias);
     risultato.setKerning(false);
     return risultato;
 }
@@ -186,6 +187,9 @@ QFont FonteDiRiferimento(const FontePagina& fonte)
 void RiproduciPagina(QPainter& pittore, const Pagine& pagine, int pagina, double trattoMinimo)
 {
     pittore.save();
+    // A painter on a window takes the window's direction, and would set a Hebrew line that ends in Latin letters as
+    // a left-to-right one: each line finds its own from its first letter, as on the drawing and in the PDF.
+    pittore.setLayoutDirection(Qt::LayoutDirectionAuto);
     Riproduttore riproduttore(pittore, pagine, trattoMinimo);
     for (const Segno& segno : pagine.Elenco[pagina])
         std::visit(riproduttore, segno);

@@ -159,14 +159,12 @@ Pagine ImpaginaDocumento(const QTextDocument& documento, const QPageLayout& pagi
     QTextCharFormat comeLePagine;
     comeLePagine.setFontKerning(false);
     comeLePagine.setFontHintingPreference(QFont::PreferNoHinting);
-    comeLePagine.setFontStyleStrategy(QFont::PreferNoShaping);
     QTextCursor tutto(copia.get());
     tutto.select(QTextCursor::Document);
     tutto.mergeCharFormat(comeLePagine);
     QFont predefinita = copia->defaultFont();
     predefinita.setKerning(false);
     predefinita.setHintingPreference(QFont::PreferNoHinting);
-    predefinita.setStyleStrategy(QFont::PreferNoShaping);
     copia->setDefaultFont(predefinita);
     copia->documentLayout()->setPaintDevice(&foglio);
     // The layout takes margins at the screen's 96 dots an inch, and scales them to the sheet.

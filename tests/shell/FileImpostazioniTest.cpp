@@ -184,6 +184,15 @@ const std::vector<Chiave>& Chiavi()
              const ImpostazioniStampa s = LeggiImpostazioniStampa();
              return Testi(s.ScalaAuto, s.Scala, s.Denominatore);
          }},
+        // A custom scale of 1 : 0.001 or 1 : 1e9.
+        {"CAD.INI",
+         "STAMPA",
+         "Scala",
+         {"-0.001", "-1e9"},
+         [] {
+             const ImpostazioniStampa s = LeggiImpostazioniStampa();
+             return Testi(s.ScalaAuto, s.Scala, s.Denominatore);
+         }},
         {"CAD.INI", "ParamTesti", "Scala", {"99", "-1"}, [] { return Testi(LeggiParametriTesti().Scala); }},
         {"CAD.INI", "AGGANCIO", "TipoApp", {"99", "-1"}, [] { return Testi(PosizioneMostrata()); }},
         {"CAD.INI", "COMPATIBILITA", "UltimaConf", {"-1", "20000"}, [] { return Testi(UltimaConfigurazione()); }},

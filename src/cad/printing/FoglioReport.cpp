@@ -198,6 +198,10 @@ double FoglioReport::DisegnaIntestazione()
         const double da = centrata ? 0 : Sinistra + rientro;
         const double a = centrata ? Tela.Dimensioni().width() : Destra - rientro;
         const QString data = FormattaDataOraReport(testa.DataOra.Formato.trimmed(), m_momento);
+        if (const double richiesta = Tela.Misura(data, carattere.Fonte).Larghezza; richiesta > a - da)
+            throw Errore(TraduciFormato("La data chiede %s mm, ma la pagina ne lascia %s: ridurre la sua dimensione o "
+                                        "il suo formato",
+                                        Format("%.1f", richiesta), Format("%.1f", std::max(0.0, a - da))));
         // The date shares the last line's baseline, or the picture's bottom, where there is room beside them;
         // where it would print over either, it takes a line of its own below them all.
         const QRectF posto = Ingombro(data, carattere.Fonte, testa.DataOra.Posizione, da, a, y);
@@ -241,19 +245,26 @@ double FoglioReport::DisegnaPieDiPagina()
     const PieDiPaginaReport& pie = m_dati.PieDiPagina;
     const double salita = AltezzaRiga(pie.Carattere.Fonte) - Discesa(pie.Carattere.Fonte);
     double y = Tela.Dimensioni().height() - m_dati.Margini.Inferiore;
-    const auto estremi = [&](AllineamentoReport posto) {
+    // Between the margins, or across the sheet for a centred text; a text wider than that would leave the page.
+    const auto estremi = [&](AllineamentoReport posto, const QString& testo) {
         const bool centrato = posto == AllineamentoReport::Centro;
-        return std::pair{centrato ? 0 : Sinistra, centrato ? Tela.Dimensioni().width() : Destra};
+        const std::pair estremi{centrato ? 0 : Sinistra, centrato ? Tela.Dimensioni().width() : Destra};
+        const double spazio = estremi.second - estremi.first;
+        if (const double richiesta = Tela.Misura(testo, pie.Carattere.Fonte).Larghezza; richiesta > spazio)
+            throw Errore(TraduciFormato("Il piè di pagina chiede %s mm, ma la pagina ne lascia %s: ridurre il testo o "
+                                        "la sua fonte",
+                                        Format("%.1f", richiesta), Format("%.1f", std::max(0.0, spazio))));
+        return estremi;
     };
     QRectF numeroPagina;
     if (pie.Numero.Abilita) {
         const int numero = pie.Numero.Inizio + Tela.PaginaCorrente() - 1;
-        const auto [da, a] = estremi(pie.Numero.Posizione);
-        numeroPagina = Scrivi(QString(pie.Numero.Formato).replace("%p", QString::number(numero)).trimmed(),
-                              pie.Carattere, pie.Numero.Posizione, da, a, y);
+        const QString scritta = QString(pie.Numero.Formato).replace("%p", QString::number(numero)).trimmed();
+        const auto [da, a] = estremi(pie.Numero.Posizione, scritta);
+        numeroPagina = Scrivi(scritta, pie.Carattere, pie.Numero.Posizione, da, a, y);
     }
     const QString testo = pie.Testo.trimmed();
-    const auto [da, a] = estremi(pie.Allineamento);
+    const auto [da, a] = estremi(pie.Allineamento, testo);
     // A text long enough to reach the page number goes up a line, as it does when the two share an alignment.
     if (pie.Numero.Posizione == pie.Allineamento ||
         numeroPagina.intersects(Ingombro(testo, pie.Carattere.Fonte, pie.Allineamento, da, a, y)))

@@ -47,7 +47,9 @@ ImpostazioniStampa LeggiImpostazioniStampa()
         if (formato.name() == carta)
             stampa.Stampante.Formato = formato;
     stampa.Stampante.Orizzontale = ini.LeggiBooleano(Sezione, "Orient", true);
-    InterpretaScala(LeggiNelIntervallo(ini, Sezione, "Scala", 0.0, QualsiasiNumero), stampa);
+    const double scala = LeggiNelIntervallo(ini, Sezione, "Scala", 0.0, QualsiasiNumero);
+    // A custom scale that the dialog would refuse gives the default, as a key that holds no number does.
+    InterpretaScala(scala < 0 && !Limiti::DenominatoreStampa.Ammette(-scala) ? 0.0 : scala, stampa);
     stampa.Correzione = {
         LeggiNelIntervallo(ini, Sezione, "CorrezioneX", stampa.Correzione.X, Limiti::CorrezioneStampa),
         LeggiNelIntervallo(ini, Sezione, "CorrezioneY", stampa.Correzione.Y, Limiti::CorrezioneStampa)};

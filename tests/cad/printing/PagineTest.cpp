@@ -8,9 +8,12 @@
 
 #include <QDataStream>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtEndian>
 
 #include <sys/resource.h>
@@ -406,6 +409,49 @@ TEST_F(PagineStampate, RightToLeftLinesKeepTheOrderOfTheScreenInThePdf)
         for (const char* testo : {"שלום עולם גדול", "مرحبا بالعالم الكبير"})
             EXPECT_THAT(letto.toStdString(), HasSubstr(testo)) << fonte;
     }
+}
+
+TEST(Pagine, ArabicLettersAreJoinedAsOnTheScreen)
+{
+    const QString parola = "حقل كبير";
+    const auto glifi = [&](const QFont& fonte) {
+        QTextLayout impaginazione(parola, fonte);
+        impaginazione.beginLayout();
+        impaginazione.createLine();
+        impaginazione.endLayout();
+        QList<quint32> tutti;
+        for (const QGlyphRun& giro : impaginazione.glyphRuns())
+            tutti << giro.glyphIndexes();
+        return tutti;
+    };
+    QFont schermo("DejaVu Sans");
+    schermo.setPixelSize(CorpoDiRiferimento);
+    const QList<quint32> uniti = glifi(schermo);
+    // Each letter alone has the glyph of its isolated form.
+    QList<quint32> soli = QRawFont::fromFont(schermo).glyphIndexesForString(parola);
+    std::ranges::sort(soli);
+    QList<quint32> ordinati = uniti;
+    std::ranges::sort(ordinati);
+    ASSERT_NE(ordinati, soli);
+    EXPECT_EQ(glifi(FonteDiRiferimento({.Nome = "DejaVu Sans"})), uniti);
+}
+
+TEST_F(PagineStampate, ThePreviewSetsEachLineInTheDirectionOfItsFirstLetterAsThePdfDoes)
+{
+    TelaPagine tela({}, InMillimetri);
+    tela.Scrivi({20, 20}, "גפן 2024 Merlot", {.Nome = "DejaVu Sans", .Punti = 14});
+    tela.Testo({20, 40}, "حقل Vigna", {.Famiglia = "DejaVu Sans", .Altezza = 6}, 0);
+    const Pagine pagine = tela.Concludi("Direzione");
+    // A window's painter is left to right.
+    QImage finestra((pagine.Dimensioni / 5).toSize(), QImage::Format_RGB32);
+    finestra.fill(Qt::white);
+    QPainter pittore(&finestra);
+    pittore.setLayoutDirection(Qt::LeftToRight);
+    pittore.scale(0.2, 0.2);
+    RiproduciPagina(pittore, pagine, 0, 5);
+    EXPECT_EQ(pittore.layoutDirection(), Qt::LeftToRight);
+    pittore.end();
+    EXPECT_EQ(finestra, Immagine(pagine));
 }
 
 /// The words of the lines of a PDF that hold Latin letters alone, each with the corner of its box, in points.

@@ -30,6 +30,25 @@ QStringList TestiDi(const QStringList& linee)
     return testi;
 }
 
+struct CasoRifiuto {
+    ImpostazioniReport Impostazioni;
+    const char* Motivo; ///< The start of the message; none where the report is printed.
+};
+
+void ControllaRifiuti(std::span<const CasoRifiuto> casi)
+{
+    for (const CasoRifiuto& caso : casi) {
+        SCOPED_TRACE(&caso - casi.data());
+        const auto pagine = ImpaginaReport(DueColonne, caso.Impostazioni, {});
+        if (!caso.Motivo) {
+            EXPECT_TRUE(pagine) << pagine.Motivo().toStdString();
+            continue;
+        }
+        ASSERT_FALSE(pagine);
+        EXPECT_TRUE(pagine.Motivo().startsWith(caso.Motivo)) << pagine.Motivo().toStdString();
+    }
+}
+
 void Trascina(QListWidget& lista, int da, int a)
 {
     for (const auto& [tipo, riga] : {std::pair{QEvent::MouseButtonPress, da}, {QEvent::MouseButtonRelease, a}}) {
@@ -333,11 +352,7 @@ TEST_F(Report, ALogoThatLeavesTheHeaderNoRoomAcrossIsRefused)
     };
     const QString lunga = righe + '\n' + QString(80, 'x');
     // A4 upright between margins of 20 mm: 170 mm across, 210 mm of sheet for a picture above.
-    struct Caso {
-        ImpostazioniReport Impostazioni;
-        const char* Motivo;
-    };
-    const Caso casi[] = {
+    const CasoRifiuto casi[] = {
         {con(PostoBitmap::Sinistra, 30, righe), nullptr},
         {con(PostoBitmap::Destra, 100, righe), nullptr},
         {con(PostoBitmap::Sopra, 200, righe), nullptr},
@@ -352,15 +367,29 @@ TEST_F(Report, ALogoThatLeavesTheHeaderNoRoomAcrossIsRefused)
         {senzaLogo(lunga), "La riga più lunga dell'intestazione chiede"},
         {con(PostoBitmap::Sopra, 30, lunga), "La riga più lunga dell'intestazione chiede"},
     };
-    for (const Caso& caso : casi) {
-        const auto pagine = ImpaginaReport(DueColonne, caso.Impostazioni, {});
-        if (!caso.Motivo) {
-            EXPECT_TRUE(pagine) << pagine.Motivo().toStdString();
-            continue;
-        }
-        ASSERT_FALSE(pagine);
-        EXPECT_TRUE(pagine.Motivo().startsWith(caso.Motivo)) << pagine.Motivo().toStdString();
-    }
+    ControllaRifiuti(casi);
+}
+
+TEST_F(Report, ADateOrAFooterWiderThanThePageIsRefused)
+{
+    using enum AllineamentoReport;
+    const auto con = [](int dimensioneData, QString pie, AllineamentoReport posto, QString numero = "Pagina %p") {
+        return ImpostazioniReport{
+            .Intestazione = {.Testo = "Vigna Nord", .DataOra = {.Abilita = true, .Dimensione = dimensioneData}},
+            .PieDiPagina = {.Testo = std::move(pie),
+                            .Allineamento = posto,
+                            .Numero = {.Abilita = true, .Formato = std::move(numero), .Posizione = Destra}}};
+    };
+    // Courier of 10 points: 80 letters fit in the 170 mm between margins of A4, 99 in the 210 mm of the sheet.
+    const CasoRifiuto casi[] = {
+        {con(10, QString(80, 'x'), Destra), nullptr},
+        {con(10, QString(99, 'x'), Centro), nullptr},
+        {con(40, "Vigna", Sinistra), "La data chiede"},
+        {con(10, QString(81, 'x'), Destra), "Il piè di pagina chiede"},
+        {con(10, QString(100, 'x'), Centro), "Il piè di pagina chiede"},
+        {con(10, "Vigna", Sinistra, "Pagina %p " + QString(80, 'x')), "Il piè di pagina chiede"},
+    };
+    ControllaRifiuti(casi);
 }
 
 TEST_F(Report, TheDateNeverPrintsOverTheHeaderLinesOrTheLogo)
