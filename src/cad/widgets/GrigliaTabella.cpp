@@ -21,11 +21,21 @@ bool Elencato(const QString& testo, const QStringList& elenco)
         elenco, [&](const QString& voce) { return UgualiSenzaCaso(TagliaSpazi(voce), TagliaSpazi(testo)); });
 }
 
-/// Lets no more be typed than a text field keeps.
+/// Lets no more be typed than a text field keeps, and sets each cell in the direction of its first letter, as every
+/// other line of text is set on the screen and on paper.
 class EditoreCelle : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+protected:
+    void initStyleOption(QStyleOptionViewItem* opzione, const QModelIndex& cella) const override
+    {
+        QStyledItemDelegate::initStyleOption(opzione, cella);
+        if (!opzione->text.isEmpty())
+            opzione->direction = opzione->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    }
+
+public:
     QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem&, const QModelIndex& cella) const override
     {
         auto* riga = new QLineEdit(padre);

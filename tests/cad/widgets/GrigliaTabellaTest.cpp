@@ -1,8 +1,11 @@
 #include "cad/widgets/GrigliaTabella.h"
 
 #include "cad/widgets/NavigatoreTabella.h"
+#include "platform/File.h"
 #include "support/ProvaDisegno.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QToolButton>
 
 namespace korvine {
@@ -118,6 +121,45 @@ TEST_F(GrigliaTabellaTest, ColumnsHideByNamePrefixAndTitle)
     griglia.MostraColonneTitolo({" rilievo"});
     EXPECT_EQ(nascoste(), "-v--");
     EXPECT_EQ(griglia.currentIndex().column(), 1);
+}
+
+class GrigliaTabellaDirezione : public ProvaDisegno {};
+
+TEST_F(GrigliaTabellaDirezione, ACellIsSetInTheDirectionOfItsFirstLetter)
+{
+    // The grid took the window's direction for every cell, and set a Hebrew line that ends in Latin letters as a
+    // left-to-right one, where the drawing, the preview and the PDF set it from the right.
+    const QString file = cartella.Percorso("righe.dbf");
+    ASSERT_TRUE(Tabella::Crea(file, {{"NOTA1", 'C', 60}}));
+    ASSERT_TRUE(ScriviFile(cartella.Percorso("righe.cpg"), "UTF-8"));
+    Tabella tabella;
+    ASSERT_TRUE(tabella.Apri(file));
+    ModelloTabella modello{tabella};
+    modello.Modifica([&] {
+        for (const QString& testo : QStringList{"גפן 2024 Merlot", "Merlot 2024 גפן"})
+            tabella.ScriviTesto(tabella.Aggiungi(), 0, testo);
+    });
+    GrigliaTabella griglia{modello};
+    // Where the ink of a cell begins: a line set from the right starts on the cell's right.
+    const auto inizio = [&](int riga) {
+        QImage immagine(400, 24, QImage::Format_ARGB32);
+        immagine.fill(Qt::white);
+        QPainter pittore(&immagine);
+        QStyleOptionViewItem opzione;
+        opzione.initFrom(&griglia);
+        opzione.rect = immagine.rect();
+        griglia.itemDelegate()->paint(&pittore, opzione, modello.index(riga, 0));
+        pittore.end();
+        for (int x = 0; x < immagine.width(); ++x)
+            for (int y = 0; y < immagine.height(); ++y)
+                if (qGray(immagine.pixel(x, y)) < 128)
+                    return x;
+        return -1;
+    };
+    EXPECT_GT(inizio(0), 200);
+    const int latino = inizio(1);
+    EXPECT_GE(latino, 0);
+    EXPECT_LT(latino, 50);
 }
 
 } // namespace
