@@ -6,7 +6,9 @@
 #include "platform/Codifica.h"
 #include "platform/File.h"
 #include "platform/Giornale.h"
+#include "platform/PagineCodici.h"
 #include "platform/Percorsi.h"
+#include "platform/Tabella.h"
 #include "platform/Testo.h"
 
 namespace korvine {
@@ -20,22 +22,24 @@ QString CartellaOLavori(const QString& cartella)
     return cartella.isEmpty() ? Programma.CartellaLavori : BarraFinale(cartella);
 }
 
-/// What the archive cannot store is refused too: the job would never be found again. A stored name is refused neither
-/// for a character that does not show, which earlier versions let in, nor for one that Windows-1252 lacks, which an
-/// archive in another code page holds: the job stays within reach.
 constexpr QStringView VietatiNeiFile = u"/\\:*?\"<>|";
 
+/// What the archive cannot store is refused too, in the archive's own code page: the job would never be found again. A
+/// stored name is refused neither for a character that does not show, which earlier versions let in, nor for a letter
+/// of another page, which an archive copied from elsewhere may hold: the job stays within reach.
 Esito VerificaCaratteri(const QString& nome, bool esistente = false)
 {
     QString vietati = VietatiNeiFile.toString();
     for (const QChar carattere : nome)
-        if (carattere < u' ' ||
-            (!esistente && (!CodiceAnsi(carattere) || HaCaratteriNascosti(QStringView(&carattere, 1)))))
+        if (carattere < u' ' || (!esistente && HaCaratteriNascosti(QStringView(&carattere, 1))))
             vietati += carattere;
     for (const QChar carattere : vietati)
         if (nome.contains(carattere))
             return Errore(TraduciFormato("Carattere del nome lavoro non previsto: %s in %s",
                                          TestoVisibile(QStringView(&carattere, 1)), TestoVisibile(nome)));
+    if (!esistente)
+        if (const QString reclamo = ReclamoPagina(nome, PaginaNomiLavori()); !reclamo.isEmpty())
+            return Errore(reclamo);
     return {};
 }
 
@@ -114,7 +118,13 @@ Esito ControllaFileDelLavoro(const QString& base)
 
 QString NormalizzaNomeLavoro(const QString& nome)
 {
-    return ConvertiMaiuscolo(TagliaSpazi(nome));
+    // Composed, as the archive stores it: the job's files then bear the name that its record holds.
+    return ConvertiMaiuscolo(TagliaSpazi(nome)).normalized(QString::NormalizationForm_C);
+}
+
+PaginaCodici PaginaNomiLavori()
+{
+    return Tabella::LeggiPagina(FileArchivioLavori()).value_or(Tabella::PaginaDiUnaNuova(FileArchivioLavori()));
 }
 
 Esito VerificaNomeLavoro(const QString& lavoro)
@@ -130,7 +140,7 @@ QString NomeLavoroAmmesso(const QString& nome)
         if (!HaCaratteriNascosti(lettera))
             visibile += VietatiNeiFile.contains(lettera) ? QString(u'_') : lettera;
     }
-    return InWindows1252(visibile);
+    return InPagina(visibile, PaginaNomiLavori());
 }
 
 Esito VerificaNomeLavoroEsistente(const QString& lavoro)
