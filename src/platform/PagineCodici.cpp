@@ -3,6 +3,7 @@
 #include "platform/Codifica.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
+#include "platform/Traduttore.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -164,6 +165,21 @@ Risultato<PaginaCodici> CodificaDbf(const QString& fileDbf, quint8 driver)
     const std::optional<int> numero = PaginaDelDriver(driver);
     const std::optional<PaginaCodici> pagina = numero ? PaginaCodici::DaNumero(*numero) : std::nullopt;
     return pagina.value_or(PaginaCodici());
+}
+
+QString ReclamoPagina(const QString& testo, const PaginaCodici& pagina)
+{
+    // The table composes a letter pasted as a base and its accents.
+    const QString mancante = pagina.Mancante(testo.normalized(QString::NormalizationForm_C));
+    if (mancante.isEmpty())
+        return {};
+    if (pagina.Windows1252())
+        return TraduciFormato("Il carattere %s non può essere memorizzato: l'archivio accetta solo i caratteri "
+                              "dell'Europa occidentale (Windows-1252)",
+                              mancante);
+    return TraduciFormato("Il carattere %s non può essere memorizzato: l'archivio accetta solo i caratteri della "
+                          "codifica %s",
+                          mancante, pagina.Nome());
 }
 
 } // namespace korvine

@@ -49,6 +49,10 @@ private:
     QByteArray m_nome;
 };
 
+/// The complaint about the first character of the text that the code page of the table that stores it lacks, naming
+/// the page; empty when there is none.
+QString ReclamoPagina(const QString& testo, const PaginaCodici& pagina = {});
+
 /// The code page of a dBASE language driver byte (offset 29 of the header); nothing for 0 and for bytes that name
 /// no page.
 std::optional<int> PaginaDelDriver(quint8 driver);

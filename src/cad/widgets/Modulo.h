@@ -20,9 +20,6 @@ class QTableWidget;
 
 namespace korvine {
 
-/// The complaint about the first character of the text that the code page of the table that stores it lacks, naming
-/// the page; empty when there is none.
-QString ReclamoPagina(const QString& testo, const PaginaCodici& pagina = {});
 /// The complaint about a field whose text does not read as a number, naming it by its label, without the colon and
 /// the unit that may follow it ("Distanza: m.").
 QString ReclamoNumero(QString etichetta);

@@ -120,21 +120,6 @@ QString ReclamoNumero(QString campo)
                            : TraduciFormato("Valore non valido: %s", campo);
 }
 
-QString ReclamoPagina(const QString& testo, const PaginaCodici& pagina)
-{
-    // The table composes a letter pasted as a base and its accents.
-    const QString mancante = pagina.Mancante(testo.normalized(QString::NormalizationForm_C));
-    if (mancante.isEmpty())
-        return {};
-    if (pagina.Windows1252())
-        return TraduciFormato("Il carattere %s non può essere memorizzato: l'archivio accetta solo i caratteri "
-                              "dell'Europa occidentale (Windows-1252)",
-                              mancante);
-    return TraduciFormato("Il carattere %s non può essere memorizzato: l'archivio accetta solo i caratteri della "
-                          "codifica %s",
-                          mancante, pagina.Nome());
-}
-
 Elemento Elemento::SoloPagina(const PaginaCodici& pagina) const
 {
     NodoModulo& nodo = Nodo();

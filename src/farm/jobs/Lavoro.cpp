@@ -6,7 +6,9 @@
 #include "platform/Codifica.h"
 #include "platform/File.h"
 #include "platform/Giornale.h"
+#include "platform/PagineCodici.h"
 #include "platform/Percorsi.h"
+#include "platform/Tabella.h"
 #include "platform/Testo.h"
 
 namespace korvine {
@@ -22,15 +24,16 @@ QString CartellaOLavori(const QString& cartella)
 
 constexpr QStringView SegniVietati = u"/\\:*?\"<>|";
 
-/// What the archive cannot store is refused too: the job would never be found again. A stored name is refused neither
-/// for a character that does not show, which earlier versions let in, nor for one that Windows-1252 lacks, which an
-/// archive in another code page holds: the job stays within reach.
+/// A character that no job's name may hold: one that a file name may not, one that does not show in a new name.
 bool Vietato(QChar carattere, bool esistente)
 {
     return SegniVietati.contains(carattere) || carattere < u' ' ||
-           (!esistente && (!CodiceAnsi(carattere) || HaCaratteriNascosti(QStringView(&carattere, 1))));
+           (!esistente && HaCaratteriNascosti(QStringView(&carattere, 1)));
 }
 
+/// What the archive cannot store is refused too, in the archive's own code page: the job would never be found again. A
+/// stored name is refused neither for a character that does not show, which earlier versions let in, nor for a letter
+/// of another page, which an archive copied from elsewhere may hold: the job stays within reach.
 Esito VerificaCaratteri(const QString& nome, bool esistente = false)
 {
     // The signs are named first, in their order, then the other characters.
@@ -42,6 +45,9 @@ Esito VerificaCaratteri(const QString& nome, bool esistente = false)
         if (nome.contains(carattere))
             return Errore(TraduciFormato("Carattere del nome lavoro non previsto: %s in %s",
                                          TestoVisibile(QStringView(&carattere, 1)), TestoVisibile(nome)));
+    if (!esistente)
+        if (const QString reclamo = ReclamoPagina(nome, PaginaNomiLavori()); !reclamo.isEmpty())
+            return Errore(reclamo);
     return {};
 }
 
@@ -120,7 +126,13 @@ Esito ControllaFileDelLavoro(const QString& base)
 
 QString NormalizzaNomeLavoro(const QString& nome)
 {
-    return ConvertiMaiuscolo(TagliaSpazi(nome));
+    // Composed, as the archive stores it: the job's files then bear the name that its record holds.
+    return ConvertiMaiuscolo(TagliaSpazi(nome)).normalized(QString::NormalizationForm_C);
+}
+
+PaginaCodici PaginaNomiLavori()
+{
+    return Tabella::LeggiPagina(FileArchivioLavori()).value_or(Tabella::PaginaDiUnaNuova(FileArchivioLavori()));
 }
 
 QString NomeLavoroAmmissibile(const QString& nome)
@@ -129,7 +141,7 @@ QString NomeLavoroAmmissibile(const QString& nome)
     for (const char32_t carattere : nome.toUcs4())
         if (const QString lettera = QString::fromUcs4(&carattere, 1); !HaCaratteriNascosti(lettera))
             visibile += lettera;
-    QString ammesso = InWindows1252(visibile);
+    QString ammesso = InPagina(visibile, PaginaNomiLavori());
     for (QChar& carattere : ammesso)
         if (Vietato(carattere, false))
             carattere = u'_';

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Esito.h"
+#include "platform/PagineCodici.h"
 
 #include <QStringList>
 
@@ -61,14 +62,16 @@ QString FileArchivioLavori(const QString& cartella = {});
 /// regular file: one that someone put in a shared folder would lead the job's reads and writes out of it.
 Esito ControllaFileDelLavoro(const QString& base);
 
-/// Trimmed and in upper case, as job names are stored and compared.
+/// Trimmed, in upper case and composed, as job names are stored and compared.
 QString NormalizzaNomeLavoro(const QString& nome);
-/// The name with each character that a new job's name may not hold made fit, for a name to offer: a letter that
-/// Windows-1252 lacks changed as an import's texts are (the letter without its marks where that one fits), one that
-/// does not show left out, and anything else turned into "_".
+/// The name with each character that a new job's name may not hold made fit, for a name to offer: a letter that the
+/// archive's page lacks changed as an import's texts are (`InPagina`: the letter without its marks where that one
+/// fits), one that does not show left out, and anything else turned into "_".
 QString NomeLavoroAmmissibile(const QString& nome);
 /// The rules on characters and length, for a bare name wherever it comes from: those of a new job or a rename.
 Esito VerificaNomeLavoro(const QString& lavoro);
+/// The code page of the jobs archive, which holds every job's name: a new name may have the letters of that page.
+PaginaCodici PaginaNomiLavori();
 /// The rules for the name of a job that is stored already: a character that does not show, which earlier versions
 /// let in, is no reason to leave the user's own job unreachable. Such a name still never leaves the jobs folder.
 Esito VerificaNomeLavoroEsistente(const QString& lavoro);

@@ -114,7 +114,7 @@ TEST_F(SchedarioTest, NamesOfNewJobs)
     EXPECT_EQ(*VerificaNuovoLavoro(cartella.Percorso("Data/campo.2.krw")), "CAMPO.2");
     EXPECT_TRUE(VerificaNuovoLavoro(QString(40, 'A')));
     const std::pair<QString, const char*> rifiutati[] = {
-        {"a|b*", "previsto: * in"},  {"田", "previsto"},
+        {"a|b*", "previsto: * in"},  {"田", "(Windows-1252)"},
         {"VIGNA.TXT", "Estensione"}, {".krw", "Nome di file"},
         {QString(41, 'A'), "40"},    {"/tmp/vigna", "directory"},
         {"prova", "Esiste gia'"},    {u"VIGNA\u00ADA"_s, "previsto: U+00AD in VIGNAU+00ADA"}};

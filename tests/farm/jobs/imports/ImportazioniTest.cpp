@@ -370,6 +370,34 @@ TEST_F(Importazioni, TheNameOfferedForAFileNamedInOtherLettersIsOneAJobMayTake)
     EXPECT_EQ(NomeNumerato("Pozzo:7?", [](const QString&) { return false; }), "POZZO_7__1");
 }
 
+TEST_F(Importazioni, AJobsNameMayHoldTheLettersOfTheArchivesCodePage)
+{
+    // Windows-1252 was assumed whatever the archive said: a Czech name was refused, and offered without its marks.
+    const auto nessuno = [](const QString&) { return false; };
+    const std::string rifiuto = VerificaNuovoLavoro(u"Řež"_s).Motivo().toStdString();
+    EXPECT_THAT(rifiuto, testing::AllOf(testing::HasSubstr("Ř non può"), testing::HasSubstr("(Windows-1252)")));
+    EXPECT_EQ(NomeNumerato(u"Hřbitov"_s, nessuno), "HRBITOV_1");
+
+    ImpostaDriver(FileArchivioLavori(), char(0xC8));
+    EXPECT_EQ(*VerificaNuovoLavoro(u"Řež"_s), u"ŘEŽ"_s);
+    EXPECT_THAT(VerificaNuovoLavoro(u"Řež Ō"_s).Motivo().toStdString(),
+                testing::AllOf(testing::HasSubstr("Ō non può"), testing::HasSubstr("windows-1250")));
+    EXPECT_EQ(NomeNumerato(u"Hřbitov Ō"_s, nessuno), u"HŘBITOV O_1"_s);
+    // A letter typed as a base and its mark is the one letter, in the record and in the names of the files.
+    EXPECT_EQ(*CreaNuovoLavoro(u"R\u030Cez"_s), u"ŘEZ"_s);
+    EXPECT_TRUE(QFile::exists(FileLavoro(FileDi::Punti, u"ŘEZ"_s)));
+
+    // The file's own name is taken as it is, without a question, and the archive holds it (read by dbfread).
+    const QString file = File.Scrivi(u"Hřbitov.vgp"_s, "2|A|5|5|1\n2|B|10|20|3\n");
+    utente.Valori = {file};
+    EXPECT_TRUE(ChiediImportaVGP(ModoVgp::Area));
+    EXPECT_TRUE(utente.Proposte.isEmpty());
+    EXPECT_EQ(PuntiDelLavoro(u"HŘBITOV"_s).Conta(), 2);
+    EXPECT_EQ(EseguiPython("import sys, dbfread\nprint(*(r['NOME'] for r in dbfread.DBF(sys.argv[1])), sep='|')",
+                           {FileArchivioLavori()}),
+              u"PROVA|ŘEZ|HŘBITOV"_s);
+}
+
 TEST_F(Importazioni, ASurveysNamesTooLongForTheirFieldKeepTheirNumbersAndStayApart)
 {
     // 45 letters, where NUM holds 40: refused whole before, now each keeps its number and the two stay apart.
