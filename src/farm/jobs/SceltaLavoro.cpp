@@ -80,8 +80,10 @@ void TrovaDisegnoLavoro()
     Lavoro.DisegnoLavoro = Lavoro.Impostato() ? DisegnoDelLavoro(Lavoro.LavoroCorrente) : QString();
 }
 
-bool ApriLavoro(const QString& lavoro, const QString& prima)
+bool ApriLavoro(const QString& lavoro, const QString& richiesto)
 {
+    // A copy: the caller may pass the current job itself, which changes on the way.
+    const QString prima = richiesto;
     // The drawing on screen gives way to the job's own, or to a new one when the job has none and the drawing, which
     // has no file either, holds work of the job before.
     const QString nome = NormalizzaNomeLavoro(lavoro);
@@ -107,6 +109,10 @@ bool ApriLavoro(const QString& lavoro, const QString& prima)
     TrovaDisegnoLavoro();
     if (cambiaDisegno && (Lavoro.DisegnoLavoro != Database.NomeDisegnoCorrente || Lavoro.DisegnoLavoro.isEmpty()))
         ApriDisegnoLavoro();
+    else if (Lavoro.LavoroCorrente != NormalizzaNomeLavoro(prima))
+        // The pictures belong to the job, whatever stays of the drawing: those of the job before would otherwise be
+        // saved into this one's mosaic.
+        CaricaMosaicoLavoro();
     return true;
 }
 

@@ -254,9 +254,11 @@ void EsportaPoligoniShape()
                          // The dialog has asked about a .shp that exists, but not about a table without one.
                          .ConfirmReplace = !EsisteFile(*file) || !HaEstensione(*file, ".shp"),
                          .Domanda = [](const RichiestaMessaggio& domanda) { return Utente.Dialoghi->Mostra(domanda); }};
-    if (scrittore.Export() == 0)
+    if (scrittore.Export() == 0) {
         IniProgramma().ScriviTesto("Dir", "ExportSHP", CartellaDelFile(*file));
-    else if (!scrittore.Errors.isEmpty())
+        if (!scrittore.Changed.isEmpty())
+            MostraMessaggio(scrittore.Changed);
+    } else if (!scrittore.Errors.isEmpty())
         MostraAvviso("File Error", scrittore.Errors.join(u'\n'));
 }
 

@@ -540,12 +540,18 @@ TEST(DbaseTable, WritesEachFieldInItsWidth)
     tabella.AddField("Area", Reale).Decimals = 1;
     const int riga = tabella.AddRecord();
     tabella.SetValue(riga, "ID", qint64(1));
-    tabella.SetValue(riga, "Name", QString("a").repeated(45));
+    tabella.SetValue(riga, "Name", QString("a").repeated(40) + "Z"); // one letter too many
     tabella.SetValue(riga, "Area", 12.34);
     tabella.AddRecord({.Cells = {"2", "corto", ""}, .Deleted = true});
 
     const CartellaDiProva cartella;
-    TGeoDbf::Write(cartella.Percorso("t.dbf"), tabella, {0, 1});
+    // The cut is told with the text as stored; a text that fits, the 40 letters of a field its width, is not.
+    const QString cambiati = TGeoDbf::Write(cartella.Percorso("t.dbf"), tabella, {0, 1});
+    EXPECT_TRUE(cambiati.contains("1 testi erano più lunghi") && cambiati.contains("come " + QString(40, u'a') + ")"))
+        << cambiati.toStdString();
+    tabella.SetValue(riga, "Name", QString("a").repeated(40));
+    EXPECT_EQ(TGeoDbf::Write(cartella.Percorso("v.dbf"), tabella, {0, 1}), "");
+    EXPECT_EQ(cartella.Leggi("v.dbf").mid(129), cartella.Leggi("t.dbf").mid(129));
     const QByteArray byte = cartella.Leggi("t.dbf");
     ASSERT_EQ(byte.size(), 129 + 2 * 71 + 1);
     EXPECT_EQ(qFromLittleEndian<quint32>(byte.constData() + 4), 2u);
@@ -677,6 +683,14 @@ TEST_F(Shape, AnExportOverAnotherSetDropsItsCodePageAndRefusesLinksWhereOthersWr
     EXPECT_FALSE(EsisteFile(cartella.Percorso("campo.cpg")));
     ASSERT_EQ(Leggi(cartella.Percorso("campo.shp")), 0);
     EXPECT_EQ(lista.GetValue(0, 0), ValoreGeo(QString("Città")));
+    EXPECT_EQ(io.Changed, "");
+    // A text wider than its field is written cut, and the export says so; the next export forgets it.
+    lista.DataFields.SetValue(0, "NOME", QString("Città del riso"));
+    ASSERT_EQ(io.Export(), 0);
+    EXPECT_TRUE(io.Changed.contains("come Città del ri)")) << io.Changed.toStdString();
+    lista.DataFields.SetValue(0, "NOME", QString("Città"));
+    ASSERT_EQ(io.Export(), 0);
+    EXPECT_EQ(io.Changed, "");
 
     // In a folder that others can write, a link under one of the names is refused and its target left alone.
     const QString condivisa = cartella.Percorso("condivisa");

@@ -1,5 +1,6 @@
 #include "farm/prescription/shape/GeoDbf.h"
 
+#include "farm/jobs/NomiArchiviabili.h"
 #include "farm/prescription/shape/Binario.h"
 #include "farm/prescription/shape/Errori.h"
 #include "platform/Codifica.h"
@@ -121,7 +122,8 @@ QByteArray NumeroInCella(const ValoreGeo& valore, int larghezza, int decimali)
     return QByteArray(larghezza, '*');
 }
 
-QByteArray Cella(const TGeoDataField& campo, const QString& testo, const QString& file)
+/// A text wider than its field is cut there and counted, as every table of the program stores one.
+QByteArray Cella(const TGeoDataField& campo, const QString& testo, const QString& file, NomiCambiati& cambiati)
 {
     const ValoreGeo valore = Scrivibile(campo) ? campo.ValueOf(testo) : ValoreGeo();
     if (LetteraDi(campo) == 'N')
@@ -132,7 +134,7 @@ QByteArray Cella(const TGeoDataField& campo, const QString& testo, const QString
         throw Errore(TraduciFormato("Il carattere %s di %s non può essere scritto nel campo %s del file %s, che è "
                                     "nella codifica %s",
                                     mancante, scritto, campo.Name, file, QString("windows-1252")));
-    return InAnsi(scritto).leftJustified(LarghezzaScritta(campo), ' ', true);
+    return InAnsi(cambiati.Adatta(scritto, LarghezzaScritta(campo))).leftJustified(LarghezzaScritta(campo), ' ');
 }
 
 } // namespace
@@ -186,21 +188,23 @@ bool TGeoDbf::LosesData(const TGeoDataFields& tabella)
     return std::ranges::any_of(tabella.Fields(), [](const auto& campo) { return campo.Export && !Scrivibile(campo); });
 }
 
-void TGeoDbf::Write(const QString& file, const TGeoDataFields& tabella, const std::vector<int>& record)
+QString TGeoDbf::Write(const QString& file, const TGeoDataFields& tabella, const std::vector<int>& record)
 {
     if (file.isEmpty())
         throw ErroreGeo("File name not available.");
     QByteArray byte = Intestazione(tabella, int(record.size()));
+    NomiCambiati cambiati;
     for (const int indice : record) {
         const TGeoDataRecord& riga = tabella.Record(indice);
         byte += riga.Deleted ? '*' : ' ';
         for (int i = 0; i < riga.Cells.size(); ++i)
             if (tabella.Field(i).Export)
-                byte += Cella(tabella.Field(i), riga.Cells[i], file);
+                byte += Cella(tabella.Field(i), riga.Cells[i], file, cambiati);
     }
     if (!record.empty())
         byte += FineFile;
     Esigi(ScriviFile(file, byte));
+    return cambiati.Resoconto();
 }
 
 } // namespace korvine

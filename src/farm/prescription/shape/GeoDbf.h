@@ -1,6 +1,6 @@
 // The dBASE III table that carries a shapefile's attributes. Unlike a job's tables it comes from any program, so it is
 // read in the code page that it names; one cut short or damaged is refused as the table browser refuses it. It is
-// written in Windows-1252, naming none. Failures throw `Errore`.
+// written in Windows-1252, naming none, each text in the width of its field. Failures throw `Errore`.
 #pragma once
 
 #include "farm/prescription/shape/GeoDataFields.h"
@@ -21,8 +21,8 @@ public:
 
     /// Whether an exported field is of a type that can only be written as blanks.
     static bool LosesData(const TGeoDataFields& tabella);
-    /// Writes the exported fields of these records.
-    static void Write(const QString& file, const TGeoDataFields& tabella, const std::vector<int>& record);
+    /// Writes the exported fields of these records, and says what was cut to fit its field; empty when nothing.
+    static QString Write(const QString& file, const TGeoDataFields& tabella, const std::vector<int>& record);
 
 private:
     QByteArray m_byte;

@@ -20,6 +20,8 @@ struct TGeoFileIO {
     bool ConfirmReplace = true;
     /// Gets the questions of `Export`; without it the answer is always to go on.
     std::function<Risposta(const RichiestaMessaggio&)> Domanda;
+    /// What the last `Export` cut to fit the table's fields, in the user's language; empty when nothing was.
+    QString Changed;
     /// Why the last call failed; empty when the user called it off.
     QStringList Errors;
     /// Whether `Import` refused the set whole, for a shape type that it does not read or a table that is missing:

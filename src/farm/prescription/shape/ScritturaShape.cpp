@@ -82,7 +82,8 @@ QByteArray ConIntestazione(const TGeoShapeList& lista, const QByteArray& corpo)
     return byte.leftJustified(Intestazione, 0) + corpo;
 }
 
-void ScriviInsieme(const TGeoShapeList& lista, const QStringList& file)
+/// Gives what the table cut to fit its fields.
+QString ScriviInsieme(const TGeoShapeList& lista, const QStringList& file)
 {
     QByteArray record;
     QByteArray indice;
@@ -100,9 +101,10 @@ void ScriviInsieme(const TGeoShapeList& lista, const QStringList& file)
     }
     Esigi(ScriviFile(file[0], ConIntestazione(lista, record)));
     Esigi(ScriviFile(file[1], ConIntestazione(lista, indice)));
-    TGeoDbf::Write(file[2], lista.DataFields, scritte);
+    const QString cambiati = TGeoDbf::Write(file[2], lista.DataFields, scritte);
     if (!lista.Projection.isEmpty())
         Esigi(ScriviFile(file[3], lista.Projection));
+    return cambiati;
 }
 
 /// Names beside the targets that no file has, each the target's name with the same number and "~": a start after a
@@ -121,7 +123,7 @@ QStringList NuoviAccanto(const QStringList& file)
 
 /// The files are completed beside their targets before any of those is replaced, inside the change that replaces
 /// them: a kill at any moment leaves, after the next start, the older set or the new one, and nothing else.
-void SostituisciInsieme(const TGeoShapeList& lista, const QStringList& file)
+QString SostituisciInsieme(const TGeoShapeList& lista, const QStringList& file)
 {
     // A code page named beside the set would have the new table read in it, rather than in its own.
     const QString codifica = CambiaEstensione(file[0], EstensioneDelFile(file[3]) == ".PRJ" ? ".CPG" : ".cpg");
@@ -130,8 +132,9 @@ void SostituisciInsieme(const TGeoShapeList& lista, const QStringList& file)
         if (CartellaCondivisa(CartellaDelFile(nome)))
             Esigi(VerificaFileNormale(nome));
     const QStringList nuovi = NuoviAccanto(file);
+    QString cambiati;
     Esigi(TuttoONiente(file + QStringList{codifica} + nuovi, [&]() -> Esito {
-        ScriviInsieme(lista, nuovi);
+        cambiati = ScriviInsieme(lista, nuovi);
         for (const int i : {0, 1})
             if (const Esito esito = SpostaFile(nuovi[i], file[i]); !esito)
                 return ErroreGeo(esito.Motivo() + ".  The file may be in use by another program.");
@@ -143,6 +146,7 @@ void SostituisciInsieme(const TGeoShapeList& lista, const QStringList& file)
         // An older .prj would place the new shapes in its own system.
         return EsisteFile(nuovi[3]) ? SpostaFile(nuovi[3], file[3]) : EliminaFile(file[3]);
     }));
+    return cambiati;
 }
 
 bool Confermato(const TGeoFileIO& scrittore, const QString& tabella)
@@ -167,6 +171,7 @@ bool Confermato(const TGeoFileIO& scrittore, const QString& tabella)
 int TGeoFileIO::Export()
 {
     bool scritto = false;
+    Changed.clear();
     const Esito esito = Tenta([&] {
         if (!ShapeList)
             throw ErroreGeo("No shape list defined.");
@@ -175,7 +180,7 @@ int TGeoFileIO::Export()
         const QStringList file = FileDellInsieme(ExportFileName);
         if (!Confermato(*this, file[2]))
             return;
-        SostituisciInsieme(*ShapeList, file);
+        Changed = SostituisciInsieme(*ShapeList, file);
         scritto = true;
     });
     Errors = esito ? QStringList() : QStringList{esito.Motivo()};
