@@ -46,8 +46,10 @@ QString NomeDelNumero(int numero)
 
 } // namespace
 
+// Stateless: a character cut in two at a text's end is a replacement character, not kept for a next text and lost.
 PaginaCodici::PaginaCodici(const QString& nome)
-    : m_decodifica(std::make_shared<QStringDecoder>(nome.toLatin1())), m_nome(nome.toLatin1())
+    : m_decodifica(std::make_shared<QStringDecoder>(nome.toLatin1(), QStringConverter::Flag::Stateless)),
+      m_nome(nome.toLatin1())
 {
 }
 

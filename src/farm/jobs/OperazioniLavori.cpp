@@ -43,13 +43,49 @@ Esito ControllaTabelle(const QString& base)
     return {};
 }
 
+/// The file that names the code page of every table of the job at `base`, its path without extension, when that is
+/// not the one its language byte names.
+QString PaginaDelLavoro(const QString& base)
+{
+    return base + ".cpg";
+}
+
 /// Its files and the archive, which holds its record: what a change that adds or deletes a job writes.
 QStringList FileDiUnLavoro(const QString& lavoro)
 {
-    QStringList file{FileArchivioLavori()};
+    QStringList file{FileArchivioLavori(), PaginaDelLavoro(Programma.CartellaLavori + lavoro)};
     for (const FileDi tipo : FileDelLavoro)
         file << FileLavoro(tipo, lavoro);
     return file;
+}
+
+/// Gives the copy at `destinazione` the code page file of the job at `origine`, or none where that has none, so that
+/// its tables read as the original's do.
+Esito CopiaPaginaLavoro(const QString& origine, const QString& destinazione)
+{
+    const QString pagina = PaginaDelLavoro(origine);
+    const QString copia = PaginaDelLavoro(destinazione);
+    if (EsisteFile(pagina))
+        return CopiaFile(pagina, copia);
+    return EsisteFile(copia) ? EliminaFile(copia) : Esito();
+}
+
+/// Whether the `.cpg` of a saved job names the page of its points table: earlier versions left there the page of the
+/// archive that the record came from, in which no text of the points was written, and those read as they always
+/// did, by their language byte. Only a text that the page cannot have given tells the two apart.
+bool PaginaDelleTabelle(const QString& origine)
+{
+    if (!EsisteFile(PaginaDelLavoro(origine)))
+        return false;
+    Tabella punti;
+    if (!punti.Apri(origine + EstensioneDi(Punti), Accesso::SolaLettura))
+        return true;
+    for (int campo = 0; campo < std::ssize(punti.Campi()); ++campo)
+        if (punti.Campi()[campo].Tipo == 'C')
+            for (int record = 0; record < punti.NumeroRecord(); ++record)
+                if (punti.Testo(record, campo).contains(QChar::ReplacementCharacter))
+                    return false;
+    return true;
 }
 
 /// Appends a record of one table of general data to another, field by field, under the name `lavoro`. With
@@ -99,6 +135,8 @@ Esito CopiaTabelleEScheda(const QString& origine, const QString& lavoro)
         esito = ControllaTabelle(cartella + origine);
     if (esito)
         esito = CopiaFileLavoro(cartella + origine, cartella + lavoro, FileDiUnaCopia);
+    if (esito)
+        esito = CopiaPaginaLavoro(cartella + origine, cartella + lavoro);
     if (!esito)
         return ConCausa(TraduciStringa("Errore durante la creazione dei files del nuovo lavoro"), esito);
     esito = CopiaScheda(FileArchivioLavori(), scheda->Record, FileArchivioLavori(), lavoro);
@@ -175,7 +213,12 @@ Esito EliminaLavoro(const QString& lavoro)
     // The record and the files in one change: a kill never leaves a record whose files are gone.
     return TuttoONiente(conFile ? FileDiUnLavoro(lavoro) : QStringList{FileArchivioLavori()}, [&] {
         const Esito tolta = ArchivioLavori().EliminaSe(suaScheda);
-        return tolta && conFile ? EliminaFileLavoro(lavoro) : tolta;
+        if (!tolta || !conFile)
+            return tolta;
+        // Left behind, the page of its tables would be taken by the next job of that name.
+        const Esito tolti = EliminaFileLavoro(lavoro);
+        const QString pagina = PaginaDelLavoro(Programma.CartellaLavori + lavoro);
+        return tolti && EsisteFile(pagina) ? EliminaFile(pagina) : tolti;
     });
 }
 
@@ -195,23 +238,27 @@ Esito SalvaLavoroInCartella(const QString& lavoro, const QString& cartella)
     };
     if (const Esito valido = VerificaNomeLavoroEsistente(lavoro); !valido)
         return nonCreato(valido);
-    // The copy's record is written in the code page of the jobs archive, so that it holds the record as it is; a code
-    // page left beside an earlier copy goes.
-    const auto pagina = [](const QString& tabella) { return tabella.chopped(4) + ".cpg"; };
-    const QString paginaOrigine = RisolviPercorso(pagina(FileArchivioLavori()));
-    const QString paginaCopia = pagina(file);
+    // In the folder the record and the tables share one `.cpg`: the record takes the page of the job's tables, the
+    // one that their `.cpg` names or else their language byte, and an archive text that the page lacks is changed
+    // and said.
+    const QString puntiOrigine = origine + EstensioneDi(Punti);
+    const QString modello = EsisteFile(puntiOrigine) ? puntiOrigine : FileArchivioLavori();
     const std::vector<FileDi> tipi{Punti, Contorni, Linee, Triangoli, Info};
-    QStringList scritti{file, paginaCopia};
+    QStringList scritti{file, PaginaDelLavoro(copia)};
     for (const FileDi tipo : tipi)
         scritti << copia + EstensioneDi(tipo);
+    NomiCambiati cambiati;
     // One change: a kill leaves the earlier save whole, never some files of each.
-    return TuttoONiente(scritti, [&]() -> Esito {
-        Esito creata = CreaTabellaDaStruttura(Struttura::Generale, file, FileArchivioLavori());
-        if (creata && EsisteFile(paginaOrigine))
-            creata = CopiaFile(paginaOrigine, paginaCopia);
-        else if (creata && EsisteFile(paginaCopia))
-            creata = EliminaFile(paginaCopia);
-        if (const Esito registrata = creata ? CopiaScheda(FileArchivioLavori(), scheda->Record, file, lavoro) : creata;
+    const Esito salvato = TuttoONiente(scritti, [&]() -> Esito {
+        Esito creata = CopiaPaginaLavoro(origine, copia);
+        if (creata)
+            creata = CreaTabellaDaStruttura(Struttura::Generale, file, modello);
+        // A name from an archive in another page may hold a letter that the tables' page lacks; a load takes the
+        // job's name from its files, never from the record.
+        const QString nome =
+            creata ? cambiati.Adatta(lavoro, 0, Tabella::LeggiPagina(file).value_or(PaginaCodici())) : lavoro;
+        if (const Esito registrata =
+                creata ? CopiaScheda(FileArchivioLavori(), scheda->Record, file, nome, &cambiati) : creata;
             !registrata)
             return nonCreato(registrata);
         Esito esito = CopiaFileLavoro(origine, copia, tipi);
@@ -224,6 +271,9 @@ Esito SalvaLavoroInCartella(const QString& lavoro, const QString& cartella)
                     esito = NonCopiati(lavoro, tolto);
         return esito;
     });
+    if (salvato && cambiati.Numero() > 0)
+        ScriviMessaggio(cambiati.Resoconto());
+    return salvato;
 }
 
 Risultato<QString> NomeLavoroDaCaricare(const QString& file)
@@ -257,6 +307,8 @@ Esito CaricaLavoroDaCartella(const QString& file, const QString& lavoro)
     QStringList scritti{FileArchivioLavori()};
     for (const FileDi tipo : FileDiUnaCopia)
         scritti << FileLavoro(tipo, lavoro);
+    scritti << PaginaDelLavoro(Programma.CartellaLavori + lavoro);
+    const bool paginaDelleTabelle = PaginaDelleTabelle(origine);
     // Another installation's archive may be in another code page: its texts come in as the imports bring theirs.
     NomiCambiati cambiati;
     const Esito caricato = TuttoONiente(scritti, [&]() -> Esito {
@@ -264,7 +316,13 @@ Esito CaricaLavoroDaCartella(const QString& file, const QString& lavoro)
                                                     : ArchivioLavori().Aggiungi({.Nome = lavoro});
         if (!registrato || (stessoNome && StessaCartella(CartellaDelFile(file), Programma.CartellaLavori)))
             return registrato;
-        return CopiaFileLavoro(origine, Programma.CartellaLavori + lavoro, FileDiUnaCopia);
+        const QString destinazione = Programma.CartellaLavori + lavoro;
+        const Esito copiati = CopiaFileLavoro(origine, destinazione, FileDiUnaCopia);
+        if (!copiati)
+            return copiati;
+        if (paginaDelleTabelle)
+            return CopiaPaginaLavoro(origine, destinazione);
+        return EsisteFile(PaginaDelLavoro(destinazione)) ? EliminaFile(PaginaDelLavoro(destinazione)) : Esito();
     });
     if (!caricato)
         return ConCausa(

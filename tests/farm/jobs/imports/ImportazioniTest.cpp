@@ -449,6 +449,41 @@ print(list(dbfread.DBF(sys.argv[1]))[0]["AZIENDA"], list(dbfread.DBF(sys.argv[2]
               "Zámek Řež|Řež 3");
 }
 
+TEST_F(Importazioni, ASavedJobKeepsThePageOfItsTablesWhenSavedAndLoadedBack)
+{
+    // In a Windows-1252 archive, PROVA's tables are UTF-8 by their .cpg and CECO's Windows-1250 by their language
+    // byte, which lacks the "ñ" of CECO's record: the saved record is in the tables' page, and that change is said.
+    Esigi(ScriviFile(Programma.CartellaLavori + "PROVA.cpg", "UTF-8"));
+    AggiungiPunti({{.Nome = "Колодец 7"}});
+    Esigi(ModificaSchedaLavoro("PROVA", [](SchedaLavoro& scheda) { scheda.Azienda = "Viña Ñandú"; }));
+    Esigi(CreaNuovoLavoro("CECO"));
+    ImpostaDriver(FileLavoro(FileDi::Punti, "CECO"), char(0xC8));
+    Esigi(PuntiDelLavoro("CECO").Aggiungi(std::vector<PuntoLavoro>{{.Nome = "Řež 1"}}));
+    Esigi(ModificaSchedaLavoro("CECO", [](SchedaLavoro& scheda) { scheda.Azienda = "Viña Ñandú"; }));
+
+    const QString cartella = File.Percorso("salvati");
+    Esigi(CreaCartella(cartella));
+    for (const char* lavoro : {"PROVA", "CECO"}) {
+        Esigi(SalvaLavoroInCartella(lavoro, cartella));
+        Esigi(CaricaLavoroDaCartella(cartella + '/' + lavoro + ".krs", QString(lavoro) + "_2"));
+    }
+    EXPECT_EQ(utente.Righe.filter("1 nomi o testi").size(), 1) << utente.Righe.join('\n').toStdString();
+    const QString letti = EseguiPython(R"(
+import os, sys, dbfread
+def leggi(tabella):
+    cpg = os.path.splitext(tabella)[0] + ".cpg"
+    return dbfread.DBF(tabella, encoding=open(cpg).read().strip() if os.path.exists(cpg) else None)
+salvati, lavori = sys.argv[1:3]
+archivio = {r["NOME"]: r["AZIENDA"] for r in leggi(lavori + "/KRVWORK.DBW")}
+for nome in ("PROVA", "CECO"):
+    print(list(leggi(f"{salvati}/{nome}.krs"))[0]["AZIENDA"], archivio[nome + "_2"],
+          *(list(leggi(f"{cartella}/{nome}{fine}.krw"))[-1]["NUM"]
+            for cartella, fine in ((salvati, ""), (lavori, "_2"))), sep="|")
+)",
+                                       {cartella, Programma.CartellaLavori});
+    EXPECT_EQ(letti, "Viña Ñandú|Viña Ñandú|Колодец 7|Колодец 7\nVina Nandú|Vina Nandú|Řež 1|Řež 1");
+}
+
 TEST_F(Importazioni, TablesMadeLaterForAJobOrForTheThemesTakeTheArchivesPage)
 {
     // Made in Windows-1252 before, they could not hold the letters of the crops and points that they are matched to.
@@ -468,6 +503,8 @@ TEST_F(Importazioni, AJobSavedFromAnArchiveInUtf8LoadsWithItsLettersChangedAndSa
     const QString scheda = cartella + "/ALTRO.krs";
     Esigi(CreaTabellaDaStruttura(Struttura::Generale, scheda));
     Esigi(ScriviFile(cartella + "/ALTRO.cpg", "UTF-8"));
+    // Saved so by earlier versions, the .cpg named the archive's page alone: the points are Windows-1252.
+    AggiungiPunti({{.Nome = "Pozo Ñ"}});
     for (const FileDi tipo : {FileDi::Punti, FileDi::Contorni})
         Esigi(CopiaFile(FileLavoro(tipo), cartella + "/ALTRO" + EstensioneDi(tipo)));
     Tabella copia;
@@ -481,6 +518,7 @@ TEST_F(Importazioni, AJobSavedFromAnArchiveInUtf8LoadsWithItsLettersChangedAndSa
 
     Esigi(CaricaLavoroDaCartella(scheda, "ALTRO"));
     EXPECT_EQ(LeggiSchedaLavoro("ALTRO").value_or(SchedaLavoro()).Azienda, "____ Otaki");
+    EXPECT_EQ(PuntiDelLavoro("ALTRO").LeggiOAvvisa().back().Nome, "Pozo Ñ");
     EXPECT_EQ(utente.Righe.filter("1 nomi o testi").size(), 1) << utente.Righe.join('\n').toStdString();
 }
 
