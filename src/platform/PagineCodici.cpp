@@ -184,4 +184,14 @@ QString ReclamoPagina(const QString& testo, const PaginaCodici& pagina)
                           mancante, pagina.Nome());
 }
 
+QString ReclamoLarghezza(const QString& testo, int larghezza, const PaginaCodici& pagina)
+{
+    // The line counts letters; the field counts bytes.
+    const std::optional<QByteArray> byte = pagina.Codifica(testo.normalized(QString::NormalizationForm_C));
+    if (!byte || byte->size() <= larghezza)
+        return {};
+    return TraduciFormato("Il testo %s è più lungo dei %d byte che l'archivio gli riserva nella codifica %s", testo,
+                          larghezza, pagina.Nome());
+}
+
 } // namespace korvine

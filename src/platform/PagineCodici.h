@@ -52,6 +52,9 @@ private:
 /// The complaint about the first character of the text that the code page of the table that stores it lacks, naming
 /// the page; empty when there is none.
 QString ReclamoPagina(const QString& testo, const PaginaCodici& pagina = {});
+/// The complaint about a text longer than the `larghezza` bytes that its field keeps in the code page, naming the
+/// page; empty when it fits, or when the page cannot write it (`ReclamoPagina` says why).
+QString ReclamoLarghezza(const QString& testo, int larghezza, const PaginaCodici& pagina = {});
 
 /// The code page of a dBASE language driver byte (offset 29 of the header); nothing for 0 and for bytes that name
 /// no page.

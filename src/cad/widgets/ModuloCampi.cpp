@@ -131,12 +131,7 @@ Elemento Elemento::SoloPagina(const PaginaCodici& pagina) const
         const QString testo = riga->text();
         if (QString lettera = ReclamoPagina(testo, pagina); !lettera.isEmpty() || pagina.Windows1252())
             return lettera;
-        // The line counts letters; the field counts bytes.
-        const std::optional<QByteArray> byte = pagina.Codifica(testo.normalized(QString::NormalizationForm_C));
-        if (riga->maxLength() >= 32767 || !byte || byte->size() <= riga->maxLength())
-            return QString();
-        return TraduciFormato("Il testo %s è più lungo dei %d byte che l'archivio gli riserva nella codifica %s", testo,
-                              riga->maxLength(), pagina.Nome());
+        return riga->maxLength() >= 32767 ? QString() : ReclamoLarghezza(testo, riga->maxLength(), pagina);
     };
     QObject::connect(riga, &QLineEdit::textChanged, riga,
                      [controllo = nodo.Controllo, reclamo] { SegnaErrato(controllo, !reclamo().isEmpty()); });

@@ -6,12 +6,12 @@
 #include "cad/core/Programma.h"
 #include "cad/widgets/Dialogo.h"
 #include "farm/jobs/CampiQuota.h"
-#include "farm/jobs/NomiArchiviabili.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/survey/ComandiPunti.h"
 #include "farm/jobs/survey/ScritturaPunti.h"
 #include "platform/Conversioni.h"
+#include "platform/PagineCodici.h"
 #include "platform/Testo.h"
 
 #include <QComboBox>
@@ -124,10 +124,7 @@ private:
     QString ReclamoLunghezza(const QString& testo, const QString& campo) const
     {
         const std::optional<int> indice = m_campi ? TrovaCampo(*m_campi, campo) : std::nullopt;
-        if (!indice || TagliaAlCampo(testo, (*m_campi)[*indice].Larghezza, m_pagina) == testo)
-            return {};
-        return TraduciFormato("Il testo %s è più lungo dei %d byte che l'archivio gli riserva nella codifica %s", testo,
-                              (*m_campi)[*indice].Larghezza, m_pagina.Nome());
+        return indice ? ReclamoLarghezza(testo, (*m_campi)[*indice].Larghezza, m_pagina) : QString();
     }
 
     bool Conferma()
