@@ -302,6 +302,19 @@ TEST_F(GestioneLavori, ATechnicianSavedTwiceIsListedOnce)
     EXPECT_EQ(CompletaTecnico("bianchi, x").value().Comune, "Forlì");
 }
 
+TEST_F(GestioneLavori, ATechnicianKeepsTheListsSeparatorAndQuotesInAField)
+{
+    const DatiTecnico verdi{.Nominativo = "Verdi, Anna", .Indirizzo = "Via \"Po\" § 3", .Comune = "Forlì"};
+    ASSERT_TRUE(SalvaTecnico(verdi));
+    for (const char* digitato : {"Verdi, Anna", "verdi, anna, x"}) {
+        const auto letto = CompletaTecnico(digitato);
+        ASSERT_TRUE(letto) << digitato;
+        EXPECT_EQ(letto->Nominativo, verdi.Nominativo) << digitato;
+        EXPECT_EQ(letto->Indirizzo, verdi.Indirizzo) << digitato;
+        EXPECT_EQ(letto->Comune, verdi.Comune) << digitato;
+    }
+}
+
 TEST(DatiGenerali, DescribesAMachineJob)
 {
     SchedaLavoro scheda{.TipoImport = "PT",
