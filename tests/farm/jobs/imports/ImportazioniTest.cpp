@@ -304,6 +304,24 @@ TEST_F(Importazioni, ASurveySouthOfTheEquatorKeepsItsHemisphere)
     EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{34, true}));
 }
 
+TEST_F(Importazioni, ASurveyKeepsAQuotedSeparatorAndStopsAtADamagedSystemOrRecordKind)
+{
+    const QString file =
+        File.Scrivi("orto.vgp", "SysCartografy=4\nSysFuse=33\n[#<POINT]\n2|P1|5|5|1||\"fila 3|nord\"|\n[#POINT>]\n");
+    ASSERT_EQ(*ImportaLavoroVGP(file, ModoVgp::Area), 1);
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().at(0).Descrizione, "fila 3|nord");
+    EXPECT_EQ(LeggiFusoLavoro().Zona, 33);
+
+    for (const auto& [testo, motivo] : std::vector<std::pair<const char*, QString>>{
+             {"SysCartografy=4x\n[#<POINT]\n2|P1|5|5|1\n", "Riga 1: '4x' non è un numero valido"},
+             {"[#<POINT]\n2|P1|5|5|1\nB|P2|6|6|1\n", "Riga 3: 'B' non è un numero valido"}}) {
+        const auto importato = ImportaLavoroVGP(File.Scrivi("danno.vgp", testo), ModoVgp::Area);
+        ASSERT_FALSE(importato) << testo;
+        EXPECT_EQ(importato.Motivo(), motivo) << testo;
+        EXPECT_FALSE(Lavori().contains("DANNO")) << testo;
+    }
+}
+
 TEST_F(Importazioni, ARoadStaysOpenAndMayBeRelativeToItsBase)
 {
     IniProgramma().ScriviBooleano("IMPORTVGP", "ImportaLocali", true);
