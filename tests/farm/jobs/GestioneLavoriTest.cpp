@@ -337,6 +337,26 @@ TEST(DatiGenerali, DescribesAMachineJob)
                 ElementsAre("Non definito", "12346", "Sconosciuta (modalita' Mod3)", ""));
 }
 
+TEST(DatiGenerali, AMeasureOrATimeThatIsNoNumberIsShownAsItStandsNeverAsZero)
+{
+    const SchedaLavoro scheda{.TipoImport = "PT",
+                              .Perimetro = "812,4",
+                              .SuperficiePiana = "1.2e",
+                              .Modalita = "Mod3",
+                              .SuperficieLavorata = "12.345,6",
+                              .OraInizio = "23:00:00",
+                              .OraFine = "0l:00:00",
+                              .Sinistra = "1,25",
+                              .Destra = "1.5"};
+    const InfoSulLavoro info = DescriviLavoro(scheda);
+    EXPECT_THAT((QStringList{info.Perimetro, info.SuperficiePiana, info.SuperficieTrattata, info.LarghezzaAttrezzo,
+                             info.Modalita, info.Durata}),
+                ElementsAre("812,4", "1.2e", "12.345,6", "1.50 + 1,25", "Passate libere con contorno (FREE)", ""));
+    EXPECT_EQ(DescriviModalitaLavoro("PT", "ModX").Descrizione, "Sconosciuta (modalita' ModX)");
+    EXPECT_EQ(FormattaSuperficie("812,4", 2), "812,4");
+    EXPECT_EQ(FormattaSuperficie("", 2), "0.00");
+}
+
 TEST(Tabulazioni, RightAlignEachField)
 {
     EXPECT_EQ(EspandiTabulazioni("AB\tCDE\tF", 4), "  AB CDE   F");
