@@ -72,6 +72,20 @@ TEST(FileGuida, DropsOnlyATrackPointThatRepeatsTheTracksFirst)
               QStringList({"1 0,0,0 LINE0", "2 4,5,6 LINE1", "3 0,0,1 PASSATA1", "4 5,0,1 PASSATA1"}));
 }
 
+TEST(FileGuida, AHeadValueThatIsNoNumberOrANegativeCountStopsTheReadingNamingItsLine)
+{
+    const QStringList traccia{"[POINTS]", "PT=0§0§1§§§§§§§1", "PT=5§0§1§§§§§§§1"};
+    EXPECT_EQ(AnalizzaFileGuida(QStringList{"AREATOT=", "PASSDONE=4"} + traccia, 1).Scheda.NumeroPassate, 4);
+    for (const auto& [testa, motivo] : std::vector<std::pair<QStringList, QString>>{
+             {{"AREATOT=12,5"}, "Riga 1: '12,5' non è un numero valido"},
+             {{"DESCRIPT=x", "PASSDONE=-3"}, "Riga 2: '-3' non è un numero valido"},
+             {{"PERIM=-812.4"}, "Riga 1: '-812.4' non è un numero valido"},
+             {{"WIDTHTOT=3#3,5"}, "Riga 1: '3,5' non è un numero valido"},
+             {{"RTK_ENABLE=1", "RTK_EBASE=1O0"}, "Riga 2: '1O0' non è un numero valido"}})
+        EXPECT_EQ(Tenta([&] { AnalizzaFileGuida(testa + traccia, 1); }).Motivo(), motivo)
+            << testa.join(' ').toStdString();
+}
+
 TEST(FileGuida, EachPointTakesTheTimeOfItsRecord)
 {
     const ContenutoGuida letto =
