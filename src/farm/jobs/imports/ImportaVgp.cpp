@@ -67,7 +67,7 @@ RilievoVgp AnalizzaRilievo(const QStringList& righe)
     const auto fine = std::ranges::find_if(righe, contiene(u"[#POINT>]"));
     for (auto riga = aperto ? apertura + 1 : righe.begin(); riga < fine; ++riga)
         if (riga->contains(u'|'))
-            rilievo.Record.emplace_back(int(riga - righe.begin()), DividiCampiDelimitati(*riga, u'|'));
+            rilievo.Record.emplace_back(int(riga - righe.begin()), riga->split(u'|')); // a format that does not quote
     return rilievo;
 }
 

@@ -102,8 +102,6 @@ std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, 
     while (inizio < fine && RigaVuota(righe[inizio]))
         ++inizio;
     EsigiSeparatore(inizio < fine ? righe[inizio] : QString(), opzioni.Separatore);
-    if (opzioni.Separatore.size() != 1)
-        throw Errore("ATTENZIONE: Separatore non valido");
     if (geografiche)
         griglia.Zona = LeggiFuso(righe, fine - 1);
 
@@ -113,7 +111,9 @@ std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, 
     for (int i = inizio; i < fine; ++i) {
         if (RigaVuota(righe[i]))
             continue;
-        const RigaPunto riga(DividiCampiDelimitati(righe[i], opzioni.Separatore[0]), i);
+        // The handheld does not quote: a quote is a plain letter of a name, and our writer refuses the separator in
+        // one.
+        const RigaPunto riga(righe[i].split(opzioni.Separatore), i);
         const QStringList voci = DividiCampiDelimitati(riga.Testo(Info).remove(u'Â'), u'§');
         const Punto2D piano =
             geografiche ? Proietta(voci, riga, griglia) : Punto2D{riga.Numero(Est), riga.Numero(Nord)};

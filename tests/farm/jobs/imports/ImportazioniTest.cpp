@@ -318,12 +318,12 @@ TEST_F(Importazioni, ASurveySouthOfTheEquatorKeepsItsHemisphere)
     EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{34, true}));
 }
 
-TEST_F(Importazioni, ASurveyKeepsAQuotedSeparatorAndStopsAtADamagedSystemOrRecordKind)
+TEST_F(Importazioni, ASurveyKeepsItsQuotesAndStopsAtADamagedSystemOrRecordKind)
 {
     const QString file =
-        File.Scrivi("orto.vgp", "SysCartografy=4\nSysFuse=33\n[#<POINT]\n2|P1|5|5|1||\"fila 3|nord\"|\n[#POINT>]\n");
+        File.Scrivi("orto.vgp", "SysCartografy=4\nSysFuse=33\n[#<POINT]\n2|P1|5|5|1||\"fila\" 3|\n[#POINT>]\n");
     ASSERT_EQ(*ImportaLavoroVGP(file, ModoVgp::Area), 1);
-    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().at(0).Descrizione, "fila 3|nord");
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().at(0).Descrizione, "\"fila\" 3");
     EXPECT_EQ(LeggiFusoLavoro().Zona, 33);
 
     for (const auto& [testo, motivo] : std::vector<std::pair<const char*, QString>>{

@@ -87,9 +87,8 @@ public:
     {
         const qsizetype voce = m_voci.indexOf(m_nome);
         m_dati.NomePuntoCorrente = TagliaSpazi(voce >= 0 ? m_punti[voce].Nome : m_nome);
-        // As the field checked it: left empty, no height, never 0.
-        m_dati.QuotaPunto =
-            TagliaSpazi(m_quota).isEmpty() ? QuotaMancante : LeggiMisura(m_quota).value_or(QuotaMancante);
+        // As the field checked it; left empty, 0 as it always was.
+        m_dati.QuotaPunto = TagliaSpazi(m_quota).isEmpty() ? 0 : LeggiMisura(m_quota).value_or(QuotaMancante);
         if (m_dati.TutteLeQuote)
             return m_dati;
         const std::optional<QString> campo =
