@@ -45,13 +45,18 @@ QString NomeNumerato(const QString& nome, const std::function<bool(const QString
     return lavoro;
 }
 
+QString NomeLavoroDalFile(const QString& nome)
+{
+    return TagliaSpazi(AccorciaNome(NomeLavoroAmmissibile(NormalizzaNomeLavoro(nome)), LunghezzaNomeLavoro));
+}
+
 std::optional<QString> NomePerImportazione(const QString& proprio, const QString& titolo)
 {
     std::optional<QString> motivo = NomeRifiutato(proprio);
     if (!motivo)
         return proprio;
     // A name refused for its letters or its length is offered changed as little as that takes; a taken one numbered.
-    const QString ammesso = TagliaSpazi(AccorciaNome(NomeLavoroAmmissibile(proprio), LunghezzaNomeLavoro));
+    const QString ammesso = NomeLavoroDalFile(proprio);
     QString proposta = NomeRifiutato(ammesso) ? NomeNumerato(proprio, LavoroEsistente) : ammesso;
     while (const std::optional<QString> risposta =
                ChiediValoreOAnnulla(titolo, *motivo + u'\n' + TraduciDizionario("Nome del nuovo lavoro:"), proposta)) {

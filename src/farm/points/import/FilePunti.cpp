@@ -17,14 +17,15 @@ PuntoLetto ConCodice(int numero, Punto2D posizione, double quota, const QString&
     return letto;
 }
 
-/// A header, then a point a line with commas between its fields. `leggi` also gets the number of the line.
+/// A header, then a point a line with commas between its fields; a code that holds a comma is quoted, as GIS
+/// programs read and write such files. `leggi` also gets the number of the line.
 std::vector<PuntoLetto> DopoIntestazione(const QStringList& righe, const auto& leggi)
 {
     EsigiSeparatore(righe.value(0), ",");
     std::vector<PuntoLetto> punti;
     for (int i = 1; i < righe.size(); ++i)
         if (!RigaVuota(righe[i]))
-            punti.push_back(leggi(RigaPunto(righe[i].split(u','), i), i));
+            punti.push_back(leggi(RigaPunto(DividiCampiDelimitati(righe[i], u','), i), i));
     return punti;
 }
 
@@ -79,6 +80,7 @@ std::vector<PuntoLetto> AnalizzaDVW(const QStringList& righe)
     for (int i = int(prima - righe.begin()); i < righe.size() && !righe[i].startsWith(u'['); ++i) {
         if (RigaVuota(righe[i]))
             continue;
+        // The machine's own format, which never quotes: its fields are split as the job import splits them.
         const RigaPunto riga(EstraiCampo(righe[i], "=", 2).split(separatore), i);
         const int numero = int(punti.size()) + 1;
         punti.push_back(
