@@ -1,5 +1,6 @@
 #include "platform/Posta.h"
 
+#include "platform/FileInLettura.h"
 #include "platform/Percorsi.h"
 #include "platform/ProcessoFiglio.h"
 
@@ -18,8 +19,14 @@ constexpr int AttesaAvvioMs = 2000;
 Esito InviaPostaOutlook(const MessaggioPosta& messaggio)
 {
     QStringList argomenti{"--subject", messaggio.Oggetto, "--body", messaggio.Testo};
-    for (const QString& allegato : messaggio.Allegati)
-        argomenti << "--attach" << QFileInfo(RisolviPercorso(allegato)).absoluteFilePath();
+    for (const QString& allegato : messaggio.Allegati) {
+        // What leaves the program passes the check of what it reads: a link planted in a folder that others can
+        // write would send a private file of the user's.
+        FileInLettura file;
+        if (const Esito leggibile = file.Apri(allegato); !leggibile)
+            return leggibile;
+        argomenti << "--attach" << QFileInfo(file.fileName()).absoluteFilePath();
+    }
     if (!messaggio.Indirizzo.isEmpty())
         argomenti << messaggio.Indirizzo;
 

@@ -29,6 +29,15 @@ bool StessoFormato(const Campo& a, const Campo& b)
     return a.Tipo == b.Tipo && a.Larghezza == b.Larghezza && a.Decimali == b.Decimali;
 }
 
+/// Whether a text field of that width holds the text whole; a letter that the page lacks is for the writing to refuse.
+bool EntraIntero(const QString& testo, int larghezza, const PaginaCodici& pagina)
+{
+    if (testo.size() <= larghezza && pagina.Windows1252())
+        return true;
+    const std::optional<QByteArray> byte = pagina.Codifica(testo.normalized(QString::NormalizationForm_C));
+    return !byte || byte->size() <= larghezza;
+}
+
 /// A header is never longer.
 constexpr qint64 IntestazioneMassima = 1 << 16;
 
@@ -704,8 +713,14 @@ void Tabella::Copia(int record, const Tabella& origine, int recordOrigine, std::
         }
         // A text that is no number leaves a number field blank; a number too wide for it is an error.
         QString testo = origine.Testo(recordOrigine, da);
-        if (adatta && m_campi[a].Tipo == 'C')
-            testo = adatta(testo, m_campi[a]);
+        if (m_campi[a].Tipo == 'C') {
+            if (adatta)
+                testo = adatta(testo, m_campi[a]);
+            // `ScriviTesto` cuts to the width, which would lose the end of the text without a word.
+            if (!EntraIntero(testo, m_campi[a].Larghezza, m_pagina))
+                throw Errore(TraduciFormato("Il testo %s è più lungo dei %d byte del campo %s del file %s", testo,
+                                            m_campi[a].Larghezza, m_campi[a].Nome, m_percorso));
+        }
         if (origine.m_campi[da].Numerico() && m_campi[a].Numerico() && !testo.isEmpty())
             ScriviReale(record, a, origine.Reale(recordOrigine, da));
         else
@@ -723,18 +738,18 @@ void Tabella::CopiaRecord(int record, const Tabella& origine, int recordOrigine,
     Copia(record, origine, recordOrigine, Abbina(origine), adatta);
 }
 
-void Tabella::AccodaDa(const Tabella& origine)
+void Tabella::AccodaDa(const Tabella& origine, const AdattaTesto& adatta)
 {
     const std::vector<Abbinamento> campi = Abbina(origine);
     const int quanti = origine.NumeroRecord();
     const int primo = Aggiungi(quanti);
     for (int record = 0; record < quanti; ++record) {
-        Copia(primo + record, origine, record, campi);
+        Copia(primo + record, origine, record, campi, adatta);
         Cancella(primo + record, origine.Cancellato(record));
     }
 }
 
-void Tabella::Ristruttura(const std::vector<Campo>& campi)
+void Tabella::Ristruttura(const std::vector<Campo>& campi, const AdattaTesto& adatta)
 {
     for (const Campo& campo : campi)
         if (!campo.Modificabile() || std::ranges::find(m_campi, campo) == m_campi.end())
@@ -748,7 +763,7 @@ void Tabella::Ristruttura(const std::vector<Campo>& campi)
     QByteArray intestazione = ComponiIntestazione(campi);
     CopiaDriver(intestazione, m_intestazione); // its texts stay in their code page
     AdottaIntestazione(std::move(intestazione));
-    AccodaDa(vecchia);
+    AccodaDa(vecchia, adatta);
 }
 
 } // namespace korvine

@@ -171,16 +171,18 @@ public:
     void Cancella(int record, bool cancellato = true);
     void Compatta();
     void Svuota();
-    /// Copies the fields that have the same name, converting their values.
+    /// Copies the fields that have the same name, converting their values. A text that its field here cannot hold
+    /// whole is refused, named: nothing is cut on the way.
     void CopiaRecord(int record, const Tabella& origine, int recordOrigine);
     /// Makes a text fit a field of this table before it is written there: `adatta(testo, campo)`.
     using AdattaTesto = std::function<QString(const QString& testo, const Campo& campo)>;
-    /// The same, where each text that is not copied byte for byte goes through `adatta` first.
+    /// The same, where each text that is not copied byte for byte goes through `adatta` first, which makes it fit or
+    /// leaves it to be refused.
     void CopiaRecord(int record, const Tabella& origine, int recordOrigine, const AdattaTesto& adatta);
     /// Appends every record of `origine` in the same way.
-    void AccodaDa(const Tabella& origine);
-    /// Gives the table these fields; those that keep their name keep their values.
-    void Ristruttura(const std::vector<Campo>& campi);
+    void AccodaDa(const Tabella& origine, const AdattaTesto& adatta = {});
+    /// Gives the table these fields; those that keep their name keep their values, copied as `AccodaDa` copies them.
+    void Ristruttura(const std::vector<Campo>& campi, const AdattaTesto& adatta = {});
 
     /// Advances whenever the content may have changed, opening and closing included.
     quint64 Revisione() const { return m_revisione; }

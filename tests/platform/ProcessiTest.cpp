@@ -6,10 +6,12 @@
 #include "support/Figlio.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -121,6 +123,32 @@ TEST(Posta, TheMailLauncherGetsTheMessageAndOnlyItsFailureIsAFailure)
     // The launcher that waits for the mail program is let go, not killed.
     const pid_t lanciatore = cartella.Leggi("pid").trimmed().toInt();
     EXPECT_EQ(kill(lanciatore, SIGKILL), 0);
+}
+
+TEST(Posta, AnAttachmentPassesTheReadersCheckOrNothingIsShown)
+{
+    const CartellaDiProva cartella;
+    const QByteArray percorso = qgetenv("PATH");
+    qputenv("PATH", cartella.Percorso().toLocal8Bit() + ':' + percorso);
+    ScriviScript(cartella, "xdg-email", "cd \"${0%/*}\"; printf '%s|' \"$@\" > argomenti");
+    const QString privato = cartella.Scrivi("privato.txt", "chiave");
+    QDir(cartella.Percorso()).mkdir("lavori");
+    QFile::setPermissions(cartella.Percorso("lavori"), QFile::Permissions(0x7777));
+    const QString punti = cartella.Scrivi("lavori/CAMPO.krw", "punti");
+    const QString link = cartella.Percorso("lavori/CAMPO.krc");
+    ASSERT_TRUE(QFile::link(privato, link));
+    const QString tubo = cartella.Percorso("lavori/CAMPO.krl");
+    ASSERT_EQ(mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+
+    for (const QString& rifiutato : {link, tubo}) {
+        const Esito esito = InviaPostaOutlook({.Oggetto = "Assistenza", .Allegati = {punti, rifiutato}});
+        EXPECT_FALSE(esito);
+        EXPECT_TRUE(esito.Motivo().contains(rifiutato)) << esito.Motivo().toStdString();
+        EXPECT_FALSE(QFile::exists(cartella.Percorso("argomenti")));
+    }
+    EXPECT_TRUE(InviaPostaOutlook({.Oggetto = "Assistenza", .Allegati = {punti}}));
+    EXPECT_EQ(cartella.Leggi("argomenti"), "--subject|Assistenza|--body||--attach|" + punti.toUtf8() + '|');
+    qputenv("PATH", percorso);
 }
 
 TEST(Segreti, WithoutADesktopOnlyTheEnvironmentHoldsThem)

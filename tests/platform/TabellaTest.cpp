@@ -121,6 +121,32 @@ TEST_F(TabellaTest, AFileReplacedMeanwhileIsNotOverwritten)
     EXPECT_EQ(NomiPerDbfread(), "a b c f");
 }
 
+TEST_F(TabellaTest, ARestructureCutsNoTextOnTheWayUnlessItsAdapterSaysHow)
+{
+    ASSERT_TRUE(tabella.Modifica([&] {
+        tabella.ScriviTesto(1, "NOME", "bravo");
+        tabella.ScriviReale(0, "VALORE", 1234.5);
+    }));
+    const QByteArray prima = cartella.Leggi("prova.tab");
+    // A number written as a text is cut as well as a name: both are refused whole.
+    for (const std::vector<Campo>& campi :
+         {std::vector<Campo>{{"NOME", 'C', 3}}, std::vector<Campo>{{"NOME", 'C', 5}, {"VALORE", 'C', 3}}}) {
+        const Esito esito = tabella.Modifica([&] { tabella.Ristruttura(campi); });
+        EXPECT_TRUE(esito.Motivo().contains("è più lungo dei 3 byte del campo")) << esito.Motivo().toStdString();
+    }
+    EXPECT_EQ(cartella.Leggi("prova.tab"), prima);
+
+    int adattati = 0;
+    ASSERT_TRUE(tabella.Modifica([&] {
+        tabella.Ristruttura({{"NOME", 'C', 3}}, [&](const QString& testo, const Campo& campo) {
+            adattati += testo.size() > campo.Larghezza;
+            return testo.left(campo.Larghezza);
+        });
+    }));
+    EXPECT_EQ(adattati, 1);
+    EXPECT_EQ(NomiPerDbfread(), "a bra c");
+}
+
 TEST_F(TabellaTest, AFullDiskLeavesTheOldRecords)
 {
     const QByteArray prima = cartella.Leggi("prova.tab");

@@ -4,6 +4,7 @@
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/Lavoro.h"
+#include "farm/jobs/Tracciato.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
@@ -154,6 +155,47 @@ Esito CreaTabellaDaStruttura(const QString& sezione, const QString& file, const 
     return creazione ? creazione : ConCausa(TraduciFormato("Errore nella creazione del file %s", file), creazione);
 }
 
+QStringList PerditeStruttura::Resoconto(const QString& copia) const
+{
+    QStringList righe;
+    for (const auto& [nome, record] : Tolti)
+        righe << TraduciFormato("Il campo %s, che la struttura non ha, è stato tolto: %d record ne avevano un valore, "
+                                "che resta nella copia %s",
+                                nome, record, copia);
+    if (Tagliati.Numero() > 0)
+        righe << Tagliati.Resoconto().split(u'\n') << TraduciFormato("La tabella com'era resta nella copia %s", copia);
+    return righe;
+}
+
+PerditeStruttura RistrutturaSenzaPerdite(Tabella& tabella, const std::vector<Campo>& campi)
+{
+    PerditeStruttura perdite;
+    for (int campo = 0; campo < std::ssize(tabella.Campi()); ++campo) {
+        if (TrovaCampo(campi, tabella.Campi()[campo].Nome))
+            continue;
+        int record = 0;
+        for (int i = 0; i < tabella.NumeroRecord(); ++i)
+            record += !tabella.Cancellato(i) && !tabella.Vuota(i, campo);
+        if (record > 0)
+            perdite.Tolti.push_back({tabella.Campi()[campo].Nome, record});
+    }
+    const PaginaCodici pagina = tabella.Pagina();
+    tabella.Ristruttura(campi, [&](const QString& testo, const Campo& campo) {
+        // A name is left whole, for the table to refuse.
+        const QString nome = ConvertiMaiuscolo(campo.Nome);
+        return CampoDiNome(nome) || nome == u"NOME" ? testo : perdite.Tagliati.Adatta(testo, campo.Larghezza, pagina);
+    });
+    return perdite;
+}
+
+QString CopiaLiberaDi(const QString& file)
+{
+    QString copia = file + ".OLD";
+    while (EsisteFile(copia))
+        copia += ".OLD";
+    return copia;
+}
+
 Risultato<QString> RistrutturaTabella(const QString& file, const QString& sezione, const QString& titolo)
 {
     if (NumeroCampiStruttura(sezione) == 0)
@@ -164,20 +206,25 @@ Risultato<QString> RistrutturaTabella(const QString& file, const QString& sezion
     if (!campi)
         return ConCausa(TraduciFormato("Errore durante la creazione della struttura: %s", titolo), campi);
 
-    Tabella tabella;
-    std::vector<Campo> vecchi;
-    const Esito copia = Tenta([&] {
-        Esigi(tabella.Apri(file));
-        vecchi = tabella.Campi();
-        Esigi(tabella.Modifica([&] {
-            tabella.Ristruttura(*campi);
-            Esigi(CopiaFile(file, CambiaEstensione(file, ".OLD")));
-        }));
+    // The copy of the table as it was goes where the next rebuild puts its own, and changes with the table.
+    const QString vecchia = CambiaEstensione(file, ".OLD");
+    QStringList righe{TraduciFormato("%s : Ristrutturazione terminata", titolo)};
+    const Esito copia = TuttoONiente({file, vecchia}, [&] {
+        return Tenta([&] {
+            Tabella tabella;
+            Esigi(tabella.Apri(file));
+            const std::vector<Campo> vecchi = tabella.Campi();
+            PerditeStruttura perdite;
+            Esigi(tabella.Modifica([&] {
+                perdite = RistrutturaSenzaPerdite(tabella, *campi);
+                Esigi(CopiaFile(file, vecchia));
+            }));
+            righe << DescriviModifiche(vecchi, tabella) << perdite.Resoconto(vecchia);
+        });
     });
     if (!copia)
         return ConCausa(TraduciFormato("Errore durante la copia dei dati: %s", titolo), copia);
-    return QString(TraduciFormato("%s : Ristrutturazione terminata", titolo) + u'\n' +
-                   DescriviModifiche(vecchi, tabella));
+    return righe.join(u'\n');
 }
 
 void VerificaArchivioLavori()

@@ -147,6 +147,72 @@ TEST_F(GestioneLavori, VerificationKeepsADamagedTableAndCreatesAMissingOne)
     EXPECT_TRUE(ContorniDelLavoro().Leggi());
 }
 
+/// The example job's points as an earlier version or another program left them: names and descriptions wider than
+/// struct.inf's, and a column of photographs that it does not know.
+void AllargaPunti(const std::function<void(Tabella&)>& scrivi)
+{
+    Tabella punti;
+    Esigi(punti.Apri(FileLavoro(FileDi::Punti)));
+    std::vector<Campo> campi = punti.Campi();
+    for (Campo& campo : campi)
+        if (campo.Nome == u"NUM" || campo.Nome == u"DESCRIZION")
+            campo.Larghezza = 80;
+    if (!punti.HaCampo("FOTO"))
+        campi.push_back({"FOTO", 'C', 30});
+    Esigi(punti.Modifica([&] {
+        punti.Ristruttura(campi);
+        scrivi(punti);
+    }));
+}
+
+TEST_F(GestioneLavori, VerificationNeverMakesTwoPointsOneAndKeepsWhatItDrops)
+{
+    // Twelve stakes whose names differ after their 40th letter: cut, they would be one point.
+    const QString testata = "PALO DI TESTATA DELLA FILA NORD-EST VIGNA";
+    const QByteArray esempio = cartella.Leggi("Data/ESEMPIO1.krw");
+    AllargaPunti([&](Tabella& punti) {
+        for (int i = 0; i < 12; ++i)
+            punti.ScriviTesto(i, "NUM", testata + QString::number(i + 1));
+    });
+    const QByteArray punti = cartella.Leggi("Data/ESEMPIO1.krw");
+    const QStringList rifiutata = VerificaLavoro(LavoroEsempio);
+    EXPECT_TRUE(rifiutata.last().endsWith("NON e' stato aggiornato correttamente!"));
+    EXPECT_TRUE(rifiutata.join('\n').contains(testata + "1 è più lungo dei 40 byte del campo NUM"))
+        << rifiutata.join('\n').toStdString();
+    EXPECT_EQ(cartella.Leggi("Data/ESEMPIO1.krw"), punti);
+    EXPECT_FALSE(EsisteFile(cartella.Percorso("Data/ESEMPIO1.krw.OLD")));
+
+    // Photographs of 42 points and a long description: dropped and cut, said, and the table kept as it was.
+    const QString descrizione = "Palo di testata in cemento, fila 12, sostituito dopo la grandine di agosto";
+    cartella.Scrivi("Data/ESEMPIO1.krw", esempio);
+    AllargaPunti([&](Tabella& punti) {
+        for (int i = 0; i < 42; ++i)
+            punti.ScriviTesto(i, "FOTO", Format("IMG_%04d.JPG", i));
+        punti.ScriviTesto(3, "DESCRIZION", descrizione);
+    });
+    const QByteArray prima = cartella.Leggi("Data/ESEMPIO1.krw");
+    const QString copia = FileLavoro(FileDi::Punti) + ".OLD";
+    const QStringList rapporto = VerificaLavoro(LavoroEsempio);
+    EXPECT_THAT(rapporto.mid(0, 4),
+                ElementsAre(" - Il campo FOTO, che la struttura non ha, è stato tolto: 42 record ne avevano un valore, "
+                            "che resta nella copia " +
+                                copia,
+                            " - 1 testi erano più lunghi del loro campo e sono stati tagliati (per esempio " +
+                                descrizione + " è stato memorizzato come " + descrizione.left(50) + ")",
+                            " - La tabella com'era resta nella copia " + copia,
+                            " - Il lavoro " + Programma.CartellaLavori +
+                                "ESEMPIO1 e' stato aggiornato con i cambiamenti detti sopra"));
+    EXPECT_EQ(cartella.Leggi("Data/ESEMPIO1.krw.OLD"), prima);
+    EXPECT_EQ(PuntiDelLavoro().Leggi()->at(3).Descrizione, descrizione.left(50));
+
+    // A second run over the first one's output loses nothing more, and leaves the copy that holds the photographs.
+    EXPECT_TRUE(VerificaLavoro(LavoroEsempio).last().endsWith("e' stato aggiornato!"));
+    EXPECT_EQ(cartella.Leggi("Data/ESEMPIO1.krw.OLD"), prima);
+    AllargaPunti([&](Tabella& punti) { punti.ScriviTesto(0, "FOTO", "IMG_9999.JPG"); });
+    EXPECT_TRUE(VerificaLavoro(LavoroEsempio).join('\n').contains("nella copia " + copia + ".OLD"));
+    EXPECT_EQ(cartella.Leggi("Data/ESEMPIO1.krw.OLD"), prima);
+}
+
 TEST_F(GestioneLavori, AStartDropsOnlyTheProgramsOwnCopiesThatAKillLeftBesideItsFiles)
 {
     // As a replacing write and a rewrite of a whole table name them, beside a job's file, the archive and its copies.

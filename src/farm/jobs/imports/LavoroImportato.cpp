@@ -76,8 +76,16 @@ Esito AdeguaArchivioLavori()
         return Errore(aperto.Motivo() + u'\n' + TraduciStringa("ATTENZIONE: Impossibile aprire il file KRVWORK.DBW"));
     if (NumeroCampiStruttura(Struttura::Generale) <= std::ssize(archivio.Campi()))
         return {};
-    const Risultato<std::vector<Campo>> campi = LeggiStruttura(Struttura::Generale, FileArchivioLavori());
-    return campi ? archivio.Modifica([&] { archivio.Ristruttura(*campi); }) : Esito(campi);
+    const Risultato<std::vector<Campo>> struttura = LeggiStruttura(Struttura::Generale, FileArchivioLavori());
+    if (!struttura)
+        return struttura;
+    // An import needs the fields that it fills: those are added, and the archive's own kept as they are, so that
+    // nothing of it is cut or dropped here; Esamina brings the rest to struct.inf, and says what that changes.
+    std::vector<Campo> campi = archivio.Campi();
+    for (const Campo& campo : *struttura)
+        if (!TrovaCampo(campi, campo.Nome))
+            campi.push_back(campo);
+    return archivio.Modifica([&] { archivio.Ristruttura(campi); });
 }
 
 namespace {
