@@ -17,6 +17,7 @@
 #include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/ManutenzioneLavoro.h"
+#include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/EntitaGenerate.h"
 #include "farm/jobs/plan/PuntiPlanimetria.h"
@@ -78,14 +79,23 @@ void DisegnaESalva(const OpzioniPuntiPlanimetria& opzioni, const TabellePlanimet
     AggiornaStatoOggetti();
     EseguiZoomEstensione({.Annullabile = false, .Tutto = true});
 
-    Database.NomeDisegnoCorrente = Programma.CartellaDisegni + "CT_" + Lavoro.LavoroCorrente + ".dxf";
+    Database.NomeDisegnoCorrente = FilePlanimetria(Lavoro.LavoroCorrente);
     SalvaDisegno();
 }
 
+/// The new segments, the outline's measures and the plan that shows them go together.
 void CreaContorni()
 {
-    if (CreaContornoDaPunti(true, ChiusuraContorno::ComePrima))
-        DisegnaPlanimetria();
+    if (ContorniDelLavoro().Conta() > 0 &&
+        MostraMessaggioDomanda(TraduciStringa("Continuando verranno eliminati i contorni esistenti\n"
+                                              "Continuare con la creazione automatica dei contorni?")) != Risposta::Si)
+        return;
+    RiuscitoOAvvisa(ModificaConPlanimetria({FileLavoro(FileDi::Contorni)}, []() -> Esito {
+        if (!CreaContornoDaPunti(false, ChiusuraContorno::ComePrima))
+            return Errore(TraduciStringa("I contorni non sono stati creati: il lavoro resta com'era"));
+        const auto segmenti = ContorniDelLavoro().Leggi();
+        return segmenti ? ScriviSuperficiLavoro(*segmenti) : Esito(segmenti);
+    }));
 }
 
 void EliminaTuttiIDati()
@@ -127,6 +137,23 @@ EsitoPlanimetria DisegnaPlanimetria(const RichiestaPlanimetria& richiesta)
                    .QuotaZero = impostazioni.DisPuntiQuotaZero},
                   *tabelle);
     return EsitoPlanimetria::Disegnata;
+}
+
+QString FilePlanimetria(const QString& lavoro)
+{
+    return Programma.CartellaDisegni + "CT_" + lavoro + ".dxf";
+}
+
+Esito ModificaConPlanimetria(const QStringList& file, const std::function<Esito()>& modifica)
+{
+    return TuttoONiente(file + QStringList{FilePlanimetria(Lavoro.LavoroCorrente), FileArchivioLavori()}, [&] {
+        if (const Esito modificato = modifica(); !modificato)
+            return modificato;
+        // The user may keep their drawing, and then the plan's file stays as it was, to be drawn again later.
+        if (DisegnaPlanimetria() == EsitoPlanimetria::Disegnata && Database.DisegnoModificato)
+            return Esito(Errore(TraduciStringa("La planimetria non e' stata salvata: il lavoro resta com'era")));
+        return Esito();
+    });
 }
 
 bool NuovoDisegnoPlanimetria()

@@ -6,7 +6,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace korvine {
@@ -29,6 +31,13 @@ enum class EsitoPlanimetria { Disegnata = 0, Annullata = 1, Fermata = 2 };
 
 /// Draws the plan in a new drawing or over the present one, shows all of it, and saves it as "CT_" + job + ".dxf".
 EsitoPlanimetria DisegnaPlanimetria(const RichiestaPlanimetria& richiesta = {});
+
+/// The file in which the plan of a job is saved.
+QString FilePlanimetria(const QString& lavoro);
+/// Runs `modifica`, which changes files of the current job, and then draws and saves the plan, in one change of
+/// `file`, the plan's file and the jobs archive, which keeps the outline's measures that the plan writes: a plan that
+/// was drawn and could not be saved puts everything back. The plan is not drawn where `modifica` fails.
+Esito ModificaConPlanimetria(const QStringList& file, const std::function<Esito()>& modifica);
 
 /// Begins the new drawing of a plan. Only what the drawing alone holds is worth a question first: the plan draws again
 /// whatever the job stores. False when the user keeps their drawing.
