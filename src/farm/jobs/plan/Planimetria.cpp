@@ -78,7 +78,7 @@ void DisegnaESalva(const OpzioniPuntiPlanimetria& opzioni, const TabellePlanimet
     AggiornaStatoOggetti();
     EseguiZoomEstensione({.Annullabile = false, .Tutto = true});
 
-    Database.NomeDisegnoCorrente = Programma.CartellaDisegni + "CT_" + Lavoro.LavoroCorrente + ".dxf";
+    Database.NomeDisegnoCorrente = FilePlanimetria(Lavoro.LavoroCorrente);
     SalvaDisegno();
 }
 
@@ -127,6 +127,27 @@ EsitoPlanimetria DisegnaPlanimetria(const RichiestaPlanimetria& richiesta)
                    .QuotaZero = impostazioni.DisPuntiQuotaZero},
                   *tabelle);
     return EsitoPlanimetria::Disegnata;
+}
+
+QString FilePlanimetria(const QString& lavoro)
+{
+    return Programma.CartellaDisegni + "CT_" + lavoro + ".dxf";
+}
+
+Esito ModificaConPlanimetria(const std::function<Esito()>& modifica)
+{
+    QStringList file;
+    for (const FileDi tipo : FileDelLavoro)
+        file << FileLavoro(tipo);
+    file << FileArchivioLavori() << FilePlanimetria(Lavoro.LavoroCorrente) << IniProgramma().Percorso();
+    return TuttoONiente(file, [&]() -> Esito {
+        if (const Esito esito = modifica(); !esito)
+            return esito;
+        // Its save said why it failed.
+        if (DisegnaPlanimetria() == EsitoPlanimetria::Disegnata && Database.DisegnoModificato)
+            return Errore(TraduciStringa("La planimetria non è stata salvata: il lavoro è rimasto com'era"));
+        return {};
+    });
 }
 
 bool NuovoDisegnoPlanimetria()

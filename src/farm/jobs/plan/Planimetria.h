@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace korvine {
@@ -29,6 +30,15 @@ enum class EsitoPlanimetria { Disegnata = 0, Annullata = 1, Fermata = 2 };
 
 /// Draws the plan in a new drawing or over the present one, shows all of it, and saves it as "CT_" + job + ".dxf".
 EsitoPlanimetria DisegnaPlanimetria(const RichiestaPlanimetria& richiesta = {});
+
+/// The drawing that the plan of a job is saved as.
+QString FilePlanimetria(const QString& lavoro);
+
+/// A job command and the plan that shows what it did, as one change: the current job's files, the plan's drawing and
+/// the program's settings are stored all together or not at all, across a kill as well. `modifica` changes the job; the
+/// plan is then drawn and saved as `DisegnaPlanimetria` does it by itself. A plan that the user chose not to draw
+/// leaves the change done; one that cannot be saved takes it back, after its own message.
+Esito ModificaConPlanimetria(const std::function<Esito()>& modifica);
 
 /// Begins the new drawing of a plan. Only what the drawing alone holds is worth a question first: the plan draws again
 /// whatever the job stores. False when the user keeps their drawing.
