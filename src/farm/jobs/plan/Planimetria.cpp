@@ -144,15 +144,20 @@ QString FilePlanimetria(const QString& lavoro)
     return Programma.CartellaDisegni + "CT_" + lavoro + ".dxf";
 }
 
-Esito ModificaConPlanimetria(const QStringList& file, const std::function<Esito()>& modifica)
+Esito ModificaConPlanimetria(const QStringList& altri, const std::function<Esito()>& modifica)
 {
-    return TuttoONiente(file + QStringList{FilePlanimetria(Lavoro.LavoroCorrente), FileArchivioLavori()}, [&] {
-        if (const Esito modificato = modifica(); !modificato)
-            return modificato;
-        // The user may keep their drawing, and then the plan's file stays as it was, to be drawn again later.
+    QStringList file = altri;
+    for (const FileDi tipo : FileDelLavoro)
+        file << FileLavoro(tipo);
+    file << FileArchivioLavori() << FilePlanimetria(Lavoro.LavoroCorrente) << IniProgramma().Percorso();
+    file.removeDuplicates();
+    return TuttoONiente(file, [&]() -> Esito {
+        if (const Esito esito = modifica(); !esito)
+            return esito;
+        // Its save said why it failed. The user may keep their drawing: the plan's file then stays as it was.
         if (DisegnaPlanimetria() == EsitoPlanimetria::Disegnata && Database.DisegnoModificato)
-            return Esito(Errore(TraduciStringa("La planimetria non e' stata salvata: il lavoro resta com'era")));
-        return Esito();
+            return Errore(TraduciStringa("La planimetria non è stata salvata: il lavoro è rimasto com'era"));
+        return {};
     });
 }
 

@@ -32,12 +32,15 @@ enum class EsitoPlanimetria { Disegnata = 0, Annullata = 1, Fermata = 2 };
 /// Draws the plan in a new drawing or over the present one, shows all of it, and saves it as "CT_" + job + ".dxf".
 EsitoPlanimetria DisegnaPlanimetria(const RichiestaPlanimetria& richiesta = {});
 
-/// The file in which the plan of a job is saved.
+/// The drawing that the plan of a job is saved as.
 QString FilePlanimetria(const QString& lavoro);
-/// Runs `modifica`, which changes files of the current job, and then draws and saves the plan, in one change of
-/// `file`, the plan's file and the jobs archive, which keeps the outline's measures that the plan writes: a plan that
-/// was drawn and could not be saved puts everything back. The plan is not drawn where `modifica` fails.
-Esito ModificaConPlanimetria(const QStringList& file, const std::function<Esito()>& modifica);
+
+/// A job command and the plan that shows what it did, as one change: the current job's files, the jobs archive, the
+/// plan's drawing, the program's settings and `altri` (the command's own files) are stored all together or not at
+/// all, across a kill as well. `modifica` changes them; the plan is then drawn and saved as `DisegnaPlanimetria` does
+/// it by itself. A failure of `modifica` draws nothing; a plan that the user chose not to draw leaves the change done;
+/// one that cannot be saved takes it back, after its own message.
+Esito ModificaConPlanimetria(const QStringList& altri, const std::function<Esito()>& modifica);
 
 /// Begins the new drawing of a plan. Only what the drawing alone holds is worth a question first: the plan draws again
 /// whatever the job stores. False when the user keeps their drawing.
