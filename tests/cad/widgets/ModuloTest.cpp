@@ -1,7 +1,12 @@
 #include "ProvaFinestre.h"
 #include "cad/widgets/Dialogo.h"
+#include "platform/File.h"
+#include "platform/Giornale.h"
 
+#include <QDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <QUrl>
 
 namespace korvine {
 namespace {
@@ -212,6 +217,34 @@ TEST_F(ModuloTest, AFieldLeftForOkIsComplainedAboutOnce)
         EXPECT_TRUE(FinAltezza(altezza).Esegui()) << pulsante;
         EXPECT_EQ(altezza, "2");
     }
+}
+
+/// A window whose button begins a change, and keeps what its journal says while it runs.
+struct FinElimina : Dialogo {
+    explicit FinElimina(QByteArray& giornale) : Dialogo("FinElimina", "Gestione pivot")
+    {
+        Componi({Pulsante("Elimina", "Elimina &tutti", [&giornale] {
+            QTemporaryDir cartella;
+            const QString giornali = cartella.filePath(".modifiche/");
+            Risultato<Giornale> modifica = Giornale::Inizia(giornali, {cartella.filePath("pivot.kri")});
+            ASSERT_TRUE(modifica);
+            for (const QString& file : QDir(giornali).entryList({"*.giornale"}))
+                giornale += *LeggiFile(giornali + file);
+            ASSERT_TRUE(modifica->Concludi());
+        })});
+    }
+};
+
+TEST_F(ModuloTest, AChangeThatAButtonBeginsIsNamedAfterItsWindowAndItsCaption)
+{
+    QByteArray giornale;
+    RisposteModali risposte{[](const Operatore& utente) {
+        EXPECT_TRUE(utente.Premi("Elimina"));
+        utente.Tasto(Qt::Key_Escape);
+    }};
+    FinElimina(giornale).Esegui();
+    EXPECT_TRUE(giornale.contains("N\t" + QUrl::toPercentEncoding("Gestione pivot > Elimina tutti") + '\n'))
+        << giornale.toStdString();
 }
 
 } // namespace

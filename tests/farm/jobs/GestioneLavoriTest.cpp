@@ -1,4 +1,5 @@
 #include "cad/core/Programma.h"
+#include "farm/jobs/CartelleLavoro.h"
 #include "farm/jobs/DatiGenerali.h"
 #include "farm/jobs/ElencoLavori.h"
 #include "farm/jobs/OperazioniLavori.h"
@@ -13,8 +14,10 @@
 #include "platform/Percorsi.h"
 #include "platform/Tabella.h"
 #include "platform/Tentativi.h"
+#include "support/Ambiente.h"
 #include "support/ProvaDisegno.h"
 
+#include <QDir>
 #include <QScopeGuard>
 
 #include <fcntl.h>
@@ -44,6 +47,31 @@ TEST_F(GestioneLavori, AFailedCreationOrCopyLeavesNothingBehind)
 
     EXPECT_FALSE(HaFile("COPIA"));
     EXPECT_THAT(Lavori(), ElementsAre(LavoroEsempio));
+}
+
+TEST_F(GestioneLavori, AnotherJobsFolderThatTheDiskCannotTakeLeavesTheSettingOnTheFolderBefore)
+{
+    const QString prima = Programma.CartellaLavori;
+    const QString altri = cartella.Percorso("Stagione/");
+    Esigi(CreaCartella(altri));
+    CartelleLavoro cartelle = LeggiCartelleLavoro();
+    cartelle.Lavori = altri;
+    {
+        // Room for the archive, none for the whole example job.
+        const LimiteDimensioneFile disco(6000);
+        EXPECT_FALSE(ImpostaCartelleLavoro(cartelle));
+    }
+    EXPECT_EQ(Programma.CartellaLavori, prima);
+    EXPECT_EQ(BarraFinale(IniProgramma().LeggiTesto("Dir", "DirLavori", "Data")), BarraFinale("Data"));
+    EXPECT_EQ(Lavoro.LavoroCorrente, LavoroEsempio);
+    EXPECT_TRUE(QDir(altri).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        << QDir(altri).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(' ').toStdString();
+
+    // With room, the folder gets the archive and the example job, and the setting follows.
+    ASSERT_TRUE(ImpostaCartelleLavoro(cartelle));
+    EXPECT_TRUE(StessaCartella(Programma.CartellaLavori, altri));
+    EXPECT_TRUE(EsisteFile(FileLavoro(FileDi::Punti, LavoroEsempio, altri)));
+    EXPECT_FALSE(QFileInfo::exists(CartellaModificheProgramma()));
 }
 
 TEST_F(GestioneLavori, OnlyAFreshCopyOfThePointsIsOfferedToTheSpreadsheet)
