@@ -2,6 +2,7 @@
 #pragma once
 
 #include "geometry/Figure.h"
+#include "platform/Esito.h"
 
 namespace korvine {
 
@@ -18,7 +19,8 @@ enum class VersoGuide { Parallele, Ortogonali };
 /// right angles and one through its start. Each stretch inside is a line. Gives their number, and says it.
 int CreaLineeGuida(const Segmento& linea, double distanza, VersoGuide verso);
 
-/// Points of group "+" from A every `distanza`, the last the first at B or beyond it, and the line A-B.
-void CreaPuntiDaAB(const Segmento& ab, double distanza);
+/// Points of group "+" from A every `distanza`, the last the first at B or beyond it, and the line A-B. A set that the
+/// user declines, or that memory cannot hold, makes nothing and is no failure; one that cannot be stored is.
+Esito CreaPuntiDaAB(const Segmento& ab, double distanza);
 
 } // namespace korvine

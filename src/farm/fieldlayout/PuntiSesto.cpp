@@ -5,12 +5,14 @@
 #include "cad/core/Tabelle.h"
 #include "cad/entities/Punti.h"
 #include "cad/entities/Testi.h"
+#include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/SestoLavoro.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/EntitaGenerate.h"
 #include "farm/jobs/plan/Planimetria.h"
+#include "farm/jobs/survey/ScritturaPunti.h"
 
 namespace korvine {
 
@@ -48,6 +50,18 @@ int EliminaPuntiGruppo(const QString& codice)
         return 0;
     const Risultato<int> eliminati = EliminaGruppo(codice);
     return RiuscitoOAvvisa(eliminati) ? *eliminati : 0;
+}
+
+Esito EliminaTuttiIPuntiSesto()
+{
+    return ModificaConPlanimetria({}, []() -> Esito {
+        FileIni ini = IniLavoro();
+        EliminaSestoLavoro(ini);
+        for (const char* codice : {"*", "+"})
+            if (const Risultato<int> eliminati = EliminaGruppo(codice); !eliminati)
+                return Errore(eliminati.Motivo());
+        return RinumeraPuntiInOrdine();
+    });
 }
 
 bool EliminaLimitiSesto(bool ridisegna)

@@ -21,6 +21,9 @@ int LayerPiano();
 bool EsistonoPuntiGruppo(const QString& codice);
 /// Deletes the points of that group, and gives their number: 0 as well after a failure.
 int EliminaPuntiGruppo(const QString& codice);
+/// CANCELLA TUTTI I PUNTI DI SESTO: the points of groups "*" and "+" go with the settings of the layout, the points
+/// that stay are numbered afresh and the plan shows them, as one change.
+Esito EliminaTuttiIPuntiSesto();
 /// Empties the limits table, creating it when it is missing, and deletes the points of group "-", in one change. With
 /// `ridisegna` the plan is drawn again. Always true.
 bool EliminaLimitiSesto(bool ridisegna);

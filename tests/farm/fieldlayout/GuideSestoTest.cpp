@@ -121,7 +121,7 @@ TEST_F(GuideSesto, PointsFromAToBStopAtTheFirstMultipleThatReachesB)
     for (const auto& caso : casi) {
         nord += 10;
         const std::size_t prima = PuntiDelGruppo(GruppoPunto::SestoManuale).size();
-        CreaPuntiDaAB({Utm(0, nord), Utm(caso.Lunghezza, nord)}, caso.Passo);
+        ASSERT_TRUE(CreaPuntiDaAB({Utm(0, nord), Utm(caso.Lunghezza, nord)}, caso.Passo));
         const std::vector<PuntoLavoro> punti = PuntiDelGruppo(GruppoPunto::SestoManuale);
         ASSERT_EQ(punti.size() - prima, caso.Attesi.size()) << caso.Passo;
         for (std::size_t i = 0; i < caso.Attesi.size(); ++i)
@@ -158,7 +158,7 @@ TEST_F(GuideSesto, ASpacingFarTooSmallAsksFirstAndItsLinesAreUndoneAsOne)
 
     // The rows of points from A to B ask on the same rule.
     utente.Risposte = {Risposta::No};
-    CreaPuntiDaAB(sud, 0.001);
+    ASSERT_TRUE(CreaPuntiDaAB(sud, 0.001));
     EXPECT_EQ(utente.Finestre.size(), 3u);
     EXPECT_TRUE(PuntiDelGruppo(GruppoPunto::SestoManuale).empty());
 
@@ -197,8 +197,8 @@ TEST_F(GuideSesto, EachSetOfPlantingPointsIsUndoneAsOneFromTheJobAndTheDrawing)
     AggiungiPunti(
         {{.Nome = "1", .Posizione = ConQuota(Utm(0, 0), 0)}, {.Nome = "2", .Posizione = ConQuota(Utm(100, 100), 0)}});
     const Rettangolo riquadro = CalcolaEstensionePuntiLavoro();
-    CreaPuntiDaAB({Utm(10, 10), Utm(20, 10)}, 2.5);
-    CreaPuntiDaAB({Utm(10, 20), Utm(20, 20)}, 5);
+    ASSERT_TRUE(CreaPuntiDaAB({Utm(10, 10), Utm(20, 10)}, 2.5));
+    ASSERT_TRUE(CreaPuntiDaAB({Utm(10, 20), Utm(20, 20)}, 5));
     // The rows' ends have points already: only this line's two are new.
     CreaEntitaLinea({}, ConQuota(Utm(50, 40), 0), ConQuota(Utm(50, 60), 0));
     EXPECT_EQ(CreaPuntiMultipli(false, true, riquadro), 2);

@@ -16,6 +16,7 @@
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Lavoro.h"
 #include "farm/jobs/ManutenzioneLavoro.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/EntitaGenerate.h"
@@ -78,7 +79,7 @@ void DisegnaESalva(const OpzioniPuntiPlanimetria& opzioni, const TabellePlanimet
     AggiornaStatoOggetti();
     EseguiZoomEstensione({.Annullabile = false, .Tutto = true});
 
-    Database.NomeDisegnoCorrente = Programma.CartellaDisegni + "CT_" + Lavoro.LavoroCorrente + ".dxf";
+    Database.NomeDisegnoCorrente = FilePlanimetria();
     SalvaDisegno();
 }
 
@@ -153,6 +154,26 @@ EsitoPlanimetria DisegnaPlanimetriaDopoComando()
 {
     Database.DisegnoModificato = ModificatoDallUtente;
     return DisegnaPlanimetria();
+}
+
+QString FilePlanimetria()
+{
+    return Programma.CartellaDisegni + "CT_" + Lavoro.LavoroCorrente + ".dxf";
+}
+
+Esito ModificaConPlanimetria(const QStringList& altri, const std::function<Esito()>& modifica)
+{
+    // The outer change names the plan and the other files, the inner one the job's tables, .kri and archive.
+    return TuttoONiente(altri + QStringList{FilePlanimetria()}, [&] {
+        return TuttoONiente([&]() -> Esito {
+            if (Esito fatto = modifica(); !fatto)
+                return fatto;
+            // The save has told why; the plan on screen stays unsaved, so closing asks.
+            if (DisegnaPlanimetriaDopoComando() == EsitoPlanimetria::Disegnata && Database.DisegnoModificato)
+                return Errore("La planimetria non e' stata salvata: il comando non ha modificato il lavoro.");
+            return {};
+        });
+    });
 }
 
 ImpostazioniPlanimetria LeggiImpostazioniPlanimetria()

@@ -6,7 +6,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace korvine {
@@ -41,6 +43,15 @@ void ChiediPlanimetriaNuoviPunti();
 /// the second at its end, so that the user is asked to save their own changes, and only those.
 void RicordaModificheUtente();
 EsitoPlanimetria DisegnaPlanimetriaDopoComando();
+
+/// The file that the current job's plan is saved to.
+QString FilePlanimetria();
+
+/// A job command's change of the job's files (`modifica`) and of `altri` (its settings, its reports), and the plan
+/// that shows it drawn and saved as `DisegnaPlanimetriaDopoComando` does, as one change: a kill leaves the old files
+/// with the old plan or the new with the new, and a plan drawn but not saved takes the whole change back. A failure
+/// of `modifica` draws nothing.
+Esito ModificaConPlanimetria(const QStringList& altri, const std::function<Esito()>& modifica);
 
 /// Any other stored value adds the plan and removes nothing.
 enum class DestinazionePlanimetria { NuovoDisegno = 0, Sovrapponi = 1 };

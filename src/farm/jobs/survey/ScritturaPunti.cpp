@@ -186,13 +186,18 @@ QString NuovoNomePunto(const QString& prefisso, const QString& suffisso)
     return RiuscitoOAvvisa(lotto) ? lotto->NuovoNomePunto(prefisso, suffisso) : QString();
 }
 
-void RinumeraPuntiLavoro()
+Esito RinumeraPuntiInOrdine()
 {
     const auto numera = [](std::vector<PuntoLavoro>& punti) {
         for (int numero = 0; PuntoLavoro & punto : punti)
             punto.Nome = QString::number(++numero);
     };
-    RiuscitoOAvvisa(TuttoONiente([&] { return RinominaPunti(PuntiDelLavoro(), numera); }));
+    return TuttoONiente([&] { return RinominaPunti(PuntiDelLavoro(), numera); });
+}
+
+void RinumeraPuntiLavoro()
+{
+    RiuscitoOAvvisa(RinumeraPuntiInOrdine());
 }
 
 } // namespace korvine
