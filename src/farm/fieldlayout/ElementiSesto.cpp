@@ -15,18 +15,18 @@ namespace korvine {
 
 namespace {
 
-/// What the page makes in the job.
-Esito CreaNelLavoro(const DatiSesto& dati)
+/// The page's settings, then what it makes in the job: the first failure ends the change, which takes back the rest.
+Esito CreaNelLavoro(const DatiSesto& dati, const ImpostazioniAttrezzi& impostazioni)
 {
+    if (Esito salvate = SalvaImpostazioniAttrezzi(dati.Modo, impostazioni); !salvate)
+        return salvate;
     switch (dati.Modo) {
     case ModoSesto::Limiti:
         DeselezionaTutto();
-        EliminaLimitiSesto(false);
-        CreaLimitiSesto(dati.Limiti);
-        return {};
-    case ModoSesto::PuntiMultipli:
-        CreaPuntiMultipli(dati.Intersezioni, dati.FineLinea, dati.EstensionePunti);
-        return {};
+        if (Esito svuotati = SvuotaLimitiSesto(); !svuotati)
+            return svuotati;
+        return CreaLimitiSesto(dati.Limiti);
+    case ModoSesto::PuntiMultipli: return CreaPuntiMultipli(dati.Intersezioni, dati.FineLinea, dati.EstensionePunti);
     case ModoSesto::PuntiDaAB: return CreaPuntiDaAB(dati.Riferimento, dati.Distanza);
     default: return {};
     }
@@ -34,34 +34,35 @@ Esito CreaNelLavoro(const DatiSesto& dati)
 
 } // namespace
 
-void CreaElementiSesto(const DatiSesto& dati, const ImpostazioniAttrezzi& impostazioni)
+bool CreaElementiSesto(const DatiSesto& dati, const ImpostazioniAttrezzi& impostazioni)
 {
     switch (dati.Modo) {
     case ModoSesto::Limiti:
+        // The limits end with the plan, which goes with them.
+        RicordaModificheUtente();
+        return RiuscitoOAvvisa(
+            ModificaConPlanimetria({IniProgramma().Percorso()}, [&] { return CreaNelLavoro(dati, impostazioni); }));
     case ModoSesto::PuntiMultipli:
     case ModoSesto::PuntiDaAB:
-        // The limits end with the plan, which goes with them.
-        RiuscitoOAvvisa(TuttoONiente({IniProgramma().Percorso(), FilePlanimetria()}, [&] {
-            return TuttoONiente([&]() -> Esito {
-                if (Esito salvate = SalvaImpostazioniAttrezzi(dati.Modo, impostazioni); !salvate)
-                    return salvate;
-                return CreaNelLavoro(dati);
-            });
+        // These points are drawn as they are stored; the plan draws them again when it is next drawn.
+        return RiuscitoOAvvisa(TuttoONiente({IniProgramma().Percorso()}, [&] {
+            return TuttoONiente([&] { return CreaNelLavoro(dati, impostazioni); });
         }));
-        return;
     case ModoSesto::Punto:
     case ModoSesto::Parallele:
     case ModoSesto::Ortogonali:
         // What these make only the drawing holds, or the command to come stores.
         if (!RiuscitoOAvvisa(SalvaImpostazioniAttrezzi(dati.Modo, impostazioni)))
-            return;
+            return false;
         if (dati.Modo == ModoSesto::Punto)
-            return AvviaInserimentoPuntiSesto(dati.NomePunto, dati.DescrizionePunto);
-        CreaLineeGuida(dati.Riferimento, dati.Distanza,
-                       dati.Modo == ModoSesto::Parallele ? VersoGuide::Parallele : VersoGuide::Ortogonali);
-        return;
-    case ModoSesto::Nessuno: return;
+            AvviaInserimentoPuntiSesto(dati.NomePunto, dati.DescrizionePunto);
+        else
+            CreaLineeGuida(dati.Riferimento, dati.Distanza,
+                           dati.Modo == ModoSesto::Parallele ? VersoGuide::Parallele : VersoGuide::Ortogonali);
+        return true;
+    case ModoSesto::Nessuno: return true;
     }
+    return true;
 }
 
 } // namespace korvine

@@ -34,7 +34,8 @@ struct DatiSesto {
 struct ImpostazioniAttrezzi;
 
 /// Makes the limits, the guide lines or the points of the page, or starts the command that sets them one by one; the
-/// page's settings, which the window remembers, are stored in the same change as what it makes.
-void CreaElementiSesto(const DatiSesto& dati, const ImpostazioniAttrezzi& impostazioni);
+/// page's settings, which the window remembers, are stored in the same change as what it makes. A failure anywhere in
+/// it takes back all that the page made and is shown once; gives false then.
+bool CreaElementiSesto(const DatiSesto& dati, const ImpostazioniAttrezzi& impostazioni);
 
 } // namespace korvine

@@ -93,7 +93,7 @@ Rettangolo CalcolaEstensionePuntiLavoro()
     return Rettangolo::DaAngoli(estensione.Minimo.XY(), estensione.Massimo.XY());
 }
 
-int CreaPuntiMultipli(bool intersezioni, bool fineLinea, const Rettangolo& riquadro)
+Risultato<int> CreaPuntiMultipli(bool intersezioni, bool fineLinea, const Rettangolo& riquadro)
 {
     const int layer = LayerPiano();
     const std::vector<LineaDisegno> linee = LineeDelDisegno(LayerLimiti());
@@ -104,18 +104,16 @@ int CreaPuntiMultipli(bool intersezioni, bool fineLinea, const Rettangolo& riqua
         for (const LineaDisegno& linea : linee)
             posti.insert(posti.end(), {linea.Tratto.Inizio, linea.Tratto.Fine});
 
-    int creati = 0;
-    if (Risultato<AggiuntaPuntiSesto> aggiunta =
-            AggiuntaPuntiSesto::Apri(layer, NuovaOperazione(Comando::PuntiMultipli));
-        RiuscitoOAvvisa(aggiunta)) {
-        for (const Punto2D& posto : posti)
-            if (Dentro(riquadro, posto))
-                aggiunta->Aggiungi(ConQuota(posto, 0), {}, "+");
-        if (RiuscitoOAvvisa(aggiunta->Salva()))
-            creati = aggiunta->Creati();
-    }
-    ScriviMessaggio(TraduciFormato("Creati %s nuovi punti", creati));
-    return creati;
+    Risultato<AggiuntaPuntiSesto> aggiunta = AggiuntaPuntiSesto::Apri(layer, NuovaOperazione(Comando::PuntiMultipli));
+    if (!aggiunta)
+        return Errore(aggiunta.Motivo());
+    for (const Punto2D& posto : posti)
+        if (Dentro(riquadro, posto))
+            aggiunta->Aggiungi(ConQuota(posto, 0), {}, "+");
+    if (Esito salvati = aggiunta->Salva(); !salvati)
+        return Errore(salvati.Motivo());
+    ScriviMessaggio(TraduciFormato("Creati %s nuovi punti", aggiunta->Creati()));
+    return aggiunta->Creati();
 }
 
 int CreaLineeGuida(const Segmento& linea, double distanza, VersoGuide verso)

@@ -10,8 +10,9 @@ namespace korvine {
 Rettangolo CalcolaEstensionePuntiLavoro();
 
 /// Points of group "+" where two lines of the drawing cross, and at the ends of lines, strictly inside `riquadro`.
-/// Lines on the limits' layer cross nothing. Gives the number created, and says it.
-int CreaPuntiMultipli(bool intersezioni, bool fineLinea, const Rettangolo& riquadro);
+/// Lines on the limits' layer cross nothing. Gives the number created, and says it; a set that cannot be stored is a
+/// failure, which the caller shows.
+Risultato<int> CreaPuntiMultipli(bool intersezioni, bool fineLinea, const Rettangolo& riquadro);
 
 enum class VersoGuide { Parallele, Ortogonali };
 

@@ -64,15 +64,20 @@ Esito EliminaTuttiIPuntiSesto()
     });
 }
 
-bool EliminaLimitiSesto(bool ridisegna)
+Esito SvuotaLimitiSesto()
 {
-    RicordaModificheUtente();
     EsistonoLineeLavoro();
-    RiuscitoOAvvisa(TuttoONiente([] {
+    return TuttoONiente([] {
         if (Esito svuotate = LineeDelLavoro().Svuota(); !svuotate)
             return svuotate;
         return Esito(EliminaGruppo("-"));
-    }));
+    });
+}
+
+bool EliminaLimitiSesto(bool ridisegna)
+{
+    RicordaModificheUtente();
+    RiuscitoOAvvisa(SvuotaLimitiSesto());
     if (ridisegna)
         DisegnaPlanimetriaDopoComando();
     return true;
