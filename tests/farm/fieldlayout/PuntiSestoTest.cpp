@@ -61,7 +61,8 @@ TEST_F(PuntiSesto, DeletingEveryPlantingPointTakesItsSettingsAndPlanAlongOrNothi
     CCreaSesto sesto = SestoDaImpostazioni(impostazioni, false);
     ASSERT_TRUE(CalcolaSesto(sesto, false));
     ASSERT_TRUE(SalvaPuntiSesto(sesto, impostazioni));
-    AggiungiPunti({{.Nome = "M1", .Posizione = ConQuota(p(5, 5), 0), .Gruppo = GruppoPunto::SestoManuale}});
+    AggiungiPunti({{.Nome = "M1", .Posizione = ConQuota(p(5, 5), 0), .Gruppo = GruppoPunto::SestoManuale},
+                   {.Nome = "PIVOT1_C", .Descrizione = "PIVOT0", .Posizione = ConQuota(p(8, 8), 0)}});
     ASSERT_EQ(DisegnaPlanimetria(), EsitoPlanimetria::Disegnata);
     const std::size_t sestoPrima = PuntiDelGruppo(GruppoPunto::SestoAutomatico).size();
     ASSERT_GT(sestoPrima, 300u);
@@ -82,12 +83,13 @@ TEST_F(PuntiSesto, DeletingEveryPlantingPointTakesItsSettingsAndPlanAlongOrNothi
     EXPECT_EQ(piano.readAll(), pianoPrima);
     piano.close();
 
-    // Then all of it goes, the outline's points are numbered afresh and the plan shows them alone.
+    // Then all of it goes, the outline's points are numbered afresh and the plan shows them alone; a pivot's stake-out
+    // point keeps the name that its pivot's deletion goes by.
     ASSERT_TRUE(EliminaTuttiIPuntiSesto());
     EXPECT_TRUE(PuntiDelGruppo(GruppoPunto::SestoAutomatico).empty());
     EXPECT_TRUE(PuntiDelGruppo(GruppoPunto::SestoManuale).empty());
     EXPECT_FALSE(EsisteSestoLavoro());
-    EXPECT_THAT(NomiDeiPunti(), ElementsAre("1", "2", "3", "4", "5", "6"));
+    EXPECT_THAT(NomiDeiPunti(), ElementsAre("1", "2", "3", "4", "5", "6", "PIVOT1_C"));
     EXPECT_FALSE(Database.DisegnoModificato);
     ASSERT_TRUE(piano.open(QIODevice::ReadOnly));
     EXPECT_LT(piano.size(), pianoPrima.size());
