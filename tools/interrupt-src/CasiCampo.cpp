@@ -7,6 +7,7 @@
 #include "common/Avvio.h"
 #include "common/UtenteMuto.h"
 #include "farm/fieldlayout/CreazioneSesto.h"
+#include "farm/fieldlayout/ElementiSesto.h"
 #include "farm/fieldlayout/GuidaSesto.h"
 #include "farm/fieldlayout/ImpostazioniAttrezzi.h"
 #include "farm/fieldlayout/ImpostazioniSesto.h"
@@ -366,6 +367,31 @@ const Casi casi{
              ImpostazioniAttrezzi nuove = LeggiImpostazioniAttrezzi();
              nuove.DistanzaPuntiAB = "0.05";
              return SenzaErrori([&] { CreaElementiSesto(DatiPuntiDaAB(), nuove); });
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = [](const QString& cartella) { return LeggiComando(cartella, "DRAWPLANTP"); }},
+    // The limits page confirmed over earlier limits: the old ones go and the new ones come with their setting and plan.
+    {.Nome = "layout-limits",
+     .Prepara =
+         [](const QString& cartella) {
+             PreparaSestoConPlanimetria(cartella);
+             ImpostazioniAttrezzi vecchie;
+             vecchie.DistanzaContorno = "4";
+             Esigi(SalvaImpostazioniAttrezzi(ModoSesto::Limiti, vecchie));
+             const UtenteMuto utente(Risposta::Si, true);
+             if (!CreaElementiSesto({.Modo = ModoSesto::Limiti, .Limiti = {.DistanzaContorno = 4}}, vecchie))
+                 throw Errore("the first limits of the example job could not be stored");
+         },
+     .Scrivi =
+         [](const QString&) {
+             ImpostazioniAttrezzi nuove = LeggiImpostazioniAttrezzi();
+             nuove.DistanzaContorno = "1.5";
+             bool memorizzati = false;
+             return SenzaErrori([&] {
+                        memorizzati =
+                            CreaElementiSesto({.Modo = ModoSesto::Limiti, .Limiti = {.DistanzaContorno = 1.5}}, nuove);
+                    }) &&
+                    memorizzati && !Database.DisegnoModificato;
          },
      .Riprendi = RiprendiModificheLavori,
      .Leggi = [](const QString& cartella) { return LeggiComando(cartella, "DRAWPLANTP"); }},
