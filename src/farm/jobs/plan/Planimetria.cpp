@@ -16,6 +16,7 @@
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Lavoro.h"
 #include "farm/jobs/ManutenzioneLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
@@ -144,7 +145,8 @@ QString FilePlanimetria(const QString& lavoro)
     return Programma.CartellaDisegni + "CT_" + lavoro + ".dxf";
 }
 
-Esito ModificaConPlanimetria(const QStringList& altri, const std::function<Esito()>& modifica)
+Esito ModificaConPlanimetria(const QStringList& altri, const std::function<Esito()>& modifica,
+                             ModificheDisegno modifiche)
 {
     QStringList file = altri;
     for (const FileDi tipo : FileDelLavoro)
@@ -155,7 +157,9 @@ Esito ModificaConPlanimetria(const QStringList& altri, const std::function<Esito
         if (const Esito esito = modifica(); !esito)
             return esito;
         // Its save said why it failed. The user may keep their drawing: the plan's file then stays as it was.
-        if (DisegnaPlanimetria() == EsitoPlanimetria::Disegnata && Database.DisegnoModificato)
+        const EsitoPlanimetria disegnata =
+            modifiche == ModificheDisegno::AllAvvio ? DisegnaPlanimetriaDopoComando() : DisegnaPlanimetria();
+        if (disegnata == EsitoPlanimetria::Disegnata && Database.DisegnoModificato)
             return Errore(TraduciStringa("La planimetria non è stata salvata: il lavoro è rimasto com'era"));
         return {};
     });
