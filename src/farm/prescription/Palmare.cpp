@@ -31,8 +31,8 @@ double Numero(const QStringList& campi, int campo, int riga)
 std::vector<Punto3D> AnalizzaPuntiPalmare(const QStringList& righe)
 {
     std::vector<Punto3D> punti;
-    for (int i = 0; i < righe.size(); ++i) {
-        const QStringList campi = DividiCampiDelimitati(righe[i], Separatore);
+    for (const auto& [record, i] : RecordDelimitati(righe, Separatore)) {
+        const QStringList campi = DividiCampiDelimitati(record, Separatore);
         if (campi.value(1) != QLatin1String(PuntoRilevato))
             continue;
         if (campi.size() < 4)

@@ -351,12 +351,12 @@ Risultato<QStringList> LavorazioniDiOggi(const ProfiloServer& profilo, StatoImpo
                 if (!dati)
                     return Errore(dati.Motivo());
                 if (!LavorazioneTraccia(nome)) {
-                    const TralasciatiDXF tralasciati =
-                        ConvertiDXFLavorazione(nome.section(u'.', 0, 0), *dati, elenco, contatori);
-                    if (const QString avviso = AvvisoNonLetti(nome, tralasciati); !avviso.isEmpty())
+                    QStringList nonLetti;
+                    AccodaDisegnoLavorazione(nome, *dati, elenco, contatori, nonLetti);
+                    for (const QString& avviso : nonLetti)
                         AnnotaTralasciato(stato, avviso);
                 } else if (oggiTraccia(nome)) {
-                    AccodaLavorazione(RigheDecodificate(*dati), elenco, contatori);
+                    NominandoIlFile(nome, [&] { AccodaLavorazione(RigheDecodificate(*dati), elenco, contatori); });
                 }
             }
         }

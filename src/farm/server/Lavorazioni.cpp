@@ -261,6 +261,25 @@ QString AvvisoNonLetti(const QString& file, const TralasciatiDXF& tralasciati)
     return perdite.isEmpty() ? QString() : TestoVisibile(file) + ":\n" + perdite.join(u'\n');
 }
 
+void NominandoIlFile(const QString& nome, const std::function<void()>& passo)
+{
+    try {
+        passo();
+    } catch (const Errore& errore) {
+        throw Errore(TestoVisibile(nome) + u'\n' + errore.Motivo());
+    }
+}
+
+void AccodaDisegnoLavorazione(const QString& nome, QByteArrayView testo, QStringList& elenco,
+                              ContatoriLavorazione& contatori, QStringList& nonLetti)
+{
+    NominandoIlFile(nome, [&] {
+        const TralasciatiDXF tralasciati = ConvertiDXFLavorazione(nome.section(u'.', 0, 0), testo, elenco, contatori);
+        if (const QString avviso = AvvisoNonLetti(nome, tralasciati); !avviso.isEmpty())
+            nonLetti << avviso;
+    });
+}
+
 void AccodaLavorazione(const QStringList& righe, QStringList& elenco, ContatoriLavorazione& contatori)
 {
     std::optional<QString> polilinea;
@@ -311,25 +330,25 @@ QStringList CombinaLavorazioni(const std::vector<FileLavorazione>& files, QStrin
         if (!LavorazioneTraccia(file.Nome)) {
             if (elenco.isEmpty())
                 elenco << "[DRAW_DXF]";
-            const TralasciatiDXF tralasciati =
-                ConvertiDXFLavorazione(file.Nome.section(u'.', 0, 0), file.Dati, elenco, contatori);
-            if (const QString avviso = AvvisoNonLetti(file.Nome, tralasciati); !avviso.isEmpty())
-                nonLetti << avviso;
+            AccodaDisegnoLavorazione(file.Nome, file.Dati, elenco, contatori, nonLetti);
             continue;
         }
-        const QStringList& traccia = tracce[i];
-        for (const QString& riga : traccia)
-            if (const qsizetype k = IndiceChiaveSommata(VistaChiave(riga)); k >= 0)
-                somme[k] += Reale(riga.section(u'=', 1));
-        if (primaTraccia) {
+        // Of several files, the one that holds a bad number is named.
+        NominandoIlFile(file.Nome, [&] {
+            const QStringList& traccia = tracce[i];
             for (const QString& riga : traccia)
-                if (!RigaPunto(riga))
-                    elenco << riga;
-            if (elenco.isEmpty() || elenco.last().trimmed() != u"[POINTS]")
-                elenco << "[POINTS]";
-            primaTraccia = false;
-        }
-        AccodaLavorazione(traccia, elenco, contatori);
+                if (const qsizetype k = IndiceChiaveSommata(VistaChiave(riga)); k >= 0)
+                    somme[k] += Reale(riga.section(u'=', 1));
+            if (primaTraccia) {
+                for (const QString& riga : traccia)
+                    if (!RigaPunto(riga))
+                        elenco << riga;
+                if (elenco.isEmpty() || elenco.last().trimmed() != u"[POINTS]")
+                    elenco << "[POINTS]";
+                primaTraccia = false;
+            }
+            AccodaLavorazione(traccia, elenco, contatori);
+        });
     }
     for (QString& riga : elenco) {
         if (riga == u"[DRAW_DXF]")

@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace korvine {
@@ -44,6 +45,14 @@ TralasciatiDXF ConvertiDXFLavorazione(const QString& sorgente, QByteArrayView te
 /// "FILE:" and a line for each kind of loss, in the drawing reader's words; empty when nothing was lost.
 QString AvvisoNonLetti(const QString& file, const TralasciatiDXF& tralasciati);
 
+/// `ConvertiDXFLavorazione` of the drawing file `nome`, its name without the extension as the source; what it lost
+/// goes to `nonLetti`, as `AvvisoNonLetti` says it. Throws `Errore` with the file's name before the reason.
+void AccodaDisegnoLavorazione(const QString& nome, QByteArrayView testo, QStringList& elenco,
+                              ContatoriLavorazione& contatori, QStringList& nonLetti);
+
+/// Runs `passo`; an `Errore` that it throws comes out with the name of the file `nome` before its reason.
+void NominandoIlFile(const QString& nome, const std::function<void()>& passo);
+
 /// Appends the POLYLINE and PT lines of a converted or track file, numbered on from the counters; the first pass of
 /// each file is a new one, and the contour's -1 stays. Throws `Errore` for a pass that is not a whole number.
 void AccodaLavorazione(const QStringList& righe, QStringList& elenco, ContatoriLavorazione& contatori);
@@ -56,7 +65,7 @@ struct FileLavorazione {
 /// The list that the job manager imports: the first track's header and other lines, with PERIM, AREATOT and AREADONE
 /// summed over all tracks, then "[POINTS]" and every track's points, then the drawings' entities. The tracks must
 /// come first; without any, the list begins with "[DRAW_DXF]". `nonLetti` gets, for each drawing that held what the
-/// list cannot, `AvvisoNonLetti`. Throws `Errore`.
+/// list cannot, `AvvisoNonLetti`. Throws `Errore`, naming the file that it refuses.
 QStringList CombinaLavorazioni(const std::vector<FileLavorazione>& files, QStringList& nonLetti);
 
 /// A PT line's point, its pass and its half-widths, as a strip is drawn from it.

@@ -71,6 +71,19 @@ print("|".join(r["CODICE"] for r in csv.DictReader(io.StringIO(out))))
         AnalizzaKRS({"lat,lon,q,codice", "44.5,11.2,30,\"2PER\"", "44.5001,11.2,30,\"Pozo, norte\",x"}, Nuova());
     EXPECT_EQ(krs.at(0).Tratto, TipoSegmento::Contorno);
     EXPECT_EQ(krs.at(1).Punto.Descrizione, "Pozo, norte");
+
+    // A quoted code over two lines is one point, as GDAL reads it, and the next keeps its own line; a quote that a
+    // file cut short never closes is refused, where the import took the rest of the line as the code.
+    const auto spezzata =
+        AnalizzaTXT({"NUM,EST,NORD,QUOTA,CODICE", "1,166095,40,810,\"riga", "spezzata\"", "2,166015,-38,809,B"});
+    ASSERT_EQ(spezzata.size(), 2u);
+    EXPECT_EQ(spezzata[0].Punto.Descrizione, "riga\nspezzata");
+    EXPECT_EQ((std::pair{spezzata[1].Punto.Nome, spezzata[1].Punto.Posizione.Y}), (std::pair{QString("3"), -38.0}));
+    EXPECT_EQ(Rifiuto([] {
+                  AnalizzaTXT({"NUM,EST,NORD,QUOTA,CODICE", "1,166095,40,810,B", "2,166050,10,808,\"Pozo, su"});
+              }),
+              "Riga 3: le virgolette aperte non si chiudono");
+    EXPECT_THROW(AnalizzaASCII({"1,166095,40,\"pozzo", "2,166050,10,808"}, "Num,Est,Nord,Nota", Nuova()), Errore);
 }
 
 TEST(FilePunti, TheGuidanceBlockEndsAtASectionOrWithTheFile)

@@ -350,6 +350,8 @@ TEST_F(ScambioPunti, AHandheldLineThatCannotBeReadIsNamedAndNothingComesIn)
         {"4;1;674205.5;4932650;812,40\n5;1;674250;4932610;809", "Riga 4: '812,40' non è un numero valido"},
         {"4;1;674205.5;4932650;810\n5;1;6742", "Riga 5: mancano le coordinate"},
         {"4;1;674205.5;;810\n", "Riga 4: '' non è un numero valido"},
+        {"\"4;\n nord\";1;674205.5;4932650;810\n\"5;1;674250;4932610;809",
+         "Riga 6: le virgolette aperte non si chiudono"},
     };
     for (const auto& [resto, motivo] : casi) {
         utente.Finestre.clear();

@@ -10,6 +10,7 @@
 #include "platform/Conversioni.h"
 #include "platform/Esito.h"
 #include "platform/Format.h"
+#include "platform/Tentativi.h"
 #include "support/ProvaDisegno.h"
 
 namespace korvine {
@@ -127,6 +128,25 @@ TEST(Lavorazioni, AFieldsBoundaryOfEitherFormComesAndWhatTheListCannotHoldIsCoun
                        nonLetti);
     ASSERT_EQ(nonLetti.size(), 1);
     EXPECT_TRUE(nonLetti[0].contains("1 ARC, 1 CIRCLE")) << nonLetti[0].toStdString();
+}
+
+// A number left empty in a drawing, which the old scan took as 0 and so put a point on the equator, or a bad number in
+// one track of several: the refusal names the file and the line.
+TEST(Lavorazioni, ANumberLeftEmptyIsRefusedNamingTheFileAndTheLine)
+{
+    const std::pair<FileLavorazione, const char*> casi[] = {
+        {{"M1_x_A_2.DXF", Dxf({"0", "POINT", "10", "166150", "20", "", "30", "0"})},
+         "M1_x_A_2.DXF\nRiga 16: \"\" non è un numero valido"},
+        {{"M1_x_B_2.TRK", Righe({"PERIM=1", "AREADONE=molta", "[POINTS]"})}, "M1_x_B_2.TRK\n"},
+    };
+    for (const auto& [file, motivo] : casi) {
+        QStringList nonLetti;
+        const Esito esito = Tenta([&] {
+            CombinaLavorazioni({{"M1_x_B_1.TRK", Righe(Traccia(1, 0))}, file}, nonLetti);
+        });
+        EXPECT_TRUE(esito.Motivo().startsWith(motivo))
+            << file.Nome.toStdString() << ": " << esito.Motivo().toStdString();
+    }
 }
 
 TEST(Lavorazioni, PassesAreNumberedOnAcrossTheFiles)
