@@ -23,6 +23,7 @@
 #include "platform/File.h"
 #include "platform/FileIni.h"
 #include "platform/Percorsi.h"
+#include "platform/Posta.h"
 #include "platform/Testo.h"
 #include "shell/AccessoRivenditore.h"
 #include "shell/Applicazione.h"
@@ -183,6 +184,7 @@ std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
     if (const Esito modifiche = RiprendiCartellaLavori(); !modifiche)
         MostraErrore(modifiche.Motivo());
     EliminaCopieDelProgramma();
+    EliminaCopiePosta(Programma.CartellaTmp);
     if (!VerificaIniProgramma())
         return nullptr;
     SegnalaImpostazioniIlleggibili();
