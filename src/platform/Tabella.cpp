@@ -392,8 +392,11 @@ double Tabella::Reale(int record, const Colonna& campo) const
 bool Tabella::Vuota(int record, const Colonna& campo) const
 {
     const int indice = Indice(campo);
-    return m_campi[indice].Tipo != 'I' &&
-           std::ranges::all_of(Cella(record, indice), [](char c) { return c == ' ' || c == '\0'; });
+    // A number of asterisks is none, as `Testo` and `Reale` read it.
+    const bool numero = m_campi[indice].Tipo == 'N' || m_campi[indice].Tipo == 'F';
+    return m_campi[indice].Tipo != 'I' && std::ranges::all_of(Cella(record, indice), [&](char c) {
+               return c == ' ' || c == '\0' || (numero && c == '*');
+           });
 }
 
 int Tabella::Intero(int record, const Colonna& campo) const

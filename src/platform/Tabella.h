@@ -132,7 +132,7 @@ public:
     QString Testo(int record, const Colonna& campo) const;
     /// 0 for whatever is no number.
     double Reale(int record, const Colonna& campo) const;
-    /// Whether the cell holds no value at all, only blanks: `Reale` reads it as 0.
+    /// Whether the cell holds no value at all, only blanks, or asterisks in a number field: `Reale` reads it as 0.
     bool Vuota(int record, const Colonna& campo) const;
     int Intero(int record, const Colonna& campo) const;
     bool Cancellato(int record) const;

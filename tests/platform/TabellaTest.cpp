@@ -182,6 +182,16 @@ TEST_F(TabellaTest, ARestructureRoundsNoNumberUnlessItsAdapterCountsIt)
     EXPECT_EQ(tabella.Testo(2, "VALORE"), "0.50");
 }
 
+TEST_F(TabellaTest, ANumberOfAsterisksIsNoneAndStaysNoneThroughARestructure)
+{
+    // As pyshp writes a missing number, and dBASE one that overflowed its field.
+    ASSERT_TRUE(tabella.Modifica([&] { tabella.ScriviGrezzo(0, " a    *******"); }));
+    EXPECT_TRUE(tabella.Vuota(0, "VALORE"));
+    EXPECT_EQ(tabella.Testo(0, "VALORE"), "");
+    ASSERT_TRUE(tabella.Modifica([&] { tabella.Ristruttura({{"NOME", 'C', 5}, {"VALORE", 'N', 9, 3}}); }));
+    EXPECT_TRUE(tabella.Vuota(0, "VALORE"));
+}
+
 TEST_F(TabellaTest, AFullDiskLeavesTheOldRecords)
 {
     const QByteArray prima = cartella.Leggi("prova.tab");
