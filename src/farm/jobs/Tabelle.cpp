@@ -257,7 +257,9 @@ Risultato<QString> RistrutturaTabella(const QString& file, const QString& sezion
                 perdite = RistrutturaSenzaPerdite(tabella, *campi);
                 Esigi(CopiaFile(file, vecchia));
             }));
-            righe << DescriviModifiche(vecchi, tabella) << perdite.Resoconto(vecchia);
+            righe << DescriviModifiche(vecchi, tabella);
+            for (const QString& perdita : perdite.Resoconto(vecchia))
+                righe << "- " + perdita;
         });
     });
     if (!copia)

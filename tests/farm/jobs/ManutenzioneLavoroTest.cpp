@@ -84,10 +84,11 @@ TEST_F(ManutenzioneLavoroTest, RestructuringCountsEachNumberThatItRoundsOrLeaves
 
     const Risultato<QString> rapporto = RistrutturaTabella(file, "TEMATISMI", "Temi");
     ASSERT_TRUE(rapporto) << rapporto.Motivo().toStdString();
-    EXPECT_TRUE(rapporto->endsWith("- Modificato la precisione a 1 campi\n2 numeri avevano più decimali del loro campo "
-                                   "e sono stati arrotondati (per esempio 12.50 è stato memorizzato come 12)\n"
-                                   "La tabella com'era resta nella copia " +
-                                   cartella.Percorso("temi.OLD")))
+    EXPECT_TRUE(
+        rapporto->endsWith("- Modificato la precisione a 1 campi\n- 2 numeri avevano più decimali del loro campo "
+                           "e sono stati arrotondati (per esempio 12.50 è stato memorizzato come 12)\n"
+                           "- La tabella com'era resta nella copia " +
+                           cartella.Percorso("temi.OLD")))
         << rapporto->toStdString();
     EXPECT_EQ(cartella.Leggi("temi.OLD"), vecchia);
 }
