@@ -24,6 +24,7 @@
 #include "platform/FileIni.h"
 #include "platform/Giornale.h"
 #include "platform/Percorsi.h"
+#include "platform/Posta.h"
 #include "platform/Testo.h"
 #include "shell/AccessoRivenditore.h"
 #include "shell/Applicazione.h"
@@ -197,6 +198,7 @@ std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
         MostraErrore(modifiche.Motivo());
     SegnalaModificheAnnullate();
     EliminaCopieDelProgramma();
+    EliminaCopiePosta(Programma.CartellaTmp);
     if (!VerificaIniProgramma())
         return nullptr;
     SegnalaImpostazioniIlleggibili();

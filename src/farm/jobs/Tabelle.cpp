@@ -4,6 +4,7 @@
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/Lavoro.h"
+#include "farm/jobs/RecordLavoro.h"
 #include "farm/jobs/Tracciato.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
@@ -163,9 +164,38 @@ QStringList PerditeStruttura::Resoconto(const QString& copia) const
                                 "che resta nella copia %s",
                                 nome, record, copia);
     if (Tagliati.Numero() > 0)
-        righe << Tagliati.Resoconto().split(u'\n') << TraduciFormato("La tabella com'era resta nella copia %s", copia);
+        righe << Tagliati.Resoconto().split(u'\n');
+    if (Arrotondati.Numero > 0)
+        righe << TraduciFormato(
+            "%d numeri avevano più decimali del loro campo e sono stati arrotondati (per esempio %s "
+            "è stato memorizzato come %s)",
+            Arrotondati.Numero, Arrotondati.Prima, Arrotondati.Dopo);
+    if (Svuotati.Numero > 0)
+        righe << TraduciFormato("%d valori non erano numeri e il loro campo numerico è rimasto vuoto (per esempio %s)",
+                                Svuotati.Numero, Svuotati.Prima);
+    if (Tagliati.Numero() + Arrotondati.Numero + Svuotati.Numero > 0)
+        righe << TraduciFormato("La tabella com'era resta nella copia %s", copia);
     return righe;
 }
+
+void PerditeStruttura::NumeriCambiati::Conta(const QString& prima, const QString& dopo)
+{
+    if (Numero++ == 0)
+        std::tie(Prima, Dopo) = std::tie(prima, dopo);
+}
+
+namespace {
+
+/// A number field of a job's tables that holds where a point lies: its coordinates or one of its heights.
+bool CampoDiPosizione(const Campo& campo)
+{
+    const QString nome = ConvertiMaiuscolo(campo.Nome);
+    const bool vertice =
+        nome.size() == 2 && QStringView(u"XYZ").contains(nome[0]) && QStringView(u"ABC").contains(nome[1]);
+    return campo.Numerico() && (nome == u"EST" || nome == u"NORD" || NumeroCampoQuota(nome) > 0 || vertice);
+}
+
+} // namespace
 
 PerditeStruttura RistrutturaSenzaPerdite(Tabella& tabella, const std::vector<Campo>& campi)
 {
@@ -180,11 +210,19 @@ PerditeStruttura RistrutturaSenzaPerdite(Tabella& tabella, const std::vector<Cam
             perdite.Tolti.push_back({tabella.Campi()[campo].Nome, record});
     }
     const PaginaCodici pagina = tabella.Pagina();
-    tabella.Ristruttura(campi, [&](const QString& testo, const Campo& campo) {
+    const auto testo = [&](const QString& testo, const Campo& campo) {
         // A name is left whole, for the table to refuse.
         const QString nome = ConvertiMaiuscolo(campo.Nome);
         return CampoDiNome(nome) || nome == u"NOME" ? testo : perdite.Tagliati.Adatta(testo, campo.Larghezza, pagina);
-    });
+    };
+    const auto numero = [&](const QString& prima, const QString& dopo, const Campo& campo) {
+        if (CampoDiPosizione(campo))
+            throw Errore(TraduciFormato("Il campo %s tiene coordinate o quote, che non devono cambiare: %s vi "
+                                        "diventerebbe %s",
+                                        campo.Nome, prima, dopo.isEmpty() ? TraduciStringa("un valore vuoto") : dopo));
+        (dopo.isEmpty() ? perdite.Svuotati : perdite.Arrotondati).Conta(prima, dopo);
+    };
+    tabella.Ristruttura(campi, testo, numero);
     return perdite;
 }
 
@@ -219,7 +257,9 @@ Risultato<QString> RistrutturaTabella(const QString& file, const QString& sezion
                 perdite = RistrutturaSenzaPerdite(tabella, *campi);
                 Esigi(CopiaFile(file, vecchia));
             }));
-            righe << DescriviModifiche(vecchi, tabella) << perdite.Resoconto(vecchia);
+            righe << DescriviModifiche(vecchi, tabella);
+            for (const QString& perdita : perdite.Resoconto(vecchia))
+                righe << "- " + perdita;
         });
     });
     if (!copia)

@@ -241,6 +241,38 @@ TEST_F(GestioneLavori, VerificationNeverMakesTwoPointsOneAndKeepsWhatItDrops)
     EXPECT_EQ(cartella.Leggi("Data/ESEMPIO1.krw.OLD"), prima);
 }
 
+TEST_F(GestioneLavori, VerificationNeverMovesAPointToFitItsField)
+{
+    // Another program's points to a tenth of a millimetre, and a height typed with a decimal comma.
+    for (const auto& [campo, valore, rifiuto] :
+         {std::tuple("EST", "674210.5125",
+                     "Il campo EST tiene coordinate o quote, che non devono cambiare: "
+                     "674210.5125 vi diventerebbe 674210.512"),
+          {"QUOTA1", "212,4",
+           "Il campo QUOTA1 tiene coordinate o quote, che non devono cambiare: 212,4 vi "
+           "diventerebbe un valore vuoto"}}) {
+        Tabella punti;
+        ASSERT_TRUE(punti.Apri(FileLavoro(FileDi::Punti)));
+        std::vector<Campo> campi = punti.Campi();
+        for (Campo& c : campi)
+            if (c.Nome == campo)
+                c = QString(campo) == "EST" ? Campo{"EST", 'N', 16, 4} : Campo{"QUOTA1", 'C', 10};
+        ASSERT_TRUE(punti.Modifica([&] {
+            punti.Ristruttura(campi);
+            punti.ScriviTesto(5, campo, valore);
+        }));
+        punti.Chiudi();
+        const QByteArray prima = cartella.Leggi("Data/ESEMPIO1.krw");
+        const QString rapporto = VerificaLavoro(LavoroEsempio).join('\n');
+        EXPECT_TRUE(rapporto.contains(rifiuto)) << rapporto.toStdString();
+        EXPECT_TRUE(rapporto.endsWith("NON e' stato aggiornato correttamente!"));
+        EXPECT_EQ(cartella.Leggi("Data/ESEMPIO1.krw"), prima);
+        EXPECT_FALSE(EsisteFile(cartella.Percorso("Data/ESEMPIO1.krw.OLD")));
+        ASSERT_TRUE(punti.Apri(FileLavoro(FileDi::Punti)));
+        ASSERT_TRUE(punti.Modifica([&] { punti.ScriviTesto(5, campo, "1"); }));
+    }
+}
+
 TEST_F(GestioneLavori, AStartDropsOnlyTheProgramsOwnCopiesThatAKillLeftBesideItsFiles)
 {
     // As a replacing write and a rewrite of a whole table name them, beside a job's file, the archive and its copies.
