@@ -53,9 +53,8 @@ struct FinImpianto : Dialogo {
                 CampoReale("Distanza", "Distanza tra i filari:", d.Distanza, {.Errore = "Distanza errata"})
                     .Unita("m")
                     .Verifica([&d] { return d.Distanza > 0; }, "Deve essere positiva"),
-                CampoIntero("Filari", "Filari:", d.Filari, {.Minimo = 1, .Proposte = {"10", "20"}}).AttivoSe([&d] {
-                    return d.Ordine == 0;
-                }),
+                CampoIntero("Filari", "Filari:", d.Filari, {.Limiti = Interi(1, 999), .Proposte = {"10", "20"}})
+                    .AttivoSe([&d] { return d.Ordine == 0; }),
                 Calcolato("Larghezza", "Larghezza:", [&d] { return Format("%.1f m", d.Filari * d.Distanza); }),
                 InLinea({Opzione("Palo", "Palo", d.Tipo, Sostegno::Palo),
                          Opzione("Pianta", "Pianta", d.Tipo, Sostegno::Pianta)}),
@@ -164,10 +163,13 @@ TEST_F(ModuloTest, BadNumbersAreRefusedUnlessTheirFieldIsDisabled)
         utente.Imposta("Distanza", "3");
         utente.Imposta("Filari", "0");
         utente.Premi("Ok");
+        utente.Imposta("Filari", "0,5");
+        utente.Premi("Ok");
         utente.Imposta("Ordine1", "1");
         utente.Premi("Ok");
     };
     RisposteModali risposte{correggi, Premendo("Ok", "Distanza errata"), Premendo("Ok", "Deve essere positiva"),
+                            Premendo("Ok", "Filari: inserire un numero da 1 a 999"),
                             Premendo("Ok", "Valore non valido: Filari")};
     EXPECT_TRUE(FinImpianto(Dati).Esegui());
     EXPECT_EQ(Dati.Distanza, 3);
