@@ -1,5 +1,8 @@
 #include "platform/CampiDelimitati.h"
 
+#include "platform/Esito.h"
+#include "platform/Traduttore.h"
+
 namespace korvine {
 
 namespace {
@@ -57,6 +60,43 @@ QStringList DividiCampiDelimitati(QStringView riga, QChar separatore)
             return campi;
         ++i; // the separator
     }
+}
+
+std::vector<RecordDelimitato> RecordDelimitati(const QStringList& righe, QChar separatore)
+{
+    // The same reading of quotes as `DividiCampiDelimitati`, carried from line to line: a quote opens a field only
+    // where the field begins, past its blanks, and a doubled one inside stands for a letter.
+    std::vector<RecordDelimitato> record;
+    bool dentro = false;
+    for (int i = 0; i < righe.size(); ++i) {
+        const QString& riga = righe[i];
+        if (dentro)
+            record.back().Testo += u'\n' + riga;
+        else
+            record.push_back({riga, i});
+        bool inizio = !dentro;
+        for (qsizetype k = 0; k < riga.size(); ++k) {
+            const QChar c = riga[k];
+            if (dentro) {
+                if (c != Virgolette)
+                    continue;
+                if (k + 1 < riga.size() && riga[k + 1] == Virgolette)
+                    ++k;
+                else
+                    dentro = false;
+            } else if (c == separatore) {
+                inizio = true;
+            } else if (inizio && c == Virgolette) {
+                dentro = true;
+                inizio = false;
+            } else if (!Spazio(c)) {
+                inizio = false;
+            }
+        }
+    }
+    if (dentro)
+        throw Errore(TraduciFormato("Riga %d: le virgolette aperte non si chiudono", record.back().Riga + 1));
+    return record;
 }
 
 } // namespace korvine

@@ -81,6 +81,14 @@ std::string_view SenzaBordi(std::string_view cella)
     return SenzaCoda(cella);
 }
 
+/// The figures of a number cell. One of asterisks holds none: so some makers write a blank number, and dBASE one that
+/// overflowed its field.
+std::string_view CifreDellaCella(std::string_view cella)
+{
+    const std::string_view cifre = SenzaBordi(cella);
+    return std::ranges::all_of(cifre, [](char c) { return c == '*'; }) ? std::string_view() : cifre;
+}
+
 QString InTesto(std::string_view byte)
 {
     return byte.empty() ? QString() : DaAnsi({byte.data(), qsizetype(byte.size())});
@@ -342,7 +350,7 @@ QString TestoDellaCella(const Campo& campo, std::string_view cella, const Pagina
     switch (campo.Tipo) {
     case 'C': return InTesto(SenzaCoda(cella), pagina);
     case 'N':
-    case 'F': return InTesto(SenzaBordi(cella));
+    case 'F': return InTesto(CifreDellaCella(cella));
     case 'I': return QString::number(qFromLittleEndian<qint32>(cella.data()));
     case 'D': return TestoData(QDate::fromString(InTesto(cella), u"yyyyMMdd"));
     case 'L': return ValoreLogico(InTesto(SenzaBordi(cella)));
@@ -373,7 +381,7 @@ double RealeDellaCella(const Campo& campo, std::string_view cella)
         return cella.size() == sizeof(qint64) ? double(qFromLittleEndian<qint64>(cella.data())) / ScalaValuta : 0;
     if (!campo.Numerico() && campo.Tipo != 'C')
         return 0;
-    const std::string_view cifre = SenzaBordi(cella);
+    const std::string_view cifre = campo.Numerico() ? CifreDellaCella(cella) : SenzaBordi(cella);
     if (const std::optional<double> valore = LeggiRealeAscii(cifre))
         return *valore;
     // Some makers follow their locale.

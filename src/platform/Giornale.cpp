@@ -130,10 +130,21 @@ QByteArray ContenutoTratto(const Voce& voce, const Tratto& tratto)
 struct Letto {
     /// Whether its first block is whole: else nothing was written under it.
     bool Completo = false;
+    QString Nome;
     QString Computer;
     qint64 Processo = 0;
     std::vector<Voce> Voci;
 };
+
+/// The lines that open the first block: who holds the change, and its name.
+QByteArray Testata(const Letto& letto)
+{
+    QByteArray testata = Intestazione.toByteArray() + '\n';
+    testata += "H\t" + QUrl::toPercentEncoding(letto.Computer) + '\t' + QByteArray::number(letto.Processo) + '\n';
+    if (!letto.Nome.isEmpty())
+        testata += "N\t" + QUrl::toPercentEncoding(letto.Nome) + '\n';
+    return testata;
+}
 
 bool LeggiVoci(QByteArrayView testo, const QString& base, Letto& letto)
 {
@@ -144,6 +155,8 @@ bool LeggiVoci(QByteArrayView testo, const QString& base, Letto& letto)
         if (campi[0] == "H" && campi.size() == 3) {
             letto.Computer = QUrl::fromPercentEncoding(campi[1]);
             letto.Processo = campi[2].toLongLong();
+        } else if (campi[0] == "N" && campi.size() == 2) {
+            letto.Nome = QUrl::fromPercentEncoding(campi[1]);
         } else if (campi[0] == "V" && campi.size() == 5 && campi[2].size() == 1) {
             letto.Voci.push_back({.Numero = campi[1].toInt(),
                                   .Registrata = true,
@@ -348,6 +361,8 @@ Esito CreaCartellaGiornali(const QString& cartella)
 struct Aperto {
     QString Cartella;
     QString Nome;
+    /// The name of the change, from the names in force as it began.
+    QString Descrizione;
     int Descrittore = -1;
     qint64 Fine = 0;
     int Livelli = 0;
@@ -413,6 +428,19 @@ struct Aperto {
 
 std::mutex Guardia;
 std::unique_ptr<Aperto> InCorso;
+/// Of `NomeModifica`, the outer first; under `Guardia`.
+QStringList NomiInVigore;
+
+std::mutex GuardiaAnnullate;
+std::vector<ModificaAnnullata> Annullate;
+
+void AnnotaAnnullata(const Letto& letto, QStringList file)
+{
+    if (file.isEmpty())
+        return;
+    const std::lock_guard guardia(GuardiaAnnullate);
+    Annullate.push_back({.Nome = letto.Nome, .File = std::move(file)});
+}
 
 /// Each file once, as the system names it.
 QStringList Percorsi(const QStringList& file)
@@ -475,8 +503,7 @@ void EliminaProvvisori(const QString& percorso)
 Esito TieniSoloRimaste(const QString& cartella, const QString& nome, const Letto& letto,
                        const std::vector<Voce>& rimaste)
 {
-    QByteArray contenuto = Intestazione.toByteArray() + '\n';
-    contenuto += "H\t" + QUrl::toPercentEncoding(letto.Computer) + '\t' + QByteArray::number(letto.Processo) + '\n';
+    QByteArray contenuto = Testata(letto);
     QByteArray tratti;
     for (const Voce& voce : rimaste) {
         contenuto += RigaVoce(voce, Base(cartella));
@@ -520,14 +547,19 @@ Esito Riprendi(const QString& cartella, const QString& nome)
         return EliminaGiornale(cartella, nome);
     QString motivi;
     std::vector<Voce> rimaste;
+    QStringList rimessi;
     for (const Voce& voce : letto.Voci) {
+        const bool cambiato = Cambiato(cartella + nome + '.' + QString::number(voce.Numero), voce);
         if (const Esito ripristinato = Ripristina(cartella + nome + '.' + QString::number(voce.Numero), voce);
             !ripristinato) {
             motivi += u'\n' + voce.Percorso + ": " + ripristinato.Motivo();
             rimaste.push_back(voce);
+        } else if (cambiato) {
+            rimessi << QDir::toNativeSeparators(voce.Percorso);
         }
         EliminaProvvisori(voce.Percorso);
     }
+    AnnotaAnnullata(letto, rimessi);
     if (const Esito sicuro = SincronizzaCartelleDi(letto.Voci, [](const Voce&) { return true; }); !sicuro)
         return sicuro;
     if (!motivi.isEmpty()) {
@@ -582,6 +614,7 @@ Risultato<Giornale> Giornale::Inizia(const QString& cartella, const QStringList&
 
     auto aperto = std::make_unique<Aperto>();
     aperto->Cartella = CartellaAssoluta(cartella);
+    aperto->Descrizione = NomiInVigore.join(" > ");
     for (int prova = 0; aperto->Descrittore < 0; ++prova) {
         // Another program may remove the folder, empty, meanwhile.
         if (const Esito creata = CreaCartellaGiornali(aperto->Cartella); !creata)
@@ -595,8 +628,7 @@ Risultato<Giornale> Giornale::Inizia(const QString& cartella, const QStringList&
     // Held until the change is over, and let go of by the system when a kill ends it.
     flock(aperto->Descrittore, LOCK_EX | LOCK_NB);
     const Esito esito = Tenta([&] {
-        QByteArray contenuto = Intestazione.toByteArray() + '\n';
-        contenuto += "H\t" + QUrl::toPercentEncoding(NomeComputer()) + '\t' + QByteArray::number(getpid()) + '\n';
+        QByteArray contenuto = Testata({.Nome = aperto->Descrizione, .Computer = NomeComputer(), .Processo = getpid()});
         for (const QString& percorso : Percorsi(file)) {
             Voce& voce = aperto->Voci.emplace_back(aperto->Salva(percorso, 0));
             voce.Registrata = true;
@@ -616,6 +648,42 @@ Risultato<Giornale> Giornale::Inizia(const QString& cartella, const QStringList&
     }
     InCorso = std::move(aperto);
     return Giornale(0);
+}
+
+QString CartellaGiornali(const QString& cartella)
+{
+    return BarraFinale(cartella) + ".modifiche/";
+}
+
+NomeModifica::NomeModifica(const QString& nome)
+{
+    const std::lock_guard guardia(Guardia);
+    NomiInVigore << nome.simplified();
+}
+
+NomeModifica::~NomeModifica()
+{
+    const std::lock_guard guardia(Guardia);
+    NomiInVigore.removeLast();
+}
+
+std::vector<ModificaAnnullata> ModificheAnnullate()
+{
+    const std::lock_guard guardia(GuardiaAnnullate);
+    return std::exchange(Annullate, {});
+}
+
+QString DescriviModificheAnnullate(const std::vector<ModificaAnnullata>& annullate)
+{
+    if (annullate.empty())
+        return {};
+    QStringList voci;
+    for (const ModificaAnnullata& modifica : annullate)
+        voci << (modifica.Nome.isEmpty() ? TraduciStringa("Modifica senza nome") : modifica.Nome) + ":\n    " +
+                    modifica.File.join("\n    ");
+    return TraduciFormato("Il programma si era interrotto durante una modifica, che è stata annullata: i suoi file "
+                          "sono di nuovo com'erano prima e quanto fatto va ripetuto.\n\n%s",
+                          voci.join("\n\n"));
 }
 
 bool Giornale::ModificaInCorso()
@@ -711,9 +779,13 @@ Esito Giornale::Annulla()
             for (const Voce& voce : aperto.Voci)
                 if (voce.Registrata && falliti.contains(voce.Percorso))
                     rimaste.push_back(voce);
-            std::ignore = TieniSoloRimaste(
-                aperto.Cartella, aperto.Nome,
-                {.Completo = true, .Computer = NomeComputer(), .Processo = getpid(), .Voci = aperto.Voci}, rimaste);
+            std::ignore = TieniSoloRimaste(aperto.Cartella, aperto.Nome,
+                                           {.Completo = true,
+                                            .Nome = aperto.Descrizione,
+                                            .Computer = NomeComputer(),
+                                            .Processo = getpid(),
+                                            .Voci = aperto.Voci},
+                                           rimaste);
         }
     }
     // A journal whose files could not all be put back is left for the next start to try again.

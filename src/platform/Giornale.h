@@ -11,7 +11,29 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace korvine {
+
+/// Names the changes that begin while it lives, for the start that has to put one back: the menu's item, the window's
+/// button. Names in force one inside another are joined, the outer first.
+class NomeModifica {
+public:
+    explicit NomeModifica(const QString& nome);
+    ~NomeModifica();
+    NomeModifica(const NomeModifica&) = delete;
+    NomeModifica& operator=(const NomeModifica&) = delete;
+};
+
+/// A change that a kill or a power loss cut short, as the start put it back: its name (empty for a change begun
+/// under none) and the files that it had changed, which are as they were before it again.
+struct ModificaAnnullata {
+    QString Nome;
+    QStringList File;
+};
+
+/// The folder of the journals of the changes whose files lie in `cartella` or are named by its settings.
+QString CartellaGiornali(const QString& cartella);
 
 class Giornale {
 public:
@@ -42,5 +64,10 @@ void AnnotaScritturaInPosto(int descrittore, qint64 posizione, qint64 lunghezza)
 /// Puts back the files of every change in `cartella` that was cut short and that no running program holds; fails,
 /// naming each file that it could not put back, and then tries again at the next call.
 Esito RiprendiGiornali(const QString& cartella);
+/// Takes what the calls of `RiprendiGiornali` in this program have put back since it was last asked, so that the
+/// start can tell the user: each change that had changed a file.
+std::vector<ModificaAnnullata> ModificheAnnullate();
+/// What the user is told of those changes, each by its name and its files; empty where there were none.
+QString DescriviModificheAnnullate(const std::vector<ModificaAnnullata>& annullate);
 
 } // namespace korvine

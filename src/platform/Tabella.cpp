@@ -29,6 +29,15 @@ bool StessoFormato(const Campo& a, const Campo& b)
     return a.Tipo == b.Tipo && a.Larghezza == b.Larghezza && a.Decimali == b.Decimali;
 }
 
+/// Whether a text field of that width holds the text whole; a letter that the page lacks is for the writing to refuse.
+bool EntraIntero(const QString& testo, int larghezza, const PaginaCodici& pagina)
+{
+    if (testo.size() <= larghezza && pagina.Windows1252())
+        return true;
+    const std::optional<QByteArray> byte = pagina.Codifica(testo.normalized(QString::NormalizationForm_C));
+    return !byte || byte->size() <= larghezza;
+}
+
 /// A header is never longer.
 constexpr qint64 IntestazioneMassima = 1 << 16;
 
@@ -383,8 +392,11 @@ double Tabella::Reale(int record, const Colonna& campo) const
 bool Tabella::Vuota(int record, const Colonna& campo) const
 {
     const int indice = Indice(campo);
-    return m_campi[indice].Tipo != 'I' &&
-           std::ranges::all_of(Cella(record, indice), [](char c) { return c == ' ' || c == '\0'; });
+    // A number of asterisks is none, as `Testo` and `Reale` read it.
+    const bool numero = m_campi[indice].Tipo == 'N' || m_campi[indice].Tipo == 'F';
+    return m_campi[indice].Tipo != 'I' && std::ranges::all_of(Cella(record, indice), [&](char c) {
+               return c == ' ' || c == '\0' || (numero && c == '*');
+           });
 }
 
 int Tabella::Intero(int record, const Colonna& campo) const
@@ -695,22 +707,61 @@ std::vector<Tabella::Abbinamento> Tabella::Abbina(const Tabella& origine) const
 }
 
 void Tabella::Copia(int record, const Tabella& origine, int recordOrigine, std::span<const Abbinamento> campi,
-                    const AdattaTesto& adatta)
+                    const AdattaTesto& adatta, const AdattaNumero& numero)
 {
     for (const auto [a, da, grezzo] : campi) {
         if (grezzo) {
             std::ranges::copy(origine.Cella(recordOrigine, da), CellaDaScrivere(record, a).begin());
             continue;
         }
-        // A text that is no number leaves a number field blank; a number too wide for it is an error.
+        if (m_campi[a].Numerico() || (m_campi[a].Tipo == 'C' && origine.m_campi[da].Numerico())) {
+            CopiaNumero(record, a, origine, recordOrigine, da, numero);
+            continue;
+        }
         QString testo = origine.Testo(recordOrigine, da);
-        if (adatta && m_campi[a].Tipo == 'C')
-            testo = adatta(testo, m_campi[a]);
-        if (origine.m_campi[da].Numerico() && m_campi[a].Numerico() && !testo.isEmpty())
-            ScriviReale(record, a, origine.Reale(recordOrigine, da));
-        else
-            ScriviTesto(record, a, m_campi[a].Numerico() && !VerificaReale(testo) ? QString() : testo);
+        if (m_campi[a].Tipo == 'C') {
+            if (adatta)
+                testo = adatta(testo, m_campi[a]);
+            // `ScriviTesto` cuts to the width, which would lose the end of the text without a word.
+            if (!EntraIntero(testo, m_campi[a].Larghezza, m_pagina))
+                throw Errore(TraduciFormato("Il testo %s è più lungo dei %d byte del campo %s del file %s", testo,
+                                            m_campi[a].Larghezza, m_campi[a].Nome, m_percorso));
+        }
+        ScriviTesto(record, a, testo);
     }
+}
+
+void Tabella::CopiaNumero(int record, int a, const Tabella& origine, int recordOrigine, int da,
+                          const AdattaNumero& numero)
+{
+    const Campo& campo = m_campi[a];
+    const QString prima = TagliaSpazi(origine.Testo(recordOrigine, da));
+    const std::optional<double> valore = prima.isEmpty()                  ? std::nullopt
+                                         : origine.m_campi[da].Numerico() ? origine.Reale(recordOrigine, da)
+                                                                          : LeggiReale(prima);
+    if (!valore) {
+        ScriviTesto(record, a, {});
+    } else if (campo.Tipo != 'C') {
+        ScriviReale(record, a, *valore);
+    } else {
+        // In a text field a number keeps the decimals that fit; one that needs more figures than that is refused.
+        QString testo = prima;
+        const qsizetype punto = prima.indexOf(u'.');
+        for (int decimali = punto < 0 ? -1 : int(prima.size() - punto) - 2;
+             decimali >= 0 && !EntraIntero(testo, campo.Larghezza, m_pagina); --decimali)
+            testo = TestoDecimali(*valore, decimali);
+        if (!EntraIntero(testo, campo.Larghezza, m_pagina))
+            throw ValoreRifiutato(prima, a);
+        ScriviTesto(record, a, testo);
+    }
+    if (prima.isEmpty() || (valore && Reale(record, a) == *valore))
+        return;
+    const QString dopo = TagliaSpazi(Testo(record, a));
+    if (!numero)
+        throw Errore(TraduciFormato("Il numero %s non entra intero nel campo %s del file %s, che lo terrebbe come %s",
+                                    prima, campo.Nome, m_percorso,
+                                    dopo.isEmpty() ? TraduciStringa("un valore vuoto") : dopo));
+    numero(prima, dopo, campo);
 }
 
 void Tabella::CopiaRecord(int record, const Tabella& origine, int recordOrigine)
@@ -718,23 +769,24 @@ void Tabella::CopiaRecord(int record, const Tabella& origine, int recordOrigine)
     Copia(record, origine, recordOrigine, Abbina(origine));
 }
 
-void Tabella::CopiaRecord(int record, const Tabella& origine, int recordOrigine, const AdattaTesto& adatta)
+void Tabella::CopiaRecord(int record, const Tabella& origine, int recordOrigine, const AdattaTesto& adatta,
+                          const AdattaNumero& numero)
 {
-    Copia(record, origine, recordOrigine, Abbina(origine), adatta);
+    Copia(record, origine, recordOrigine, Abbina(origine), adatta, numero);
 }
 
-void Tabella::AccodaDa(const Tabella& origine)
+void Tabella::AccodaDa(const Tabella& origine, const AdattaTesto& adatta, const AdattaNumero& numero)
 {
     const std::vector<Abbinamento> campi = Abbina(origine);
     const int quanti = origine.NumeroRecord();
     const int primo = Aggiungi(quanti);
     for (int record = 0; record < quanti; ++record) {
-        Copia(primo + record, origine, record, campi);
+        Copia(primo + record, origine, record, campi, adatta, numero);
         Cancella(primo + record, origine.Cancellato(record));
     }
 }
 
-void Tabella::Ristruttura(const std::vector<Campo>& campi)
+void Tabella::Ristruttura(const std::vector<Campo>& campi, const AdattaTesto& adatta, const AdattaNumero& numero)
 {
     for (const Campo& campo : campi)
         if (!campo.Modificabile() || std::ranges::find(m_campi, campo) == m_campi.end())
@@ -748,7 +800,7 @@ void Tabella::Ristruttura(const std::vector<Campo>& campi)
     QByteArray intestazione = ComponiIntestazione(campi);
     CopiaDriver(intestazione, m_intestazione); // its texts stay in their code page
     AdottaIntestazione(std::move(intestazione));
-    AccodaDa(vecchia);
+    AccodaDa(vecchia, adatta, numero);
 }
 
 } // namespace korvine

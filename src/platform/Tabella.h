@@ -132,7 +132,7 @@ public:
     QString Testo(int record, const Colonna& campo) const;
     /// 0 for whatever is no number.
     double Reale(int record, const Colonna& campo) const;
-    /// Whether the cell holds no value at all, only blanks: `Reale` reads it as 0.
+    /// Whether the cell holds no value at all, only blanks, or asterisks in a number field: `Reale` reads it as 0.
     bool Vuota(int record, const Colonna& campo) const;
     int Intero(int record, const Colonna& campo) const;
     bool Cancellato(int record) const;
@@ -171,16 +171,24 @@ public:
     void Cancella(int record, bool cancellato = true);
     void Compatta();
     void Svuota();
-    /// Copies the fields that have the same name, converting their values.
+    /// Copies the fields that have the same name, converting their values. Nothing is cut or rounded on the way: a
+    /// text that its field here cannot hold whole is refused, named, and so is a number that it cannot hold to its last
+    /// stored digit (a number in a text field keeps the decimals that fit) or a text that is no number in a number
+    /// field. A number too wide for the field is refused in any case.
     void CopiaRecord(int record, const Tabella& origine, int recordOrigine);
     /// Makes a text fit a field of this table before it is written there: `adatta(testo, campo)`.
     using AdattaTesto = std::function<QString(const QString& testo, const Campo& campo)>;
-    /// The same, where each text that is not copied byte for byte goes through `adatta` first.
-    void CopiaRecord(int record, const Tabella& origine, int recordOrigine, const AdattaTesto& adatta);
+    /// Told of a number that the field stores other than as it was, `prima`: rounded to `dopo`, or left blank when it
+    /// was a text that is no number. It counts the change, or throws `Errore` to refuse it.
+    using AdattaNumero = std::function<void(const QString& prima, const QString& dopo, const Campo& campo)>;
+    /// The same, where each text that is not copied byte for byte goes through `adatta` first, which makes it fit or
+    /// leaves it to be refused, and each number that would change goes to `numero`.
+    void CopiaRecord(int record, const Tabella& origine, int recordOrigine, const AdattaTesto& adatta,
+                     const AdattaNumero& numero = {});
     /// Appends every record of `origine` in the same way.
-    void AccodaDa(const Tabella& origine);
-    /// Gives the table these fields; those that keep their name keep their values.
-    void Ristruttura(const std::vector<Campo>& campi);
+    void AccodaDa(const Tabella& origine, const AdattaTesto& adatta = {}, const AdattaNumero& numero = {});
+    /// Gives the table these fields; those that keep their name keep their values, copied as `AccodaDa` copies them.
+    void Ristruttura(const std::vector<Campo>& campi, const AdattaTesto& adatta = {}, const AdattaNumero& numero = {});
 
     /// Advances whenever the content may have changed, opening and closing included.
     quint64 Revisione() const { return m_revisione; }
@@ -230,7 +238,10 @@ private:
     void ApriMemo();
     std::vector<Abbinamento> Abbina(const Tabella& origine) const;
     void Copia(int record, const Tabella& origine, int recordOrigine, std::span<const Abbinamento> campi,
-               const AdattaTesto& adatta = {});
+               const AdattaTesto& adatta = {}, const AdattaNumero& numero = {});
+    /// A number field, or a text field that a number field fills, by the rule of `CopiaRecord`.
+    void CopiaNumero(int record, int campo, const Tabella& origine, int recordOrigine, int da,
+                     const AdattaNumero& numero);
 
     QString m_percorso;
     std::unique_ptr<FileBloccato> m_file;

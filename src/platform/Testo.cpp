@@ -219,4 +219,17 @@ QString FiltraCifre(QString testo)
     return testo.removeIf([](QChar carattere) { return !CifraAscii(carattere) && carattere != u'.'; });
 }
 
+QString TestoSenzaAcceleratori(const QString& didascalia)
+{
+    QString testo;
+    testo.reserve(didascalia.size());
+    for (qsizetype i = 0; i < didascalia.size(); ++i) {
+        if (didascalia[i] != u'&')
+            testo += didascalia[i];
+        else if (i + 1 < didascalia.size() && didascalia[i + 1] == u'&')
+            testo += didascalia[++i];
+    }
+    return testo;
+}
+
 } // namespace korvine

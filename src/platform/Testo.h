@@ -64,5 +64,7 @@ bool IniziaConCifra(const QString& testo);
 bool IniziaConLettera(const QString& testo);
 /// Only the digits and the points of the text.
 QString FiltraCifre(QString testo);
+/// A caption as it reads: without the "&" that marks its key, and with "&&" as one "&".
+QString TestoSenzaAcceleratori(const QString& didascalia);
 
 } // namespace korvine

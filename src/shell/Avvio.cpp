@@ -22,7 +22,9 @@
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/FileIni.h"
+#include "platform/Giornale.h"
 #include "platform/Percorsi.h"
+#include "platform/Posta.h"
 #include "platform/Testo.h"
 #include "shell/AccessoRivenditore.h"
 #include "shell/Applicazione.h"
@@ -60,6 +62,14 @@ void EliminaCopieDelProgramma()
     if (!CartellaCondivisa(lavoro) && altra(Programma.CartellaProgramma) && altra(Programma.CartellaLavori) &&
         altra(Programma.CartellaDisegni) && altra(Programma.CartellaOutTxt))
         EliminaCopieInterrotte(lavoro, [](const QString&) { return true; });
+}
+
+/// Tells the user of every change that a kill or a power loss had cut short and that the start has put back, by its
+/// name and its files: whatever it had done is undone, and should be done again.
+void SegnalaModificheAnnullate()
+{
+    if (const QString detto = DescriviModificheAnnullate(ModificheAnnullate()); !detto.isEmpty())
+        MostraMessaggio(detto);
 }
 
 void ScegliLingua()
@@ -174,15 +184,21 @@ std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
 {
     // Before anything reads the program folder: an update that a kill cut short is finished or undone.
     const Esito ripreso = RiprendiTrasloco(opzioni.Cartella);
+    // Before the settings are read: a change that reached beyond the jobs folder keeps them in its journal.
+    const Esito programma = RiprendiGiornali(CartellaModificheProgramma(opzioni.Cartella));
     ImpostaCartellaProgramma(opzioni.Cartella);
     ApplicaTema();
     ScegliLingua();
     if (!ripreso)
         MostraErrore(ripreso.Motivo());
+    if (!programma)
+        MostraErrore(programma.Motivo());
     // Before anything reads a job: a change of its files that a kill cut short is undone.
     if (const Esito modifiche = RiprendiCartellaLavori(); !modifiche)
         MostraErrore(modifiche.Motivo());
+    SegnalaModificheAnnullate();
     EliminaCopieDelProgramma();
+    EliminaCopiePosta(Programma.CartellaTmp);
     if (!VerificaIniProgramma())
         return nullptr;
     SegnalaImpostazioniIlleggibili();

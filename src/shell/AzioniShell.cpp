@@ -102,7 +102,8 @@ void InviaDisegnoAssistenza()
     const Esito esito = InviaPostaOutlook({.Indirizzo = IndirizzoAssistenza(),
                                            .Oggetto = TraduciFormato("E-Mail da %s", programma),
                                            .Testo = testo,
-                                           .Allegati = {*disegno}});
+                                           .Allegati = {*disegno},
+                                           .CartellaCopie = Programma.CartellaTmp});
     if (!esito)
         MostraErrore(esito.Motivo());
 }

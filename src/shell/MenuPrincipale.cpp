@@ -5,6 +5,7 @@
 #include "cad/core/Comandi.h"
 #include "cad/core/FileRecenti.h"
 #include "cad/widgets/Tema.h"
+#include "platform/Giornale.h"
 #include "platform/Testo.h"
 #include "shell/IconeComandi.h"
 
@@ -130,7 +131,10 @@ void MenuPrincipale::AggiungiVoce(QMenu& menu, const VoceMenu& descrizione)
 void MenuPrincipale::LegaComando(QAction& voce, Comando id, bool ripetibile)
 {
     voce.setIcon(IconaComando(id));
-    QObject::connect(&voce, &QAction::triggered, [=] { ripetibile ? EseguiComando(id) : AvviaComando(id); });
+    QObject::connect(&voce, &QAction::triggered, [=, &voce] {
+        const NomeModifica nome(TestoSenzaAcceleratori(voce.text()));
+        ripetibile ? EseguiComando(id) : AvviaComando(id);
+    });
     Governa(voce, [id] { return CercaComando(id) && (id != Comando::Annulla || NomeUltimaOperazione()); });
 }
 
@@ -143,7 +147,11 @@ void MenuPrincipale::LegaModalita(QAction& voce, Modalita modo)
 
 void MenuPrincipale::LegaAzione(QAction& voce, const QString& nome, int indice)
 {
-    QObject::connect(&voce, &QAction::triggered, [=] { AzioneDi(nome).Esegui(indice); });
+    // What the item changes is named after it, for a start that has to put the change back.
+    QObject::connect(&voce, &QAction::triggered, [=, &voce] {
+        const NomeModifica modifica(TestoSenzaAcceleratori(voce.text()));
+        AzioneDi(nome).Esegui(indice);
+    });
     Governa(voce, [nome] {
         const InfoAzione& azione = AzioneDi(nome);
         return azione.Esegui && (!azione.Abilitata || azione.Abilitata());

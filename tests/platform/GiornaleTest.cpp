@@ -82,6 +82,9 @@ constexpr int TuttiIPassi = 5;
 [[noreturn]] void CorriFiglio(const QString& cartella, int passi)
 {
     const Files file{cartella};
+    // As a menu's item and a window's button name what they change.
+    const NomeModifica menu("PUNTI");
+    const NomeModifica pulsante("Gestione punti > Elimina tutti");
     Risultato<Giornale> giornale = Giornale::Inizia(file.Giornali(), file.Tutti());
     if (!giornale)
         _exit(3);
@@ -136,6 +139,38 @@ TEST(Giornale, AChangeCutAtAnyStepIsUndoneAtTheNextStart)
         // A second start finds nothing to do.
         ASSERT_TRUE(RiprendiGiornali(file.Giornali()));
         EXPECT_EQ(file.Stato(), passi <= TuttiIPassi ? Vecchio : Nuovo);
+    }
+}
+
+TEST(Giornale, TheStartNamesTheChangeThatItPutBackAndTheFilesThatItHadChanged)
+{
+    SeFiglio();
+    std::ignore = ModificheAnnullate();
+    // Cut before its first write, after two of them, and after the last.
+    const std::vector<std::pair<int, QStringList>> casi{
+        {0, {}},
+        {2, {"punti.krw", "KRVWORK.DBW"}},
+        {TuttiIPassi, {"punti.krw", "KRVWORK.DBW", "linee.krl", "riserva.krr"}}};
+    for (const auto& [passi, cambiati] : casi) {
+        SCOPED_TRACE(passi);
+        const CartellaDiProva cartella;
+        const Files file{cartella.Percorso()};
+        file.Prepara();
+        AvviaFiglio("TheStartNamesTheChangeThatItPutBackAndTheFilesThatItHadChanged", file.Cartella, passi);
+        ASSERT_TRUE(RiprendiGiornali(file.Giornali()));
+        const std::vector<ModificaAnnullata> annullate = ModificheAnnullate();
+        if (cambiati.isEmpty()) {
+            EXPECT_TRUE(annullate.empty()) << "a change that had written nothing is no news";
+            continue;
+        }
+        ASSERT_EQ(annullate.size(), 1u);
+        EXPECT_EQ(annullate[0].Nome, "PUNTI > Gestione punti > Elimina tutti");
+        QStringList nomi;
+        for (const QString& percorso : annullate[0].File)
+            nomi << NomeDelFile(percorso);
+        EXPECT_EQ(nomi, cambiati);
+        // Told once.
+        EXPECT_TRUE(ModificheAnnullate().empty());
     }
 }
 

@@ -6,10 +6,12 @@
 #include "support/Figlio.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -121,6 +123,60 @@ TEST(Posta, TheMailLauncherGetsTheMessageAndOnlyItsFailureIsAFailure)
     // The launcher that waits for the mail program is let go, not killed.
     const pid_t lanciatore = cartella.Leggi("pid").trimmed().toInt();
     EXPECT_EQ(kill(lanciatore, SIGKILL), 0);
+}
+
+TEST(Posta, TheMailProgramGetsPrivateCopiesOfTheAttachmentsThatPassTheReadersCheck)
+{
+    const CartellaDiProva cartella;
+    const QByteArray percorso = qgetenv("PATH");
+    qputenv("PATH", cartella.Percorso().toLocal8Bit() + ':' + percorso);
+    const auto lanciatore = [&](const QByteArray& fine) {
+        QFile::remove(cartella.Percorso("argomenti"));
+        ScriviScript(cartella, "xdg-email", "cd \"${0%/*}\"; printf '%s|' \"$@\" > argomenti; " + fine);
+    };
+    const QString privato = cartella.Scrivi("privato.txt", "chiave");
+    QDir(cartella.Percorso()).mkdir("lavori");
+    QFile::setPermissions(cartella.Percorso("lavori"), QFile::Permissions(0x7777));
+    const QString punti = cartella.Scrivi("lavori/CAMPO.krw", "punti");
+    const QString disegno = cartella.Scrivi("disegni/CAMPO.krw", "altro");
+    const QString link = cartella.Percorso("lavori/CAMPO.krc");
+    ASSERT_TRUE(QFile::link(privato, link));
+    const QString tubo = cartella.Percorso("lavori/CAMPO.krl");
+    ASSERT_EQ(mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    const QString tmp = cartella.Percorso("Tmp");
+    const auto copie = [&] { return QDir(tmp).entryList(QDir::Dirs | QDir::NoDotAndDotDot); };
+
+    lanciatore("exit 0");
+    for (const QString& rifiutato : {link, tubo}) {
+        const Esito esito =
+            InviaPostaOutlook({.Oggetto = "Assistenza", .Allegati = {punti, rifiutato}, .CartellaCopie = tmp});
+        EXPECT_TRUE(esito.Motivo().contains(rifiutato)) << esito.Motivo().toStdString();
+        EXPECT_FALSE(QFile::exists(cartella.Percorso("argomenti")));
+        EXPECT_TRUE(copie().isEmpty());
+    }
+
+    // Named as the originals, the second of one name beside the first; a swap afterwards sends nothing else.
+    ASSERT_TRUE(InviaPostaOutlook({.Oggetto = "Assistenza", .Allegati = {punti, disegno}, .CartellaCopie = tmp}));
+    ASSERT_EQ(copie().size(), 1);
+    const QString inviate = tmp + '/' + copie().front();
+    EXPECT_EQ(cartella.Leggi("argomenti"),
+              ("--subject|Assistenza|--body||--attach|" + inviate + "/CAMPO.krw|--attach|" + inviate + "/2/CAMPO.krw|")
+                  .toUtf8());
+    EXPECT_EQ(QFileInfo(inviate).permissions() & QFile::Permissions(0x7077),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(QFile::remove(punti) && QFile::link(privato, punti));
+    QFile copia(inviate + "/CAMPO.krw");
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copia.readAll(), "punti");
+
+    // A launcher that fails keeps no copy; the next start drops those that a message left, and only those.
+    lanciatore("exit 3");
+    EXPECT_FALSE(InviaPostaOutlook({.Oggetto = "Assistenza", .Allegati = {disegno}, .CartellaCopie = tmp}));
+    EXPECT_EQ(copie().size(), 1);
+    ASSERT_TRUE(QDir(tmp).mkdir("Posta-utente"));
+    EliminaCopiePosta(tmp);
+    EXPECT_THAT(copie(), testing::ElementsAre("Posta-utente"));
+    qputenv("PATH", percorso);
 }
 
 TEST(Segreti, WithoutADesktopOnlyTheEnvironmentHoldsThem)

@@ -121,6 +121,77 @@ TEST_F(TabellaTest, AFileReplacedMeanwhileIsNotOverwritten)
     EXPECT_EQ(NomiPerDbfread(), "a b c f");
 }
 
+TEST_F(TabellaTest, ARestructureCutsNoTextOnTheWayUnlessItsAdapterSaysHow)
+{
+    ASSERT_TRUE(tabella.Modifica([&] {
+        tabella.ScriviTesto(1, "NOME", "bravo");
+        tabella.ScriviReale(0, "VALORE", 1234.5);
+    }));
+    const QByteArray prima = cartella.Leggi("prova.tab");
+    // A number written as a text is cut as well as a name: both are refused whole.
+    for (const auto& [campi, rifiuto] :
+         {std::pair(std::vector<Campo>{{"NOME", 'C', 3}}, "Il testo bravo è più lungo dei 3 byte del campo NOME"),
+          {std::vector<Campo>{{"NOME", 'C', 5}, {"VALORE", 'C', 3}}, "Il valore 1234.50 non può essere scritto"}}) {
+        const Esito esito = tabella.Modifica([&] { tabella.Ristruttura(campi); });
+        EXPECT_TRUE(esito.Motivo().contains(rifiuto)) << esito.Motivo().toStdString();
+    }
+    EXPECT_EQ(cartella.Leggi("prova.tab"), prima);
+
+    int adattati = 0;
+    ASSERT_TRUE(tabella.Modifica([&] {
+        tabella.Ristruttura({{"NOME", 'C', 3}}, [&](const QString& testo, const Campo& campo) {
+            adattati += testo.size() > campo.Larghezza;
+            return testo.left(campo.Larghezza);
+        });
+    }));
+    EXPECT_EQ(adattati, 1);
+    EXPECT_EQ(NomiPerDbfread(), "a bra c");
+}
+
+TEST_F(TabellaTest, ARestructureRoundsNoNumberUnlessItsAdapterCountsIt)
+{
+    ASSERT_TRUE(tabella.Modifica([&] {
+        for (const auto& [record, nome, valore] : {std::tuple(0, "12", 1234.0), {1, "3.0", 212.75}, {2, "1,5", 0.5}}) {
+            tabella.ScriviTesto(record, "NOME", nome);
+            tabella.ScriviReale(record, "VALORE", valore);
+        }
+    }));
+    const QByteArray prima = cartella.Leggi("prova.tab");
+    // Fewer decimals, a narrower width, and a text that is no number in a number field.
+    for (const auto& [campo, rifiuto] : {
+             std::pair(Campo{"VALORE", 'N', 7, 1}, "Il numero 212.75 non entra intero nel campo VALORE"),
+             {Campo{"VALORE", 'N', 3, 0}, "Il valore 1234 non può essere scritto nel campo VALORE"},
+             {Campo{"NOME", 'N', 5, 0}, "Il numero 1,5 non entra intero nel campo NOME"},
+         }) {
+        const Esito esito = tabella.Modifica([&] { tabella.Ristruttura({campo}); });
+        EXPECT_TRUE(esito.Motivo().contains(rifiuto)) << esito.Motivo().toStdString();
+    }
+    EXPECT_EQ(cartella.Leggi("prova.tab"), prima);
+
+    // A number in a text field keeps the decimals that fit; what changes is told, before and after.
+    QStringList cambiati;
+    ASSERT_TRUE(tabella.Modifica([&] {
+        tabella.Ristruttura({{"NOME", 'N', 5, 0}, {"VALORE", 'C', 5}}, {},
+                            [&](const QString& prima, const QString& dopo, const Campo& campo) {
+                                cambiati << campo.Nome + ':' + prima + '>' + dopo;
+                            });
+    }));
+    EXPECT_THAT(cambiati, testing::ElementsAre("VALORE:212.75>212.8", "NOME:1,5>"));
+    EXPECT_EQ(tabella.Testo(0, "VALORE"), "1234");
+    EXPECT_EQ(tabella.Testo(1, "NOME"), "3");
+    EXPECT_EQ(tabella.Testo(2, "VALORE"), "0.50");
+}
+
+TEST_F(TabellaTest, ANumberOfAsterisksIsNoneAndStaysNoneThroughARestructure)
+{
+    // As pyshp writes a missing number, and dBASE one that overflowed its field.
+    ASSERT_TRUE(tabella.Modifica([&] { tabella.ScriviGrezzo(0, " a    *******"); }));
+    EXPECT_TRUE(tabella.Vuota(0, "VALORE"));
+    EXPECT_EQ(tabella.Testo(0, "VALORE"), "");
+    ASSERT_TRUE(tabella.Modifica([&] { tabella.Ristruttura({{"NOME", 'C', 5}, {"VALORE", 'N', 9, 3}}); }));
+    EXPECT_TRUE(tabella.Vuota(0, "VALORE"));
+}
+
 TEST_F(TabellaTest, AFullDiskLeavesTheOldRecords)
 {
     const QByteArray prima = cartella.Leggi("prova.tab");

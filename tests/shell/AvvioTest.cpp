@@ -1,9 +1,15 @@
 #include "ProvaFinestra.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Programma.h"
+#include "platform/File.h"
+#include "platform/Giornale.h"
 #include "platform/Percorsi.h"
+#include "platform/Tentativi.h"
 #include "shell/SalvataggioAutomatico.h"
 #include "support/Operatore.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace korvine {
 namespace {
@@ -77,6 +83,40 @@ TEST_F(Avvio, WithoutDorlithTheDealerAccessSaysSoAndTheChooserComesBack)
     EXPECT_EQ(utente.Finestre[0],
               "Il programma Dorlith non è installato: manca il file " + cartella.Percorso("Dorlith/Dorlith"));
     EXPECT_EQ(cartella.Leggi("Dorlith/KR14CLI.vxz"), "the dealer's table");
+}
+
+TEST_F(Avvio, SaysWhichChangeItPutBackAndItsFiles)
+{
+    // The journal of a change that a program, since ended, had begun in the jobs folder and in the program folder.
+    const QString punti = cartella.Scrivi("Data/prova.krw", "vecchi punti");
+    const QString impostazioni = cartella.Scrivi("Data/prova.kri", "[SESTO]");
+    const auto lasciato = [&](const QString& giornali, const char* nome, const QString& file, const char* nuovo) {
+        QTemporaryDir altrove;
+        const QString propri = altrove.filePath(".modifiche/");
+        const NomeModifica menu(nome);
+        Risultato<Giornale> giornale = Giornale::Inizia(propri, {file});
+        ASSERT_TRUE(giornale);
+        Esigi(ScriviFile(file, nuovo));
+        // Copied, the journal is held by no program, as after a kill.
+        Esigi(CreaCartella(giornali));
+        for (const QString& voce : QDir(propri).entryList(QDir::Files | QDir::Hidden))
+            Esigi(CopiaFile(propri + voce, giornali + voce));
+        ASSERT_TRUE(giornale->Concludi());
+    };
+    lasciato(cartella.Percorso("Data/.modifiche/"), "ELIMINA TUTTI I PUNTI", punti, "");
+    lasciato(cartella.Percorso(".modifiche/"), "", impostazioni, "[SESTO]\nPasso=3");
+    ASSERT_TRUE(Avvia());
+    EXPECT_EQ(cartella.Leggi("Data/prova.krw"), "vecchi punti");
+    EXPECT_EQ(cartella.Leggi("Data/prova.kri"), "[SESTO]");
+    const QString detto = utente.Finestre.join('\n');
+    EXPECT_TRUE(detto.contains("ELIMINA TUTTI I PUNTI:\n    " + punti)) << detto.toStdString();
+    EXPECT_TRUE(detto.contains("Modifica senza nome:\n    " + impostazioni)) << detto.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(cartella.Percorso("Data/.modifiche")));
+
+    // The next start has nothing to say.
+    utente.Finestre.clear();
+    ASSERT_TRUE(Avvia());
+    EXPECT_TRUE(utente.Finestre.isEmpty()) << utente.Finestre.join('\n').toStdString();
 }
 
 TEST_F(Avvio, AutomaticSaveFollowsTheSettings)

@@ -4,6 +4,7 @@
 
 #include "farm/jobs/Lavoro.h"
 #include "farm/points/import/OpzioniImportazione.h"
+#include "farm/prescription/PoligoniShape.h"
 
 #include <QString>
 
@@ -58,6 +59,12 @@ bool SenzaErrori(const std::function<void()>& scrivi);
 void PreparaSestoEsempio(const QString& cartella);
 /// A DXF of contour lines beside the job, imported into it too.
 void PreparaCurveNelLavoro(const QString& cartella);
+/// The example job's layout, beside a shapefile of a field's ring in degrees, south of the equator by the 180th
+/// meridian.
+void PreparaShape(const QString& cartella);
+QString FileShape(const QString& cartella);
+/// Its polygons, as the import has them once the user has chosen.
+PoligoniShape LeggiShape(const QString& cartella);
 /// What the next start does first for the job: it undoes a change of its files that a kill cut short. Why it failed,
 /// if it did.
 QString RiprendiModificheLavori(const QString& cartella);

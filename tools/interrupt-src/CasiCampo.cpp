@@ -1,17 +1,25 @@
-// The cases of the farm's own files: the machine file of a planting layout, a second layout in place of the first, a
-// DXF imported into a job, the telecontrol's local files, the move of a verified update into the program folder, and a
-// cartography sheet.
+// The cases of the farm's own files: the machine file of a planting layout, a second layout in place of the first, the
+// layout's commands that change the job's points with their plan and settings, a DXF imported into a job, the
+// telecontrol's local files, the move of a verified update into the program folder, and a cartography sheet.
 #include "Casi.h"
 #include "cad/core/Database.h"
 #include "cad/core/Programma.h"
 #include "common/Avvio.h"
 #include "common/UtenteMuto.h"
 #include "farm/fieldlayout/CreazioneSesto.h"
+#include "farm/fieldlayout/ElementiSesto.h"
 #include "farm/fieldlayout/GuidaSesto.h"
+#include "farm/fieldlayout/ImpostazioniAttrezzi.h"
 #include "farm/fieldlayout/ImpostazioniSesto.h"
+#include "farm/fieldlayout/PuntiSesto.h"
+#include "farm/fieldlayout/ReportSesto.h"
+#include "farm/fieldlayout/pivot/Picchetti.h"
+#include "farm/fieldlayout/pivot/Pivot.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/Lavoro.h"
 #include "farm/jobs/SceltaLavoro.h"
+#include "farm/jobs/Schedario.h"
+#include "farm/jobs/plan/Planimetria.h"
 #include "farm/points/Cartografia.h"
 #include "farm/points/import/Importatori.h"
 #include "farm/server/AccessoTelecontrollo.h"
@@ -90,6 +98,63 @@ Impronta LeggiSesto(const QString& cartella)
             for (const QString& chiave : ini.Chiavi(sezione))
                 impronta.Byte += (sezione + '.' + chiave + '=' + ini.LeggiTesto(sezione, chiave) + '\n').toUtf8();
     return impronta;
+}
+
+// The layout's commands that change the job's points: with the plan that shows them and the settings that go with them.
+
+/// The stored layout with a few points set by hand beside it, and the plan that shows them.
+void PreparaSestoConPlanimetria(const QString& cartella)
+{
+    PreparaSesto(cartella);
+    std::vector<PuntoLavoro> manuali;
+    for (int i = 0; i < 40; ++i)
+        manuali.push_back({.Nome = QString("M%1").arg(i),
+                           .Posizione = {674230.0 + i, 4932600.0, 0},
+                           .Gruppo = GruppoPunto::SestoManuale});
+    Esigi(PuntiDelLavoro().Aggiungi(manuali));
+    const UtenteMuto utente(Risposta::Si, true);
+    if (DisegnaPlanimetria() != EsitoPlanimetria::Disegnata || Database.DisegnoModificato)
+        throw Errore("the plan of the example job could not be saved");
+}
+
+/// The points and layout settings of the job after the next start, the keys of `sezione` in Korvine.ini and the
+/// entities of the plan, as one: a command that leaves any of them old and another new is cut in half.
+Impronta LeggiComando(const QString& cartella, const QString& sezione)
+{
+    Impronta impronta = LeggiSesto(cartella);
+    const FileIni ini = IniProgramma();
+    for (const QString& chiave : ini.Chiavi(sezione))
+        impronta.Byte += (sezione + '.' + chiave + '=' + ini.LeggiTesto(sezione, chiave) + '\n').toUtf8();
+    const Impronta piano = LeggiDisegno(FilePlanimetria(Lavoro.LavoroCorrente));
+    impronta.Byte += "plan " + QByteArray::number(piano.Quanti) + ' ' + piano.Byte;
+    return impronta;
+}
+
+/// The reports of the layout after the next start.
+std::vector<Impronta> LeggiReportSesto(const QString& cartella)
+{
+    AvviaSenzaFinestre(cartella + "programma");
+    AvviaLavori();
+    std::vector<Impronta> report;
+    for (const QString& file : {FileReportExcel(Lavoro.LavoroCorrente), FileReportStampa(Lavoro.LavoroCorrente)})
+        report.push_back(EsisteFile(file) ? LeggiByte(file) : Impronta{"absent", 0});
+    return report;
+}
+
+/// Two pivots of the example job, one crossing its outline.
+void PreparaPivot(const QString& cartella)
+{
+    PreparaSestoConPlanimetria(cartella);
+    Esigi(AggiungiPivotLavoro("1", {674250, 4932620, 80}, 60));
+    Esigi(AggiungiPivotLavoro("2", {674330, 4932560, 80}, 45.5));
+    Esigi(SalvaImpostazioniPicchetti({.Numero = "8"}));
+}
+
+/// The tools' page of the points from A to B, along the southern side, as the window leaves it.
+DatiSesto DatiPuntiDaAB()
+{
+    return {
+        .Modo = ModoSesto::PuntiDaAB, .Distanza = 0.05, .Riferimento = {{674223.9, 4932591.2}, {674278.2, 4932585.0}}};
 }
 
 // A DXF of contour lines imported into the job.
@@ -258,6 +323,78 @@ const Casi casi{
          },
      .Riprendi = RiprendiModificheLavori,
      .Leggi = LeggiSesto},
+    // CANCELLA TUTTI I PUNTI DI SESTO: the points of the layout and those set by hand go, with the layout's settings,
+    // the rest are numbered afresh, and the plan shows it.
+    {.Nome = "layout-delete-all",
+     .Prepara = PreparaSestoConPlanimetria,
+     .Scrivi = [](const QString&) { return SenzaErrori([] { Esigi(EliminaTuttiIPuntiSesto()); }); },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = [](const QString& cartella) { return LeggiComando(cartella, "FAISESTO"); }},
+    // A second layout confirmed in the layout window and stored: its points, settings, window settings, reports and
+    // plan.
+    {.Nome = "layout-store-plan",
+     .Prepara = PreparaSestoConPlanimetria,
+     .Scrivi =
+         [](const QString&) {
+             CCreaSesto sesto = SestoDaImpostazioni(SestoEsempio("2.5", "5", "1"), false);
+             sesto.Contorno = ContornoSestoLavoro();
+             return SenzaErrori([&] { EseguiSestoContorno(sesto, SestoEsempio("2.5", "5", "1")); }) &&
+                    !Database.DisegnoModificato;
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = [](const QString& cartella) { return LeggiComando(cartella, "FAISESTO"); },
+     .Altri = LeggiReportSesto},
+    // CREA PICCHETTAMENTO confirmed: its settings, the stake-out points and the plan.
+    {.Nome = "stake-out",
+     .Prepara = PreparaPivot,
+     .Scrivi =
+         [](const QString&) {
+             return SenzaErrori([] { Esigi(CreaPicchettamento({.Numero = "100"})); }) && !Database.DisegnoModificato;
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = [](const QString& cartella) { return LeggiComando(cartella, "PIVOT"); }},
+    // DISEGNA PUNTI SU LINEA confirmed: the spacing that the window remembers and the points.
+    {.Nome = "points-ab",
+     .Prepara =
+         [](const QString& cartella) {
+             PreparaSestoConPlanimetria(cartella);
+             ImpostazioniAttrezzi vecchie;
+             vecchie.DistanzaPuntiAB = "3";
+             Esigi(SalvaImpostazioniAttrezzi(ModoSesto::PuntiDaAB, vecchie));
+         },
+     .Scrivi =
+         [](const QString&) {
+             ImpostazioniAttrezzi nuove = LeggiImpostazioniAttrezzi();
+             nuove.DistanzaPuntiAB = "0.05";
+             return SenzaErrori([&] { CreaElementiSesto(DatiPuntiDaAB(), nuove); });
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = [](const QString& cartella) { return LeggiComando(cartella, "DRAWPLANTP"); }},
+    // The limits page confirmed over earlier limits: the old ones go and the new ones come with their setting and plan.
+    {.Nome = "layout-limits",
+     .Prepara =
+         [](const QString& cartella) {
+             PreparaSestoConPlanimetria(cartella);
+             ImpostazioniAttrezzi vecchie;
+             vecchie.DistanzaContorno = "4";
+             Esigi(SalvaImpostazioniAttrezzi(ModoSesto::Limiti, vecchie));
+             const UtenteMuto utente(Risposta::Si, true);
+             if (!CreaElementiSesto({.Modo = ModoSesto::Limiti, .Limiti = {.DistanzaContorno = 4}}, vecchie))
+                 throw Errore("the first limits of the example job could not be stored");
+         },
+     .Scrivi =
+         [](const QString&) {
+             ImpostazioniAttrezzi nuove = LeggiImpostazioniAttrezzi();
+             nuove.DistanzaContorno = "1.5";
+             bool memorizzati = false;
+             return SenzaErrori([&] {
+                        memorizzati =
+                            CreaElementiSesto({.Modo = ModoSesto::Limiti, .Limiti = {.DistanzaContorno = 1.5}}, nuove);
+                    }) &&
+                    memorizzati && !Database.DisegnoModificato;
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = [](const QString& cartella) { return LeggiComando(cartella, "DRAWPLANTP"); }},
     {.Nome = "dxf-import",
      .Prepara = PreparaCurve,
      .Scrivi = [](const QString& cartella) { return ImportaNelLavoro(OpzioniCurve(cartella)); },

@@ -8,6 +8,7 @@
 #include "farm/jobs/OperazioniLavori.h"
 #include "farm/jobs/RichiesteLavori.h"
 #include "farm/jobs/Schedario.h"
+#include "farm/jobs/Tabelle.h"
 #include "farm/jobs/VerificaLavori.h"
 #include "farm/jobs/imports/ImportaGuida.h"
 #include "farm/jobs/imports/ImportaVgp.h"
@@ -150,11 +151,46 @@ void TogliUltimoCampo(const QString& file)
     Esigi(tabella.Modifica([&] { tabella.Ristruttura(campi); }));
 }
 
+/// The job's points as another program left them as well: with a column of photographs that struct.inf lacks, which the
+/// verification drops and keeps in a copy of the table.
+void AggiungiFoto(const QString& file)
+{
+    Tabella tabella;
+    Esigi(tabella.Apri(file));
+    std::vector<Campo> campi = tabella.Campi();
+    campi.push_back({"FOTO", 'C', 20});
+    Esigi(tabella.Modifica([&] {
+        tabella.Ristruttura(campi);
+        for (int i = 0; i < tabella.NumeroRecord(); i += 7)
+            tabella.ScriviTesto(i, "FOTO", QString("IMG_%1.JPG").arg(i));
+    }));
+}
+
 void PreparaLavoroDaVerificare(const QString& cartella)
 {
     PreparaLavoroGrande(cartella);
     for (const FileDi tipo : {FileDi::Punti, FileDi::Contorni})
         TogliUltimoCampo(FileLavoro(tipo, LavoroGrande));
+    AggiungiFoto(FileLavoro(FileDi::Punti, LavoroGrande));
+}
+
+/// The jobs archive of the large job with a column that struct.inf lacks, beside the copy that an earlier rebuild kept.
+void PreparaArchivioDaRistrutturare(const QString& cartella)
+{
+    PreparaLavoroGrande(cartella);
+    AggiungiFoto(FileArchivioLavori());
+    Esigi(ScriviFile(CambiaEstensione(FileArchivioLavori(), ".OLD"), "copia di prima"));
+}
+
+/// A table of the job to verify, with the copy of it as it was when there is one: the two change together.
+Impronta LeggiVerificata(const QString& cartella, FileDi tipo)
+{
+    const QString file = FileLavoro(tipo, LavoroGrande, CartellaLavoriDi(cartella));
+    Impronta impronta = LeggiByte(file);
+    if (EsisteFile(file + ".OLD"))
+        impronta.Byte += LeggiByte(file + ".OLD").Byte;
+    impronta.Byte += NomiNeiLavori(cartella);
+    return impronta;
 }
 
 /// Makes a job by an import that answers only through message boxes: true when it showed no error and made the job.
@@ -284,27 +320,40 @@ const Casi casi{
      .Scrivi = [](const QString&) { return bool(DuplicaLavoro(LavoroGrande, "COPIATO")); },
      .Riprendi = RiprendiModificheLavori,
      .Leggi = [](const QString& cartella) { return LeggiFileLavoro(cartella, "COPIATO"); }},
-    // Verifica brings each table of a job to the structure of struct.inf on its own; a cut leaves each whole and no
-    // copy beside it.
+    // Verifica brings each table of a job to the structure of struct.inf on its own, the points with the copy of them
+    // that keeps the photographs it drops; a cut leaves each whole, with its copy or without.
     {.Nome = "verify-job",
      .Prepara = PreparaLavoroDaVerificare,
      .Scrivi =
          [](const QString&) {
-             const QString atteso = " - " + TraduciFormato("Il lavoro %s e' stato aggiornato!",
-                                                           TestoVisibile(Programma.CartellaLavori + LavoroGrande));
+             const QString atteso =
+                 " - " + TraduciFormato("Il lavoro %s e' stato aggiornato con i cambiamenti detti sopra",
+                                        TestoVisibile(Programma.CartellaLavori + LavoroGrande));
              const QStringList rapporto = VerificaLavoro(LavoroGrande);
              return !rapporto.isEmpty() && rapporto.last() == atteso;
          },
      .Riprendi = RiprendiModificheLavori,
-     .Leggi =
-         [](const QString& cartella) {
-             Impronta impronta = LeggiByte(FileLavoro(FileDi::Punti, LavoroGrande, CartellaLavoriDi(cartella)));
-             impronta.Byte += NomiNeiLavori(cartella);
-             return impronta;
-         },
+     .Leggi = [](const QString& cartella) { return LeggiVerificata(cartella, FileDi::Punti); },
      .Altri =
          [](const QString& cartella) {
              return std::vector{LeggiByte(FileLavoro(FileDi::Contorni, LavoroGrande, CartellaLavoriDi(cartella)))};
+         }},
+    // Esamina rebuilds the archive to struct.inf and keeps it as it was in KRVWORK.OLD: the two change together.
+    {.Nome = "restructure-archive",
+     .Prepara = PreparaArchivioDaRistrutturare,
+     .Scrivi =
+         [](const QString&) {
+             const Risultato<QString> rapporto =
+                 RistrutturaTabella(FileArchivioLavori(), Struttura::Generale, TraduciStringa("Info sui lavori"));
+             return rapporto && rapporto->contains("FOTO");
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi =
+         [](const QString& cartella) {
+             const QString archivio = FileArchivioLavori(CartellaLavoriDi(cartella));
+             Impronta impronta = LeggiByte(archivio);
+             impronta.Byte += LeggiByte(CambiaEstensione(archivio, ".OLD")).Byte;
+             return impronta;
          }},
     // A new job from a handheld survey: its record, its points, its outline and its grid come in together.
     {.Nome = "vgp-import",

@@ -78,6 +78,8 @@ void PreparaKml(const QString& cartella)
                          coordinate + "</coordinates></LinearRing></outerBoundaryIs></Polygon></Placemark></kml>"));
 }
 
+} // namespace
+
 QString FileShape(const QString& cartella)
 {
     return cartella + "contorno.shp";
@@ -99,6 +101,17 @@ void PreparaShape(const QString& cartella)
     if (scrittore.Export() != 0)
         throw Errore(scrittore.Errors.join(u'\n'));
 }
+
+PoligoniShape LeggiShape(const QString& cartella)
+{
+    TGeoShapeList lista;
+    TGeoFileIO lettore{.ShapeList = &lista, .ImportFileName = FileShape(cartella)};
+    if (lettore.Import() != 0)
+        throw Errore(lettore.Errors.join(u'\n'));
+    return EstraiPoligoni(lista, GrigliaUTM());
+}
+
+namespace {
 
 /// The outline read in the child before the word, as the import has it once the user has chosen its polygon.
 PoligoniShape& ContornoLetto()
@@ -130,14 +143,7 @@ const Casi casi{
     // A shapefile's outline added to the job's points and contour, with the grid that it was converted into.
     {.Nome = "shape-import",
      .Prepara = PreparaShape,
-     .Carica =
-         [](const QString& cartella) {
-             TGeoShapeList lista;
-             TGeoFileIO lettore{.ShapeList = &lista, .ImportFileName = FileShape(cartella)};
-             if (lettore.Import() != 0)
-                 throw Errore(lettore.Errors.join(u'\n'));
-             ContornoLetto() = EstraiPoligoni(lista, GrigliaUTM());
-         },
+     .Carica = [](const QString& cartella) { ContornoLetto() = LeggiShape(cartella); },
      .Scrivi =
          [](const QString&) { return bool(SalvaComeContorno(ContornoLetto().Poligoni.at(0), ContornoLetto().Fuso)); },
      .Riprendi = RiprendiModificheLavori,

@@ -71,6 +71,9 @@ inline constexpr Intervallo DenominatoreStampa{.Minimo = 1, .Massimo = 1e7};
 inline constexpr Intervallo DimLineeStampa = Interi(0, 99);
 inline constexpr Intervallo TipoPunto = Interi(0, 100);        ///< and a figure of `TipoPuntoAmmesso`
 inline constexpr Intervallo DimensionePunto = QualsiasiNumero; ///< and not 0: see `DimensionePuntoAmmessa`
+/// A point's size in whole pixels, or in metres on the ground.
+inline constexpr Intervallo DimensionePuntoPixel = Interi(1, 1000);
+inline constexpr Intervallo DimensionePuntoMetri{.Minimo = 0, .Massimo = 100000, .MinimoEscluso = true};
 
 // The ranges of the program's settings file, Korvine.ini, and of the other settings files. Where no dialog bounds a
 // key, its range is what the program can work with.
@@ -102,8 +105,13 @@ inline constexpr Intervallo LarghezzaColonna = Interi(0, 100000);
 inline constexpr Intervallo MargineReport = Interi(0, 99); ///< millimetres, of STAMPA.INI
 inline constexpr Intervallo DimensioneDataOraReport = Interi(1, 99);
 inline constexpr Intervallo PrimaPaginaReport = Interi(0, 9999);
-/// Millimetres between a table's rows; negative to follow the font.
-inline constexpr Intervallo DistanzaRigheReport{.Massimo = 1000};
+/// Millimetres between a table's rows, where a negative value follows the font: a row must be seen apart from the
+/// next, and fit a page well inside its margins.
+inline constexpr Intervallo DistanzaRigheReport{.Minimo = 0, .Massimo = 100, .MinimoEscluso = true};
+/// The points of a report's fonts: a line of the largest still fits a page many times over.
+inline constexpr Intervallo PuntiFonteReport = Interi(1, 72);
+/// Tenths of a millimetre from the printable area's corner: beyond a metre no sheet shows the plot.
+inline constexpr Intervallo OrigineStampa{.Minimo = -10000, .Massimo = 10000};
 inline constexpr Intervallo ConfigurazioneDXF = Interi(0, 10000); ///< a profile for outside programs, by its number
 inline constexpr Intervallo CampiTabella = Interi(0, 2046);       ///< as many as a dBASE header holds
 inline constexpr Intervallo NumeroBarre = Interi(0, 99);          ///< of TOOLSBAR.INI
@@ -111,6 +119,13 @@ inline constexpr Intervallo DisposizioneSesto = Interi(0, 4); ///< regular, alte
 inline constexpr Intervallo IntensitaMappa = Interi(0, 10);   ///< of a prescription map's colour
 inline constexpr Intervallo PicchettiCirconferenza{.Massimo = 10000, .Intero = true}; ///< on each pivot's circle
 inline constexpr Intervallo PassoTracciaGuida = Conteggio; ///< one point of a machine's track in so many
+/// The step and the maximum of a prescription map's rate classes, in whole units.
+inline constexpr Intervallo PassoMappa{.Minimo = 1, .Intero = true};
+inline constexpr Intervallo MassimoMappa = PassoMappa;
+/// Metres from a point to the text or the line end that goes with it in a drawing: a slip of the keyboard beyond.
+inline constexpr Intervallo DistanzaRicercaDXF{.Minimo = 0, .Massimo = 1000, .MinimoEscluso = true};
+/// Metres around an end post within which the layout's posts give way to it; 0 for none.
+inline constexpr Intervallo DistanzaPaliTestata{.Minimo = 0, .Massimo = 100};
 /// A coordinate, a turn or a scale of a placed image, as the image manager takes them.
 inline constexpr Intervallo MisuraDisegno{.Minimo = -MassimoDisegno, .Massimo = MassimoDisegno};
 inline constexpr Intervallo ScalaImmagine{.Minimo = 0, .Massimo = MassimoDisegno, .MinimoEscluso = true};
@@ -125,7 +140,14 @@ constexpr bool TipoPuntoAmmesso(int tipo)
 /// Whole pixels when positive, world units when negative.
 constexpr bool DimensionePuntoAmmessa(double dimensione)
 {
-    return std::isfinite(dimensione) && (dimensione < 0 || (dimensione > 0 && dimensione == std::floor(dimensione)));
+    return dimensione > 0 ? Limiti::DimensionePuntoPixel.Ammette(dimensione)
+                          : Limiti::DimensionePuntoMetri.Ammette(-dimensione);
+}
+
+/// A report's distance between rows: negative to follow the font, else in its range.
+constexpr bool DistanzaRigheAmmessa(double distanza)
+{
+    return (distanza < 0 && std::isfinite(distanza)) || Limiti::DistanzaRigheReport.Ammette(distanza);
 }
 
 /// The colours that the preferences offer for the background and for the control points.
@@ -144,6 +166,10 @@ inline Colore UnoDi(Colore valore, std::span<const Colore> offerti, Colore prede
 {
     return std::ranges::count(offerti, valore) ? valore : predefinito;
 }
+
+/// "`campo`: inserire un numero da ... a ...", translated: which numbers a field or an option takes. Empty for a range
+/// that bounds neither end.
+QString DiInIntervallo(const QString& campo, const Intervallo& limiti);
 
 /// `valore` when there is one and it lies in `limiti`, else `predefinito`: for a number read from a settings file of
 /// another form.

@@ -216,18 +216,8 @@ QString Variabili(const std::vector<std::string>& nomi)
 /// Says once, in the message list, what of the file the drawing does not hold. True when there is anything.
 bool AvvisaDellePerdite(const TralasciatiDXF& tralasciati, const NomiAccorciati& accorciati)
 {
-    if (!tralasciati.Entita.empty())
-        ScriviMessaggio(TraduciFormato("Entità non lette: %s", Conteggi(tralasciati.Entita)));
-    if (!tralasciati.Membri.empty())
-        ScriviMessaggio(TraduciFormato("Entità non lette nei blocchi: %s", Conteggi(tralasciati.Membri)));
-    if (!tralasciati.Layout.empty())
-        ScriviMessaggio(TraduciFormato("Entità di layout non lette: %s", ConteggiLayout(tralasciati.Layout)));
-    if (const QString proprieta = ConteggiProprieta(tralasciati); !proprieta.isEmpty())
-        ScriviMessaggio(TraduciFormato("Proprietà non lette: %s", proprieta));
-    if (!tralasciati.Variabili.empty())
-        ScriviMessaggio(TraduciFormato("Variabili di testata non lette: %s", Variabili(tralasciati.Variabili)));
-    if (tralasciati.Sequenze > 0)
-        ScriviMessaggio(TraduciFormato("Codici di carattere non decodificati: %d", tralasciati.Sequenze));
+    for (const QString& riga : DescriviTralasciatiDXF(tralasciati))
+        ScriviMessaggio(riga);
     const auto layer = accorciati.Layer();
     AvvisaDegliAccorciati(
         layer, {Frase("%d layer uniti in %s: %s"), Frase("Il layer %s diventa %s"), Frase("... e altri %d layer")});
@@ -248,6 +238,24 @@ void AvvisaDelleFonti(QStringList avvisi)
 }
 
 } // namespace
+
+QStringList DescriviTralasciatiDXF(const TralasciatiDXF& tralasciati)
+{
+    QStringList righe;
+    if (!tralasciati.Entita.empty())
+        righe << TraduciFormato("Entità non lette: %s", Conteggi(tralasciati.Entita));
+    if (!tralasciati.Membri.empty())
+        righe << TraduciFormato("Entità non lette nei blocchi: %s", Conteggi(tralasciati.Membri));
+    if (!tralasciati.Layout.empty())
+        righe << TraduciFormato("Entità di layout non lette: %s", ConteggiLayout(tralasciati.Layout));
+    if (const QString proprieta = ConteggiProprieta(tralasciati); !proprieta.isEmpty())
+        righe << TraduciFormato("Proprietà non lette: %s", proprieta);
+    if (!tralasciati.Variabili.empty())
+        righe << TraduciFormato("Variabili di testata non lette: %s", Variabili(tralasciati.Variabili));
+    if (tralasciati.Sequenze > 0)
+        righe << TraduciFormato("Codici di carattere non decodificati: %d", tralasciati.Sequenze);
+    return righe;
+}
 
 Risultato<LetturaDXF> LeggiDXF(const QString& percorso, const OpzioniLettura& opzioni)
 {

@@ -3,6 +3,7 @@
 
 #include "cad/core/Comando.h"
 #include "cad/core/Entita.h"
+#include "cad/drawingfiles/ContenutoDXF.h"
 #include "platform/Esito.h"
 
 namespace korvine {
@@ -37,5 +38,8 @@ Risultato<LetturaDXF> LeggiDXF(const QString& percorso, const OpzioniLettura& op
 /// The wanted entities alone, leaving the drawing as it is. Each record has its layer in `NomeLayer`, and
 /// `QuotaMancante` for a height that the file lacks.
 Risultato<std::vector<InfoEntita>> LeggiEntitaDXF(const QString& percorso, const QString& filtro);
+
+/// What a reading did not keep, a line for each kind of loss, as the message list says it after an open.
+QStringList DescriviTralasciatiDXF(const TralasciatiDXF& tralasciati);
 
 } // namespace korvine

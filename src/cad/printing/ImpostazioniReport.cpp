@@ -86,6 +86,16 @@ struct Scambio {
         return *this;
     }
 
+    /// For a key that no spin edit shows: a value outside `limiti` gives the default.
+    const Scambio& InteroNelIntervallo(const QString& chiave, double& valore, const Intervallo& limiti) const
+    {
+        if (Scrive)
+            Ini.ScriviIntero(Sezione, chiave, static_cast<int>(valore));
+        else
+            valore = LeggiNelIntervallo(Ini, Sezione, chiave, static_cast<int>(valore), limiti);
+        return *this;
+    }
+
     /// Written as 0 or 1; a true of -1 is read as well.
     const Scambio& Spunta(const QString& chiave, bool& valore) const { return Intero(chiave, valore, Interi(-1, 1)); }
     /// One of three.
@@ -96,7 +106,8 @@ void ScambiaCorpo(const Scambio& sezione, FonteReport& corpo)
 {
     QString stile = TestoStileReport(corpo.Fonte);
     QString colore = TestoColoreReport(corpo.Tinta);
-    sezione.Testo("Nome", corpo.Fonte.Nome).Intero("Dimensione", corpo.Fonte.Punti, Limiti::PuntiFonte);
+    sezione.Testo("Nome", corpo.Fonte.Nome)
+        .InteroNelIntervallo("Dimensione", corpo.Fonte.Punti, Limiti::PuntiFonteReport);
     sezione.Testo("Stile", stile).Testo("Colore", colore);
     LeggiStile(stile, corpo.Fonte);
     corpo.Tinta = LeggiColore(colore);
@@ -106,7 +117,7 @@ void ScambiaFonte(const Scambio& sezione, FonteReport& carattere)
 {
     QString stile = ParoleStile(carattere.Fonte);
     sezione.Testo("NomeFonte", carattere.Fonte.Nome)
-        .Intero("DimensioneFonte", carattere.Fonte.Punti, Limiti::PuntiFonte);
+        .InteroNelIntervallo("DimensioneFonte", carattere.Fonte.Punti, Limiti::PuntiFonteReport);
     sezione.Testo("StileFonte", stile).Intero("ColoreFonte", carattere.Tinta, Limiti::ValoreColore);
     LeggiStile(stile, carattere.Fonte);
 }
@@ -175,7 +186,9 @@ void ScambiaImpaginazione(const Scambio& file, ImpostazioniReport& dati)
         .Spunta("Verticale", dati.Griglia.Verticale)
         .Spunta("Orizzontale", dati.Griglia.Orizzontale)
         .Spunta("LineeEsterne", dati.Griglia.LineeEsterne)
-        .Reale("Distanza", dati.Griglia.Distanza, Limiti::DistanzaRigheReport);
+        .Reale("Distanza", dati.Griglia.Distanza, QualsiasiNumero);
+    if (!file.Scrive && !DistanzaRigheAmmessa(dati.Griglia.Distanza))
+        dati.Griglia.Distanza = GrigliaReport{}.Distanza;
     ScambiaIntestazione(file, dati.Intestazione);
     ScambiaPieDiPagina(file, dati.PieDiPagina);
 }

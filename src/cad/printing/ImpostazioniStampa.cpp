@@ -53,8 +53,8 @@ ImpostazioniStampa LeggiImpostazioniStampa()
     stampa.Correzione = {
         LeggiNelIntervallo(ini, Sezione, "CorrezioneX", stampa.Correzione.X, Limiti::CorrezioneStampa),
         LeggiNelIntervallo(ini, Sezione, "CorrezioneY", stampa.Correzione.Y, Limiti::CorrezioneStampa)};
-    stampa.Origine = {LeggiNelIntervallo(ini, Sezione, "OrigineX", 0.0, QualsiasiNumero),
-                      LeggiNelIntervallo(ini, Sezione, "OrigineY", 0.0, QualsiasiNumero)};
+    stampa.Origine = {LeggiNelIntervallo(ini, Sezione, "OrigineX", 0.0, Limiti::OrigineStampa),
+                      LeggiNelIntervallo(ini, Sezione, "OrigineY", 0.0, Limiti::OrigineStampa)};
     stampa.DimLinee = LeggiNelIntervallo(ini, Sezione, "DimLinee", stampa.DimLinee, Limiti::DimLineeStampa);
     stampa.OttimizzaImmagini = ini.LeggiBooleano(Sezione, "ImageOptimizer", stampa.OttimizzaImmagini);
     return stampa;

@@ -9,7 +9,9 @@
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/Format.h"
+#include "platform/Giornale.h"
 #include "platform/Percorsi.h"
+#include "platform/Tentativi.h"
 
 #include <QFileInfo>
 
@@ -34,40 +36,104 @@ bool StessoContenuto(const QString& a, const QString& b)
     return primo && secondo && *primo == *secondo;
 }
 
-/// Gives each picture a copy in one folder, and different pictures different names.
+/// Gives each picture a copy in one folder, and different pictures different names. The names are all chosen before
+/// anything is written, so that the change that writes the copies can name its files first.
 class Copie {
 public:
-    Copie(const QString& file, Omonimi omonimi) : m_cartella(CartellaDelFile(file)), m_omonimi(omonimi) {}
-
-    /// The name of the copy.
-    QString Copia(const QString& origine)
+    Copie(const QString& file, Omonimi omonimi) : m_cartella(CartellaDelFile(file)), m_omonimi(omonimi)
     {
-        QString nome = NomeDelFile(origine);
-        for (int n = 1; EsisteFile(m_cartella + nome) && !Sostituibile(nome, origine); ++n) {
-            if (!EsisteFile(origine) || StessoContenuto(origine, m_cartella + nome))
-                return m_nomi.emplace_back(nome);
-            nome = Format("%s_%d%s", NomeSenzaEstensione(origine), n, EstensioneDelFile(origine));
-        }
-        if (const Esito esito = CopiaFile(origine, m_cartella + nome); !esito)
-            m_errori << esito.Motivo();
-        return m_nomi.emplace_back(nome);
+        for (const InfoImmagini& immagine : ImmaginiDisegno)
+            m_previste.push_back(Prevedi(immagine.File));
     }
 
-    Esito Stato() const { return m_errori.isEmpty() ? Esito() : Errore(m_errori.join('\n')); }
+    /// The name of the copy of the `indice`-th image.
+    const QString& Nome(std::size_t indice) const { return m_previste[indice].Nome; }
+    /// The copies that are to be written.
+    QStringList DaScrivere() const
+    {
+        QStringList file;
+        for (const Prevista& copia : m_previste)
+            if (copia.Scrivere)
+                file << m_cartella + copia.Nome;
+        return file;
+    }
+
+    /// Writes the copies, up to the first that fails.
+    Esito Scrivi() const
+    {
+        for (const Prevista& copia : m_previste)
+            if (copia.Scrivere)
+                if (const Esito esito = CopiaFile(copia.Origine, m_cartella + copia.Nome); !esito)
+                    return esito;
+        return {};
+    }
 
 private:
+    struct Prevista {
+        QString Origine;
+        QString Nome;
+        bool Scrivere = false;
+    };
+
+    Prevista Prevedi(const QString& origine) const
+    {
+        QString nome = NomeDelFile(origine);
+        for (int n = 1; Occupato(nome) && !Sostituibile(nome, origine); ++n) {
+            if (!EsisteFile(origine) || StessoContenuto(origine, Contenuto(nome)))
+                return {origine, nome, false};
+            nome = Format("%s_%d%s", NomeSenzaEstensione(origine), n, EstensioneDelFile(origine));
+        }
+        return {origine, nome, true};
+    }
+
+    const Prevista* Scritta(const QString& nome) const
+    {
+        const auto uguale = [&](const Prevista& copia) {
+            return copia.Scrivere && !copia.Nome.compare(nome, Qt::CaseInsensitive);
+        };
+        const auto trovata = std::ranges::find_if(m_previste, uguale);
+        return trovata == m_previste.end() ? nullptr : &*trovata;
+    }
+
+    /// Taken by a file of the folder, or by a copy that this writer is to make.
+    bool Occupato(const QString& nome) const { return Scritta(nome) || EsisteFile(m_cartella + nome); }
+    /// The file whose bytes the name will hold: that of the picture that is to be copied there, if any.
+    QString Contenuto(const QString& nome) const
+    {
+        const Prevista* copia = Scritta(nome);
+        return copia ? copia->Origine : m_cartella + nome;
+    }
+
     bool Sostituibile(const QString& nome, const QString& origine) const
     {
         const auto inUso = [&](const InfoImmagini& immagine) { return StessoFile(immagine.File, m_cartella + nome); };
+        const auto nomeUsato = [&](const Prevista& copia) { return !copia.Nome.compare(nome, Qt::CaseInsensitive); };
         return m_omonimi == Omonimi::Sostituisci && nome == NomeDelFile(origine) &&
-               !m_nomi.contains(nome, Qt::CaseInsensitive) && std::ranges::none_of(ImmaginiDisegno, inUso);
+               std::ranges::none_of(m_previste, nomeUsato) && std::ranges::none_of(ImmaginiDisegno, inUso);
     }
 
     QString m_cartella;
     Omonimi m_omonimi;
-    QStringList m_nomi;
-    QStringList m_errori;
+    std::vector<Prevista> m_previste;
 };
+
+/// Writes the files of a writer in one change: a kill, a power loss or a failure leaves every one as it was, and a
+/// start that takes the change back drops the copies that it left half written. A mosaic or a world file never names
+/// a picture whose copy failed.
+Esito InUnaModifica(const QStringList& file, const std::function<Esito()>& scrivi)
+{
+    Risultato<Giornale> giornale = Giornale::Inizia(CartellaGiornali(Programma.CartellaProgramma), file);
+    if (!giornale)
+        return giornale;
+    Esito scritto;
+    if (const Esito eccezione = Tenta([&] { scritto = scrivi(); }); !eccezione)
+        scritto = eccezione;
+    if (!scritto) {
+        const Esito annullato = giornale->Annulla();
+        return annullato ? scritto : Errore(scritto.Motivo() + '\n' + annullato.Motivo());
+    }
+    return giornale->Concludi();
+}
 
 /// Four decimals, and as many more as the value needs.
 QString TestoScala(double scala)
@@ -159,17 +225,20 @@ void LeggiSezione(const FileIni& ini, const QString& sezione, InfoImmagini& imma
 
 Esito SalvaMosaico(const QString& file, Omonimi omonimi)
 {
-    Copie copie(file, omonimi);
-    FileIni ini(file);
-    const Esito esito = ini.Raggruppa([&] {
-        ini.Svuota();
-        ini.ScriviTesto("HEADER", "Version", "2.10");
-        ini.ScriviTesto("HEADER", "Program", Programma.TitoloProgramma);
-        ini.ScriviIntero("HEADER", "ImageCount", std::ssize(ImmaginiDisegno));
-        for (int n = 1; const InfoImmagini& immagine : ImmaginiDisegno)
-            ScriviSezione(ini, Format("IMG%d", n++), immagine, copie.Copia(immagine.File));
+    const Copie copie(file, omonimi);
+    return InUnaModifica(copie.DaScrivere() << file, [&] {
+        if (const Esito copiate = copie.Scrivi(); !copiate)
+            return copiate;
+        FileIni ini(file);
+        return ini.Raggruppa([&] {
+            ini.Svuota();
+            ini.ScriviTesto("HEADER", "Version", "2.10");
+            ini.ScriviTesto("HEADER", "Program", Programma.TitoloProgramma);
+            ini.ScriviIntero("HEADER", "ImageCount", std::ssize(ImmaginiDisegno));
+            for (std::size_t n = 0; n < ImmaginiDisegno.size(); ++n)
+                ScriviSezione(ini, Format("IMG%d", n + 1), ImmaginiDisegno[n], copie.Nome(n));
+        });
     });
-    return esito ? copie.Stato() : esito;
 }
 
 bool CaricaMosaico(const QString& file)
@@ -192,15 +261,20 @@ bool CaricaMosaico(const QString& file)
 
 Esito SalvaWorldFile(const QString& file)
 {
-    Copie copie(file, Omonimi::Sostituisci);
-    for (int n = 1; const InfoImmagini& immagine : ImmaginiDisegno) {
-        copie.Copia(immagine.File);
-        const QString numerato = Format("%s_%d%s", CambiaEstensione(file, {}), n++, EstensioneDelFile(file));
-        if (const Esito esito = ScriviRighe(ImmaginiDisegno.size() > 1 ? numerato : file, RigheWorldFile(immagine));
-            !esito)
-            return esito;
-    }
-    return copie.Stato();
+    const Copie copie(file, Omonimi::Sostituisci);
+    QStringList mondi;
+    for (std::size_t n = 0; n < ImmaginiDisegno.size(); ++n)
+        mondi << (ImmaginiDisegno.size() > 1
+                      ? Format("%s_%d%s", CambiaEstensione(file, {}), n + 1, EstensioneDelFile(file))
+                      : file);
+    return InUnaModifica(copie.DaScrivere() + mondi, [&]() -> Esito {
+        if (const Esito copiate = copie.Scrivi(); !copiate)
+            return copiate;
+        for (std::size_t n = 0; n < ImmaginiDisegno.size(); ++n)
+            if (const Esito scritto = ScriviRighe(mondi[qsizetype(n)], RigheWorldFile(ImmaginiDisegno[n])); !scritto)
+                return scritto;
+        return {};
+    });
 }
 
 bool CaricaImmagineConWorldFile(const QString& worldFile, const QString& figura)

@@ -8,7 +8,8 @@ namespace korvine {
 /// What becomes of another file that has the name of a picture's copy.
 enum class Omonimi { Conserva, Sostituisci };
 
-// The writers copy the pictures beside `file`. A copy that fails is reported, and the rest is written all the same.
+// The writers copy the pictures beside `file`, and write the copies with the mosaic or the world files in one change:
+// a copy that fails, a kill or a full disk leaves all of them as they were.
 Esito SalvaMosaico(const QString& file, Omonimi omonimi);
 /// With several images the names get "_1", "_2" and so on.
 Esito SalvaWorldFile(const QString& file);

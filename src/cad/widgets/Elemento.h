@@ -80,6 +80,8 @@ public:
     /// As above, and a number outside `limiti`, the range in which its setting is read back, is refused with a
     /// message that says which numbers the field takes.
     Elemento Numerico(const Intervallo& limiti, std::function<QString(const QString&)> numeroDi = {}) const;
+    /// As above, and an empty text passes, for a setting that may be left out.
+    Elemento NumericoOVuoto(const Intervallo& limiti) const;
 
     /// Hands out the Qt control, for what the helpers do not cover.
     template <class Controllo>

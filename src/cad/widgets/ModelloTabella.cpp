@@ -1,5 +1,6 @@
 #include "cad/widgets/ModelloTabella.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/Messaggi.h"
 #include "platform/Conversioni.h"
 #include "platform/Tentativi.h"
@@ -66,6 +67,36 @@ void ModelloTabella::Rigenera()
         trovata != m_righe.end() ? int(trovata - m_righe.begin()) : std::min(std::max(riga, 0), rowCount() - 1);
     Avvisa();
 }
+
+namespace {
+
+/// The decimals that a numeric field keeps of what is typed into it.
+int DecimaliTenuti(const Campo& campo)
+{
+    switch (campo.Tipo) {
+    case 'I': return 0;
+    case 'Y': return 4;
+    default: return campo.Decimali;
+    }
+}
+
+/// A typed number with more decimals than its field keeps would be stored rounded: it is refused instead, as a
+/// number too wide for the field is.
+QString ReclamoDecimali(const Campo& campo, const QString& testo)
+{
+    if (!campo.Numerico())
+        return {};
+    const std::optional<double> numero = LeggiMisura(testo);
+    if (!numero)
+        return {};
+    const int decimali = DecimaliTenuti(campo);
+    if (LeggiMisura(QString::number(*numero, 'f', decimali)) == numero)
+        return {};
+    return TraduciFormato("Il campo %s tiene %d decimali: %s non vi entra senza essere arrotondato", campo.Nome,
+                          decimali, TagliaSpazi(testo));
+}
+
+} // namespace
 
 bool ModelloTabella::Scrivi(const std::function<void()>& modifiche)
 {
@@ -271,10 +302,15 @@ bool ModelloTabella::setData(const QModelIndex& cella, const QVariant& valore, i
         return false;
     const int record = m_righe[cella.row()];
     QString testo = valore.toString();
-    if (m_tabella.Campi()[cella.column()].Numerico())
+    const Campo& campo = m_tabella.Campi()[cella.column()];
+    if (campo.Numerico())
         testo.replace(u',', u'.');
     if (testo == m_tabella.Testo(record, cella.column()))
         return true;
+    if (const QString reclamo = ReclamoDecimali(campo, testo); !reclamo.isEmpty()) {
+        MostraErrore(reclamo);
+        return false;
+    }
 
     VaiARecord(record);
     std::string prima(m_tabella.Grezzo(record));

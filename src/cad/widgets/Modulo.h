@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cad/core/Interfacce.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/widgets/Elemento.h"
 #include "cad/widgets/Legame.h"
 #include "platform/Colore.h"
@@ -23,6 +24,8 @@ namespace korvine {
 /// The complaint about a field whose text does not read as a number, naming it by its label, without the colon and
 /// the unit that may follow it ("Distanza: m.").
 QString ReclamoNumero(QString etichetta);
+/// The complaint about a number outside `limiti`, naming the field in the same way and saying which numbers it takes.
+QString ReclamoIntervallo(const QString& etichetta, const Intervallo& limiti);
 
 struct OpzioniTesto {
     int Lunghezza = 0; ///< the most characters that can be typed; 0 for no limit
@@ -32,8 +35,8 @@ struct OpzioniTesto {
 
 struct OpzioniNumero {
     int Decimali = 2; ///< of a real; negative for as many as it needs
-    double Minimo = std::numeric_limits<double>::lowest();
-    double Massimo = std::numeric_limits<double>::max();
+    /// What the field takes, as its setting is read back: a number outside is refused with `ReclamoIntervallo`.
+    Intervallo Limiti = QualsiasiNumero;
     /// The complaint about a text that does not read whole as a number, marked with `Frase`; by default one that
     /// names the field by its label.
     const char* Errore = nullptr;

@@ -53,10 +53,21 @@ struct LettoreNumero {
         std::optional<double> numero = Intero ? std::optional<double>(LeggiIntero(testo)) : LeggiMisura(testo);
         if (testo == TestoMostrato)
             numero = ValoreMostrato;
-        return numero && *numero >= Opzioni.Minimo && *numero <= Opzioni.Massimo ? numero : std::nullopt;
+        return numero;
     }
 
-    QString Reclamo() const { return Opzioni.Errore ? TraduciStringa(Opzioni.Errore) : ReclamoNumero(Etichetta); }
+    std::optional<double> LeggiNeiLimiti(const QString& testo) const
+    {
+        const std::optional<double> numero = Leggi(testo);
+        return numero && Opzioni.Limiti.Ammette(*numero) ? numero : std::nullopt;
+    }
+
+    QString Reclamo(const QString& testo) const
+    {
+        if (Leggi(testo))
+            return ReclamoIntervallo(Etichetta, Opzioni.Limiti);
+        return Opzioni.Errore ? TraduciStringa(Opzioni.Errore) : ReclamoNumero(Etichetta);
+    }
 };
 
 /// Sets the property by which the theme marks a bad field.
@@ -98,20 +109,14 @@ QString NomeCampo(QString campo)
     return campo;
 }
 
-/// Says which numbers the field takes, where both ends of its range are bounded.
+} // namespace
+
 QString ReclamoIntervallo(const QString& etichetta, const Intervallo& limiti)
 {
     const QString campo = NomeCampo(etichetta);
-    const bool limitato = limiti.Minimo > std::numeric_limits<double>::lowest() &&
-                          limiti.Massimo < std::numeric_limits<double>::max() && !limiti.MassimoEscluso;
-    if (campo.isEmpty() || !limitato)
-        return ReclamoNumero(etichetta);
-    return TraduciFormato(limiti.MinimoEscluso ? "%s: inserire un numero maggiore di %s e non oltre %s"
-                                               : "%s: inserire un numero da %s a %s",
-                          campo, TestoReale(limiti.Minimo), TestoReale(limiti.Massimo));
+    const QString reclamo = campo.isEmpty() ? QString() : DiInIntervallo(campo, limiti);
+    return reclamo.isEmpty() ? ReclamoNumero(etichetta) : reclamo;
 }
-
-} // namespace
 
 QString ReclamoNumero(QString campo)
 {
@@ -147,6 +152,11 @@ Elemento Elemento::Numerico(bool vuotoAmmesso, std::function<QString(const QStri
 Elemento Elemento::Numerico(const Intervallo& limiti, std::function<QString(const QString&)> numeroDi) const
 {
     return NumericoEntro(false, limiti, std::move(numeroDi));
+}
+
+Elemento Elemento::NumericoOVuoto(const Intervallo& limiti) const
+{
+    return NumericoEntro(true, limiti, {});
 }
 
 Elemento Elemento::NumericoEntro(bool vuotoAmmesso, const Intervallo& limiti,
@@ -218,12 +228,13 @@ Elemento Modulo::CampoNumero(const QString& nome, const QString& testoEtichetta,
     const auto lettore = std::make_shared<LettoreNumero>(LettoreNumero{opzioni, intero, testoEtichetta});
     const auto scrivi = Lega(nodo, valore, [=](double numero) { riga->setText(lettore->Presenta(numero)); });
     LegaRiga(nodo, riga, [=, this, &nodo](const QString& testo) {
-        const auto numero = lettore->Leggi(testo);
+        const auto numero = lettore->LeggiNeiLimiti(testo);
         SegnaErrato(nodo.Controllo, !numero && !m_inSincronia);
         if (numero)
             scrivi(*numero);
     });
-    nodo.Verifiche.push_back([=] { return lettore->Leggi(riga->text()) ? QString() : lettore->Reclamo(); });
+    nodo.Verifiche.push_back(
+        [=] { return lettore->LeggiNeiLimiti(riga->text()) ? QString() : lettore->Reclamo(riga->text()); });
     return Elemento(nodo).Larghezza(intero ? CifreIntero : CifreReale);
 }
 

@@ -2,6 +2,8 @@
 #include "cad/core/Entita.h"
 #include "cad/widgets/Modulo.h"
 #include "cad/widgets/Tema.h"
+#include "platform/Giornale.h"
+#include "platform/Testo.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -255,7 +257,11 @@ Elemento Modulo::CreaPulsante(const QString& nome, QAbstractButton* pulsante, Az
 {
     NodoModulo& nodo = NuovoNodo(nome, {}, pulsante);
     nodo.Compatto = true;
-    QObject::connect(pulsante, &QAbstractButton::clicked, &m_contesto, [this, azione] { Reagisci(azione); });
+    QObject::connect(pulsante, &QAbstractButton::clicked, &m_contesto, [this, azione, pulsante] {
+        // What the button changes is named after it, for a start that has to put the change back.
+        const NomeModifica nome(pulsante->window()->windowTitle() + " > " + TestoSenzaAcceleratori(pulsante->text()));
+        Reagisci(azione);
+    });
     return Elemento(nodo);
 }
 

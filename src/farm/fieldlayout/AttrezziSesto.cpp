@@ -8,6 +8,7 @@
 #include "farm/fieldlayout/PuntiSesto.h"
 #include "farm/fieldlayout/ui/FinSestoDImpianto.h"
 #include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/Planimetria.h"
 
 namespace korvine {
@@ -55,10 +56,7 @@ void CancellaTuttiIPunti()
     if (!Conferma(TraduciStringa("Eliminare tutti i punti del sesto di impianto?")))
         return;
     RicordaModificheUtente();
-    EliminaPuntiGruppo("*");
-    EliminaPuntiGruppo("+");
-    RinumeraPuntiLavoro();
-    DisegnaPlanimetriaDopoComando();
+    RiuscitoOAvvisa(EliminaTuttiIPuntiSesto());
 }
 
 void EliminaLimiti()

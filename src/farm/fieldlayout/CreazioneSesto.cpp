@@ -3,11 +3,13 @@
 #include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
 #include "cad/core/Vista.h"
 #include "cad/snapselect/ImmissionePunti.h"
 #include "cad/snapselect/Richieste.h"
 #include "farm/fieldlayout/PuntiSesto.h"
 #include "farm/fieldlayout/ReportSesto.h"
+#include "farm/jobs/Lavoro.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/Planimetria.h"
 #include "platform/Conversioni.h"
@@ -143,8 +145,6 @@ EsitoConferma ConfermaSesto(DatiFinSesto& dati)
         Chiedi(TraduciStringa("E' gia' stato eseguito un sesto d'impianto in precedenza,\nsi desidera eliminare "
                               "quello esistente ed eseguirne uno nuovo?")) != Risposta::Si)
         return EsitoConferma::Rimani;
-    if (!RiuscitoOAvvisa(SalvaImpostazioniSesto(valori)))
-        return EsitoConferma::Rimani;
     if (!EseguiSestoContorno(sesto, valori))
         Errata(Frase("Si e' verificato un problema nell'elaborazione."));
     return EsitoConferma::Chiudi;
@@ -153,6 +153,8 @@ EsitoConferma ConfermaSesto(DatiFinSesto& dati)
 bool EseguiSestoContorno(CCreaSesto& sesto, const ImpostazioniSesto& impostazioni)
 {
     RicordaModificheUtente();
+    // The window's settings go with the layout that they store, or on their own where none is stored.
+    const auto ricorda = [&] { RiuscitoOAvvisa(SalvaImpostazioniSesto(impostazioni)); };
     bool calcolato = false;
     const bool riuscito = SenzaEsaurireMemoria([&] {
         Attesa attesa(TraduciStringa("Elaborazione in corso, attendere..."), 100);
@@ -161,14 +163,18 @@ bool EseguiSestoContorno(CCreaSesto& sesto, const ImpostazioniSesto& impostazion
         attesa.Raggiunto(50);
     });
     if (!riuscito) {
+        ricorda();
         // The plan takes away what was drawn of the layout.
         sesto = {};
         DisegnaPlanimetriaDopoComando();
         return true;
     }
-    if (!calcolato)
+    if (!calcolato) {
+        ricorda();
         return false;
+    }
     if (Chiedi(TraduciStringa("Salvare il progetto?")) != Risposta::Si) {
+        ricorda();
         // The layout is in the drawing alone: closing asks to save it.
         Database.DisegnoModificato = true;
         return true;
@@ -177,10 +183,24 @@ bool EseguiSestoContorno(CCreaSesto& sesto, const ImpostazioniSesto& impostazion
         // The old table is freed once the plan too is on the disk.
         const RilascioDifferito rilascio;
         bool memorizzato = false;
-        SenzaEsaurireMemoria([&] { memorizzato = RiuscitoOAvvisa(SalvaPuntiSesto(sesto, impostazioni)); });
-        if (memorizzato)
-            EsportaReportSesto(&sesto);
-        DisegnaPlanimetriaDopoComando();
+        const QString lavoro = Lavoro.LavoroCorrente;
+        const QStringList altri{IniProgramma().Percorso(), FileReportExcel(lavoro), FileReportStampa(lavoro)};
+        SenzaEsaurireMemoria([&] {
+            memorizzato = RiuscitoOAvvisa(ModificaConPlanimetria(
+                altri,
+                [&]() -> Esito {
+                    if (Esito salvate = SalvaImpostazioniSesto(impostazioni); !salvate)
+                        return salvate;
+                    if (Esito salvati = SalvaPuntiSesto(sesto, impostazioni); !salvati)
+                        return salvati;
+                    // A report that cannot be written says so, and the layout stays stored: each use writes it again.
+                    EsportaReportSesto(&sesto);
+                    return {};
+                },
+                ModificheDisegno::AllAvvio));
+        });
+        if (!memorizzato)
+            DisegnaPlanimetriaDopoComando();
     }
     return true;
 }

@@ -31,7 +31,11 @@ struct DatiSesto {
     Segmento Riferimento;       ///< The picked line, or A and B.
 };
 
-/// Makes the limits, the guide lines or the points of the page, or starts the command that sets them one by one.
-void CreaElementiSesto(const DatiSesto& dati);
+struct ImpostazioniAttrezzi;
+
+/// Makes the limits, the guide lines or the points of the page, or starts the command that sets them one by one; the
+/// page's settings, which the window remembers, are stored in the same change as what it makes. A failure anywhere in
+/// it takes back all that the page made and is shown once; gives false then.
+bool CreaElementiSesto(const DatiSesto& dati, const ImpostazioniAttrezzi& impostazioni);
 
 } // namespace korvine

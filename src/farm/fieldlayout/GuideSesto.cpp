@@ -93,7 +93,7 @@ Rettangolo CalcolaEstensionePuntiLavoro()
     return Rettangolo::DaAngoli(estensione.Minimo.XY(), estensione.Massimo.XY());
 }
 
-int CreaPuntiMultipli(bool intersezioni, bool fineLinea, const Rettangolo& riquadro)
+Risultato<int> CreaPuntiMultipli(bool intersezioni, bool fineLinea, const Rettangolo& riquadro)
 {
     const int layer = LayerPiano();
     const std::vector<LineaDisegno> linee = LineeDelDisegno(LayerLimiti());
@@ -104,18 +104,16 @@ int CreaPuntiMultipli(bool intersezioni, bool fineLinea, const Rettangolo& riqua
         for (const LineaDisegno& linea : linee)
             posti.insert(posti.end(), {linea.Tratto.Inizio, linea.Tratto.Fine});
 
-    int creati = 0;
-    if (Risultato<AggiuntaPuntiSesto> aggiunta =
-            AggiuntaPuntiSesto::Apri(layer, NuovaOperazione(Comando::PuntiMultipli));
-        RiuscitoOAvvisa(aggiunta)) {
-        for (const Punto2D& posto : posti)
-            if (Dentro(riquadro, posto))
-                aggiunta->Aggiungi(ConQuota(posto, 0), {}, "+");
-        if (RiuscitoOAvvisa(aggiunta->Salva()))
-            creati = aggiunta->Creati();
-    }
-    ScriviMessaggio(TraduciFormato("Creati %s nuovi punti", creati));
-    return creati;
+    Risultato<AggiuntaPuntiSesto> aggiunta = AggiuntaPuntiSesto::Apri(layer, NuovaOperazione(Comando::PuntiMultipli));
+    if (!aggiunta)
+        return Errore(aggiunta.Motivo());
+    for (const Punto2D& posto : posti)
+        if (Dentro(riquadro, posto))
+            aggiunta->Aggiungi(ConQuota(posto, 0), {}, "+");
+    if (Esito salvati = aggiunta->Salva(); !salvati)
+        return Errore(salvati.Motivo());
+    ScriviMessaggio(TraduciFormato("Creati %s nuovi punti", aggiunta->Creati()));
+    return aggiunta->Creati();
 }
 
 int CreaLineeGuida(const Segmento& linea, double distanza, VersoGuide verso)
@@ -179,7 +177,7 @@ int CreaLineeGuida(const Segmento& linea, double distanza, VersoGuide verso)
     return create;
 }
 
-void CreaPuntiDaAB(const Segmento& ab, double distanza)
+Esito CreaPuntiDaAB(const Segmento& ab, double distanza)
 {
     const int layer = LayerPiano();
     const double lunghezza = CalcolaDistanza(ab.Inizio, ab.Fine);
@@ -187,30 +185,34 @@ void CreaPuntiDaAB(const Segmento& ab, double distanza)
     if (!AmmettiElementi(std::ceil(lunghezza / distanza) + 1, BytePuntoSesto, Frase("I punti da A-B saranno circa %s"),
                          Frase("I punti da A-B sarebbero circa %s, oltre i %s che la memoria di questo computer puo' "
                                "tenere.\nControllare la distanza.")))
-        return;
+        return {};
     // One operation for the points and the line, so that Undo takes back a whole row that a slip in the spacing made.
     const Timbro operazione = NuovaOperazione(Comando::PuntiDaAB);
+    Esito salvati;
     const bool riuscito = SenzaEsaurireMemoria([&] {
-        if (Risultato<AggiuntaPuntiSesto> aggiunta = AggiuntaPuntiSesto::Apri(layer, operazione);
-            RiuscitoOAvvisa(aggiunta)) {
-            // Each place from its own multiple, so that rounding never adds a point beyond B.
-            for (int passo = 0;; ++passo) {
-                const double percorso = passo * distanza;
-                aggiunta->Aggiungi(ConQuota(ab.Inizio + direzione * percorso, 0), {}, "+");
-                if (percorso >= lunghezza - TolleranzaGeometrica)
-                    break;
-            }
-            RiuscitoOAvvisa(aggiunta->Salva());
+        Risultato<AggiuntaPuntiSesto> aggiunta = AggiuntaPuntiSesto::Apri(layer, operazione);
+        if (!aggiunta) {
+            salvati = aggiunta;
+            return;
         }
+        // Each place from its own multiple, so that rounding never adds a point beyond B.
+        for (int passo = 0;; ++passo) {
+            const double percorso = passo * distanza;
+            aggiunta->Aggiungi(ConQuota(ab.Inizio + direzione * percorso, 0), {}, "+");
+            if (percorso >= lunghezza - TolleranzaGeometrica)
+                break;
+        }
+        salvati = aggiunta->Salva();
     });
-    if (!riuscito)
-        return;
+    if (!riuscito || !salvati)
+        return salvati;
     RegistraOperazioneAnnulla(operazione);
     CreaEntitaLinea({.Layer = layer,
                      .Tinta = ColoreRgb(128, 128, 128),
                      .StatoLayer = Database.ListaLayer[layer].Stato,
                      .Operazione = operazione},
                     ConQuota(ab.Inizio, 0), ConQuota(ab.Fine, 0));
+    return {};
 }
 
 } // namespace korvine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "geometry/Figure.h"
+#include "platform/Esito.h"
 
 namespace korvine {
 
@@ -9,8 +10,9 @@ namespace korvine {
 Rettangolo CalcolaEstensionePuntiLavoro();
 
 /// Points of group "+" where two lines of the drawing cross, and at the ends of lines, strictly inside `riquadro`.
-/// Lines on the limits' layer cross nothing. Gives the number created, and says it.
-int CreaPuntiMultipli(bool intersezioni, bool fineLinea, const Rettangolo& riquadro);
+/// Lines on the limits' layer cross nothing. Gives the number created, and says it; a set that cannot be stored is a
+/// failure, which the caller shows.
+Risultato<int> CreaPuntiMultipli(bool intersezioni, bool fineLinea, const Rettangolo& riquadro);
 
 enum class VersoGuide { Parallele, Ortogonali };
 
@@ -18,7 +20,8 @@ enum class VersoGuide { Parallele, Ortogonali };
 /// right angles and one through its start. Each stretch inside is a line. Gives their number, and says it.
 int CreaLineeGuida(const Segmento& linea, double distanza, VersoGuide verso);
 
-/// Points of group "+" from A every `distanza`, the last the first at B or beyond it, and the line A-B.
-void CreaPuntiDaAB(const Segmento& ab, double distanza);
+/// Points of group "+" from A every `distanza`, the last the first at B or beyond it, and the line A-B. A set that the
+/// user declines, or that memory cannot hold, makes nothing and is no failure; one that cannot be stored is.
+Esito CreaPuntiDaAB(const Segmento& ab, double distanza);
 
 } // namespace korvine

@@ -29,6 +29,15 @@ QString TestoPunti(const ImpostazioniSesto& dati)
     return campi.join('_');
 }
 
+/// Empty, for none, or a distance that the end posts' dialog takes.
+QString TestoDistanzaPali(const FileIni& ini, const QString& sezione)
+{
+    const QString testo = ini.LeggiTesto(sezione, "DelPaliDistInf");
+    return TagliaSpazi(testo).isEmpty()
+               ? QString()
+               : LeggiTestoNelIntervallo(ini, sezione, "DelPaliDistInf", QString(), Limiti::DistanzaPaliTestata);
+}
+
 } // namespace
 
 ImpostazioniSesto LeggiImpostazioniSesto(const FileIni& ini, const QString& sezione)
@@ -43,7 +52,7 @@ ImpostazioniSesto LeggiImpostazioniSesto(const FileIni& ini, const QString& sezi
             .P1 = PuntoDaCampi(punti, 3),
             .P2 = PuntoDaCampi(punti, 1),
             .P3 = PuntoDaCampi(punti, 5),
-            .DelPaliDistInf = ini.LeggiTesto(sezione, "DelPaliDistInf"),
+            .DelPaliDistInf = TestoDistanzaPali(ini, sezione),
             .PuntiTestTrasv = ini.LeggiBooleano(sezione, "PuntiTestTrasv")};
 }
 

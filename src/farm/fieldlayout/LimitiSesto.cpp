@@ -4,7 +4,6 @@
 #include "farm/fieldlayout/PuntiSesto.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Tabelle.h"
-#include "farm/jobs/plan/Planimetria.h"
 #include "geometry/Intersezioni.h"
 
 #include <array>
@@ -69,29 +68,26 @@ std::vector<Punto2D> CalcolaAnelloLimiti(const CPolig& contorno, const Parametri
     return parametri.Riferimento ? SpostaLati(anello, parametri) : anello;
 }
 
-void CreaLimitiSesto(const ParametriLimiti& parametri)
+Esito CreaLimitiSesto(const ParametriLimiti& parametri)
 {
-    RicordaModificheUtente();
     const int layer = LayerLimiti();
     const std::vector<Punto2D> anello = CalcolaAnelloLimiti(LeggiContornoLavoro().Poligono, parametri);
-    if (!anello.empty()) {
-        EsistonoLineeLavoro();
-        Risultato<AggiuntaPuntiSesto> aggiunta = AggiuntaPuntiSesto::Apri(layer);
-        if (RiuscitoOAvvisa(aggiunta)) {
-            std::optional<VerticeLavoro> precedente;
-            for (const Punto2D& vertice : anello) {
-                const VerticeLavoro corrente{
-                    aggiunta->Aggiungi(ConQuota(vertice, 0), TraduciStringa("Limite sesto impianto"), "-").Nome,
-                    ConQuota(vertice, 0)};
-                if (precedente)
-                    aggiunta->Lotto().AggiungiSegmentoLimite(*precedente, corrente);
-                precedente = corrente;
-            }
-            RiuscitoOAvvisa(aggiunta->Salva());
-        }
+    if (anello.empty())
+        return {};
+    EsistonoLineeLavoro();
+    Risultato<AggiuntaPuntiSesto> aggiunta = AggiuntaPuntiSesto::Apri(layer);
+    if (!aggiunta)
+        return aggiunta;
+    std::optional<VerticeLavoro> precedente;
+    for (const Punto2D& vertice : anello) {
+        const VerticeLavoro corrente{
+            aggiunta->Aggiungi(ConQuota(vertice, 0), TraduciStringa("Limite sesto impianto"), "-").Nome,
+            ConQuota(vertice, 0)};
+        if (precedente)
+            aggiunta->Lotto().AggiungiSegmentoLimite(*precedente, corrente);
+        precedente = corrente;
     }
-    AggiornaVisibilitaEntita();
-    DisegnaPlanimetriaDopoComando();
+    return aggiunta->Salva();
 }
 
 } // namespace korvine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "geometry/Poligono.h"
+#include "platform/Esito.h"
 
 #include <optional>
 
@@ -25,8 +26,8 @@ double CalcolaDistanzaLato(double d0, double d1, double d2, double d3, bool orar
 /// less than its distance from the outline, and neighbours that became parallel make no corner.
 std::vector<Punto2D> CalcolaAnelloLimiti(const CPolig& contorno, const ParametriLimiti& parametri);
 
-/// Stores the limits of the current job's outline and draws its plan again. A vertex within 0.015 m of a job point
-/// takes that point's name. Without an outline nothing is stored, and the plan is still drawn.
-void CreaLimitiSesto(const ParametriLimiti& parametri);
+/// Stores the limits of the current job's outline, points and segments together, and draws the points; the plan is the
+/// caller's. A vertex within 0.015 m of a job point takes that point's name. Without an outline nothing is stored.
+Esito CreaLimitiSesto(const ParametriLimiti& parametri);
 
 } // namespace korvine

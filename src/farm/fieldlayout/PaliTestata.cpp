@@ -1,5 +1,6 @@
 #include "farm/fieldlayout/PaliTestata.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/Database.h"
 #include "cad/core/Messaggi.h"
 #include "cad/entities/Linee.h"
@@ -299,7 +300,7 @@ void CreaPaliTestataTiranti()
         // The job keeps what made its end posts, in the same change, so that its reports count them after another
         // job's were made otherwise.
         const Esito esito = TuttoONiente({FileLavoro(FileDi::Punti), FileLavoro(FileDi::Info)}, [&]() -> Esito {
-            if (Esito salvati = SalvaPaliTestataTiranti(sesto, ConvertiReale(distanza)); !salvati)
+            if (Esito salvati = SalvaPaliTestataTiranti(sesto, LeggiMisura(distanza).value_or(0)); !salvati)
                 return salvati;
             FileIni ini = IniLavoro();
             return ini.Raggruppa([&] { ScriviImpostazioniTestataLavoro(ini, distanza, testata); });

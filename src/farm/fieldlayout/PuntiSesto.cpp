@@ -5,12 +5,14 @@
 #include "cad/core/Tabelle.h"
 #include "cad/entities/Punti.h"
 #include "cad/entities/Testi.h"
+#include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/SestoLavoro.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/EntitaGenerate.h"
 #include "farm/jobs/plan/Planimetria.h"
+#include "farm/jobs/survey/ScritturaPunti.h"
 
 namespace korvine {
 
@@ -50,15 +52,35 @@ int EliminaPuntiGruppo(const QString& codice)
     return RiuscitoOAvvisa(eliminati) ? *eliminati : 0;
 }
 
-bool EliminaLimitiSesto(bool ridisegna)
+Esito EliminaTuttiIPuntiSesto()
 {
-    RicordaModificheUtente();
+    return ModificaConPlanimetria(
+        {},
+        []() -> Esito {
+            FileIni ini = IniLavoro();
+            EliminaSestoLavoro(ini);
+            for (const char* codice : {"*", "+"})
+                if (const Risultato<int> eliminati = EliminaGruppo(codice); !eliminati)
+                    return Errore(eliminati.Motivo());
+            return RinumeraPuntiInOrdine();
+        },
+        ModificheDisegno::AllAvvio);
+}
+
+Esito SvuotaLimitiSesto()
+{
     EsistonoLineeLavoro();
-    RiuscitoOAvvisa(TuttoONiente([] {
+    return TuttoONiente([] {
         if (Esito svuotate = LineeDelLavoro().Svuota(); !svuotate)
             return svuotate;
         return Esito(EliminaGruppo("-"));
-    }));
+    });
+}
+
+bool EliminaLimitiSesto(bool ridisegna)
+{
+    RicordaModificheUtente();
+    RiuscitoOAvvisa(SvuotaLimitiSesto());
     if (ridisegna)
         DisegnaPlanimetriaDopoComando();
     return true;

@@ -21,8 +21,12 @@ int LayerPiano();
 bool EsistonoPuntiGruppo(const QString& codice);
 /// Deletes the points of that group, and gives their number: 0 as well after a failure.
 int EliminaPuntiGruppo(const QString& codice);
-/// Empties the limits table, creating it when it is missing, and deletes the points of group "-", in one change. With
-/// `ridisegna` the plan is drawn again. Always true.
+/// CANCELLA TUTTI I PUNTI DI SESTO: the points of groups "*" and "+" go with the settings of the layout, the points
+/// that stay are numbered afresh and the plan shows them, as one change.
+Esito EliminaTuttiIPuntiSesto();
+/// Empties the limits table, creating it when it is missing, and deletes the points of group "-", in one change.
+Esito SvuotaLimitiSesto();
+/// The same, showing a failure. With `ridisegna` the plan is drawn again. Always true.
 bool EliminaLimitiSesto(bool ridisegna);
 
 /// The point entity and its name as a label above and to the right, by layer unless `tinta` says otherwise, under the

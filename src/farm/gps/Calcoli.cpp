@@ -1,5 +1,9 @@
 #include "farm/gps/Calcoli.h"
 
+#include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/Schedario.h"
+#include "platform/FileIni.h"
+
 namespace korvine {
 namespace {
 
@@ -14,6 +18,28 @@ void ChiudiPaginaInfoGPS(StatoSezione& stato)
 {
     stato.VistaGPS.Modo = PaginaGPS::Mappa;
     SospendiLogSatelliti(stato.Coda);
+}
+
+/// Whether the job's setting holds that grid, for points from the GPS.
+bool OrigineRegistrata(const FusoUTM& fuso)
+{
+    const std::optional<SchedaLavoro> scheda = LeggiSchedaLavoro();
+    return LeggiFusoLavoro() == fuso && EmisferoNotoLavoro() &&
+           IniLavoro().LeggiTesto("POS", "CoordType") == TipoCoordinateGPS && scheda &&
+           scheda->TipoImport == TipoImportGPS;
+}
+
+/// On this thread, without a word: the change that holds it reports a failure.
+Esito RegistraOrigine(const FusoUTM& fuso)
+{
+    if (const Esito zona = ScriviFusoLavoro(fuso); !zona)
+        return zona;
+    FileIni ini = IniLavoro();
+    if (const Esito tipo = ini.Raggruppa([&] { ini.ScriviTesto("POS", "CoordType", TipoCoordinateGPS); }); !tipo)
+        return tipo;
+    const Risultato<bool> scheda =
+        ModificaSchedaLavoro(Lavoro.LavoroCorrente, [](SchedaLavoro& scheda) { scheda.TipoImport = TipoImportGPS; });
+    return scheda ? Esito() : Errore(scheda.Motivo());
 }
 
 void EseguiPulsante(StatoSezione& stato, CodicePulsante codice)
@@ -69,7 +95,7 @@ void TCalcoli::Elabora(Tick ora)
         });
     } else if (*aggiunto) {
         m_sezione.Modifica([&](StatoSezione& stato) {
-            stato.Percorso.Aggiungi({.Nome = punto->Nome, .Posizione = punto->Posizione});
+            stato.Percorso.Aggiungi({.Nome = punto->Punto.Nome, .Posizione = punto->Punto.Posizione});
             stato.SuonaAvviso(Avviso::PuntoRegistrato);
             if (stato.Modalita == ModoRegistrazione::UnPunto)
                 stato.Modalita = ModoRegistrazione::Spenta;
@@ -88,7 +114,7 @@ std::optional<Tick> TCalcoli::Scadenza(ModoRegistrazione modalita) const
     }
 }
 
-std::optional<NuovoPunto> TCalcoli::PuntoDaRegistrare(const StatoSezione& stato, Tick ora) const
+std::optional<PuntoGPS> TCalcoli::PuntoDaRegistrare(const StatoSezione& stato, Tick ora) const
 {
     const TStrumento& strumento = stato.StrumentoGPS;
     const std::optional<Tick> scadenza = Scadenza(stato.Modalita);
@@ -100,23 +126,34 @@ std::optional<NuovoPunto> TCalcoli::PuntoDaRegistrare(const StatoSezione& stato,
     const QList<VerticeLavoro>& punti = stato.Percorso.Punti();
     if (!punti.isEmpty() && CalcolaDistanza(punti.last().XY(), punto.XY()) < distanzaMinima)
         return std::nullopt;
-    return NuovoPunto{.Nome = QString::number(stato.Percorso.Contatore() + 1), .Posizione = punto};
+    return PuntoGPS{.Punto = {.Nome = QString::number(stato.Percorso.Contatore() + 1), .Posizione = punto},
+                    .Fuso = {strumento.Stato.DatumGPS.Zona, strumento.Stato.DatumGPS.EmisferoSud == 1}};
 }
 
-Risultato<bool> TCalcoli::AggiungiPuntoGPS(const NuovoPunto& punto)
+Risultato<bool> TCalcoli::AggiungiPuntoGPS(const PuntoGPS& punto)
 {
     if (!m_lotto) {
         Risultato<LottoPunti> lotto = LottoPunti::Apri();
         if (!lotto)
             return Errore(lotto.Motivo());
         m_lotto = std::move(*lotto);
+        m_fusoRegistrato.reset();
     }
-    if (!m_lotto->AggiungiPunto(punto).Aggiunto)
+    if (!m_lotto->AggiungiPunto(punto.Punto).Aggiunto)
         return false;
-    if (const Esito esito = m_lotto->Salva(); !esito) {
-        m_lotto.reset(); // or the point would be stored with the next one
+    if (!m_fusoRegistrato && OrigineRegistrata(punto.Fuso))
+        m_fusoRegistrato = punto.Fuso;
+    const bool registrata = m_fusoRegistrato == punto.Fuso;
+    const Esito esito = registrata ? m_lotto->Salva() : TuttoONiente([&] {
+        const Esito salvato = m_lotto->Salva();
+        return salvato ? RegistraOrigine(punto.Fuso) : salvato;
+    });
+    if (!esito) {
+        // Else the point would be stored with the next one, or the next taken as stored with its grid.
+        m_lotto.reset();
         return Errore(esito.Motivo());
     }
+    m_fusoRegistrato = punto.Fuso;
     return true;
 }
 

@@ -6,6 +6,16 @@
 
 namespace korvine {
 
+/// What the GPS section stores in the job's setting: its points are UTM and it made them.
+inline constexpr const char* TipoCoordinateGPS = "UTM";
+inline constexpr const char* TipoImportGPS = "GPS";
+
+/// A point that is due, with the grid that its fix was projected into.
+struct PuntoGPS {
+    NuovoPunto Punto;
+    FusoUTM Fuso;
+};
+
 class TCalcoli {
 public:
     explicit TCalcoli(SezioneCondivisa& sezione) : m_sezione(sezione) {}
@@ -18,14 +28,16 @@ public:
 private:
     /// When the mode wants its next point; nothing while recording is off.
     std::optional<Tick> Scadenza(ModoRegistrazione modalita) const;
-    std::optional<NuovoPunto> PuntoDaRegistrare(const StatoSezione& stato, Tick ora) const;
-    /// False when the job has a point there already.
-    Risultato<bool> AggiungiPuntoGPS(const NuovoPunto& punto);
+    std::optional<PuntoGPS> PuntoDaRegistrare(const StatoSezione& stato, Tick ora) const;
+    /// False when the job has a point there already. The point goes in one change with the job's grid and its kind,
+    /// where those are not yet the point's: a kill never leaves a point in a job that names another zone.
+    Risultato<bool> AggiungiPuntoGPS(const PuntoGPS& punto);
 
     SezioneCondivisa& m_sezione;
     std::uint64_t m_revisione = 0;
     Tick m_ultimaRegistrazione = Mai; ///< Of a timed mode.
     std::optional<LottoPunti> m_lotto;
+    std::optional<FusoUTM> m_fusoRegistrato; ///< The grid that the job's setting was last seen to hold.
 };
 
 } // namespace korvine

@@ -12,9 +12,6 @@
 namespace korvine {
 namespace {
 
-constexpr const char* TipoCoordinateGPS = "UTM";
-constexpr const char* TipoImportGPS = "GPS";
-
 StatoSezione StatoIniziale(const ImpostazioniGPS& impostazioni)
 {
     StatoSezione stato{.StrumentoGPS = {.Impostazioni = impostazioni},

@@ -16,7 +16,9 @@ struct CartelleLavoro {
 
 CartelleLavoro LeggiCartelleLavoro();
 
-/// Stores the folders and starts using them. In another jobs folder the example job becomes current.
+/// Stores the folders and starts using them. In another jobs folder the example job becomes current. The settings and
+/// what another jobs folder is given (`PreparaCartellaLavori`) change in one change: a failure or a kill leaves the
+/// settings on the folder before and the other folder as it was.
 Esito ImpostaCartelleLavoro(const CartelleLavoro& cartelle);
 
 /// A folder that holds files and no jobs archive: perhaps the user's own.
@@ -27,7 +29,7 @@ bool CartellaDiAltri(const QString& cartella);
 bool ConfermaCartellaLavori(const QString& cartella);
 
 /// Gives a folder what it lacks of a jobs archive and of the example job, taken from the present jobs folder.
-void PreparaCartellaLavori(const QString& cartella);
+Esito PreparaCartellaLavori(const QString& cartella);
 
 /// The folder that the user chooses, with a final slash. The title comes translated.
 std::optional<QString> SelezionaCartella(const QString& inizio, const QString& titolo);

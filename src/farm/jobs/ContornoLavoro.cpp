@@ -113,10 +113,10 @@ void AggiornaSuperficiLavoro()
         RiuscitoOAvvisa(ScriviSuperficiLavoro(*segmenti));
 }
 
-Esito ScriviSuperficiLavoro(std::span<const SegmentoLavoro> segmenti)
+Esito ScriviSuperficiLavoro(std::span<const SegmentoLavoro> segmenti, const QString& lavoro)
 {
     const MisureContorno misure = Misura(ConcatenaSegmenti(segmenti));
-    return ModificaSchedaLavoro(Lavoro.LavoroCorrente, [&](SchedaLavoro& scheda) {
+    return ModificaSchedaLavoro(lavoro, [&](SchedaLavoro& scheda) {
         scheda.SuperficiePiana = TestoReale(misure.Area);
         scheda.SuperficieInclinata = "0";
         scheda.Perimetro = TestoReale(misure.Perimetro);

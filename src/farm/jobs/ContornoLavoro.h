@@ -34,7 +34,7 @@ MisureContorno CalcolaContornoLavoro();
 /// Stores the outline's area and perimeter in the archive.
 void AggiornaSuperficiLavoro();
 /// The same for the outline that these segments make: zeros when they make none.
-Esito ScriviSuperficiLavoro(std::span<const SegmentoLavoro> segmenti);
+Esito ScriviSuperficiLavoro(std::span<const SegmentoLavoro> segmenti, const QString& lavoro = Lavoro.LavoroCorrente);
 bool EsistonoContorniLavoro();
 /// Creates the table of the layout limits when it is missing.
 bool EsistonoLineeLavoro();

@@ -186,7 +186,7 @@ Risultato<QString> VerificaNuovoLavoro(const QString& file)
 
 QString CartellaModificheInCorso(const QString& cartellaLavori)
 {
-    return CartellaOLavori(cartellaLavori) + ".modifiche/";
+    return CartellaGiornali(CartellaOLavori(cartellaLavori));
 }
 
 namespace {
@@ -207,8 +207,10 @@ bool FileDeiLavori(const QString& nome)
     const auto estensione = [&](const QString& altra) { return !nome.mid(punto).compare(altra, Qt::CaseInsensitive); };
     std::vector<FileDi> tipi(FileDelLavoro.begin(), FileDelLavoro.end());
     tipi.insert(tipi.end(), {FileDi::Mosaico, FileDi::Scheda});
-    // And the machine file of a layout.
-    return std::ranges::any_of(tipi, [&](FileDi tipo) { return estensione(EstensioneDi(tipo)); }) || estensione(".DVW");
+    // And the machine file of a layout, and the copies of the pictures that the jobs' mosaics take.
+    static const QStringList altre{".DVW", ".bmp", ".jpg", ".jpeg", ".png", ".tif", ".tiff", ".gif", ".jp2", ".j2k"};
+    return std::ranges::any_of(tipi, [&](FileDi tipo) { return estensione(EstensioneDi(tipo)); }) ||
+           std::ranges::any_of(altre, estensione);
 }
 
 } // namespace
@@ -220,9 +222,19 @@ Esito RiprendiCartellaLavori(const QString& cartellaLavori)
     return ripreso;
 }
 
+QString CartellaModificheProgramma(const QString& cartellaProgramma)
+{
+    return CartellaGiornali(cartellaProgramma.isEmpty() ? Programma.CartellaProgramma : cartellaProgramma);
+}
+
 Esito TuttoONiente(const QStringList& file, const std::function<Esito()>& modifica)
 {
-    Risultato<Giornale> giornale = Giornale::Inizia(CartellaModificheInCorso(), file);
+    return TuttoONienteIn(CartellaModificheInCorso(), file, modifica);
+}
+
+Esito TuttoONienteIn(const QString& cartellaGiornali, const QStringList& file, const std::function<Esito()>& modifica)
+{
+    Risultato<Giornale> giornale = Giornale::Inizia(cartellaGiornali, file);
     if (!giornale)
         return giornale;
     // Where the change is put back, so is the current job that it made so, as the setting that names it is.

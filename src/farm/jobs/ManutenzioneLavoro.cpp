@@ -31,16 +31,6 @@ void SvuotaTabelle(std::initializer_list<FileDi> tabelle)
     }
 }
 
-Esito SvuotaDatiLavoro()
-{
-    return Tenta([] {
-        SvuotaTabelle({FileDi::Punti});
-        Esigi(SvuotaDerivatiDaiPunti());
-        if (FileIni ini = IniLavoro(); ini.EsisteSezione("PIVOT") && !ini.EliminaSezione("PIVOT"))
-            Esigi(ini.Stato());
-    });
-}
-
 bool Compreso(double valore, double a, double b)
 {
     return valore >= std::min(a, b) - MargineFinestra && valore <= std::max(a, b) + MargineFinestra;
@@ -53,6 +43,16 @@ bool CancellaDatiLavoro(bool chiedi)
     if (chiedi && MostraMessaggioDomanda(TraduciStringa("Eliminare tutti i dati del lavoro?")) != Risposta::Si)
         return false;
     return RiuscitoOAvvisa(TuttoONiente(SvuotaDatiLavoro));
+}
+
+Esito SvuotaDatiLavoro()
+{
+    return Tenta([] {
+        SvuotaTabelle({FileDi::Punti});
+        Esigi(SvuotaDerivatiDaiPunti());
+        if (FileIni ini = IniLavoro(); ini.EsisteSezione("PIVOT") && !ini.EliminaSezione("PIVOT"))
+            Esigi(ini.Stato());
+    });
 }
 
 Esito SvuotaDerivatiDaiPunti()

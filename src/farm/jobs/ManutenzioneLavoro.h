@@ -11,6 +11,8 @@ namespace korvine {
 /// Empties points, contours, layout limits and triangles, clears the outline's measures and drops the pivots: all of
 /// them or, giving false, none.
 bool CancellaDatiLavoro(bool chiedi);
+/// The same without a word, for a change that stores the job's new data with it.
+Esito SvuotaDatiLavoro();
 /// Empties what the points made: contours and constraints, layout limits, triangles and the outline's measures. A
 /// change that replaces the points runs it in its own `TuttoONiente`.
 Esito SvuotaDerivatiDaiPunti();

@@ -4,11 +4,13 @@
 #include "cad/core/Programma.h"
 #include "farm/jobs/CartelleLavoro.h"
 #include "farm/jobs/ImpostazioniLavori.h"
+#include "farm/jobs/Lavoro.h"
 #include "farm/jobs/ManutenzioneLavoro.h"
 #include "farm/jobs/OperazioniLavori.h"
 #include "farm/jobs/SceltaLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
+#include "platform/FileIni.h"
 #include "platform/Percorsi.h"
 
 namespace korvine {
@@ -59,12 +61,27 @@ std::optional<bool> ChiediNuovoLavoro()
     const std::optional<QString> file = ChiediFileLavoro(TraduciDizionario("Nuovo lavoro"));
     if (!file)
         return std::nullopt;
-    const Risultato<QString> nuovo = CreaNuovoLavoro(*file);
-    if (!RiuscitoOAvvisa(nuovo))
+    return NuovoLavoro(*file);
+}
+
+std::optional<bool> NuovoLavoro(const QString& file)
+{
+    // The job, the data that it takes from the current one and the setting that makes it current, in one change: a
+    // kill never leaves a new job that the user was not given. The user who keeps the drawing keeps the job before.
+    std::optional<bool> corrente;
+    const Esito fatto = TuttoONiente({FileArchivioLavori(), IniProgramma().Percorso()}, [&]() -> Esito {
+        const Risultato<QString> nuovo = CreaNuovoLavoro(file);
+        if (!nuovo)
+            return nuovo;
+        if (ImpostazioniLavori.CopiaDatiGen)
+            if (const Esito copiati = CopiaDatiGeneraliLavoro(Lavoro.LavoroCorrente, *nuovo); !copiati)
+                return copiati;
+        corrente = ApriLavoro(*nuovo);
+        return {};
+    });
+    if (!RiuscitoOAvvisa(fatto))
         return std::nullopt;
-    if (ImpostazioniLavori.CopiaDatiGen)
-        RiuscitoOAvvisa(CopiaDatiGeneraliLavoro(Lavoro.LavoroCorrente, *nuovo));
-    return ApriLavoro(*nuovo);
+    return corrente;
 }
 
 bool ChiediDuplicaLavoro(const QString& lavoro)

@@ -11,6 +11,9 @@ namespace korvine {
 /// Nothing when no job was made; else whether the new job became current, as it does unless the user keeps the
 /// drawing on screen.
 std::optional<bool> ChiediNuovoLavoro();
+/// The same for the job whose points table is to be `file`: the job, the data that it takes from the current one and
+/// the setting that makes it current change in one change.
+std::optional<bool> NuovoLavoro(const QString& file);
 bool ChiediDuplicaLavoro(const QString& lavoro);
 bool ChiediEliminaLavoro(const QString& lavoro);
 bool ChiediCaricaLavoro();

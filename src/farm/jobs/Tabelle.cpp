@@ -4,6 +4,8 @@
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/Lavoro.h"
+#include "farm/jobs/RecordLavoro.h"
+#include "farm/jobs/Tracciato.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
@@ -154,6 +156,84 @@ Esito CreaTabellaDaStruttura(const QString& sezione, const QString& file, const 
     return creazione ? creazione : ConCausa(TraduciFormato("Errore nella creazione del file %s", file), creazione);
 }
 
+QStringList PerditeStruttura::Resoconto(const QString& copia) const
+{
+    QStringList righe;
+    for (const auto& [nome, record] : Tolti)
+        righe << TraduciFormato("Il campo %s, che la struttura non ha, è stato tolto: %d record ne avevano un valore, "
+                                "che resta nella copia %s",
+                                nome, record, copia);
+    if (Tagliati.Numero() > 0)
+        righe << Tagliati.Resoconto().split(u'\n');
+    if (Arrotondati.Numero > 0)
+        righe << TraduciFormato(
+            "%d numeri avevano più decimali del loro campo e sono stati arrotondati (per esempio %s "
+            "è stato memorizzato come %s)",
+            Arrotondati.Numero, Arrotondati.Prima, Arrotondati.Dopo);
+    if (Svuotati.Numero > 0)
+        righe << TraduciFormato("%d valori non erano numeri e il loro campo numerico è rimasto vuoto (per esempio %s)",
+                                Svuotati.Numero, Svuotati.Prima);
+    if (Tagliati.Numero() + Arrotondati.Numero + Svuotati.Numero > 0)
+        righe << TraduciFormato("La tabella com'era resta nella copia %s", copia);
+    return righe;
+}
+
+void PerditeStruttura::NumeriCambiati::Conta(const QString& prima, const QString& dopo)
+{
+    if (Numero++ == 0)
+        std::tie(Prima, Dopo) = std::tie(prima, dopo);
+}
+
+namespace {
+
+/// A number field of a job's tables that holds where a point lies: its coordinates or one of its heights.
+bool CampoDiPosizione(const Campo& campo)
+{
+    const QString nome = ConvertiMaiuscolo(campo.Nome);
+    const bool vertice =
+        nome.size() == 2 && QStringView(u"XYZ").contains(nome[0]) && QStringView(u"ABC").contains(nome[1]);
+    return campo.Numerico() && (nome == u"EST" || nome == u"NORD" || NumeroCampoQuota(nome) > 0 || vertice);
+}
+
+} // namespace
+
+PerditeStruttura RistrutturaSenzaPerdite(Tabella& tabella, const std::vector<Campo>& campi)
+{
+    PerditeStruttura perdite;
+    for (int campo = 0; campo < std::ssize(tabella.Campi()); ++campo) {
+        if (TrovaCampo(campi, tabella.Campi()[campo].Nome))
+            continue;
+        int record = 0;
+        for (int i = 0; i < tabella.NumeroRecord(); ++i)
+            record += !tabella.Cancellato(i) && !tabella.Vuota(i, campo);
+        if (record > 0)
+            perdite.Tolti.push_back({tabella.Campi()[campo].Nome, record});
+    }
+    const PaginaCodici pagina = tabella.Pagina();
+    const auto testo = [&](const QString& testo, const Campo& campo) {
+        // A name is left whole, for the table to refuse.
+        const QString nome = ConvertiMaiuscolo(campo.Nome);
+        return CampoDiNome(nome) || nome == u"NOME" ? testo : perdite.Tagliati.Adatta(testo, campo.Larghezza, pagina);
+    };
+    const auto numero = [&](const QString& prima, const QString& dopo, const Campo& campo) {
+        if (CampoDiPosizione(campo))
+            throw Errore(TraduciFormato("Il campo %s tiene coordinate o quote, che non devono cambiare: %s vi "
+                                        "diventerebbe %s",
+                                        campo.Nome, prima, dopo.isEmpty() ? TraduciStringa("un valore vuoto") : dopo));
+        (dopo.isEmpty() ? perdite.Svuotati : perdite.Arrotondati).Conta(prima, dopo);
+    };
+    tabella.Ristruttura(campi, testo, numero);
+    return perdite;
+}
+
+QString CopiaLiberaDi(const QString& file)
+{
+    QString copia = file + ".OLD";
+    while (EsisteFile(copia))
+        copia += ".OLD";
+    return copia;
+}
+
 Risultato<QString> RistrutturaTabella(const QString& file, const QString& sezione, const QString& titolo)
 {
     if (NumeroCampiStruttura(sezione) == 0)
@@ -164,20 +244,27 @@ Risultato<QString> RistrutturaTabella(const QString& file, const QString& sezion
     if (!campi)
         return ConCausa(TraduciFormato("Errore durante la creazione della struttura: %s", titolo), campi);
 
-    Tabella tabella;
-    std::vector<Campo> vecchi;
-    const Esito copia = Tenta([&] {
-        Esigi(tabella.Apri(file));
-        vecchi = tabella.Campi();
-        Esigi(tabella.Modifica([&] {
-            tabella.Ristruttura(*campi);
-            Esigi(CopiaFile(file, CambiaEstensione(file, ".OLD")));
-        }));
+    // The copy of the table as it was goes where the next rebuild puts its own, and changes with the table.
+    const QString vecchia = CambiaEstensione(file, ".OLD");
+    QStringList righe{TraduciFormato("%s : Ristrutturazione terminata", titolo)};
+    const Esito copia = TuttoONiente({file, vecchia}, [&] {
+        return Tenta([&] {
+            Tabella tabella;
+            Esigi(tabella.Apri(file));
+            const std::vector<Campo> vecchi = tabella.Campi();
+            PerditeStruttura perdite;
+            Esigi(tabella.Modifica([&] {
+                perdite = RistrutturaSenzaPerdite(tabella, *campi);
+                Esigi(CopiaFile(file, vecchia));
+            }));
+            righe << DescriviModifiche(vecchi, tabella);
+            for (const QString& perdita : perdite.Resoconto(vecchia))
+                righe << "- " + perdita;
+        });
     });
     if (!copia)
         return ConCausa(TraduciFormato("Errore durante la copia dei dati: %s", titolo), copia);
-    return QString(TraduciFormato("%s : Ristrutturazione terminata", titolo) + u'\n' +
-                   DescriviModifiche(vecchi, tabella));
+    return righe.join(u'\n');
 }
 
 void VerificaArchivioLavori()

@@ -1,6 +1,7 @@
 // Opening and creating tables on the user's behalf, and the structures that struct.inf describes.
 #pragma once
 
+#include "farm/jobs/NomiArchiviabili.h"
 #include "platform/Tabella.h"
 
 namespace korvine {
@@ -39,8 +40,45 @@ Risultato<std::vector<Campo>> LeggiStruttura(const QString& sezione, const QStri
 /// and a new job's, or a saved record's, those of the archive.
 Esito CreaTabellaDaStruttura(const QString& sezione, const QString& file, const QString& modello = {});
 
+/// What a table lost when it was given another structure: the fields that it no longer has, with the records that held
+/// a value there, the texts cut to a narrower field, and the numbers that a field of fewer decimals rounded or that,
+/// being no numbers, a number field left blank.
+struct PerditeStruttura {
+    struct CampoTolto {
+        QString Nome;
+        int Record = 0;
+    };
+    /// How many numbers changed so, and the first of them.
+    struct NumeriCambiati {
+        int Numero = 0;
+        QString Prima, Dopo;
+
+        void Conta(const QString& prima, const QString& dopo);
+    };
+    std::vector<CampoTolto> Tolti;
+    NomiCambiati Tagliati;
+    NumeriCambiati Arrotondati, Svuotati;
+
+    bool Nessuna() const
+    {
+        return Tolti.empty() && Tagliati.Numero() == 0 && Arrotondati.Numero == 0 && Svuotati.Numero == 0;
+    }
+    /// One line for each field taken away and one for the cut texts, saying where the table as it was is kept.
+    QStringList Resoconto(const QString& copia) const;
+};
+/// Gives the open table these fields inside its change, by the one width rule of imports: a text longer than its new
+/// field is cut and counted (`NomiCambiati::Adatta`); a name, of a point, a job or a label, is refused, naming it, so
+/// that two never become one. A number that its new field cannot hold to its last digit is rounded and counted, unless
+/// the field holds a coordinate or a height (a number field EST, NORD, QUOTAn, or X, Y or Z of a segment's or a
+/// triangle's vertex), which never moves: that is refused. Throws `Errore` for what it refuses.
+PerditeStruttura RistrutturaSenzaPerdite(Tabella& tabella, const std::vector<Campo>& campi);
+/// A name beside `file` for the copy of the table as it was, which no earlier copy bears: `file` + ".OLD", with
+/// further ".OLD" while that one is taken.
+QString CopiaLiberaDi(const QString& file);
+
 /// Gives a table the structure of a section and keeps its records; the old table stays beside it as ".OLD". Both the
-/// value and the reason of a failure are a report for the user, in which `titolo` names the table.
+/// value and the reason of a failure are a report for the user, in which `titolo` names the table; the report names
+/// every field taken away that held values and every text cut. The table and its copy change together.
 Risultato<QString> RistrutturaTabella(const QString& file, const QString& sezione, const QString& titolo);
 /// Rebuilds, silently, an archive so old that its jobs have no description.
 void VerificaArchivioLavori();

@@ -151,12 +151,12 @@ Errore CampoMancante(const Tabella& tabella, const QString& campo)
     return Errore(TraduciFormato("Nel file %s manca il campo %s", tabella.Percorso(), campo));
 }
 
+} // namespace
+
 bool CampoDiNome(QStringView nome)
 {
     return nome == u"NUM" || nome == u"PA" || nome == u"PB" || nome.startsWith(u"VERTICE_");
 }
-
-} // namespace
 
 template <class T>
 Tracciato<T>::Tracciato(const Tabella& tabella)

@@ -32,6 +32,9 @@ private:
     std::vector<Numerato> m_note;
 };
 
+/// Whether a field of that name holds a point's name in a job's tables: cut, two names could become one.
+bool CampoDiNome(QStringView nome);
+
 /// Calls `testo` with the name of each text field that the record fills and the member that holds it: for a point,
 /// the notes of its heights too.
 template <class T>

@@ -8,6 +8,7 @@
 #include "farm/jobs/Tabelle.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
+#include "platform/Tentativi.h"
 #include "platform/Testo.h"
 
 namespace korvine {
@@ -24,14 +25,26 @@ std::vector<Campo> ConAltreQuote(std::vector<Campo> campi, const Tabella& tabell
     return campi;
 }
 
-/// A table made anew takes the code page of `modello`, as the job's tables do when it is made.
-Esito AggiornaTabella(const QString& file, const char* sezione, const QString& modello)
+/// One table of a job brought to its structure, and what that cost.
+struct TabellaVerificata {
+    FileDi Tipo;
+    const char* Sezione;
+    QString Modello; ///< Whose code page a table made anew takes, as the job's tables do when it is made.
+    QString File;
+    QString Copia; ///< Where the table as it was is kept, if the rebuild loses anything.
+    PerditeStruttura Perdite;
+    Esito Fatto;
+};
+
+/// Inside the job's change. A rebuild that loses anything keeps the table as it was first, beside it.
+Esito AggiornaTabella(TabellaVerificata& verificata)
 {
-    const Risultato<std::vector<Campo>> campi = LeggiStruttura(sezione, file);
+    const QString& file = verificata.File;
+    const Risultato<std::vector<Campo>> campi = LeggiStruttura(verificata.Sezione, file);
     if (!campi)
         return campi;
     if (!EsisteFile(file))
-        return Tabella::Crea(file, *campi, modello);
+        return Tabella::Crea(file, *campi, verificata.Modello);
 
     Tabella tabella;
     if (const Esito aperta = tabella.Apri(file); !aperta)
@@ -39,11 +52,13 @@ Esito AggiornaTabella(const QString& file, const char* sezione, const QString& m
     const QString primaQuota = NomeCampoQuota(1);
     const bool avevaQuota = tabella.HaCampo(primaQuota);
     return tabella.Modifica([&] {
-        tabella.Ristruttura(ConAltreQuote(*campi, tabella));
+        verificata.Perdite = RistrutturaSenzaPerdite(tabella, ConAltreQuote(*campi, tabella));
         // A blank height would be read as 0.
         if (!avevaQuota && tabella.HaCampo(primaQuota))
             for (int i = 0; i < tabella.NumeroRecord(); ++i)
                 tabella.ScriviReale(i, primaQuota, QuotaMancante);
+        if (!verificata.Perdite.Nessuna())
+            Esigi(CopiaFile(file, verificata.Copia));
     });
 }
 
@@ -62,24 +77,41 @@ QStringList VerificaLavoro(const QString& lavoro)
 {
     // Named as the job list shows it: a character that turns the text round would garble the line.
     const QString base = TestoVisibile(Programma.CartellaLavori + lavoro);
+    std::array tabelle{
+        TabellaVerificata{.Tipo = FileDi::Punti, .Sezione = Struttura::Punti, .Modello = FileArchivioLavori()},
+        TabellaVerificata{
+            .Tipo = FileDi::Contorni, .Sezione = Struttura::Contorni, .Modello = FileLavoro(FileDi::Punti, lavoro)}};
     QStringList voci;
-    const auto aggiorna = [&](FileDi tipo, const char* sezione, const QString& modello) {
-        const QString file = FileLavoro(tipo, lavoro);
-        if (!EsisteFile(file)) {
-            if (tipo == FileDi::Punti)
+    for (TabellaVerificata& tabella : tabelle) {
+        tabella.File = FileLavoro(tabella.Tipo, lavoro);
+        tabella.Copia = CopiaLiberaDi(tabella.File);
+        if (!EsisteFile(tabella.File)) {
+            if (tabella.Tipo == FileDi::Punti)
                 voci << TraduciStringa("Attenzione! Quote non trovate");
-            voci << TraduciFormato("Attenzione! File %s%s non trovato", base, EstensioneDi(tipo));
+            voci << TraduciFormato("Attenzione! File %s%s non trovato", base, EstensioneDi(tabella.Tipo));
         }
-        const Esito esito = NomeLavoroEsistenteValido(lavoro) ? AggiornaTabella(file, sezione, modello)
-                                                              : Errore("Nome di file non valido");
-        if (!esito)
-            voci << TraduciFormato("File %s%s non aggiornato", base, EstensioneDi(tipo)) << esito.Motivo().simplified();
-        return static_cast<bool>(esito);
-    };
-    const bool punti = aggiorna(FileDi::Punti, Struttura::Punti, FileArchivioLavori());
-    const bool contorni = aggiorna(FileDi::Contorni, Struttura::Contorni, FileLavoro(FileDi::Punti, lavoro));
-    voci << (punti && contorni ? TraduciFormato("Il lavoro %s e' stato aggiornato!", base)
-                               : TraduciFormato("Il lavoro %s NON e' stato aggiornato correttamente!", base));
+    }
+
+    bool aggiornato = true, perdite = false;
+    for (TabellaVerificata& tabella : tabelle) {
+        // A table and the copy of it as it was change together: a kill leaves the old one or the new one and its copy.
+        tabella.Fatto = NomeLavoroEsistenteValido(lavoro)
+                            ? TuttoONiente({tabella.File, tabella.Copia}, [&] { return AggiornaTabella(tabella); })
+                            : Errore("Nome di file non valido");
+        if (!tabella.Fatto)
+            voci << TraduciFormato("File %s%s non aggiornato", base, EstensioneDi(tabella.Tipo))
+                 << tabella.Fatto.Motivo().simplified();
+        else
+            voci << tabella.Perdite.Resoconto(TestoVisibile(tabella.Copia));
+        aggiornato &= bool(tabella.Fatto);
+        perdite |= tabella.Fatto && !tabella.Perdite.Nessuna();
+    }
+    if (!aggiornato)
+        voci << TraduciFormato("Il lavoro %s NON e' stato aggiornato correttamente!", base);
+    else if (perdite)
+        voci << TraduciFormato("Il lavoro %s e' stato aggiornato con i cambiamenti detti sopra", base);
+    else
+        voci << TraduciFormato("Il lavoro %s e' stato aggiornato!", base);
     for (QString& voce : voci)
         voce.prepend(" - ");
     return voci;

@@ -17,6 +17,7 @@
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Lavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/AreaLavoro.h"
@@ -25,6 +26,7 @@
 #include "farm/jobs/plan/PuntiPlanimetria.h"
 #include "farm/prescription/PoligoniShape.h"
 #include "platform/Conversioni.h"
+#include "platform/FileIni.h"
 #include "platform/Testo.h"
 
 namespace korvine {
@@ -255,6 +257,29 @@ bool DisegnaTavolaSovrapposta(const ParametriTavola& parametri)
         ScriviMessaggio(
             TraduciStringa("Tavola vuota: nessuna mappa di prescrizione importata e nessun pivot nel lavoro"));
     return true;
+}
+
+bool SalvaTavola(bool sovrapposta, const ParametriTavola& parametri, const std::function<Esito()>& impostazioni)
+{
+    const QString tavola =
+        Programma.CartellaDisegni + (sovrapposta ? "TAV_SOVR_" : "TAV_AFF_") + Lavoro.LavoroCorrente + ".dxf";
+    QStringList file{IniProgramma().Percorso(), tavola, FileArchivioLavori()};
+    for (const FileDi tipo : FileDelLavoro)
+        file << FileLavoro(tipo);
+    bool salvata = false;
+    const Esito fatto = TuttoONiente(file, [&]() -> Esito {
+        if (const Esito scritte = impostazioni(); !scritte)
+            return scritte;
+        if (sovrapposta)
+            AggiornaSuperficiLavoro();
+        salvata = (sovrapposta ? DisegnaTavolaSovrapposta(parametri) : DisegnaTavolaAffiancata(parametri)) &&
+                  !Database.DisegnoModificato;
+        // Whatever stopped the sheet has said why.
+        return salvata ? Esito() : Errore(QString());
+    });
+    if (!fatto && !fatto.Motivo().isEmpty())
+        MostraErrore(fatto.Motivo());
+    return salvata && fatto;
 }
 
 } // namespace korvine

@@ -3,9 +3,11 @@
 
 #include "geometry/Poligono.h"
 #include "platform/Colore.h"
+#include "platform/Esito.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace korvine {
@@ -40,6 +42,11 @@ QString TitoloCella(const ParametriTavola& parametri);
 bool DisegnaTavolaAffiancata(const ParametriTavola& parametri);
 /// The areas of the last prescription map and the job's pivots. Saved as "TAV_SOVR_" + job.
 bool DisegnaTavolaSovrapposta(const ParametriTavola& parametri);
+
+/// Writes the settings that draw the sheet (`impostazioni`), then draws and saves the overlaid sheet, or the one side
+/// by side, in one change with them and with the job's measures that its titles show: a kill never leaves the new
+/// settings beside the sheet before. False, having said why, when anything failed, which leaves all as it was.
+bool SalvaTavola(bool sovrapposta, const ParametriTavola& parametri, const std::function<Esito()>& impostazioni);
 
 /// The colour at `valore` between `basso` (the first colour) and `alto` (the second).
 Colore ColoreIntermedio(int basso, int alto, Colore primo, Colore secondo, double valore);

@@ -4,16 +4,23 @@
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Interfacce.h"
 #include "cad/core/OperazioniEntita.h"
+#include "cad/core/Programma.h"
 #include "cad/entities/Estensioni.h"
 #include "cad/entities/PittoreTela.h"
 #include "cad/entities/Punti.h"
+#include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/CampiQuota.h"
+#include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/ImpostazioniLavori.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/EntitaGenerate.h"
+#include "farm/jobs/plan/Planimetria.h"
 #include "farm/jobs/survey/Controlli.h"
 #include "platform/Conversioni.h"
+#include "platform/File.h"
+#include "platform/FileIni.h"
+#include "platform/Percorsi.h"
 #include "platform/Tentativi.h"
 #include "platform/Testo.h"
 
@@ -60,13 +67,20 @@ Risultato<std::unique_ptr<EditorContorni>> EditorContorni::Apri()
 {
     std::unique_ptr<EditorContorni> editor(new EditorContorni);
     editor->m_lavoro = Lavoro.LavoroCorrente;
-    // A name of its own, so that the points editor and the export, which keep theirs, leave it alone.
-    Risultato<RiservaLavoro> riserva = RiservaLavoro::Crea({FileDi::Contorni}, "_CONTVINC");
-    if (!riserva)
-        return Errore(riserva.Motivo());
-    editor->m_riserva = std::move(*riserva);
-    if (const Esito aperta = editor->m_contorni.Apri(FileLavoro(FileDi::Contorni)); !aperta)
+    // Held first: another program's editor on the job, which works on a copy of the same name, is then refused here.
+    if (const Esito aperta = editor->m_originale.Apri(FileLavoro(FileDi::Contorni, editor->m_lavoro)); !aperta)
         return Errore(aperta.Motivo());
+    const Esito copiata = Tenta([&] {
+        Esigi(CreaCartella(Programma.CartellaTmp));
+        Esigi(CopiaFile(editor->m_originale.Percorso(), editor->FileCopia(".krc")));
+        // The texts of the copy are read in the page of the job's tables.
+        const QString pagina = FileLavoro(FileDi::Contorni, editor->m_lavoro).chopped(4) + ".cpg";
+        Esigi(EsisteFile(pagina) ? CopiaFile(pagina, editor->FileCopia(".cpg"))
+                                 : EliminaFile(editor->FileCopia(".cpg")));
+        Esigi(editor->m_contorni.Apri(editor->FileCopia(".krc")));
+    });
+    if (!copiata)
+        return Errore(copiata.Motivo());
     editor->m_rilievo = ElencaDescrizioniQuote(editor->m_lavoro).value(0);
     editor->m_campoQuota = CampoQuotaDaDescrizione(editor->m_lavoro, editor->m_rilievo);
     return editor;
@@ -202,19 +216,58 @@ Esito EditorContorni::EliminaTutti()
     return svuotata;
 }
 
-Esito EditorContorni::Conferma()
+QString EditorContorni::FileCopia(const char* estensione) const
+{
+    // A name that no earlier version gave its copies, which a message of theirs may name.
+    return Programma.CartellaTmp + NormalizzaPercorso(m_lavoro).replace(u'/', u'_') + "_CONTORNI" + estensione;
+}
+
+void EditorContorni::Chiudi()
 {
     m_contorni.Chiudi();
+    m_originale.Chiudi();
     EliminaEntitaMarcate(MarcaEditorContorni);
-    m_riserva->Conferma();
+    std::ignore = EliminaFile(FileCopia(".krc"));
+    std::ignore = EliminaFile(FileCopia(".cpg"));
+}
+
+Esito EditorContorni::Conferma(const std::function<Esito()>& impostazioni)
+{
+    const Risultato<std::vector<SegmentoLavoro>> segmenti = Schedario<SegmentoLavoro>(m_contorni).Leggi();
+    if (!segmenti)
+        return Errore(segmenti.Motivo());
+    const QString tabella = m_originale.Percorso();
+    const QString copia = m_contorni.Percorso();
+    m_contorni.Chiudi();
+    m_originale.Chiudi();
+    const auto scrivi = [&] {
+        return Tenta([&] {
+            Esigi(CopiaFile(copia, tabella));
+            // The guidance system's jobs keep the measures that it gave them, as the plan does.
+            if (m_lavoro != Lavoro.LavoroCorrente || !LavoroDaGuida())
+                Esigi(ScriviSuperficiLavoro(*segmenti, m_lavoro));
+            Esigi(impostazioni());
+        });
+    };
+    const QStringList file{tabella, FileArchivioLavori(), IniProgramma().Percorso()};
+    // The plan shows the current job: of another, it is drawn when that one is next.
+    const Esito esito =
+        m_lavoro == Lavoro.LavoroCorrente ? ModificaConPlanimetria(file, scrivi) : TuttoONiente(file, scrivi);
+    if (!esito) {
+        // Open again as it was, so that the user may try once more or give up.
+        if (const Esito riaperta = m_originale.Apri(tabella); !riaperta)
+            return Errore(esito.Motivo() + u'\n' + riaperta.Motivo());
+        if (const Esito riaperta = m_contorni.Apri(copia); !riaperta)
+            return Errore(esito.Motivo() + u'\n' + riaperta.Motivo());
+        return esito;
+    }
+    Chiudi();
     return {};
 }
 
-Esito EditorContorni::Annulla()
+void EditorContorni::Annulla()
 {
-    m_contorni.Chiudi();
-    EliminaEntitaMarcate(MarcaEditorContorni);
-    return m_riserva->Ripristina();
+    Chiudi();
 }
 
 } // namespace korvine

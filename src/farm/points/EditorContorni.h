@@ -1,8 +1,7 @@
-// The contour and constraint editor while it is open: the job's segments held open, their lines in the drawing, and
-// the copy that Annulla puts back.
+// The contour and constraint editor while it is open: a copy of the job's segments that it works on, their lines in
+// the drawing, and the job's table held so that nothing else writes it meanwhile.
 #pragma once
 
-#include "farm/points/RiservaLavoro.h"
 #include "geometry/Punto.h"
 #include "platform/Tabella.h"
 
@@ -37,9 +36,12 @@ public:
     /// Empties the table.
     Esito EliminaTutti();
 
-    /// Keeps the changes, or puts back the table as it was when the editor opened. Either closes it.
-    Esito Conferma();
-    Esito Annulla();
+    /// Puts the copy in place of the job's segments, in one change with the outline's measures in the archive, the
+    /// plan that shows them when the job is the current one, and what `impostazioni` writes. Closes the editor, or
+    /// leaves it open as it was, and the job too, where that fails.
+    Esito Conferma(const std::function<Esito()>& impostazioni = [] { return Esito(); });
+    /// Drops the copy: the job's segments were never touched.
+    void Annulla();
 
     /// Called after every change that the grid did not make.
     std::function<void()> AlCambio;
@@ -48,9 +50,16 @@ private:
     EditorContorni() = default;
     void Cambiato();
 
+    /// The copy's table and its code page, which are the job's.
+    QString FileCopia(const char* estensione) const;
+    Esito ApriTabelle();
+    void Chiudi();
+
     QString m_lavoro;
+    /// The job's table, held to the end; only Ok writes it.
+    Tabella m_originale;
+    /// The copy.
     Tabella m_contorni;
-    std::optional<RiservaLavoro> m_riserva;
     /// The height field, and its label, of the survey on which new segments are picked.
     QString m_campoQuota;
     QString m_rilievo;

@@ -1,92 +1,59 @@
 #include "farm/points/RiservaLavoro.h"
 
-#include "cad/core/Programma.h"
-#include "farm/jobs/Schedario.h"
-#include "platform/File.h"
 #include "platform/Percorsi.h"
-#include "platform/Tentativi.h"
 
 namespace korvine {
 
 namespace {
 
-bool StessoContenuto(const QString& primo, const QString& secondo)
+/// What a job's window may change: every file of the job, the one that names its tables' code page, the archive.
+QStringList FileDellaRiserva()
 {
-    const auto a = LeggiFile(primo);
-    const auto b = LeggiFile(secondo);
-    return a && b && *a == *b;
+    QStringList file{FileArchivioLavori()};
+    for (const FileDi tipo : FileDelLavoro)
+        file << FileLavoro(tipo);
+    const QString punti = FileLavoro(FileDi::Punti);
+    file << punti.chopped(EstensioneDi(FileDi::Punti).size()) + ".cpg";
+    return file;
 }
 
 } // namespace
 
-Risultato<RiservaLavoro> RiservaLavoro::Crea(const std::vector<FileDi>& tabelle, const QString& suffisso)
+Risultato<RiservaLavoro> RiservaLavoro::Crea()
 {
-    RiservaLavoro riserva;
-    riserva.m_lavoro = Lavoro.LavoroCorrente;
-    riserva.m_scheda = LeggiSchedaLavoro();
-
-    const Esito esito = Tenta([&] {
-        Esigi(CreaCartella(Programma.CartellaTmp));
-        for (const FileDi tabella : tabelle) {
-            const QString file = FileLavoro(tabella);
-            const Copia copia{file, Programma.CartellaTmp + riserva.m_lavoro + suffisso + ".ol" + file.back(),
-                              EsisteFile(file)};
-            Esigi(EliminaFile(copia.Riserva));
-            if (copia.Esisteva)
-                Esigi(CopiaFile(file, copia.Riserva));
-            riserva.m_copie.push_back(copia);
-        }
-    });
-    if (!esito)
-        return Errore(esito.Motivo());
-    return riserva;
+    // A change that an earlier window could not put back is tried again first: a new journal over files that an old
+    // one still holds would have the next start put back, over this window's work, what that one kept.
+    if (!Giornale::ModificaInCorso())
+        if (const Esito ripreso = RiprendiCartellaLavori(); !ripreso)
+            return Errore(ripreso.Motivo());
+    Risultato<Giornale> giornale = Giornale::Inizia(CartellaModificheInCorso(), FileDellaRiserva());
+    if (!giornale)
+        return Errore(giornale.Motivo());
+    return RiservaLavoro(std::move(*giornale), Lavoro);
 }
 
-void RiservaLavoro::Conferma() const
+Esito RiservaLavoro::Conferma()
 {
-    for (const Copia& copia : m_copie)
-        std::ignore = EliminaFile(copia.Riserva);
-    for (const VoceCartella& voce : ElencaFile(Programma.CartellaTmp + m_lavoro + "_*.olz"))
-        std::ignore = EliminaFile(voce.Percorso);
-}
-
-Esito RiservaLavoro::Rimetti(const Copia& copia)
-{
-    if (!copia.Esisteva)
-        return EliminaFile(copia.Originale);
-    // An unchanged table is left alone: another window may have it open.
-    if (!StessoContenuto(copia.Riserva, copia.Originale))
-        if (const Esito esito = CopiaFile(copia.Riserva, copia.Originale); !esito)
-            return Errore(esito.Motivo() + "\n" + TraduciFormato("I dati di prima restano nel file %s", copia.Riserva));
-    std::ignore = EliminaFile(copia.Riserva);
-    return {};
-}
-
-Esito RiservaLavoro::RimettiScheda() const
-{
-    const auto ripristina = [&](SchedaLavoro& scheda) {
-        scheda.EtichetteQuote = m_scheda->EtichetteQuote;
-        scheda.SuperficiePiana = m_scheda->SuperficiePiana;
-        scheda.SuperficieInclinata = m_scheda->SuperficieInclinata;
-        scheda.Perimetro = m_scheda->Perimetro;
-    };
-    std::optional<SchedaLavoro> attuale = LeggiSchedaLavoro(m_lavoro);
-    if (!m_scheda || !attuale)
+    if (!m_giornale)
         return {};
-    const SchedaLavoro prima = *attuale;
-    ripristina(*attuale);
-    return *attuale == prima ? Esito() : Esito(ModificaSchedaLavoro(m_lavoro, ripristina));
+    const Esito concluso = m_giornale->Concludi();
+    m_giornale.reset();
+    if (!concluso)
+        Lavoro = m_lavoro;
+    return concluso;
 }
 
-Esito RiservaLavoro::Ripristina() const
+Esito RiservaLavoro::Ripristina()
 {
-    QStringList motivi;
-    for (const Copia& copia : m_copie)
-        motivi.append(Rimetti(copia).Motivo());
-    if (std::ranges::count(m_copie, FileLavoro(FileDi::Punti, m_lavoro), &Copia::Originale) > 0)
-        motivi.append(RimettiScheda().Motivo());
-    motivi.removeAll(QString());
-    return motivi.isEmpty() ? Esito() : Errore(motivi.join(u'\n'));
+    if (!m_giornale)
+        return {};
+    const Esito annullato = m_giornale->Annulla();
+    m_giornale.reset();
+    Lavoro = m_lavoro;
+    if (annullato)
+        return {};
+    return Errore(annullato.Motivo() + u'\n' +
+                  TraduciStringa("I dati di prima saranno rimessi al prossimo avvio del programma"));
 }
 
 } // namespace korvine

@@ -1,39 +1,35 @@
-// The copies of a job's tables that let a window's Annulla take back everything done in it.
+// Everything that a window of the job's points does to the job, held as one change until the window closes.
 #pragma once
 
 #include "farm/jobs/Lavoro.h"
-#include "farm/jobs/RecordLavoro.h"
+#include "platform/Giornale.h"
 
-#include <vector>
+#include <optional>
 
 namespace korvine {
 
-/// The copies lie in the temporary folder: that of "VIGNA.krw" is "VIGNA.olw".
+/// The files of the current job, its tables' code page and the jobs archive are named in a journal when the window
+/// opens: Ok keeps what was done since, Annulla puts every one of them back at once, and a kill or a power loss before
+/// either leaves the journal, which the next start takes back.
 class RiservaLavoro {
 public:
-    /// Of the current job, which it goes on meaning. `suffisso`, after the job's name, keeps two windows' copies apart.
-    static Risultato<RiservaLavoro> Crea(const std::vector<FileDi>& tabelle, const QString& suffisso = {});
+    static Risultato<RiservaLavoro> Crea();
+    RiservaLavoro(RiservaLavoro&&) noexcept = default;
+    RiservaLavoro& operator=(RiservaLavoro&&) = delete;
 
-    /// Keeps the changes, and drops the copies.
-    void Conferma() const;
-    /// Puts back the tables, which must be closed, and the labels of the height fields and the outline's measures; a
-    /// table that was not there is removed. A copy that cannot be put back is kept, and the reason names it.
-    Esito Ripristina() const;
+    /// Keeps the changes. A failure to make them sure on disk puts the files back, and says why.
+    Esito Conferma();
+    /// Puts back every file as it was when the window opened, the current job too. Files that cannot be put back
+    /// stay in the journal, which the next start and the next window try again; the reason names them.
+    Esito Ripristina();
 
 private:
-    struct Copia {
-        QString Originale;
-        QString Riserva;
-        bool Esisteva;
-    };
+    RiservaLavoro(Giornale giornale, DatiLavoro lavoro) : m_giornale(std::move(giornale)), m_lavoro(std::move(lavoro))
+    {
+    }
 
-    static Esito Rimetti(const Copia& copia);
-    Esito RimettiScheda() const;
-
-    QString m_lavoro;
-    std::vector<Copia> m_copie;
-    /// What a change of the points alters in the job's archive record.
-    std::optional<SchedaLavoro> m_scheda;
+    std::optional<Giornale> m_giornale;
+    DatiLavoro m_lavoro;
 };
 
 } // namespace korvine

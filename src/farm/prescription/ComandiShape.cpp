@@ -145,12 +145,6 @@ std::optional<Caricamento> CaricaPoligoniShape()
     return Caricamento{*file, std::move(contenuto), *svuota};
 }
 
-void ConcludiImportazione(const QString& file)
-{
-    IniProgramma().ScriviTesto("Dir", "ImportSHP", CartellaDelFile(file));
-    DisegnaPlanimetria();
-}
-
 using TestiRiga = std::array<QString, 6>;
 using Larghezze = std::array<qsizetype, 5>;
 
@@ -174,6 +168,17 @@ Larghezze LarghezzeColonne(const std::vector<TestiRiga>& righe)
 }
 
 } // namespace
+
+bool ConcludiImportazioneShape(const QString& file, bool svuota, const std::function<Esito()>& salva)
+{
+    return RiuscitoOAvvisa(ModificaConPlanimetria({}, [&] {
+        if (svuota)
+            Esigi(SvuotaDatiLavoro());
+        Esigi(salva());
+        FileIni ini = IniProgramma();
+        return ini.ScriviTesto("Dir", "ImportSHP", CartellaDelFile(file)) ? Esito() : ini.Stato();
+    }));
+}
 
 QStringList RighePoligoni(const std::vector<CPolig>& poligoni)
 {
@@ -212,14 +217,13 @@ std::optional<int> ScegliPoligono(const std::vector<CPolig>& poligoni)
 void ImportaMappePrescrizioneShape()
 {
     auto caricato = CaricaPoligoniShape();
-    if (!caricato || (caricato->Svuota && !CancellaDatiLavoro(false)))
+    if (!caricato)
         return;
-    const bool riuscito =
-        MostraMessaggioDomanda(TraduciStringa("Salvare i poligoni come discontinuità?")) != Risposta::Si ||
-        RiuscitoOAvvisa(SalvaComeDiscontinuita(caricato->Contenuto));
+    const bool vincoli =
+        MostraMessaggioDomanda(TraduciStringa("Salvare i poligoni come discontinuità?")) == Risposta::Si;
+    ConcludiImportazioneShape(caricato->File, caricato->Svuota,
+                              [&] { return vincoli ? SalvaComeDiscontinuita(caricato->Contenuto) : Esito(); });
     ListaPoligoniPrescrizione = std::move(caricato->Contenuto.Poligoni);
-    if (riuscito)
-        ConcludiImportazione(caricato->File);
 }
 
 void ImportaPoligonoShape()
@@ -228,11 +232,11 @@ void ImportaPoligonoShape()
     if (!caricato)
         return;
     const std::vector<CPolig>& poligoni = caricato->Contenuto.Poligoni;
+    const std::optional<int> scelto = ScegliPoligono(poligoni);
     // Choosing no polygon leaves the job as it was, even when it was to be emptied.
-    if (const std::optional<int> scelto = ScegliPoligono(poligoni);
-        scelto && (!caricato->Svuota || CancellaDatiLavoro(false)))
-        RiuscitoOAvvisa(SalvaComeContorno(poligoni[*scelto], caricato->Contenuto.Fuso));
-    ConcludiImportazione(caricato->File);
+    ConcludiImportazioneShape(caricato->File, caricato->Svuota && scelto, [&] {
+        return scelto ? SalvaComeContorno(poligoni[*scelto], caricato->Contenuto.Fuso) : Esito();
+    });
 }
 
 void EsportaPoligoniShape()

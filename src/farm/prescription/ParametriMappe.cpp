@@ -45,6 +45,10 @@ Esito SalvaParametriMappa(const GrandezzaMappa& grandezza, const ParametriMappa&
     const std::optional<int> massimo = LeggiIntero(parametri.Max);
     if (!passo || (grandezza.ConMassimo && !massimo))
         return Errore(TraduciFormato("'%s' non è un numero intero valido", passo ? parametri.Max : parametri.Step));
+    if (!Limiti::PassoMappa.Ammette(*passo))
+        return Errore(DiInIntervallo("Step", Limiti::PassoMappa));
+    if (grandezza.ConMassimo && !Limiti::MassimoMappa.Ammette(*massimo))
+        return Errore(DiInIntervallo("Max", Limiti::MassimoMappa));
 
     QStringList membri{ElaboraStringa("Tipo", grandezza.Tipo), ElaboraStringa("TipoMacchina", parametri.TipoMacchina),
                        ElaboraIntero("Step", *passo)};
@@ -68,8 +72,10 @@ Risultato<AssociazioneMacchina> CaricaParametriMacchina(const QString& tipoMacch
 {
     for (const GrandezzaMappa& grandezza : GrandezzeMappa)
         if (const auto parametri = LeggiParametriMappa(grandezza); parametri && parametri->TipoMacchina == tipoMacchina)
-            return AssociazioneMacchina{grandezza.Unita, ConvertiIntero(parametri->Step),
-                                        ConvertiIntero(parametri->Max)};
+            // A step or a maximum that the window would refuse is none, which the layers refuse by name.
+            return AssociazioneMacchina{grandezza.Unita,
+                                        NelIntervallo(LeggiIntero(parametri->Step), 0, Limiti::PassoMappa),
+                                        NelIntervallo(LeggiIntero(parametri->Max), 0, Limiti::MassimoMappa)};
     return Errore("Nessun parametro salvato per questo tipo di macchina");
 }
 

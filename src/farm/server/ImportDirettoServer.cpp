@@ -72,14 +72,11 @@ private:
 };
 
 /// The lines of a work file, read as it arrives: it is kept nowhere.
-Risultato<QStringList> ScaricaRighe(TConnServer& server, const QString& cartella, const QString& nome)
+Risultato<QByteArray> ScaricaFileLavoro(TConnServer& server, const QString& cartella, const QString& nome)
 {
     if (!NomeServerSicuro(nome))
         return Errore(TraduciFormato("Nome di file non valido: %s", TestoVisibile(nome)));
-    const Risultato<QByteArray> dati = server.ScaricaDati(cartella + nome, LimitiFileLavoro);
-    if (!dati)
-        return Errore(dati.Motivo());
-    return RigheDecodificate(*dati);
+    return server.ScaricaDati(cartella + nome, LimitiFileLavoro);
 }
 
 void AnnotaTralasciato(StatoImportServer& stato, const QString& motivo)
@@ -254,21 +251,25 @@ bool EliminaFileSelezionati(TConnServer& server, StatoImportServer& stato)
     return riuscito;
 }
 
-Risultato<QStringList> ScaricaLavorazioni(TConnServer& server, const StatoImportServer& stato)
+Risultato<QStringList> ScaricaLavorazioni(TConnServer& server, StatoImportServer& stato)
 {
     if (stato.FileSelezionati.isEmpty())
         return Errore("Nessun file selezionato");
     const QString codice = CodiceMacchinaLavorazione(stato.FileSelezionati.front());
     std::vector<FileLavorazione> file;
     for (const QString& nome : stato.FileSelezionati) {
-        Risultato<QStringList> righe = ScaricaRighe(server, stato.CartellaMacchina, nome);
-        if (!righe)
-            return Errore(righe.Motivo());
+        Risultato<QByteArray> dati = ScaricaFileLavoro(server, stato.CartellaMacchina, nome);
+        if (!dati)
+            return Errore(dati.Motivo());
         if (CodiceMacchinaLavorazione(nome) == codice)
-            file.push_back({nome, std::move(*righe)});
+            file.push_back({nome, std::move(*dati)});
     }
     try {
-        return CombinaLavorazioni(file);
+        QStringList nonLetti;
+        QStringList elenco = CombinaLavorazioni(file, nonLetti);
+        for (const QString& avviso : nonLetti)
+            AnnotaTralasciato(stato, avviso);
+        return elenco;
     } catch (const Errore& errore) {
         return errore;
     }
@@ -346,13 +347,17 @@ Risultato<QStringList> LavorazioniDiOggi(const ProfiloServer& profilo, StatoImpo
             diOggi = true;
             for (const QString& nome : file) {
                 TConnServer connessione(profilo);
-                const Risultato<QStringList> righe = ScaricaRighe(connessione, cartella, nome);
-                if (!righe)
-                    return Errore(righe.Motivo());
-                if (!LavorazioneTraccia(nome))
-                    ConvertiDXFLavorazione(nome.section(u'.', 0, 0), *righe, elenco, contatori);
-                else if (oggiTraccia(nome))
-                    AccodaLavorazione(*righe, elenco, contatori);
+                const Risultato<QByteArray> dati = ScaricaFileLavoro(connessione, cartella, nome);
+                if (!dati)
+                    return Errore(dati.Motivo());
+                if (!LavorazioneTraccia(nome)) {
+                    QStringList nonLetti;
+                    AccodaDisegnoLavorazione(nome, *dati, elenco, contatori, nonLetti);
+                    for (const QString& avviso : nonLetti)
+                        AnnotaTralasciato(stato, avviso);
+                } else if (oggiTraccia(nome)) {
+                    NominandoIlFile(nome, [&] { AccodaLavorazione(RigheDecodificate(*dati), elenco, contatori); });
+                }
             }
         }
     } catch (const Errore& errore) {

@@ -70,8 +70,8 @@ void SpuntaFileLavorazione(StatoImportServer& stato, const QString& nome, bool s
 Esito CaricaMappeSuServer(TConnServer& server, StatoImportServer& stato, const QStringList& file);
 /// Deletes the ticked files, and the machine's folder when it is left empty. False when any delete failed.
 bool EliminaFileSelezionati(TConnServer& server, StatoImportServer& stato);
-/// Downloads the ticked files into the temporary folder and combines them. Throws `Errore` for a bad file.
-Risultato<QStringList> ScaricaLavorazioni(TConnServer& server, const StatoImportServer& stato);
+/// Downloads the ticked files and combines them; what a drawing held that the list cannot is noted in `stato`.
+Risultato<QStringList> ScaricaLavorazioni(TConnServer& server, StatoImportServer& stato);
 /// Writes the combined list as the machine's work file in the temporary folder, lets the job manager import it as
 /// a map job, and draws the plan.
 void ImportaLavorazioni(const QString& codiceMacchina, const QStringList& elenco);
@@ -82,7 +82,7 @@ QString ControllaMacchina(const StatoImportServer& stato, const MacchinaCliente&
 Esito SalvaElencoMacchine(TConnServer& server, const StatoImportServer& stato);
 
 /// Today's work of every machine, as one list; `oggi` is yyyymmdd. Fails when no machine worked today or any
-/// download failed. Throws `Errore` for a bad file.
+/// download failed or a file was bad. What a drawing held that the list cannot is noted in `stato`.
 Risultato<QStringList> LavorazioniDiOggi(const ProfiloServer& profilo, StatoImportServer& stato, const QString& oggi);
 
 struct ImpostazioniImportServer {

@@ -1,9 +1,15 @@
 #include "farm/server/Lavorazioni.h"
 
 #include "cad/core/Coordinate.h"
+#include "cad/drawingfiles/ContenutoDXF.h"
+#include "cad/drawingfiles/LetturaDXF.h"
+#include "cad/entities/Polilinee.h"
+#include "platform/CampiDelimitati.h"
+#include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/Esito.h"
 #include "platform/Format.h"
+#include "platform/Percorsi.h"
 #include "platform/Testo.h"
 
 #include <array>
@@ -111,154 +117,96 @@ private:
     int m_trovati = 0;
 };
 
-/// What a drawing file is read into, an entity at a time.
-class LettoreDXF {
+/// The kind that a record of a kind the list does not hold was written as, to name it among those not read.
+std::string NomeNonTenuto(const InfoEntita& testa)
+{
+    switch (testa.TipoEntita) {
+    case Genere::Arco: return "ARC";
+    case Genere::Cerchio: return "CIRCLE";
+    case Genere::Ellisse: return "ELLIPSE";
+    case Genere::Area: return "AREA";
+    case Genere::Isola: return "INTBORDER";
+    case Genere::Tratteggio: return "TRATTEGGIO";
+    case Genere::Faccia3D: return "3DFACE";
+    case Genere::Blocco: return "INSERT";
+    case Genere::Testo:
+        return testa.SottoTipo == TipoTesto::Multilinea ? "MTEXT"
+               : testa.SottoTipo == TipoTesto::Testo    ? "TEXT"
+                                                        : "ATTDEF";
+    default: return "?";
+    }
+}
+
+/// Turns the records that the drawing reader made of a work file into lines of the combined list.
+class ConversioneDXF {
 public:
-    LettoreDXF(const QString& sorgente, QStringList& elenco, ContatoriLavorazione& contatori)
+    ConversioneDXF(const QString& sorgente, QStringList& elenco, ContatoriLavorazione& contatori)
         : m_sorgente(sorgente), m_tipo(CampoStringa(sorgente, 3, "_").trimmed()), m_elenco(elenco),
           m_contatori(contatori)
     {
     }
 
-    void Leggi(const QStringList& righe)
+    void Converti(std::span<const InfoEntita> record, TralasciatiDXF& tralasciati)
     {
-        for (qsizetype i = 0; i + 1 < righe.size(); i += 2) {
-            const QString codice = righe[i].trimmed();
-            const QString valore = righe[i + 1].trimmed();
-            if (codice == u"0" && valore == u"SECTION") {
-                ApriSezione(righe.value(i + 3).trimmed());
-                i += 2;
-            } else if (m_inEntita && codice == u"0") {
-                Marca(valore);
-            } else if (m_inEntita) {
-                Gruppo(codice.toInt(), valore);
+        bool puntoPrima = false;
+        for (const Entita entita : EntitaDi(record)) {
+            const InfoEntita& testa = entita.Testa();
+            const bool punto = testa.TipoEntita == Genere::Punto;
+            switch (testa.TipoEntita) {
+            case Genere::Punto: Punto(testa, puntoPrima); break;
+            case Genere::Linea: m_elenco << Format("%s|%s|%s", Testa("LINE"), Posto(testa.P1), Posto(testa.P2)); break;
+            case Genere::Polilinea: Polilinea(entita); break;
+            case Genere::Testo:
+                // A text of several lines would end the list's line; an attribute belongs to its block.
+                if (testa.SottoTipo == TipoTesto::Testo && !HaInterruzioneDiRiga(testa.Contenuto.Testo())) {
+                    m_elenco << Format("%s|%s|%s", Testa("TEXT"), Posto(testa.P1), testa.Contenuto.Testo());
+                    break;
+                }
+                [[fallthrough]];
+            default: ++tralasciati.Entita[NomeNonTenuto(testa)]; break;
             }
+            puntoPrima = punto;
         }
     }
 
 private:
-    enum class Genere { Nessuno, Punto, Linea, Testo, Vertice };
-
-    void ApriSezione(const QString& nome)
+    /// In a contour file each run of points is a polyline.
+    void Punto(const InfoEntita& punto, bool puntoPrima)
     {
-        if (m_inEntita || nome != u"ENTITIES")
+        if (m_tipo != u"C") {
+            m_elenco << Format("%s|%s", Testa("POINT"), Posto(punto.P1));
             return;
-        m_inEntita = true;
-        ++m_entita;
-        m_genere = Genere::Nessuno;
-    }
-
-    void Marca(const QString& nome)
-    {
-        if (++m_entita >= 1)
-            Emetti();
-        m_testaPolilinea = nome == u"POLYLINE";
-        const Genere precedente = m_genere;
-        if (nome == u"POINT") {
-            m_genere = Genere::Punto;
-            if (m_tipo == u"C" && precedente != Genere::Punto) {
-                ++m_contatori.Polilinee;
-                m_inPolilinea = true;
-            }
-        } else if (nome == u"LINE") {
-            m_genere = Genere::Linea;
-        } else if (nome == u"TEXT") {
-            m_genere = Genere::Testo;
-        } else if (nome == u"POLYLINE") {
+        }
+        if (!puntoPrima)
             ++m_contatori.Polilinee;
-            m_inPolilinea = true;
-            m_chiusa = false;
-            m_primoVertice.clear();
-            m_genere = Genere::Nessuno;
-        } else if (nome == u"VERTEX") {
-            m_genere = Genere::Vertice;
-        } else {
-            if (nome == u"SEQEND") {
-                m_inPolilinea = false;
-                if (m_chiusa && !m_primoVertice.isEmpty())
-                    m_elenco << m_primoVertice;
-                m_chiusa = false;
-                m_primoVertice.clear();
-            }
-            m_genere = Genere::Nessuno;
-        }
+        m_elenco << Vertice(punto.P1);
     }
 
-    void Gruppo(int codice, const QString& valore)
+    /// Either form, each arc cut into chords as the drawing shows it. The chain of a closed one ends where it
+    /// starts, so its first vertex comes once more.
+    void Polilinea(const Entita& polilinea)
     {
-        // Only the polyline's own flags close it: its vertices, and entities such as a closed LWPOLYLINE, have a
-        // group 70 of their own.
-        if (codice == 70 && m_testaPolilinea) {
-            if (const int bit = Intero(valore.isEmpty() ? "0" : valore); bit > 0 && bit % 2 == 1)
-                m_chiusa = true;
-            return;
-        }
-        const bool conPunto = m_genere == Genere::Punto || m_genere == Genere::Vertice || m_genere == Genere::Testo;
-        if (m_genere == Genere::Nessuno)
-            return;
-        switch (codice) {
-        case 10: m_p1[0] = Reale(valore); break;
-        case 20: m_p1[1] = Reale(valore); break;
-        case 30: m_p1[2] = Reale(valore); break;
-        case 11:
-            if (!conPunto)
-                m_p2[0] = Reale(valore);
-            break;
-        case 21:
-            if (!conPunto)
-                m_p2[1] = Reale(valore);
-            break;
-        case 31:
-            if (!conPunto)
-                m_p2[2] = Reale(valore);
-            break;
-        case 1:
-            if (m_genere == Genere::Testo)
-                m_testo = valore;
-            break;
-        default: break;
-        }
+        ++m_contatori.Polilinee;
+        for (const Punto3D& vertice : CatenaPolilinea(polilinea))
+            m_elenco << Vertice(vertice);
     }
 
     QString Testa(const char* chiave) const { return Format("%s=%s|%s", chiave, m_sorgente, m_tipo); }
-    QString Punto(const double (&p)[3]) const { return Format("%s|%s|%s", Numero(p[0]), Numero(p[1]), Numero(p[2])); }
-    QString Vertice() const { return Format("%s|%s|%d", Testa("POLYLINE"), Punto(m_p1), m_contatori.Polilinee); }
-
-    void Emetti()
+    static QString Posto(const Punto3D& p)
     {
-        switch (m_genere) {
-        case Genere::Punto:
-            m_elenco << (m_tipo == u"C" ? Vertice() : Format("%s|%s", Testa("POINT"), Punto(m_p1)));
-            break;
-        case Genere::Linea: m_elenco << Format("%s|%s|%s", Testa("LINE"), Punto(m_p1), Punto(m_p2)); break;
-        case Genere::Testo: m_elenco << Format("%s|%s|%s", Testa("TEXT"), Punto(m_p1), m_testo); break;
-        case Genere::Vertice:
-            if (!m_inPolilinea)
-                break;
-            m_elenco << Vertice();
-            if (m_primoVertice.isEmpty())
-                m_primoVertice = m_elenco.last();
-            break;
-        case Genere::Nessuno: break;
-        }
-        m_p1[0] = m_p1[1] = m_p1[2] = m_p2[0] = m_p2[1] = m_p2[2] = 0;
-        m_testo.clear();
+        // A height that the file does not give is 0, as the machine writes it.
+        const double z = std::isfinite(p.Z) ? p.Z : 0;
+        return Format("%s|%s|%s", Numero(p.X), Numero(p.Y), Numero(z));
+    }
+    QString Vertice(const Punto3D& p) const
+    {
+        return Format("%s|%s|%d", Testa("POLYLINE"), Posto(p), m_contatori.Polilinee);
     }
 
     const QString m_sorgente;
     const QString m_tipo;
     QStringList& m_elenco;
     ContatoriLavorazione& m_contatori;
-    bool m_inEntita = false;
-    int m_entita = -1;
-    Genere m_genere = Genere::Nessuno;
-    double m_p1[3] = {};
-    double m_p2[3] = {};
-    QString m_testo;
-    bool m_inPolilinea = false;
-    bool m_testaPolilinea = false;
-    bool m_chiusa = false;
-    QString m_primoVertice;
 };
 
 bool RigaPunto(const QString& riga)
@@ -296,10 +244,40 @@ QString DataLavorazione(const QString& nome)
     return CampoStringa(nome, 4, "_").left(8);
 }
 
-void ConvertiDXFLavorazione(const QString& sorgente, const QStringList& righe, QStringList& elenco,
-                            ContatoriLavorazione& contatori)
+TralasciatiDXF ConvertiDXFLavorazione(const QString& sorgente, QByteArrayView testo, QStringList& elenco,
+                                      ContatoriLavorazione& contatori)
 {
-    LettoreDXF(sorgente, elenco, contatori).Leggi(righe);
+    // The drawing reader's own scan: both forms of polyline, the escapes of letters decoded, the file's code page,
+    // and a count of all that the list cannot hold, paper space apart.
+    ContenutoDXF contenuto =
+        AnalizzaDXF(testo, {.Testata = false, .Tabelle = false, .Blocchi = false, .Isole = false, .Fili = 1});
+    ConversioneDXF(sorgente, elenco, contatori).Converti(contenuto.Record, contenuto.Tralasciati);
+    return std::move(contenuto.Tralasciati);
+}
+
+QString AvvisoNonLetti(const QString& file, const TralasciatiDXF& tralasciati)
+{
+    const QStringList perdite = DescriviTralasciatiDXF(tralasciati);
+    return perdite.isEmpty() ? QString() : TestoVisibile(file) + ":\n" + perdite.join(u'\n');
+}
+
+void NominandoIlFile(const QString& nome, const std::function<void()>& passo)
+{
+    try {
+        passo();
+    } catch (const Errore& errore) {
+        throw Errore(TestoVisibile(nome) + u'\n' + errore.Motivo());
+    }
+}
+
+void AccodaDisegnoLavorazione(const QString& nome, QByteArrayView testo, QStringList& elenco,
+                              ContatoriLavorazione& contatori, QStringList& nonLetti)
+{
+    NominandoIlFile(nome, [&] {
+        const TralasciatiDXF tralasciati = ConvertiDXFLavorazione(nome.section(u'.', 0, 0), testo, elenco, contatori);
+        if (const QString avviso = AvvisoNonLetti(nome, tralasciati); !avviso.isEmpty())
+            nonLetti << avviso;
+    });
 }
 
 void AccodaLavorazione(const QStringList& righe, QStringList& elenco, ContatoriLavorazione& contatori)
@@ -335,35 +313,42 @@ void AccodaLavorazione(const QStringList& righe, QStringList& elenco, ContatoriL
     }
 }
 
-QStringList CombinaLavorazioni(const std::vector<FileLavorazione>& files)
+QStringList CombinaLavorazioni(const std::vector<FileLavorazione>& files, QStringList& nonLetti)
 {
-    QStringList elenco;
+    std::vector<QStringList> tracce(files.size());
     qsizetype righe = 0;
-    for (const FileLavorazione& file : files)
-        righe += file.Righe.size();
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (LavorazioneTraccia(files[i].Nome))
+            righe += (tracce[i] = RigheDecodificate(files[i].Dati)).size();
+    QStringList elenco;
     elenco.reserve(righe + 1);
     ContatoriLavorazione contatori;
     double somme[3] = {};
     bool primaTraccia = true;
-    for (const FileLavorazione& file : files) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const FileLavorazione& file = files[i];
         if (!LavorazioneTraccia(file.Nome)) {
             if (elenco.isEmpty())
                 elenco << "[DRAW_DXF]";
-            ConvertiDXFLavorazione(file.Nome.section(u'.', 0, 0), file.Righe, elenco, contatori);
+            AccodaDisegnoLavorazione(file.Nome, file.Dati, elenco, contatori, nonLetti);
             continue;
         }
-        for (const QString& riga : file.Righe)
-            if (const qsizetype k = IndiceChiaveSommata(VistaChiave(riga)); k >= 0)
-                somme[k] += Reale(riga.section(u'=', 1));
-        if (primaTraccia) {
-            for (const QString& riga : file.Righe)
-                if (!RigaPunto(riga))
-                    elenco << riga;
-            if (elenco.isEmpty() || elenco.last().trimmed() != u"[POINTS]")
-                elenco << "[POINTS]";
-            primaTraccia = false;
-        }
-        AccodaLavorazione(file.Righe, elenco, contatori);
+        // Of several files, the one that holds a bad number is named.
+        NominandoIlFile(file.Nome, [&] {
+            const QStringList& traccia = tracce[i];
+            for (const QString& riga : traccia)
+                if (const qsizetype k = IndiceChiaveSommata(VistaChiave(riga)); k >= 0)
+                    somme[k] += Reale(riga.section(u'=', 1));
+            if (primaTraccia) {
+                for (const QString& riga : traccia)
+                    if (!RigaPunto(riga))
+                        elenco << riga;
+                if (elenco.isEmpty() || elenco.last().trimmed() != u"[POINTS]")
+                    elenco << "[POINTS]";
+                primaTraccia = false;
+            }
+            AccodaLavorazione(traccia, elenco, contatori);
+        });
     }
     for (QString& riga : elenco) {
         if (riga == u"[DRAW_DXF]")

@@ -2,7 +2,8 @@
 //
 // A track file (TRK) has KEY=value header lines and point lines "PT=" whose fields are separated by "§": east,
 // north, ..., field 10 the pass (-1 for the field contour), field 12 the left and right half-widths as "l;r". A
-// drawing file (DXF) is read for its points, lines, texts and old-style polylines. The combined list holds
+// drawing file (DXF) is read by the drawing reader for its points, lines, texts and polylines of either form; what
+// else it holds is counted, to be named. The combined list holds
 //
 //     POINT=source|type|x|y|z          LINE=source|type|x1|y1|z1|x2|y2|z2
 //     TEXT=source|type|x|y|z|text      POLYLINE=source|type|x|y|z|number   (a line per vertex)
@@ -11,8 +12,12 @@
 // and type the letter of its third "_" field.
 #pragma once
 
+#include "cad/drawingfiles/ContenutoDXF.h"
+
+#include <QByteArray>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace korvine {
@@ -32,9 +37,21 @@ struct ContatoriLavorazione {
     int Passate = 0;
 };
 
-/// Appends the drawing's entities. Throws `Errore` for a number that is not one.
-void ConvertiDXFLavorazione(const QString& sorgente, const QStringList& righe, QStringList& elenco,
-                            ContatoriLavorazione& contatori);
+/// Appends the drawing's entities, as the drawing reader reads them, and gives what of the file the list does not
+/// hold. Throws `Errore` for a file that the reader refuses, a bad number among them.
+TralasciatiDXF ConvertiDXFLavorazione(const QString& sorgente, QByteArrayView testo, QStringList& elenco,
+                                      ContatoriLavorazione& contatori);
+
+/// "FILE:" and a line for each kind of loss, in the drawing reader's words; empty when nothing was lost.
+QString AvvisoNonLetti(const QString& file, const TralasciatiDXF& tralasciati);
+
+/// `ConvertiDXFLavorazione` of the drawing file `nome`, its name without the extension as the source; what it lost
+/// goes to `nonLetti`, as `AvvisoNonLetti` says it. Throws `Errore` with the file's name before the reason.
+void AccodaDisegnoLavorazione(const QString& nome, QByteArrayView testo, QStringList& elenco,
+                              ContatoriLavorazione& contatori, QStringList& nonLetti);
+
+/// Runs `passo`; an `Errore` that it throws comes out with the name of the file `nome` before its reason.
+void NominandoIlFile(const QString& nome, const std::function<void()>& passo);
 
 /// Appends the POLYLINE and PT lines of a converted or track file, numbered on from the counters; the first pass of
 /// each file is a new one, and the contour's -1 stays. Throws `Errore` for a pass that is not a whole number.
@@ -42,13 +59,14 @@ void AccodaLavorazione(const QStringList& righe, QStringList& elenco, ContatoriL
 
 struct FileLavorazione {
     QString Nome;
-    QStringList Righe;
+    QByteArray Dati; ///< As the file holds them: a track is decoded as a text file, a drawing as DXF.
 };
 
 /// The list that the job manager imports: the first track's header and other lines, with PERIM, AREATOT and AREADONE
 /// summed over all tracks, then "[POINTS]" and every track's points, then the drawings' entities. The tracks must
-/// come first; without any, the list begins with "[DRAW_DXF]". Throws `Errore`.
-QStringList CombinaLavorazioni(const std::vector<FileLavorazione>& files);
+/// come first; without any, the list begins with "[DRAW_DXF]". `nonLetti` gets, for each drawing that held what the
+/// list cannot, `AvvisoNonLetti`. Throws `Errore`, naming the file that it refuses.
+QStringList CombinaLavorazioni(const std::vector<FileLavorazione>& files, QStringList& nonLetti);
 
 /// A PT line's point, its pass and its half-widths, as a strip is drawn from it.
 struct PuntoTraccia {

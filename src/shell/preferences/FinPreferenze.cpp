@@ -84,7 +84,7 @@ private:
 
     Elemento Varie()
     {
-        const OpzioniNumero limite{.Minimo = Limiti::LimiteTratteggio.Minimo,
+        const OpzioniNumero limite{.Limiti = Limiti::LimiteTratteggio,
                                    .Errore = Frase("Il valore deve essere intero e maggiore di zero")};
         bool& automatico = m_cad.SalvataggioAutomatico;
         return Scheda(

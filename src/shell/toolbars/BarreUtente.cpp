@@ -3,6 +3,7 @@
 #include "cad/core/Comandi.h"
 #include "cad/widgets/Didascalia.h"
 #include "cad/widgets/PostoFinestra.h"
+#include "platform/Giornale.h"
 #include "shell/IconeComandi.h"
 
 #include <QEvent>
@@ -106,7 +107,11 @@ QToolBar& BarreUtente::CreaBarraStrumenti(int numero)
         if (id == Comando::Nessuno || comando == Comandi.ListaComandi.end())
             continue;
         QAction* pulsante = barra->addAction(IconaComando(id), TraduciPerModulo(comando->Nome));
-        connect(pulsante, &QAction::triggered, [id] { EseguiComando(id); });
+        connect(pulsante, &QAction::triggered, [id, pulsante] {
+            // What the command changes is named after it, for a start that has to put the change back.
+            const NomeModifica nome(pulsante->text());
+            EseguiComando(id);
+        });
         barra->widgetForAction(pulsante)->setObjectName("Bt" + QString::number(posizione));
         m_pulsanti.emplace_back(pulsante, id);
     }

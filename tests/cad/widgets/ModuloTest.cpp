@@ -1,7 +1,12 @@
 #include "ProvaFinestre.h"
 #include "cad/widgets/Dialogo.h"
+#include "platform/File.h"
+#include "platform/Giornale.h"
 
+#include <QDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <QUrl>
 
 namespace korvine {
 namespace {
@@ -48,9 +53,8 @@ struct FinImpianto : Dialogo {
                 CampoReale("Distanza", "Distanza tra i filari:", d.Distanza, {.Errore = "Distanza errata"})
                     .Unita("m")
                     .Verifica([&d] { return d.Distanza > 0; }, "Deve essere positiva"),
-                CampoIntero("Filari", "Filari:", d.Filari, {.Minimo = 1, .Proposte = {"10", "20"}}).AttivoSe([&d] {
-                    return d.Ordine == 0;
-                }),
+                CampoIntero("Filari", "Filari:", d.Filari, {.Limiti = Interi(1, 999), .Proposte = {"10", "20"}})
+                    .AttivoSe([&d] { return d.Ordine == 0; }),
                 Calcolato("Larghezza", "Larghezza:", [&d] { return Format("%.1f m", d.Filari * d.Distanza); }),
                 InLinea({Opzione("Palo", "Palo", d.Tipo, Sostegno::Palo),
                          Opzione("Pianta", "Pianta", d.Tipo, Sostegno::Pianta)}),
@@ -159,10 +163,13 @@ TEST_F(ModuloTest, BadNumbersAreRefusedUnlessTheirFieldIsDisabled)
         utente.Imposta("Distanza", "3");
         utente.Imposta("Filari", "0");
         utente.Premi("Ok");
+        utente.Imposta("Filari", "0,5");
+        utente.Premi("Ok");
         utente.Imposta("Ordine1", "1");
         utente.Premi("Ok");
     };
     RisposteModali risposte{correggi, Premendo("Ok", "Distanza errata"), Premendo("Ok", "Deve essere positiva"),
+                            Premendo("Ok", "Filari: inserire un numero da 1 a 999"),
                             Premendo("Ok", "Valore non valido: Filari")};
     EXPECT_TRUE(FinImpianto(Dati).Esegui());
     EXPECT_EQ(Dati.Distanza, 3);
@@ -212,6 +219,34 @@ TEST_F(ModuloTest, AFieldLeftForOkIsComplainedAboutOnce)
         EXPECT_TRUE(FinAltezza(altezza).Esegui()) << pulsante;
         EXPECT_EQ(altezza, "2");
     }
+}
+
+/// A window whose button begins a change, and keeps what its journal says while it runs.
+struct FinElimina : Dialogo {
+    explicit FinElimina(QByteArray& giornale) : Dialogo("FinElimina", "Gestione pivot")
+    {
+        Componi({Pulsante("Elimina", "Elimina &tutti", [&giornale] {
+            QTemporaryDir cartella;
+            const QString giornali = cartella.filePath(".modifiche/");
+            Risultato<Giornale> modifica = Giornale::Inizia(giornali, {cartella.filePath("pivot.kri")});
+            ASSERT_TRUE(modifica);
+            for (const QString& file : QDir(giornali).entryList({"*.giornale"}))
+                giornale += *LeggiFile(giornali + file);
+            ASSERT_TRUE(modifica->Concludi());
+        })});
+    }
+};
+
+TEST_F(ModuloTest, AChangeThatAButtonBeginsIsNamedAfterItsWindowAndItsCaption)
+{
+    QByteArray giornale;
+    RisposteModali risposte{[](const Operatore& utente) {
+        EXPECT_TRUE(utente.Premi("Elimina"));
+        utente.Tasto(Qt::Key_Escape);
+    }};
+    FinElimina(giornale).Esegui();
+    EXPECT_TRUE(giornale.contains("N\t" + QUrl::toPercentEncoding("Gestione pivot > Elimina tutti") + '\n'))
+        << giornale.toStdString();
 }
 
 } // namespace

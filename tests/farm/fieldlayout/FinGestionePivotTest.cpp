@@ -4,9 +4,13 @@
 #include "cad/core/Passi.h"
 #include "cad/core/Programma.h"
 #include "farm/fieldlayout/pivot/ComandiPivot.h"
+#include "farm/fieldlayout/pivot/Picchetti.h"
 #include "farm/fieldlayout/pivot/Pivot.h"
+#include "farm/jobs/plan/Planimetria.h"
+#include "platform/File.h"
 #include "platform/FileIni.h"
 #include "support/Ambiente.h"
+#include "support/Controlli.h"
 #include "support/ProvaLavoro.h"
 
 #include <QApplication>
@@ -83,6 +87,43 @@ TEST_F(GestionePivot, PivotsThatCannotBeStoredKeepTheWindowAndTheMainWindowOpen)
     EXPECT_FALSE(Gestione());
     ASSERT_EQ(LeggiPivot().size(), 1u);
     EXPECT_EQ(LeggiPivot()[0].Nota, "ala sud");
+}
+
+TEST_F(GestionePivot, ADeletionStoresThePivotsWithTheirPointsAndThePlanBeforeTheWindowCloses)
+{
+    Esigi(ScriviPivot({{.Nome = "NORD", .Centro = {712350, 6234550, 0}, .Raggio = 40},
+                       {.Nome = "SUD", .Centro = {712350, 6234400, 0}, .Raggio = 30}}));
+    ASSERT_EQ(*AggiungiPicchettiPivot({}), 18);
+    MostraGestionePivot();
+    ASSERT_TRUE(Gestione());
+    const auto premi = [](const char* pulsante) {
+        ASSERT_TRUE(Clicca(Gestione()->findChild<QAbstractButton*>(pulsante)));
+    };
+    const auto picchetti = [] { return static_cast<int>(NomiDeiPunti().filter("PIVOT").size()); };
+
+    premi("SBCanc1Pt");
+    ASSERT_EQ(LeggiPivot().size(), 1u);
+    EXPECT_EQ(LeggiPivot()[0].Nome, "SUD");
+    EXPECT_EQ(NomiDeiPunti().filter("PIVOTNORD").size(), 0);
+    EXPECT_EQ(picchetti(), 9);
+    const Risultato<QByteArray> pianta = LeggiFile(FilePlanimetria("PROVA"));
+    ASSERT_TRUE(pianta);
+    EXPECT_TRUE(pianta->contains("SUD") && !pianta->contains("NORD"));
+
+    // Where the job cannot take the change, nothing of it is stored, and the window still lists the pivot.
+    utente.Risposte = {Risposta::Si};
+    {
+        const LimiteDimensioneFile limite(10);
+        premi("SBDelAllPt");
+    }
+    EXPECT_EQ(LeggiPivot().size(), 1u);
+    EXPECT_EQ(picchetti(), 9);
+    EXPECT_EQ(Gestione()->findChild<QTableWidget*>("SGPivot")->item(0, 1)->text(), "SUD");
+
+    utente.Risposte = {Risposta::Si};
+    premi("SBDelAllPt");
+    EXPECT_TRUE(LeggiPivot().empty());
+    EXPECT_EQ(picchetti(), 0);
 }
 
 TEST_F(GestionePivot, OpensWithinReachWhateverPlaceTheSettingsGive)

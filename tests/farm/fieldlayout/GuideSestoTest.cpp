@@ -3,10 +3,15 @@
 #include "cad/core/Annulla.h"
 #include "cad/core/Tabelle.h"
 #include "cad/entities/Linee.h"
+#include "farm/fieldlayout/ElementiSesto.h"
+#include "farm/fieldlayout/ImpostazioniAttrezzi.h"
 #include "farm/fieldlayout/LimitiSesto.h"
 #include "farm/fieldlayout/ProvaSesto.h"
 #include "farm/fieldlayout/PuntiSesto.h"
 #include "farm/fieldlayout/TrattiInterni.h"
+#include "support/Ambiente.h"
+
+#include <QFileInfo>
 
 namespace korvine {
 namespace {
@@ -71,7 +76,7 @@ protected:
 TEST_F(GuideSesto, LinesFillTheLimitsEvenFromAnOutlineSideOutsideThem)
 {
     Contorno(Quadrato(100));
-    CreaLimitiSesto({.DistanzaContorno = 5});
+    ASSERT_TRUE(CreaLimitiSesto({.DistanzaContorno = 5}));
     const Segmento sud{Utm(0, 0), Utm(100, 0)};
 
     EXPECT_EQ(CreaLineeGuida(sud, 2, VersoGuide::Parallele), 45);
@@ -121,7 +126,7 @@ TEST_F(GuideSesto, PointsFromAToBStopAtTheFirstMultipleThatReachesB)
     for (const auto& caso : casi) {
         nord += 10;
         const std::size_t prima = PuntiDelGruppo(GruppoPunto::SestoManuale).size();
-        CreaPuntiDaAB({Utm(0, nord), Utm(caso.Lunghezza, nord)}, caso.Passo);
+        ASSERT_TRUE(CreaPuntiDaAB({Utm(0, nord), Utm(caso.Lunghezza, nord)}, caso.Passo));
         const std::vector<PuntoLavoro> punti = PuntiDelGruppo(GruppoPunto::SestoManuale);
         ASSERT_EQ(punti.size() - prima, caso.Attesi.size()) << caso.Passo;
         for (std::size_t i = 0; i < caso.Attesi.size(); ++i)
@@ -158,7 +163,7 @@ TEST_F(GuideSesto, ASpacingFarTooSmallAsksFirstAndItsLinesAreUndoneAsOne)
 
     // The rows of points from A to B ask on the same rule.
     utente.Risposte = {Risposta::No};
-    CreaPuntiDaAB(sud, 0.001);
+    ASSERT_TRUE(CreaPuntiDaAB(sud, 0.001));
     EXPECT_EQ(utente.Finestre.size(), 3u);
     EXPECT_TRUE(PuntiDelGruppo(GruppoPunto::SestoManuale).empty());
 
@@ -178,7 +183,7 @@ TEST_F(GuideSesto, MultiplePointsAtCrossingsAndEndsStrictlyInsideTheBox)
     // Its crossings do not count, and its end on the edge of the box neither.
     CreaEntitaLinea({.Layer = LayerLimiti()}, ConQuota(Utm(0, 20), 0), ConQuota(Utm(40, 20), 0));
 
-    EXPECT_EQ(CreaPuntiMultipli(true, false, riquadro), 1);
+    EXPECT_EQ(*CreaPuntiMultipli(true, false, riquadro), 1);
     EXPECT_EQ(utente.UltimaRiga(), "Creati 1 nuovi punti");
     const std::vector<PuntoLavoro> creati = PuntiDelGruppo(GruppoPunto::SestoManuale);
     ASSERT_EQ(creati.size(), 1u);
@@ -186,10 +191,46 @@ TEST_F(GuideSesto, MultiplePointsAtCrossingsAndEndsStrictlyInsideTheBox)
     EXPECT_EQ(creati[0].Nome, "3");
     EXPECT_TRUE(creati[0].Descrizione.isEmpty());
     EXPECT_EQ(ContaSu("PLAN", Genere::Punto), 1);
-    EXPECT_EQ(CreaPuntiMultipli(true, false, riquadro), 0);
+    EXPECT_EQ(*CreaPuntiMultipli(true, false, riquadro), 0);
 
-    EXPECT_EQ(CreaPuntiMultipli(false, true, riquadro), 5);
-    EXPECT_EQ(CreaPuntiMultipli(true, true, {{0, 0}, {0, 0}}), 0);
+    EXPECT_EQ(*CreaPuntiMultipli(false, true, riquadro), 5);
+    EXPECT_EQ(*CreaPuntiMultipli(true, true, {{0, 0}, {0, 0}}), 0);
+}
+
+TEST_F(GuideSesto, MultiplePointsThatCannotBeStoredLeaveTheJobTheDrawingAndThePageAsTheyWere)
+{
+    // A grid turned by an odd angle, south of the equator's false northing.
+    const auto p = [](double x, double y) { return Punto2D{734512.25, 9999950.5} + Ruota({x, y}, 0.6397); };
+    AggiungiPunti({{.Nome = "1", .Posizione = ConQuota(p(-10, -10), 0)},
+                   {.Nome = "2", .Posizione = ConQuota(p(80, 80), 0)},
+                   {.Nome = "3", .Posizione = ConQuota(p(-10, 80), 0)},
+                   {.Nome = "4", .Posizione = ConQuota(p(80, -10), 0)}});
+    for (int i = 0; i < 6; ++i) {
+        CreaEntitaLinea({}, ConQuota(p(i * 10, -5), 0), ConQuota(p(i * 10, 60), 0));
+        CreaEntitaLinea({}, ConQuota(p(-5, i * 10), 0), ConQuota(p(60, i * 10), 0));
+    }
+    ImpostazioniAttrezzi impostazioni;
+    impostazioni.FineLinea = false;
+    const DatiSesto dati{
+        .Modo = ModoSesto::PuntiMultipli, .FineLinea = false, .EstensionePunti = CalcolaEstensionePuntiLavoro()};
+    const int entita = Database.ListaEntita.Conta();
+    const qint64 tabella = QFileInfo(FileLavoro(FileDi::Punti)).size();
+
+    // The page's setting is stored first; the points do not fit, and take it back with them, said once.
+    {
+        const LimiteDimensioneFile limite(tabella + 512);
+        EXPECT_FALSE(CreaElementiSesto(dati, impostazioni));
+    }
+    EXPECT_TRUE(PuntiDelGruppo(GruppoPunto::SestoManuale).empty());
+    EXPECT_EQ(Database.ListaEntita.Conta(), entita);
+    EXPECT_TRUE(LeggiImpostazioniAttrezzi().FineLinea);
+    EXPECT_EQ(utente.Finestre.size(), 1u);
+    EXPECT_NE(utente.UltimaRiga(), "Creati 0 nuovi punti");
+
+    ASSERT_TRUE(CreaElementiSesto(dati, impostazioni));
+    EXPECT_EQ(PuntiDelGruppo(GruppoPunto::SestoManuale).size(), 36u);
+    EXPECT_FALSE(LeggiImpostazioniAttrezzi().FineLinea);
+    EXPECT_EQ(utente.UltimaRiga(), "Creati 36 nuovi punti");
 }
 
 TEST_F(GuideSesto, EachSetOfPlantingPointsIsUndoneAsOneFromTheJobAndTheDrawing)
@@ -197,11 +238,11 @@ TEST_F(GuideSesto, EachSetOfPlantingPointsIsUndoneAsOneFromTheJobAndTheDrawing)
     AggiungiPunti(
         {{.Nome = "1", .Posizione = ConQuota(Utm(0, 0), 0)}, {.Nome = "2", .Posizione = ConQuota(Utm(100, 100), 0)}});
     const Rettangolo riquadro = CalcolaEstensionePuntiLavoro();
-    CreaPuntiDaAB({Utm(10, 10), Utm(20, 10)}, 2.5);
-    CreaPuntiDaAB({Utm(10, 20), Utm(20, 20)}, 5);
+    ASSERT_TRUE(CreaPuntiDaAB({Utm(10, 10), Utm(20, 10)}, 2.5));
+    ASSERT_TRUE(CreaPuntiDaAB({Utm(10, 20), Utm(20, 20)}, 5));
     // The rows' ends have points already: only this line's two are new.
     CreaEntitaLinea({}, ConQuota(Utm(50, 40), 0), ConQuota(Utm(50, 60), 0));
-    EXPECT_EQ(CreaPuntiMultipli(false, true, riquadro), 2);
+    EXPECT_EQ(*CreaPuntiMultipli(false, true, riquadro), 2);
 
     const auto conta = [] {
         return std::tuple(PuntiDelGruppo(GruppoPunto::SestoManuale).size(), ContaSu("PLAN", Genere::Punto),

@@ -1,11 +1,15 @@
 #include "farm/fieldlayout/LimitiSesto.h"
 
 #include "cad/core/Tabelle.h"
+#include "farm/fieldlayout/ElementiSesto.h"
+#include "farm/fieldlayout/ImpostazioniAttrezzi.h"
 #include "farm/fieldlayout/ProvaSesto.h"
 #include "farm/fieldlayout/PuntiSesto.h"
 #include "farm/jobs/Tabelle.h"
+#include "farm/jobs/plan/Planimetria.h"
 #include "geometry/Distanze.h"
 #include "platform/Percorsi.h"
+#include "support/Ambiente.h"
 
 namespace korvine {
 namespace {
@@ -51,7 +55,7 @@ Rettangolo Ingombro(const std::vector<PuntoLavoro>& punti, Punto2D angolo, doubl
 TEST_F(LimitiSesto, ASquareGetsARingOfFourLimitPointsAndSegments)
 {
     Contorno(Quadrato(100));
-    CreaLimitiSesto({.DistanzaContorno = 1});
+    ASSERT_TRUE(CreaLimitiSesto({.DistanzaContorno = 1}));
 
     const std::vector<PuntoLavoro> limiti = PuntiDelGruppo(GruppoPunto::Limite);
     ASSERT_EQ(limiti.size(), 4u);
@@ -88,7 +92,7 @@ TEST_F(LimitiSesto, SidesPickedByTheirDirectionKeepTheirOwnDistancesOnATurnedFie
                                   .DistanzaOpposta = 3,
                                   .DistanzaSinistra = 4,
                                   .Riferimento = Segmento{angolo, est}};
-        CreaLimitiSesto(parametri);
+        ASSERT_TRUE(CreaLimitiSesto(parametri));
         Rettangolo ingombro = Ingombro(PuntiDelGruppo(GruppoPunto::Limite), angolo, gradi);
         EXPECT_NEAR(ingombro.Larghezza(), 94.02, 0.005) << gradi;
         EXPECT_NEAR(ingombro.Altezza(), 96.02, 0.005) << gradi;
@@ -99,7 +103,7 @@ TEST_F(LimitiSesto, SidesPickedByTheirDirectionKeepTheirOwnDistancesOnATurnedFie
         // Drawn the other way, the line swaps the roles of the distances.
         EliminaLimitiSesto(false);
         parametri.Riferimento = Segmento{est, angolo};
-        CreaLimitiSesto(parametri);
+        ASSERT_TRUE(CreaLimitiSesto(parametri));
         ingombro = Ingombro(PuntiDelGruppo(GruppoPunto::Limite), angolo, gradi);
         EXPECT_NEAR(ingombro.Min.Y, 2.99, 0.005) << gradi;
         EXPECT_NEAR(ingombro.Min.X, 3.99, 0.005) << gradi;
@@ -141,12 +145,12 @@ TEST(AnelloLimiti, EachSideOfATurnedConcaveFieldLiesAtTheDistanceOfItsDirectionE
 
 TEST_F(LimitiSesto, AVertexOnAJobPointTakesItsNameAndNoOutlineGivesNothing)
 {
-    CreaLimitiSesto({.DistanzaContorno = 1});
+    ASSERT_TRUE(CreaLimitiSesto({.DistanzaContorno = 1}));
     EXPECT_FALSE(EsistonoPuntiGruppo("-"));
 
     Contorno(Quadrato(100));
     AggiungiPunti({{.Nome = "vecchio", .Posizione = ConQuota(Utm(99.01, 0.995), 0)}});
-    CreaLimitiSesto({.DistanzaContorno = 1});
+    ASSERT_TRUE(CreaLimitiSesto({.DistanzaContorno = 1}));
     EXPECT_EQ(PuntiDelGruppo(GruppoPunto::Limite).size(), 3u);
     const std::vector<SegmentoLavoro> lati = LineeDelLavoro().LeggiOAvvisa();
     ASSERT_EQ(lati.size(), 4u);
@@ -154,16 +158,40 @@ TEST_F(LimitiSesto, AVertexOnAJobPointTakesItsNameAndNoOutlineGivesNothing)
     EXPECT_EQ(std::ranges::count_if(lati, [](const SegmentoLavoro& lato) { return lato.B.Nome == "vecchio"; }), 1);
 }
 
-TEST_F(LimitiSesto, TheUserIsAskedToSaveTheirOwnChangesOnly)
+TEST_F(LimitiSesto, ThePageStoresLimitsSettingAndPlanAllOrNothingAndAsksAboutTheUsersOwnChangesOnly)
 {
-    Contorno(Quadrato(100));
-    CreaLimitiSesto({.DistanzaContorno = 1}); // a question would fail the test
+    // A concave field turned by an odd angle.
+    const auto p = [](double x, double y) { return Utm(210, 340) + Ruota({x, y}, 37.3 * PiGreco / 180); };
+    Contorno({p(0, 0), p(60, 0), p(60, 20), p(20, 20), p(20, 50), p(0, 50)});
+    ImpostazioniAttrezzi impostazioni;
+    impostazioni.DistanzaContorno = "1";
+    DatiSesto dati{.Modo = ModoSesto::Limiti, .Limiti = {.DistanzaContorno = 1}};
+    ASSERT_TRUE(CreaElementiSesto(dati, impostazioni)); // a question would fail the test
     EXPECT_FALSE(Database.DisegnoModificato);
+    ASSERT_EQ(PuntiDelGruppo(GruppoPunto::Limite).size(), 6u);
+    const auto stato = [] {
+        return std::tuple(ImprontaFile(FileLavoro(FileDi::Punti)), ImprontaFile(FileLavoro(FileDi::Linee)),
+                          ImprontaFile(FilePlanimetria(Lavoro.LavoroCorrente)),
+                          LeggiImpostazioniAttrezzi().DistanzaContorno);
+    };
+    const auto prima = stato();
+
+    // A disk that takes the tables but not the plan: the earlier limits stay, with their setting and their plan.
+    impostazioni.DistanzaContorno = "2";
+    dati.Limiti.DistanzaContorno = 2;
+    {
+        const LimiteDimensioneFile limite(4096);
+        EXPECT_FALSE(CreaElementiSesto(dati, impostazioni));
+    }
+    EXPECT_EQ(stato(), prima);
+    EXPECT_EQ(utente.Finestre.back(), "La planimetria non è stata salvata: il lavoro è rimasto com'era");
 
     Database.DisegnoModificato = true;
     utente.Risposte = {Risposta::No};
-    CreaLimitiSesto({.DistanzaContorno = 2});
+    ASSERT_TRUE(CreaElementiSesto(dati, impostazioni));
     EXPECT_TRUE(utente.Risposte.empty());
+    EXPECT_EQ(LeggiImpostazioniAttrezzi().DistanzaContorno, "2");
+    EXPECT_NE(stato(), prima);
 }
 
 TEST_F(LimitiSesto, DeletingTheLimitsCreatesAMissingTableAndKeepsTheOtherPoints)

@@ -81,6 +81,33 @@ TEST_F(Registrazione, APointThatCannotBeStoredIsReportedAndForgotten)
     EXPECT_EQ(NomiDeiPunti(), QStringList{"1"});
 }
 
+TEST_F(Registrazione, APointIsStoredWithTheGridOfItsFixBeforeTheSectionIsLeft)
+{
+    struct Caso {
+        const char* Lavoro;
+        std::string Posizione;
+        FusoUTM Fuso;
+    };
+    const Caso casi[] = {{"SYDNEY", "3352.1280,S,15112.5580,E", {56, true}},
+                         {"FIJI", "1648.0000,S,17959.9000,E", {60, true}},
+                         {"EQUATORE", "0000.0600,N,02100.0000,E", {34, false}}};
+    for (const Caso& caso : casi) {
+        UsaNuovoLavoro(caso.Lavoro);
+        SezioneCondivisa sezione{{}};
+        TCalcoli calcoli{sezione};
+        sezione.Modifica([&](StatoSezione& s) {
+            AnalizzatoreGPS().Elabora(FraseGGA(caso.Posizione), s.StrumentoGPS, s.Coda, 0s);
+            s.Premuti.push_back(CodicePulsante::RegistraPunto);
+        });
+        calcoli.Elabora(0s);
+        EXPECT_EQ(NomiDeiPunti(), QStringList{"1"}) << caso.Lavoro;
+        EXPECT_EQ(LeggiFusoLavoro(), caso.Fuso) << caso.Lavoro;
+        EXPECT_TRUE(EmisferoNotoLavoro()) << caso.Lavoro;
+        EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "UTM") << caso.Lavoro;
+        EXPECT_EQ(LeggiTipoImportLavoro(), "GPS") << caso.Lavoro;
+    }
+}
+
 TEST_F(Registrazione, ThePathPassesPlantingAndPivotPointsBy)
 {
     AggiungiPunti({{.Nome = "1", .Posizione = {500000, 5000000}},

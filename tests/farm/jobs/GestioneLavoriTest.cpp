@@ -1,4 +1,5 @@
 #include "cad/core/Programma.h"
+#include "farm/jobs/CartelleLavoro.h"
 #include "farm/jobs/DatiGenerali.h"
 #include "farm/jobs/ElencoLavori.h"
 #include "farm/jobs/OperazioniLavori.h"
@@ -13,8 +14,10 @@
 #include "platform/Percorsi.h"
 #include "platform/Tabella.h"
 #include "platform/Tentativi.h"
+#include "support/Ambiente.h"
 #include "support/ProvaDisegno.h"
 
+#include <QDir>
 #include <QScopeGuard>
 
 #include <fcntl.h>
@@ -44,6 +47,31 @@ TEST_F(GestioneLavori, AFailedCreationOrCopyLeavesNothingBehind)
 
     EXPECT_FALSE(HaFile("COPIA"));
     EXPECT_THAT(Lavori(), ElementsAre(LavoroEsempio));
+}
+
+TEST_F(GestioneLavori, AnotherJobsFolderThatTheDiskCannotTakeLeavesTheSettingOnTheFolderBefore)
+{
+    const QString prima = Programma.CartellaLavori;
+    const QString altri = cartella.Percorso("Stagione/");
+    Esigi(CreaCartella(altri));
+    CartelleLavoro cartelle = LeggiCartelleLavoro();
+    cartelle.Lavori = altri;
+    {
+        // Room for the archive, none for the whole example job.
+        const LimiteDimensioneFile disco(6000);
+        EXPECT_FALSE(ImpostaCartelleLavoro(cartelle));
+    }
+    EXPECT_EQ(Programma.CartellaLavori, prima);
+    EXPECT_EQ(BarraFinale(IniProgramma().LeggiTesto("Dir", "DirLavori", "Data")), BarraFinale("Data"));
+    EXPECT_EQ(Lavoro.LavoroCorrente, LavoroEsempio);
+    EXPECT_TRUE(QDir(altri).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        << QDir(altri).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(' ').toStdString();
+
+    // With room, the folder gets the archive and the example job, and the setting follows.
+    ASSERT_TRUE(ImpostaCartelleLavoro(cartelle));
+    EXPECT_TRUE(StessaCartella(Programma.CartellaLavori, altri));
+    EXPECT_TRUE(EsisteFile(FileLavoro(FileDi::Punti, LavoroEsempio, altri)));
+    EXPECT_FALSE(QFileInfo::exists(CartellaModificheProgramma()));
 }
 
 TEST_F(GestioneLavori, OnlyAFreshCopyOfThePointsIsOfferedToTheSpreadsheet)
@@ -145,6 +173,104 @@ TEST_F(GestioneLavori, VerificationKeepsADamagedTableAndCreatesAMissingOne)
     EXPECT_TRUE(VerificaLavoro(LavoroEsempio).last().endsWith("NON e' stato aggiornato correttamente!"));
     EXPECT_EQ(cartella.Leggi("Data/ESEMPIO1.krw"), troncata);
     EXPECT_TRUE(ContorniDelLavoro().Leggi());
+}
+
+/// The example job's points as an earlier version or another program left them: names and descriptions wider than
+/// struct.inf's, and a column of photographs that it does not know.
+void AllargaPunti(const std::function<void(Tabella&)>& scrivi)
+{
+    Tabella punti;
+    Esigi(punti.Apri(FileLavoro(FileDi::Punti)));
+    std::vector<Campo> campi = punti.Campi();
+    for (Campo& campo : campi)
+        if (campo.Nome == u"NUM" || campo.Nome == u"DESCRIZION")
+            campo.Larghezza = 80;
+    if (!punti.HaCampo("FOTO"))
+        campi.push_back({"FOTO", 'C', 30});
+    Esigi(punti.Modifica([&] {
+        punti.Ristruttura(campi);
+        scrivi(punti);
+    }));
+}
+
+TEST_F(GestioneLavori, VerificationNeverMakesTwoPointsOneAndKeepsWhatItDrops)
+{
+    // Twelve stakes whose names differ after their 40th letter: cut, they would be one point.
+    const QString testata = "PALO DI TESTATA DELLA FILA NORD-EST VIGNA";
+    const QByteArray esempio = cartella.Leggi("Data/ESEMPIO1.krw");
+    AllargaPunti([&](Tabella& punti) {
+        for (int i = 0; i < 12; ++i)
+            punti.ScriviTesto(i, "NUM", testata + QString::number(i + 1));
+    });
+    const QByteArray punti = cartella.Leggi("Data/ESEMPIO1.krw");
+    const QStringList rifiutata = VerificaLavoro(LavoroEsempio);
+    EXPECT_TRUE(rifiutata.last().endsWith("NON e' stato aggiornato correttamente!"));
+    EXPECT_TRUE(rifiutata.join('\n').contains(testata + "1 è più lungo dei 40 byte del campo NUM"))
+        << rifiutata.join('\n').toStdString();
+    EXPECT_EQ(cartella.Leggi("Data/ESEMPIO1.krw"), punti);
+    EXPECT_FALSE(EsisteFile(cartella.Percorso("Data/ESEMPIO1.krw.OLD")));
+
+    // Photographs of 42 points and a long description: dropped and cut, said, and the table kept as it was.
+    const QString descrizione = "Palo di testata in cemento, fila 12, sostituito dopo la grandine di agosto";
+    cartella.Scrivi("Data/ESEMPIO1.krw", esempio);
+    AllargaPunti([&](Tabella& punti) {
+        for (int i = 0; i < 42; ++i)
+            punti.ScriviTesto(i, "FOTO", Format("IMG_%04d.JPG", i));
+        punti.ScriviTesto(3, "DESCRIZION", descrizione);
+    });
+    const QByteArray prima = cartella.Leggi("Data/ESEMPIO1.krw");
+    const QString copia = FileLavoro(FileDi::Punti) + ".OLD";
+    const QStringList rapporto = VerificaLavoro(LavoroEsempio);
+    EXPECT_THAT(rapporto.mid(0, 4),
+                ElementsAre(" - Il campo FOTO, che la struttura non ha, è stato tolto: 42 record ne avevano un valore, "
+                            "che resta nella copia " +
+                                copia,
+                            " - 1 testi erano più lunghi del loro campo e sono stati tagliati (per esempio " +
+                                descrizione + " è stato memorizzato come " + descrizione.left(50) + ")",
+                            " - La tabella com'era resta nella copia " + copia,
+                            " - Il lavoro " + Programma.CartellaLavori +
+                                "ESEMPIO1 e' stato aggiornato con i cambiamenti detti sopra"));
+    EXPECT_EQ(cartella.Leggi("Data/ESEMPIO1.krw.OLD"), prima);
+    EXPECT_EQ(PuntiDelLavoro().Leggi()->at(3).Descrizione, descrizione.left(50));
+
+    // A second run over the first one's output loses nothing more, and leaves the copy that holds the photographs.
+    EXPECT_TRUE(VerificaLavoro(LavoroEsempio).last().endsWith("e' stato aggiornato!"));
+    EXPECT_EQ(cartella.Leggi("Data/ESEMPIO1.krw.OLD"), prima);
+    AllargaPunti([&](Tabella& punti) { punti.ScriviTesto(0, "FOTO", "IMG_9999.JPG"); });
+    EXPECT_TRUE(VerificaLavoro(LavoroEsempio).join('\n').contains("nella copia " + copia + ".OLD"));
+    EXPECT_EQ(cartella.Leggi("Data/ESEMPIO1.krw.OLD"), prima);
+}
+
+TEST_F(GestioneLavori, VerificationNeverMovesAPointToFitItsField)
+{
+    // Another program's points to a tenth of a millimetre, and a height typed with a decimal comma.
+    for (const auto& [campo, valore, rifiuto] :
+         {std::tuple("EST", "674210.5125",
+                     "Il campo EST tiene coordinate o quote, che non devono cambiare: "
+                     "674210.5125 vi diventerebbe 674210.512"),
+          {"QUOTA1", "212,4",
+           "Il campo QUOTA1 tiene coordinate o quote, che non devono cambiare: 212,4 vi "
+           "diventerebbe un valore vuoto"}}) {
+        Tabella punti;
+        ASSERT_TRUE(punti.Apri(FileLavoro(FileDi::Punti)));
+        std::vector<Campo> campi = punti.Campi();
+        for (Campo& c : campi)
+            if (c.Nome == campo)
+                c = QString(campo) == "EST" ? Campo{"EST", 'N', 16, 4} : Campo{"QUOTA1", 'C', 10};
+        ASSERT_TRUE(punti.Modifica([&] {
+            punti.Ristruttura(campi);
+            punti.ScriviTesto(5, campo, valore);
+        }));
+        punti.Chiudi();
+        const QByteArray prima = cartella.Leggi("Data/ESEMPIO1.krw");
+        const QString rapporto = VerificaLavoro(LavoroEsempio).join('\n');
+        EXPECT_TRUE(rapporto.contains(rifiuto)) << rapporto.toStdString();
+        EXPECT_TRUE(rapporto.endsWith("NON e' stato aggiornato correttamente!"));
+        EXPECT_EQ(cartella.Leggi("Data/ESEMPIO1.krw"), prima);
+        EXPECT_FALSE(EsisteFile(cartella.Percorso("Data/ESEMPIO1.krw.OLD")));
+        ASSERT_TRUE(punti.Apri(FileLavoro(FileDi::Punti)));
+        ASSERT_TRUE(punti.Modifica([&] { punti.ScriviTesto(5, campo, "1"); }));
+    }
 }
 
 TEST_F(GestioneLavori, AStartDropsOnlyTheProgramsOwnCopiesThatAKillLeftBesideItsFiles)

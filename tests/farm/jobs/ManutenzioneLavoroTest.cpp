@@ -69,6 +69,30 @@ TEST_F(ManutenzioneLavoroTest, RestructuringReportsItsChangesOrKeepsTheOldTable)
     EXPECT_EQ(tabella.Intero(0, "COLORE"), 255);
 }
 
+TEST_F(ManutenzioneLavoroTest, RestructuringCountsEachNumberThatItRoundsOrLeavesBlank)
+{
+    const QString file = cartella.Percorso("temi.dbf");
+    ASSERT_TRUE(Tabella::Crea(file, {{"TEMA", 'C', 30}, {"COLORE", 'N', 12, 2}}));
+    Tabella tabella;
+    ASSERT_TRUE(tabella.Apri(file));
+    ASSERT_TRUE(tabella.Modifica([&] {
+        for (const double colore : {255.0, 12.5, 7.25})
+            tabella.ScriviReale(tabella.Aggiungi(), "COLORE", colore);
+    }));
+    tabella.Chiudi();
+    const QByteArray vecchia = cartella.Leggi("temi.dbf");
+
+    const Risultato<QString> rapporto = RistrutturaTabella(file, "TEMATISMI", "Temi");
+    ASSERT_TRUE(rapporto) << rapporto.Motivo().toStdString();
+    EXPECT_TRUE(
+        rapporto->endsWith("- Modificato la precisione a 1 campi\n- 2 numeri avevano più decimali del loro campo "
+                           "e sono stati arrotondati (per esempio 12.50 è stato memorizzato come 12)\n"
+                           "- La tabella com'era resta nella copia " +
+                           cartella.Percorso("temi.OLD")))
+        << rapporto->toStdString();
+    EXPECT_EQ(cartella.Leggi("temi.OLD"), vecchia);
+}
+
 TEST_F(ManutenzioneLavoroTest, BadStructuresAreExplained)
 {
     cartella.Scrivi("struct.inf", "[A]\nLenght=3\nC1= Uno , c ,5,0\nC2=\nC3=DUE,N,8,2\n[B]\nLenght=1\nC1=X,N,otto,0\n");

@@ -5,6 +5,8 @@
 #include "cad/core/Programma.h"
 #include "cad/core/Vista.h"
 #include "cad/entities/Linee.h"
+#include "farm/jobs/Schedario.h"
+#include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "platform/TelaImmagine.h"
@@ -52,8 +54,34 @@ TEST_F(Editor, APointOfUnknownHeightIsRefusedAndAReversedLineIsFound)
     EXPECT_EQ(m_editor->Contorni().NumeroRecord(), 0);
     EXPECT_TRUE(std::ranges::none_of(Database.ListaEntita, [](const InfoEntita& r) { return r.Selezionata(); }));
 
-    ASSERT_TRUE(m_editor->Annulla());
+    m_editor->Annulla();
     EXPECT_EQ(ContorniDelLavoro().Conta(), 1);
+}
+
+TEST_F(Editor, OnlyOkStoresTheSegmentsWithTheOutlineMeasuresAndTheSettings)
+{
+    const SchedaLavoro prima = *LeggiSchedaLavoro();
+    ASSERT_TRUE(m_editor->AggiungiSegmento({500010, 5000000, 2}, {500004, 5000003, 3}));
+    ASSERT_TRUE(m_editor->AggiungiSegmento({500004, 5000003, 3}, {500000, 5000000, 1}));
+    // Until Ok the job keeps its segment, and nobody else may write it.
+    EXPECT_EQ(ContorniDelLavoro().Conta(), 1);
+    EXPECT_FALSE(ContorniDelLavoro().Riscrivi({}));
+    EXPECT_EQ(LeggiSchedaLavoro()->Perimetro, prima.Perimetro);
+
+    // Settings that cannot be written leave the job and the editor as they were.
+    ASSERT_FALSE(m_editor->Conferma([] { return Esito(Errore("disco pieno")); }));
+    EXPECT_EQ(ContorniDelLavoro().Conta(), 1);
+    EXPECT_EQ(m_editor->Contorni().NumeroRecord(), 3);
+
+    ASSERT_TRUE(m_editor->Conferma());
+    const auto segmenti = ContorniDelLavoro().LeggiOAvvisa();
+    ASSERT_EQ(segmenti.size(), 3u);
+    EXPECT_EQ(segmenti[2].B.Nome, "A");
+    const SchedaLavoro dopo = *LeggiSchedaLavoro();
+    // A triangle of sides 10, 7.211 and 5: area 15.
+    EXPECT_NEAR(ConvertiReale(dopo.SuperficiePiana), 15, 1e-6);
+    EXPECT_NEAR(ConvertiReale(dopo.Perimetro), 10 + std::hypot(6, 3) + 5, 1e-3);
+    EXPECT_FALSE(EsisteFile(Programma.CartellaTmp + Lavoro.LavoroCorrente + "_CONTORNI.krc"));
 }
 
 TEST_F(Editor, AZoomMarksItsSegmentEachTimeAndASegmentOfNoSizeKeepsTheView)

@@ -69,6 +69,27 @@ TEST(CampiDelimitati, AFieldThatHoldsTheSeparatorOrAQuoteIsQuotedAndSplitBack)
     EXPECT_EQ(DividiCampiDelimitati(u"5\",  \"a,b\" ,", u','), (QStringList{"5\"", "a,b ", ""}));
 }
 
+// A quoted line break joins the lines of its record; a quote inside a field, or doubled, opens nothing; one that
+// never closes, as in a file cut short, names the line where it opened.
+TEST(CampiDelimitati, ALineBreakInAQuotedFieldKeepsItsRecordWhole)
+{
+    const std::vector<RecordDelimitato> record =
+        RecordDelimitati({"1,\"riga", "spezzata\",2", "2,5\",\"\"\"x\"\"\"", " \"a", "\"\"b\"", "3"}, u',');
+    ASSERT_EQ(record.size(), 4u);
+    EXPECT_EQ(record[0].Testo, "1,\"riga\nspezzata\",2");
+    EXPECT_EQ(DividiCampiDelimitati(record[0].Testo, u','), (QStringList{"1", "riga\nspezzata", "2"}));
+    EXPECT_EQ(record[1].Riga, 2);
+    EXPECT_EQ(record[2].Testo, " \"a\n\"\"b\"");
+    EXPECT_EQ(DividiCampiDelimitati(record[2].Testo, u','), QStringList{"a\n\"b"});
+    EXPECT_EQ((std::pair{record[3].Testo, record[3].Riga}), (std::pair{QString("3"), 5}));
+    try {
+        RecordDelimitati({"1,2", "2,\"Pozo, nor", "", "3,4"}, u',');
+        ADD_FAILURE();
+    } catch (const Errore& errore) {
+        EXPECT_EQ(errore.Motivo(), "Riga 2: le virgolette aperte non si chiudono");
+    }
+}
+
 TEST_F(EsportazionePunti, APlainFileQuotesTheNamesThatGdalAndTheImportReadBack)
 {
     AggiungiPunti(Nominati);

@@ -2,6 +2,7 @@
 
 #include "farm/points/import/TriangoliDaLinee.h"
 #include "platform/Tentativi.h"
+#include "support/Ambiente.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,46 @@ TEST(FilePunti, RefusesWhatIsNoPointAndNamesTheLine)
             AnalizzaVGP({"[#<POINT]", "2|A|0|0|5||a|N:1§LAT:45§LON:9", "[#POINT>]", "SysFuse=75"}, true, {}, Nuova());
         }),
         "Il fuso deve essere compreso tra 1 e 60");
+}
+
+// A code with a comma is quoted, as GIS programs write one; GDAL reads the same file whole.
+TEST(FilePunti, ACodeWithACommaIsReadWholeAsGdalReadsIt)
+{
+    const QStringList txt = {"NUM,EST,NORD,QUOTA,CODICE", "1,674210.5,4932580,812.4,\"Pozo, norte\"",
+                             "2,674290,4932575.25,,\"muro \"\"vecchio\"\"\"", "3,674300,4932640,810,B"};
+    const auto punti = AnalizzaTXT(txt);
+    ASSERT_EQ(punti.size(), 3u);
+    EXPECT_EQ(punti[0].Punto.Descrizione, "Pozo, norte");
+    EXPECT_EQ(punti[0].Punto.Quota, 812.4);
+    EXPECT_EQ(punti[1].Punto.Descrizione, "muro \"vecchio\"");
+    EXPECT_EQ(punti[2].Tratto, TipoSegmento::Contorno);
+    CartellaDiProva cartella;
+    const QString file = cartella.Scrivi("punti.csv", txt.join("\r\n").toUtf8());
+    EXPECT_EQ(EseguiPython(R"(
+import csv, io, subprocess, sys
+out = subprocess.check_output(["ogr2ogr", "-f", "CSV", "/vsistdout/", "CSV:" + sys.argv[1]], text=True)
+print("|".join(r["CODICE"] for r in csv.DictReader(io.StringIO(out))))
+)",
+                           {file}),
+              "Pozo, norte|muro \"vecchio\"|B");
+
+    const auto krs =
+        AnalizzaKRS({"lat,lon,q,codice", "44.5,11.2,30,\"2PER\"", "44.5001,11.2,30,\"Pozo, norte\",x"}, Nuova());
+    EXPECT_EQ(krs.at(0).Tratto, TipoSegmento::Contorno);
+    EXPECT_EQ(krs.at(1).Punto.Descrizione, "Pozo, norte");
+
+    // A quoted code over two lines is one point, as GDAL reads it, and the next keeps its own line; a quote that a
+    // file cut short never closes is refused, where the import took the rest of the line as the code.
+    const auto spezzata =
+        AnalizzaTXT({"NUM,EST,NORD,QUOTA,CODICE", "1,166095,40,810,\"riga", "spezzata\"", "2,166015,-38,809,B"});
+    ASSERT_EQ(spezzata.size(), 2u);
+    EXPECT_EQ(spezzata[0].Punto.Descrizione, "riga\nspezzata");
+    EXPECT_EQ((std::pair{spezzata[1].Punto.Nome, spezzata[1].Punto.Posizione.Y}), (std::pair{QString("3"), -38.0}));
+    EXPECT_EQ(Rifiuto([] {
+                  AnalizzaTXT({"NUM,EST,NORD,QUOTA,CODICE", "1,166095,40,810,B", "2,166050,10,808,\"Pozo, su"});
+              }),
+              "Riga 3: le virgolette aperte non si chiudono");
+    EXPECT_THROW(AnalizzaASCII({"1,166095,40,\"pozzo", "2,166050,10,808"}, "Num,Est,Nord,Nota", Nuova()), Errore);
 }
 
 TEST(FilePunti, TheGuidanceBlockEndsAtASectionOrWithTheFile)

@@ -276,7 +276,7 @@ TEST_F(ImportaDxf, FacesBecomeTrianglesOnANewJob)
     m_punti.Chiudi();
     Esigi(m_punti.Apri(FileLavoro(FileDi::Punti)));
     ASSERT_FALSE(EsisteFile(FileLavoro(FileDi::Triangoli)));
-    const Risultato<RiservaLavoro> riserva = RiservaLavoro::Crea({FileDi::Punti, FileDi::Triangoli});
+    Risultato<RiservaLavoro> riserva = RiservaLavoro::Crea();
     ASSERT_TRUE(riserva);
     OpzioniImportazione opzioni = Opzioni(
         15, {FacciaDxf({{{0, 0, 1}, {10, 0, 2}, {0, 10, 3}}}), FacciaDxf({{{10, 0, 2.005}, {10, 10, 4}, {0, 10, 3}}})});

@@ -296,10 +296,11 @@ TEST_F(PuntiAperti, ARangeColoursItsCellAndTheSearchTheRestOfTheRow)
     EXPECT_FALSE(ColoreCella(m_punti, 0, 2, colori));
 }
 
-TEST_F(PuntiAperti, TheCopiesBringBackTheJobAndNeverAStaleTable)
+TEST_F(PuntiAperti, AnnullaBringsBackTheJobAndAFileItCouldNotPutBackIsNeverWrittenOver)
 {
     Esigi(ScriviFile(Programma.CartellaTmp + "PROVA.olt", "stale"));
-    const auto riserva = RiservaLavoro::Crea({FileDi::Punti, FileDi::Triangoli});
+    auto riserva = RiservaLavoro::Crea();
+    ASSERT_TRUE(riserva);
     ASSERT_TRUE(Importa(ModoImporta::Krs, {"a,b", "45,11,1"}));
     ASSERT_TRUE(EseguiImportazione(m_punti, Opzioni(ModoImporta::Txt, {}), [](Importazione& importazione) {
         SalvaTriangolazione(importazione, {{{0, 0, 1}, {1, 0, 1}, {0, 1, 1}}, {{0, 1, 2}}});
@@ -312,12 +313,20 @@ TEST_F(PuntiAperti, TheCopiesBringBackTheJobAndNeverAStaleTable)
     const QString file = FileLavoro(FileDi::Punti);
     Esigi(EliminaFile(file));
     Esigi(CreaCartella(file));
-    EXPECT_FALSE(riserva->Ripristina());
-    QDir().rmdir(file);
-    EXPECT_TRUE(riserva->Ripristina());
-    EXPECT_TRUE(NomiDeiPunti().isEmpty());
+    const Esito annullato = riserva->Ripristina();
+    ASSERT_FALSE(annullato);
+    EXPECT_TRUE(annullato.Motivo().contains("prossimo avvio")) << annullato.Motivo().toStdString();
+    // The triangles, which could go back, did, with the job's record.
     EXPECT_FALSE(EsisteFile(FileLavoro(FileDi::Triangoli)));
     EXPECT_EQ(LeggiSchedaLavoro()->EtichetteQuote.size(), 1u);
+    // What is still to be put back is never written over by the next window, which opens only once it is back.
+    EXPECT_FALSE(RiservaLavoro::Crea());
+    QDir().rmdir(file);
+    auto seconda = RiservaLavoro::Crea();
+    ASSERT_TRUE(seconda);
+    EXPECT_TRUE(NomiDeiPunti().isEmpty());
+    EXPECT_TRUE(seconda->Conferma());
+    EXPECT_EQ(*LeggiFile(Programma.CartellaTmp + "PROVA.olt"), "stale");
 }
 
 TEST_F(PuntiAperti, GeographicPointsStayInTheFirstZoneAndEachImportAddsAHeightField)

@@ -333,9 +333,33 @@ TEST_F(ScambioPunti, HandheldPointsFollowTheHighestNumber)
 {
     AggiungiPunti({{.Nome = "7"}, {.Nome = "A"}});
     utente.Risposte = {Risposta::No};
-    ImportaPuntiPalmareASCII(cartella.Scrivi("p.txt", "n;tipo\na;1;500000.5;5000000.25;\nb;01;1;2;3\nc;1\nd;1;x;2;3"));
-    ASSERT_THAT(NomiDeiPunti(), ElementsAre("7", "A", "8"));
+    ImportaPuntiPalmareASCII(cartella.Scrivi(
+        "p.txt", "n;tipo\na;1;500000.5;5000000.25;\nb;01;1;2;3\n\"c; quoted\";1;674210.5;4932580;812.4"));
+    ASSERT_THAT(NomiDeiPunti(), ElementsAre("7", "A", "8", "9"));
     EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa()[2].Posizione, (Punto3D{500000.5, 5000000.25, QuotaMancante}));
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa()[3].Posizione, (Punto3D{674210.5, 4932580, 812.4}));
+}
+
+// Five points of which a line is cut short or written with decimal commas: the import names that line and adds none.
+TEST_F(ScambioPunti, AHandheldLineThatCannotBeReadIsNamedAndNothingComesIn)
+{
+    AggiungiPunti({{.Nome = "7"}});
+    const QString buone = "1;1;674210.5;4932580;812.4\n2;1;674290;4932575.25;811\n3;1;674300;4932640;\n";
+    const std::pair<const char*, const char*> casi[] = {
+        {"4;1;674205,5;4932650;810\n5;1;674250;4932610;809", "Riga 4: '674205,5' non è un numero valido"},
+        {"4;1;674205.5;4932650;812,40\n5;1;674250;4932610;809", "Riga 4: '812,40' non è un numero valido"},
+        {"4;1;674205.5;4932650;810\n5;1;6742", "Riga 5: mancano le coordinate"},
+        {"4;1;674205.5;;810\n", "Riga 4: '' non è un numero valido"},
+        {"\"4;\n nord\";1;674205.5;4932650;810\n\"5;1;674250;4932610;809",
+         "Riga 6: le virgolette aperte non si chiudono"},
+    };
+    for (const auto& [resto, motivo] : casi) {
+        utente.Finestre.clear();
+        ImportaPuntiPalmareASCII(cartella.Scrivi("zeno.txt", (buone + resto).toUtf8()));
+        ASSERT_EQ(utente.Finestre.size(), 1u) << resto;
+        EXPECT_EQ(utente.Finestre[0], QString("zeno.txt\n") + motivo);
+        EXPECT_THAT(NomiDeiPunti(), ElementsAre("7"));
+    }
 }
 
 TEST_F(ScambioPunti, HandheldPointsThatReplaceTheJobsTakeItsOutlineAlong)

@@ -1,5 +1,6 @@
 #include "cad/core/Programma.h"
 #include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/plan/Planimetria.h"
 #include "farm/prescription/ComandiShape.h"
 #include "farm/prescription/PoligoniShape.h"
 #include "farm/prescription/shape/FilePrj.h"
@@ -7,7 +8,9 @@
 #include "farm/prescription/shape/GeoFileIO.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
+#include "platform/FileIni.h"
 #include "platform/Percorsi.h"
+#include "support/Operatore.h"
 #include "support/ProvaLavoro.h"
 
 #include <QtEndian>
@@ -771,6 +774,30 @@ TEST_F(Shape, AFileWithoutPolygonsSaysWhatItHoldsAndLeavesTheJobAsItWas)
 
     EsportaPoligoniShape();
     EXPECT_EQ(utente.Finestre.last(), "Lavoro senza contorno o contorno non corretto");
+}
+
+TEST_F(Shape, AnOutlineOverTheJobEmptiesItOnlyWithWhatTakesItsPlace)
+{
+    AggiungiPunti({{.Nome = "1", .Posizione = {500000, 5000000}}, {.Nome = "2", .Posizione = {500010, 5000000}}});
+    const auto importa = [&](const QString& file) {
+        utente.Risposte = {Risposta::Si, Risposta::Si};
+        utente.Valori = {file};
+        const RisposteModali scelta{[](const Operatore& finestra) { EXPECT_TRUE(finestra.Premi("SBOK")); }};
+        ImportaPoligonoShape();
+    };
+    // A ring of two sides makes no outline: the job keeps what it had, though the user agreed to empty it.
+    importa(Scrivi("w.field('ID', 'N', 5)\nw.poly([[(5e5, 5e6), (500010, 5e6), (5e5, 5e6)]]); w.record(1)"));
+    EXPECT_EQ(utente.Finestre.last(), "Il poligono ha meno di tre vertici");
+    EXPECT_THAT(NomiDeiPunti(), ElementsAre("1", "2"));
+    EXPECT_TRUE(IniProgramma().LeggiTesto("Dir", "ImportSHP").isEmpty());
+
+    importa(Scrivi("w.field('ID', 'N', 5)\nw.poly([quadro(600000, 5e6, 40)]); w.record(1)"));
+    EXPECT_THAT(NomiDeiPunti(), ElementsAre("1", "2", "3", "4"));
+    EXPECT_EQ(ContorniDelLavoro().LeggiOAvvisa().size(), 4);
+    EXPECT_EQ(IniProgramma().LeggiTesto("Dir", "ImportSHP"), CartellaDelFile(cartella.Percorso("m.shp")));
+    const Risultato<QByteArray> pianta = LeggiFile(FilePlanimetria("PROVA"));
+    ASSERT_TRUE(pianta);
+    EXPECT_TRUE(pianta->contains("600040.0"));
 }
 
 TEST_F(Shape, AShapeTypeThatIsNotReadIsRefusedOnceByName)

@@ -137,6 +137,41 @@ print(len(job), job[0]["NOME"], job[0]["SUP_PASSA"])
     EXPECT_FALSE(EsisteFile(Programma.CartellaProgramma + "M1"));
 }
 
+TEST_F(ImportDirettoServer, AnotherMakersFieldMapComesWithItsBoundaryAndNamesWhatItLeftOut)
+{
+    // Written as another program writes an older DXF: the letters beyond its code page as escapes.
+    const QString mappa = File.Percorso("mappa.dxf");
+    EseguiPython(R"(
+import sys, ezdxf
+doc = ezdxf.new("R2000")
+msp = doc.modelspace()
+msp.add_lwpolyline([(674210.5, 4932580), (674290, 4932575.25), (674300, 4932640), (674205, 4932650)], close=True)
+msp.add_circle((674250, 4932610), 3)
+msp.add_text("Pompa \u014c nord", dxfattribs={"insert": (674250, 4932610)})
+msp.add_text("\u0421\u0435\u0432\u0435\u0440 " * 6, dxfattribs={"insert": (674220, 4932600)})
+doc.saveas(sys.argv[1])
+)",
+                 {mappa});
+    Metti("C7/M1/M1_x_A_20240502.DXF", File.Leggi("mappa.dxf"));
+    ASSERT_TRUE(Apri());
+    TConnServer server(Server.Profilo());
+    ASSERT_TRUE(ElencaMacchineServer(server, Stato));
+    MostraFileLavorazione(server, Stato, "M1");
+    SpuntaFileLavorazione(Stato, "M1_x_A_20240502.DXF", true);
+    const Risultato<QStringList> elenco = ScaricaLavorazioni(server, Stato);
+    ASSERT_TRUE(elenco) << elenco.Motivo().toStdString();
+    const QStringList confine = elenco->filter("POLYLINE=");
+    ASSERT_EQ(confine.size(), 5);
+    EXPECT_EQ(confine.front(), "POLYLINE=M1_x_A_20240502|A|674210.5|4932580|0|1");
+    EXPECT_EQ(confine.back(), confine.front());
+    EXPECT_TRUE(elenco->contains("TEXT=M1_x_A_20240502|A|674250|4932610|0|Pompa Ō nord"));
+    EXPECT_TRUE(elenco->contains("TEXT=M1_x_A_20240502|A|674220|4932600|0|" + QString("Север ").repeated(6)));
+    const QStringList detti = Stato.PrendiTralasciati();
+    ASSERT_EQ(detti.size(), 1);
+    EXPECT_TRUE(detti[0].startsWith("M1_x_A_20240502.DXF:")) << detti[0].toStdString();
+    EXPECT_TRUE(detti[0].contains("1 CIRCLE")) << detti[0].toStdString();
+}
+
 TEST_F(ImportDirettoServer, TheCombinedFileAndTheJobKeepTheirBytes)
 {
     // Two long tracks in either encoding, with a contour, passes that run on and time that moves each second.

@@ -10,6 +10,7 @@
 #include "platform/Conversioni.h"
 #include "platform/Esito.h"
 #include "platform/Format.h"
+#include "platform/Tentativi.h"
 #include "support/ProvaDisegno.h"
 
 namespace korvine {
@@ -29,10 +30,17 @@ QStringList Traccia(double area, double y)
 }
 
 /// The DXF group pairs, one a line.
-QStringList Dxf(const QStringList& entita)
+QByteArray Dxf(const QStringList& entita)
 {
-    return QStringList{"0", "SECTION", "2", "HEADER", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES"} + entita +
-           QStringList{"0", "ENDSEC", "0", "EOF"};
+    return (QStringList{"0", "SECTION", "2", "HEADER", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES"} + entita +
+            QStringList{"0", "ENDSEC", "0", "EOF", ""})
+        .join("\r\n")
+        .toUtf8();
+}
+
+QByteArray Righe(const QStringList& righe)
+{
+    return righe.join("\r\n").toUtf8();
 }
 
 QStringList Passate(const QStringList& elenco)
@@ -59,24 +67,17 @@ TEST(Lavorazioni, DrawingsBecomeLinesPointsTextsAndPolylines)
 {
     QStringList elenco;
     ContatoriLavorazione contatori;
-    ConvertiDXFLavorazione("M1_x_A_1",
-                           Dxf({"0",  "LINE",   "8",  "0",        "10", "1", "20", "2",      "11", "3.5",   "21", "4",
-                                "0",  "TEXT",   "10", "5",        "20", "6", "1",  "Pozzo",  "0",  "POINT", "10", "7",
-                                "20", "",       "0",  "POLYLINE", "70", "1", "0",  "VERTEX", "10", "0",     "20", "0",
-                                "0",  "VERTEX", "10", "9",        "20", "0", "0",  "SEQEND"}),
-                           elenco, contatori);
+    const TralasciatiDXF nulla = ConvertiDXFLavorazione(
+        "M1_x_A_1", Dxf({"0",  "LINE", "8",    "0",  "10",     "1",        "20", "2",  "11",    "3.5",    "21",
+                         "4",  "0",    "TEXT", "10", "5",      "20",       "6",  "1",  "Pozzo", "0",      "POINT",
+                         "10", "7",    "20",   "0",  "0",      "POLYLINE", "70", "1",  "0",     "VERTEX", "10",
+                         "0",  "20",   "0",    "0",  "VERTEX", "10",       "9",  "20", "0",     "0",      "SEQEND"}),
+        elenco, contatori);
     EXPECT_EQ(elenco, QStringList({"LINE=M1_x_A_1|A|1|2|0|3.5|4|0", "TEXT=M1_x_A_1|A|5|6|0|Pozzo",
                                    "POINT=M1_x_A_1|A|7|0|0", "POLYLINE=M1_x_A_1|A|0|0|0|1",
                                    "POLYLINE=M1_x_A_1|A|9|0|0|1", "POLYLINE=M1_x_A_1|A|0|0|0|1"}));
-
-    // Only a polyline's own flag closes it, not that of another entity nor of a vertex (1: made by curve fitting).
-    QStringList aperta;
-    ContatoriLavorazione nuovi;
-    ConvertiDXFLavorazione(
-        "M1_x_A_1", Dxf({"0",      "LWPOLYLINE", "70", "1", "10",     "5",  "20", "5",  "0", "POLYLINE", "0",
-                         "VERTEX", "10",         "0",  "0", "VERTEX", "70", "1",  "10", "9", "0",        "SEQEND"}),
-        aperta, nuovi);
-    EXPECT_EQ(aperta, QStringList({"POLYLINE=M1_x_A_1|A|0|0|0|1", "POLYLINE=M1_x_A_1|A|9|0|0|1"}));
+    EXPECT_TRUE(nulla.Vuoto());
+    EXPECT_TRUE(AvvisoNonLetti("M1_x_A_1.DXF", nulla).isEmpty());
 
     // In a contour file each run of points is a polyline, numbered on across the files of one import.
     elenco.clear();
@@ -87,8 +88,65 @@ TEST(Lavorazioni, DrawingsBecomeLinesPointsTextsAndPolylines)
     EXPECT_EQ(elenco,
               QStringList({"POLYLINE=M1_x_C_1|C|1|0|0|2", "POLYLINE=M1_x_C_1|C|2|0|0|2", "LINE=M1_x_C_1|C|0|0|0|0|0|0",
                            "POLYLINE=M1_x_C_1|C|3|0|0|3", "POLYLINE=M1_x_C_1|C|0|0|0|3"}));
-    EXPECT_THROW(ConvertiDXFLavorazione("M1_x_A_1", Dxf({"0", "POINT", "10", "1,5", "0", "LINE"}), elenco, contatori),
-                 Errore);
+    // A bad number, or a file cut short, is the drawing reader's error.
+    for (const QByteArray& cattivo :
+         {Dxf({"0", "POINT", "10", "1,5", "0", "LINE"}), Dxf({"0", "LINE", "10", "1"}).chopped(20)})
+        EXPECT_THROW(ConvertiDXFLavorazione("M1_x_A_1", cattivo, elenco, contatori), Errore) << cattivo.data();
+}
+
+// Another maker's field map: the boundary a closed light polyline, a pump's well a circle, texts with the escapes of
+// their letters, and a title in paper space.
+TEST(Lavorazioni, AFieldsBoundaryOfEitherFormComesAndWhatTheListCannotHoldIsCounted)
+{
+    QStringList elenco;
+    ContatoriLavorazione contatori{.Polilinee = 4};
+    const TralasciatiDXF tralasciati = ConvertiDXFLavorazione(
+        "M1_x_A_1",
+        Dxf({"0",  "LWPOLYLINE", "8",  "CONFINE", "90", "4",        "70", "1",
+             "10", "500000.5",   "20", "-10",     "10", "500100",   "20", "-10",
+             "10", "500100",     "20", "20",      "10", "500000.5", "20", "20",
+             "0",  "CIRCLE",     "10", "500050",  "20", "5",        "40", "2",
+             "0",  "TEXT",       "10", "500050",  "20", "5",        "1",  "Pompa \\U+014C nord",
+             "0",  "TEXT",       "10", "1",       "20", "1",        "1",  "\\U+0421\\U+0435\\U+0432\\U+0435\\U+0440",
+             "0",  "TEXT",       "67", "1",       "10", "0",        "20", "0",
+             "1",  "Titolo"}),
+        elenco, contatori);
+    EXPECT_EQ(elenco, QStringList({"POLYLINE=M1_x_A_1|A|500000.5|-10|0|5", "POLYLINE=M1_x_A_1|A|500100|-10|0|5",
+                                   "POLYLINE=M1_x_A_1|A|500100|20|0|5", "POLYLINE=M1_x_A_1|A|500000.5|20|0|5",
+                                   "POLYLINE=M1_x_A_1|A|500000.5|-10|0|5", "TEXT=M1_x_A_1|A|500050|5|0|Pompa Ō nord",
+                                   "TEXT=M1_x_A_1|A|1|1|0|Север"}));
+    EXPECT_EQ(tralasciati.Entita, TralasciatiDXF::Conteggi({{"CIRCLE", 1}}));
+    EXPECT_EQ(tralasciati.Layout.size(), 1u);
+    const QString avviso = AvvisoNonLetti("M1_x_A_1.DXF", tralasciati);
+    EXPECT_TRUE(avviso.startsWith("M1_x_A_1.DXF:")) << avviso.toStdString();
+    EXPECT_TRUE(avviso.contains("1 CIRCLE")) << avviso.toStdString();
+
+    // The combined list names each drawing that lost something, once.
+    QStringList nonLetti;
+    CombinaLavorazioni({{"M1_x_A_1.DXF", Dxf({"0", "CIRCLE", "40", "1", "0", "ARC", "40", "1"})},
+                        {"M1_x_A_2.DXF", Dxf({"0", "LINE"})}},
+                       nonLetti);
+    ASSERT_EQ(nonLetti.size(), 1);
+    EXPECT_TRUE(nonLetti[0].contains("1 ARC, 1 CIRCLE")) << nonLetti[0].toStdString();
+}
+
+// A number left empty in a drawing, which the old scan took as 0 and so put a point on the equator, or a bad number in
+// one track of several: the refusal names the file and the line.
+TEST(Lavorazioni, ANumberLeftEmptyIsRefusedNamingTheFileAndTheLine)
+{
+    const std::pair<FileLavorazione, const char*> casi[] = {
+        {{"M1_x_A_2.DXF", Dxf({"0", "POINT", "10", "166150", "20", "", "30", "0"})},
+         "M1_x_A_2.DXF\nRiga 16: \"\" non è un numero valido"},
+        {{"M1_x_B_2.TRK", Righe({"PERIM=1", "AREADONE=molta", "[POINTS]"})}, "M1_x_B_2.TRK\n"},
+    };
+    for (const auto& [file, motivo] : casi) {
+        QStringList nonLetti;
+        const Esito esito = Tenta([&] {
+            CombinaLavorazioni({{"M1_x_B_1.TRK", Righe(Traccia(1, 0))}, file}, nonLetti);
+        });
+        EXPECT_TRUE(esito.Motivo().startsWith(motivo))
+            << file.Nome.toStdString() << ": " << esito.Motivo().toStdString();
+    }
 }
 
 TEST(Lavorazioni, PassesAreNumberedOnAcrossTheFiles)
@@ -112,10 +170,12 @@ TEST(Lavorazioni, PassesAreNumberedOnAcrossTheFiles)
 
 TEST(Lavorazioni, TheCombinedListSumsTheAreasAndHoldsEachPointOnce)
 {
-    const QStringList dxf = Dxf({"0", "LINE", "10", "1", "0", "POINT"});
-    const QStringList elenco = CombinaLavorazioni({{"M1_x_B_20240501.TRK", Traccia(1.5, 0)},
-                                                   {"M1_x_B_20240502.TRK", Traccia(2.25, 10)},
-                                                   {"M1_x_A_20240502.DXF", dxf}});
+    const QByteArray dxf = Dxf({"0", "LINE", "10", "1", "0", "POINT"});
+    QStringList nonLetti;
+    const QStringList elenco = CombinaLavorazioni({{"M1_x_B_20240501.TRK", Righe(Traccia(1.5, 0))},
+                                                   {"M1_x_B_20240502.TRK", Righe(Traccia(2.25, 10))},
+                                                   {"M1_x_A_20240502.DXF", dxf}},
+                                                  nonLetti);
     EXPECT_EQ(elenco.mid(0, 5), QStringList({"PERIM=20", "AREATOT=10", "AREADONE=3.75", "UTMZONE=32", "[POINTS]"}));
     EXPECT_EQ(Passate(elenco), QStringList({"1", "1", "2", "2", "3", "3", "4", "4"}));
     EXPECT_EQ(elenco.filter("[POINTS]").size(), 1);
@@ -123,10 +183,12 @@ TEST(Lavorazioni, TheCombinedListSumsTheAreasAndHoldsEachPointOnce)
     EXPECT_EQ(elenco.mid(13), QStringList({"LINE=M1_x_A_20240502|A|1|0|0|0|0|0", "POINT=M1_x_A_20240502|A|0|0|0"}));
 
     // Keys are matched without their blanks and in any case, and keep how they were written.
-    EXPECT_EQ(CombinaLavorazioni({{"M1_x_B_1.TRK", {" areadone =2", "Perim=1.5", "PT =1§2§§§§§§§§4§§1;1"}}}),
-              QStringList({"areadone=2", "Perim=1.5", "[POINTS]", "PT =1§2§§§§§§§§1§§1;1"}));
-    EXPECT_EQ(CombinaLavorazioni({{"M1_x_A_1.DXF", dxf}}).value(0), "[DRAW_DXF]");
-    EXPECT_THROW(CombinaLavorazioni({{"M1_x_B_1.TRK", {"AREADONE=tanta"}}}), Errore);
+    EXPECT_EQ(
+        CombinaLavorazioni({{"M1_x_B_1.TRK", Righe({" areadone =2", "Perim=1.5", "PT =1§2§§§§§§§§4§§1;1"})}}, nonLetti),
+        QStringList({"areadone=2", "Perim=1.5", "[POINTS]", "PT =1§2§§§§§§§§1§§1;1"}));
+    EXPECT_EQ(CombinaLavorazioni({{"M1_x_A_1.DXF", dxf}}, nonLetti).value(0), "[DRAW_DXF]");
+    EXPECT_THROW(CombinaLavorazioni({{"M1_x_B_1.TRK", "AREADONE=tanta"}}, nonLetti), Errore);
+    EXPECT_TRUE(nonLetti.isEmpty());
 }
 
 using DisegnoLavorazioni = ProvaDisegno;

@@ -8,16 +8,17 @@
 namespace korvine::fuzz {
 namespace {
 
-/// Three files of one machine: two tracks and a drawing, each decoded as the download is.
+/// Three files of one machine: two tracks and a drawing, as the download brings them.
 void ProvaLavorazioni(QByteArrayView byte)
 {
     const std::vector<QByteArray> parti = Parti(byte, 3);
-    const QString nomi[] = {"M1_x_B_20240501.TRK", "M1_x_B_20240502.TRK", "M1_x_B_20240502.DXF"};
+    const QString nomi[] = {"M1_x_B_20240501.TRK", "M1_x_B_20240502.TRK", "M1_x_A_20240502.DXF"};
     std::vector<FileLavorazione> file;
     for (std::size_t i = 0; i < parti.size(); ++i)
-        file.push_back({nomi[i], DividiRighe(DecodificaTesto(parti[i]))});
+        file.push_back({nomi[i], parti[i]});
     try {
-        for (const QString& riga : CombinaLavorazioni(file))
+        QStringList nonLetti;
+        for (const QString& riga : CombinaLavorazioni(file, nonLetti))
             if (riga.startsWith(u"PT="))
                 (void)LeggiPuntoTraccia(riga);
     } catch (const Errore&) {

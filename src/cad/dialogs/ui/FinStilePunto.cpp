@@ -1,5 +1,6 @@
 // The dialog that chooses the symbol and the size of points.
 #include "cad/core/Coordinate.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/dialogs/ComandiImposta.h"
 #include "cad/dialogs/SceltaImpostazioni.h"
@@ -30,12 +31,7 @@ public:
         Componi({
             Controllo("Stili", {}, CreaSimboli()),
             Controllo("StileSelezionato", "Stile punto selezionato: ", m_campione),
-            CampoTesto("Dimensione", "Dimensione:", m_testo)
-                .Larghezza(12)
-                .Verifica([this] { return !InPixel() || Grandezza() > 0; },
-                          Frase("La dimensione in pixel deve essere intera e maggiore di zero"))
-                .Verifica([this] { return Grandezza() > 0; },
-                          Frase("La dimensione in metri deve essere maggiore di zero")),
+            Dimensione(),
             GruppoOpzioni("UnitaMisura", "Unità Di Misura", m_unita, {"Pixel", "Metri"}, 2),
         });
         Scegli(m_tipo);
@@ -51,6 +47,26 @@ private:
     {
         const double valore = LeggiMisura(m_testo).value_or(0);
         return InPixel() ? std::trunc(valore) : valore;
+    }
+
+    Elemento Dimensione()
+    {
+        const Elemento campo = CampoTesto("Dimensione", "Dimensione:", m_testo).Larghezza(12);
+        campo.Nodo().Verifiche.push_back([this] { return Reclamo(); });
+        return campo;
+    }
+
+    /// A text that is no number, or none above zero, gets the unit's own message; a number too large says the
+    /// range, however large it is.
+    QString Reclamo() const
+    {
+        const Intervallo& limiti = InPixel() ? Limiti::DimensionePuntoPixel : Limiti::DimensionePuntoMetri;
+        const double valore = LeggiReale(m_testo).value_or(0);
+        const double grandezza = InPixel() ? std::trunc(valore) : valore;
+        if (grandezza <= 0)
+            return TraduciStringa(InPixel() ? "La dimensione in pixel deve essere intera e maggiore di zero"
+                                            : "La dimensione in metri deve essere maggiore di zero");
+        return limiti.Ammette(grandezza) ? QString() : DiInIntervallo(TraduciStringa("Dimensione"), limiti);
     }
 
     QPixmap Simbolo(int codice) const

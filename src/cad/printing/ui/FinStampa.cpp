@@ -10,6 +10,7 @@
 #include "cad/widgets/Dialogo.h"
 #include "platform/Conversioni.h"
 #include "platform/Percorsi.h"
+#include "platform/Stampanti.h"
 
 namespace korvine {
 namespace {
@@ -88,9 +89,27 @@ private:
 
     Elemento GruppoOrigine()
     {
-        return Riquadro("GruppoOrigine", "Origine (in decimi di millimetro):",
-                        {InLinea({Numero("OrX", QString("X:"), m_stampa.Origine.X, Frase("Origine X non valida")),
-                                  Numero("OrY", QString("Y:"), m_stampa.Origine.Y, Frase("Origine Y non valida"))})});
+        return Riquadro(
+            "GruppoOrigine", "Origine (in decimi di millimetro):",
+            {InLinea({SulFoglio(Numero("OrX", QString("X:"), m_stampa.Origine.X, Frase("Origine X non valida")),
+                                Frase("Origine X"), m_stampa.Origine.X, Qt::Horizontal),
+                      SulFoglio(Numero("OrY", QString("Y:"), m_stampa.Origine.Y, Frase("Origine Y non valida")),
+                                Frase("Origine Y"), m_stampa.Origine.Y, Qt::Vertical)})});
+    }
+
+    /// An origin from which the plot still reaches the printable area of the chosen sheet, in its orientation: one
+    /// beyond its width or height plots a blank page.
+    Elemento SulFoglio(Elemento campo, const char* nome, const double& origine, Qt::Orientation lato)
+    {
+        campo.Nodo().Verifiche.push_back([this, nome, &origine, lato] {
+            const Foglio foglio = FoglioDi(m_stampa.Stampante);
+            const QSizeF area = foglio.Dimensioni.shrunkBy(foglio.Margini);
+            const double misura = lato == Qt::Horizontal ? area.width() : area.height();
+            const Intervallo limiti{
+                .Minimo = -misura, .Massimo = misura, .MinimoEscluso = true, .MassimoEscluso = true};
+            return limiti.Ammette(origine) ? QString() : DiInIntervallo(TraduciStringa(nome), limiti);
+        });
+        return campo;
     }
 
     Elemento GruppoIntervallo()

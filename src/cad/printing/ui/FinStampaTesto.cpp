@@ -1,6 +1,7 @@
 #include "cad/printing/ui/FinStampaTesto.h"
 
 #include "cad/core/Agganci.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/printing/EsportaReport.h"
@@ -11,6 +12,7 @@
 #include "cad/printing/ui/FinAnteprima.h"
 #include "cad/printing/ui/ListaColonne.h"
 #include "cad/widgets/FinFonte.h"
+#include "platform/Conversioni.h"
 #include "platform/Percorsi.h"
 
 #include <QLabel>
@@ -109,6 +111,12 @@ void TFinStampaTesto::CambiaFonte(FonteReport& carattere)
     if (!scelta)
         return;
     const QFont& fonte = scelta->Fonte;
+    if (!Limiti::PuntiFonteReport.Ammette(std::round(fonte.pointSizeF()))) {
+        MostraErrore(TraduciFormato("La fonte di %s punti non entra nella pagina: scegliere una dimensione da %s a %s",
+                                    TestoReale(fonte.pointSizeF()), TestoReale(Limiti::PuntiFonteReport.Minimo),
+                                    TestoReale(Limiti::PuntiFonteReport.Massimo)));
+        return;
+    }
     carattere = {
         {fonte.family(), fonte.pointSizeF(), fonte.bold(), fonte.italic(), fonte.underline(), fonte.strikeOut()},
         scelta->Tinta};

@@ -82,8 +82,9 @@ Elemento TFinStampaTesto::SchedaStampante()
                             Spunta("LineeEsterne", "Stampa linee esterne", griglia.LineeEsterne)}),
                    CampoReale("DistGriglia", "Distanza tra le righe:", griglia.Distanza,
                               {.Decimali = -1, .Errore = Frase("La distanza tra le righe non e' corretta")})
-                       .Verifica([&griglia] { return Limiti::DistanzaRigheReport.Ammette(griglia.Distanza); },
-                                 Frase("La distanza tra le righe non e' corretta"))
+                       .Verifica([&griglia] { return DistanzaRigheAmmessa(griglia.Distanza); },
+                                 Frase("La distanza tra le righe deve essere automatica (-1) oppure maggiore di 0 "
+                                       "e non oltre 100 mm"))
                        .Larghezza(CifreMisura)
                        .Unita("mm (-1 = automatica)")})});
 }

@@ -87,6 +87,27 @@ Risultato<int> AggiungiPicchettiPivot(const ImpostazioniPicchetti& impostazioni)
     return aggiunti;
 }
 
+Risultato<int> CreaPicchettamento(const ImpostazioniPicchetti& impostazioni)
+{
+    RicordaModificheUtente();
+    Risultato<int> aggiunti = 0;
+    const Esito esito = ModificaConPlanimetria(
+        {IniProgramma().Percorso()},
+        [&]() -> Esito {
+            if (Esito salvate = SalvaImpostazioniPicchetti(impostazioni); !salvate)
+                return salvate;
+            {
+                const Attesa attesa(TraduciStringa("Elaborazione..."));
+                aggiunti = AggiungiPicchettiPivot(impostazioni);
+            }
+            return aggiunti;
+        },
+        ModificheDisegno::AllAvvio);
+    if (!esito)
+        return Errore(esito.Motivo());
+    return aggiunti;
+}
+
 bool PicchettoDelPivot(const QString& nomePunto, const QString& nomePivot)
 {
     const QString inizio = "PIVOT" + nomePivot + "_";

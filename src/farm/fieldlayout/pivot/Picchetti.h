@@ -21,6 +21,9 @@ Esito SalvaImpostazioniPicchetti(const ImpostazioniPicchetti& impostazioni);
 std::vector<NuovoPunto> PuntiPicchetto(const CPivot& lista, const ImpostazioniPicchetti& impostazioni);
 /// Those of the current job's pivots, apart from the places that already have a point. Gives the number added.
 Risultato<int> AggiungiPicchettiPivot(const ImpostazioniPicchetti& impostazioni);
+/// CREA PICCHETTAMENTO confirmed: the settings, the points and the plan that shows them, as one change. Gives the
+/// number added.
+Risultato<int> CreaPicchettamento(const ImpostazioniPicchetti& impostazioni);
 
 /// Whether the point stakes out that pivot: "PIVOT" + name + "_", then "C" or digits only.
 bool PicchettoDelPivot(const QString& nomePunto, const QString& nomePivot);

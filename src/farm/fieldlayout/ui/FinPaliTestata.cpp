@@ -1,5 +1,6 @@
 // "Pali di testata tiranti": the settings of the end posts, and the head lines picked in the drawing.
 #include "cad/core/Database.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Passi.h"
 #include "cad/snapselect/Richieste.h"
@@ -31,7 +32,8 @@ public:
         Componi(
             {CampoTesto("EdDelPaliDistInf", "Elimina pali con distanza inferiore a", dati.DelPaliDistInf)
                  .Unita("m.")
-                 .Larghezza(8),
+                 .Larghezza(8)
+                 .NumericoOVuoto(Limiti::DistanzaPaliTestata),
              Spunta("CbPuntiTestTrasv", "Traccia anche punti di testata trasversali alle file", dati.PuntiTestTrasv),
              Calcolato("LbLinee", {}, [] { return LineeScelte(); }),
              Pulsante(

@@ -51,6 +51,8 @@ public:
     bool Aperta() const { return isVisible() || m_inScelta; }
 
     /// What OK hands over, once the page has been checked.
+    const ImpostazioniAttrezzi& Valori() const { return m_valori; }
+
     DatiSesto Dati() const
     {
         DatiSesto dati{.Modo = m_modo,
@@ -202,7 +204,7 @@ private:
             MostraMessaggio(*errore);
             return false;
         }
-        return RiuscitoOAvvisa(SalvaImpostazioniAttrezzi(m_modo, m_valori));
+        return true;
     }
 
     ModoSesto m_modo;
@@ -245,13 +247,13 @@ void MostraPannelloSesto(ModoSesto modo)
     if (modo == ModoSesto::Punto || modo == ModoSesto::PuntiMultipli) {
         TFSestoDImpianto finestra(modo, nullptr);
         if (finestra.Esegui())
-            CreaElementiSesto(finestra.Dati());
+            CreaElementiSesto(finestra.Dati(), finestra.Valori());
         return;
     }
     aperta = new TFSestoDImpianto(modo, FinestraInPrimoPiano());
     aperta->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(aperta, &QDialog::accepted, aperta,
-                     [finestra = aperta.data()] { CreaElementiSesto(finestra->Dati()); });
+                     [finestra = aperta.data()] { CreaElementiSesto(finestra->Dati(), finestra->Valori()); });
     aperta->Aggiorna();
     aperta->show();
     aperta->raise();

@@ -30,7 +30,8 @@ void InviaLavoroAssistenza()
     RiuscitoOAvvisa(InviaPostaOutlook({.Indirizzo = IndirizzoAssistenza(),
                                        .Oggetto = TraduciStringa("Richiesta assistenza tecnica"),
                                        .Testo = testo,
-                                       .Allegati = allegati}));
+                                       .Allegati = allegati,
+                                       .CartellaCopie = Programma.CartellaTmp}));
 }
 
 /// An import that makes a job closes the manager, and has the job drawn.

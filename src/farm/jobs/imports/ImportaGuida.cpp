@@ -65,22 +65,26 @@ QSet<QString> LavoriInArchivio()
     return lavori;
 }
 
-/// Tells whether any was imported.
+/// Tells whether any was imported. A file's job takes the name that "Importa Dravelt" offers for it, so that a file
+/// whose name holds a letter beyond the archive's page comes in once, and is known as imported from then on.
 bool ImportaCartella(const QString& cartella)
 {
-    const QSet<QString> presenti = LavoriInArchivio();
-    QStringList nuovi;
+    QSet<QString> presenti = LavoriInArchivio();
+    std::vector<std::pair<QString, QString>> nuovi;
     for (const VoceCartella& voce : ElencaFile(BarraFinale(cartella) + "*.dvw")) {
-        const QString lavoro = NormalizzaNomeLavoro(NomeSenzaEstensione(voce.Percorso));
-        if (!lavoro.isEmpty() && NomeDelFile(voce.Percorso).size() < NomeTroppoLungo && !presenti.contains(lavoro))
-            nuovi << voce.Percorso;
+        const QString lavoro = NomeLavoroDalFile(NomeSenzaEstensione(voce.Percorso));
+        if (!lavoro.isEmpty() && NomeDelFile(voce.Percorso).size() < NomeTroppoLungo && !presenti.contains(lavoro)) {
+            nuovi.emplace_back(voce.Percorso, lavoro);
+            presenti << lavoro;
+        }
     }
-    if (nuovi.isEmpty())
+    if (nuovi.empty())
         return false;
     bool importato = false;
     Attesa attesa(TraduciStringa("Importazione Automatica..."), int(nuovi.size()));
-    for (const QString& file : nuovi) {
-        const Risultato<bool> esito = ImportaLavoroGuida(file, {.TipoImport = "PTA", .ChiediZona = true});
+    for (const auto& [file, lavoro] : nuovi) {
+        const Risultato<bool> esito =
+            ImportaLavoroGuida(file, {.TipoImport = "PTA", .ChiediZona = true, .NomeLavoro = lavoro});
         importato |= RiuscitoOAvvisa(esito) && *esito;
         attesa.Avanza();
     }
@@ -149,7 +153,7 @@ Risultato<bool> ImportaLavoroGuida(const QString& file, const OpzioniImportaGuid
             Esigi(SegnaLavoroDaServer(Lavoro.LavoroCorrente, opzioni.FileServer));
     };
     if (const Esito esito = CreaLavoroImportato(scheda, contenuto->Punti, sostituisci, completa); !esito)
-        return Errore(esito.Motivo());
+        return Errore(TestoVisibile(NomeDelFile(file)) + u'\n' + esito.Motivo());
     return true;
 }
 

@@ -45,13 +45,18 @@ QString NomeNumerato(const QString& nome, const std::function<bool(const QString
     return lavoro;
 }
 
+QString NomeLavoroDalFile(const QString& nome)
+{
+    return TagliaSpazi(AccorciaNome(NomeLavoroAmmissibile(NormalizzaNomeLavoro(nome)), LunghezzaNomeLavoro));
+}
+
 std::optional<QString> NomePerImportazione(const QString& proprio, const QString& titolo)
 {
     std::optional<QString> motivo = NomeRifiutato(proprio);
     if (!motivo)
         return proprio;
     // A name refused for its letters or its length is offered changed as little as that takes; a taken one numbered.
-    const QString ammesso = TagliaSpazi(AccorciaNome(NomeLavoroAmmissibile(proprio), LunghezzaNomeLavoro));
+    const QString ammesso = NomeLavoroDalFile(proprio);
     QString proposta = NomeRifiutato(ammesso) ? NomeNumerato(proprio, LavoroEsistente) : ammesso;
     while (const std::optional<QString> risposta =
                ChiediValoreOAnnulla(titolo, *motivo + u'\n' + TraduciDizionario("Nome del nuovo lavoro:"), proposta)) {
@@ -71,8 +76,16 @@ Esito AdeguaArchivioLavori()
         return Errore(aperto.Motivo() + u'\n' + TraduciStringa("ATTENZIONE: Impossibile aprire il file KRVWORK.DBW"));
     if (NumeroCampiStruttura(Struttura::Generale) <= std::ssize(archivio.Campi()))
         return {};
-    const Risultato<std::vector<Campo>> campi = LeggiStruttura(Struttura::Generale, FileArchivioLavori());
-    return campi ? archivio.Modifica([&] { archivio.Ristruttura(*campi); }) : Esito(campi);
+    const Risultato<std::vector<Campo>> struttura = LeggiStruttura(Struttura::Generale, FileArchivioLavori());
+    if (!struttura)
+        return struttura;
+    // An import needs the fields that it fills: those are added, and the archive's own kept as they are, so that
+    // nothing of it is cut or dropped here; Esamina brings the rest to struct.inf, and says what that changes.
+    std::vector<Campo> campi = archivio.Campi();
+    for (const Campo& campo : *struttura)
+        if (!TrovaCampo(campi, campo.Nome))
+            campi.push_back(campo);
+    return archivio.Modifica([&] { archivio.Ristruttura(campi); });
 }
 
 namespace {

@@ -19,6 +19,10 @@ bool LavoroEsistente(const QString& lavoro);
 /// number, as `AccorciaNome` cuts it, and a character that a job's name may not hold is changed.
 QString NomeNumerato(const QString& nome, const std::function<bool(const QString&)>& occupato);
 
+/// The name that a job made of a file takes: its letters that the archive's page lacks, or that a job's name may not
+/// hold, changed, and cut to the length. What the watched folder imports under, and what an import offers first.
+QString NomeLavoroDalFile(const QString& nome);
+
 /// `proprio` when a new job can take that name; otherwise the one that the user takes in its place, a free one
 /// offered first: the name with its letters changed or cut to the length, else PROPRIO_1. Nothing when they cancel.
 std::optional<QString> NomePerImportazione(const QString& proprio, const QString& titolo);

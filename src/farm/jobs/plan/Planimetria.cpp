@@ -16,7 +16,9 @@
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Lavoro.h"
 #include "farm/jobs/ManutenzioneLavoro.h"
+#include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/EntitaGenerate.h"
 #include "farm/jobs/plan/PuntiPlanimetria.h"
@@ -78,14 +80,23 @@ void DisegnaESalva(const OpzioniPuntiPlanimetria& opzioni, const TabellePlanimet
     AggiornaStatoOggetti();
     EseguiZoomEstensione({.Annullabile = false, .Tutto = true});
 
-    Database.NomeDisegnoCorrente = Programma.CartellaDisegni + "CT_" + Lavoro.LavoroCorrente + ".dxf";
+    Database.NomeDisegnoCorrente = FilePlanimetria(Lavoro.LavoroCorrente);
     SalvaDisegno();
 }
 
+/// The new segments, the outline's measures and the plan that shows them go together.
 void CreaContorni()
 {
-    if (CreaContornoDaPunti(true, ChiusuraContorno::ComePrima))
-        DisegnaPlanimetria();
+    if (ContorniDelLavoro().Conta() > 0 &&
+        MostraMessaggioDomanda(TraduciStringa("Continuando verranno eliminati i contorni esistenti\n"
+                                              "Continuare con la creazione automatica dei contorni?")) != Risposta::Si)
+        return;
+    RiuscitoOAvvisa(ModificaConPlanimetria({FileLavoro(FileDi::Contorni)}, []() -> Esito {
+        if (!CreaContornoDaPunti(false, ChiusuraContorno::ComePrima))
+            return Errore(TraduciStringa("I contorni non sono stati creati: il lavoro resta com'era"));
+        const auto segmenti = ContorniDelLavoro().Leggi();
+        return segmenti ? ScriviSuperficiLavoro(*segmenti) : Esito(segmenti);
+    }));
 }
 
 void EliminaTuttiIDati()
@@ -127,6 +138,31 @@ EsitoPlanimetria DisegnaPlanimetria(const RichiestaPlanimetria& richiesta)
                    .QuotaZero = impostazioni.DisPuntiQuotaZero},
                   *tabelle);
     return EsitoPlanimetria::Disegnata;
+}
+
+QString FilePlanimetria(const QString& lavoro)
+{
+    return Programma.CartellaDisegni + "CT_" + lavoro + ".dxf";
+}
+
+Esito ModificaConPlanimetria(const QStringList& altri, const std::function<Esito()>& modifica,
+                             ModificheDisegno modifiche)
+{
+    QStringList file = altri;
+    for (const FileDi tipo : FileDelLavoro)
+        file << FileLavoro(tipo);
+    file << FileArchivioLavori() << FilePlanimetria(Lavoro.LavoroCorrente) << IniProgramma().Percorso();
+    file.removeDuplicates();
+    return TuttoONiente(file, [&]() -> Esito {
+        if (const Esito esito = modifica(); !esito)
+            return esito;
+        // Its save said why it failed. The user may keep their drawing: the plan's file then stays as it was.
+        const EsitoPlanimetria disegnata =
+            modifiche == ModificheDisegno::AllAvvio ? DisegnaPlanimetriaDopoComando() : DisegnaPlanimetria();
+        if (disegnata == EsitoPlanimetria::Disegnata && Database.DisegnoModificato)
+            return Errore(TraduciStringa("La planimetria non è stata salvata: il lavoro è rimasto com'era"));
+        return {};
+    });
 }
 
 bool NuovoDisegnoPlanimetria()

@@ -6,7 +6,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace korvine {
@@ -29,6 +31,20 @@ enum class EsitoPlanimetria { Disegnata = 0, Annullata = 1, Fermata = 2 };
 
 /// Draws the plan in a new drawing or over the present one, shows all of it, and saves it as "CT_" + job + ".dxf".
 EsitoPlanimetria DisegnaPlanimetria(const RichiestaPlanimetria& richiesta = {});
+
+/// The drawing that the plan of a job is saved as.
+QString FilePlanimetria(const QString& lavoro);
+
+/// A job command and the plan that shows what it did, as one change: the current job's files, the jobs archive, the
+/// plan's drawing, the program's settings and `altri` (the command's own files) are stored all together or not at
+/// all, across a kill as well. `modifica` changes them; the plan is then drawn and saved as `DisegnaPlanimetria` does
+/// it by itself. A failure of `modifica` draws nothing; a plan that the user chose not to draw leaves the change done;
+/// one that cannot be saved takes it back, after its own message. A command that began with
+/// `RicordaModificheUtente` draws with the drawing's mark of the user's changes as it then stood (`AllAvvio`), so that
+/// what the command itself drew on the way asks nothing.
+enum class ModificheDisegno { ComeOra, AllAvvio };
+Esito ModificaConPlanimetria(const QStringList& altri, const std::function<Esito()>& modifica,
+                             ModificheDisegno modifiche = ModificheDisegno::ComeOra);
 
 /// Begins the new drawing of a plan. Only what the drawing alone holds is worth a question first: the plan draws again
 /// whatever the job stores. False when the user keeps their drawing.

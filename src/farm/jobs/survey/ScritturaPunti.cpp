@@ -186,13 +186,20 @@ QString NuovoNomePunto(const QString& prefisso, const QString& suffisso)
     return RiuscitoOAvvisa(lotto) ? lotto->NuovoNomePunto(prefisso, suffisso) : QString();
 }
 
-void RinumeraPuntiLavoro()
+Esito RinumeraPuntiInOrdine()
 {
+    // A pivot's stake-out points keep the names that tie them to their pivot, which its deletion goes by.
     const auto numera = [](std::vector<PuntoLavoro>& punti) {
         for (int numero = 0; PuntoLavoro & punto : punti)
-            punto.Nome = QString::number(++numero);
+            if (!punto.DiPivot() || !punto.Nome.startsWith(u"PIVOT"))
+                punto.Nome = QString::number(++numero);
     };
-    RiuscitoOAvvisa(TuttoONiente([&] { return RinominaPunti(PuntiDelLavoro(), numera); }));
+    return TuttoONiente([&] { return RinominaPunti(PuntiDelLavoro(), numera); });
+}
+
+void RinumeraPuntiLavoro()
+{
+    RiuscitoOAvvisa(RinumeraPuntiInOrdine());
 }
 
 } // namespace korvine

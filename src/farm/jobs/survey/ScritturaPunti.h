@@ -86,7 +86,10 @@ private:
 std::optional<PuntoScritto> AggiungiPunto(const NuovoPunto& nuovo);
 QString NuovoNomePunto(const QString& prefisso = {}, const QString& suffisso = {});
 
-/// Names the points "1", "2"... in the order of the table, in the segments and triangles too. Shows a failure.
+/// Names the points "1", "2"... in the order of the table, in the segments and triangles too, as one change. A pivot's
+/// stake-out points keep their names.
+Esito RinumeraPuntiInOrdine();
+/// The same, showing a failure.
 void RinumeraPuntiLavoro();
 
 } // namespace korvine

@@ -17,14 +17,15 @@ PuntoLetto ConCodice(int numero, Punto2D posizione, double quota, const QString&
     return letto;
 }
 
-/// A header, then a point a line with commas between its fields. `leggi` also gets the number of the line.
+/// A header, then a point a line with commas between its fields; a code that holds a comma or a line break is quoted,
+/// as GIS programs read and write such files. `leggi` also gets the number of the line that the point begins on.
 std::vector<PuntoLetto> DopoIntestazione(const QStringList& righe, const auto& leggi)
 {
     EsigiSeparatore(righe.value(0), ",");
     std::vector<PuntoLetto> punti;
-    for (int i = 1; i < righe.size(); ++i)
-        if (!RigaVuota(righe[i]))
-            punti.push_back(leggi(RigaPunto(righe[i].split(u','), i), i));
+    for (const auto& [record, i] : RecordDelimitati(righe, u','))
+        if (i > 0 && !RigaVuota(record))
+            punti.push_back(leggi(RigaPunto(DividiCampiDelimitati(record, u','), i), i));
     return punti;
 }
 
@@ -79,6 +80,7 @@ std::vector<PuntoLetto> AnalizzaDVW(const QStringList& righe)
     for (int i = int(prima - righe.begin()); i < righe.size() && !righe[i].startsWith(u'['); ++i) {
         if (RigaVuota(righe[i]))
             continue;
+        // The machine's own format, which never quotes: its fields are split as the job import splits them.
         const RigaPunto riga(EstraiCampo(righe[i], "=", 2).split(separatore), i);
         const int numero = int(punti.size()) + 1;
         punti.push_back(
@@ -98,13 +100,18 @@ std::vector<PuntoLetto> AnalizzaASCII(const QStringList& righe, const QString& c
     const auto prima = std::ranges::find_if_not(righe, RigaVuota);
     EsigiSeparatore(prima == righe.end() ? QString() : prima->simplified(), virgole ? "," : " ");
 
+    // Between commas a name may be quoted, as the export writes one that holds a comma, a quote or a line break.
+    std::vector<RecordDelimitato> record;
+    if (virgole)
+        record = RecordDelimitati(righe, u',');
+    else
+        for (int i = 0; i < righe.size(); ++i)
+            record.push_back({righe[i], i});
     std::vector<PuntoLetto> punti;
-    for (int i = 0; i < righe.size(); ++i) {
-        if (RigaVuota(righe[i]))
+    for (const auto& [testo, i] : record) {
+        if (RigaVuota(testo))
             continue;
-        // Between commas a name may be quoted, as the export writes one that holds a comma or a quote.
-        const RigaPunto riga(virgole ? DividiCampiDelimitati(righe[i], u',') : DividiAgliSpazi(righe[i], nomi.size()),
-                             i);
+        const RigaPunto riga(virgole ? DividiCampiDelimitati(testo, u',') : DividiAgliSpazi(testo, nomi.size()), i);
         punti.push_back({{.Nome = riga.Testo(num),
                           .Posizione = lat ? riga.InUTM(riga.Numero(lat), riga.Numero(lon), griglia)
                                            : Punto2D{riga.Numero(est), riga.Numero(nord)},

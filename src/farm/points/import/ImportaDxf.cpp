@@ -1,5 +1,6 @@
 #include "farm/points/import/ImportaDxf.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/drawingfiles/LetturaDXF.h"
 #include "cad/entities/FormaTesto.h"
 #include "farm/jobs/CampiQuota.h"
@@ -58,10 +59,35 @@ enum class Regola {
 
 double NumeroDaTesto(const QString& testo)
 {
-    const std::optional<double> numero = LeggiReale(TagliaSpazi(testo));
+    const std::optional<double> numero = LeggiMisura(TagliaSpazi(testo));
     if (!numero)
         Ferma(TraduciFormato("'%s' non è un numero valido", testo.left(40)));
     return *numero;
+}
+
+/// A distance of the options: a number that the panel would take, else the import stops before anything is read.
+double DistanzaDaTesto(const QString& testo, const char* etichetta)
+{
+    const double distanza = NumeroDaTesto(testo);
+    if (!Limiti::DistanzaRicercaDXF.Ammette(distanza)) {
+        QString nome = TraduciStringa(etichetta);
+        while (nome.endsWith(u':') || nome.endsWith(u'.'))
+            nome.chop(1);
+        Ferma(DiInIntervallo(nome, Limiti::DistanzaRicercaDXF));
+    }
+    return distanza;
+}
+
+double DistanzaTesto(const OpzioniImportazione& opzioni)
+{
+    return DistanzaDaTesto(opzioni.Dxf.MaxDistTesto, Frase("Max distanza TESTO-PUNTO:"));
+}
+
+double DistanzaContorni(const OpzioniImportazione& opzioni)
+{
+    return DistanzaDaTesto(opzioni.Dxf.MaxDistCont, opzioni.Modo == ModoImporta::DxfFacce
+                                                        ? Frase("Massima distanza tra i punti:")
+                                                        : Frase("Max distanza PUNTO-DISC..:"));
 }
 
 bool Testa(const InfoEntita& record, Genere genere)
@@ -78,8 +104,8 @@ class ImportazioneDxf {
 public:
     ImportazioneDxf(Importazione& importazione, std::vector<InfoEntita> lista, int variante)
         : m_imp(importazione), m_opzioni(importazione.Opzioni()), m_lista(std::move(lista)), m_variante(variante),
-          m_maxTesto(NumeroDaTesto(m_opzioni.Dxf.MaxDistTesto)), m_maxCont(NumeroDaTesto(m_opzioni.Dxf.MaxDistCont)),
-          m_testi(m_maxTesto), m_usato(m_lista.size(), false)
+          m_maxTesto(DistanzaTesto(m_opzioni)), m_maxCont(DistanzaContorni(m_opzioni)), m_testi(m_maxTesto),
+          m_usato(m_lista.size(), false)
     {
         for (std::size_t i = 0; i < m_lista.size(); ++i) {
             InfoEntita& record = m_lista[i];
@@ -513,8 +539,8 @@ void ImportaEntitaDXF(Importazione& importazione)
     const VarianteDxf& dati = Varianti[variante];
 
     // The distances are checked before the file is read and anything is emptied.
-    NumeroDaTesto(opzioni.Dxf.MaxDistTesto);
-    NumeroDaTesto(opzioni.Dxf.MaxDistCont);
+    DistanzaTesto(opzioni);
+    DistanzaContorni(opzioni);
 
     importazione.Descrizione = TraduciFormato(dati.Registro, opzioni.File());
     importazione.Origine = dati.Codice;

@@ -1,5 +1,6 @@
 #include "farm/points/import/OpzioniImportazione.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "platform/Percorsi.h"
 
@@ -131,6 +132,8 @@ OpzioniImportazione LeggiOpzioniImportazione(int modo)
     VisitaChiavi(opzioni, [&]<class T>(const char* sezione, const char* chiave, T& valore) {
         if constexpr (std::is_same_v<T, bool>)
             valore = ini.LeggiBooleano(sezione, chiave, valore);
+        else if (&valore == &opzioni.Dxf.MaxDistTesto || &valore == &opzioni.Dxf.MaxDistCont)
+            valore = LeggiTestoNelIntervallo(ini, sezione, chiave, valore, Limiti::DistanzaRicercaDXF);
         else
             valore = ini.LeggiTesto(sezione, chiave, valore);
     });

@@ -182,14 +182,8 @@ void CreaTavolaRilievo(TipoTavola tipo, bool gruppoColore)
         if (!finestra.Esegui())
             return;
     }
-    RiuscitoOAvvisa(ini.Raggruppa([&] { Scrivi(ini, dati); }));
-    const ParametriTavola parametri = Parametri(dati, gruppoColore);
-    if (tipo == TipoTavola::Sovrapposta) {
-        AggiornaSuperficiLavoro();
-        DisegnaTavolaSovrapposta(parametri);
-    } else {
-        DisegnaTavolaAffiancata(parametri);
-    }
+    SalvaTavola(tipo == TipoTavola::Sovrapposta, Parametri(dati, gruppoColore),
+                [&] { return ini.Raggruppa([&] { Scrivi(ini, dati); }); });
 }
 
 } // namespace korvine

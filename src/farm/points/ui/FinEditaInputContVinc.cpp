@@ -111,7 +111,7 @@ public:
                 {Pulsante(
                      "BBOk", "Ok", [this] { Ok(); }, "Conferma"),
                  Pulsante(
-                     "BitBtn5", "Annulla", [this] { Chiudi(false); }, "Annulla")},
+                     "BitBtn5", "Annulla", [this] { Annulla(); }, "Annulla")},
                 {glifo("BBAddGraf", "Aggiungi contorno da grafica", Glifo::AggiungiDaGrafica, AvviaAggiuntaContorni),
                  glifo("BBDelGraf", "Elimina contorno da grafica", Glifo::EliminaDaGrafica, AvviaEliminazioneContorni),
                  glifo("BBDel1DB", "Elimina contorno selezionato in tabella", Glifo::EliminaRiga,
@@ -256,41 +256,59 @@ private:
 
     void Ok()
     {
-        FileIni ini = IniProgramma();
+        m_griglia->ConcludiScrittura();
         const QRect schermo = screen()->geometry();
-        const Esito scritto = ini.Raggruppa([&] {
-            ini.ScriviIntero(Sezione, "X", x());
-            ini.ScriviIntero(Sezione, "Y", y());
-            ini.ScriviIntero(Sezione, "W", width());
-            ini.ScriviIntero(Sezione, "H", height());
-            ini.ScriviIntero(Sezione, "ScreenX", schermo.width());
-            ini.ScriviIntero(Sezione, "ScreenY", schermo.height());
-            ini.ScriviIntero(Sezione, "DimCol0", m_griglia->columnWidth(0));
-            ini.ScriviIntero(Sezione, "DimCol4", m_griglia->columnWidth(4));
-        });
-        if (!scritto)
-            MostraErrore(scritto.Motivo());
-        if (const Esito salvate = SalvaImpostazioniEditor(m_impostazioni); !salvate)
-            MostraErrore(salvate.Motivo());
-        Chiudi(true);
+        // The window's place and the editor's settings go with the segments that they were kept with.
+        const auto impostazioni = [&] {
+            FileIni ini = IniProgramma();
+            const Esito scritto = ini.Raggruppa([&] {
+                ini.ScriviIntero(Sezione, "X", x());
+                ini.ScriviIntero(Sezione, "Y", y());
+                ini.ScriviIntero(Sezione, "W", width());
+                ini.ScriviIntero(Sezione, "H", height());
+                ini.ScriviIntero(Sezione, "ScreenX", schermo.width());
+                ini.ScriviIntero(Sezione, "ScreenY", schermo.height());
+                ini.ScriviIntero(Sezione, "DimCol0", m_griglia->columnWidth(0));
+                ini.ScriviIntero(Sezione, "DimCol4", m_griglia->columnWidth(4));
+            });
+            return scritto ? SalvaImpostazioniEditor(m_impostazioni) : scritto;
+        };
+        FineComandiContorni();
+        const Esito esito = m_editor.Conferma(impostazioni);
+        if (!esito) {
+            // The editor stays open on its copy, so that nothing of the work is lost.
+            m_modello->Rigenera();
+            m_editor.DisegnaLinee();
+            MostraErrore(esito.Motivo());
+            return;
+        }
+        Chiudi();
     }
 
-    void Chiudi(bool conferma)
+    void Annulla()
     {
         m_griglia->ConcludiScrittura();
+        FineComandiContorni();
+        m_editor.Annulla();
+        Chiudi();
+        // The outline as the job keeps it.
+        DisegnaPlanimetria();
+    }
+
+    static void FineComandiContorni()
+    {
         if (ComandoInCorso(Comando::AggiungiContorno) || ComandoInCorso(Comando::EliminaContorno))
             AnnullaComandoCorrente();
+    }
+
+    void Chiudi()
+    {
         std::unique_ptr<EditorContorni> editor = std::move(EditorAperto);
         editor->AlCambio = nullptr;
         m_modello->Aspetto = nullptr;
-        const Esito esito = conferma ? editor->Conferma() : editor->Annulla();
         m_modello->Rigenera();
-        if (!esito)
-            MostraErrore(esito.Motivo());
         hide();
         deleteLater();
-        // The outline as it was kept or put back.
-        DisegnaPlanimetria();
     }
 
     EditorContorni& m_editor;

@@ -25,14 +25,15 @@ FinTabellaPunti::FinTabellaPunti(const QString& nome, const Didascalia& titolo)
 bool FinTabellaPunti::Apri()
 {
     const Clessidra clessidra;
-    using enum FileDi;
-    Esito esito = m_punti.Apri(FileLavoro(Punti));
+    Esito esito = m_punti.Apri(FileLavoro(FileDi::Punti));
     if (esito) {
         // The job's information too: an import of points in degrees gives the job their grid.
-        const auto riserva = RiservaLavoro::Crea({Punti, Triangoli, Contorni, Linee, InfoQuote, Info});
+        Risultato<RiservaLavoro> riserva = RiservaLavoro::Crea();
         esito = riserva;
         if (riserva)
-            m_riserva = *riserva;
+            m_riserva.emplace(std::move(*riserva));
+        else
+            m_punti.Chiudi();
     }
     if (!esito)
         MostraErrore(TraduciStringa("Errore durante l'apertura del lavoro") + "\n" + esito.Motivo());
@@ -94,13 +95,13 @@ void FinTabellaPunti::done(int risultato)
     {
         const Clessidra clessidra;
         m_punti.Chiudi();
-        if (const std::optional<RiservaLavoro> riserva = std::exchange(m_riserva, {});
-            riserva && risultato == Accepted) {
-            riserva->Conferma();
+        if (m_riserva && risultato == Accepted) {
+            RiuscitoOAvvisa(m_riserva->Conferma());
             RiuscitoOAvvisa(SalvaImpostazioniEditor(m_impostazioni));
-        } else if (riserva) {
-            RiuscitoOAvvisa(riserva->Ripristina());
+        } else if (m_riserva) {
+            RiuscitoOAvvisa(m_riserva->Ripristina());
         }
+        m_riserva.reset();
     }
     Dialogo::done(risultato);
 }

@@ -9,7 +9,8 @@ class QTabBar;
 
 namespace korvine {
 
-/// Changes go to the job's files at once; Annulla puts back the copies that were made on opening.
+/// Changes go to the job's files at once, inside one change that Ok keeps and Annulla, or the start after a kill, puts
+/// back.
 class FinTabellaPunti : public Dialogo {
 public:
     /// Opens the table and shows the window modally. A table that cannot be opened or copied is only reported.

@@ -1,5 +1,6 @@
 #include "farm/points/ui/PannelloImportazione.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "farm/jobs/CampiQuota.h"
 #include "farm/points/ui/PercorsoScelto.h"
@@ -141,18 +142,20 @@ Elementi PannelloImportazione::GruppiDxf()
     const Didascalie testi = facce ? Didascalie{"Triangoli:", "Massima distanza tra i punti:"}
                                    : Didascalie{"Contorni/Discontinuità:", "Max distanza PUNTO-DISC..:"};
     OpzioniPuntiDxf& dxf = m_opzioni.Dxf;
-    return {
-        Pila({GruppoControlloPunti(),
-              GruppoOpzioni("DXFContorni", testi[0], m_opzioni.SovrascriviContorni, {"Aggiungi", "Sovrascrivi"}, 2)
-                  .AttivoSe(neiModi({65, 67, 68, 75}))}),
-        Riquadro(
-            "DXFParametri", "Parametri vari:",
-            {Spunta("DxfImportaLayer", "Importa layer in descrizione", dxf.ImportaLayer),
-             Spunta("DxfPuntoSenzaNum", "Contrassegna punti senza numero", m_opzioni.PuntoSenzaNum),
-             CampoTesto("DxfMaxDistTxt", "Max distanza TESTO-PUNTO:", dxf.MaxDistTesto)
-                 .Larghezza(8)
-                 .AttivoSe(neiModi({66, 67, 68, 70, 74})),
-             CampoTesto("DxfMaxDistCont", testi[1], dxf.MaxDistCont).Larghezza(8).AttivoSe(neiModi({67, 68, 75}))})};
+    return {Pila({GruppoControlloPunti(),
+                  GruppoOpzioni("DXFContorni", testi[0], m_opzioni.SovrascriviContorni, {"Aggiungi", "Sovrascrivi"}, 2)
+                      .AttivoSe(neiModi({65, 67, 68, 75}))}),
+            Riquadro("DXFParametri", "Parametri vari:",
+                     {Spunta("DxfImportaLayer", "Importa layer in descrizione", dxf.ImportaLayer),
+                      Spunta("DxfPuntoSenzaNum", "Contrassegna punti senza numero", m_opzioni.PuntoSenzaNum),
+                      CampoTesto("DxfMaxDistTxt", "Max distanza TESTO-PUNTO:", dxf.MaxDistTesto)
+                          .Larghezza(8)
+                          .Numerico(Limiti::DistanzaRicercaDXF)
+                          .AttivoSe(neiModi({66, 67, 68, 70, 74})),
+                      CampoTesto("DxfMaxDistCont", testi[1], dxf.MaxDistCont)
+                          .Larghezza(8)
+                          .Numerico(Limiti::DistanzaRicercaDXF)
+                          .AttivoSe(neiModi({67, 68, 75}))})};
 }
 
 Elementi PannelloImportazione::GruppiVxGps()
@@ -187,6 +190,9 @@ void PannelloImportazione::Sfoglia()
 
 void PannelloImportazione::Importa()
 {
+    // A slip in a number is refused here, before the options are stored and anything is read.
+    if (!Convalida())
+        return;
     if (m_formato.ConStrato())
         m_opzioni.Destinazione.CampoQuota = ElencaCampiQuota(m_punti).value(m_strato - 1);
     if (m_importa(m_opzioni))

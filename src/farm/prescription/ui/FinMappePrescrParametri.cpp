@@ -31,13 +31,17 @@ private:
         ParametriMappa& parametri = m_parametri[indice] = LeggiParametriMappa(grandezza).value_or(ParametriMappa{});
         const QString tipo = grandezza.Tipo;
         const auto scegliColore = [&tinta = parametri.Tinta] { tinta = ScegliColore(Bianco).value_or(tinta); };
-        const auto salva = [&] { RiuscitoOAvvisa(SalvaParametriMappa(grandezza, parametri)); };
+        const auto salva = [this, &grandezza, &parametri, tipo] {
+            if (Convalida("EdStep" + tipo) && (!grandezza.ConMassimo || Convalida("EdMax" + tipo)))
+                RiuscitoOAvvisa(SalvaParametriMappa(grandezza, parametri));
+        };
 
         Elementi righe{
             TendinaLibera("CB" + tipo, "Tipo macchina", parametri.TipoMacchina, m_tipiMacchina).Larghezza(26),
-            CampoTesto("EdStep" + tipo, passo, parametri.Step).Larghezza(10)};
+            CampoTesto("EdStep" + tipo, passo, parametri.Step).Larghezza(10).Numerico(Limiti::PassoMappa)};
         if (grandezza.ConMassimo)
-            righe.push_back(CampoTesto("EdMax" + tipo, massimo, parametri.Max).Larghezza(10));
+            righe.push_back(
+                CampoTesto("EdMax" + tipo, massimo, parametri.Max).Larghezza(10).Numerico(Limiti::MassimoMappa));
         righe.push_back(CampoColore("BtnColori" + tipo, "Range colore", parametri.Tinta, scegliColore));
         righe.push_back(Controllo("Bar" + tipo, "Range intensità punti", BarraIntensita(parametri.Intens)));
         righe.push_back(PulsanteIcona("BtnSave" + tipo, "Salva", salva, "Salva"));

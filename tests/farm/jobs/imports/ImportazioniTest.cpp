@@ -282,6 +282,22 @@ TEST_F(Importazioni, TakesTheNewFilesOfTheWatchedFolderAndTheWaitingMap)
     EXPECT_FALSE(EsisteFile(File.Percorso("campo")));
 }
 
+// A name with a letter beyond the archive's page comes in once, under the name that "Importa Dravelt" offers for it.
+TEST_F(Importazioni, TheWatchedFolderTakesAFileWhoseNameTheArchiveCannotHoldAsItIs)
+{
+    for (const QString nome : {"Ōtaki vigna.DVW", "Otaki vigna.dvw"})
+        File.Scrivi(nome, Buono);
+    FileIni ini = IniProgramma();
+    ini.ScriviIntero(SezioneImportCartella, "Status", 1);
+    ini.ScriviTesto(SezioneImportCartella, "Percorso", File.Percorso());
+    utente.Finestre.clear();
+    EseguiImportazioniAutomatiche();
+    EseguiImportazioniAutomatiche();
+    EXPECT_EQ(Lavori().filter("OTAKI"), QStringList({"OTAKI VIGNA"}));
+    EXPECT_EQ(NomeLavoroDalFile("Ōtaki vigna"), "OTAKI VIGNA");
+    EXPECT_EQ(utente.Finestre, QStringList());
+}
+
 TEST_F(Importazioni, ProjectsASurveyInTheZoneOfItsFirstPoint)
 {
     const QString file = File.Scrivi("orto.vgp", "VxGps\nSysCartografy=4\nSysFuse=33\n[#<POINT]\n1|B|0|0|0||base|\n"

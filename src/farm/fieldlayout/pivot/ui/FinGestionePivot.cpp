@@ -14,11 +14,13 @@
 #include "farm/fieldlayout/pivot/Picchetti.h"
 #include "farm/fieldlayout/pivot/ReportPivot.h"
 #include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/Planimetria.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/Format.h"
+#include "platform/Tentativi.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -128,9 +130,15 @@ public:
     {
         if (m_chiusa)
             return;
-        SalvaGeometria();
-        // The pivots stay in the window until they are stored: the user may make room and close again.
-        if (const Esito esito = ScriviPivot(m_lista, m_lavoro); !esito) {
+        // The pivots and the window's place go together; until they are stored, the pivots stay in the window: the
+        // user may make room and close again.
+        const QStringList file{FileLavoro(FileDi::Info, m_lavoro), IniProgramma().Percorso()};
+        if (const Esito esito = TuttoONiente(file,
+                                             [&] {
+                                                 Esigi(SalvaGeometria());
+                                                 return ScriviPivot(m_lista, m_lavoro);
+                                             });
+            !esito) {
             MostraErrore(esito.Motivo());
             return;
         }
@@ -296,31 +304,41 @@ private:
         ZoomPivot();
     }
 
-    void DopoEliminazione()
+    /// The stake-out points that `punti` deletes, the pivots that are left and the plan that shows them, in one
+    /// change: a kill leaves the pivots with their points or both gone, never one without the other.
+    void Elimina(const std::function<Risultato<int>()>& punti, CPivot restanti)
     {
+        // A change of job closes the window: until then its pivots are not those of the job.
+        if (Lavoro.LavoroCorrente != m_lavoro)
+            return;
+        const Esito esito = ModificaConPlanimetria({}, [&]() -> Esito {
+            if (const Risultato<int> eliminati = punti(); !eliminati)
+                return Errore(eliminati.Motivo());
+            return ScriviPivot(restanti, m_lavoro);
+        });
+        if (esito)
+            m_lista = std::move(restanti);
         AggiornaGrigliaPivot();
-        DisegnaPlanimetria();
         RidisegnaPivotGestione(m_lista);
         m_areaLavoro = CalcolaContornoLavoro().Area;
+        RiuscitoOAvvisa(esito);
     }
 
     void EliminaSelezionato()
     {
         if (!Selezionato())
             return;
-        if (!RiuscitoOAvvisa(EliminaPicchettiPivot(m_lista, static_cast<std::size_t>(m_corrente))))
-            return;
-        m_lista.erase(m_lista.begin() + m_corrente);
-        DopoEliminazione();
+        const auto indice = static_cast<std::size_t>(m_corrente);
+        CPivot restanti = m_lista;
+        restanti.erase(restanti.begin() + m_corrente);
+        Elimina([&] { return EliminaPicchettiPivot(m_lista, indice); }, std::move(restanti));
     }
 
     void EliminaTutti()
     {
         if (MostraMessaggioDomanda(TraduciStringa("Eliminare tutti i dati dei pivot?")) != Risposta::Si)
             return;
-        EliminaPuntiPicchettoPivot(true);
-        m_lista.clear();
-        DopoEliminazione();
+        Elimina([] { return PuntiDelLavoro().EliminaSe(&PuntoLavoro::DiPivot); }, {});
     }
 
     void Duplica()
@@ -365,15 +383,15 @@ private:
                         dimensione, iniziale);
     }
 
-    void SalvaGeometria() const
+    Esito SalvaGeometria() const
     {
         FileIni ini = IniProgramma();
-        static_cast<void>(ini.Raggruppa([&] {
+        return ini.Raggruppa([&] {
             ini.ScriviIntero(Sezione, "FormCWidth", width());
             ini.ScriviIntero(Sezione, "FormCHeight", height());
             ini.ScriviIntero(Sezione, "FormLeft", x());
             ini.ScriviIntero(Sezione, "FormTop", y());
-        }));
+        });
     }
 
     /// The pivots belong to the job that was current when the window opened, whatever happens meanwhile.

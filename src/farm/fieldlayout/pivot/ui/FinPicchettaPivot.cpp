@@ -4,7 +4,6 @@
 #include "cad/widgets/Dialogo.h"
 #include "farm/fieldlayout/pivot/Picchetti.h"
 #include "farm/jobs/Tabelle.h"
-#include "farm/jobs/plan/Planimetria.h"
 
 namespace korvine {
 
@@ -18,19 +17,14 @@ void MostraPicchettaPivot()
          finestra.TendinaLibera("CBPercPt", "% punti:", impostazioni.Numero, {"4", "8", "16", "32", "50", "64", "100"})
              .AttivoCon(impostazioni.Circonferenza)},
         {finestra.PulsanteOk("SBChiudi", "Ok"), finestra.PulsanteAnnulla("SBAnnulla", "Annulla")});
-    const bool confermato = finestra.Esegui();
-    if (const Esito esito = SalvaImpostazioniPicchetti(impostazioni); !esito)
-        MostraErrore(esito.Motivo());
-    if (!confermato)
+    if (!finestra.Esegui()) {
+        if (const Esito esito = SalvaImpostazioniPicchetti(impostazioni); !esito)
+            MostraErrore(esito.Motivo());
         return;
-    const Risultato<int> aggiunti = [&] {
-        const Attesa attesa(TraduciStringa("Elaborazione..."));
-        return AggiungiPicchettiPivot(impostazioni);
-    }();
-    if (!RiuscitoOAvvisa(aggiunti))
-        return;
-    MostraMessaggio(TraduciFormato("Aggiunti %s punti nuovi!", *aggiunti));
-    DisegnaPlanimetria();
+    }
+    // Said once the points and their plan are stored, so that no kill can take back what it tells.
+    if (const Risultato<int> aggiunti = CreaPicchettamento(impostazioni); RiuscitoOAvvisa(aggiunti))
+        MostraMessaggio(TraduciFormato("Aggiunti %s punti nuovi!", *aggiunti));
 }
 
 } // namespace korvine

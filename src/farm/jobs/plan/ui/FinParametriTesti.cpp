@@ -1,6 +1,7 @@
 #include "farm/jobs/plan/ui/FinParametriTesti.h"
 
 #include "cad/core/Coordinate.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/widgets/Dialogo.h"
@@ -68,6 +69,7 @@ private:
             .Unita(QString("mm"))
             .AttivoSe([this] { return Spuntato(m_tenuto); })
             .Verifica([&valore] { return LeggiMisura(valore).has_value(); }, errore)
+            .Numerico(Limiti::MillimetriSullaCarta)
             .AllUscita([this, nome] { Convalida(nome); });
     }
 
@@ -76,8 +78,11 @@ private:
     void CambiaTesto()
     {
         // A bad value, which was complained about when its field was left, stays in sight.
-        const bool validi =
-            LeggiMisura(m_mostrati.HTesto) && LeggiMisura(m_mostrati.SpostEst) && LeggiMisura(m_mostrati.SpostNord);
+        const auto ammesso = [](const QString& testo) {
+            const std::optional<double> valore = LeggiMisura(testo);
+            return valore && Limiti::MillimetriSullaCarta.Ammette(*valore);
+        };
+        const bool validi = ammesso(m_mostrati.HTesto) && ammesso(m_mostrati.SpostEst) && ammesso(m_mostrati.SpostNord);
         if (m_scelto < 0 || (!validi && Spuntato(m_tenuto))) {
             m_scelto = m_tenuto;
             return;
