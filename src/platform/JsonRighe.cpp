@@ -1,5 +1,6 @@
 #include "platform/JsonRighe.h"
 
+#include "platform/CampiDelimitati.h"
 #include "platform/Conversioni.h"
 #include "platform/Testo.h"
 
@@ -71,7 +72,8 @@ QString TrovaValore(const QString& chiave, const QStringList& righe)
 
 QStringList TrovaArray(const QString& chiave, const QStringList& righe)
 {
-    QStringList elementi = ValoreGrezzo(chiave, righe, true).remove(u'[').remove(u']').split(u',');
+    // A text element keeps the commas between its quotes, and comes without them, as `TrovaValore` gives one.
+    QStringList elementi = DividiCampiDelimitati(ValoreGrezzo(chiave, righe, true).remove(u'[').remove(u']'), u',');
     for (QString& elemento : elementi)
         elemento = TagliaSpazi(elemento);
     return elementi;

@@ -32,6 +32,7 @@ TEST(JsonRighe, SplitsAnArray)
     const QStringList righe{R"("inclinMax" : [9],)", R"("inclin" : [21.5, 22, , 40],)"};
     EXPECT_EQ(TrovaArray("inclin", righe), QStringList({"21.5", "22", "", "40"}));
     EXPECT_EQ(TrovaArray("volt", righe), QStringList{""});
+    EXPECT_EQ(TrovaArray("balle", {R"("balle" : ["12, rotte", "3"])"}), QStringList({"12, rotte", "3"}));
 }
 
 TEST(JsonRighe, WritesOneMemberALine)

@@ -71,6 +71,36 @@ class ScriptsTest(unittest.TestCase):
                             'src/cad/core/I.cpp': 'QString nome = "QLabel"; // QDialog'})
         self.assertCountEqual([line.split(':')[0] for line in self.tool('check-layers', 'src', status=1)], wrong)
 
+    def test_gates(self):
+        wrong = {'src/farm/points/A.cpp': 'void A() { QStringList c = riga.split(u\',\'); }',
+                 'src/farm/jobs/B.cpp': 'Esito B() { punti.Modifica([&] {}); ScriviFile(kri, testo); return {}; }',
+                 'src/farm/jobs/C.cpp': 'double C(const QString& t) { return ConvertiReale(t) + t.toInt(); }',
+                 'src/shell/D.cpp': 'void D() { QSaveFile f(nome); }',
+                 'src/farm/server/E.cpp': 'bool E(QStringView v) { return v == u"SECTION"; }',
+                 'src/cad/core/F.cpp': 'int F(const FileIni& ini) { return ini.LeggiIntero("A", "B"); }'}
+        clean = {'src/farm/points/G.cpp': '''
+            QStringList G(const QString& percorso) { return percorso.split(u'/') + riga.split(u' '); }
+            double H() { return ConvertiReale("0.5") + testo.toInt(&letto); }
+            Esito I() { return TuttoONiente([&] { punti.Modifica([&] {}); return ScriviFile(kri, testo); }); }
+            Esito J() { stato.Modifica([&](StatoScarico& s) {}); altro.Modifica([&](StatoScarico& s) {}); return {}; }
+            void K() { QBuffer b; b.open(QIODevice::WriteOnly); }''',
+                 'src/cad/drawingfiles/L.cpp': 'bool L(QStringView v) { return v == u"SECTION"; }'}
+        self.write(wrong | clean)
+        allow = self.home / 'allow'
+        allow.write_text('')
+        faults = self.tool('check-gates', 'src', allow, status=1)
+        self.assertEqual({line.split(':')[0] for line in faults}, set(wrong))
+        self.assertIn('DividiCampiDelimitati', next(line for line in faults if 'A.cpp' in line))
+        # An entry lets its place through; one that matches nothing is stale.
+        allow.write_text('split farm/points/A.cpp@A the reason\nnumber farm/jobs/C.cpp another\n'
+                         'dxf farm/points/G.cpp nothing there\nfile\n')
+        faults = self.tool('check-gates', 'src', allow, status=1)
+        self.assertEqual({line.split(':')[0] for line in faults},
+                         {'src/farm/jobs/B.cpp', 'src/shell/D.cpp', 'src/farm/server/E.cpp', 'src/cad/core/F.cpp',
+                          str(allow)})
+        self.assertEqual([line.split(': ')[1].split()[0] for line in faults if line.startswith(str(allow))],
+                         ['an', 'stale'])
+
     def test_an_update_keeps_the_users_files(self):
         ours = ['Korvine', 'traduzioni_ENG.LAN', 'Support/CROCE.CUR', 'Support/apri.svg']
         theirs = ['CAD.INI', 'Types/Linee.lin', 'Data/Campo/foto.png', 'Drawings/a.dxf']

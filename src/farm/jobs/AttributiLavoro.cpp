@@ -1,6 +1,7 @@
 #include "farm/jobs/AttributiLavoro.h"
 
 #include "cad/core/Azioni.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/Schedario.h"
@@ -19,12 +20,17 @@ SchedaLavoro SchedaOVuota(const QString& lavoro = Lavoro.LavoroCorrente)
 
 SuperficiLavoro SuperficiDi(const SchedaLavoro& scheda)
 {
-    return {.Piana = ConvertiReale(scheda.SuperficiePiana),
-            .Inclinata = ConvertiReale(scheda.SuperficieInclinata),
-            .Perimetro = ConvertiReale(scheda.Perimetro)};
+    return {.Piana = MisuraArchivio(scheda.SuperficiePiana).value_or(NAN),
+            .Inclinata = MisuraArchivio(scheda.SuperficieInclinata).value_or(NAN),
+            .Perimetro = MisuraArchivio(scheda.Perimetro).value_or(NAN)};
 }
 
 } // namespace
+
+std::optional<double> MisuraArchivio(const QString& testo)
+{
+    return VistaSenzaSpazi(testo).isEmpty() ? std::optional(0.0) : LeggiReale(testo);
+}
 
 Colore LeggiColoreLavoro()
 {
@@ -142,7 +148,7 @@ bool EmisferoValido(const QString& emisfero)
 /// A file may hold any number: one that names no zone leaves the grid unknown, as if it were not there.
 FusoUTM LeggiFuso(const FileIni& ini, const char* sezione, const char* zona, const char* emisfero)
 {
-    const int letta = ini.LeggiIntero(sezione, zona, -1);
+    const int letta = LeggiNelIntervallo(ini, sezione, zona, -1, Interi(1, 60));
     return {ZonaValida(letta) ? letta : -1, Meridionale(ini.LeggiTesto(sezione, emisfero))};
 }
 
@@ -222,7 +228,7 @@ FusoUTM LeggiTestoFuso(const QString& testo)
     const bool sud = numero.endsWith(EmisferoSud);
     if (sud || numero.endsWith(EmisferoNord))
         numero.chop(1);
-    return {ConvertiIntero(TagliaSpazi(numero)), sud};
+    return {LeggiIntero(TagliaSpazi(numero)).value_or(0), sud};
 }
 
 QString SpiegazioneEmisfero()

@@ -30,6 +30,11 @@ Colore ColoreTipoImport(const QString& codice);
 /// Hides the point, contour and shapefile items of the menus for a guidance job, and shows them for any other.
 void AggiornaMenuTipoLavoro();
 
+/// A measure that the archive keeps as text: 0 when blank, and none when the text is no number, which whoever shows
+/// it must say rather than take as 0.
+std::optional<double> MisuraArchivio(const QString& testo);
+
+/// NaN where the archive holds a text that is no number.
 struct SuperficiLavoro {
     double Piana = 0;
     double Inclinata = 0;

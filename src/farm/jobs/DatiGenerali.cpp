@@ -17,15 +17,33 @@ namespace {
 constexpr int SecondiAlGiorno = 24 * 60 * 60;
 constexpr int LarghezzaRapporto = 60;
 
+/// An invalid time where a part is no number: the duration is then unknown, not counted from midnight.
 QTime LeggiOra(const QString& testo)
 {
-    return {ConvertiIntero(testo.mid(0, 2)), ConvertiIntero(testo.mid(3, 2)), ConvertiIntero(testo.mid(6, 2))};
+    const auto parte = [&](int da) { return LeggiIntero(testo.mid(da, 2)).value_or(-1); };
+    return {parte(0), parte(3), parte(6)};
+}
+
+/// A measure of the archive with so many decimals; a text that is no number is shown as it stands, never as 0.
+QString Misura(const QString& testo, int decimali)
+{
+    const std::optional<double> valore = MisuraArchivio(testo);
+    return valore ? TestoDecimali(*valore, decimali) : TagliaSpazi(testo);
 }
 
 QString MisuraOppure(const QString& misura, const QString& seZero)
 {
-    const double valore = ConvertiReale(misura);
-    return valore == 0 ? seZero : TestoDecimali(valore, 0);
+    return MisuraArchivio(misura) == 0.0 ? seZero : Misura(misura, 0);
+}
+
+/// Both sides' widths added, or each as it stands where one is no number.
+QString LarghezzaAttrezzo(const SchedaLavoro& scheda)
+{
+    const std::optional<double> destra = MisuraArchivio(scheda.Destra);
+    const std::optional<double> sinistra = MisuraArchivio(scheda.Sinistra);
+    if (destra && sinistra)
+        return TestoDecimali(*destra + *sinistra, 2);
+    return Misura(scheda.Destra, 2) + " + " + Misura(scheda.Sinistra, 2);
 }
 
 } // namespace
@@ -48,7 +66,7 @@ QString CalcolaDurata(const QString& inizio, const QString& fine)
 ModalitaLavoro DescriviModalitaLavoro(const QString& tipoImport, const QString& modalita, Traduzione traduci)
 {
     const bool daGuida = !modalita.isEmpty() && TipoDaGuida(ConvertiMaiuscolo(tipoImport));
-    switch (daGuida ? ConvertiIntero(FiltraCifre(modalita)) : -1) {
+    switch (daGuida ? LeggiIntero(FiltraCifre(modalita)).value_or(-1) : -1) {
     case 0: return {traduci(Frase("AB (rettilinea tra 2 punti) con contorno")), true};
     case 1: return {traduci(Frase("AB (rettilinea tra 2 punti) senza contorno"))};
     case 2: return {traduci(Frase("Passate curve senza contorno"))};
@@ -63,13 +81,13 @@ QString FormattaSuperficie(const QString& testo, int decimali)
 {
     if (!testo.isEmpty() && UgualiSenzaCaso(TagliaSpazi(testo), TraduciStringa("NON CALCOLATA")))
         return testo;
-    return TestoDecimali(ConvertiReale(testo), decimali);
+    return Misura(testo, decimali);
 }
 
 InfoSulLavoro DescriviLavoro(const SchedaLavoro& scheda, Traduzione traduci)
 {
     const ModalitaLavoro modalita = DescriviModalitaLavoro(scheda.TipoImport, scheda.Modalita, traduci);
-    QString trattata = TestoDecimali(ConvertiReale(scheda.SuperficieLavorata), 0);
+    QString trattata = Misura(scheda.SuperficieLavorata, 0);
     if (const QString quota = TagliaSpazi(scheda.PercentualeLavorata); modalita.ConContorno && !quota.isEmpty())
         trattata += " (" + quota + ')';
     return {
@@ -79,7 +97,7 @@ InfoSulLavoro DescriviLavoro(const SchedaLavoro& scheda, Traduzione traduci)
         .Modalita = modalita.Descrizione,
         .SuperficieTrattata = trattata,
         .Passate = QString::number(scheda.NumeroPassate.value_or(0)),
-        .LarghezzaAttrezzo = TestoDecimali(ConvertiReale(scheda.Destra) + ConvertiReale(scheda.Sinistra), 2),
+        .LarghezzaAttrezzo = LarghezzaAttrezzo(scheda),
         .Data = scheda.DataInizio,
         .OraInizio = scheda.OraInizio,
         .Durata = CalcolaDurata(scheda.OraInizio, scheda.OraFine),

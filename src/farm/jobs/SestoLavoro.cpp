@@ -3,6 +3,7 @@
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
+#include "platform/CampiDelimitati.h"
 #include "platform/Conversioni.h"
 #include "platform/Tentativi.h"
 
@@ -29,7 +30,7 @@ QString Campioni(const std::vector<const PuntoLavoro*>& punti)
     for (std::size_t k = 0; k <= NumeroCampioni && !punti.empty(); ++k) {
         const std::size_t i = k * (punti.size() - 1) / NumeroCampioni;
         const PuntoLavoro& punto = *punti[i];
-        campi << QString::number(i) << punto.Nome << TestoDecimali(punto.Posizione.X, 3)
+        campi << QString::number(i) << CampoTraVirgolette(punto.Nome, u"|") << TestoDecimali(punto.Posizione.X, 3)
               << TestoDecimali(punto.Posizione.Y, 3);
     }
     return campi.join(u'|');
@@ -37,7 +38,7 @@ QString Campioni(const std::vector<const PuntoLavoro*>& punti)
 
 bool CorrispondonoICampioni(const QString& campioni, const std::vector<const PuntoLavoro*>& punti)
 {
-    const QStringList campi = campioni.split(u'|');
+    const QStringList campi = DividiCampiDelimitati(campioni, u'|');
     if (campi.value(0) != QString::number(punti.size()) || (campi.size() - 1) % 4 != 0)
         return false;
     for (qsizetype i = 1; i + 3 < campi.size(); i += 4) {

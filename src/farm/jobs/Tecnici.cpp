@@ -2,6 +2,7 @@
 
 #include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
+#include "platform/CampiDelimitati.h"
 #include "platform/Testo.h"
 
 namespace korvine {
@@ -17,7 +18,7 @@ FileIni IniPersonale()
 
 DatiTecnico Scomponi(const QString& voce)
 {
-    const QStringList campi = voce.split(Separatore);
+    const QStringList campi = DividiCampiDelimitati(voce, Separatore);
     DatiTecnico tecnico;
     for (int i = 0; i < std::ssize(CampiTecnico); ++i)
         tecnico.*CampiTecnico[i] = TagliaSpazi(campi.value(i));
@@ -34,15 +35,19 @@ std::vector<DatiTecnico> LeggiTecnici(const FileIni& ini)
     return tecnici;
 }
 
-/// Only what precedes a comma counts in the typed name, unless an entry bears the whole of it.
+/// The entry that bears the whole typed name, else the longest part of it that ends before a comma: a name may hold
+/// commas of its own.
 auto Cerca(const std::vector<DatiTecnico>& tecnici, const QString& digitato)
 {
     const auto chiamato = [&](const QString& nome) {
         return std::ranges::find_if(tecnici,
                                     [&](const DatiTecnico& voce) { return UgualiSenzaCaso(voce.Nominativo, nome); });
     };
-    const auto intero = chiamato(TagliaSpazi(digitato));
-    return intero != tecnici.end() ? intero : chiamato(TagliaSpazi(digitato.section(',', 0, 0)));
+    auto trovato = chiamato(TagliaSpazi(digitato));
+    for (qsizetype virgola = digitato.lastIndexOf(u','); trovato == tecnici.end() && virgola >= 0;
+         virgola = virgola ? digitato.lastIndexOf(u',', virgola - 1) : -1)
+        trovato = chiamato(TagliaSpazi(digitato.left(virgola)));
+    return trovato;
 }
 
 } // namespace
@@ -69,7 +74,7 @@ Esito SalvaTecnico(const DatiTecnico& tecnico)
 {
     QStringList campi;
     for (const auto campo : CampiTecnico)
-        campi << TagliaSpazi(tecnico.*campo).replace(Separatore, ' ');
+        campi << CampoTraVirgolette(TagliaSpazi(tecnico.*campo), QStringView(&Separatore, 1));
 
     FileIni ini = IniPersonale();
     return ini.Raggruppa([&] {

@@ -1,6 +1,7 @@
 #include "farm/prescription/ListaVisore.h"
 
 #include "farm/prescription/Scambio.h"
+#include "platform/CampiDelimitati.h"
 #include "platform/Conversioni.h"
 #include "platform/Tentativi.h"
 
@@ -65,22 +66,27 @@ Risultato<std::vector<PuntoLavoro>> ListaVisore::Rileggi(const QStringList& righ
     // The job's points went out from its grid, so a new one must join them there.
     GrigliaUTM griglia{.Zona = Fuso.Zona, .Sud = Fuso.Sud};
     std::vector<PuntoLavoro> punti;
-    for (const QString& riga : righe) {
-        const QStringList campi = riga.split(u';');
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        const QStringList campi = DividiCampiDelimitati(righe[i], u';');
         const Punto2D gradi{LeggiReale(campi.value(2)).value_or(NAN), LeggiReale(campi.value(1)).value_or(NAN)};
-        // A line without numbers is no point; one beyond the world is refused with the list, never dropped.
+        // A line without numbers is no point; one beyond the world, or with a number or a height that is none, is
+        // refused with the list, never dropped nor taken as 0.
         if (std::isnan(gradi.X) && std::isnan(gradi.Y))
             continue;
-        const int numero = ConvertiIntero(campi[0]);
-        const double quota = LeggiQuota(campi.value(3)).value_or(QuotaMancante);
-        if (const auto [uguale, fine] = perRiga.equal_range(ComponiRiga(numero, gradi, quota)); uguale != fine) {
+        const std::optional<int> numero = LeggiIntero(campi[0]);
+        const std::optional<double> quota = LeggiQuota(campi.value(3));
+        if (!numero || !quota) {
+            const QString danneggiato = numero ? campi.value(3) : campi[0];
+            return Errore(TraduciFormato("Riga %d: '%.40s' non è un numero valido", int(i) + 1, danneggiato));
+        }
+        if (const auto [uguale, fine] = perRiga.equal_range(ComponiRiga(*numero, gradi, *quota)); uguale != fine) {
             punti.push_back(*perRiga.extract(uguale).mapped());
             continue;
         }
         Punto2D piano;
         if (const Esito esito = Tenta([&] { piano = ConvertiGradiInUTM(gradi, griglia); }); !esito)
             return Errore(esito.Motivo());
-        punti.push_back({.Nome = QString::number(numero), .Posizione = ConQuota(piano, quota)});
+        punti.push_back({.Nome = QString::number(*numero), .Posizione = ConQuota(piano, *quota)});
         EreditaTesti(punti.back(), perEst);
     }
     if (punti.empty() && !righe.join(QString()).trimmed().isEmpty())

@@ -202,6 +202,26 @@ TEST_F(SestoLavoro, SettingsLeftBehindByAKillAreDroppedWhenThePointsAreNotTheirs
     EXPECT_EQ(LeggiImpostazioniSestoLavoro()->DistanzaFile, "3");
 }
 
+TEST_F(SestoLavoro, SettingsLeftBehindByAKillAreKeptWhenTheirPointsNamesHoldTheSeparator)
+{
+    Campo();
+    Memorizza(Impostazioni("3", "6", "1.5"));
+    Esigi(PuntiDelLavoro().Modifica([](std::vector<PuntoLavoro>& punti) {
+        std::erase_if(punti, [](const PuntoLavoro& punto) { return punto.Gruppo == GruppoPunto::SestoAutomatico; });
+        punti.push_back({.Nome = "A|1", .Posizione = {712345.6, 8123456.7, 0}, .Gruppo = GruppoPunto::SestoAutomatico});
+    }));
+    {
+        FileIni ini = IniLavoro();
+        Esigi(ini.Raggruppa([&] {
+            ScriviImpostazioniSesto(ini, "SESTO_NUOVO", Impostazioni("2.5", "5", "1"));
+            ini.ScriviTesto("SESTO_NUOVO", "Punti", "1|0|\"A|1\"|712345.600|8123456.700");
+        }));
+    }
+    CompletaSestoInSospeso();
+    EXPECT_FALSE(IniLavoro().EsisteSezione("SESTO_NUOVO"));
+    EXPECT_EQ(LeggiImpostazioniSestoLavoro()->DistanzaFile, "2.5");
+}
+
 TEST_F(SestoLavoro, ASlipInASpacingIsRefusedBeforeAnythingIsComputed)
 {
     // 500 m by 500 m.

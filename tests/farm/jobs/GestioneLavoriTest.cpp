@@ -428,6 +428,19 @@ TEST_F(GestioneLavori, ATechnicianSavedTwiceIsListedOnce)
     EXPECT_EQ(CompletaTecnico("bianchi, x").value().Comune, "Forlì");
 }
 
+TEST_F(GestioneLavori, ATechnicianKeepsTheListsSeparatorAndQuotesInAField)
+{
+    const DatiTecnico verdi{.Nominativo = "Verdi, Anna", .Indirizzo = "Via \"Po\" § 3", .Comune = "Forlì"};
+    ASSERT_TRUE(SalvaTecnico(verdi));
+    for (const char* digitato : {"Verdi, Anna", "verdi, anna, x"}) {
+        const auto letto = CompletaTecnico(digitato);
+        ASSERT_TRUE(letto) << digitato;
+        EXPECT_EQ(letto->Nominativo, verdi.Nominativo) << digitato;
+        EXPECT_EQ(letto->Indirizzo, verdi.Indirizzo) << digitato;
+        EXPECT_EQ(letto->Comune, verdi.Comune) << digitato;
+    }
+}
+
 TEST(DatiGenerali, DescribesAMachineJob)
 {
     SchedaLavoro scheda{.TipoImport = "PT",
@@ -448,6 +461,26 @@ TEST(DatiGenerali, DescribesAMachineJob)
     info = DescriviLavoro(scheda);
     EXPECT_THAT((QStringList{info.Perimetro, info.SuperficieTrattata, info.Modalita, info.Durata}),
                 ElementsAre("Non definito", "12346", "Sconosciuta (modalita' Mod3)", ""));
+}
+
+TEST(DatiGenerali, AMeasureOrATimeThatIsNoNumberIsShownAsItStandsNeverAsZero)
+{
+    const SchedaLavoro scheda{.TipoImport = "PT",
+                              .Perimetro = "812,4",
+                              .SuperficiePiana = "1.2e",
+                              .Modalita = "Mod3",
+                              .SuperficieLavorata = "12.345,6",
+                              .OraInizio = "23:00:00",
+                              .OraFine = "0l:00:00",
+                              .Sinistra = "1,25",
+                              .Destra = "1.5"};
+    const InfoSulLavoro info = DescriviLavoro(scheda);
+    EXPECT_THAT((QStringList{info.Perimetro, info.SuperficiePiana, info.SuperficieTrattata, info.LarghezzaAttrezzo,
+                             info.Modalita, info.Durata}),
+                ElementsAre("812,4", "1.2e", "12.345,6", "1.50 + 1,25", "Passate libere con contorno (FREE)", ""));
+    EXPECT_EQ(DescriviModalitaLavoro("PT", "ModX").Descrizione, "Sconosciuta (modalita' ModX)");
+    EXPECT_EQ(FormattaSuperficie("812,4", 2), "812,4");
+    EXPECT_EQ(FormattaSuperficie("", 2), "0.00");
 }
 
 TEST(Tabulazioni, RightAlignEachField)

@@ -186,6 +186,32 @@ TEST(FilePunti, ProjectsAHandheldJobIntoTheZoneThatItNames)
     }
 }
 
+TEST(FilePunti, AHandheldFieldKeepsItsQuotesAndADamagedNumberIsNeverTaken)
+{
+    const auto punti = AnalizzaVGP({"[#<POINT]", "2|\"A\"|1|1|5||fila \"3\"|NAVTYPE:50§RNAV:x",
+                                    "2|B|1|1|5||b|NAVTYPE:5O§RNAV:0.01", "2|C|1|1|5||c|NAVTYPE:50§RNAV:0.01"},
+                                   false, {}, Nuova());
+    ASSERT_EQ(punti.size(), 3u);
+    // The handheld does not quote: a quote is a letter of the name.
+    EXPECT_EQ(punti[0].Punto.Nome, "\"A\"");
+    EXPECT_EQ(punti[0].Punto.Nota, "fila \"3\"");
+    // An accuracy or a fix kind that is no number leaves the class unknown, not the best one.
+    EXPECT_EQ(punti[0].Punto.Descrizione, "0;0;x;0.00");
+    EXPECT_EQ(punti[1].Punto.Descrizione, "0;0;0.01;0.00");
+    EXPECT_EQ(punti[2].Punto.Descrizione, "1;0;0.01;0.00");
+
+    const OpzioniVxGps locali{.ImportaLocali = true};
+    for (const auto& [righe, geografiche, opzioni, motivo] :
+         std::vector<std::tuple<QStringList, bool, OpzioniVxGps, QString>>{
+             {{"[#<POINT]", "2|A|0|0|5||a|LAT:45§LON:9", "[#POINT>]", "SysFuse=3z"},
+              true,
+              {},
+              "Il fuso deve essere compreso tra 1 e 60"},
+             {{"[#<POINT]", "l|B|0|0|5"}, false, locali, "Riga 2: 'l' non è un numero valido"}})
+        EXPECT_EQ(Rifiuto([&] { AnalizzaVGP(righe, geografiche, opzioni, Nuova()); }), motivo)
+            << righe.join('\n').toStdString();
+}
+
 TEST(TriangoliDaLinee, FindsEachClosedTriangleOnce)
 {
     const Punto3D a{0, 0, 1}, b{1, 0, 2}, c{1, 1, 3}, d{0, 1, 4};

@@ -416,5 +416,18 @@ TEST_F(ScambioPunti, TheViewersPictureReplacesTheOthersOnlyOnceItHasLoaded)
     EXPECT_NEAR(ImmaginiDisegno[0].Scala.X, 1.4824, 0.00005);
 }
 
+TEST(ListaVisore, ALineWhoseNumberOrHeightIsNoneIsRefusedNamingIt)
+{
+    const ListaVisore lista({{.Nome = "1", .Posizione = {500000, 4982950.4, 5}}}, {32});
+    for (const auto& [riga, motivo] :
+         std::vector<std::pair<QString, QString>>{{"x;45;9;0", "Riga 2: 'x' non è un numero valido"},
+                                                  {";45;9;0", "Riga 2: '' non è un numero valido"},
+                                                  {"2;45;9;12,5", "Riga 2: '12,5' non è un numero valido"}}) {
+        const auto punti = lista.Rileggi({lista.Righe[0], riga});
+        ASSERT_FALSE(punti) << riga.toStdString();
+        EXPECT_EQ(punti.Motivo(), motivo);
+    }
+}
+
 } // namespace
 } // namespace korvine

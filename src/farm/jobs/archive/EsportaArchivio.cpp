@@ -76,9 +76,11 @@ int OreIntere(const SchedaLavoro& scheda)
 
 QString RigaIndustria40(const SchedaLavoro& scheda)
 {
-    const double area = ConvertiReale(scheda.SuperficieLavorata);
-    return Format("%s\t%s\t%s\t%d", QString(scheda.Nome).replace(u' ', "__"), TestoReale(area / MetriQuadriPerEttaro),
-                  TestoReale(area), OreIntere(scheda));
+    const std::optional<double> area = MisuraArchivio(scheda.SuperficieLavorata);
+    if (!area)
+        throw Errore(TraduciFormato("Lavoro %s: '%s' non è un numero valido", scheda.Nome, scheda.SuperficieLavorata));
+    return Format("%s\t%s\t%s\t%d", QString(scheda.Nome).replace(u' ', "__"), TestoReale(*area / MetriQuadriPerEttaro),
+                  TestoReale(*area), OreIntere(scheda));
 }
 
 } // namespace
@@ -127,9 +129,10 @@ void EsportaLavoriInExcel(const Tabella& archivio, const std::vector<SchedaLavor
 
 void EsportaIndustria40(const std::vector<SchedaLavoro>& lavori)
 {
+    // A job whose worked area or times are damaged stops the export before anything is written.
     QStringList righe;
-    std::ranges::transform(lavori, std::back_inserter(righe), RigaIndustria40);
-    if (!RiuscitoOAvvisa(ScriviRighe(FileEsportazione(), righe)))
+    if (!RiuscitoOAvvisa(Tenta([&] { std::ranges::transform(lavori, std::back_inserter(righe), RigaIndustria40); })) ||
+        !RiuscitoOAvvisa(ScriviRighe(FileEsportazione(), righe)))
         return;
     QStringList argomenti{QString::number(lavori.size())};
     if (!lavori.empty())

@@ -1,5 +1,6 @@
 #include "farm/jobs/imports/FileGuida.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
@@ -119,13 +120,35 @@ public:
         const int riga = Riga(chiave);
         return riga < 0 ? QString() : TagliaSpazi(m_righe[riga].toString().section(u'=', 1, 1));
     }
-    double Reale(const char* chiave) const { return ConvertiReale(Testo(chiave)); }
-    int Intero(const char* chiave) const { return ConvertiIntero(Testo(chiave)); }
+    /// 0 for a key that the file lacks or leaves blank; a value that is no number, or lies outside `limiti`, stops
+    /// the import and names its line.
+    double Reale(const char* chiave, const Intervallo& limiti = QualsiasiNumero) const
+    {
+        return Esigito(chiave, LeggiReale(Testo(chiave)), limiti);
+    }
+    int Intero(const char* chiave, const Intervallo& limiti = QualsiasiNumero) const
+    {
+        return Esigito(chiave, LeggiIntero(Testo(chiave)), limiti);
+    }
 
 private:
+    template <class T>
+    T Esigito(const char* chiave, std::optional<T> valore, const Intervallo& limiti) const
+    {
+        const QString testo = Testo(chiave);
+        if (testo.isEmpty())
+            return 0;
+        if (!valore || !limiti.Ammette(double(*valore)))
+            throw Errore(TraduciFormato("Riga %d: '%.40s' non è un numero valido", Riga(chiave) + 1, testo));
+        return *valore;
+    }
+
     std::span<const QStringView> m_righe;
     QHash<QString, int> m_posizioni;
 };
+
+/// A surface or a length of the job, which no machine measures below 0.
+constexpr Intervallo Misura{.Minimo = 0};
 
 /// A list of sections such as "3#3" describes one side only.
 double MezzaLarghezza(const Intestazione& intestazione)
@@ -135,16 +158,17 @@ double MezzaLarghezza(const Intestazione& intestazione)
     const QString testo = ConvertiMaiuscolo(intestazione.Testo("WIDTHTOT")).remove(u'F').remove(u'T');
     if (!testo.contains(u'#'))
         return Campi(testo, u'#', intestazione.Riga("WIDTHTOT")).Reale(1) / 2;
+    const Campi sezioni(testo, u'#', intestazione.Riga("WIDTHTOT"));
     double lato = 0;
-    for (const QString& sezione : testo.split(u'#'))
-        lato += ConvertiReale(sezione);
+    for (int sezione = 1; sezione <= testo.count(u'#') + 1; ++sezione)
+        lato += sezioni.Reale(sezione);
     return ArrotondaDecimali(2 * lato, 3) / 2;
 }
 
 SchedaLavoro LeggiScheda(const Intestazione& intestazione)
 {
-    const double totale = intestazione.Reale("AREATOT");
-    const double lavorata = intestazione.Reale("AREADONE");
+    const double totale = intestazione.Reale("AREATOT", Misura);
+    const double lavorata = intestazione.Reale("AREADONE", Misura);
     SchedaLavoro scheda{.Tecnico = {.Nominativo = intestazione.Testo("OPERATOR")},
                         .Azienda = intestazione.Testo("CLIENT"),
                         .Attrezzo = intestazione.Testo("TTOOL1"),
@@ -152,11 +176,11 @@ SchedaLavoro LeggiScheda(const Intestazione& intestazione)
                         .Coltura = intestazione.Testo("TILLING"),
                         .Campo = intestazione.Testo("FIELDTYPE"),
                         .Descrizione = intestazione.Testo("DESCRIPT"),
-                        .Perimetro = TestoReale(intestazione.Reale("PERIM")),
+                        .Perimetro = TestoReale(intestazione.Reale("PERIM", Misura)),
                         .SuperficiePiana = TestoReale(totale),
                         .SuperficieTotale = TestoReale(totale),
                         .SuperficieLavorata = TestoReale(lavorata),
-                        .NumeroPassate = intestazione.Intero("PASSDONE"),
+                        .NumeroPassate = intestazione.Intero("PASSDONE", Interi(0)),
                         .Strumento = intestazione.Testo("TTOOL2"),
                         .Materiale = intestazione.Testo("MATETYPE")};
     scheda.Sinistra = scheda.Destra = scheda.SinistraContorno = scheda.DestraContorno =

@@ -9,6 +9,7 @@
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/imports/LavoroImportato.h"
 #include "geometry/Datum.h"
+#include "platform/CampiDelimitati.h"
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
@@ -36,19 +37,29 @@ struct RilievoVgp {
     std::vector<std::pair<int, QStringList>> Record; ///< The index of each line, and its fields.
 };
 
+/// A damaged number stops the import: a point moved to the origin would spoil the job's outline and area.
+double Numero(const QString& testo, int riga)
+{
+    const std::optional<double> numero = LeggiReale(testo);
+    if (!numero)
+        throw Errore(TraduciFormato("Riga %d: '%.40s' non è un numero valido", riga + 1, testo));
+    return *numero;
+}
+
+/// A system that is no number would put a survey in the grid into local coordinates: it stops the import. A zone that
+/// is none is as impossible as zone 75, and asked like it.
 RilievoVgp AnalizzaRilievo(const QStringList& righe)
 {
     const auto contiene = [](QStringView testo) {
         return [testo](const QString& riga) { return riga.contains(testo, Qt::CaseInsensitive); };
     };
     RilievoVgp rilievo;
-    for (const QString& riga : righe) {
-        if (contiene(u"SYSCARTOGRAFY=")(riga))
-            rilievo.Sistema = ConvertiIntero(riga.section(u'=', 1, 1));
-        if (contiene(u"SYSFUSE=")(riga)) {
-            const QString zona = TagliaSpazi(riga.section(u'=', 1, 1));
-            rilievo.Zona = zona.isEmpty() ? NessunaZona : ConvertiIntero(zona);
-        }
+    for (int i = 0; i < righe.size(); ++i) {
+        const QString valore = TagliaSpazi(righe[i].section(u'=', 1, 1));
+        if (contiene(u"SYSCARTOGRAFY=")(righe[i]))
+            rilievo.Sistema = valore.isEmpty() ? -1 : int(Numero(valore, i));
+        if (contiene(u"SYSFUSE=")(righe[i]))
+            rilievo.Zona = valore.isEmpty() ? NessunaZona : LeggiIntero(valore).value_or(0);
     }
     const auto apertura = std::ranges::find_if(righe, contiene(u"[#<POINT]"));
     const bool aperto = apertura != righe.end();
@@ -56,7 +67,7 @@ RilievoVgp AnalizzaRilievo(const QStringList& righe)
     const auto fine = std::ranges::find_if(righe, contiene(u"[#POINT>]"));
     for (auto riga = aperto ? apertura + 1 : righe.begin(); riga < fine; ++riga)
         if (riga->contains(u'|'))
-            rilievo.Record.emplace_back(int(riga - righe.begin()), riga->split(u'|'));
+            rilievo.Record.emplace_back(int(riga - righe.begin()), riga->split(u'|')); // a format that does not quote
     return rilievo;
 }
 
@@ -64,7 +75,7 @@ std::optional<PosizioneGeografica> LeggiGeografiche(const QStringList& campi)
 {
     // Items are parted by a section sign, after which a UTF-8 file read in Windows-1252 (one that holds a byte that
     // is no UTF-8 elsewhere) shows an "Â".
-    const QStringList voci = QString(campi.value(Geografiche)).remove(u'Â').split(u'§');
+    const QStringList voci = DividiCampiDelimitati(QString(campi.value(Geografiche)).remove(u'Â'), u'§');
     const std::optional<double> latitudine = LeggiReale(voci.value(1).section(u':', 1, 1));
     const std::optional<double> longitudine = LeggiReale(voci.value(2).section(u':', 1, 1));
     if (!latitudine || !longitudine)
@@ -79,15 +90,6 @@ FusoUTM FusoDelPrimoPunto(const RilievoVgp& rilievo)
         if (const std::optional<PosizioneGeografica> posizione = LeggiGeografiche(campi))
             return {ZonaUTMDaLongitudine(posizione->Longitudine), posizione->Latitudine < 0};
     return {};
-}
-
-/// A damaged number stops the import: a point moved to the origin would spoil the job's outline and area.
-double Numero(const QString& testo, int riga)
-{
-    const std::optional<double> numero = LeggiReale(testo);
-    if (!numero)
-        throw Errore(TraduciFormato("Riga %d: '%.40s' non è un numero valido", riga + 1, testo));
-    return *numero;
 }
 
 /// Through the one way in for degrees, in the survey's own grid; a refusal names the line.
@@ -106,7 +108,7 @@ std::vector<PuntoLavoro> PuntiDi(const RilievoVgp& rilievo, bool calcola, bool l
     std::vector<PuntoLavoro> punti;
     Punto3D origine;
     for (const auto& [riga, campi] : rilievo.Record) {
-        const bool base = ConvertiIntero(campi.value(Tipo)) == RecordBase;
+        const bool base = Numero(campi.value(Tipo), riga) == RecordBase;
         if (base && !locali)
             continue;
         Punto2D piano;
@@ -171,20 +173,21 @@ Risultato<std::optional<int>> ImportaLavoroVGP(const QString& file, ModoVgp modo
     const Risultato<QByteArray> byte = LeggiFile(file);
     if (!byte)
         return Errore(byte.Motivo());
-    RilievoVgp rilievo = AnalizzaRilievo(DividiRighe(DecodificaTesto(*byte)));
-
     const FileIni ini = IniProgramma();
     const bool calcola = modo == ModoVgp::LatLong || ini.LeggiBooleano("IMPORTVGP", "CoordRecomp");
-    if (calcola) {
-        const FusoUTM fuso = FusoDelPrimoPunto(rilievo);
-        rilievo.Zona = fuso.Zona;
-        rilievo.Sud = fuso.Sud;
-    } else {
-        rilievo.Sud = rilievo.Sistema == SistemaUtmSud;
-    }
+    RilievoVgp rilievo;
     std::vector<PuntoLavoro> punti;
-    if (const Esito letti =
-            Tenta([&] { punti = PuntiDi(rilievo, calcola, ini.LeggiBooleano("IMPORTVGP", "ImportaLocali")); });
+    if (const Esito letti = Tenta([&] {
+            rilievo = AnalizzaRilievo(DividiRighe(DecodificaTesto(*byte)));
+            if (calcola) {
+                const FusoUTM fuso = FusoDelPrimoPunto(rilievo);
+                rilievo.Zona = fuso.Zona;
+                rilievo.Sud = fuso.Sud;
+            } else {
+                rilievo.Sud = rilievo.Sistema == SistemaUtmSud;
+            }
+            punti = PuntiDi(rilievo, calcola, ini.LeggiBooleano("IMPORTVGP", "ImportaLocali"));
+        });
         !letti)
         return Errore(letti.Motivo());
     // Every question comes before the job is made, so that cancelling leaves none.

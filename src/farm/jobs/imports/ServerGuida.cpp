@@ -11,6 +11,7 @@
 #include "farm/jobs/imports/ImportaGuida.h"
 #include "farm/jobs/imports/LavoroImportato.h"
 #include "farm/jobs/imports/OrigineServer.h"
+#include "platform/CampiDelimitati.h"
 #include "platform/File.h"
 #include "platform/NumeroComputer.h"
 #include "platform/Percorsi.h"
@@ -29,7 +30,7 @@ std::vector<QStringList> VociDelGruppo(const FileIni& elenco, const QString& gru
     for (const QString& chiave : elenco.Chiavi(gruppo))
         if (const QString valore = elenco.LeggiTesto(gruppo, chiave);
             chiave.section(u'_', 0, 0) == tipo && !valore.isEmpty())
-            voci.push_back(valore.split(u';'));
+            voci.push_back(DividiCampiDelimitati(valore, u';'));
     return voci;
 }
 

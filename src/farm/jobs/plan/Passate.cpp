@@ -1,5 +1,6 @@
 #include "farm/jobs/plan/Passate.h"
 
+#include "cad/core/Messaggi.h"
 #include "cad/entities/Aree.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/Schedario.h"
@@ -142,13 +143,22 @@ void DisegnaSegni(Traccia record)
     }
 }
 
+/// A width that is no number is said on the command line, and the pass is drawn as its track alone.
+double Larghezza(const SchedaLavoro& scheda, const QString& testo)
+{
+    if (const std::optional<double> larghezza = MisuraArchivio(testo))
+        return *larghezza;
+    ScriviMessaggio(TraduciFormato("Lavoro %s: '%s' non è un numero valido", scheda.Nome, testo));
+    return 0;
+}
+
 } // namespace
 
 void DisegnaPassateLavoro(const QString& lavoro)
 {
     const SchedaLavoro scheda = LeggiSchedaLavoro(lavoro).value_or(SchedaLavoro());
     const Colore base = scheda.ColorePlanimetria.value_or(ColoreLavoroPredefinito);
-    const Larghezze larghezze{ConvertiReale(scheda.Destra), ConvertiReale(scheda.Sinistra)};
+    const Larghezze larghezze{Larghezza(scheda, scheda.Destra), Larghezza(scheda, scheda.Sinistra)};
     const bool primaIlContorno = scheda.Modalita == u"Mod0";
 
     std::vector<PuntoLavoro> traccia = PuntiDelLavoro(lavoro).LeggiOAvvisa();
@@ -161,7 +171,7 @@ void DisegnaPassateLavoro(const QString& lavoro)
     const auto passate =
         std::ranges::find_if(traccia, [](const PuntoLavoro& punto) { return punto.Passata.startsWith(u"PASS"); });
     const bool chiuso = passate != traccia.end();
-    const Larghezze delContorno{ConvertiReale(scheda.DestraContorno), ConvertiReale(scheda.SinistraContorno)};
+    const Larghezze delContorno{Larghezza(scheda, scheda.DestraContorno), Larghezza(scheda, scheda.SinistraContorno)};
     DisegnaFascia(TrattiFascia({traccia.begin(), passate}, delContorno, chiuso), "OUTLINE", base, chiuso);
     DisegnaPassate({passate, traccia.end()}, larghezze, VariaColore(base), base);
 }

@@ -1,6 +1,7 @@
 #include "farm/points/import/FilePunti.h"
 #include "farm/points/import/RigaPunto.h"
 #include "geometry/Datum.h"
+#include "platform/CampiDelimitati.h"
 #include "platform/Conversioni.h"
 #include "platform/Testo.h"
 
@@ -25,10 +26,10 @@ int LeggiFuso(const QStringList& righe, int da)
     const QString testo = TagliaSpazi(EstraiCampo(righe.value(riga), "=", 2));
     if (riga == righe.size() || testo.isEmpty())
         throw Errore("ATTENZIONE: Fuso non trovato");
-    const int fuso = ConvertiIntero(testo);
-    if (!ZonaValida(fuso))
+    const std::optional<int> fuso = LeggiIntero(testo);
+    if (!fuso || !ZonaValida(*fuso))
         throw Errore("Il fuso deve essere compreso tra 1 e 60");
-    return fuso;
+    return *fuso;
 }
 
 /// The value of the item that begins with the key: "T:" must not be found at the end of "NSAT:".
@@ -40,11 +41,15 @@ QString EstraiValoreChiave(const QStringList& voci, QStringView chiave, const QS
     return predefinito;
 }
 
+/// A fix kind or an accuracy that is no number leaves the class unknown, 0, never the best one.
 QString DescriviQualita(const QStringList& voci)
 {
     const QString rnav = EstraiValoreChiave(voci, u"RNAV:", "0.00");
-    const int tipo = ConvertiIntero(EstraiValoreChiave(voci, u"NAVTYPE:"));
-    const int classe = voci.filter(u"STATXYZ:").isEmpty() ? ClasseQualitaGps(tipo, ConvertiReale(rnav)) : 1;
+    const std::optional<int> tipo = LeggiIntero(EstraiValoreChiave(voci, u"NAVTYPE:", "0"));
+    const std::optional<double> precisione = LeggiReale(rnav);
+    const int classe = !voci.filter(u"STATXYZ:").isEmpty() ? 1
+                       : tipo && precisione                ? ClasseQualitaGps(*tipo, *precisione)
+                                                           : 0;
     return Format("%d;%s;%s;%s", classe, EstraiValoreChiave(voci, u"NSAT:", "0"), rnav,
                   EstraiValoreChiave(voci, u"GDOP:", "0.00"));
 }
@@ -106,12 +111,14 @@ std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, 
     for (int i = inizio; i < fine; ++i) {
         if (RigaVuota(righe[i]))
             continue;
+        // The handheld does not quote: a quote is a plain letter of a name, and our writer refuses the separator in
+        // one.
         const RigaPunto riga(righe[i].split(opzioni.Separatore), i);
-        const QStringList voci = riga.Testo(Info).remove(u'Â').split(u'§');
+        const QStringList voci = DividiCampiDelimitati(riga.Testo(Info).remove(u'Â'), u'§');
         const Punto2D piano =
             geografiche ? Proietta(voci, riga, griglia) : Punto2D{riga.Numero(Est), riga.Numero(Nord)};
         const double letta = riga.Quota(Quota);
-        if (opzioni.ImportaLocali && ConvertiIntero(riga.Testo(TipoRecord)) == RecordBase)
+        if (opzioni.ImportaLocali && riga.Numero(TipoRecord) == RecordBase)
             origine = {piano.X, piano.Y, letta};
         // A height that the file lacks, or one that counts from a base without one, is unknown.
         double quota = letta - origine.Z;

@@ -16,9 +16,12 @@ constexpr int RigaOsservata = 2;
 double Numero(const Tabella& tabella, int record, const QString& campo)
 {
     const QString testo = tabella.Testo(record, campo);
-    if (!testo.isEmpty() && !VerificaReale(testo))
+    if (VistaSenzaSpazi(testo).isEmpty())
+        return 0;
+    const std::optional<double> numero = LeggiReale(testo);
+    if (!numero)
         throw Errore(TraduciFormato("Riga %d: '%.40s' non è un numero valido", record + 1, testo));
-    return ConvertiReale(testo);
+    return *numero;
 }
 
 /// A blank height is the unknown one.
@@ -45,6 +48,7 @@ void EsigiCoordinate(const Tabella& libretto, bool assolute)
 
 std::vector<PuntoImportato> LeggiLibretto(const Tabella& libretto, int modo, const OpzioniVexil& opzioni)
 {
+    // A note taken for the height that holds no number is a note, and leaves the height unknown, never 0.
     std::vector<PuntoImportato> punti;
     for (int record = 0; record < libretto.NumeroRecord(); ++record) {
         const auto testo = [&](const char* campo) { return TagliaSpazi(libretto.Testo(record, campo)); };
@@ -60,7 +64,7 @@ std::vector<PuntoImportato> LeggiLibretto(const Tabella& libretto, int modo, con
         punti.push_back({.Nome = testo("NUM"),
                          .Posizione = {numero("EST" + suffisso), numero("NORD" + suffisso)},
                          .Quota = modo == ModoImporta::Lumbro && opzioni.NotaInQuota
-                                      ? ConvertiRealePredefinito(testo("NOTA"), QuotaMancante)
+                                      ? LeggiQuota(testo("NOTA")).value_or(QuotaMancante)
                                       : Quota(libretto, record, campiPropri ? "QASS_ST" : "QUOTA_ASS"),
                          .Nota = testo("NOTA")});
     }

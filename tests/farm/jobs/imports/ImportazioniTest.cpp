@@ -72,6 +72,20 @@ TEST(FileGuida, DropsOnlyATrackPointThatRepeatsTheTracksFirst)
               QStringList({"1 0,0,0 LINE0", "2 4,5,6 LINE1", "3 0,0,1 PASSATA1", "4 5,0,1 PASSATA1"}));
 }
 
+TEST(FileGuida, AHeadValueThatIsNoNumberOrANegativeCountStopsTheReadingNamingItsLine)
+{
+    const QStringList traccia{"[POINTS]", "PT=0§0§1§§§§§§§1", "PT=5§0§1§§§§§§§1"};
+    EXPECT_EQ(AnalizzaFileGuida(QStringList{"AREATOT=", "PASSDONE=4"} + traccia, 1).Scheda.NumeroPassate, 4);
+    for (const auto& [testa, motivo] : std::vector<std::pair<QStringList, QString>>{
+             {{"AREATOT=12,5"}, "Riga 1: '12,5' non è un numero valido"},
+             {{"DESCRIPT=x", "PASSDONE=-3"}, "Riga 2: '-3' non è un numero valido"},
+             {{"PERIM=-812.4"}, "Riga 1: '-812.4' non è un numero valido"},
+             {{"WIDTHTOT=3#3,5"}, "Riga 1: '3,5' non è un numero valido"},
+             {{"RTK_ENABLE=1", "RTK_EBASE=1O0"}, "Riga 2: '1O0' non è un numero valido"}})
+        EXPECT_EQ(Tenta([&] { AnalizzaFileGuida(testa + traccia, 1); }).Motivo(), motivo)
+            << testa.join(' ').toStdString();
+}
+
 TEST(FileGuida, EachPointTakesTheTimeOfItsRecord)
 {
     const ContenutoGuida letto =
@@ -318,6 +332,24 @@ TEST_F(Importazioni, ASurveySouthOfTheEquatorKeepsItsHemisphere)
 
     ASSERT_TRUE(ImportaLavoroVGP(File.Scrivi("sud2.vgp", File.Leggi("sud.vgp")), ModoVgp::Area));
     EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{34, true}));
+}
+
+TEST_F(Importazioni, ASurveyKeepsItsQuotesAndStopsAtADamagedSystemOrRecordKind)
+{
+    const QString file =
+        File.Scrivi("orto.vgp", "SysCartografy=4\nSysFuse=33\n[#<POINT]\n2|P1|5|5|1||\"fila\" 3|\n[#POINT>]\n");
+    ASSERT_EQ(*ImportaLavoroVGP(file, ModoVgp::Area), 1);
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().at(0).Descrizione, "\"fila\" 3");
+    EXPECT_EQ(LeggiFusoLavoro().Zona, 33);
+
+    for (const auto& [testo, motivo] : std::vector<std::pair<const char*, QString>>{
+             {"SysCartografy=4x\n[#<POINT]\n2|P1|5|5|1\n", "Riga 1: '4x' non è un numero valido"},
+             {"[#<POINT]\n2|P1|5|5|1\nB|P2|6|6|1\n", "Riga 3: 'B' non è un numero valido"}}) {
+        const auto importato = ImportaLavoroVGP(File.Scrivi("danno.vgp", testo), ModoVgp::Area);
+        ASSERT_FALSE(importato) << testo;
+        EXPECT_EQ(importato.Motivo(), motivo) << testo;
+        EXPECT_FALSE(Lavori().contains("DANNO")) << testo;
+    }
 }
 
 TEST_F(Importazioni, ARoadStaysOpenAndMayBeRelativeToItsBase)

@@ -87,7 +87,8 @@ public:
     {
         const qsizetype voce = m_voci.indexOf(m_nome);
         m_dati.NomePuntoCorrente = TagliaSpazi(voce >= 0 ? m_punti[voce].Nome : m_nome);
-        m_dati.QuotaPunto = ConvertiReale(m_quota);
+        // As the field checked it; left empty, 0 as it always was.
+        m_dati.QuotaPunto = TagliaSpazi(m_quota).isEmpty() ? 0 : LeggiMisura(m_quota).value_or(QuotaMancante);
         if (m_dati.TutteLeQuote)
             return m_dati;
         const std::optional<QString> campo =
@@ -160,7 +161,7 @@ private:
                               ? TipoSegmento::Vincolo
                               : TipoSegmento::Contorno,
                   .TutteLeQuote = LeggiNelIntervallo(m_ini, Sezione, "TuttiSM", 0, Limiti::Scelta) <= 0};
-        m_quota = m_ini.LeggiTesto(Sezione, "Quota");
+        m_quota = LeggiTestoNelIntervallo(m_ini, Sezione, "Quota", {}, Limiti::MisuraDisegno);
         m_nomeNuovo = m_ini.LeggiTesto(Sezione, "NomeNuovo");
     }
 
