@@ -655,16 +655,32 @@ QString CartellaGiornali(const QString& cartella)
     return BarraFinale(cartella) + ".modifiche/";
 }
 
-NomeModifica::NomeModifica(const QString& nome)
+NomeModifica::NomeModifica(const QString& nome, Quando quando)
 {
+    QString detto = nome.simplified();
+    // "IMPOSTA LAVORI..." opens a window; the change is the item's.
+    while (detto.endsWith(u'.') || detto.endsWith(u'\u2026'))
+        detto.chop(1);
+    detto = detto.trimmed();
     const std::lock_guard guardia(Guardia);
-    NomiInVigore << nome.simplified();
+    if (detto.isEmpty() || (quando == Quando::SeSenzaNome && !NomiInVigore.isEmpty()))
+        return;
+    NomiInVigore << detto;
+    m_inVigore = true;
 }
 
 NomeModifica::~NomeModifica()
 {
+    if (!m_inVigore)
+        return;
     const std::lock_guard guardia(Guardia);
     NomiInVigore.removeLast();
+}
+
+QString NomeModificaInVigore()
+{
+    const std::lock_guard guardia(Guardia);
+    return NomiInVigore.join(" > ");
 }
 
 std::vector<ModificaAnnullata> ModificheAnnullate()
