@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QUrl>
@@ -655,16 +656,32 @@ QString CartellaGiornali(const QString& cartella)
     return BarraFinale(cartella) + ".modifiche/";
 }
 
-NomeModifica::NomeModifica(const QString& nome)
+NomeModifica::NomeModifica(const QString& nome, Quando quando)
 {
+    QString detto = nome.simplified();
+    // "IMPOSTA LAVORI..." opens a window; the change is the item's.
+    while (detto.endsWith(u'.') || detto.endsWith(u'\u2026'))
+        detto.chop(1);
+    detto = detto.trimmed();
     const std::lock_guard guardia(Guardia);
-    NomiInVigore << nome.simplified();
+    if (detto.isEmpty() || (quando == Quando::SeSenzaNome && !NomiInVigore.isEmpty()))
+        return;
+    NomiInVigore << detto;
+    m_inVigore = true;
 }
 
 NomeModifica::~NomeModifica()
 {
+    if (!m_inVigore)
+        return;
     const std::lock_guard guardia(Guardia);
     NomiInVigore.removeLast();
+}
+
+QString NomeModificaInVigore()
+{
+    const std::lock_guard guardia(Guardia);
+    return NomiInVigore.join(" > ");
 }
 
 std::vector<ModificaAnnullata> ModificheAnnullate()
@@ -673,14 +690,49 @@ std::vector<ModificaAnnullata> ModificheAnnullate()
     return std::exchange(Annullate, {});
 }
 
+namespace {
+
+/// So many names of a change's files, and of changes, keep the message on a screen at 200 %; the folders are all named.
+constexpr int MassimoFileDetti = 4;
+constexpr std::size_t MassimoModificheDette = 4;
+
+/// The files of one change, a line for each folder: "folder: NAME, NAME", and how many more there were.
+QString DescriviFile(const QStringList& file)
+{
+    QStringList cartelle;
+    QHash<QString, QStringList> nomi;
+    int detti = 0;
+    for (const QString& percorso : file) {
+        const QString cartella = QDir::toNativeSeparators(CartellaDelFile(QDir::fromNativeSeparators(percorso)));
+        if (!nomi.contains(cartella))
+            cartelle << cartella;
+        if (detti < MassimoFileDetti || nomi[cartella].isEmpty()) {
+            nomi[cartella] << NomeDelFile(QDir::fromNativeSeparators(percorso));
+            ++detti;
+        }
+    }
+    QStringList righe;
+    for (const QString& cartella : cartelle)
+        righe << "    " + cartella + "  " + nomi[cartella].join(", ");
+    if (detti < file.size())
+        righe << "    " + TraduciFormato("e altri %d file", file.size() - detti);
+    return righe.join('\n');
+}
+
+} // namespace
+
 QString DescriviModificheAnnullate(const std::vector<ModificaAnnullata>& annullate)
 {
     if (annullate.empty())
         return {};
     QStringList voci;
-    for (const ModificaAnnullata& modifica : annullate)
-        voci << (modifica.Nome.isEmpty() ? TraduciStringa("Modifica senza nome") : modifica.Nome) + ":\n    " +
-                    modifica.File.join("\n    ");
+    for (std::size_t n = 0; n < annullate.size() && n < MassimoModificheDette; ++n) {
+        const ModificaAnnullata& modifica = annullate[n];
+        voci << (modifica.Nome.isEmpty() ? TraduciStringa("Modifica senza nome") : modifica.Nome) + ":\n" +
+                    DescriviFile(modifica.File);
+    }
+    if (annullate.size() > MassimoModificheDette)
+        voci << TraduciFormato("e altre %d modifiche", annullate.size() - MassimoModificheDette);
     return TraduciFormato("Il programma si era interrotto durante una modifica, che è stata annullata: i suoi file "
                           "sono di nuovo com'erano prima e quanto fatto va ripetuto.\n\n%s",
                           voci.join("\n\n"));

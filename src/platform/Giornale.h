@@ -16,14 +16,23 @@
 namespace korvine {
 
 /// Names the changes that begin while it lives, for the start that has to put one back: the menu's item, the window's
-/// button. Names in force one inside another are joined, the outer first.
+/// button. Names in force one inside another are joined, the outer first; a caption's final "..." is left out.
 class NomeModifica {
 public:
-    explicit NomeModifica(const QString& nome);
+    /// `SeSenzaNome` names only where no other name is in force: a command's own name, which the menu's item or the
+    /// button that ran it names better, and which names what a typed, repeated or clicked command begins.
+    enum class Quando { Sempre, SeSenzaNome };
+    explicit NomeModifica(const QString& nome, Quando quando = Quando::Sempre);
     ~NomeModifica();
     NomeModifica(const NomeModifica&) = delete;
     NomeModifica& operator=(const NomeModifica&) = delete;
+
+private:
+    bool m_inVigore = false;
 };
+
+/// The name that a change begun now would bear; empty under none.
+QString NomeModificaInVigore();
 
 /// A change that a kill or a power loss cut short, as the start put it back: its name (empty for a change begun
 /// under none) and the files that it had changed, which are as they were before it again.

@@ -174,6 +174,27 @@ TEST(Giornale, TheStartNamesTheChangeThatItPutBackAndTheFilesThatItHadChanged)
     }
 }
 
+TEST(Giornale, WhatTheStartPutBackIsToldInFewLinesWhateverTheFilesAndEveryFolderIsNamed)
+{
+    std::vector<ModificaAnnullata> annullate;
+    for (int n = 0; n < 6; ++n) {
+        ModificaAnnullata& modifica =
+            annullate.emplace_back(ModificaAnnullata{.Nome = QString("CARTOGRAFIA %1").arg(n)});
+        for (int tabella = 0; tabella < 14; ++tabella)
+            modifica.File << QString("/home/rilievi/Data/VIGNETO COLLE ALTO %1.krw").arg(tabella);
+        modifica.File << "/home/rilievi/Drawings/TAV_AFF_VIGNETO.dxf";
+    }
+    const QString detto = DescriviModificheAnnullate(annullate);
+    EXPECT_LE(detto.count(u'\n'), 30) << detto.toStdString();
+    EXPECT_TRUE(detto.contains("CARTOGRAFIA 3")) << detto.toStdString();
+    EXPECT_FALSE(detto.contains("CARTOGRAFIA 4")) << detto.toStdString();
+    EXPECT_TRUE(detto.contains("e altre 2 modifiche")) << detto.toStdString();
+    EXPECT_TRUE(detto.contains("e altri 10 file")) << detto.toStdString();
+    // The drawings' folder too, though the jobs' took the names allowed.
+    EXPECT_EQ(detto.count("/home/rilievi/Drawings/  TAV_AFF_VIGNETO.dxf"), 4) << detto.toStdString();
+    EXPECT_EQ(detto.count("/home/rilievi/Data/  VIGNETO COLLE ALTO 0.krw, "), 4) << detto.toStdString();
+}
+
 TEST(Giornale, AJournalMovedWithItsFolderStillFindsTheFiles)
 {
     SeFiglio();

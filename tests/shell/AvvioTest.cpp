@@ -109,8 +109,10 @@ TEST_F(Avvio, SaysWhichChangeItPutBackAndItsFiles)
     EXPECT_EQ(cartella.Leggi("Data/prova.krw"), "vecchi punti");
     EXPECT_EQ(cartella.Leggi("Data/prova.kri"), "[SESTO]");
     const QString detto = utente.Finestre.join('\n');
-    EXPECT_TRUE(detto.contains("ELIMINA TUTTI I PUNTI:\n    " + punti)) << detto.toStdString();
-    EXPECT_TRUE(detto.contains("Modifica senza nome:\n    " + impostazioni)) << detto.toStdString();
+    // A line for each folder, then its files' names.
+    const auto riga = [](const QString& file) { return CartellaDelFile(file) + "  " + NomeDelFile(file); };
+    EXPECT_TRUE(detto.contains("ELIMINA TUTTI I PUNTI:\n    " + riga(punti))) << detto.toStdString();
+    EXPECT_TRUE(detto.contains("Modifica senza nome:\n    " + riga(impostazioni))) << detto.toStdString();
     EXPECT_FALSE(QFileInfo::exists(cartella.Percorso("Data/.modifiche")));
 
     // The next start has nothing to say.

@@ -2,6 +2,8 @@
 
 #include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
+#include "platform/Giornale.h"
+#include "platform/Traduttore.h"
 
 namespace korvine {
 
@@ -32,11 +34,19 @@ const InfoOper* CercaComando(Comando id)
     return &*trovato;
 }
 
+QString NomeComando(Comando id)
+{
+    const auto trovato = std::ranges::find(Comandi.ListaComandi, id, &InfoOper::Id);
+    return trovato == Comandi.ListaComandi.end() ? QString() : TraduciPerModulo(trovato->Nome);
+}
+
 void AvviaComando(Comando id)
 {
     const InfoOper* comando = CercaComando(id);
     if (!comando)
         return;
+    // A command typed, repeated or run by a key is known by its own name.
+    const NomeModifica nome(TraduciPerModulo(comando->Nome), NomeModifica::Quando::SeSenzaNome);
     // Beforehand, so that what a starter changes is not lost unasked if it then fails.
     if (ModificaIlDisegno(id))
         Database.DisegnoModificato = true;

@@ -42,6 +42,10 @@ void RegistraComando(InfoOper comando);
 /// Null when there is no such command, or while it is not available.
 const InfoOper* CercaComando(Comando id);
 
+/// The command's name as its button shows it, which names the changes that it begins where no menu's item or button
+/// does (`NomeModifica`); empty for no command.
+QString NomeComando(Comando id);
+
 /// Starts a command. One that is not available does nothing.
 void AvviaComando(Comando id);
 /// The same, as the user's own choice: it is remembered for repeating.

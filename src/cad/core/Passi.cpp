@@ -1,7 +1,9 @@
 #include "cad/core/Passi.h"
 
 #include "cad/core/Annulla.h"
+#include "cad/core/Comandi.h"
 #include "cad/core/Messaggi.h"
+#include "platform/Giornale.h"
 #include "platform/Testo.h"
 
 #include <map>
@@ -18,6 +20,13 @@ std::vector<InfoStatoComando> ComandoSospeso;
 const PassiComando& PassiCorrenti()
 {
     return PassiDi(StatoComando.Codice);
+}
+
+/// What a step of the running command changes is known by its name: the click that ends it writes its files long
+/// after the item that began it.
+NomeModifica NomeDelPasso()
+{
+    return NomeModifica(NomeComando(StatoComando.Codice), NomeModifica::Quando::SeSenzaNome);
 }
 
 /// Whether there was a command to end.
@@ -106,12 +115,14 @@ void AzzeraStatoComando()
 
 void InoltraClic(Punto2D punto)
 {
+    const NomeModifica nome = NomeDelPasso();
     if (const auto& clic = PassiCorrenti().Clic)
         clic(punto);
 }
 
 void InoltraTastoDestro()
 {
+    const NomeModifica nome = NomeDelPasso();
     if (const auto& destro = PassiCorrenti().Destro)
         destro();
     else
@@ -120,18 +131,21 @@ void InoltraTastoDestro()
 
 void InoltraTastoCentrale(Punto2D punto)
 {
+    const NomeModifica nome = NomeDelPasso();
     if (const auto& centrale = PassiCorrenti().Centrale)
         centrale(punto);
 }
 
 void InoltraRiga(const QString& riga)
 {
+    const NomeModifica nome = NomeDelPasso();
     if (const auto& tastiera = PassiCorrenti().Tastiera)
         tastiera(TagliaSpazi(riga));
 }
 
 void InoltraEsc()
 {
+    const NomeModifica nome = NomeDelPasso();
     if (const auto& esc = PassiCorrenti().Esc)
         return esc();
     // A command that only takes clicks ignores the keyboard; one that takes nothing must still be able to end.

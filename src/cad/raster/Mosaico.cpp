@@ -42,8 +42,13 @@ class Copie {
 public:
     Copie(const QString& file, Omonimi omonimi) : m_cartella(CartellaDelFile(file)), m_omonimi(omonimi)
     {
-        for (const InfoImmagini& immagine : ImmaginiDisegno)
-            m_previste.push_back(Prevedi(immagine.File));
+        // The pictures still where they came from first: one whose origin is gone can then keep only a copy that no
+        // other picture of the mosaic takes, the one that an earlier save made of it.
+        m_previste.resize(ImmaginiDisegno.size());
+        for (const bool presente : {true, false})
+            for (std::size_t n = 0; n < ImmaginiDisegno.size(); ++n)
+                if (EsisteFile(ImmaginiDisegno[n].File) == presente)
+                    m_previste[n] = Prevedi(ImmaginiDisegno[n].File);
     }
 
     /// The name of the copy of the `indice`-th image.
@@ -79,7 +84,7 @@ private:
     {
         QString nome = NomeDelFile(origine);
         for (int n = 1; Occupato(nome) && !Sostituibile(nome, origine); ++n) {
-            if (!EsisteFile(origine) || StessoContenuto(origine, Contenuto(nome)))
+            if (EsisteFile(origine) ? StessoContenuto(origine, Contenuto(nome)) : !Presa(nome))
                 return {origine, nome, false};
             nome = Format("%s_%d%s", NomeSenzaEstensione(origine), n, EstensioneDelFile(origine));
         }
@@ -93,6 +98,13 @@ private:
         };
         const auto trovata = std::ranges::find_if(m_previste, uguale);
         return trovata == m_previste.end() ? nullptr : &*trovata;
+    }
+
+    /// Given to another picture of the mosaic.
+    bool Presa(const QString& nome) const
+    {
+        return std::ranges::any_of(
+            m_previste, [&](const Prevista& copia) { return !copia.Nome.compare(nome, Qt::CaseInsensitive); });
     }
 
     /// Taken by a file of the folder, or by a copy that this writer is to make.

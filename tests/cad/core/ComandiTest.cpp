@@ -4,6 +4,7 @@
 #include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Passi.h"
+#include "platform/Giornale.h"
 #include "support/ProvaDisegno.h"
 
 namespace korvine {
@@ -54,6 +55,29 @@ TEST_F(ComandiTest, SuspensionsNestAndANewCommandEndsThemAll)
     IniziaComando(Comando::Ellisse);
     EXPECT_THAT(passiTerminati, testing::ElementsAre(2));
     EXPECT_EQ(utente.Righe, (QStringList{"Ripreso", "- Annullato -"}));
+}
+
+TEST_F(ComandiTest, AChangeIsNamedByTheItemThatRanItElseByTheCommandTypedRepeatedOrClicked)
+{
+    QStringList nomi;
+    RegistraComando({.Id = Comando::Pivot3Punti, .Nome = "Crea pivot da 3 punti", .Avvia = [&] {
+                         nomi << NomeModificaInVigore();
+                         IniziaComando(Comando::Pivot3Punti);
+                     }});
+    RegistraPassi(Comando::Pivot3Punti, {.Clic = [&](Punto2D) { nomi << NomeModificaInVigore(); }});
+
+    {
+        // The menu's item, which opens a window, without its dots.
+        const NomeModifica voce("CREA PIVOT DA 3 PUNTI...");
+        EseguiComando(Comando::Pivot3Punti);
+    }
+    // Repeated with the space bar, and the click that stores the pivot long after the item.
+    EseguiComando(Comandi.UltimoComando);
+    InoltraClic({500000, 0});
+    AnnullaComandoCorrente();
+    InoltraClic({});
+    EXPECT_EQ(nomi, (QStringList{"CREA PIVOT DA 3 PUNTI", "Crea pivot da 3 punti", "Crea pivot da 3 punti"}));
+    EXPECT_EQ(NomeModificaInVigore(), "");
 }
 
 } // namespace korvine
