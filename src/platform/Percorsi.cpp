@@ -171,6 +171,12 @@ QString TestoVisibile(QStringView testo)
     return ConCodici(testo, false);
 }
 
+QString MotivoDelFile(const QString& file, const QString& motivo)
+{
+    const QString nome = TestoVisibile(NomeDelFile(file));
+    return motivo.startsWith(nome) ? motivo : nome + u'\n' + motivo;
+}
+
 QString RigheVisibili(QStringView testo)
 {
     return ConCodici(testo, true);

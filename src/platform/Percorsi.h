@@ -39,6 +39,8 @@ bool HaCaratteriNascosti(QStringView testo);
 QString TestoVisibile(QStringView testo);
 /// The same for a text of several lines, which keeps its line breaks and tabs.
 QString RigheVisibili(QStringView testo);
+/// Why a file was refused, under the file's name: the name on a line of its own, unless the reason begins with it.
+QString MotivoDelFile(const QString& file, const QString& motivo);
 /// Whether a name, appended to a folder, names an entry of that very folder: not blank, "." nor "..", and without
 /// "/", "\" or control characters. It may hold characters that do not show.
 bool NomeFileNellaCartella(const QString& nome);

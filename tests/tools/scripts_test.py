@@ -77,13 +77,22 @@ class ScriptsTest(unittest.TestCase):
                  'src/farm/jobs/C.cpp': 'double C(const QString& t) { return ConvertiReale(t) + t.toInt(); }',
                  'src/shell/D.cpp': 'void D() { QSaveFile f(nome); }',
                  'src/farm/server/E.cpp': 'bool E(QStringView v) { return v == u"SECTION"; }',
-                 'src/cad/core/F.cpp': 'int F(const FileIni& ini) { return ini.LeggiIntero("A", "B"); }'}
+                 'src/cad/core/F.cpp': 'int F(const FileIni& ini) { return ini.LeggiIntero("A", "B"); }',
+                 # A field cut out at a separator found by hand, by a field helper, or by a name that holds one.
+                 'src/farm/points/M.cpp': 'QString M(const QString& r) { return r.left(r.indexOf(u\';\')); }',
+                 'src/farm/points/N.cpp': 'QString N(const QString& r) { return EstraiCampo(r, "|", 2); }',
+                 'src/farm/points/O.cpp': 'QString O(const QString& r) { return CampoStringa(r, 2); }',
+                 'src/farm/points/P.cpp': 'constexpr QChar Paragrafo = u\'§\';\n'
+                                          'QStringList P(const QString& r) { return r.split(Paragrafo); }'}
         clean = {'src/farm/points/G.cpp': '''
             QStringList G(const QString& percorso) { return percorso.split(u'/') + riga.split(u' '); }
             double H() { return ConvertiReale("0.5") + testo.toInt(&letto); }
             Esito I() { return TuttoONiente([&] { punti.Modifica([&] {}); return ScriviFile(kri, testo); }); }
             Esito J() { stato.Modifica([&](StatoScarico& s) {}); altro.Modifica([&](StatoScarico& s) {}); return {}; }
-            void K() { QBuffer b; b.open(QIODevice::WriteOnly); }''',
+            void K() { QBuffer b; b.open(QIODevice::WriteOnly); }
+            constexpr QChar Barra = u'/';
+            QString Q(const QString& r) { return EstraiCampo(r, "=", 2) + r.left(r.indexOf(u'=')) + r.split(Barra)[0]; }
+            QString R(const QString& r) { return CampoStringa(r, 1, "="); }''',
                  'src/cad/drawingfiles/L.cpp': 'bool L(QStringView v) { return v == u"SECTION"; }'}
         self.write(wrong | clean)
         allow = self.home / 'allow'
@@ -97,7 +106,8 @@ class ScriptsTest(unittest.TestCase):
         faults = self.tool('check-gates', 'src', allow, status=1)
         self.assertEqual({line.split(':')[0] for line in faults},
                          {'src/farm/jobs/B.cpp', 'src/shell/D.cpp', 'src/farm/server/E.cpp', 'src/cad/core/F.cpp',
-                          str(allow)})
+                          'src/farm/points/M.cpp', 'src/farm/points/N.cpp', 'src/farm/points/O.cpp',
+                          'src/farm/points/P.cpp', str(allow)})
         self.assertEqual([line.split(': ')[1].split()[0] for line in faults if line.startswith(str(allow))],
                          ['an', 'stale'])
 

@@ -135,6 +135,21 @@ QString NomiCambiati::Adatta(const QString& testo, int larghezza, const PaginaCo
     return tagliato;
 }
 
+QString NomiCambiati::SuUnaRiga(const QString& testo)
+{
+    QString riga = testo;
+    for (QChar& carattere : riga)
+        if (carattere.category() == QChar::Other_Control)
+            carattere = u' ';
+    m_righe.Conta(testo, riga);
+    return riga;
+}
+
+QString NomiCambiati::AdattaSuUnaRiga(const QString& testo, int larghezza, const PaginaCodici& pagina)
+{
+    return Adatta(SuUnaRiga(testo), larghezza, pagina);
+}
+
 QString NomiCambiati::Resoconto() const
 {
     QStringList parti;
@@ -147,6 +162,14 @@ QString NomiCambiati::Resoconto() const
         parti << TraduciFormato("%d testi erano più lunghi del loro campo e sono stati tagliati (per esempio %s è "
                                 "stato memorizzato come %s)",
                                 m_tagli.Numero, m_tagli.Prima, m_tagli.Dopo);
+    // The example shows where each break was, which the message would otherwise show as a line of its own.
+    const auto segnati = [](QString testo) {
+        return testo.replace(QString("\r\n"), QString(u'↵')).replace(u'\n', u'↵').replace(u'\r', u'↵');
+    };
+    if (m_righe.Numero > 0)
+        parti << TraduciFormato("%d testi andavano a capo o avevano tabulazioni, che il campo di una riga tiene come "
+                                "spazi (per esempio %s è stato memorizzato come %s)",
+                                m_righe.Numero, segnati(m_righe.Prima), m_righe.Dopo);
     return parti.join(u'\n');
 }
 

@@ -39,9 +39,14 @@ public:
     /// The text as a field of `larghezza` bytes in the page stores it: letters that the page lacks changed as
     /// `InPagina` does, then cut to the width; each change counted. A width of 0 or less cuts nothing.
     QString Adatta(const QString& testo, int larghezza, const PaginaCodici& pagina = {});
+    /// The same for a text of a file that a field of one line stores: each line break, tab or other control
+    /// character becomes a blank first, and that too is counted.
+    QString AdattaSuUnaRiga(const QString& testo, int larghezza, const PaginaCodici& pagina = {});
+    /// Only that first step, for a name that is then made one of its own.
+    QString SuUnaRiga(const QString& testo);
 
     /// Changed texts, cut ones included.
-    int Numero() const { return m_lettere.Numero + m_tagli.Numero; }
+    int Numero() const { return m_lettere.Numero + m_tagli.Numero + m_righe.Numero; }
     /// One message for both kinds, each with an example; empty when nothing changed.
     QString Resoconto() const;
 
@@ -54,7 +59,7 @@ private:
         void Conta(const QString& prima, const QString& dopo);
     };
 
-    Esempi m_lettere, m_tagli;
+    Esempi m_lettere, m_tagli, m_righe;
 };
 
 } // namespace korvine

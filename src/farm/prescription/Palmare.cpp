@@ -55,7 +55,7 @@ void ImportaPuntiPalmareASCII(const QString& file)
     try {
         punti = AnalizzaPuntiPalmare(*righe);
     } catch (const Errore& errore) {
-        MostraErrore(TestoVisibile(NomeDelFile(file)) + u'\n' + errore.Motivo());
+        MostraErrore(MotivoDelFile(file, errore.Motivo()));
         return;
     }
     if (punti.empty()) {

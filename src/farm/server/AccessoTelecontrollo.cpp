@@ -117,6 +117,11 @@ Esito ElencoCredenziali::Ricorda(const QString& utente, const QString& codiceAcc
         return Errore(TraduciFormato("L'utente %s ha lettere che l'elenco degli accessi non può tenere "
                                      "(Windows-1252): non viene ricordato",
                                      utente));
+    // Read back, a ";" would end the name and make the rest of it an access code, as older lists kept them.
+    if (utente.contains(u';') || HaCaratteriNascosti(utente))
+        return Errore(TraduciFormato("L'utente %s ha un ; o un carattere che l'elenco degli accessi non può tenere: "
+                                     "non viene ricordato",
+                                     TestoVisibile(utente)));
     QStringList righe;
     for (const QString& noto : m_utenti << utente)
         righe << CodificaStringa(noto, ModoCodifica::Codifica);

@@ -47,7 +47,12 @@ TEST(NomiArchiviabili, OneReportSaysTheChangedLettersAndTheCutsEachWithWhatWasSt
     cambiati.Adatta("Pozzo irrigazione nord", 15);
     cambiati.Adatta("Ōhope pozzo irrigazione", 15);
     cambiati.Adatta("corto", 15);
+    cambiati.AdattaSuUnaRiga("riga\nspezzata", 15);
+    cambiati.AdattaSuUnaRiga("una\triga", 15);
     const QString resoconto = cambiati.Resoconto();
+    EXPECT_TRUE(resoconto.contains("2 testi andavano a capo") && resoconto.contains("riga↵spezzata è stato "
+                                                                                    "memorizzato come riga spezzata"))
+        << resoconto.toStdString();
     EXPECT_TRUE(resoconto.contains("1 nomi o testi") && resoconto.contains("Ōtaki è diventato Otaki"))
         << resoconto.toStdString();
     EXPECT_TRUE(resoconto.contains("2 testi erano più lunghi") && resoconto.contains("come Pozzo irrigazio"))

@@ -165,6 +165,8 @@ TEST_F(PuntiAperti, AStopHalfWayChangesNothing)
     EXPECT_FALSE(Importa(ModoImporta::Krd, {"a,b", "45,11,1", "45,12,1e30"}));
     EXPECT_FALSE(Importa(40, {"1,1,1"}));
     EXPECT_EQ(utente.Finestre.size(), 2);
+    // A refusal of the file names it first.
+    EXPECT_TRUE(utente.Finestre[0].startsWith("rilievo.txt\n")) << utente.Finestre[0].toStdString();
     EXPECT_FALSE(utente.FinestraAttesa);
     EXPECT_EQ(contenuto(), prima);
     EXPECT_EQ(ElencaCampiQuota(m_punti).size(), 1);
@@ -188,6 +190,24 @@ TEST_F(PuntiAperti, NamesTheJobCannotHoldAreChangedUniqueAndCounted)
     ASSERT_FALSE(utente.Finestre.isEmpty());
     EXPECT_TRUE(utente.Finestre.back().contains("5 nomi o testi")) << utente.Finestre.back().toStdString();
     EXPECT_TRUE(utente.Finestre.back().contains("王家1")) << utente.Finestre.back().toStdString();
+}
+
+// A quoted code of two lines is one line of its field, and the report says so; a TXT file cut inside a quote is
+// refused naming the file and the line, and leaves the points as they were.
+TEST_F(PuntiAperti, ALineBreakInAQuotedCodeIsCountedAndACutFileIsNamed)
+{
+    ASSERT_TRUE(
+        Importa(ModoImporta::Txt, {"NUM,EST,NORD,QUOTA,CODICE", R"(1,10,20,5,"riga)", R"(spezzata")", "2,11,21,5,B"}));
+    EXPECT_EQ(m_punti.Testo(0, "DESCRIZION"), "riga spezzata");
+    ASSERT_FALSE(utente.Finestre.isEmpty());
+    EXPECT_TRUE(utente.Finestre.back().contains("1 testi andavano a capo") &&
+                utente.Finestre.back().contains("riga↵spezzata"))
+        << utente.Finestre.back().toStdString();
+
+    utente.Finestre.clear();
+    EXPECT_FALSE(Importa(ModoImporta::Txt, {"NUM,EST,NORD,QUOTA,CODICE", "1,10,20,5,A", R"(2,11,21,5,"Pozo, su)"}));
+    EXPECT_EQ(utente.Finestre, QStringList{"rilievo.txt\nRiga 3: le virgolette aperte non si chiudono"});
+    EXPECT_EQ(m_punti.NumeroRecord(), 2);
 }
 
 TEST_F(PuntiAperti, AJobInAnotherCodePageKeepsItsLettersAndACutIsSaidWithWhatWasStored)
@@ -255,7 +275,7 @@ TEST_F(PuntiAperti, ImportsAFieldBookAndReplacesOnlyTheBreakLines)
 
     opzioni.Vexil.Assolute = true;
     EXPECT_FALSE(ImportaPunti(m_punti, opzioni));
-    EXPECT_EQ(utente.Finestre, QStringList{"ATTENZIONE: Impossibile importare le coordinate locali"});
+    EXPECT_EQ(utente.Finestre, QStringList{"rilievo.txt\nATTENZIONE: Impossibile importare le coordinate locali"});
 }
 
 TEST_F(PuntiAperti, RenumberingSwapsTheNamesInAContourToo)

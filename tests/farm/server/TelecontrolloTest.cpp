@@ -292,6 +292,9 @@ TEST_F(Telecontrollo, RemembersUsersButNotTheirCodes)
     // One that the scrambled list cannot hold is said, and not remembered as another.
     EXPECT_EQ(elenco.Ricorda("Ōla", "pw").Motivo(), "L'utente Ōla ha lettere che l'elenco degli accessi non può "
                                                     "tenere (Windows-1252): non viene ricordato");
+    // Nor one whose ";" would make the rest of it a code when the list is read again.
+    EXPECT_EQ(elenco.Ricorda("rossi;mario", "pw").Motivo(), "L'utente rossi;mario ha un ; o un carattere che l'elenco "
+                                                            "degli accessi non può tenere: non viene ricordato");
     EXPECT_EQ(*LeggiRighe(file), righe);
 }
 

@@ -466,7 +466,7 @@ Risultato<ContenutoGuida> LeggiFileGuida(const QString& file, int passo)
                 InCinese(contenuto, *cinese);
         return contenuto;
     } catch (const Errore& errore) {
-        return Errore(NomeDelFile(file) + u'\n' + errore.Motivo());
+        return Errore(MotivoDelFile(file, errore.Motivo()));
     }
 }
 

@@ -66,18 +66,30 @@ QSet<QString> LavoriInArchivio()
 }
 
 /// Tells whether any was imported. A file's job takes the name that "Importa Dravelt" offers for it, so that a file
-/// whose name holds a letter beyond the archive's page comes in once, and is known as imported from then on.
+/// whose name holds a letter beyond the archive's page comes in once, and is known as imported from then on. Of two
+/// new files whose names give one job, the second is named to the user, who may import it under another name.
 bool ImportaCartella(const QString& cartella)
 {
-    QSet<QString> presenti = LavoriInArchivio();
+    const QSet<QString> presenti = LavoriInArchivio();
+    QHash<QString, QString> fileDelLavoro;
     std::vector<std::pair<QString, QString>> nuovi;
+    QStringList esclusi;
     for (const VoceCartella& voce : ElencaFile(BarraFinale(cartella) + "*.dvw")) {
         const QString lavoro = NomeLavoroDalFile(NomeSenzaEstensione(voce.Percorso));
-        if (!lavoro.isEmpty() && NomeDelFile(voce.Percorso).size() < NomeTroppoLungo && !presenti.contains(lavoro)) {
-            nuovi.emplace_back(voce.Percorso, lavoro);
-            presenti << lavoro;
+        if (lavoro.isEmpty() || NomeDelFile(voce.Percorso).size() >= NomeTroppoLungo || presenti.contains(lavoro))
+            continue;
+        if (const auto primo = fileDelLavoro.constFind(lavoro); primo != fileDelLavoro.constEnd()) {
+            esclusi << TraduciFormato("Il file %s non è stato importato: il suo nome dà il lavoro %s, come quello "
+                                      "del file %s. Importarlo con Importa Dravelt, che propone un altro nome.",
+                                      TestoVisibile(NomeDelFile(voce.Percorso)), lavoro,
+                                      TestoVisibile(NomeDelFile(*primo)));
+            continue;
         }
+        fileDelLavoro.insert(lavoro, voce.Percorso);
+        nuovi.emplace_back(voce.Percorso, lavoro);
     }
+    if (!esclusi.isEmpty())
+        MostraErrore(esclusi.join(u'\n'));
     if (nuovi.empty())
         return false;
     bool importato = false;
@@ -153,7 +165,7 @@ Risultato<bool> ImportaLavoroGuida(const QString& file, const OpzioniImportaGuid
             Esigi(SegnaLavoroDaServer(Lavoro.LavoroCorrente, opzioni.FileServer));
     };
     if (const Esito esito = CreaLavoroImportato(scheda, contenuto->Punti, sostituisci, completa); !esito)
-        return Errore(TestoVisibile(NomeDelFile(file)) + u'\n' + esito.Motivo());
+        return Errore(MotivoDelFile(file, esito.Motivo()));
     return true;
 }
 

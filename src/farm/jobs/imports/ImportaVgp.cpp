@@ -189,7 +189,7 @@ Risultato<std::optional<int>> ImportaLavoroVGP(const QString& file, ModoVgp modo
             punti = PuntiDi(rilievo, calcola, ini.LeggiBooleano("IMPORTVGP", "ImportaLocali"));
         });
         !letti)
-        return Errore(letti.Motivo());
+        return Errore(MotivoDelFile(file, letti.Motivo()));
     // Every question comes before the job is made, so that cancelling leaves none.
     if (!calcola && !VerificaZona(rilievo))
         return std::optional<int>();
@@ -206,7 +206,7 @@ Risultato<std::optional<int>> ImportaLavoroVGP(const QString& file, ModoVgp modo
                     {.TipoCoordinate = utm ? "UTM" : "LOC", .Zona = utm ? rilievo.Zona : 0, .Sud = utm && rilievo.Sud});
             });
         !creato)
-        return Errore(creato.Motivo());
+        return Errore(MotivoDelFile(file, creato.Motivo()));
     return std::optional(int(punti.size()));
 }
 

@@ -109,7 +109,7 @@ void AdattaScheda(SchedaLavoro& scheda, const CampiDestinazione& archivio, NomiC
 {
     VisitaTesti(scheda, [&](const QString& campo, QString& testo) {
         if (campo != u"NOME")
-            testo = cambiati.Adatta(testo, archivio.Larghezza(campo), archivio.Pagina);
+            testo = cambiati.AdattaSuUnaRiga(testo, archivio.Larghezza(campo), archivio.Pagina);
     });
 }
 
@@ -123,7 +123,7 @@ void AdattaPunti(std::vector<PuntoLavoro>& punti, const CampiDestinazione& tabel
     for (PuntoLavoro& punto : punti) {
         VisitaTesti(punto, [&](const QString& campo, QString& testo) {
             if (campo != u"NUM")
-                testo = cambiati.Adatta(testo, tabella.Larghezza(campo), tabella.Pagina);
+                testo = cambiati.AdattaSuUnaRiga(testo, tabella.Larghezza(campo), tabella.Pagina);
         });
         if (const QString nome = InPagina(punto.Nome, tabella.Pagina);
             nome != punto.Nome || TagliaAlCampo(nome, larghezza, tabella.Pagina) != nome) {

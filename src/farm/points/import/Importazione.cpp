@@ -54,16 +54,6 @@ Esito AggiornaInfoCampiQuota(const Tabella& punti, const InfoQuota& origine)
     });
 }
 
-/// A name or a note is one line of a table's field: the line breaks and the tabs of a file's text (a drawing's text
-/// of two rows, most often) read as blanks there, as any other control character does.
-QString SuUnaRiga(QString testo)
-{
-    for (QChar& carattere : testo)
-        if (carattere.category() == QChar::Other_Control)
-            carattere = u' ';
-    return testo;
-}
-
 } // namespace
 
 Importazione::Importazione(Tabella& punti, const OpzioniImportazione& opzioni)
@@ -125,12 +115,14 @@ std::optional<int> Importazione::Trova(Punto2D posizione) const
 
 QString Importazione::TestoArchiviabile(const QString& letto, int campo)
 {
-    return Cambiati.Adatta(SuUnaRiga(letto), m_punti.Campi()[campo].Larghezza, m_punti.Pagina());
+    // A name or a note is one line of a table's field: the line breaks and the tabs of a file's text (a quoted code
+    // of two rows, a drawing's text of two rows) read as blanks there, and are counted.
+    return Cambiati.AdattaSuUnaRiga(letto, m_punti.Campi()[campo].Larghezza, m_punti.Pagina());
 }
 
 QString Importazione::NomeArchiviabile(const QString& letto)
 {
-    const QString nome = SuUnaRiga(letto);
+    const QString nome = Cambiati.SuUnaRiga(letto);
     QString adattato = InPagina(nome, m_punti.Pagina());
     const int larghezza = m_punti.Campi()[m_num].Larghezza;
     // Only a name that had to change is made one of its own: a file may well give one name twice.
@@ -249,7 +241,12 @@ bool EseguiImportazione(Tabella& punti, const OpzioniImportazione& opzioni, cons
     QString resoconto;
     const auto importa = [&] {
         Importazione importazione(punti, opzioni);
-        importatore(importazione);
+        // Whatever refuses the file, a line of it or a name that the table cannot hold, names the file first.
+        try {
+            importatore(importazione);
+        } catch (const Errore& errore) {
+            throw Errore(MotivoDelFile(opzioni.File(), errore.Motivo()));
+        }
         importazione.Concludi();
         origine.CampoQuota = importazione.CampoQuota();
         origine.Descrizione = importazione.Descrizione;

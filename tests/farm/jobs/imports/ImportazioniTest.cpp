@@ -282,7 +282,8 @@ TEST_F(Importazioni, TakesTheNewFilesOfTheWatchedFolderAndTheWaitingMap)
     EXPECT_FALSE(EsisteFile(File.Percorso("campo")));
 }
 
-// A name with a letter beyond the archive's page comes in once, under the name that "Importa Dravelt" offers for it.
+// A name with a letter beyond the archive's page comes in once, under the name that "Importa Dravelt" offers for it;
+// a second new file whose name gives that job too is named, once, as the one that did not come in.
 TEST_F(Importazioni, TheWatchedFolderTakesAFileWhoseNameTheArchiveCannotHoldAsItIs)
 {
     for (const QString nome : {"Ōtaki vigna.DVW", "Otaki vigna.dvw"})
@@ -295,7 +296,11 @@ TEST_F(Importazioni, TheWatchedFolderTakesAFileWhoseNameTheArchiveCannotHoldAsIt
     EseguiImportazioniAutomatiche();
     EXPECT_EQ(Lavori().filter("OTAKI"), QStringList({"OTAKI VIGNA"}));
     EXPECT_EQ(NomeLavoroDalFile("Ōtaki vigna"), "OTAKI VIGNA");
-    EXPECT_EQ(utente.Finestre, QStringList());
+    ASSERT_EQ(utente.Finestre.size(), 1);
+    const QString avviso = utente.Finestre.front();
+    EXPECT_TRUE(avviso.contains("non è stato importato") && avviso.contains("OTAKI VIGNA") &&
+                (avviso.contains("Il file Otaki vigna.dvw") || avviso.contains("Il file Ōtaki vigna.DVW")))
+        << avviso.toStdString();
 }
 
 TEST_F(Importazioni, ProjectsASurveyInTheZoneOfItsFirstPoint)
@@ -343,8 +348,8 @@ TEST_F(Importazioni, ASurveyKeepsItsQuotesAndStopsAtADamagedSystemOrRecordKind)
     EXPECT_EQ(LeggiFusoLavoro().Zona, 33);
 
     for (const auto& [testo, motivo] : std::vector<std::pair<const char*, QString>>{
-             {"SysCartografy=4x\n[#<POINT]\n2|P1|5|5|1\n", "Riga 1: '4x' non è un numero valido"},
-             {"[#<POINT]\n2|P1|5|5|1\nB|P2|6|6|1\n", "Riga 3: 'B' non è un numero valido"}}) {
+             {"SysCartografy=4x\n[#<POINT]\n2|P1|5|5|1\n", "danno.vgp\nRiga 1: '4x' non è un numero valido"},
+             {"[#<POINT]\n2|P1|5|5|1\nB|P2|6|6|1\n", "danno.vgp\nRiga 3: 'B' non è un numero valido"}}) {
         const auto importato = ImportaLavoroVGP(File.Scrivi("danno.vgp", testo), ModoVgp::Area);
         ASSERT_FALSE(importato) << testo;
         EXPECT_EQ(importato.Motivo(), motivo) << testo;
@@ -613,11 +618,11 @@ TEST_F(Importazioni, ADamagedPointStopsASurveyBeforeItMakesAJob)
         const char* testo;
         ModoVgp modo;
         const char* motivo;
-    } casi[]{
-        {"2|A|5|5|1\n2|B|5,5|6|1\n", ModoVgp::Area, "Riga 2: '5,5'"},
-        {"2|A|5|5|alta\n", ModoVgp::Strada, "Riga 1: 'alta'"},
-        {"2|A|||\n", ModoVgp::Area, "Riga 1: ''"},
-        {"2|A|0|0|5||a|N:1\xc2\xa7LAT:45\xc2\xa7LON:9\n2|B|0|0|5||b|N:1\n", ModoVgp::LatLong, "Riga 2: latitudine"}};
+    } casi[]{{"2|A|5|5|1\n2|B|5,5|6|1\n", ModoVgp::Area, "rotto.vgp\nRiga 2: '5,5'"},
+             {"2|A|5|5|alta\n", ModoVgp::Strada, "rotto.vgp\nRiga 1: 'alta'"},
+             {"2|A|||\n", ModoVgp::Area, "rotto.vgp\nRiga 1: ''"},
+             {"2|A|0|0|5||a|N:1\xc2\xa7LAT:45\xc2\xa7LON:9\n2|B|0|0|5||b|N:1\n", ModoVgp::LatLong,
+              "rotto.vgp\nRiga 2: latitudine"}};
     for (const auto& caso : casi) {
         const Risultato<std::optional<int>> importato =
             ImportaLavoroVGP(File.Scrivi("rotto.vgp", caso.testo), caso.modo);
