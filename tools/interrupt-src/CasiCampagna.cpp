@@ -206,7 +206,15 @@ const Casi casi{
                  [](const StatoSezione& stato) { return stato.Percorso.Punti().size() == 1; });
          },
      .Riprendi = RiprendiModificheLavori,
-     .Leggi = [](const QString& cartella) { return LeggiFileLavoro(cartella, LavoroGPS); }},
+     .Leggi =
+         [](const QString& cartella) {
+             // The grid last used goes with the job's: the next new job takes it.
+             Impronta impronta = LeggiFileLavoro(cartella, LavoroGPS);
+             const FileIni ini(cartella + "programma/" + NomeFileIniProgramma);
+             for (const char* chiave : {"DefaultUTMZone", "DefaultHemisphere"})
+                 impronta.Byte += ' ' + ini.LeggiTesto("General", chiave).toUtf8();
+             return impronta;
+         }},
 };
 
 } // namespace

@@ -20,11 +20,11 @@ void ChiudiPaginaInfoGPS(StatoSezione& stato)
     SospendiLogSatelliti(stato.Coda);
 }
 
-/// Whether the job's setting holds that grid, for points from the GPS.
+/// Whether the job's setting holds that grid, for points from the GPS, and the program's as the grid last used.
 bool OrigineRegistrata(const FusoUTM& fuso)
 {
     const std::optional<SchedaLavoro> scheda = LeggiSchedaLavoro();
-    return LeggiFusoLavoro() == fuso && EmisferoNotoLavoro() &&
+    return LeggiFusoLavoro() == fuso && EmisferoNotoLavoro() && FusoPredefinito() == fuso &&
            IniLavoro().LeggiTesto("POS", "CoordType") == TipoCoordinateGPS && scheda &&
            scheda->TipoImport == TipoImportGPS;
 }
@@ -32,6 +32,9 @@ bool OrigineRegistrata(const FusoUTM& fuso)
 /// On this thread, without a word: the change that holds it reports a failure.
 Esito RegistraOrigine(const FusoUTM& fuso)
 {
+    // The next new job, and a machine's file that names no hemisphere, take the grid last used.
+    if (const Esito predefinito = ScriviFusoPredefinito(fuso); !predefinito)
+        return predefinito;
     if (const Esito zona = ScriviFusoLavoro(fuso); !zona)
         return zona;
     FileIni ini = IniLavoro();
@@ -144,7 +147,7 @@ Risultato<bool> TCalcoli::AggiungiPuntoGPS(const PuntoGPS& punto)
     if (!m_fusoRegistrato && OrigineRegistrata(punto.Fuso))
         m_fusoRegistrato = punto.Fuso;
     const bool registrata = m_fusoRegistrato == punto.Fuso;
-    const Esito esito = registrata ? m_lotto->Salva() : TuttoONiente([&] {
+    const Esito esito = registrata ? m_lotto->Salva() : TuttoONienteConImpostazioni([&] {
         const Esito salvato = m_lotto->Salva();
         return salvato ? RegistraOrigine(punto.Fuso) : salvato;
     });

@@ -75,11 +75,10 @@ void SezioneGPS::Chiudi()
         posizione.TipoBase = 1;
         posizione.Base = {base.X, base.Y, base.Z};
     }
-    // Both in one change: a kill leaves the job's grid and its kind of import as they were, or both new.
-    RiuscitoOAvvisa(TuttoONiente([&] {
-        ScriviPosizioneLavoro(posizione, strumento.Stato.Localizzato());
-        ScriviTipoImportLavoro(TipoImportGPS);
-        return Esito();
+    // In one change: a kill leaves the job's grid, its kind of import and the grid last used as they were, or all new.
+    RiuscitoOAvvisa(TuttoONienteConImpostazioni([&] {
+        const Esito posto = ScriviPosizioneLavoro(posizione, strumento.Stato.Localizzato());
+        return posto ? ScriviTipoImportLavoro(TipoImportGPS) : posto;
     }));
 }
 

@@ -70,11 +70,12 @@ QString LeggiTipoImportLavoro()
     return SchedaOVuota().TipoImport;
 }
 
-QString ScriviTipoImportLavoro(const QString& codice)
+Esito ScriviTipoImportLavoro(const QString& codice)
 {
-    RiuscitoOAvvisa(
-        ModificaSchedaLavoro(Lavoro.LavoroCorrente, [&](SchedaLavoro& scheda) { scheda.TipoImport = codice; }));
-    return Lavoro.TipoImportLavoro = LeggiTipoImportLavoro();
+    const Risultato<bool> scritto =
+        ModificaSchedaLavoro(Lavoro.LavoroCorrente, [&](SchedaLavoro& scheda) { scheda.TipoImport = codice; });
+    Lavoro.TipoImportLavoro = LeggiTipoImportLavoro();
+    return scritto ? Esito() : Errore(scritto.Motivo());
 }
 
 bool TipoDaGuida(const QString& codice)
@@ -160,19 +161,20 @@ void ScriviFuso(FileIni& ini, const FusoUTM& fuso)
 
 } // namespace
 
-void ScriviPosizioneLavoro(const PosizioneLavoro& posizione, bool conZona)
+Esito ScriviPosizioneLavoro(const PosizioneLavoro& posizione, bool conZona)
 {
-    if (conZona && ZonaValida(posizione.Zona))
-        ScriviFusoPredefinito({posizione.Zona, posizione.Sud});
+    if (conZona)
+        if (const Esito predefinito = ScriviFusoPredefinito({posizione.Zona, posizione.Sud}); !predefinito)
+            return predefinito;
     FileIni ini = IniLavoro();
-    RiuscitoOAvvisa(ini.Raggruppa([&] {
+    return ini.Raggruppa([&] {
         if (conZona)
             ScriviFuso(ini, {posizione.Zona, posizione.Sud});
         ini.ScriviTesto("POS", "CoordType", posizione.TipoCoordinate);
         ini.ScriviIntero("POS", "BaseType", posizione.TipoBase);
         for (std::size_t i = 0; i < posizione.Base.size(); ++i)
             ini.ScriviTesto("POS", Format("BaseVal%d", i + 1), TestoDecimali(posizione.Base[i], 3));
-    }));
+    });
 }
 
 FusoUTM LeggiFusoLavoro(const QString& lavoro)
@@ -196,15 +198,15 @@ FusoUTM FusoPredefinito()
     return LeggiFuso(IniProgramma(), "General", "DefaultUTMZone", "DefaultHemisphere");
 }
 
-void ScriviFusoPredefinito(const FusoUTM& fuso)
+Esito ScriviFusoPredefinito(const FusoUTM& fuso)
 {
     if (!ZonaValida(fuso.Zona))
-        return;
+        return {};
     FileIni ini = IniProgramma();
-    RiuscitoOAvvisa(ini.Raggruppa([&] {
+    return ini.Raggruppa([&] {
         ini.ScriviIntero("General", "DefaultUTMZone", fuso.Zona);
         ini.ScriviTesto("General", "DefaultHemisphere", fuso.Sud ? EmisferoSud : EmisferoNord);
-    }));
+    });
 }
 
 PosizioneLavoro LeggiPosizioneLavoro()

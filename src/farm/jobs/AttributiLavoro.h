@@ -20,8 +20,9 @@ Colore VariaColore(Colore colore);
 
 /// "PT", "GPS", "SHP"...; empty for a job made by hand.
 QString LeggiTipoImportLavoro();
-/// Gives the code as it was stored, which also becomes `Lavoro.TipoImportLavoro`.
-QString ScriviTipoImportLavoro(const QString& codice);
+/// Stores the code in the jobs archive, and then in `Lavoro.TipoImportLavoro`. Says nothing: the change that holds it
+/// reports a failure, which takes it back.
+Esito ScriviTipoImportLavoro(const QString& codice);
 /// Whether jobs of that type are recorded by the guidance system.
 bool TipoDaGuida(const QString& codice);
 bool LavoroDaGuida();
@@ -65,8 +66,9 @@ struct PosizioneLavoro {
     std::array<double, 3> Base{};
 };
 
-/// Without `conZona` the job's grid and the default one stay as they are.
-void ScriviPosizioneLavoro(const PosizioneLavoro& posizione, bool conZona = true);
+/// Without `conZona` the job's grid and the default one stay as they are. Says nothing: the change that holds it,
+/// which names the program's settings beside the job's files, reports a failure.
+Esito ScriviPosizioneLavoro(const PosizioneLavoro& posizione, bool conZona = true);
 /// The grid that the job itself has stored; zone -1 for none, or for a zone that lies outside 1 to 60.
 FusoUTM LeggiFusoLavoro(const QString& lavoro = Lavoro.LavoroCorrente);
 /// Whether the job has stored a hemisphere, "S" or "N", which those of older versions never did.
@@ -75,8 +77,8 @@ bool EmisferoNotoLavoro();
 Esito ScriviFusoLavoro(const FusoUTM& fuso);
 /// The grid for jobs that have none of their own: the last that a job stored. Zone -1 for none.
 FusoUTM FusoPredefinito();
-/// Leaves the default as it is for a zone outside 1 to 60.
-void ScriviFusoPredefinito(const FusoUTM& fuso);
+/// Leaves the default as it is for a zone outside 1 to 60. Says nothing, as `ScriviPosizioneLavoro`.
+Esito ScriviFusoPredefinito(const FusoUTM& fuso);
 /// Kind of coordinates and grid. They bind the job only once it has points: see `LavoroSenzaPunti`.
 PosizioneLavoro LeggiPosizioneLavoro();
 

@@ -260,13 +260,27 @@ Esito TuttoONienteIn(const QString& cartellaGiornali, const QStringList& file, c
     return annullato ? esito : Errore(esito.Motivo() + u'\n' + annullato.Motivo());
 }
 
-Esito TuttoONiente(const std::function<Esito()>& modifica)
+namespace {
+
+QStringList FileDelLavoroCorrente()
 {
     QStringList file;
     for (const FileDi tipo : FileDelLavoro)
         file.append(FileLavoro(tipo));
     file.append(FileArchivioLavori());
-    return TuttoONiente(file, modifica);
+    return file;
+}
+
+} // namespace
+
+Esito TuttoONiente(const std::function<Esito()>& modifica)
+{
+    return TuttoONiente(FileDelLavoroCorrente(), modifica);
+}
+
+Esito TuttoONienteConImpostazioni(const std::function<Esito()>& modifica)
+{
+    return TuttoONiente(FileDelLavoroCorrente() << IniProgramma().Percorso(), modifica);
 }
 
 } // namespace korvine

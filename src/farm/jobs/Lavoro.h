@@ -92,6 +92,8 @@ Esito RiprendiCartellaLavori(const QString& cartellaLavori = {});
 Esito TuttoONiente(const QStringList& file, const std::function<Esito()>& modifica);
 /// The same for the tables and the .kri of the current job, and the jobs archive.
 Esito TuttoONiente(const std::function<Esito()>& modifica);
+/// The same with the program's settings too, for a change that stores the grid last used beside the job's own.
+Esito TuttoONienteConImpostazioni(const std::function<Esito()>& modifica);
 /// Where the journals of a change that reaches beyond the jobs folder are kept, as that of the choice of another jobs
 /// folder: in the program folder, whose settings name the jobs folder, so that a start takes them back first.
 QString CartellaModificheProgramma(const QString& cartellaProgramma = {});

@@ -44,14 +44,17 @@ bool InGradi(const TGeoShapeList& lista)
     return false;
 }
 
-void RegistraOrigine(const std::optional<FusoUTM>& fuso)
+/// In the change that stores what the file brought, which names the program's settings for the grid last used.
+Esito RegistraOrigine(const std::optional<FusoUTM>& fuso)
 {
     // A file in grid coordinates names no grid: the job keeps the one that it has, if any.
     const PosizioneLavoro attuale = LeggiPosizioneLavoro();
     const FusoUTM griglia = fuso.value_or(FusoUTM{attuale.Zona, attuale.Sud});
-    ScriviPosizioneLavoro({.TipoCoordinate = "UTM", .Zona = griglia.Zona, .Sud = griglia.Sud},
-                          ZonaValida(griglia.Zona));
-    ScriviTipoImportLavoro("SHP");
+    if (const Esito posizione = ScriviPosizioneLavoro(
+            {.TipoCoordinate = "UTM", .Zona = griglia.Zona, .Sud = griglia.Sud}, ZonaValida(griglia.Zona));
+        !posizione)
+        return posizione;
+    return ScriviTipoImportLavoro("SHP");
 }
 
 /// A ring of a record with its sides indexed, so that telling where a point lies against it takes the few sides
@@ -266,11 +269,9 @@ Esito SalvaComeDiscontinuita(const PoligoniShape& caricati)
         // A hole's edge bounds the field as much as the outer one.
         std::ranges::for_each(caricati.Poligoni[i].Isole, aggiungi);
     }
-    return TuttoONiente([&] {
+    return TuttoONienteConImpostazioni([&] {
         const Esito esito = ContorniDelLavoro().Aggiungi(segmenti);
-        if (esito)
-            RegistraOrigine(caricati.Fuso);
-        return esito;
+        return esito ? RegistraOrigine(caricati.Fuso) : esito;
     });
 }
 
@@ -294,11 +295,9 @@ Esito SalvaComeContorno(const CPolig& poligono, const std::optional<FusoUTM>& fu
         if (const VerticeLavoro& prossimo = vertici[(i + 1) % lati]; prossimo.Nome != vertici[i].Nome)
             lotto->AggiungiSegmentoContorno({.A = vertici[i], .B = prossimo});
     // The points in the file's grid and the grid that the job records go together.
-    return TuttoONiente([&] {
+    return TuttoONienteConImpostazioni([&] {
         const Esito esito = lotto->Salva();
-        if (esito)
-            RegistraOrigine(fuso);
-        return esito;
+        return esito ? RegistraOrigine(fuso) : esito;
     });
 }
 

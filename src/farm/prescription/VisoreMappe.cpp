@@ -39,7 +39,7 @@ std::optional<FusoUTM> FusoPerIlVisore()
     if (!ZonaValida(fuso->Zona))
         fuso = ChiediFuso(TestoFuso(FusoPredefinito()));
     if (fuso)
-        ScriviFusoPredefinito(*fuso);
+        RiuscitoOAvvisa(ScriviFusoPredefinito(*fuso));
     return fuso;
 }
 
@@ -123,7 +123,7 @@ private:
             if (const Esito sostituiti = SostituisciPunti(std::move(*punti)); !sostituiti)
                 return sostituiti;
             if (LeggiTipoImportLavoro().isEmpty())
-                ScriviTipoImportLavoro("GM");
+                Esigi(ScriviTipoImportLavoro("GM"));
             CreaContornoDaPunti(false, ChiusuraContorno::ComePrima);
             return {};
         }));

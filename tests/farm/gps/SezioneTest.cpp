@@ -81,7 +81,7 @@ TEST_F(Registrazione, APointThatCannotBeStoredIsReportedAndForgotten)
     EXPECT_EQ(NomiDeiPunti(), QStringList{"1"});
 }
 
-TEST_F(Registrazione, APointIsStoredWithTheGridOfItsFixBeforeTheSectionIsLeft)
+TEST_F(Registrazione, APointIsStoredWithTheGridOfItsFixAsTheJobsAndTheLastUsedBeforeTheSectionIsLeft)
 {
     struct Caso {
         const char* Lavoro;
@@ -105,6 +105,8 @@ TEST_F(Registrazione, APointIsStoredWithTheGridOfItsFixBeforeTheSectionIsLeft)
         EXPECT_TRUE(EmisferoNotoLavoro()) << caso.Lavoro;
         EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "UTM") << caso.Lavoro;
         EXPECT_EQ(LeggiTipoImportLavoro(), "GPS") << caso.Lavoro;
+        // The next new job takes it, as it would after the section was left.
+        EXPECT_EQ(FusoPredefinito(), caso.Fuso) << caso.Lavoro;
     }
 }
 
@@ -150,7 +152,7 @@ struct Sezione : ProvaLavoro {
 TEST_F(Sezione, RecordsInTheZoneOfTheJobAndOutlivesTheReceiver)
 {
     AggiungiPunti({{.Nome = "7", .Posizione = {31000, 5056000}}});
-    ScriviPosizioneLavoro({.Zona = 33});
+    ASSERT_TRUE(ScriviPosizioneLavoro({.Zona = 33}));
     Avvia();
     Gps->Stato().Modifica(
         [](StatoSezione& stato) { PremiPulsante(stato, PulsantiBarra(stato).front().Area.center()); });
@@ -173,7 +175,7 @@ TEST_F(Sezione, RecordsInTheZoneOfTheJobAndOutlivesTheReceiver)
 TEST_F(Sezione, AJobSouthOfTheEquatorKeepsItsHemisphere)
 {
     AggiungiPunti({{.Nome = "7", .Posizione = {500000, 9999000}}});
-    ScriviPosizioneLavoro({.Zona = 34, .Sud = true});
+    ASSERT_TRUE(ScriviPosizioneLavoro({.Zona = 34, .Sud = true}));
     Avvia();
     Gps->Stato().Modifica(
         [](StatoSezione& stato) { PremiPulsante(stato, PulsantiBarra(stato).front().Area.center()); });
@@ -199,7 +201,7 @@ TEST_F(Sezione, LosesNoSentenceOfABurst)
 
 TEST_F(Sezione, LeavingWithoutAFixKeepsTheZones)
 {
-    ScriviPosizioneLavoro({.Zona = 33});
+    ASSERT_TRUE(ScriviPosizioneLavoro({.Zona = 33}));
     IniProgramma().ScriviIntero("General", "DefaultUTMZone", 31);
     Avvia();
     Gps->Chiudi();

@@ -82,11 +82,12 @@ TEST_F(ContornoLavoroTest, AttributesOfTheJob)
     EXPECT_EQ(LeggiTitoloLavoro(), "");
     ASSERT_TRUE(ModificaSchedaLavoro("PROVA", [](SchedaLavoro& scheda) { scheda.Data = "01-02-2010"; }));
     EXPECT_EQ(LeggiTitoloLavoro(), "PROVA  01-02-2010");
-    EXPECT_EQ(ScriviTipoImportLavoro("PTA"), "PTA");
+    ASSERT_TRUE(ScriviTipoImportLavoro("PTA"));
+    EXPECT_EQ(Lavoro.TipoImportLavoro, "PTA");
     EXPECT_TRUE(LavoroDaGuida());
 
     EXPECT_EQ(LeggiPosizioneLavoro().Zona, -1);
-    ScriviPosizioneLavoro({.TipoCoordinate = "UTM", .Zona = 33, .Base = {1234.56789}});
+    ASSERT_TRUE(ScriviPosizioneLavoro({.TipoCoordinate = "UTM", .Zona = 33, .Base = {1234.56789}}));
     EXPECT_TRUE(cartella.Leggi("Data/PROVA.kri").contains("BaseVal1=1234.568"));
     UsaNuovoLavoro("ALTRO");
     EXPECT_EQ(LeggiPosizioneLavoro().Zona, 33);
@@ -94,7 +95,7 @@ TEST_F(ContornoLavoroTest, AttributesOfTheJob)
 
     // The hemisphere goes where the zone goes, and a job that never stored one lies north.
     EXPECT_FALSE(EmisferoNotoLavoro());
-    ScriviPosizioneLavoro({.Zona = 34, .Sud = true});
+    ASSERT_TRUE(ScriviPosizioneLavoro({.Zona = 34, .Sud = true}));
     EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{34, true}));
     UsaNuovoLavoro("TERZO");
     EXPECT_TRUE(LeggiPosizioneLavoro().Sud);

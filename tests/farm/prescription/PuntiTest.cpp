@@ -202,7 +202,7 @@ TEST_F(ScambioPunti, KmlFarFromTheZoneOrBeyondTheGridIsRefusedWhole)
     const QString lontano = "Il file contiene punti lontani più di un fuso dal fuso 32: non è stato importato nulla";
     // A job in Italy keeps its points, and a file from California would land thousands of kilometres away.
     AggiungiPunti({{.Nome = "1", .Posizione = {500000, 4982950.4, 0}}});
-    ScriviPosizioneLavoro({.Zona = 32});
+    ASSERT_TRUE(ScriviPosizioneLavoro({.Zona = 32}));
     utente.Risposte = {Risposta::No, Risposta::Si};
     ImportaFileKML(cartella.Scrivi("a.kml", "<Placemark><coordinates>-122.4,37.7</coordinates></Placemark>"));
     EXPECT_EQ(utente.Finestre.last(), lontano);

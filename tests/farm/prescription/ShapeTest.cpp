@@ -267,7 +267,7 @@ TEST_F(Shape, APrjIsReadInEveryFormOfWktThatPyprojWrites)
 TEST_F(Shape, ASetInAnotherCoordinateSystemIsImportedOnlyWhenTheUserSaysSo)
 {
     AggiungiPunti({{.Nome = "1", .Posizione = {500000, 4982950.4, 0}}});
-    ScriviPosizioneLavoro({.Zona = 32});
+    ASSERT_TRUE(ScriviPosizioneLavoro({.Zona = 32}));
     const QString file = Scrivi("w.field('ID', 'N', 5); w.poly([quadro(1001875, 5621521, 100)]); w.record(1)");
     const QString prj = cartella.Percorso("m.prj");
     const auto domanda = [](const char* sistema, const char* fuso) {
@@ -710,7 +710,7 @@ TEST_F(Shape, AnExportOverAnotherSetDropsItsCodePageAndRefusesLinksWhereOthersWr
 TEST_F(Shape, StoresAMapAsConstraintsInTheZoneOfTheJob)
 {
     AggiungiPunti({{.Nome = "1", .Posizione = {736000, 4987000, 0}}});
-    ScriviPosizioneLavoro({.Zona = 32});
+    ASSERT_TRUE(ScriviPosizioneLavoro({.Zona = 32}));
     ASSERT_EQ(Leggi(Scrivi("w.field('ID', 'N', 5); w.poly([quadro(12.001, 45, 0.001)]); w.record(1)")), 0);
     PoligoniShape caricati = EstraiPoligoni(lista, GrigliaDeiPuntiDelLavoro());
     caricati.Poligoni.push_back(caricati.Poligoni[0]);
@@ -727,7 +727,7 @@ TEST_F(Shape, StoresAMapAsConstraintsInTheZoneOfTheJob)
 TEST_F(Shape, AMapFromAnotherZoneLeavesTheJobAsItWas)
 {
     AggiungiPunti({{.Nome = "1", .Posizione = {500000, 4982950.4, 0}}});
-    ScriviPosizioneLavoro({.Zona = 32});
+    ASSERT_TRUE(ScriviPosizioneLavoro({.Zona = 32}));
     utente.Risposte = {Risposta::No};
     utente.Valori = {Scrivi("w.field('ID', 'N', 5); w.poly([quadro(-122.4, 37.7, 0.01)]); w.record(1)")};
     ImportaMappePrescrizioneShape();
@@ -803,7 +803,7 @@ TEST_F(Shape, AnOutlineOverTheJobEmptiesItOnlyWithWhatTakesItsPlace)
 TEST_F(Shape, AShapeTypeThatIsNotReadIsRefusedOnceByName)
 {
     AggiungiPunti({{.Nome = "1"}});
-    ScriviPosizioneLavoro({.Zona = 32});
+    ASSERT_TRUE(ScriviPosizioneLavoro({.Zona = 32}));
     utente.Risposte = {Risposta::No};
     utente.Valori = {Scrivi("w.field('ID', 'N', 5)\n"
                             "w.polyz([[(9, 45, 1), (9, 45.001, 1), (9.001, 45.001, 1), (9, 45, 1)]]); w.record(1)",
@@ -854,7 +854,7 @@ TEST_F(Shape, AnOutlineComesInAsPointsAndSidesAndGoesOutAsOneRecord)
 
     // GDAL finds the grid in the .prj; the other files stay as they were.
     const QByteArray shp = cartella.Leggi("C.SHP");
-    ScriviPosizioneLavoro({.TipoCoordinate = "UTM", .Zona = 19, .Sud = true});
+    ASSERT_TRUE(ScriviPosizioneLavoro({.TipoCoordinate = "UTM", .Zona = 19, .Sud = true}));
     contorno = ShapeDelContorno();
     io.ShapeList = &*contorno;
     ASSERT_EQ(io.Export(), 0);
@@ -877,7 +877,7 @@ TEST_F(Shape, AnOutlineComesInAsPointsAndSidesAndGoesOutAsOneRecord)
                            {cartella.Percorso("")}) +
                   '\n',
               QString::fromLatin1(nostri));
-    ScriviPosizioneLavoro({.TipoCoordinate = "LOC", .Zona = 19});
+    ASSERT_TRUE(ScriviPosizioneLavoro({.TipoCoordinate = "LOC", .Zona = 19}));
     EXPECT_TRUE(ShapeDelContorno()->Projection.isEmpty());
 }
 

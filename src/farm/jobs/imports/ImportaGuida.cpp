@@ -160,7 +160,7 @@ Risultato<bool> ImportaLavoroGuida(const QString& file, const OpzioniImportaGuid
     if (opzioni.TipoImport == u"MP")
         scheda.Modalita = "7";
     const auto completa = [&] {
-        ScriviPosizioneLavoro(*posizione);
+        Esigi(ScriviPosizioneLavoro(*posizione));
         if (!opzioni.FileServer.isEmpty())
             Esigi(SegnaLavoroDaServer(Lavoro.LavoroCorrente, opzioni.FileServer));
     };

@@ -197,15 +197,12 @@ Risultato<std::optional<int>> ImportaLavoroVGP(const QString& file, ModoVgp modo
     const SchedaLavoro scheda{.Nome = lavoro.isEmpty() ? NomeSenzaEstensione(file) : lavoro,
                               .TipoImport = rilievo.DaVxGps ? "VXG" : "KCE"};
     const bool utm = ZonaValida(rilievo.Zona) && InUTM(rilievo);
-    if (const Esito creato = CreaLavoroImportato(
-            scheda, punti, false,
-            [&] {
-                CreaContornoDaPunti(false,
-                                    modo == ModoVgp::Strada ? ChiusuraContorno::Aperto : ChiusuraContorno::Chiuso);
-                ScriviPosizioneLavoro(
-                    {.TipoCoordinate = utm ? "UTM" : "LOC", .Zona = utm ? rilievo.Zona : 0, .Sud = utm && rilievo.Sud});
-            });
-        !creato)
+    const auto completa = [&] {
+        CreaContornoDaPunti(false, modo == ModoVgp::Strada ? ChiusuraContorno::Aperto : ChiusuraContorno::Chiuso);
+        Esigi(ScriviPosizioneLavoro(
+            {.TipoCoordinate = utm ? "UTM" : "LOC", .Zona = utm ? rilievo.Zona : 0, .Sud = utm && rilievo.Sud}));
+    };
+    if (const Esito creato = CreaLavoroImportato(scheda, punti, false, completa); !creato)
         return Errore(MotivoDelFile(file, creato.Motivo()));
     return std::optional(int(punti.size()));
 }

@@ -197,7 +197,7 @@ struct Importazioni : ProvaLavoro {
 TEST_F(Importazioni, ThinsTheTrackAndFillsTheRecord)
 {
     const QString testo = "AREATOT=200\r\nAREADONE=174\r\nDATECREA=20240315\r\nUTMZONE=32\r\n[POINTS]\r\n";
-    ScriviFusoPredefinito({34, true}); // The file names no hemisphere: that of the grid last in use holds.
+    ASSERT_TRUE(ScriviFusoPredefinito({34, true})); // The file names no hemisphere: that of the grid last in use holds.
     ASSERT_TRUE(ImportaLavoroGuida(File.Scrivi("vigna.dvw", InUtf16(testo + Traccia(37, 1) + Traccia(37, 2)))));
     EXPECT_EQ(EseguiPython(R"(
 import sys, dbfread
@@ -230,7 +230,7 @@ TEST_F(Importazioni, AJobsOwnFileComesBackUnderAFreeNameInItsZoneAndCancellingLe
     const QString fuori = "Il fuso deve essere compreso tra 1 e 60";
     // The file that a layout of PROVA wrote names no zone; PROVA lies in 32 south.
     cartella.Scrivi("Data/PROVA.kri", "[POS]\nUTMZone=32\nHemisphere=S\n");
-    ScriviFusoPredefinito({31, false});
+    ASSERT_TRUE(ScriviFusoPredefinito({31, false}));
     const QString file = File.Scrivi("Prova.dvw", InAnsi("[POINTS]\r\n" + Traccia(2, 1)));
     const auto importa = [&](std::deque<std::optional<QString>> risposte) {
         utente.Valori = std::move(risposte);
@@ -578,7 +578,7 @@ TEST_F(Importazioni, AJobSavedFromAnArchiveInUtf8LoadsWithItsLettersChangedAndSa
 TEST_F(Importazioni, AZoneOutsideOneToSixtyIsRefusedAndAskedBeforeTheJobIsMade)
 {
     const QString fuori = "Il fuso deve essere compreso tra 1 e 60";
-    ScriviFusoPredefinito({33, true});
+    ASSERT_TRUE(ScriviFusoPredefinito({33, true}));
     const auto importa = [&](const char* intestazione, std::deque<std::optional<QString>> risposte) {
         utente.Valori = std::move(risposte);
         utente.Proposte.clear();
