@@ -1,6 +1,5 @@
 // "Crea sesto d'impianto": the spacings, the layout kind with its preview, and the reference points.
 #include "cad/core/Coordinate.h"
-#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "cad/widgets/Dialogo.h"
 #include "farm/fieldlayout/CreazioneSesto.h"
@@ -57,36 +56,34 @@ public:
         ImpostazioniSesto& v = dati.Valori;
         const auto conPiante = [&v] { return LeggiMisura(v.DistanzaPiante).value_or(0) >= TolleranzaGeometrica; };
         auto* anteprima = new AnteprimaSesto(v.Layout);
-        Componi(
-            {Riquadro(
-                 "PnlDistanze", "Distanze",
-                 {CampoTesto("EdDistFila", "Distanza tra le fila: m.", v.DistanzaFile)
-                      .Numerico(Limiti::DistanzaSesto)
-                      .VisibileSe([this] { return !Esagonale(m_dati); }),
-                  CampoTesto("EdDistPali", "Distanza fra i pali: m.", v.DistanzaPali).Numerico(Limiti::DistanzaSesto),
-                  // Left empty it means no plants; a slip in typing must not mean the same.
-                  CampoTesto("EdDistPiante", "Distanza fra le piante: m.", v.DistanzaPiante)
-                      .NumericoOVuoto(Limiti::DistanzaSesto)
-                      .AlCambio([&v, conPiante] {
-                          if (!conPiante())
-                              v.AlternaPiante = false;
-                      }),
-                  Spunta("CBAlternaPiante", "Piante alternate ai pali", v.AlternaPiante).AttivoSe(conPiante)}),
-             Affiancati({GruppoOpzioni("RGDisposizione", "Disposizione:", v.Layout,
-                                       {"Regolare", "Alternata 1", "Alternata 2", "Dal bordo", "Esagonale"})
-                             .AlCambio([anteprima] { anteprima->update(); }),
-                         Controllo("PnlDisposiz", {}, anteprima)}),
-             Spunta("CBSelezionaPuntoC", "Seleziona anche Punto C", v.SelezionaPuntoC).VisibileSe([&v] {
-                 return v.Layout <= static_cast<int>(DisposizioneSesto::Alternata2);
-             }),
-             Pulsante(
-                 "BBSeleziona", "Selezione linea di direzione delle file", [this] { done(SceltaPunti); }, "Sesto"),
-             Calcolato("LbPunti", {}, [this] { return DescriviPunti(); })},
-            {Predefinito(PulsanteOk("BBConferma", "Conferma")).AttivoSe([this] { return m_dati.PuntiScelti; }),
-             PulsanteAnnulla("BBAnnulla", "Annulla")},
-            {Pulsante(
-                 "BBEliminaSesto", "Elimina sesto d'impianto", [this] { Elimina(); }, "Cancella")
-                 .VisibileSe([this] { return m_dati.SestoEsistente; })});
+        Componi({Riquadro("PnlDistanze", "Distanze",
+                          {CampoTesto("EdDistFila", "Distanza tra le fila: m.", v.DistanzaFile).VisibileSe([this] {
+                               return !Esagonale(m_dati);
+                           }),
+                           CampoTesto("EdDistPali", "Distanza fra i pali: m.", v.DistanzaPali),
+                           // Left empty it means no plants; a slip in typing must not mean the same.
+                           CampoTesto("EdDistPiante", "Distanza fra le piante: m.", v.DistanzaPiante)
+                               .Numerico(true)
+                               .AlCambio([&v, conPiante] {
+                                   if (!conPiante())
+                                       v.AlternaPiante = false;
+                               }),
+                           Spunta("CBAlternaPiante", "Piante alternate ai pali", v.AlternaPiante).AttivoSe(conPiante)}),
+                 Affiancati({GruppoOpzioni("RGDisposizione", "Disposizione:", v.Layout,
+                                           {"Regolare", "Alternata 1", "Alternata 2", "Dal bordo", "Esagonale"})
+                                 .AlCambio([anteprima] { anteprima->update(); }),
+                             Controllo("PnlDisposiz", {}, anteprima)}),
+                 Spunta("CBSelezionaPuntoC", "Seleziona anche Punto C", v.SelezionaPuntoC).VisibileSe([&v] {
+                     return v.Layout <= static_cast<int>(DisposizioneSesto::Alternata2);
+                 }),
+                 Pulsante(
+                     "BBSeleziona", "Selezione linea di direzione delle file", [this] { done(SceltaPunti); }, "Sesto"),
+                 Calcolato("LbPunti", {}, [this] { return DescriviPunti(); })},
+                {Predefinito(PulsanteOk("BBConferma", "Conferma")).AttivoSe([this] { return m_dati.PuntiScelti; }),
+                 PulsanteAnnulla("BBAnnulla", "Annulla")},
+                {Pulsante(
+                     "BBEliminaSesto", "Elimina sesto d'impianto", [this] { Elimina(); }, "Cancella")
+                     .VisibileSe([this] { return m_dati.SestoEsistente; })});
         AllaConferma([this] { return ConfermaSesto(m_dati) == EsitoConferma::Chiudi; });
     }
 

@@ -2,7 +2,6 @@
 
 #include "cad/core/Comando.h"
 #include "cad/core/Coordinate.h"
-#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/widgets/Dialogo.h"
 #include "farm/fieldlayout/ComandiPuntiSesto.h"
@@ -133,13 +132,13 @@ private:
 
     Elemento Distanza(const QString& nome, const Didascalia& etichetta, QString& valore)
     {
-        return CampoTesto(nome, etichetta, valore).Larghezza(10).Numerico(Limiti::DistanzaAttrezziSesto);
+        return CampoTesto(nome, etichetta, valore).Larghezza(10).Numerico();
     }
 
     /// A transverse distance may be left blank, for 0.
     Elemento Trasversale(const QString& nome, const Didascalia& etichetta, QString& valore)
     {
-        return CampoTesto(nome, etichetta, valore).Larghezza(10).NumericoOVuoto(Limiti::DistanzaSulCampo);
+        return CampoTesto(nome, etichetta, valore).Larghezza(10).Numerico(true);
     }
 
     Elemento SceltaLinea(const QString& nome, const Didascalia& didascalia)
