@@ -6,6 +6,7 @@
 #include "cad/drawingfiles/link/ApplicazioniCAD.h"
 #include "cad/printing/ImpostazioniReport.h"
 #include "cad/printing/ImpostazioniStampa.h"
+#include "farm/fieldlayout/ImpostazioniAttrezzi.h"
 #include "farm/fieldlayout/ImpostazioniSesto.h"
 #include "farm/fieldlayout/pivot/Picchetti.h"
 #include "farm/gps/ImpostazioniGPS.h"
@@ -162,9 +163,24 @@ const std::vector<Chiave>& Chiavi()
         {"Korvine.ini",
          "PIVOT",
          "StakePercent",
-         {"10001", "2000000000"},
+         {"10001", "2000000000", "-4", "quattro", "4.5"},
          [] { return Testi(LeggiImpostazioniPicchetti().Numero); }},
         {"Korvine.ini", "FAISESTO", "Layout", {"5", "-1"}, [] { return Testi(LeggiImpostazioniSesto().Layout); }},
+        {"Korvine.ini",
+         "FAISESTO",
+         "DistanzaFile",
+         {"2,5", "-3", "1e9"},
+         [] { return Testi(LeggiImpostazioniSesto().DistanzaFile); }},
+        {"Korvine.ini",
+         "DRAWPLANTP",
+         "OffSMulti_Distance",
+         {"0", "-2", "1,5", "1e9"},
+         [] { return Testi(LeggiImpostazioniAttrezzi({}).DistanzaParallele); }},
+        {"Korvine.ini",
+         "DRAWPLANTP",
+         "DrawPt_Type",
+         {"3", "-1"},
+         [] { return Testi(static_cast<int>(LeggiImpostazioniAttrezzi({}).TipoPunto)); }},
         {"Korvine.ini",
          "Telecontrollo",
          "Porta",
@@ -196,6 +212,11 @@ const std::vector<Chiave>& Chiavi()
         {"CAD.INI", "ParamTesti", "Scala", {"99", "-1"}, [] { return Testi(LeggiParametriTesti().Scala); }},
         {"CAD.INI", "AGGANCIO", "TipoApp", {"99", "-1"}, [] { return Testi(PosizioneMostrata()); }},
         {"CAD.INI", "COMPATIBILITA", "UltimaConf", {"-1", "20000"}, [] { return Testi(UltimaConfigurazione()); }},
+        {"CAD.INI",
+         "AGGANCIO",
+         "_PROVA",
+         {"Prova§C:\\§x.exe§20000§0§§0§", "Prova§C:\\§x.exe§sei§0§§0§"},
+         [] { return Testi(LeggiApplicazione("PROVA").Configurazione); }},
         {"CAD.INI", "COMPATIBILITA", "SaveDxfOptHide", {"2", "-1"}, [] { return Testi(OpzioniSalvataggioNascoste()); }},
     };
     return chiavi;
@@ -239,6 +260,9 @@ TEST_F(FileImpostazioni, ValuesAtTheEdgesOfTheirRangeAreKept)
         {"Korvine.ini", "ECOLOGIA", "Minuti", "240", [] { return Testi(CaricaImpostazioniServer().Minuti); }},
         {"STAMPA.INI", "MARGINI", "Superiore", "99", [] { return Testi(LeggiImpostazioniReport().Margini.Superiore); }},
         {"STAMPA.INI", "GRIGLIA", "Distanza", "-1", [] { return Testi(LeggiImpostazioniReport().Griglia.Distanza); }},
+        {"Korvine.ini", "PIVOT", "StakePercent", "0", [] { return Testi(LeggiImpostazioniPicchetti().Numero); }},
+        {"Korvine.ini", "FAISESTO", "DistanzaPiante", "0.75",
+         [] { return Testi(LeggiImpostazioniSesto().DistanzaPiante); }},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.Nome);

@@ -116,9 +116,15 @@ inline constexpr Intervallo ConfigurazioneDXF = Interi(0, 10000); ///< a profile
 inline constexpr Intervallo CampiTabella = Interi(0, 2046);       ///< as many as a dBASE header holds
 inline constexpr Intervallo NumeroBarre = Interi(0, 99);          ///< of TOOLSBAR.INI
 inline constexpr Intervallo DisposizioneSesto = Interi(0, 4); ///< regular, alternate twice, from the edge, hexagonal
-inline constexpr Intervallo IntensitaMappa = Interi(0, 10);   ///< of a prescription map's colour
-inline constexpr Intervallo PicchettiCirconferenza{.Massimo = 10000, .Intero = true}; ///< on each pivot's circle
-inline constexpr Intervallo PassoTracciaGuida = Conteggio; ///< one point of a machine's track in so many
+/// Metres between a layout's rows, posts or plants, and of the tools that draw its limits, lines and points: 0 where
+/// the form leaves one out, a field's width at most.
+inline constexpr Intervallo DistanzaSesto{.Minimo = 0, .Massimo = 100000};
+/// The same where it must be more than nothing: a distance of 0 draws every line over the last.
+inline constexpr Intervallo DistanzaAttrezziSesto{.Minimo = 0, .Massimo = 100000, .MinimoEscluso = true};
+inline constexpr Intervallo GenerePuntoSesto = Interi(0, 2);           ///< a post, a plant or another point
+inline constexpr Intervallo IntensitaMappa = Interi(0, 10);            ///< of a prescription map's colour
+inline constexpr Intervallo PicchettiCirconferenza = Interi(0, 10000); ///< on each pivot's circle
+inline constexpr Intervallo PassoTracciaGuida = Conteggio;             ///< one point of a machine's track in so many
 /// The step and the maximum of a prescription map's rate classes, in whole units.
 inline constexpr Intervallo PassoMappa{.Minimo = 1, .Intero = true};
 inline constexpr Intervallo MassimoMappa = PassoMappa;
@@ -129,6 +135,15 @@ inline constexpr Intervallo DistanzaPaliTestata{.Minimo = 0, .Massimo = 100};
 /// A coordinate, a turn or a scale of a placed image, as the image manager takes them.
 inline constexpr Intervallo MisuraDisegno{.Minimo = -MassimoDisegno, .Massimo = MassimoDisegno};
 inline constexpr Intervallo ScalaImmagine{.Minimo = 0, .Massimo = MassimoDisegno, .MinimoEscluso = true};
+/// The choices of a placed image, as its properties offer them: a blend mode, a frame, a fill colour by its code, an
+/// opacity, and the kind of its four-point rectification.
+inline constexpr Intervallo ModoInserimentoImmagine = Interi(0, 22);
+inline constexpr Intervallo BordoImmagine = Interi(0, 2);
+inline constexpr Intervallo SfondoImmagine = Interi(0, 12);
+inline constexpr Intervallo TrasparenzaImmagine = Interi(0, 255);
+inline constexpr Intervallo TipoRettifica = Scelta;
+/// A calibration point's weight: 0 until it is picked on the picture, 1 after.
+inline constexpr Intervallo PesoCalibrazione{.Minimo = 0, .Massimo = 1};
 } // namespace Limiti
 
 /// A figure of the point style dialog: one of five, in no frame, a circle, a square or both.

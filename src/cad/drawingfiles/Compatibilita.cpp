@@ -80,7 +80,10 @@ FormatoDXF LeggiConfigurazione(int indice)
 
 Risultato<int> RegistraConfigurazione(const QString& nome, const FormatoDXF& formato)
 {
-    QStringList campi{TagliaSpazi(QString(nome).remove(Separatore))};
+    // The stored entry does not quote, so a name with its separator would come back as another name.
+    if (nome.contains(Separatore))
+        return Errore("Nome con carattere \"§\" non ammesso");
+    QStringList campi{TagliaSpazi(nome)};
     PerOgniOpzione(formato, [&](auto opzione, auto) { campi.append(QString::number(static_cast<int>(opzione))); });
 
     const QStringList nomi = NomiConfigurazioni();

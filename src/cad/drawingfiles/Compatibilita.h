@@ -19,7 +19,8 @@ int UltimaConfigurazione();
 /// An option that is missing or out of range takes its default, as do all those of a configuration that is not there.
 FormatoDXF LeggiConfigurazione(int indice);
 
-/// Adds a configuration, or replaces the one of that name, and gives its index.
+/// Adds a configuration, or replaces the one of that name, and gives its index. A name that holds "§", which
+/// separates the stored fields, is refused.
 Risultato<int> RegistraConfigurazione(const QString& nome, const FormatoDXF& formato);
 
 /// Whether Save as asks for nothing but the file.

@@ -170,11 +170,20 @@ QString TestoDi(const InfoImgPtCal& punto)
     return testo;
 }
 
-InfoImgPtCal PuntoDi(const QString& testo)
+/// The point of the stored text; nothing for one whose numbers are missing or out of their range, which keeps the
+/// point that the picture had.
+std::optional<InfoImgPtCal> PuntoDi(const QString& testo)
 {
     const QStringList campi = testo.split(Separatore);
-    const auto numero = [&](int i) { return ConvertiReale(campi.value(i)); };
-    return {campi[0], {numero(1), numero(2)}, {numero(3), numero(4)}, numero(5)};
+    std::array<double, 5> numeri{};
+    for (std::size_t i = 0; i < numeri.size(); ++i) {
+        const std::optional<double> numero = LeggiReale(campi.value(qsizetype(i) + 1));
+        const Intervallo& limiti = i == 4 ? Limiti::PesoCalibrazione : Limiti::MisuraDisegno;
+        if (!numero || !limiti.Ammette(*numero))
+            return std::nullopt;
+        numeri[i] = *numero;
+    }
+    return InfoImgPtCal{campi[0], {numeri[0], numeri[1]}, {numeri[2], numeri[3]}, numeri[4]};
 }
 
 void ScriviSezione(FileIni& ini, const QString& sezione, const InfoImmagini& immagine, const QString& copia)
@@ -218,19 +227,28 @@ void LeggiSezione(const FileIni& ini, const QString& sezione, InfoImmagini& imma
     immagine.Origine = {reale("OriginE"), reale("OriginN")};
     immagine.Scala = {reale("ScaleE", 1, Limiti::ScalaImmagine), reale("ScaleN", 1, Limiti::ScalaImmagine)};
     immagine.Rotation = reale("Rotation");
-    immagine.Transparence = ini.LeggiIntero(sezione, "Transparence");
-    immagine.InsType = ini.LeggiIntero(sezione, "InsType");
-    immagine.Border = ini.LeggiIntero(sezione, "Border");
-    immagine.BackGroundColor = ini.LeggiIntero(sezione, "BackGroundColor");
+    const InfoImmagini predefinita;
+    const auto intero = [&](const char* chiave, int predefinito, const Intervallo& limiti) {
+        return LeggiNelIntervallo(ini, sezione, chiave, predefinito, limiti);
+    };
+    immagine.Transparence = intero("Transparence", predefinita.Transparence, Limiti::TrasparenzaImmagine);
+    immagine.InsType = intero("InsType", predefinita.InsType, Limiti::ModoInserimentoImmagine);
+    immagine.Border = intero("Border", predefinita.Border, Limiti::BordoImmagine);
+    immagine.BackGroundColor = intero("BackGroundColor", predefinita.BackGroundColor, Limiti::SfondoImmagine);
     for (int i = 0; !punto("PNTCALNP", i).isEmpty(); ++i)
-        immagine.NPunti.push_back(PuntoDi(punto("PNTCALNP", i)));
+        if (const std::optional<InfoImgPtCal> letto = PuntoDi(punto("PNTCALNP", i)))
+            immagine.NPunti.push_back(*letto);
     for (int i = 0; i < 3; ++i)
-        immagine.Parametri[i] = PuntoDi(punto("PNTCALPAR", i + 1));
+        if (const std::optional<InfoImgPtCal> letto = PuntoDi(punto("PNTCALPAR", i + 1)))
+            immagine.Parametri[i] = *letto;
     for (int i = 0; i < 4 && !punto("PNTCALPB", i).isEmpty(); ++i)
-        immagine.QuattroPunti[i] = Scambiato(PuntoDi(punto("PNTCALPB", i)));
-    immagine.Rettifica = {ini.LeggiIntero(sezione, "CALPB_TYPE"), ini.LeggiBooleano(sezione, "CALPB_CUT"),
-                          ini.LeggiTesto(sezione, "CALPB_USERSCALE", "1.00"),
-                          ini.LeggiBooleano(sezione, "CALPB_ANTIALIAS", true)};
+        if (const std::optional<InfoImgPtCal> letto = PuntoDi(punto("PNTCALPB", i)))
+            immagine.QuattroPunti[i] = Scambiato(*letto);
+    const OpzioniRettifica rettifica;
+    immagine.Rettifica = {
+        intero("CALPB_TYPE", rettifica.Tipo, Limiti::TipoRettifica), ini.LeggiBooleano(sezione, "CALPB_CUT"),
+        LeggiTestoNelIntervallo(ini, sezione, "CALPB_USERSCALE", rettifica.ScalaUtente, Limiti::ScalaImmagine),
+        ini.LeggiBooleano(sezione, "CALPB_ANTIALIAS", rettifica.Antialias)};
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "farm/fieldlayout/ImpostazioniAttrezzi.h"
 
+#include "cad/core/Coordinate.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/Lavoro.h"
 #include "farm/jobs/Schedario.h"
@@ -15,7 +17,8 @@ constexpr const char* Sezione = "DRAWPLANTP";
 
 bool DistanzaValida(const QString& testo)
 {
-    return VerificaReale(testo) && ConvertiReale(testo) > 0;
+    const std::optional<double> distanza = LeggiMisura(testo);
+    return distanza && Limiti::DistanzaAttrezziSesto.Ammette(*distanza);
 }
 
 bool NomeInUso(const QString& nome)
@@ -31,19 +34,26 @@ ImpostazioniAttrezzi LeggiImpostazioniAttrezzi(const ImpostazioniAttrezzi& attua
     const FileIni ini = IniProgramma();
     const ImpostazioniAttrezzi predefinite;
     ImpostazioniAttrezzi letto = attuali;
-    letto.DistanzaContorno = ini.LeggiTesto(Sezione, "OffsetOut_Distance", predefinite.DistanzaContorno);
-    letto.DistanzaSinistra = ini.LeggiTesto(Sezione, "OffsetOut_DistTrasvSx");
-    letto.DistanzaDestra = ini.LeggiTesto(Sezione, "OffsetOut_DistTrasvDx");
-    letto.DistanzaOpposta = ini.LeggiTesto(Sezione, "OffsetOut_DistOpposite");
+    // A distance that the page would refuse takes the default, as a blank transverse one stays blank.
+    const auto distanza = [&](const char* chiave, const QString& predefinita) {
+        return LeggiTestoNelIntervallo(ini, Sezione, chiave, predefinita, Limiti::DistanzaAttrezziSesto);
+    };
+    const auto trasversale = [&](const char* chiave) {
+        return LeggiTestoNelIntervallo(ini, Sezione, chiave, {}, Limiti::DistanzaSulCampo);
+    };
+    letto.DistanzaContorno = distanza("OffsetOut_Distance", predefinite.DistanzaContorno);
+    letto.DistanzaSinistra = trasversale("OffsetOut_DistTrasvSx");
+    letto.DistanzaDestra = trasversale("OffsetOut_DistTrasvDx");
+    letto.DistanzaOpposta = trasversale("OffsetOut_DistOpposite");
     letto.AbilitaSelezione = ini.LeggiBooleano(Sezione, "OffsetOut_Abilita");
-    if (const QString tipo = ini.LeggiTesto(Sezione, "DrawPt_Type", "0"); tipo == u"0" || tipo == u"1" || tipo == u"2")
-        letto.TipoPunto = TipoPuntoSesto(tipo.toInt());
+    if (ini.EsisteChiave(Sezione, "DrawPt_Type"))
+        letto.TipoPunto = LeggiNelIntervallo(ini, Sezione, "DrawPt_Type", letto.TipoPunto, Limiti::GenerePuntoSesto);
     letto.AltraNota = ini.LeggiTesto(Sezione, "DrawPt_Other");
     letto.Intersezioni = ini.LeggiBooleano(Sezione, "DrawMorePts_Inters", true);
     letto.FineLinea = ini.LeggiBooleano(Sezione, "DrawMorePts_End", true);
-    letto.DistanzaParallele = ini.LeggiTesto(Sezione, "OffSMulti_Distance", predefinite.DistanzaParallele);
-    letto.DistanzaPuntiAB = ini.LeggiTesto(Sezione, "PtOverLine_Distance", predefinite.DistanzaPuntiAB);
-    letto.DistanzaOrtogonali = ini.LeggiTesto(Sezione, "OrtoLine_Distance", predefinite.DistanzaOrtogonali);
+    letto.DistanzaParallele = distanza("OffSMulti_Distance", predefinite.DistanzaParallele);
+    letto.DistanzaPuntiAB = distanza("PtOverLine_Distance", predefinite.DistanzaPuntiAB);
+    letto.DistanzaOrtogonali = distanza("OrtoLine_Distance", predefinite.DistanzaOrtogonali);
     return letto;
 }
 
@@ -107,7 +117,7 @@ std::optional<QString> VerificaPaginaSesto(ModoSesto modo, const ImpostazioniAtt
     case ModoSesto::Punto: {
         // A name in use would join the segments of that point to this one.
         const QString nome = TagliaSpazi(nomePunto);
-        if (!VerificaIntero(nome) || ConvertiIntero(nome) <= 0 || NomeInUso(nome))
+        if (const std::optional<std::int64_t> numero = LeggiIntero64(nome); !numero || *numero <= 0 || NomeInUso(nome))
             return TraduciStringa("Nome del punto non valido");
         const QString nota = impostazioni.AltraNota;
         // The points table refuses a character that its code page lacks.

@@ -5,6 +5,7 @@
 #include "farm/fieldlayout/PaliTestata.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/SestoLavoro.h"
+#include "platform/CampiDelimitati.h"
 #include "platform/Conversioni.h"
 #include "platform/Testo.h"
 
@@ -16,9 +17,18 @@ constexpr const char* ChiaveTrasversali = "PuntiTestTrasv";
 /// The head lines of a job's end posts, "x1_y1_x2_y2" each, joined by ";".
 constexpr const char* ChiaveLinee = "LineeTestata";
 
-Punto2D PuntoDaCampi(const QString& testo, int primo)
+/// The point of two numbers joined by "_"; nothing where either is not a coordinate.
+std::optional<Punto2D> PuntoDaCampi(const QString& testo, int primo)
 {
-    return {ConvertiReale(CampoStringa(testo, primo, "_")), ConvertiReale(CampoStringa(testo, primo + 1, "_"))};
+    const std::optional<double> x = LeggiMisura(CampoStringa(testo, primo, "_"));
+    const std::optional<double> y = LeggiMisura(CampoStringa(testo, primo + 1, "_"));
+    return x && y ? std::optional(Punto2D{*x, *y}) : std::nullopt;
+}
+
+/// A distance kept as typed, or its default where the settings hold none that the layout's form takes.
+QString TestoDistanza(const FileIni& ini, const QString& sezione, const char* chiave)
+{
+    return LeggiTestoNelIntervallo(ini, sezione, chiave, "0", Limiti::DistanzaSesto);
 }
 
 QString TestoPunti(const ImpostazioniSesto& dati)
@@ -43,17 +53,22 @@ QString TestoDistanzaPali(const FileIni& ini, const QString& sezione)
 ImpostazioniSesto LeggiImpostazioniSesto(const FileIni& ini, const QString& sezione)
 {
     const QString punti = ini.LeggiTesto(sezione, "PuntiAB");
-    return {.DistanzaFile = ini.LeggiTesto(sezione, "DistanzaFile", "0"),
-            .DistanzaPali = ini.LeggiTesto(sezione, "DistanzaPali", "0"),
-            .DistanzaPiante = ini.LeggiTesto(sezione, "DistanzaPiante", "0"),
-            .AlternaPiante = ini.LeggiBooleano(sezione, "AlternaPiante"),
-            .Layout = LeggiNelIntervallo(ini, sezione, "Layout", 0, Limiti::DisposizioneSesto),
-            .SelezionaPuntoC = ini.LeggiBooleano(sezione, "SelezionaPuntoC"),
-            .P1 = PuntoDaCampi(punti, 3),
-            .P2 = PuntoDaCampi(punti, 1),
-            .P3 = PuntoDaCampi(punti, 5),
-            .DelPaliDistInf = TestoDistanzaPali(ini, sezione),
-            .PuntiTestTrasv = ini.LeggiBooleano(sezione, "PuntiTestTrasv")};
+    ImpostazioniSesto letto{.DistanzaFile = TestoDistanza(ini, sezione, "DistanzaFile"),
+                            .DistanzaPali = TestoDistanza(ini, sezione, "DistanzaPali"),
+                            .DistanzaPiante = TestoDistanza(ini, sezione, "DistanzaPiante"),
+                            .AlternaPiante = ini.LeggiBooleano(sezione, "AlternaPiante"),
+                            .Layout = LeggiNelIntervallo(ini, sezione, "Layout", 0, Limiti::DisposizioneSesto),
+                            .SelezionaPuntoC = ini.LeggiBooleano(sezione, "SelezionaPuntoC"),
+                            .DelPaliDistInf = TestoDistanzaPali(ini, sezione),
+                            .PuntiTestTrasv = ini.LeggiBooleano(sezione, "PuntiTestTrasv")};
+    // The three reference points go together: one that does not read leaves all three at the origin.
+    const auto p1 = PuntoDaCampi(punti, 3), p2 = PuntoDaCampi(punti, 1), p3 = PuntoDaCampi(punti, 5);
+    if (p1 && p2 && p3) {
+        letto.P1 = *p1;
+        letto.P2 = *p2;
+        letto.P3 = *p3;
+    }
+    return letto;
 }
 
 void ScriviImpostazioniSesto(FileIni& ini, const QString& sezione, const ImpostazioniSesto& dati)
@@ -119,8 +134,10 @@ ImpostazioniTestata ImpostazioniTestataLavoro()
     if (!ini.EsisteChiave(SezioneSestoLavoro, ChiaveTrasversali))
         return ImpostazioniTestataCorrenti();
     ImpostazioniTestata testata{.Trasversali = ini.LeggiBooleano(SezioneSestoLavoro, ChiaveTrasversali)};
-    for (const QString& linea : ini.LeggiTesto(SezioneSestoLavoro, ChiaveLinee).split(u';', Qt::SkipEmptyParts))
-        testata.Linee.push_back({PuntoDaCampi(linea, 1), PuntoDaCampi(linea, 3)});
+    // A line whose numbers do not read is none: the end posts are counted from those that do.
+    for (const QString& linea : DividiCampiDelimitati(ini.LeggiTesto(SezioneSestoLavoro, ChiaveLinee), u';'))
+        if (const auto inizio = PuntoDaCampi(linea, 1), fine = PuntoDaCampi(linea, 3); inizio && fine)
+            testata.Linee.push_back({*inizio, *fine});
     return testata;
 }
 
@@ -140,9 +157,11 @@ void ScriviImpostazioniTestataLavoro(FileIni& ini, const QString& delPaliDistInf
 
 CCreaSesto SestoDaImpostazioni(const ImpostazioniSesto& dati, bool perpendicolare)
 {
-    CCreaSesto sesto{.DistanzaFile = ConvertiReale(dati.DistanzaFile),
-                     .DistanzaPali = ConvertiReale(dati.DistanzaPali),
-                     .DistanzaPiante = ConvertiReale(dati.DistanzaPiante),
+    // A distance that does not read is none, which the layout refuses as it refuses 0.
+    const auto distanza = [](const QString& testo) { return LeggiMisura(testo).value_or(0); };
+    CCreaSesto sesto{.DistanzaFile = distanza(dati.DistanzaFile),
+                     .DistanzaPali = distanza(dati.DistanzaPali),
+                     .DistanzaPiante = distanza(dati.DistanzaPiante),
                      .Layout = DisposizioneSesto{dati.Layout},
                      .AlternaPiante = dati.AlternaPiante,
                      .PuntoOrigine = dati.P1,

@@ -119,10 +119,17 @@ QString TitoloCella(const ParametriTavola& parametri)
     if (parametri.Data && !TagliaSpazi(dati.Data).isEmpty())
         titolo += " - " + TagliaSpazi(dati.Data);
     if (parametri.AreaPiana) {
+        // A surface that the archive holds as a text that is no number is shown as it stands, in either unit.
+        const double area = dati.Superfici.Piana;
+        const QString danneggiata =
+            std::isnan(area) ? TagliaSpazi(LeggiSchedaLavoro().value_or(SchedaLavoro()).SuperficiePiana) : QString();
+        const auto testo = [&](double divisore) {
+            return std::isnan(area) ? danneggiata : TestoDecimali(area / divisore, 3);
+        };
         if (parametri.AreaMq)
-            titolo += " - " + TraduciFormato("Area: %s mq", TestoDecimali(dati.Superfici.Piana, 3));
+            titolo += " - " + TraduciFormato("Area: %s mq", testo(1));
         if (parametri.AreaHa)
-            titolo += " - " + TraduciFormato("Area: %s ha", TestoDecimali(dati.Superfici.Piana / 10000, 3));
+            titolo += " - " + TraduciFormato("Area: %s ha", testo(10000));
     }
     return titolo;
 }

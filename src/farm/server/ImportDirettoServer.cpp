@@ -9,6 +9,7 @@
 #include "farm/jobs/plan/Planimetria.h"
 #include "farm/jobs/ui/FinImpostaLavoro.h"
 #include "farm/server/Lavorazioni.h"
+#include "platform/CampiDelimitati.h"
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
@@ -27,12 +28,18 @@ bool ChiaveDiTipo(const QString& chiave, QStringView tipo)
     return chiave.section(u'_', 0, 0).compare(tipo, Qt::CaseInsensitive) == 0;
 }
 
+/// A field of a key's value, counted from 0, as the guidance import reads the same list.
+QString CampoVoce(const QString& voce, int campo)
+{
+    return DividiCampiDelimitati(voce, u';').value(campo);
+}
+
 /// The customer code of a section: the PC code of its first M key; empty when it has none.
 QString CodiceSezione(const FileIni& elenco, const QString& sezione)
 {
     for (const QString& chiave : elenco.Chiavi(sezione))
         if (ChiaveDiTipo(chiave, u"M"))
-            return elenco.LeggiTesto(sezione, chiave).section(u';', 1, 1);
+            return CampoVoce(elenco.LeggiTesto(sezione, chiave), 1);
     return {};
 }
 
@@ -40,7 +47,7 @@ bool RegistraPC(const FileIni& elenco, const QString& sezione, const QString& pc
 {
     const QStringList chiavi = elenco.Chiavi(sezione);
     return std::ranges::any_of(chiavi, [&](const QString& chiave) {
-        return ChiaveDiTipo(chiave, u"M") && elenco.LeggiTesto(sezione, chiave).section(u';', 1, 1) == pc;
+        return ChiaveDiTipo(chiave, u"M") && CampoVoce(elenco.LeggiTesto(sezione, chiave), 1) == pc;
     });
 }
 
@@ -114,7 +121,8 @@ bool LeggiElencoClienti(const FileIni& elenco, StatoImportServer& stato)
             trovati << codice;
         for (const QString& chiave : elenco.Chiavi(sezione))
             if (ChiaveDiTipo(chiave, u"T"))
-                stato.MacchineAltriClienti << codice + u';' + elenco.LeggiTesto(sezione, chiave);
+                stato.MacchineAltriClienti
+                    << CampoTraVirgolette(codice, u";") + u';' + elenco.LeggiTesto(sezione, chiave);
     }
     if (trovati.size() != 1)
         return false;
@@ -124,9 +132,10 @@ bool LeggiElencoClienti(const FileIni& elenco, StatoImportServer& stato)
     }
     const QString cliente = trovati.front();
     stato.MacchineAltriClienti.removeIf([&](const QString& riga) {
-        if (riga.section(u';', 0, 0) != cliente)
+        const QStringList campi = DividiCampiDelimitati(riga, u';');
+        if (campi.front() != cliente)
             return false;
-        const MacchinaCliente macchina{riga.section(u';', 1, 1), riga.section(u';', 2, 2), riga.section(u';', 3, 3)};
+        const MacchinaCliente macchina{campi.value(1), campi.value(2), campi.value(3)};
         if (std::ranges::none_of(stato.Macchine, [&](const auto& altra) { return altra.Codice == macchina.Codice; }))
             stato.Macchine.push_back(macchina);
         return true;
@@ -289,7 +298,7 @@ QString ControllaMacchina(const StatoImportServer& stato, const MacchinaCliente&
 {
     const QString& codice = macchina.Codice;
     if (std::ranges::any_of(stato.MacchineAltriClienti,
-                            [&](const QString& altra) { return altra.section(u';', 2, 2) == codice; }))
+                            [&](const QString& altra) { return CampoVoce(altra, 2) == codice; }))
         return TraduciFormato("%s appartiene già ad un altro gruppo!", codice);
     for (int i = 0; i < int(stato.Macchine.size()); ++i)
         if (i != riga && stato.Macchine[i].Codice == codice)
@@ -318,8 +327,11 @@ Esito SalvaElencoMacchine(TConnServer& server, const StatoImportServer& stato)
                 elenco.EliminaChiave(sezioni.front(), chiave);
         for (int n = 0; n < int(stato.Macchine.size()); ++n) {
             const MacchinaCliente& macchina = stato.Macchine[n];
-            elenco.ScriviTesto(sezioni.front(), Format("T_%d", n + 1),
-                               macchina.Nome + u';' + macchina.Codice + u';' + macchina.Appezzamento);
+            const QStringList campi{macchina.Nome, macchina.Codice, macchina.Appezzamento};
+            QStringList voce;
+            for (const QString& campo : campi)
+                voce << CampoTraVirgolette(campo, u";");
+            elenco.ScriviTesto(sezioni.front(), Format("T_%d", n + 1), voce.join(u';'));
         }
     });
     if (!scritto)

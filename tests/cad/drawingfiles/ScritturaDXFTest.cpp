@@ -500,9 +500,15 @@ TEST_F(ScritturaDXF, AConfigurationIsStoredOnceUnderItsName)
 {
     const FormatoDXF formato{.Layer = FormatoLayer::Numerico, .AcadVer = 12};
     EXPECT_EQ(LeggiConfigurazione(0), FormatoDXF{});
-    EXPECT_EQ(*RegistraConfigurazione("Ca§tasto", {}), 9);
+    EXPECT_EQ(*RegistraConfigurazione("Catasto", {}), 9);
     EXPECT_EQ(*RegistraConfigurazione(" CATASTO ", formato), 9);
     EXPECT_EQ(LeggiConfigurazione(UltimaConfigurazione()), formato);
+    // The stored entry does not quote: a name with its separator is refused, not stored as another one.
+    const Risultato<int> separato = RegistraConfigurazione("Ca§tasto", {});
+    ASSERT_FALSE(separato);
+    EXPECT_EQ(separato.Motivo(), "Nome con carattere \"§\" non ammesso");
+    EXPECT_EQ(NomiConfigurazioni().size(), 10);
+    EXPECT_EQ(LeggiConfigurazione(9), formato);
 }
 
 TEST_F(ScritturaDXF, EveryProfileReadsInOtherProgramsAndTheProgramsOwnComesBackWhole)

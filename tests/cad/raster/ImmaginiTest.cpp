@@ -146,7 +146,7 @@ TEST_F(Immagini, AMosaicWithMissingKeysTakesTheDefaultsAndStopsAtAGap)
     ASSERT_EQ(immagine.NPunti.size(), 1u);
     EXPECT_EQ(immagine.NPunti[0].Nome, "A");
     EXPECT_EQ(immagine.NPunti[0].Reale, (Punto2D{3, 4}));
-    EXPECT_EQ(immagine.Parametri[2].Nome, "");
+    EXPECT_EQ(immagine.Parametri[2].Nome, "P3");
     EXPECT_EQ(immagine.QuattroPunti[3].Nome, "4");
     EXPECT_EQ(immagine.Rettifica.ScalaUtente, "1.00");
     EXPECT_TRUE(immagine.Rettifica.Antialias);
@@ -158,8 +158,30 @@ TEST_F(Immagini, AMosaicsPlacingThatTheImageManagerWouldRefuseGivesTheDefault)
     ASSERT_TRUE(ScriviFile(Percorso("m.mos"), "[HEADER]\r\nImageCount=2\r\n"
                                               "[IMG1]\r\nImgName=a.png\r\nScaleE=0\r\nScaleN=-2\r\n"
                                               "OriginE=1e300\r\nOriginN=-1e61\r\nRotation=nan\r\n"
+                                              "Transparence=300\r\nInsType=23\r\nBorder=-1\r\n"
+                                              "BackGroundColor=13\r\nCALPB_TYPE=2\r\nCALPB_USERSCALE=0\r\n"
+                                              "PNTCALNP0=A\xA7"
+                                              "1\xA7"
+                                              "2\xA7"
+                                              "x\xA7"
+                                              "4\xA7"
+                                              "1\xA7\r\n"
+                                              "PNTCALNP1=B\xA7"
+                                              "1\xA7"
+                                              "2\xA7"
+                                              "3\xA7"
+                                              "4\xA7"
+                                              "7\xA7\r\n"
+                                              "PNTCALNP2=C\xA7"
+                                              "1\xA7"
+                                              "2\xA7"
+                                              "3\xA7"
+                                              "4\xA7"
+                                              "1\xA7\r\n"
                                               "[IMG2]\r\nImgName=a.png\r\nScaleE=1e-3\r\nScaleN=2.5\r\n"
-                                              "OriginE=-12.5\r\nOriginN=5000000\r\nRotation=-30\r\n"));
+                                              "OriginE=-12.5\r\nOriginN=5000000\r\nRotation=-30\r\n"
+                                              "Transparence=255\r\nInsType=22\r\nBorder=2\r\n"
+                                              "BackGroundColor=12\r\nCALPB_TYPE=1\r\nCALPB_USERSCALE=0.5\r\n"));
     CaricaMosaico(Percorso("m.mos"));
     ASSERT_EQ(ImmaginiDisegno.size(), 2u);
     EXPECT_EQ(ImmaginiDisegno[0].Scala, (Punto2D{1, 1}));
@@ -168,6 +190,19 @@ TEST_F(Immagini, AMosaicsPlacingThatTheImageManagerWouldRefuseGivesTheDefault)
     EXPECT_EQ(ImmaginiDisegno[1].Scala, (Punto2D{1e-3, 2.5}));
     EXPECT_EQ(ImmaginiDisegno[1].Origine, (Punto2D{-12.5, 5000000}));
     EXPECT_EQ(ImmaginiDisegno[1].Rotation, -30);
+    // The choices that its properties do not offer, and calibration points whose numbers do not read, are not taken.
+    const InfoImmagini predefinita;
+    const InfoImmagini& guasta = ImmaginiDisegno[0];
+    EXPECT_EQ(
+        std::tuple(guasta.Transparence, guasta.InsType, guasta.Border, guasta.BackGroundColor),
+        std::tuple(predefinita.Transparence, predefinita.InsType, predefinita.Border, predefinita.BackGroundColor));
+    EXPECT_EQ(std::tuple(guasta.Rettifica.Tipo, guasta.Rettifica.ScalaUtente), std::tuple(0, QString("1.00")));
+    ASSERT_EQ(guasta.NPunti.size(), 1u);
+    EXPECT_EQ(guasta.NPunti[0].Nome, "C");
+    const InfoImmagini& buona = ImmaginiDisegno[1];
+    EXPECT_EQ(std::tuple(buona.Transparence, buona.InsType, buona.Border, buona.BackGroundColor),
+              std::tuple(255, 22, 2, 12));
+    EXPECT_EQ(std::tuple(buona.Rettifica.Tipo, buona.Rettifica.ScalaUtente), std::tuple(1, QString("0.5")));
 }
 
 TEST_F(Immagini, ReadsTheEarlierWorldFileAndRefusesAShortOne)

@@ -62,20 +62,27 @@ TEST_F(Pivots, AreStoredToTheCentimetreWithASignAfterEachField)
     EXPECT_EQ(ini.LeggiTesto("PIVOT", "P0"), u"100.50\u00A7200.25\u00A70.00\u00A740.00\u00A73\u00A7\u00A7");
     EXPECT_THAT(ini.Chiavi("PIVOT"), ElementsAre("P0", "P1"));
     EXPECT_THAT(LeggiPivot(), ElementsAre(ElPivot{.Nome = "3", .Centro = {100.5, 200.25, 0}, .Raggio = 40},
-                                          Pivot("Nord", 0, -0.01, 12.35, "pozzo   vecchio secco")));
+                                          Pivot("Nord", 0, -0.01, 12.35, "pozzo § vecchio secco")));
+    // The note with the separator is quoted, and comes back whole.
+    EXPECT_TRUE(ini.LeggiTesto("PIVOT", "P1").endsWith(u"\u00A7Nord\u00A7\"pozzo \u00A7 vecchio secco\"\u00A7"))
+        << ini.LeggiTesto("PIVOT", "P1").toStdString();
 
     Esigi(EliminaTuttiPivot());
     EXPECT_FALSE(IniLavoro().EsisteSezione("PIVOT"));
     EXPECT_TRUE(LeggiPivot().empty());
 }
 
-TEST_F(Pivots, ReadEveryKeyWithASeparatorAndTakeMissingFieldsAsEmpty)
+TEST_F(Pivots, ReadEveryKeyWithASeparatorAndNameThoseWhoseNumbersDoNotRead)
 {
     FileIni ini = IniLavoro();
-    ini.ScriviTesto("PIVOT", "qualsiasi", u"1\u00A72\u00A7x\u00A75\u00A7A"_qs);
+    ini.ScriviTesto("PIVOT", "qualsiasi", u"1\u00A72\u00A70\u00A75\u00A7A"_qs);
     ini.ScriviTesto("PIVOT", "P1", "senza separatore");
+    // A height that is no number, a radius of 0 or below, a missing field: never a pivot at 0 with radius 0.
+    ini.ScriviTesto("PIVOT", "P2", u"1\u00A72\u00A7x\u00A75\u00A7B"_qs);
+    ini.ScriviTesto("PIVOT", "P3", u"1\u00A72\u00A70\u00A7-5\u00A7C"_qs);
     ini.ScriviTesto("PIVOT", "P7", u"\u00A7"_qs);
-    EXPECT_THAT(LeggiPivot(), ElementsAre(ElPivot{.Nome = "A", .Centro = {1, 2, 0}, .Raggio = 5}, ElPivot{}));
+    EXPECT_THAT(LeggiPivot(), ElementsAre(ElPivot{.Nome = "A", .Centro = {1, 2, 0}, .Raggio = 5}));
+    EXPECT_THAT(PivotIlleggibili(), ElementsAre("P1", "P2", "P3", "P7"));
 }
 
 TEST_F(Pivots, GetTheFirstFreeNumberAsName)

@@ -6,6 +6,7 @@
 #include "cad/entities/Generi.h"
 #include "farm/fieldlayout/pivot/Pivot.h"
 #include "farm/jobs/CampiQuota.h"
+#include "farm/jobs/Schedario.h"
 #include "farm/prescription/PoligoniShape.h"
 #include "farm/prescription/shape/GeoFileIO.h"
 #include "platform/File.h"
@@ -76,6 +77,19 @@ TEST_F(Tavola, CellsFillRowsAndASurveyWithoutDataKeepsItsPlace)
     // lies 30 below the top of the row.
     EXPECT_EQ(Titoli(), (std::vector<Punto2D>{{12, 2}, {12 + 30 + 12, 2}, {12, -30 - 12 + 2}}));
     EXPECT_EQ(Database.NomeDisegnoCorrente.section('/', -1), "TAV_AFF_PROVA.dxf");
+}
+
+TEST_F(Tavola, TheTitleShowsADamagedSurfaceAsTheArchiveHoldsItNeverNan)
+{
+    const ParametriTavola parametri{.AreaPiana = true, .AreaMq = true, .AreaHa = true};
+    for (const auto& [superficie, atteso] : std::vector<std::pair<const char*, const char*>>{
+             {"25000", "Area: 25000.000 mq - Area: 2.500 ha"}, {"12,5 ha", "Area: 12,5 ha mq - Area: 12,5 ha ha"}}) {
+        Esigi(ModificaSchedaLavoro(Lavoro.LavoroCorrente,
+                                   [&](SchedaLavoro& scheda) { scheda.SuperficiePiana = superficie; }));
+        const QString titolo = TitoloCella(parametri);
+        EXPECT_TRUE(titolo.endsWith(atteso)) << titolo.toStdString();
+        EXPECT_FALSE(titolo.contains("nan", Qt::CaseInsensitive)) << titolo.toStdString();
+    }
 }
 
 TEST_F(Tavola, EveryOutlineLiesInTheCellOfItsTitle)

@@ -87,9 +87,15 @@ TEST_F(ImportDirettoServer, TheCustomerIsFoundByAnyOfItsComputersAndOnlyOnce)
         salvato.startsWith("; condiviso con altri programmi\r\n[Rossi]\r\nM_1=ufficio;111;\r\nT_1=Trattore;R1;Colle"))
         << salvato.toStdString();
     EXPECT_TRUE(salvato.contains("X_1=resta;così\r\nM_1=ufficio;C7;\r\nM_2=casa;")) << salvato.toStdString();
-    EXPECT_TRUE(salvato.contains("T_1=Nuova;M2;Valle;Alta")) << salvato.toStdString();
+    // A field that holds the separator or a quote is quoted, as the guidance import reads the list back.
+    EXPECT_TRUE(salvato.contains("T_1=Nuova;M2;\"Valle;Alta\"")) << salvato.toStdString();
     EXPECT_FALSE(salvato.contains("Mietitrebbia"));
     EXPECT_FALSE(EsisteFile(Programma.CartellaTmp + Elenco));
+    Stato.Macchine = {{"\"Big\" Bud", "M2", "Valle;Alta"}};
+    ASSERT_TRUE(SalvaElencoMacchine(server, Stato));
+    ASSERT_TRUE(Apri());
+    EXPECT_EQ(Stato.Macchine, (std::vector<MacchinaCliente>{{"\"Big\" Bud", "M2", "Valle;Alta"}}));
+    EXPECT_EQ(ControllaMacchina(Stato, {"T", "M2", ""}, -1), "M2 esiste già!");
 
     // Two sections that name this computer, or a customer code that would leave the base folder, give no customer.
     for (const QString& altro :

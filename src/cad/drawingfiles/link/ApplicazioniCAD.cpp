@@ -163,7 +163,7 @@ ApplicazioneCAD LeggiApplicazione(const QString& codice)
     const QStringList campi = IniCAD().LeggiTesto(Sezione, '_' + codice).split(u'§');
     return {campi.value(0),
             campi.value(1) + campi.value(2),
-            ConvertiIntero(campi.value(3)),
+            NelIntervallo(LeggiIntero(campi.value(3)), 0, Limiti::ConfigurazioneDXF),
             campi.value(4) == "1",
             campi.value(5),
             campi.value(6) == "1"};
@@ -208,22 +208,22 @@ void RigeneraCollegamentiAutoCAD()
     const auto piena = [&](const QString& codice, const QString& nome, const QString& cartella, int configurazione) {
         ScriviPredefinita(ini, "ACAD" + codice, "AutoDesk AutoCAD " + nome, cartella, "Acad.Exe", configurazione);
     };
-    const auto ridotta = [&](const QString& codice, const QString& nome, const QString& cartella, int configurazione) {
-        ScriviPredefinita(ini, "ACLT" + codice, "AutoDesk AutoCAD LT" + nome, cartella,
-                          codice.toInt() >= 2007 ? "AcadLt.Exe" : "AcLt.Exe", configurazione);
+    const auto ridotta = [&](int versione, const QString& nome, const QString& cartella, int configurazione) {
+        ScriviPredefinita(ini, "ACLT" + QString::number(versione), "AutoDesk AutoCAD LT" + nome, cartella,
+                          versione >= 2007 ? "AcadLt.Exe" : "AcLt.Exe", configurazione);
     };
     piena("12", "R12", "AcadWin", 1);
     piena("13", "R13", "R13\\Win", 2);
     piena("14", "R14", "Programmi\\AutoCAD R14", 3);
-    ridotta("2", " 2", "AcLTWin", 4);
-    ridotta("95", "95", "Programmi\\AutoCAD LT", 5);
-    ridotta("97", "97", "Programmi\\AutoCAD LT 97", 3);
-    ridotta("98", "98", "Programmi\\AutoCAD LT 98", 3);
+    ridotta(2, " 2", "AcLTWin", 4);
+    ridotta(95, "95", "Programmi\\AutoCAD LT", 5);
+    ridotta(97, "97", "Programmi\\AutoCAD LT 97", 3);
+    ridotta(98, "98", "Programmi\\AutoCAD LT 98", 3);
     for (int numero = 2000; numero <= 2023; numero += numero < 2004 ? 2 : 1) {
         const QString anno = QString::number(numero);
         const QString cartella = numero <= 2010 ? "Programmi\\AutoCAD " : "Programmi\\Autodesk\\AutoCAD ";
         piena(anno, anno, (numero < 2004 ? "Programmi\\Acad" : cartella) + anno, 8);
-        ridotta(anno, anno, cartella + "LT " + anno, 8);
+        ridotta(numero, anno, cartella + "LT " + anno, 8);
     }
 }
 

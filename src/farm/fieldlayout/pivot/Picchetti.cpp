@@ -6,7 +6,6 @@
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/Planimetria.h"
-#include "platform/Conversioni.h"
 
 #include <cmath>
 #include <numbers>
@@ -32,12 +31,11 @@ ImpostazioniPicchetti LeggiImpostazioniPicchetti()
 {
     const FileIni ini = IniProgramma();
     const ImpostazioniPicchetti predefinite;
-    // A text that is no number above 0 gives no points, as typed; a number beyond what a circle can take is a slip.
-    const QString numero = ini.LeggiTesto(Sezione, "StakePercent", predefinite.Numero);
-    const std::optional<int> letto = LeggiIntero(numero);
+    // What the dialog refuses, a text that is no count or a count beyond what a circle can take, is a slip.
     return {.Centro = ini.LeggiBooleano(Sezione, "StakeDoCenter", predefinite.Centro),
             .Circonferenza = ini.LeggiBooleano(Sezione, "StakeDoCircum", predefinite.Circonferenza),
-            .Numero = !letto || Limiti::PicchettiCirconferenza.Ammette(*letto) ? numero : predefinite.Numero};
+            .Numero = LeggiTestoNelIntervallo(ini, Sezione, "StakePercent", predefinite.Numero,
+                                              Limiti::PicchettiCirconferenza)};
 }
 
 Esito SalvaImpostazioniPicchetti(const ImpostazioniPicchetti& impostazioni)
@@ -52,7 +50,11 @@ Esito SalvaImpostazioniPicchetti(const ImpostazioniPicchetti& impostazioni)
 
 std::vector<NuovoPunto> PuntiPicchetto(const CPivot& lista, const ImpostazioniPicchetti& impostazioni)
 {
-    const int numero = impostazioni.Circonferenza ? ConvertiIntero(impostazioni.Numero) : 0;
+    // The dialog takes only a count in its range: anything else makes no points on the circle.
+    const std::optional<double> letto = LeggiMisura(impostazioni.Numero);
+    const int numero = impostazioni.Circonferenza && letto && Limiti::PicchettiCirconferenza.Ammette(*letto)
+                           ? static_cast<int>(*letto)
+                           : 0;
     std::vector<NuovoPunto> punti;
     for (const ElPivot& pivot : lista) {
         if (impostazioni.Centro)

@@ -1,7 +1,8 @@
 #include "farm/fieldlayout/pivot/Pivot.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "farm/jobs/AttributiLavoro.h"
-#include "platform/Conversioni.h"
+#include "platform/CampiDelimitati.h"
 #include "platform/Format.h"
 
 #include <numbers>
@@ -12,12 +13,13 @@ namespace {
 constexpr const char* Sezione = "PIVOT";
 constexpr QChar Separatore = u'\u00A7';
 
+/// A line of the settings file holds no line break; a separator or a quote is kept, quoted.
 QString TestoMemorizzabile(QString testo)
 {
     for (QChar& carattere : testo)
-        if (carattere == Separatore || carattere == u'\n' || carattere == u'\r')
+        if (carattere == u'\n' || carattere == u'\r')
             carattere = u' ';
-    return testo;
+    return CampoTraVirgolette(testo, QStringView(&Separatore, 1));
 }
 
 QString NomeNormalizzato(const QString& nome)
@@ -42,12 +44,17 @@ std::optional<ElPivot> AnalizzaValorePivot(const QString& valore)
 {
     if (!valore.contains(Separatore))
         return std::nullopt;
-    const QStringList campi = valore.split(Separatore);
+    const QStringList campi = DividiCampiDelimitati(valore, Separatore);
     const auto campo = [&](int numero) { return campi.value(numero - 1); };
-    return ElPivot{.Nome = campo(5),
-                   .Nota = campo(6),
-                   .Centro = {ConvertiReale(campo(1)), ConvertiReale(campo(2)), ConvertiReale(campo(3))},
-                   .Raggio = ConvertiReale(campo(4))};
+    std::array<double, 4> numeri{};
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<double> numero = LeggiMisura(campo(i + 1));
+        if (!numero || (i == 3 && !Limiti::Positivo.Ammette(*numero)))
+            return std::nullopt;
+        numeri[i] = *numero;
+    }
+    return ElPivot{
+        .Nome = campo(5), .Nota = campo(6), .Centro = {numeri[0], numeri[1], numeri[2]}, .Raggio = numeri[3]};
 }
 
 CPivot LeggiPivot(const QString& lavoro)
@@ -58,6 +65,14 @@ CPivot LeggiPivot(const QString& lavoro)
         if (auto pivot = AnalizzaValorePivot(ini.LeggiTesto(Sezione, chiave)))
             lista.push_back(std::move(*pivot));
     return lista;
+}
+
+QStringList PivotIlleggibili(const QString& lavoro)
+{
+    const FileIni ini = IniLavoro(lavoro);
+    QStringList chiavi = ini.Chiavi(Sezione);
+    chiavi.removeIf([&](const QString& chiave) { return AnalizzaValorePivot(ini.LeggiTesto(Sezione, chiave)); });
+    return chiavi;
 }
 
 Esito ScriviPivot(const CPivot& lista, const QString& lavoro)

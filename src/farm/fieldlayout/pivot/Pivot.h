@@ -26,14 +26,17 @@ using CPivot = std::vector<ElPivot>;
 /// The name that asks for the first free number.
 inline constexpr const char* NomePivotAutomatico = "<AUTO>";
 
-/// "100.50§200.25§0.00§40.00§3§§": numbers to the centimetre, and a "§" after every field. A "§" or a line break in
-/// the name or the note becomes a blank, since the format cannot hold it.
+/// "100.50§200.25§0.00§40.00§3§§": numbers to the centimetre, and a "§" after every field. A name or a note that
+/// holds a "§" or a quote is quoted; a line break there becomes a blank, since a settings line cannot hold it.
 QString ValorePivot(const ElPivot& pivot);
-/// Nothing for a value without "§"; a field that is missing or no number reads as 0 or empty.
+/// Nothing for a value without "§", or for one whose centre is not three numbers or whose radius is not one above 0.
 std::optional<ElPivot> AnalizzaValorePivot(const QString& valore);
 
-/// A missing file reads as no pivot.
+/// The pivots stored in the job; one whose centre or radius does not read is left out. A missing file reads as no
+/// pivot.
 CPivot LeggiPivot(const QString& lavoro = Lavoro.LavoroCorrente);
+/// The keys of the pivots that `LeggiPivot` leaves out, and that a new list written over them drops.
+QStringList PivotIlleggibili(const QString& lavoro = Lavoro.LavoroCorrente);
 /// Replaces the whole section, as keys P0, P1...; an empty list leaves none.
 Esito ScriviPivot(const CPivot& lista, const QString& lavoro = Lavoro.LavoroCorrente);
 

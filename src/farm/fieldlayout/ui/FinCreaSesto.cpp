@@ -1,4 +1,5 @@
 // "Crea sesto d'impianto": the spacings, the layout kind with its preview, and the reference points.
+#include "cad/core/Coordinate.h"
 #include "cad/core/Programma.h"
 #include "cad/widgets/Dialogo.h"
 #include "farm/fieldlayout/CreazioneSesto.h"
@@ -53,7 +54,7 @@ public:
     explicit TFinCreaSesto(DatiFinSesto& dati) : Dialogo("FinCreaSesto", "Crea sesto d'impianto"), m_dati(dati)
     {
         ImpostazioniSesto& v = dati.Valori;
-        const auto conPiante = [&v] { return ConvertiReale(v.DistanzaPiante) >= TolleranzaGeometrica; };
+        const auto conPiante = [&v] { return LeggiMisura(v.DistanzaPiante).value_or(0) >= TolleranzaGeometrica; };
         auto* anteprima = new AnteprimaSesto(v.Layout);
         Componi({Riquadro("PnlDistanze", "Distanze",
                           {CampoTesto("EdDistFila", "Distanza tra le fila: m.", v.DistanzaFile).VisibileSe([this] {

@@ -1,6 +1,7 @@
 #include "farm/fieldlayout/ui/FinSestoDImpianto.h"
 
 #include "cad/core/Comando.h"
+#include "cad/core/Coordinate.h"
 #include "cad/core/Messaggi.h"
 #include "cad/widgets/Dialogo.h"
 #include "farm/fieldlayout/ComandiPuntiSesto.h"
@@ -62,17 +63,19 @@ public:
                        .FineLinea = m_valori.FineLinea,
                        .EstensionePunti = m_estensione,
                        .Riferimento = m_riferimento.value_or(Segmento{})};
-        dati.Limiti = {.DistanzaContorno = ConvertiReale(m_valori.DistanzaContorno),
-                       .DistanzaDestra = ConvertiReale(m_valori.DistanzaDestra),
-                       .DistanzaOpposta = ConvertiReale(m_valori.DistanzaOpposta),
-                       .DistanzaSinistra = ConvertiReale(m_valori.DistanzaSinistra)};
+        // The fields took only numbers in their range, and a blank transverse distance is none.
+        const auto distanza = [](const QString& testo) { return LeggiMisura(testo).value_or(0); };
+        dati.Limiti = {.DistanzaContorno = distanza(m_valori.DistanzaContorno),
+                       .DistanzaDestra = distanza(m_valori.DistanzaDestra),
+                       .DistanzaOpposta = distanza(m_valori.DistanzaOpposta),
+                       .DistanzaSinistra = distanza(m_valori.DistanzaSinistra)};
         if (m_valori.AbilitaSelezione)
             dati.Limiti.Riferimento = m_riferimento;
         const std::map<ModoSesto, QString> distanze{{ModoSesto::Parallele, m_valori.DistanzaParallele},
                                                     {ModoSesto::PuntiDaAB, m_valori.DistanzaPuntiAB},
                                                     {ModoSesto::Ortogonali, m_valori.DistanzaOrtogonali}};
-        if (const auto distanza = distanze.find(m_modo); distanza != distanze.end())
-            dati.Distanza = ConvertiReale(distanza->second);
+        if (const auto scelta = distanze.find(m_modo); scelta != distanze.end())
+            dati.Distanza = distanza(scelta->second);
         return dati;
     }
 
@@ -86,13 +89,12 @@ private:
                 Distanza("CBDistPol", "Distanza dal contorno: m.", m_valori.DistanzaContorno),
                 Spunta("CBOffsetSelLin", "Abilita selezione", m_valori.AbilitaSelezione),
                 SceltaLinea("BTOffsetSelLin", "Seleziona una linea").VisibileSe([&] { return abilita; }),
-                Distanza("CBDistTrasvSx", "Distanza trasversale (Sx): m.", m_valori.DistanzaSinistra).VisibileSe([&] {
+                Trasversale("CBDistTrasvSx", "Distanza trasversale (Sx): m.", m_valori.DistanzaSinistra)
+                    .VisibileSe([&] { return abilita; }),
+                Trasversale("CBDistTrasvDx", "Distanza trasversale (Dx): m.", m_valori.DistanzaDestra).VisibileSe([&] {
                     return abilita;
                 }),
-                Distanza("CBDistTrasvDx", "Distanza trasversale (Dx): m.", m_valori.DistanzaDestra).VisibileSe([&] {
-                    return abilita;
-                }),
-                Distanza("CBDistOpp", "Distanza opposta: m.", m_valori.DistanzaOpposta).VisibileSe([&] {
+                Trasversale("CBDistOpp", "Distanza opposta: m.", m_valori.DistanzaOpposta).VisibileSe([&] {
                     return abilita;
                 }),
             };
@@ -131,6 +133,12 @@ private:
     Elemento Distanza(const QString& nome, const Didascalia& etichetta, QString& valore)
     {
         return CampoTesto(nome, etichetta, valore).Larghezza(10).Numerico();
+    }
+
+    /// A transverse distance may be left blank, for 0.
+    Elemento Trasversale(const QString& nome, const Didascalia& etichetta, QString& valore)
+    {
+        return CampoTesto(nome, etichetta, valore).Larghezza(10).Numerico(true);
     }
 
     Elemento SceltaLinea(const QString& nome, const Didascalia& didascalia)

@@ -92,7 +92,7 @@ std::vector<PuntoLetto> AnalizzaDVW(const QStringList& righe)
 std::vector<PuntoLetto> AnalizzaASCII(const QStringList& righe, const QString& colonne, GrigliaUTM& griglia)
 {
     const bool virgole = colonne.contains(u',');
-    const QStringList nomi = colonne.split(virgole ? u',' : u' ');
+    const QStringList nomi = virgole ? DividiCampiDelimitati(colonne, u',') : colonne.split(u' ');
     const auto campo = [&](QStringView nome) { return int(nomi.indexOf(nome)) + 1; };
     const int num = campo(u"Num"), est = campo(u"Est"), nord = campo(u"Nord"), lat = campo(u"Lat"), lon = campo(u"Lon");
     const int quota = campo(u"Quota"), nota = campo(u"Nota");

@@ -422,6 +422,10 @@ void MostraGestionePivot()
         Finestra->activateWindow();
         return;
     }
+    // Said before the list is shown, since storing it drops what could not be read.
+    if (const QStringList illeggibili = PivotIlleggibili(); !illeggibili.isEmpty())
+        MostraMessaggio(TraduciFormato("%d pivot del lavoro non si leggono (%s): la lista salvata non li terrà",
+                                       illeggibili.size(), illeggibili.join(", ")));
     Finestra = new TFPivotGest(FinestraInPrimoPiano());
     Finestra->show();
 }

@@ -1,5 +1,6 @@
 #include "farm/fieldlayout/pivot/ui/FinPicchettaPivot.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/widgets/Dialogo.h"
 #include "farm/fieldlayout/pivot/Picchetti.h"
@@ -15,6 +16,7 @@ void MostraPicchettaPivot()
         {finestra.Spunta("CBCentro", "Centro", impostazioni.Centro),
          finestra.Spunta("CBCirconferenza", "Circonferenza", impostazioni.Circonferenza),
          finestra.TendinaLibera("CBPercPt", "% punti:", impostazioni.Numero, {"4", "8", "16", "32", "50", "64", "100"})
+             .Numerico(Limiti::PicchettiCirconferenza)
              .AttivoCon(impostazioni.Circonferenza)},
         {finestra.PulsanteOk("SBChiudi", "Ok"), finestra.PulsanteAnnulla("SBAnnulla", "Annulla")});
     if (!finestra.Esegui()) {
