@@ -129,6 +129,9 @@ inline constexpr Intervallo DistanzaPaliTestata{.Minimo = 0, .Massimo = 100};
 /// A coordinate, a turn or a scale of a placed image, as the image manager takes them.
 inline constexpr Intervallo MisuraDisegno{.Minimo = -MassimoDisegno, .Massimo = MassimoDisegno};
 inline constexpr Intervallo ScalaImmagine{.Minimo = 0, .Massimo = MassimoDisegno, .MinimoEscluso = true};
+inline constexpr Intervallo Trasparenza = Interi(0, 255); ///< of a placed image, from opaque
+/// Millimetres of a set text's height on the sheet.
+inline constexpr Intervallo AltezzaTestoCarta{.Minimo = 0, .Massimo = 1000, .MinimoEscluso = true};
 } // namespace Limiti
 
 /// A figure of the point style dialog: one of five, in no frame, a circle, a square or both.

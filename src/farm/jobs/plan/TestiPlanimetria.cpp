@@ -30,7 +30,7 @@ QString Chiave(TestoPlanimetria tipo, const char* suffisso)
 
 double Metri(const QString& millimetri, int scala)
 {
-    return MetriInScala(ConvertiReale(millimetri), scala);
+    return MetriInScala(LeggiMisura(millimetri).value_or(0), scala);
 }
 
 } // namespace
@@ -57,7 +57,8 @@ TestoInScala::TestoInScala(const ParametriTesto& parametri, int scala)
     : Abilita(parametri.Abilita),
       Altezza(Metri(parametri.HTesto, scala)), Spostamento{Metri(parametri.SpostEst, scala),
                                                            Metri(parametri.SpostNord, scala)},
-      Rotazione(ConvertiAngolo(ConversioneAngolo::DaUtente, ConvertiReale(parametri.Rotazione), Impostazioni.Angoli)),
+      Rotazione(ConvertiAngolo(ConversioneAngolo::DaUtente, LeggiMisura(parametri.Rotazione).value_or(0),
+                               Impostazioni.Angoli)),
       Distanza(Metri(parametri.Distanza, scala))
 {
 }
