@@ -130,7 +130,7 @@ inline constexpr Intervallo DistanzaPaliTestata{.Minimo = 0, .Massimo = 100};
 inline constexpr Intervallo MisuraDisegno{.Minimo = -MassimoDisegno, .Massimo = MassimoDisegno};
 inline constexpr Intervallo ScalaImmagine{.Minimo = 0, .Massimo = MassimoDisegno, .MinimoEscluso = true};
 inline constexpr Intervallo Trasparenza = Interi(0, 255); ///< of a placed image, from opaque
-/// Millimetres of a set text's height on the sheet.
+/// Millimetres of a text's height on the sheet: of a set text, of the plan's texts.
 inline constexpr Intervallo AltezzaTestoCarta{.Minimo = 0, .Massimo = 1000, .MinimoEscluso = true};
 } // namespace Limiti
 

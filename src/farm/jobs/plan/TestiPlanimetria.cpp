@@ -14,9 +14,9 @@ struct ChiaveTesto {
     Intervallo Limiti;
 };
 
-/// Millimetres on paper, and an angle in any unit.
+/// Millimetres on paper, a height above 0, and an angle in any unit.
 constexpr ChiaveTesto Chiavi[] = {
-    {"-HTesto", &ParametriTesto::HTesto, Limiti::MillimetriSullaCarta},
+    {"-HTesto", &ParametriTesto::HTesto, Limiti::AltezzaTestoCarta},
     {"-SpostEst", &ParametriTesto::SpostEst, Limiti::MillimetriSullaCarta},
     {"-SpostNord", &ParametriTesto::SpostNord, Limiti::MillimetriSullaCarta},
     {"-Rotazione", &ParametriTesto::Rotazione, Limiti::Giro},
