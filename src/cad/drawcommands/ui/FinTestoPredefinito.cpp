@@ -71,6 +71,11 @@ private:
 
     void Inserisci()
     {
+        if (!LeggiMisura(m_parametri.Altezza)) {
+            MostraMessaggio(TraduciStringa("L'altezza del testo non ha un valore numerico."));
+            return Attiva("EAltezza");
+        }
+        // A height of no size, or beyond a metre, is refused with the numbers that the field takes.
         if (!Convalida("EAltezza"))
             return;
         InserisciTestoPredefinito(m_titoli.value(m_scelto), m_parametri);
