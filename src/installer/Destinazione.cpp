@@ -30,7 +30,7 @@ std::optional<ProgrammaInstallato> RiconosciInstallazione(const QString& cartell
     if (ini.LeggiTesto("General", "Licenza") != Prodotto::Lettera || abilitazione.size() > 1 || edizione < 0)
         return std::nullopt;
 
-    const double versione = ConvertiReale(ini.LeggiTesto("General", "Versione").replace(',', '.'));
+    const double versione = LeggiReale(ini.LeggiTesto("General", "Versione").replace(',', '.')).value_or(0);
     return ProgrammaInstallato{
         static_cast<int>(edizione),
         Format("ver. %.2f (%s)", versione > 1000 ? versione / 1000 : versione, ini.LeggiTesto("General", "Built")),

@@ -385,7 +385,7 @@ double RealeDellaCella(const Campo& campo, std::string_view cella)
     if (const std::optional<double> valore = LeggiRealeAscii(cifre))
         return *valore;
     // Some makers follow their locale.
-    return campo.Numerico() && !cifre.empty() ? ConvertiReale(InTesto(cifre).replace(u',', u'.')) : 0;
+    return campo.Numerico() && !cifre.empty() ? LeggiReale(InTesto(cifre).replace(u',', u'.')).value_or(0) : 0;
 }
 
 bool CodificaTesto(const Campo& campo, const QString& testo, std::span<char> cella, const PaginaCodici& pagina)

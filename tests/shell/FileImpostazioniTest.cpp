@@ -210,6 +210,13 @@ const std::vector<Chiave>& Chiavi()
              return Testi(s.ScalaAuto, s.Scala, s.Denominatore);
          }},
         {"CAD.INI", "ParamTesti", "Scala", {"99", "-1"}, [] { return Testi(LeggiParametriTesti().Scala); }},
+        // A text's height on the sheet, which must be seen: 0, below it, a decimal comma or beyond a metre.
+        {"CAD.INI", "ParamTesti", "HText", {"0", "-3", "1,5", "1e5"}, [] { return LeggiParametriTesti().Altezza; }},
+        {"Korvine.ini",
+         SezioneTestiPlanimetria,
+         "0-HTesto",
+         {"0", "-2.5"},
+         [] { return CaricaParametriTesto(IniProgramma(), TestoPlanimetria::Punto).HTesto; }},
         {"CAD.INI", "AGGANCIO", "TipoApp", {"99", "-1"}, [] { return Testi(PosizioneMostrata()); }},
         {"CAD.INI", "COMPATIBILITA", "UltimaConf", {"-1", "20000"}, [] { return Testi(UltimaConfigurazione()); }},
         {"CAD.INI",

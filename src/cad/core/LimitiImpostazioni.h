@@ -144,6 +144,8 @@ inline constexpr Intervallo TrasparenzaImmagine = Interi(0, 255);
 inline constexpr Intervallo TipoRettifica = Scelta;
 /// A calibration point's weight: 0 until it is picked on the picture, 1 after.
 inline constexpr Intervallo PesoCalibrazione{.Minimo = 0, .Massimo = 1};
+/// Millimetres of a text's height on the sheet: of a set text, of the plan's texts.
+inline constexpr Intervallo AltezzaTestoCarta{.Minimo = 0, .Massimo = 1000, .MinimoEscluso = true};
 } // namespace Limiti
 
 /// A figure of the point style dialog: one of five, in no frame, a circle, a square or both.

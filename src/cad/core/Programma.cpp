@@ -1,5 +1,6 @@
 #include "cad/core/Programma.h"
 
+#include "platform/Conversioni.h"
 #include "platform/Percorsi.h"
 
 namespace korvine {
@@ -37,8 +38,9 @@ FileIni IniCAD()
 bool VerificaSistemaNT()
 {
     constexpr int PiattaformaNT = 2;
-    const int tipo = IniCAD().LeggiIntero("CONFIG", "OSType", -1);
-    return tipo == -1 || tipo == PiattaformaNT;
+    // Only these values are compared: a key that holds no number is as none.
+    const std::optional<int> tipo = LeggiIntero(IniCAD().LeggiTesto("CONFIG", "OSType"));
+    return !tipo || *tipo == -1 || *tipo == PiattaformaNT;
 }
 
 } // namespace korvine

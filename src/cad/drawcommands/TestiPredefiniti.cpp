@@ -1,5 +1,6 @@
 #include "cad/drawcommands/TestiPredefiniti.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/Database.h"
 #include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
@@ -49,8 +50,7 @@ void AccettaPunto(const Punto3D& punto)
 ParametriTesti LeggiParametriTesti()
 {
     const FileIni ini = IniCAD();
-    const QString altezza = ini.LeggiTesto(Sezione, "HText");
-    return {.Altezza = VerificaReale(altezza) ? altezza : "1",
+    return {.Altezza = LeggiTestoNelIntervallo(ini, Sezione, "HText", "1", Limiti::AltezzaTestoCarta),
             .Scala = LeggiNelIntervallo(ini, Sezione, "Scala", 0, Interi(0, ScaleTestoPredefinito.size() - 1)),
             .FattoreScala = ini.LeggiBooleano(Sezione, "FattoreScala")};
 }
@@ -76,8 +76,9 @@ void InserisciTestoPredefinito(const QString& titolo, const ParametriTesti& para
     SalvaParametriTesti(parametri);
     const int scala = ScaleTestoPredefinito[parametri.Scala];
     TestoPredefinito = parametri.FattoreScala ? titolo + " - Sc. 1/" + QString::number(scala) : titolo;
-    AltezzaTestoPredefinito =
-        std::abs(ConvertiUcsLunghezzaX(VersoUcs::AMondo, scala * ConvertiReale(parametri.Altezza) / 1000));
+    AltezzaTestoPredefinito = std::abs(ConvertiUcsLunghezzaX(
+        VersoUcs::AMondo,
+        scala * NelIntervallo(LeggiMisura(parametri.Altezza), 1.0, Limiti::AltezzaTestoCarta) / 1000));
     IniziaComando(Comando::TestoPredefinito);
     ScriviRichiesta("TESTO", RichiestaPunto("Inserire il punto iniziale"));
 }

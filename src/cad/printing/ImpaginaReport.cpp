@@ -242,6 +242,13 @@ private:
     {
         m_passo = Passo(InterlineaRighe);
         m_y = m_foglio.InizioCorpoPagina + m_passo;
+        // Otherwise the table would break after every row; the header and the footer take room from the margins'.
+        if (m_foglio.InizioCorpoPagina + 2 * m_passo > m_foglio.FineCorpoPagina)
+            throw Errore(
+                TraduciFormato("Sulla pagina restano %s mm tra l'intestazione e il piè di pagina: una "
+                               "tabella ne chiede %s per i titoli delle colonne e una riga",
+                               Format("%.1f", std::max(m_foglio.FineCorpoPagina - m_foglio.InizioCorpoPagina, 0.0)),
+                               Format("%.1f", 2 * m_passo)));
         m_intestata = m_dopoRiga = false;
     }
 

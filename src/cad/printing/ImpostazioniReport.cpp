@@ -4,12 +4,15 @@
 #include "cad/core/Programma.h"
 #include "platform/Conversioni.h"
 #include "platform/Percorsi.h"
+#include "platform/Stampanti.h"
 
 namespace korvine {
 
 namespace {
 
 constexpr int MassimoRigheIntestazione = 1000;
+constexpr double MillimetriPerPunto = 25.4 / 72;
+constexpr double InterlineaRighe = 1.3; ///< as the table prints its rows when their distance follows the font
 
 constexpr std::pair<const char*, bool FontePagina::*> Stili[] = {{Frase("Grassetto"), &FontePagina::Grassetto},
                                                                  {Frase("Corsivo"), &FontePagina::Corsivo},
@@ -41,7 +44,7 @@ Colore LeggiColore(const QString& testo)
     for (const auto& [nome, colore] : Colori)
         if (testo == nome || testo == TraduciStringa(nome))
             return colore;
-    return ConvertiIntero(testo);
+    return NelIntervallo(LeggiIntero(testo), Nero, Limiti::ValoreColore);
 }
 
 FileIni IniStampa()
@@ -227,6 +230,9 @@ ImpostazioniReport LeggiImpostazioniReport()
         dati.CartellaPDF = Programma.CartellaProgramma;
     if (dati.Esportazione.Decimale != u'.')
         dati.Esportazione.Decimale = ",";
+    const QSizeF foglio = StampanteCorrente().Formato.size(QPageSize::Millimeter);
+    if (!ReclamoMargini(dati, dati.Orizzontale ? foglio.transposed() : foglio).isEmpty())
+        dati.Margini = MarginiReport{};
     if (BitmapReport& bitmap = dati.Intestazione.Bitmap; !EsisteFile(bitmap.NomeFile)) {
         bitmap.Abilita = false;
         bitmap.NomeFile.clear();
@@ -247,6 +253,23 @@ Esito SalvaEsportazioneReport(EsportazioneReport esportazione)
 {
     FileIni ini = IniStampa();
     return ini.Raggruppa([&] { ScambiaEsportazione({ini, true}, esportazione); });
+}
+
+double PassoRigheReport(const GrigliaReport& griglia, const FonteReport& corpo)
+{
+    return griglia.Distanza >= 0 ? griglia.Distanza : InterlineaRighe * corpo.Fonte.Punti * MillimetriPerPunto;
+}
+
+QString ReclamoMargini(const ImpostazioniReport& impostazioni, QSizeF foglio)
+{
+    const MarginiReport& margini = impostazioni.Margini;
+    const double spazio = foglio.height() - margini.Superiore - margini.Inferiore;
+    const double righe = 2 * PassoRigheReport(impostazioni.Griglia, impostazioni.Corpo);
+    if (spazio >= righe)
+        return {};
+    return TraduciFormato("I margini superiore e inferiore lasciano %s mm sulla pagina alta %s mm: una tabella ne "
+                          "chiede %s per i titoli delle colonne e una riga",
+                          Format("%.1f", std::max(spazio, 0.0)), qRound(foglio.height()), Format("%.1f", righe));
 }
 
 QString TestoStileReport(const FontePagina& fonte)

@@ -97,7 +97,14 @@ struct ImpostazioniReport {
     EsportazioneReport Esportazione;
 };
 
+/// Margins that leave no room for a table's rows on the current printer's sheet give way to the defaults.
 ImpostazioniReport LeggiImpostazioniReport();
+
+/// Millimetres from one row of a table to the next: the distance set, or what the body's font needs.
+double PassoRigheReport(const GrigliaReport& griglia, const FonteReport& corpo);
+/// Why the top and bottom margins leave too little room on a sheet of `foglio` millimetres, as the report is turned,
+/// for a table's headings and a row below them, which would break the table after every row; empty when they do not.
+QString ReclamoMargini(const ImpostazioniReport& impostazioni, QSizeF foglio);
 /// For a PDF, leaves the printer and the export options alone; otherwise the options of the PDF.
 Esito SalvaImpostazioniReport(ImpostazioniReport impostazioni, bool modoPDF);
 Esito SalvaEsportazioneReport(EsportazioneReport esportazione);

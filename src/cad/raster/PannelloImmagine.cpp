@@ -1,5 +1,6 @@
 #include "cad/raster/PannelloImmagine.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/TestoAngoli.h"
 #include "cad/core/Vista.h"
@@ -16,12 +17,12 @@ QString TestoRotazione(const InfoImmagini& immagine)
     return TestoReale(ArrotondaDecimali(AngoloUtente(immagine.Rotation / FattoreRotazione), 6));
 }
 
-double ScalaDa(const QString& testo, double attuale)
-{
-    return ConvertiReale(testo) > 0 ? ConvertiReale(testo) : attuale;
-}
-
 } // namespace
+
+double MisuraPannello(const QString& testo, double attuale, const Intervallo& limiti)
+{
+    return NelIntervallo(LeggiMisura(testo), attuale, limiti);
+}
 
 InfoImmagini* ImmagineCorrente()
 {
@@ -52,12 +53,13 @@ void ApplicaPannelloImmagine()
     InfoImmagini* immagine = ImmagineCorrente();
     if (!immagine)
         return;
-    immagine->Origine = {ConvertiRealePredefinito(Gestione.Est, immagine->Origine.X),
-                         ConvertiRealePredefinito(Gestione.Nord, immagine->Origine.Y)};
-    immagine->Scala = {ScalaDa(Gestione.MoltX, immagine->Scala.X), ScalaDa(Gestione.MoltY, immagine->Scala.Y)};
+    immagine->Origine = {MisuraPannello(Gestione.Est, immagine->Origine.X, Limiti::MisuraDisegno),
+                         MisuraPannello(Gestione.Nord, immagine->Origine.Y, Limiti::MisuraDisegno)};
+    immagine->Scala = {MisuraPannello(Gestione.MoltX, immagine->Scala.X, Limiti::ScalaImmagine),
+                       MisuraPannello(Gestione.MoltY, immagine->Scala.Y, Limiti::ScalaImmagine)};
     if (const auto angolo = LeggiAngolo(Gestione.Angolo); angolo && Gestione.Angolo != TestoRotazione(*immagine))
         immagine->Rotation = *angolo * FattoreRotazione;
-    immagine->Transparence = LeggiTrasparenza(Gestione.Trasparenza);
+    immagine->Transparence = LeggiTrasparenza(Gestione.Trasparenza).value_or(immagine->Transparence);
     immagine->InsType = Gestione.Sovrap;
     immagine->Border = Gestione.Bordo;
     immagine->BackGroundColor = Gestione.ColSfondo;
@@ -86,14 +88,20 @@ QStringList NomiTrasparenze()
             TraduciPerModulo("Trasparente")};
 }
 
-int LeggiTrasparenza(const QString& testo)
+QString NumeroTrasparenza(const QString& testo)
 {
     for (int i = 0; const QString& nome : NomiTrasparenze()) {
         if (nome.compare(testo.trimmed(), Qt::CaseInsensitive) == 0)
-            return LivelliTrasparenza[i];
+            return QString::number(LivelliTrasparenza[i]);
         ++i;
     }
-    return std::clamp(ConvertiIntero(testo), 0, 255);
+    return testo;
+}
+
+std::optional<int> LeggiTrasparenza(const QString& testo)
+{
+    const std::optional<int> livello = LeggiIntero(NumeroTrasparenza(testo));
+    return livello && Limiti::TrasparenzaImmagine.Ammette(*livello) ? livello : std::nullopt;
 }
 
 QString TestoTrasparenza(int valore)

@@ -1,6 +1,7 @@
 // What the image manager shows of the current image. It outlives the window, which closes while points are picked.
 #pragma once
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/raster/Immagini.h"
 
 #include <QStringList>
@@ -35,6 +36,8 @@ InfoImmagini* ImmagineCorrente();
 
 /// Makes that image, or else the last, the current one and fills the fields from it.
 void AggiornaPannelloImmagine(int indice = -1);
+/// The number of a field when it lies in `limiti`, else `attuale`.
+double MisuraPannello(const QString& testo, double attuale, const Intervallo& limiti);
 /// Stores the fields in the current image; one that holds no good number leaves its value alone.
 void ApplicaPannelloImmagine();
 /// Puts the result of a calibration in the fields. `alto` is the direction of the picture's upward side.
@@ -44,8 +47,10 @@ void ProponiPosa(Punto2D origine, Punto2D scala, double alto);
 double AngoloUtente(double angolo);
 
 QStringList NomiTrasparenze();
-/// A level's name or a number, as 0 to 255.
-int LeggiTrasparenza(const QString& testo);
+/// The number that a level's name stands for; any other text as it is.
+QString NumeroTrasparenza(const QString& testo);
+/// A level's name or a number from 0 to 255; nothing for any other text.
+std::optional<int> LeggiTrasparenza(const QString& testo);
 QString TestoTrasparenza(int valore);
 
 } // namespace korvine

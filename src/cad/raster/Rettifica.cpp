@@ -1,5 +1,7 @@
 #include "cad/raster/Rettifica.h"
 
+#include "cad/core/Coordinate.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "platform/Conversioni.h"
 #include "platform/Format.h"
@@ -158,7 +160,7 @@ QImage UscitaDi(Punto2D lati)
 Risultato<ImmagineRettificata> CreaImmagineRettificata(const QImage& sorgente, std::span<const InfoImgPtCal> punti,
                                                        const OpzioniRettifica& opzioni)
 {
-    const double scalaUtente = ConvertiReale(opzioni.ScalaUtente);
+    const double scalaUtente = NelIntervallo(LeggiMisura(opzioni.ScalaUtente), 0.0, Limiti::Positivo);
     if (punti.size() < 4)
         return Errore("Attenzione: numero di punti insufficiente per l'elaborazione");
     if (scalaUtente <= 0)

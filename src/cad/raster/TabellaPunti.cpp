@@ -1,6 +1,8 @@
 #include "cad/raster/TabellaPunti.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/Impostazioni.h"
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/printing/TabellaReport.h"
 #include "platform/Conversioni.h"
@@ -68,7 +70,7 @@ QString TabellaPunti::NomeDi(int riga) const
 
 InfoImgPtCal TabellaPunti::PuntoDi(int riga) const
 {
-    const auto numero = [&](Colonna colonna) { return ConvertiReale(Cella(riga, colonna)); };
+    const auto numero = [&](Colonna colonna) { return LeggiMisura(Cella(riga, colonna)).value_or(0); };
     return {Cella(riga, Nome),
             {numero(EstImmagine), numero(NordImmagine)},
             {numero(EstReale), numero(NordReale)},
@@ -87,12 +89,24 @@ bool TabellaPunti::Vuota(int riga) const
     return punto.Nome.isEmpty() && punto.Immagine == Punto2D{} && punto.Reale == Punto2D{};
 }
 
-std::vector<InfoImgPtCal> TabellaPunti::PuntiCompleti() const
+Risultato<std::vector<InfoImgPtCal>> TabellaPunti::PuntiCompleti() const
 {
+    // The weight may be left empty, for none.
+    constexpr Intervallo pesi{.Minimo = 0};
     std::vector<InfoImgPtCal> punti;
-    for (int riga = 0; riga < std::ssize(Righe); ++riga)
-        if (Completa(riga))
-            punti.push_back(PuntoDi(riga));
+    for (int riga = 0; riga < std::ssize(Righe); ++riga) {
+        if (!Completa(riga))
+            continue;
+        for (const Colonna colonna : {NordImmagine, EstImmagine, NordReale, EstReale, Peso}) {
+            const QString cella = Cella(riga, colonna);
+            const std::optional<double> numero = LeggiMisura(cella);
+            if (colonna == Peso && cella.isEmpty())
+                continue;
+            if (!numero || !(colonna == Peso ? pesi : Limiti::MisuraDisegno).Ammette(*numero))
+                return Errore(TraduciFormato("Punto %s: '%s' non è un numero valido", NomeDi(riga), cella));
+        }
+        punti.push_back(PuntoDi(riga));
+    }
     return punti;
 }
 
@@ -116,7 +130,10 @@ void TabellaPunti::Scrivi(int riga, Colonna nord, Punto2D punto, int decimali)
 
 Esito TabellaPunti::Calcola(bool pesiInteri)
 {
-    std::vector<InfoImgPtCal> punti = PuntiCompleti();
+    Risultato<std::vector<InfoImgPtCal>> completi = PuntiCompleti();
+    if (!completi)
+        return Errore(completi.Motivo());
+    std::vector<InfoImgPtCal>& punti = *completi;
     for (InfoImgPtCal& punto : punti)
         if (pesiInteri && punto.Peso != std::trunc(punto.Peso))
             punto.Peso = 0;

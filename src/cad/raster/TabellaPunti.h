@@ -30,7 +30,8 @@ struct TabellaPunti {
     bool Completa(int riga) const;
     /// Whether it has no name, and no coordinate but 0.
     bool Vuota(int riga) const;
-    std::vector<InfoImgPtCal> PuntiCompleti() const;
+    /// Refused, naming the point, when a coordinate of a complete row or a weight is no number in its range.
+    Risultato<std::vector<InfoImgPtCal>> PuntiCompleti() const;
 
     /// The first row without the pair of coordinates that starts at `nord`; it may be the one after the last.
     int PrimaRigaLibera(Colonna nord) const;

@@ -249,7 +249,7 @@ Esito SalvaPaliTestataTiranti(const CCreaSesto& sesto, double distanzaMinima)
         std::erase_if(punti, [&](const PuntoLavoro& p) { return p.Descrizione == testata; });
         int numero = 0;
         for (const PuntoLavoro& punto : punti)
-            numero = std::max(numero, ConvertiIntero(punto.Nome));
+            numero = std::max(numero, LeggiIntero(punto.Nome).value_or(0));
         if (elimina)
             std::erase_if(punti, [&](const PuntoLavoro& p) { return p.Descrizione == palo && vicinoATestata(p.XY()); });
         for (const RPaloTestataTiranti& testata : sesto.PaliTestata)

@@ -1,5 +1,6 @@
 #include "farm/prescription/ParametriMappe.h"
 
+#include "cad/core/Coordinate.h"
 #include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Tabelle.h"
@@ -17,6 +18,14 @@ constexpr int MassimoClassi = 5000;
 QString FileParametri(const GrandezzaMappa& grandezza)
 {
     return Programma.CartellaProgramma + "ParamMappePrescr" + grandezza.Tipo + ".json";
+}
+
+/// A whole number as the window's field reads it, so that what the field takes is saved: "1e3" as "1000".
+std::optional<int> InteroDelCampo(const QString& testo)
+{
+    const std::optional<double> numero = LeggiMisura(testo);
+    return numero && Interi(std::numeric_limits<int>::min()).Ammette(*numero) ? std::optional(static_cast<int>(*numero))
+                                                                              : std::nullopt;
 }
 
 } // namespace
@@ -41,8 +50,8 @@ std::optional<ParametriMappa> LeggiParametriMappa(const GrandezzaMappa& grandezz
 
 Esito SalvaParametriMappa(const GrandezzaMappa& grandezza, const ParametriMappa& parametri)
 {
-    const std::optional<int> passo = LeggiIntero(parametri.Step);
-    const std::optional<int> massimo = LeggiIntero(parametri.Max);
+    const std::optional<int> passo = InteroDelCampo(parametri.Step);
+    const std::optional<int> massimo = InteroDelCampo(parametri.Max);
     if (!passo || (grandezza.ConMassimo && !massimo))
         return Errore(TraduciFormato("'%s' non è un numero intero valido", passo ? parametri.Max : parametri.Step));
     if (!Limiti::PassoMappa.Ammette(*passo))

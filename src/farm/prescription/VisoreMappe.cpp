@@ -1,5 +1,6 @@
 #include "farm/prescription/VisoreMappe.h"
 
+#include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/core/ProgrammiProduttore.h"
@@ -14,6 +15,7 @@
 #include "farm/prescription/ListaVisore.h"
 #include "farm/prescription/Scambio.h"
 #include "geometry/Datum.h"
+#include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
 #include "platform/ProcessoFiglio.h"
@@ -148,16 +150,24 @@ private:
 
 bool PosaImmagineMappa(const FileIni& risposte, const FusoUTM& fuso)
 {
-    const auto numero = [&](const char* chiave) { return risposte.LeggiReale("Immagine", chiave); };
+    // A key that is missing or holds no number in its range spoils the placing, as a picture of no size does.
+    bool letti = true;
+    const auto numero = [&](const char* chiave, const Intervallo& limiti) {
+        const std::optional<double> valore = LeggiReale(risposte.LeggiTesto("Immagine", chiave));
+        letti = letti && valore && limiti.Ammette(*valore);
+        return letti ? *valore : 0;
+    };
+    constexpr Intervallo latitudini{.Minimo = -90, .Massimo = 90}, longitudini{.Minimo = -180, .Massimo = 180};
     const auto angolo = [&](const char* latitudine, const char* longitudine) {
-        const PosizioneGeografica gradi{numero(latitudine) * PiGreco / 180, numero(longitudine) * PiGreco / 180};
+        const PosizioneGeografica gradi{numero(latitudine, latitudini) * PiGreco / 180,
+                                        numero(longitudine, longitudini) * PiGreco / 180};
         return GeograficheAUTM(gradi, fuso.Zona, fuso.Sud).Punto.XY();
     };
     InfoImmagini immagine{.Origine = angolo("RightBottomLat", "TopLeftLon")};
-    const Punto2D pixel{numero("FinWidth"), numero("FinHeight")};
+    const Punto2D pixel{numero("FinWidth", Limiti::Conteggio), numero("FinHeight", Limiti::Conteggio)};
     const Punto2D lati = angolo("TopLeftLat", "RightBottomLon") - immagine.Origine;
     const double scala = (lati.X / pixel.X + lati.Y / pixel.Y) / 2;
-    if (pixel.X <= 0 || pixel.Y <= 0 || !(scala > 0) || !std::isfinite(scala))
+    if (!letti || !(scala > 0) || !std::isfinite(scala))
         return RiuscitoOAvvisa(Errore("Le dimensioni dell'immagine restituita dalla mappa non sono valide"));
     if (!CambiaFigura(immagine, risposte.LeggiTesto("Immagine", "NomeImmagine")))
         return false;

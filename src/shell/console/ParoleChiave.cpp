@@ -28,7 +28,7 @@ QString OnOff(bool attivo)
 std::optional<int> Argomento(const QString& riga)
 {
     const QString campo = CampoStringa(riga.simplified(), 2, " ");
-    return campo.isEmpty() ? std::nullopt : std::optional(ConvertiIntero(campo));
+    return campo.isEmpty() ? std::nullopt : LeggiIntero(campo);
 }
 
 QString NascondiOpzione(const char* chiave, const QString& riga)

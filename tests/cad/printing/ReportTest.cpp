@@ -333,6 +333,31 @@ TEST_F(Report, AHeaderThatLeavesNoRoomForTheBodyIsRefused)
     ASSERT_TRUE(pagine) << pagine.Motivo().toStdString();
 }
 
+TEST_F(Report, MarginsThatLeaveATableNoRoomForItsHeadingsAndARowAreRefusedWhereTheyAreSetReadAndPrinted)
+{
+    // 297 mm less 99 above and 99 below leave 99 mm: rows 60 mm apart would break the table after every row.
+    const ImpostazioniReport alte{.Margini = {.Superiore = 99, .Inferiore = 99}, .Griglia = {.Distanza = 60}};
+    EXPECT_EQ(ReclamoMargini(alte, {210, 297}),
+              "I margini superiore e inferiore lasciano 99.0 mm sulla pagina alta "
+              "297 mm: una tabella ne chiede 120.0 per i titoli delle colonne e una riga");
+    EXPECT_EQ(ReclamoMargini({.Margini = alte.Margini, .Griglia = {.Distanza = 40}}, {210, 297}), "");
+    EXPECT_NE(ReclamoMargini({.Margini = alte.Margini, .Griglia = {.Distanza = 40}}, {297, 210}), "");
+    const CasoRifiuto casi[] = {
+        {alte, "Sulla pagina restano "},
+        {{.Margini = alte.Margini, .Griglia = {.Distanza = 40}, .Intestazione = {.Abilita = false}}, nullptr},
+    };
+    ControllaRifiuti(casi);
+
+    const QString file = Programma.CartellaProgramma + "STAMPA.INI";
+    ASSERT_TRUE(ScriviFile(file, "[MARGINI]\nSuperiore=99\nInferiore=99\nSinistro=7\n[GRIGLIA]\nDistanza=60\n"));
+    const ImpostazioniReport letta = LeggiImpostazioniReport();
+    EXPECT_EQ(letta.Margini.Superiore, MarginiReport{}.Superiore);
+    EXPECT_EQ(letta.Margini.Sinistro, MarginiReport{}.Sinistro);
+    EXPECT_EQ(letta.Griglia.Distanza, 60);
+    ASSERT_TRUE(ScriviFile(file, "[MARGINI]\nSuperiore=99\nInferiore=99\n[GRIGLIA]\nDistanza=40\n"));
+    EXPECT_EQ(LeggiImpostazioniReport().Margini.Superiore, 99);
+}
+
 TEST_F(Report, ALogoThatLeavesTheHeaderNoRoomAcrossIsRefused)
 {
     const QString logo = cartella.Percorso("logo.png");

@@ -9,6 +9,7 @@
 #include "cad/raster/Calibrazioni.h"
 #include "cad/raster/DisegnoImmagini.h"
 #include "cad/raster/Mosaico.h"
+#include "cad/raster/PannelloImmagine.h"
 #include "cad/raster/Rettifica.h"
 #include "cad/raster/TabellaPunti.h"
 #include "cad/raster/WorldFile.h"
@@ -349,6 +350,38 @@ TEST_F(Immagini, TheFitIsRigidOrConformalAndWeighsItsPoints)
     EXPECT_FALSE(CalcolaRototraslazioneBaricentrica(unoSolo, {.Ponderata = true}));
     const std::vector<InfoImgPtCal> coincidenti{punti[0], {"", {0, 0}, {500000, 5000020}}};
     EXPECT_FALSE(CalcolaRototraslazioneBaricentrica(coincidenti, {}));
+}
+
+TEST_F(Immagini, ACellOfTheCalibrationGridThatIsNoNumberStopsTheFitNamingItsPoint)
+{
+    TabellaPunti tabella;
+    tabella.Righe = {{"A", "0", "0", "5000000", "500000", "1"},
+                     {"B", "0", "10", "5000020", "500000", "1"},
+                     {"C", "10", "0", "5000000", "499980", ""}};
+    ASSERT_TRUE(tabella.Calcola(false));
+    for (const auto& [riga, colonna, cella] : {std::tuple{1, TabellaPunti::NordReale, "5000020,5"},
+                                               {2, TabellaPunti::EstReale, "4e99"},
+                                               {0, TabellaPunti::Peso, "-1"},
+                                               {2, TabellaPunti::EstImmagine, "dieci"}}) {
+        SCOPED_TRACE(cella);
+        TabellaPunti errata = tabella;
+        errata.Righe[riga][colonna] = cella;
+        const Esito esito = errata.Calcola(false);
+        ASSERT_FALSE(esito);
+        EXPECT_EQ(esito.Motivo(), Format("Punto %s: '%s' non è un numero valido", errata.NomeDi(riga), cella));
+        EXPECT_FALSE(errata.PuntiCompleti());
+    }
+}
+
+TEST(PannelloImmagine, ANumberOutOfItsRangeLeavesTheImageAsItWas)
+{
+    EXPECT_EQ(LeggiTrasparenza("Media"), 127);
+    EXPECT_EQ(LeggiTrasparenza(" 200 "), 200);
+    for (const char* testo : {"300", "-1", "12.5", "1,5", "", "vetro"})
+        EXPECT_EQ(LeggiTrasparenza(testo), std::nullopt) << testo;
+    EXPECT_EQ(MisuraPannello("0.25", 1, Limiti::ScalaImmagine), 0.25);
+    for (const char* testo : {"0", "-0.5", "1e300", "0,5", ""})
+        EXPECT_EQ(MisuraPannello(testo, 1, Limiti::ScalaImmagine), 1) << testo;
 }
 
 TEST_F(Immagini, ARotationIsShownWithTheSymbolOfItsUnit)

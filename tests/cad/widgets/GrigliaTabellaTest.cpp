@@ -103,6 +103,37 @@ TEST_F(GrigliaTabellaTest, OrderFollowsTheEdits)
     EXPECT_EQ(Nomi(), "ab[c]");
 }
 
+TEST_F(GrigliaTabellaTest, ANumberTypedIntoTheGridIsStoredWholeOrRefusedWithTheReason)
+{
+    modello.Modifica([&] { tabella.Ristruttura({{"NUM", 'C', 5}, {"COSTO", 'N', 5, 2}}); });
+    Premi("NavPrimo");
+    const struct {
+        const char* Digitato;
+        double Tenuto;
+        const char* Motivo; ///< a part of the message, none where the number is stored
+    } casi[] = {
+        {"1.23", 1.23, nullptr},
+        {"1,25", 1.25, nullptr},
+        {"1.234", 1.25, "Il campo COSTO tiene 2 decimali: 1.234 non vi entra senza essere arrotondato"},
+        {"0.001", 1.25, "Il campo COSTO tiene 2 decimali: 0.001"},
+        {"999.99", 1.25, ""},
+        {"1e5", 1.25, ""},
+        {"-9.5", -9.5, nullptr},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.Digitato);
+        utente.Finestre.clear();
+        Digita(1, caso.Digitato);
+        griglia.ConcludiScrittura();
+        Tabella salvata;
+        ASSERT_TRUE(salvata.Apri(file, Accesso::SolaLettura));
+        EXPECT_EQ(salvata.Reale(*modello.RecordCorrente(), 1), caso.Tenuto);
+        ASSERT_EQ(utente.Finestre.size(), caso.Motivo ? 1 : 0);
+        if (caso.Motivo)
+            EXPECT_TRUE(utente.Finestre[0].contains(caso.Motivo)) << utente.Finestre[0].toStdString();
+    }
+}
+
 TEST_F(GrigliaTabellaTest, ColumnsHideByNamePrefixAndTitle)
 {
     const auto nascoste = [&] {

@@ -408,6 +408,15 @@ TEST_F(ScambioPunti, TheViewersPictureReplacesTheOthersOnlyOnceItHasLoaded)
     EXPECT_FALSE(PosaImmagineMappa(
         FileIni(cartella.Scrivi("vuoto.ini", "[Immagine]\nNomeImmagine=" + cartella.Percorso("mappa.png").toUtf8())),
         {32}));
+    // A latitude with a decimal comma, or beyond the pole, places nothing.
+    for (const char* errata : {"TopLeftLat=45,01", "TopLeftLat=145.01"}) {
+        const FileIni storta(cartella.Scrivi("storta.ini", "[Immagine]\nFinWidth=1000\nFinHeight=800\n" +
+                                                               QByteArray(errata) +
+                                                               "\nTopLeftLon=9\nRightBottomLat=45\n"
+                                                               "RightBottomLon=9.02\nNomeImmagine=" +
+                                                               cartella.Percorso("mappa.png").toUtf8()));
+        EXPECT_FALSE(PosaImmagineMappa(storta, {32})) << errata;
+    }
     ASSERT_TRUE(PosaImmagineMappa(risposte, {32}));
     AggiungiPunti({{.Nome = "1", .Posizione = {500100, 4983000, 0}}});
     DisegnaPlanimetria(); // It starts a new drawing, which must keep the picture.

@@ -56,7 +56,9 @@ private:
                 }),
             }),
             GruppoOpzioni("RGScala", "Scala 1:", m_parametri.Scala, NomiScale(), 3),
-            CampoTesto("EAltezza", "Altezza testo:", m_parametri.Altezza).Larghezza(8),
+            CampoTesto("EAltezza", "Altezza testo:", m_parametri.Altezza)
+                .Numerico(Limiti::AltezzaTestoCarta)
+                .Larghezza(8),
             Spunta("CBFattoreScala", "Inserisci fattore di scala", m_parametri.FattoreScala),
             InLinea({
                 Pulsante("BStile", "Seleziona stile...", [] { AvviaComando(Comando::ImpostaStileTesto); }).AttivoSe([] {
@@ -73,6 +75,9 @@ private:
             MostraMessaggio(TraduciStringa("L'altezza del testo non ha un valore numerico."));
             return Attiva("EAltezza");
         }
+        // A height of no size, or beyond a metre, is refused with the numbers that the field takes.
+        if (!Convalida("EAltezza"))
+            return;
         InserisciTestoPredefinito(m_titoli.value(m_scelto), m_parametri);
         if (parentWidget())
             parentWidget()->activateWindow();

@@ -26,6 +26,8 @@ private:
     Elemento RiquadroPDF();
     Elemento Orientamento();
     Elemento RiquadroFonte();
+    /// Refuses top and bottom margins that leave no room for a table on the chosen sheet.
+    Elemento MarginiAmmessi(Elemento campo);
     Elemento SchedaIntestazione();
     Elemento RiquadroBitmap();
     Elemento RiquadroDataOra();

@@ -13,7 +13,8 @@ namespace korvine {
 
 namespace {
 constexpr int CifreMisura = 6;
-}
+constexpr double DecimiPerMillimetro = 10; ///< of a sheet's size
+} // namespace
 
 Elemento TFinStampaTesto::Orientamento()
 {
@@ -62,6 +63,13 @@ Elemento TFinStampaTesto::RiquadroFonte()
                      Pulsante("ImpostaFonteButton", "Imposta...", [this, &corpo] { CambiaFonte(corpo); })});
 }
 
+Elemento TFinStampaTesto::MarginiAmmessi(Elemento campo)
+{
+    campo.Nodo().Verifiche.push_back(
+        [this] { return ReclamoMargini(m_dati, FoglioDi(m_scelta).Dimensioni / DecimiPerMillimetro); });
+    return campo;
+}
+
 Elemento TFinStampaTesto::SchedaStampante()
 {
     MarginiReport& margini = m_dati.Margini;
@@ -71,11 +79,12 @@ Elemento TFinStampaTesto::SchedaStampante()
     return Scheda(
         {}, m_modoPDF ? TraduciDizionario("PDF") : TraduciDizionario("Stampante"),
         {destinazione,
-         Affiancati({RiquadroFonte(), Riquadro({}, "Margini (mm):",
-                                               {Contatore("MargSup", "Superiore:", margini.Superiore, minimo, massimo),
-                                                Contatore("MargInf", "Inferiore:", margini.Inferiore, minimo, massimo),
-                                                Contatore("MargSx", "Sinistro:", margini.Sinistro, minimo, massimo),
-                                                Contatore("MargDx", "Destro:", margini.Destro, minimo, massimo)})}),
+         Affiancati({RiquadroFonte(),
+                     Riquadro({}, "Margini (mm):",
+                              {MarginiAmmessi(Contatore("MargSup", "Superiore:", margini.Superiore, minimo, massimo)),
+                               Contatore("MargInf", "Inferiore:", margini.Inferiore, minimo, massimo),
+                               Contatore("MargSx", "Sinistro:", margini.Sinistro, minimo, massimo),
+                               Contatore("MargDx", "Destro:", margini.Destro, minimo, massimo)})}),
          Riquadro({}, "Griglia delle tabelle:",
                   {InLinea({Spunta("GrigliaVerticale", "Stampa griglia verticale", griglia.Verticale),
                             Spunta("GrigliaOrizzontale", "Stampa griglia orizzontale", griglia.Orizzontale),

@@ -61,8 +61,8 @@ QString DimensioniInPixel()
 QString DimensioniInMetri()
 {
     return Format(TraduciPerModulo("Dimensioni in metri (L x H): %s x %s"),
-                  TestoDecimali(ConvertiReale(Gestione.MoltX) * FiguraCorrente().width(), 2),
-                  TestoDecimali(ConvertiReale(Gestione.MoltY) * FiguraCorrente().height(), 2));
+                  TestoDecimali(LeggiMisura(Gestione.MoltX).value_or(0) * FiguraCorrente().width(), 2),
+                  TestoDecimali(LeggiMisura(Gestione.MoltY).value_or(0) * FiguraCorrente().height(), 2));
 }
 
 std::optional<QString> ScegliMosaico(RichiestaFile::Scopo modo, const QString& titolo, QString proposta)
@@ -133,14 +133,29 @@ private:
                             [this] { Calibra(MostraCalibrazioneProiettiva); }, "CalibraProiettiva")});
     }
 
+    /// While there is an image, a field that does not read is refused with `errore`, or one that names it, and a
+    /// number outside `limiti` with the numbers that the field takes.
+    static Elemento Controlla(Elemento campo, const QString& testo, const Intervallo& limiti, const char* errore,
+                              QString (*numeroDi)(const QString&) = nullptr)
+    {
+        const NodoModulo& nodo = campo.Nodo();
+        campo.Nodo().Verifiche.push_back([&testo, &nodo, limiti, errore, numeroDi] {
+            const std::optional<double> numero = LeggiMisura(numeroDi ? numeroDi(testo) : testo);
+            if (!ConImmagine() || (numero && limiti.Ammette(*numero)))
+                return QString();
+            const QString etichetta = nodo.Etichetta ? nodo.Etichetta->text() : QString();
+            if (numero)
+                return ReclamoIntervallo(etichetta, limiti);
+            return errore ? TraduciStringa(errore) : ReclamoNumero(etichetta);
+        });
+        return campo;
+    }
+
     /// Leaving the field stores its number, if it is good.
-    Elemento Numero(Elemento campo, const QString& testo, bool positivo, const char* errore,
+    Elemento Numero(Elemento campo, const QString& testo, const Intervallo& limiti, const char* errore,
                     void (*scrivi)(InfoImmagini&))
     {
-        const auto valido = [&testo, positivo] {
-            return !ConImmagine() || (LeggiMisura(testo) && (!positivo || *LeggiMisura(testo) > 0));
-        };
-        return campo.Larghezza(18).Verifica(valido, errore).AllUscita([=, this] {
+        return Controlla(campo, testo, limiti, errore).Larghezza(18).AllUscita([=, this] {
             if (Convalida(campo.Nodo().Controllo->objectName()))
                 ModificaCorrente(scrivi);
         });
@@ -156,20 +171,26 @@ private:
         PannelloImmagine& g = Gestione;
         return Pila({
             Scelta(Spunta("Congela", "Congela", g.Congela), [](InfoImmagini& i) { i.InVisible = Gestione.Congela; }),
-            Numero(CampoTesto("Est", "Coord. origine: Est= ", g.Est), g.Est, false,
+            Numero(CampoTesto("Est", "Coord. origine: Est= ", g.Est), g.Est, Limiti::MisuraDisegno,
                    Frase("Attenzione: cordinata origine Est non corretta"),
-                   [](InfoImmagini& i) { i.Origine.X = ConvertiReale(Gestione.Est); }),
-            Numero(CampoTesto("Nord", "Coord. origine: Nord=", g.Nord), g.Nord, false,
+                   [](InfoImmagini& i) {
+                       i.Origine.X = MisuraPannello(Gestione.Est, i.Origine.X, Limiti::MisuraDisegno);
+                   }),
+            Numero(CampoTesto("Nord", "Coord. origine: Nord=", g.Nord), g.Nord, Limiti::MisuraDisegno,
                    Frase("Attenzione: cordinata origine Nord non corretta"),
-                   [](InfoImmagini& i) { i.Origine.Y = ConvertiReale(Gestione.Nord); }),
-            Numero(TendinaLibera("MoltX", "Fattore moltiplicativo Est:", g.MoltX, Fattori), g.MoltX, true,
-                   Frase("Attenzione: il fattore moltiplicativo Est non e' corretto"),
-                   [](InfoImmagini& i) { i.Scala.X = ConvertiReale(Gestione.MoltX); }),
-            Numero(TendinaLibera("MoltY", "Fattore moltiplicativo Nord:", g.MoltY, Fattori), g.MoltY, true,
-                   Frase("Attenzione: il fattore moltiplicativo Nord non e' corretto"),
-                   [](InfoImmagini& i) { i.Scala.Y = ConvertiReale(Gestione.MoltY); }),
-            Numero(TendinaLibera("Angolo", "Angolo di rotazione:", g.Angolo, AngoliProposti()), g.Angolo, false,
-                   Frase("Attenzione: l'angolo di rotazione non e' corretto"),
+                   [](InfoImmagini& i) {
+                       i.Origine.Y = MisuraPannello(Gestione.Nord, i.Origine.Y, Limiti::MisuraDisegno);
+                   }),
+            Numero(
+                TendinaLibera("MoltX", "Fattore moltiplicativo Est:", g.MoltX, Fattori), g.MoltX, Limiti::ScalaImmagine,
+                Frase("Attenzione: il fattore moltiplicativo Est non e' corretto"),
+                [](InfoImmagini& i) { i.Scala.X = MisuraPannello(Gestione.MoltX, i.Scala.X, Limiti::ScalaImmagine); }),
+            Numero(
+                TendinaLibera("MoltY", "Fattore moltiplicativo Nord:", g.MoltY, Fattori), g.MoltY,
+                Limiti::ScalaImmagine, Frase("Attenzione: il fattore moltiplicativo Nord non e' corretto"),
+                [](InfoImmagini& i) { i.Scala.Y = MisuraPannello(Gestione.MoltY, i.Scala.Y, Limiti::ScalaImmagine); }),
+            Numero(TendinaLibera("Angolo", "Angolo di rotazione:", g.Angolo, AngoliProposti()), g.Angolo,
+                   QualsiasiNumero, Frase("Attenzione: l'angolo di rotazione non e' corretto"),
                    [](InfoImmagini& i) { i.Rotation = LeggiAngolo(Gestione.Angolo).value_or(0) * FattoreRotazione; }),
             Scelta(Tendina("Sovrap", "Modo inserimento:", g.Sovrap, ModiInserimento),
                    [](InfoImmagini& i) { i.InsType = Gestione.Sovrap; }),
@@ -179,8 +200,11 @@ private:
                            {"Nessuno", "Bianco", "Nero", "Grigio", "Argento", "Azzurro", "Blue", "Verde chiaro",
                             "Verde scuro", "Giallo", "Arancio", "Rosso", "Fucsia"}),
                    [](InfoImmagini& i) { i.BackGroundColor = Gestione.ColSfondo; }),
-            Scelta(TendinaLibera("Trasparenza", "Trasparenza:", g.Trasparenza, NomiTrasparenze()),
-                   [](InfoImmagini& i) { i.Transparence = LeggiTrasparenza(Gestione.Trasparenza); }),
+            Scelta(Controlla(TendinaLibera("Trasparenza", "Trasparenza:", g.Trasparenza, NomiTrasparenze()),
+                             g.Trasparenza, Limiti::TrasparenzaImmagine, nullptr, NumeroTrasparenza),
+                   [](InfoImmagini& i) {
+                       i.Transparence = LeggiTrasparenza(Gestione.Trasparenza).value_or(i.Transparence);
+                   }),
             Contatore("PagTif", "Pagina TIF:", g.Pagina, 1, 9999)
                 .In(m_pagina)
                 .AttivoSe([] { return ConImmagine() && ImmagineCorrente()->Pagine > 1; })

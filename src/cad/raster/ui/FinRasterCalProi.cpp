@@ -36,7 +36,8 @@ public:
                  GrigliaPunti({"Nome", "Y immagine", "X immagine", "Nord reale", "Est reale"}, {0, 1, 2, 3, 4}),
                  Affiancati(
                      {GruppoOpzioni("TipoCal", "Tipo", m_opzioni.Tipo, {"Proiettiva", "Bilineare"}),
-                      Pila({TendinaLibera("CBScalaUtente", "Definizione immagine", m_opzioni.ScalaUtente, scale),
+                      Pila({TendinaLibera("CBScalaUtente", "Definizione immagine", m_opzioni.ScalaUtente, scale)
+                                .NumericoOVuoto(Limiti::Positivo),
                             Spunta("CBRitaglia", "Ritaglia (solo zona calibrata)", m_opzioni.Ritaglia),
                             Spunta("Interpola", "Elimina seghettatura pixel (Antialiasing)", m_opzioni.Antialias)})})},
                 {Pulsante("BtAnterima", "Anteprima", [this] { Anteprima(); }),
@@ -65,7 +66,12 @@ private:
 
     Risultato<ImmagineRettificata> Rettifica() const
     {
-        auto risultato = CreaImmagineRettificata(ImmagineCorrente()->Bitmap, m_tabella.PuntiCompleti(), m_opzioni);
+        const auto punti = m_tabella.PuntiCompleti();
+        if (!punti) {
+            MostraErrore(punti.Motivo());
+            return Errore(punti.Motivo());
+        }
+        auto risultato = CreaImmagineRettificata(ImmagineCorrente()->Bitmap, *punti, m_opzioni);
         if (!risultato)
             MostraErrore(risultato.Motivo());
         return risultato;

@@ -105,7 +105,9 @@ QString CodaComandi::Preleva(Tick ora)
     const QString voce = m_comandi.takeFirst();
     if (!voce.startsWith(u"SLEEP_PORT#"))
         return voce;
-    m_ritardoInvio = Tick(ConvertiIntero(CampoStringa(voce, 2, "#")));
+    // The list is the program's own; an entry that spells no delay leaves the one in force.
+    if (const std::optional<int> ritardo = LeggiIntero(CampoStringa(voce, 2, "#")); ritardo && *ritardo >= 0)
+        m_ritardoInvio = Tick(*ritardo);
     return {};
 }
 

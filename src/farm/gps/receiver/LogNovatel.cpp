@@ -1,6 +1,7 @@
 #include "farm/gps/receiver/LogNovatel.h"
 
 #include "farm/gps/receiver/Campi.h"
+#include "platform/Conversioni.h"
 #include "platform/Testo.h"
 
 namespace korvine {
@@ -23,6 +24,13 @@ IdentitaRicevitore LeggiIdentita(std::string_view riga)
             .OpzioniModello = campi.Testo(2),
             .VersioneBoot = campi.Testo(10),
             .VersioneFirmware = Format("%s - %s %s", campi.Testo(8), campi.Testo(12), campi.Testo(14))};
+}
+
+/// The elevation mask of the answer, in degrees above the horizon; none for a field that spells no such angle.
+std::optional<double> AngoloCutOff(const QString& campo)
+{
+    const std::optional<double> angolo = LeggiReale(campo);
+    return angolo && std::abs(*angolo) <= 90 ? angolo : std::nullopt;
 }
 
 } // namespace
@@ -81,7 +89,7 @@ void DecodificaRisposta(RispostaGPS risposta, std::string_view riga, TStrumento&
         break;
     case RispostaGPS::Filtro: strumento.Stato.FiltroAvanzato = corpo; break;
     case RispostaGPS::ModoFiltro: strumento.Stato.FiltroAvanzato += u' ' + corpo; break;
-    case RispostaGPS::Dop: strumento.Satelliti.AngoloCutOff = ConvertiReale(CampoStringa(corpo, 6, " ")); break;
+    case RispostaGPS::Dop: strumento.Satelliti.AngoloCutOff = AngoloCutOff(CampoStringa(corpo, 6, " ")); break;
     case RispostaGPS::Ionosfera: strumento.Stato.CorrezioneIono = corpo; break;
     case RispostaGPS::Passate: strumento.Stato.FiltroPassToPass = corpo; break;
     case RispostaGPS::Frequenza:

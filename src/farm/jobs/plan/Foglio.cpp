@@ -52,7 +52,7 @@ void ScriviTotali(const SchedaLavoro& scheda, double altezza, Rettangolo& estens
 {
     const PennaFoglio penna("TECH_DATA", Bianco);
     const auto scrivi = [&](const char* formato, const QString& misura, double unita, int decimali) {
-        const double valore = ConvertiReale(misura);
+        const double valore = LeggiReale(misura).value_or(0);
         if (altezza <= 0 || QuasiZero(valore))
             return;
         penna.Testo(TraduciFormato(formato, TestoDecimali(valore / unita, decimali)),

@@ -14,9 +14,9 @@ struct ChiaveTesto {
     Intervallo Limiti;
 };
 
-/// Millimetres on paper, and an angle in any unit.
+/// Millimetres on paper, a height above 0, and an angle in any unit.
 constexpr ChiaveTesto Chiavi[] = {
-    {"-HTesto", &ParametriTesto::HTesto, Limiti::MillimetriSullaCarta},
+    {"-HTesto", &ParametriTesto::HTesto, Limiti::AltezzaTestoCarta},
     {"-SpostEst", &ParametriTesto::SpostEst, Limiti::MillimetriSullaCarta},
     {"-SpostNord", &ParametriTesto::SpostNord, Limiti::MillimetriSullaCarta},
     {"-Rotazione", &ParametriTesto::Rotazione, Limiti::Giro},
@@ -30,7 +30,7 @@ QString Chiave(TestoPlanimetria tipo, const char* suffisso)
 
 double Metri(const QString& millimetri, int scala)
 {
-    return MetriInScala(ConvertiReale(millimetri), scala);
+    return MetriInScala(LeggiMisura(millimetri).value_or(0), scala);
 }
 
 } // namespace
@@ -57,7 +57,8 @@ TestoInScala::TestoInScala(const ParametriTesto& parametri, int scala)
     : Abilita(parametri.Abilita),
       Altezza(Metri(parametri.HTesto, scala)), Spostamento{Metri(parametri.SpostEst, scala),
                                                            Metri(parametri.SpostNord, scala)},
-      Rotazione(ConvertiAngolo(ConversioneAngolo::DaUtente, ConvertiReale(parametri.Rotazione), Impostazioni.Angoli)),
+      Rotazione(ConvertiAngolo(ConversioneAngolo::DaUtente, LeggiMisura(parametri.Rotazione).value_or(0),
+                               Impostazioni.Angoli)),
       Distanza(Metri(parametri.Distanza, scala))
 {
 }

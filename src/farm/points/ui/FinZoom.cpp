@@ -73,7 +73,7 @@ bool HaCoordinate(const QStringList& riga, ElencoZoom elenco)
 {
     const int prima = elenco == ElencoZoom::Punti ? 2 : 4;
     for (int i = prima; i < riga.size(); ++i)
-        if (ConvertiReale(riga[i]) != 0)
+        if (LeggiMisura(riga[i]).value_or(0) != 0)
             return true;
     return false;
 }
@@ -160,7 +160,7 @@ private:
                     cella->setBackground(QColor(r == riga ? SfondoCorrente : SfondoAltre));
         m_ultima = riga;
         const double margine = *LeggiMisura(m_apertura);
-        const auto valore = [&](int colonna) { return ConvertiReale(m_griglia->Cella(riga, colonna)); };
+        const auto valore = [&](int colonna) { return LeggiMisura(m_griglia->Cella(riga, colonna)).value_or(0); };
         Rettangolo finestra;
         if (m_elenco == ElencoZoom::Punti) {
             finestra.Includi(Punto2D{valore(2), valore(3)});

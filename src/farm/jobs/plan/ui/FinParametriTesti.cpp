@@ -25,11 +25,11 @@ public:
                                     .Larghezza(16)
                                     .AlCambio([this] { CambiaTesto(); });
         const Elementi misure{
-            Misura("HTesto", "Altezza testo:", m_mostrati.HTesto,
+            Misura("HTesto", "Altezza testo:", m_mostrati.HTesto, Limiti::AltezzaTestoCarta,
                    Frase("ATTENZIONE: L'altezza testo non e' corretta!")),
-            Misura("SpostEst", "Spostamento in est:", m_mostrati.SpostEst,
+            Misura("SpostEst", "Spostamento in est:", m_mostrati.SpostEst, Limiti::MillimetriSullaCarta,
                    Frase("ATTENZIONE: Lo spostamento in est non e' corretto!")),
-            Misura("SpostNord", "Spostamento in nord:", m_mostrati.SpostNord,
+            Misura("SpostNord", "Spostamento in nord:", m_mostrati.SpostNord, Limiti::MillimetriSullaCarta,
                    Frase("ATTENZIONE: Lo spostamento in nord non e' corretto!")),
         };
         const Elemento gruppo = Riquadro("GruppoInfo", "Punto", misure).In(m_gruppo);
@@ -62,14 +62,15 @@ public:
     }
 
 private:
-    Elemento Misura(const QString& nome, const Didascalia& etichetta, QString& valore, const char* errore)
+    Elemento Misura(const QString& nome, const Didascalia& etichetta, QString& valore, const Intervallo& limiti,
+                    const char* errore)
     {
         return CampoTesto(nome, etichetta, valore)
             .Larghezza(8)
             .Unita(QString("mm"))
             .AttivoSe([this] { return Spuntato(m_tenuto); })
             .Verifica([&valore] { return LeggiMisura(valore).has_value(); }, errore)
-            .Numerico(Limiti::MillimetriSullaCarta)
+            .Numerico(limiti)
             .AllUscita([this, nome] { Convalida(nome); });
     }
 
@@ -78,11 +79,13 @@ private:
     void CambiaTesto()
     {
         // A bad value, which was complained about when its field was left, stays in sight.
-        const auto ammesso = [](const QString& testo) {
+        const auto ammesso = [](const QString& testo, const Intervallo& limiti) {
             const std::optional<double> valore = LeggiMisura(testo);
-            return valore && Limiti::MillimetriSullaCarta.Ammette(*valore);
+            return valore && limiti.Ammette(*valore);
         };
-        const bool validi = ammesso(m_mostrati.HTesto) && ammesso(m_mostrati.SpostEst) && ammesso(m_mostrati.SpostNord);
+        const bool validi = ammesso(m_mostrati.HTesto, Limiti::AltezzaTestoCarta) &&
+                            ammesso(m_mostrati.SpostEst, Limiti::MillimetriSullaCarta) &&
+                            ammesso(m_mostrati.SpostNord, Limiti::MillimetriSullaCarta);
         if (m_scelto < 0 || (!validi && Spuntato(m_tenuto))) {
             m_scelto = m_tenuto;
             return;
