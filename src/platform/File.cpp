@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSysInfo>
 #include <QtEndian>
@@ -251,9 +252,9 @@ Errore ErroreDiLettura(const QString& percorso, qint64 errore)
     return Errore(TraduciFormato("Impossibile leggere il file %s: %s", percorso, qt_error_string(int(errore))));
 }
 
-Errore ErroreDiScrittura(const FileSostitutivo& file)
+Errore ErroreDiScrittura(const QString& nome, const FileSostitutivo& file)
 {
-    return Errore(TraduciFormato("Impossibile scrivere il file %s: %s", file.fileName(), file.Motivo()));
+    return Errore(TraduciFormato("Impossibile scrivere il file %s: %s", NomeDelFileScritto(nome), file.Motivo()));
 }
 
 Risultato<QStringList> LeggiRigheCon(const QString& percorso, QString (*decodifica)(QByteArrayView))
@@ -273,36 +274,30 @@ void CopiaAttributi(const struct stat& origine, int copia)
         fchmod(copia, (nuova.st_mode | (origine.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH))) & 07777);
 }
 
-/// Refuses a name that others could have pointed elsewhere: a link or a special file in a folder that others can
-/// write.
-Esito ControllaDestinazione(const QString& percorso)
-{
-    return CartellaCondivisa(CartellaDelFile(percorso)) ? VerificaFileNormale(percorso) : Esito();
-}
-
 /// `prima` may set the new file's times and permissions, through its descriptor, before it takes the name.
 Esito ScriviSostituendo(const QString& percorso, const std::function<void(QIODevice&)>& scrivi,
                         const std::function<void(int)>& prima)
 {
-    const QString destinazione = RisolviPercorso(percorso);
-    if (const Esito ammessa = ControllaDestinazione(destinazione); !ammessa)
-        return ammessa;
-    FileSostitutivo file(destinazione);
+    const QString nome = RisolviPercorso(percorso);
+    const Risultato<QString> destinazione = DestinazioneScrittura(nome);
+    if (!destinazione)
+        return Errore(destinazione.Motivo());
+    FileSostitutivo file(*destinazione);
     if (!file.Apri())
-        return ErroreDiScrittura(file);
+        return ErroreDiScrittura(nome, file);
     try {
         scrivi(file);
     } catch (const Errore& errore) {
         // A write that failed is why the rest went wrong.
-        return file.Fallito() ? ErroreDiScrittura(file) : errore;
+        return file.Fallito() ? ErroreDiScrittura(nome, file) : errore;
     }
     if (file.Fallito())
-        return ErroreDiScrittura(file);
+        return ErroreDiScrittura(nome, file);
     if (prima)
         prima(file.handle());
-    const FileSostituito vecchio(destinazione);
+    const FileSostituito vecchio(*destinazione);
     if (!file.Conferma())
-        return ErroreDiScrittura(file);
+        return ErroreDiScrittura(nome, file);
     return {};
 }
 
@@ -483,13 +478,13 @@ Esito CopiaFile(const QString& origine, const QString& destinazione)
 Esito SpostaFile(const QString& origine, const QString& destinazione)
 {
     const QString da = RisolviPercorso(origine);
-    const QString a = RisolviPercorso(destinazione);
-    if (const Esito ammessa = ControllaDestinazione(a); !ammessa)
-        return ammessa;
-    if (std::rename(QFile::encodeName(da).constData(), QFile::encodeName(a).constData()) == 0 ||
-        (da == a && EsisteFile(da)))
+    const Risultato<QString> a = DestinazioneScrittura(destinazione);
+    if (!a)
+        return Errore(a.Motivo());
+    if (std::rename(QFile::encodeName(da).constData(), QFile::encodeName(*a).constData()) == 0 ||
+        (da == *a && EsisteFile(da)))
         return {};
-    const Esito copia = CopiaFile(da, a);
+    const Esito copia = CopiaFile(da, *a);
     return copia ? EliminaFile(da) : copia;
 }
 
@@ -532,6 +527,40 @@ void EliminaCopieInterrotte(const QString& cartella, const std::function<bool(co
             unlink(percorso.constData());
         close(descrittore);
     }
+}
+
+Risultato<QString> DestinazioneScrittura(const QString& percorso)
+{
+    QString nome = RisolviPercorso(percorso);
+    // As many links as the host follows in a path.
+    for (int passo = 0; passo < 40; ++passo) {
+        const QByteArray codificato = QFile::encodeName(nome);
+        const bool condivisa = CartellaCondivisa(CartellaDelFile(nome));
+        struct stat stato {};
+        if (lstat(codificato.constData(), &stato) != 0 || !S_ISLNK(stato.st_mode)) {
+            if (condivisa)
+                if (const Esito normale = VerificaFileNormale(nome); !normale)
+                    return Errore(normale.Motivo());
+            return nome;
+        }
+        // Only this user could have made it, and only this user can point it elsewhere.
+        if (condivisa || stato.st_uid != geteuid())
+            return ErroreNonNormale(nome);
+        std::vector<char> bersaglio(std::max<std::size_t>(stato.st_size, 255) + 2);
+        const ssize_t lunghezza = readlink(codificato.constData(), bersaglio.data(), bersaglio.size() - 1);
+        if (lunghezza <= 0)
+            return ErroreNonNormale(nome);
+        const QString dove = QFile::decodeName(QByteArray(bersaglio.data(), lunghezza));
+        nome = QDir::cleanPath(QFileInfo(nome).dir().absoluteFilePath(dove));
+    }
+    return ErroreNonNormale(RisolviPercorso(percorso));
+}
+
+QString NomeDelFileScritto(const QString& percorso)
+{
+    const QFileInfo nome(percorso);
+    const QString file = FileDellaCopia(nome.fileName());
+    return file.isEmpty() ? percorso : QDir(nome.path()).filePath(file);
 }
 
 bool CartellaCondivisa(const QString& cartella)

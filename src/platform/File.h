@@ -1,5 +1,6 @@
-// Whole files. Paths ignore case; a file is written beside its target and renamed, so a failure leaves the old one,
-// and a link that had the name is replaced, never written through.
+// Whole files. Paths ignore case; a file is written beside its target and renamed, so a failure leaves the old one.
+// A link of this user's in a folder that only this user can write is written through, the copy beside the file that it
+// leads to; in a folder that others can write, a link is refused.
 #pragma once
 
 #include "platform/Esito.h"
@@ -70,6 +71,13 @@ QString FileDellaCopia(const QString& nome);
 /// `proprio` takes for the program's own (it gets the bare name). Only a regular file of this user that no running
 /// write holds.
 void EliminaCopieInterrotte(const QString& cartella, const std::function<bool(const QString& file)>& proprio);
+/// The file that a write of `percorso` replaces: the name itself, or the file that a link there leads to, link after
+/// link, where each is this user's and lies in a folder that only this user can write. A link or a special file in a
+/// folder that others can write is refused by name, as the readers refuse it.
+Risultato<QString> DestinazioneScrittura(const QString& percorso);
+/// The name by which a failed write names its file to the user: for a copy that is to take a file's place
+/// (`FileDellaCopia`), that file's; else the name itself.
+QString NomeDelFileScritto(const QString& percorso);
 /// Whether others than this user may write in the folder, and so may have put links there. A write refuses a link or
 /// a special file in such a folder; elsewhere it replaces it.
 bool CartellaCondivisa(const QString& cartella);

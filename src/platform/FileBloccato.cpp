@@ -32,7 +32,7 @@ Errore ErroreDiLettura(const QString& percorso)
 Errore ErroreDiScrittura(const QString& percorso)
 {
     const QString causa = qt_error_string(errno);
-    return Errore(TraduciFormato("Impossibile scrivere il file %s: %s", percorso, causa));
+    return Errore(TraduciFormato("Impossibile scrivere il file %s: %s", NomeDelFileScritto(percorso), causa));
 }
 
 } // namespace
@@ -152,8 +152,11 @@ void FileBloccato::Scrivi(qint64 posizione, std::initializer_list<QByteArrayView
 
 void FileBloccato::Sostituisci(std::initializer_list<QByteArrayView> parti, const DuranteLaScrittura& durante)
 {
-    // The name is replaced, whatever it leads to now.
-    const QFileInfo nome(m_percorso);
+    // Where a link of this user's leads, as every replacing write goes; a link that others may have planted is refused.
+    const Risultato<QString> scritto = DestinazioneScrittura(m_percorso);
+    if (!scritto)
+        throw Errore(scritto.Motivo());
+    const QFileInfo nome(*scritto);
     const QByteArray destinazione = QFile::encodeName(nome.dir().canonicalPath() + u'/' + nome.fileName());
     // Named as every copy that is to take a file's place, so that the next start can drop one that a kill left.
     QByteArray provvisorio = destinazione + ".XXXXXX~";

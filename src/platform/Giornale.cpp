@@ -81,7 +81,8 @@ QString NomeComputer()
 
 Errore ErroreDiScrittura(const QString& percorso)
 {
-    return Errore(TraduciFormato("Impossibile scrivere il file %s: %s", percorso, qt_error_string(errno)));
+    const QString causa = qt_error_string(errno);
+    return Errore(TraduciFormato("Impossibile scrivere il file %s: %s", NomeDelFileScritto(percorso), causa));
 }
 
 Errore ErroreDiLettura(const QString& percorso)

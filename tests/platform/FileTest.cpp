@@ -7,6 +7,9 @@
 #include "platform/Tentativi.h"
 #include "support/Ambiente.h"
 
+#include <QDir>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -333,18 +336,34 @@ TEST(File, CopyAndMoveReplaceTheirTargetAndSpareTheirOwnSource)
     EXPECT_FALSE(EsisteFile(origine));
 }
 
-TEST(File, AWriteReplacesALinkAndAFolderThatOthersCanWriteHasItsLinksRefused)
+TEST(File, AWriteGoesThroughTheUsersOwnLinkAndAFolderThatOthersCanWriteHasItsLinksRefused)
 {
     const CartellaDiProva privata;
     const QString segreto = privata.Scrivi("segreto", "mio");
     const auto collega = [&](const QString& nome) { return QFile::link(segreto, nome) ? nome : QString(); };
 
-    // In the user's own folder the link gives way to the file.
-    ASSERT_TRUE(ScriviFile(collega(privata.Percorso("vigna.kri")), "nuovo"));
-    EXPECT_FALSE(QFileInfo(privata.Percorso("vigna.kri")).isSymLink());
-    EXPECT_EQ(privata.Leggi("vigna.kri"), "nuovo");
-    EXPECT_TRUE(CopiaFile(privata.Percorso("vigna.kri"), collega(privata.Percorso("copia.kri"))));
-    EXPECT_EQ(privata.Leggi("copia.kri"), "nuovo");
+    // In the user's own folder a link is written through, a relative one and a link to a link too: the file that it
+    // leads to takes the bytes, and the links stay.
+    const QString campo = privata.Scrivi("comune/campo.dxf", "vecchio");
+    ASSERT_TRUE(QFile::link(campo, privata.Percorso("campo.dxf")));
+    ASSERT_EQ(symlink("campo.dxf", QFile::encodeName(privata.Percorso("catena.dxf")).constData()), 0);
+    ASSERT_TRUE(ScriviFile(privata.Percorso("campo.dxf"), "nuovo"));
+    EXPECT_EQ(privata.Leggi("comune/campo.dxf"), "nuovo");
+    ASSERT_TRUE(CopiaFile(segreto, privata.Percorso("catena.dxf")));
+    ASSERT_TRUE(SpostaFile(privata.Scrivi("spostato", "spostato"), privata.Percorso("campo.dxf")));
+    EXPECT_EQ(privata.Leggi("comune/campo.dxf"), "spostato");
+    privata.Scrivi("vigna.kri", "nuovo");
+    for (const char* nome : {"campo.dxf", "catena.dxf"})
+        EXPECT_TRUE(QFileInfo(privata.Percorso(nome)).isSymLink()) << nome;
+    EXPECT_EQ(QDir(privata.Percorso("comune")).entryList(QDir::Files | QDir::Hidden), QStringList{"campo.dxf"});
+    // A full disk names the user's file, never the copy.
+    {
+        const LimiteDimensioneFile limite(1 << 16);
+        const QString motivo = ScriviFile(privata.Percorso("catena.dxf"), QByteArray(1 << 20, 'x')).Motivo();
+        EXPECT_THAT(motivo.toStdString(), testing::HasSubstr("catena.dxf:"));
+        EXPECT_FALSE(motivo.contains(u'~')) << motivo.toStdString();
+    }
+    EXPECT_EQ(privata.Leggi("comune/campo.dxf"), "spostato");
 
     const CartellaDiProva condivisa;
     ASSERT_EQ(chmod(QFile::encodeName(condivisa.Percorso()).constData(), 0777), 0);
@@ -365,6 +384,18 @@ TEST(File, AWriteReplacesALinkAndAFolderThatOthersCanWriteHasItsLinksRefused)
     EXPECT_TRUE(CopiaFile(condivisa.Percorso("VIGNA.KRL"), privata.Percorso("preso")));
     EXPECT_EQ(privata.Leggi("segreto"), "mio");
     EXPECT_FALSE(EsisteFile(privata.Percorso("preso")) && privata.Leggi("preso") != "linee");
+}
+
+TEST(File, AFailedWriteNamesTheFileThatItsCopyWasToReplace)
+{
+    const std::pair<const char*, const char*> casi[] = {
+        {"/lavori/USCITA.SHP.287883135~", "/lavori/USCITA.SHP"},
+        {"/lavori/punti.dbf.aB3xY9~", "/lavori/punti.dbf"},
+        {"/lavori/note~", "/lavori/note~"},
+        {"/lavori/campo.dxf", "/lavori/campo.dxf"},
+    };
+    for (const auto& [scritto, mostrato] : casi)
+        EXPECT_EQ(NomeDelFileScritto(scritto), mostrato);
 }
 
 TEST(Percorsi, ExistingNamesMatchInAnyCase)

@@ -49,10 +49,14 @@ void Salva(const RichiestaSalvataggio& richiesta, const char* avviso)
     }
     if (sopraIlLetto)
         Database.FileLettoInParte.clear();
-    Database.NomeDisegnoCorrente = richiesta.File;
-    // A file of some entities, or of entities without their layers, styles and blocks, does not hold the drawing.
-    if (richiesta.Opzioni.Ambito == AmbitoDXF::Tutto && !richiesta.Opzioni.SoloEntita)
+    // A file of some entities, or of entities without their layers, styles and blocks, does not hold the drawing: the
+    // drawing keeps its own file, and where that is the one just written, it holds what its file no longer does.
+    if (!SoloUnaParte(richiesta.Opzioni)) {
+        Database.NomeDisegnoCorrente = richiesta.File;
         DisegnoComeIlFile();
+    } else if (ParteSulFileDelDisegno(richiesta)) {
+        Database.DisegnoModificato = true;
+    }
     CompletaMessaggio("OK");
     AvvisaDelleEntitaTralasciate(richiesta.Opzioni);
 }
@@ -80,6 +84,30 @@ QString NomeLibero(const QString& file, const QStringList& altreEstensioni)
     while (preso(base + QString::number(numero)))
         ++numero;
     return base + QString::number(numero) + estensione;
+}
+
+bool SoloUnaParte(const OpzioniScritturaDXF& opzioni)
+{
+    return opzioni.Ambito != AmbitoDXF::Tutto || opzioni.SoloEntita;
+}
+
+bool ParteSulFileDelDisegno(const RichiestaSalvataggio& richiesta)
+{
+    return SoloUnaParte(richiesta.Opzioni) && !TagliaSpazi(Database.NomeDisegnoCorrente).isEmpty() &&
+           !TagliaSpazi(richiesta.File).isEmpty() &&
+           PercorsoAssoluto(richiesta.File) == PercorsoAssoluto(Database.NomeDisegnoCorrente);
+}
+
+bool ConfermaParteSulFileDelDisegno(const RichiestaSalvataggio& richiesta)
+{
+    // In the words of the choice that made it a part.
+    const AmbitoDXF ambito = richiesta.Opzioni.Ambito;
+    const char* parte = ambito == AmbitoDXF::Selezionate  ? "Solo entità selezionate"
+                        : ambito == AmbitoDXF::Scongelate ? "Solo entità scongelate"
+                                                          : "Salvare solo le entità";
+    return MostraDomandaCauta(TraduciFormato("Il file %s è quello del disegno: conterrebbe solo una parte del disegno "
+                                             "(%s), e il disegno resterebbe da salvare.\nSovrascriverlo?",
+                                             TagliaSpazi(richiesta.File), TraduciDizionario(parte))) == Risposta::Si;
 }
 
 int DecimaliSalvataggio()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cad/core/Interfacce.h"
+#include "cad/drawingfiles/ui/FinSalva.h"
 
 namespace korvine {
 
@@ -18,6 +19,15 @@ QString NomeLibero(const QString& file, const QStringList& altreEstensioni = {})
 bool PerderebbeDati(const QString& file);
 /// Asks whether to leave such a file as it is: Si, the default, keeps it; No writes over it; Annulla does neither.
 Risposta ChiediSeLasciareFile(const QString& file);
+
+/// Whether the request writes only a part of the drawing (some entities, or entities without their header and tables):
+/// such a file is never the drawing's, which keeps its name and stays to be saved.
+bool SoloUnaParte(const OpzioniScritturaDXF& opzioni);
+/// Whether the request would write only a part of the drawing over the drawing's own file.
+bool ParteSulFileDelDisegno(const RichiestaSalvataggio& richiesta);
+/// Asks, Enter answering No, whether to write that part over the drawing's own file, saying that it would hold only
+/// that part and that the drawing would stay to be saved.
+bool ConfermaParteSulFileDelDisegno(const RichiestaSalvataggio& richiesta);
 
 /// Asks for a file when the drawing has none. The drawing stays changed (`DisegnoDaSalvare`) unless the whole of it
 /// was saved.

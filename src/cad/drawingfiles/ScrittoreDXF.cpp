@@ -161,7 +161,7 @@ void ScrittoreDXF::ScriviColoreEsplicito(Colore colore, RuoloColore ruolo, std::
 
 void ScrittoreDXF::ScriviGradi(int codice, double radianti)
 {
-    Reale(codice, radianti * 360 / AngoloGiro);
+    Misura(codice, radianti * 360 / AngoloGiro);
 }
 
 } // namespace korvine

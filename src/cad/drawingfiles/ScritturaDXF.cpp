@@ -41,8 +41,8 @@ void ScriviTestataDXF(UscitaDXF& dxf, const FormatoDXF& formato, std::int64_t pr
     variabile("$AUPREC").Intero(70, Impostazioni.DecimaliAngoli);
     variabile("$EXTMAX").Punto(10, {pianta.Max.X, pianta.Max.Y, maxZ});
     variabile("$EXTMIN").Punto(10, {pianta.Min.X, pianta.Min.Y, minZ});
-    variabile("$LTSCALE").Reale(40, Impostazioni.ScalaTipoLinea);
-    variabile("$THICKNESS").Reale(40, Impostazioni.QuotaDefault);
+    variabile("$LTSCALE").Misura(40, Impostazioni.ScalaTipoLinea);
+    variabile("$THICKNESS").Misura(40, Impostazioni.QuotaDefault);
     if (formato.Gestori)
         variabile("$HANDSEED").Esadecimale(5, prossimoHandle);
     dxf.ChiudiSezione();
@@ -66,7 +66,7 @@ void ScriviElementoTipoLinea(ScrittoreDXF& dxf, const InfoElementoTipoLinea& ele
     else if (elemento.Tipo == TipoTratto::Croce && dxf.Formato.Tipolinea == FormatoTipoLinea::Esteso)
         dxf.Testo(49, QString(u'x' + TestoDecimali(elemento.Lunghezza, dxf.Opzioni.Decimali)));
     else
-        dxf.Reale(49, elemento.Tipo == TipoTratto::Spazio ? -elemento.Lunghezza : elemento.Lunghezza);
+        dxf.Misura(49, elemento.Tipo == TipoTratto::Spazio ? -elemento.Lunghezza : elemento.Lunghezza);
 }
 
 void ScriviTipoLinea(ScrittoreDXF& dxf, const InfoTipoLinea& tipo)
@@ -83,7 +83,7 @@ void ScriviTipoLinea(ScrittoreDXF& dxf, const InfoTipoLinea& tipo)
     dxf.Testo(3, tipo.Descrizione);
     dxf.Intero(72, 'A');
     dxf.Intero(73, std::ssize(elementi));
-    dxf.Reale(40, lunghezza);
+    dxf.Misura(40, lunghezza);
     for (const InfoElementoTipoLinea& elemento : elementi)
         ScriviElementoTipoLinea(dxf, elemento);
 }
@@ -127,8 +127,8 @@ void ScriviTabellaStiliDXF(ScrittoreDXF& dxf)
         dxf.Voce(0, "STYLE");
         dxf.Testo(2, stile.Nome);
         dxf.Intero(70, 0);
-        dxf.Reale(40, stile.Altezza);
-        dxf.Reale(41, stile.FattoreLarghezza);
+        dxf.Misura(40, stile.Altezza);
+        dxf.Misura(41, stile.FattoreLarghezza);
         for (const int codice : {50, 71, 42})
             dxf.Intero(codice, 0);
         dxf.Testo(3, FileDellaFonte(stile.Fonte));

@@ -47,7 +47,7 @@ void ScriviCerchioDXF(ScrittoreDXF& dxf, const InfoEntita& cerchio, std::string_
 {
     dxf.Inizia(tipo, cerchio.Identificativo, AspettoDi(cerchio));
     dxf.Punto(10, cerchio.P1);
-    dxf.Reale(40, cerchio.RaggioAltezza);
+    dxf.Misura(40, cerchio.RaggioAltezza);
 }
 
 void ScriviArcoDXF(ScrittoreDXF& dxf, const InfoEntita& arco)
@@ -121,11 +121,11 @@ void ScriviRigaTesto(ScrittoreDXF& dxf, const InfoEntita& testo, std::string_vie
     if (multilinea)
         dxf.Voce(100, "AcDbMText");
     dxf.Punto(10, {riga.Inizio.X, riga.Inizio.Y, testo.P1.Z});
-    dxf.Reale(40, testo.RaggioAltezza);
+    dxf.Misura(40, testo.RaggioAltezza);
     if (dxf.Formato.Fonti)
         dxf.Testo(7, StileDi(testo).Nome);
     dxf.ScriviGradi(50, testo.Angolo1);
-    dxf.Reale(41, testo.FattoreLarghezza);
+    dxf.Misura(41, testo.FattoreLarghezza);
     if (nome == "ATTRIB" || nome == "ATTDEF") {
         dxf.Intero(70, testo.Opzioni);
         if (nome == "ATTDEF")
@@ -169,9 +169,9 @@ void ScriviInserimentoDXF(ScrittoreDXF& dxf, const Entita& inserimento)
     // Without a group it comes back by block.
     dxf.ScriviColoreEsplicito(inserimento->ValoreColore, RuoloColore::Entita, inserimento->IndiceColore);
     dxf.Punto(10, inserimento->P1);
-    dxf.Reale(41, inserimento->P2.X);
-    dxf.Reale(42, inserimento->P2.Y);
-    dxf.Reale(43, inserimento->P2.Z);
+    dxf.Misura(41, inserimento->P2.X);
+    dxf.Misura(42, inserimento->P2.Y);
+    dxf.Misura(43, inserimento->P2.Z);
     dxf.ScriviGradi(50, inserimento->Angolo1);
     if (inserimento.Seguito().empty())
         return;

@@ -56,8 +56,8 @@ void ScriviModello(ScrittoreDXF& dxf, int codice, const InfoEntita& testa)
 
 void ScriviPosaModello(ScrittoreDXF& dxf, const InfoEntita& testa)
 {
-    dxf.Reale(40, testa.RaggioAltezza);
-    dxf.Reale(50, testa.Angolo1);
+    dxf.Misura(40, testa.RaggioAltezza);
+    dxf.Misura(50, testa.Angolo1);
     dxf.Reale(41, testa.P1.X);
     dxf.Reale(42, testa.P1.Y);
 }

@@ -321,6 +321,18 @@ void UscitaDXF::Reale(int codice, double valore, int decimali)
     }
 }
 
+void UscitaDXF::Misura(int codice, double valore)
+{
+    constexpr std::size_t Spazio = 40;
+    if (!std::isfinite(valore))
+        valore = 0;
+    const double modulo = std::abs(valore);
+    const auto forma = modulo == 0 || (modulo >= 1e-9 && modulo < MassimoScalato) ? std::chars_format::fixed
+                                                                                  : std::chars_format::general;
+    char* const cifre = IniziaGruppo(codice, Spazio);
+    ChiudiGruppo(std::to_chars(cifre, cifre + Spazio, valore, forma).ptr);
+}
+
 void UscitaDXF::Punto(int codice, const Punto3D& punto)
 {
     Reale(codice, punto.X);

@@ -52,6 +52,10 @@ public:
     /// Fixed point, halves away from zero. A value that is not finite, which no reader would take, is written as 0.
     void Reale(int codice, double valore, int decimali);
     void Reale(int codice, double valore) { Reale(codice, valore, m_decimali); }
+    /// A value that is no coordinate (a scale, a height, a radius, an angle): with the fewest digits that read back as
+    /// the same number, whatever the coordinates' decimals, so that 0.0004 is never 0. Fixed point, but for a value
+    /// so small or so large that an exponent spares a line of zeros.
+    void Misura(int codice, double valore);
     /// The groups `codice`, `codice` + 10 and `codice` + 20.
     void Punto(int codice, const Punto3D& punto);
 

@@ -153,6 +153,18 @@ TEST(UscitaDXF, RealsAreInFixedPointAndHalvesGoAwayFromZero)
                   TestoDecimali(1e300, 3).toLatin1() + " ");
 }
 
+TEST(UscitaDXF, MeasuresTakeTheDigitsThatBringThemBack)
+{
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    UscitaDXF dxf(file, 0);
+    for (const double valore : {0.0625, 0.0004, 830.5, 0.1 + 0.2, -2.0, 3e-12, 1e300, std::nan("")})
+        dxf.Misura(40, valore);
+    dxf.Riversa();
+    EXPECT_EQ(file.data().split('\n').join(' ').replace('\r', ""),
+              "40 0.0625 40 0.0004 40 830.5 40 0.30000000000000004 40 -2 40 3e-12 40 1e+300 40 0 ");
+}
+
 TEST(UscitaDXF, HalvesGoAwayFromZeroAndHandlesAreUpperCase)
 {
     QBuffer file;
@@ -438,6 +450,39 @@ TEST_F(ScritturaDXF, OptionsChooseTheForm)
     };
     for (const auto& [formato, atteso] : casi)
         EXPECT_THAT(Scritto({.Decimali = 0, .Formato = formato}), HasSubstr(atteso));
+}
+
+TEST_F(ScritturaDXF, ScalesHeightsRadiiAndAnglesKeepTheirDigitsWhateverTheCoordinatesDecimals)
+{
+    AggiungiDefinizioneBlocco({.Nome = "PALO"});
+    AggiungiInserimentoBlocco({}, "PALO", {.Punto = Utm(7, 7), .Scala = {0.0625, 0.0004, 3e-12}, .Rotazione = 1.2345});
+    CreaEntitaTesto({},
+                    {.Testo = "q", .Punto = Utm(1, 1), .Altezza = 0.0004, .Rotazione = 0.3, .FattoreLarghezza = 0.37});
+    CreaEntitaCerchioRaggio({}, Utm(5, 5), 0.0004);
+    CreaEntitaArcoAngoli({}, {Utm(5, 5).XY(), 830.123456789, 0.123456789, 3.0001});
+    const auto misure = [] {
+        std::vector<double> valori;
+        for (const Entita entita : EntitaDi(Database.ListaEntita)) {
+            const InfoEntita& r = entita.Testa();
+            if (r.TipoEntita == Genere::Blocco)
+                valori.insert(valori.end(), {r.P2.X, r.P2.Y, r.P2.Z, r.Angolo1});
+            else if (r.TipoEntita == Genere::Testo)
+                valori.insert(valori.end(), {r.RaggioAltezza, r.Angolo1, r.FattoreLarghezza});
+            else
+                valori.insert(valori.end(), {r.RaggioAltezza, r.Angolo1, r.Angolo2});
+        }
+        return valori;
+    };
+    const std::vector<double> prima = misure();
+    for (const int decimali : {0, 3})
+        for (const FormatoDXF& formato : {FormatoDXF{}, LeggiConfigurazione(1)}) {
+            ASSERT_TRUE(ScriviDXF(file, {.Decimali = decimali, .Formato = formato}));
+            ASSERT_TRUE(LeggiDXF(file));
+            const std::vector<double> dopo = misure();
+            ASSERT_EQ(dopo.size(), prima.size());
+            for (std::size_t i = 0; i < prima.size(); ++i)
+                EXPECT_NEAR(dopo[i], prima[i], std::abs(prima[i]) * 1e-12) << i << " decimals " << decimali;
+        }
 }
 
 TEST_F(ScritturaDXF, APolylineWrittenAsLinesKeepsItsArcs)

@@ -309,7 +309,7 @@ TEST_F(ComputoLavoro, StoresTheTableThePlanAndTheReportsThatItAlwaysStored)
         Esigi(SalvaComputoSesto(CalcolaComputo(letti, 0, 7, distanza, 4, PrimoNumeroComputo(letti))));
     }
     EXPECT_EQ(ImprontaFile(FileLavoro(FileDi::Punti), true), "4e9d4b921442b06e");
-    EXPECT_EQ(ImprontaFile(Programma.CartellaDisegni + "CT_PROVA.dxf"), "485849fc32606fc8");
+    EXPECT_EQ(ImprontaFile(Programma.CartellaDisegni + "CT_PROVA.dxf"), "ea9db2d61483331c");
     EXPECT_EQ(ImprontaFile(Programma.CartellaOutTxt + "PROVA_REPORT_PPX.TXT"), "f19eb76e96d7c5f8");
     EXPECT_EQ(ImprontaFile(Programma.CartellaOutTxt + "PROVA_EXCEL_PPX.TXT"), "59616877fc917dae");
 }

@@ -241,7 +241,7 @@ TEST_F(Sesto, StoresTheTableAndThePlanThatItAlwaysStored)
         ASSERT_EQ(DisegnaPlanimetria(), EsitoPlanimetria::Disegnata);
     }
     EXPECT_EQ(ImprontaFile(FileLavoro(FileDi::Punti), true), "7185212bef72292e");
-    EXPECT_EQ(ImprontaFile(Programma.CartellaDisegni + "CT_" + Lavoro.LavoroCorrente + ".dxf"), "08487274c4428a86");
+    EXPECT_EQ(ImprontaFile(Programma.CartellaDisegni + "CT_" + Lavoro.LavoroCorrente + ".dxf"), "ba038974445e006c");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 """Opens drawings in the real window and saves each with Save (602): either Save asks first, and the file is left
 byte for byte as it was, or ezdxf finds every entity of the source in the saved file with the same attributes, extended
-data, layer states and colours.
+data, layer states and colours. Coordinates may move by the decimals that they are written with; scales, heights,
+radii and angles may not, beyond a millionth of their value.
 
 save-judge.py DRIVE FILE...   judges those files (copies of them: the files themselves are never written)
 save-judge.py DRIVE           judges a few small drawings that it makes itself, and checks what each one must give
@@ -21,6 +22,9 @@ E, N = 433210, 6123456
 LINETYPES = {'DALAYER': 'BYLAYER', 'DABLOCCO': 'BYBLOCK', 'CONTINUA': 'CONTINUOUS'}
 GEOMETRY = ['start', 'end', 'center', 'radius', 'start_angle', 'end_angle', 'insert', 'height', 'rotation',
             'major_axis', 'ratio', 'start_param', 'end_param', 'location', 'xscale', 'yscale']
+# Written with the digits that bring them back, whatever the coordinates' decimals.
+MEASURES = {'radius', 'height', 'xscale', 'yscale', 'zscale', 'width'}
+ANGLES = {'start_angle', 'end_angle', 'rotation'}
 ATTRIBUTES = ['thickness', 'lineweight', 'ltscale', 'true_color', 'transparency', 'invisible', 'paperspace',
               'oblique', 'width', 'text_generation_flag', 'halign', 'valign', 'const_width', 'elevation', 'flags',
               'attachment_point', 'name', 'tag']
@@ -31,7 +35,13 @@ def linetype(name):
     return LINETYPES.get(name, name)
 
 
-def same(a, b):
+def same(a, b, name=None):
+    if name in MEASURES:
+        return math.isclose(float(a), float(b), rel_tol=1e-6, abs_tol=1e-12)
+    if name in ANGLES:
+        # 360 and 0 are one end.
+        turn = (float(a) - float(b) + 180) % 360 - 180
+        return abs(turn) <= 1e-6 * max(abs(float(a)), 1e-6)
     if isinstance(a, float) or isinstance(b, float):
         return math.isclose(float(a), float(b), rel_tol=1e-9, abs_tol=2e-3)
     if hasattr(a, '__iter__') and hasattr(b, '__iter__') and not isinstance(a, str):
@@ -105,7 +115,7 @@ def judge(source, saved):
     for entity in a.modelspace():
         kind, fields = describe(entity)
         match = next((i for i, (k, f) in enumerate(left) if k == kind and f.keys() == fields.keys() and
-                      all(same(fields[n], f[n]) for n in fields)), None)
+                      all(same(fields[n], f[n], n) for n in fields)), None)
         if match is None:
             near = next((f for k, f in left if k == kind), None)
             faults.append(f'{kind} {entity.dxf.handle}: {fields} not found; nearest {near}')
@@ -132,6 +142,18 @@ def play(drive, folder, file):
             return False
         else:
             raise RuntimeError(f'{file}: {said}')
+
+
+def save_as(drive, source, folder):
+    """Opens the file and saves it with Save as in the profile for outside programs; the judge's faults."""
+    script = os.path.join(folder, 'save-as.drive')
+    saved = os.path.join(folder, 'altri.dxf')
+    with open(script, 'w', encoding='utf-8') as out:
+        out.write(f'open {source}\nsave {saved}\n')
+    done = subprocess.run([drive, script], cwd=folder, capture_output=True, text=True, timeout=600)
+    if done.returncode != 0:
+        raise RuntimeError(f'{source}: {done.stdout + done.stderr}')
+    return judge(source, saved)
 
 
 def try_file(drive, path):
@@ -199,6 +221,17 @@ def make(folder):
     d.modelspace().add_text('Inclinato', dxfattribs={'layer': 'SPENTO', 'insert': (E, N), 'oblique': 15})
     senza_testata(d, os.path.join(folder, 'stati.dxf'))
     made['stati.dxf'] = 'asked'
+
+    # Measures far finer than the coordinates' millimetres, and an arc whose ends lie far from its centre.
+    d = ezdxf.new('R12')
+    m = d.modelspace()
+    d.blocks.new('PALO').add_line((0, 0), (1, 1))
+    m.add_blockref('PALO', (E + 3, N + 3), dxfattribs={'xscale': 0.0625, 'yscale': 0.0004, 'rotation': 33.3333, 'color': 3})
+    m.add_text('0.4 mm', dxfattribs={'insert': (E, N), 'height': 0.0004, 'rotation': 12.345678, 'width': 0.37})
+    m.add_circle((E + 1, N + 1), 0.0004)
+    m.add_arc((E - 800, N + 200), 830.123456, 12.3456789, 200.9876543)
+    senza_testata(d, os.path.join(folder, 'misure.dxf'))
+    made['misure.dxf'] = 'kept'
     return made
 
 
@@ -219,6 +252,11 @@ def main():
                 got = try_file(drive, os.path.join(folder, name))
                 assert got == expected, (name, got)
                 print(name, got)
+            # The same measures in the profile for outside programs.
+            with tempfile.TemporaryDirectory() as other:
+                faults = save_as(drive, os.path.join(folder, 'misure.dxf'), other)
+                assert not faults, faults
+                print('misure.dxf, outside programs: kept')
         finally:
             shutil.rmtree(folder)
         return

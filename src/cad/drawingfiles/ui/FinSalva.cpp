@@ -3,6 +3,7 @@
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "cad/drawingfiles/Compatibilita.h"
+#include "cad/drawingfiles/Salvataggio.h"
 #include "cad/widgets/Dialogo.h"
 #include "platform/Percorsi.h"
 #include "platform/Testo.h"
@@ -28,6 +29,8 @@ public:
                  }),
                  PulsanteAnnulla().Suggerimento("Annulla l'operazione di salvataggio")});
         AllaConferma([this] {
+            if (ParteSulFileDelDisegno(Richiesta()))
+                return ConfermaParteSulFileDelDisegno(Richiesta());
             return !EsisteFile(Richiesta().File) ||
                    MostraMessaggioDomanda(TraduciStringa("Il file esiste già. Sovrascrivere?")) == Risposta::Si;
         });
