@@ -77,14 +77,18 @@ class ScriptsTest(unittest.TestCase):
                  'src/farm/jobs/C.cpp': 'double C(const QString& t) { return ConvertiReale(t) + t.toInt(); }',
                  'src/shell/D.cpp': 'void D() { QSaveFile f(nome); }',
                  'src/farm/server/E.cpp': 'bool E(QStringView v) { return v == u"SECTION"; }',
-                 'src/cad/core/F.cpp': 'int F(const FileIni& ini) { return ini.LeggiIntero("A", "B"); }'}
+                 'src/cad/core/F.cpp': 'int F(const FileIni& ini) { return ini.LeggiIntero("A", "B"); }',
+                 'src/cad/drawingfiles/AnalisiM.cpp': 'void M() { CerchioNelMondo(c, PianoEstrusione(e)); }'}
         clean = {'src/farm/points/G.cpp': '''
             QStringList G(const QString& percorso) { return percorso.split(u'/') + riga.split(u' '); }
             double H() { return ConvertiReale("0.5") + testo.toInt(&letto); }
             Esito I() { return TuttoONiente([&] { punti.Modifica([&] {}); return ScriviFile(kri, testo); }); }
             Esito J() { stato.Modifica([&](StatoScarico& s) {}); altro.Modifica([&](StatoScarico& s) {}); return {}; }
             void K() { QBuffer b; b.open(QIODevice::WriteOnly); }''',
-                 'src/cad/drawingfiles/L.cpp': 'bool L(QStringView v) { return v == u"SECTION"; }'}
+                 'src/cad/drawingfiles/L.cpp': 'bool L(QStringView v) { return v == u"SECTION"; }',
+                 'src/cad/drawingfiles/AnalisiN.cpp': 'PianoEstrusione LettoreEntita::Piano(Punto3D e) '
+                                                      '{ const PianoEstrusione piano(e); return piano; }\n'
+                                                      'void N() { CerchioNelMondo(c, Piano(e)); }'}
         self.write(wrong | clean)
         allow = self.home / 'allow'
         allow.write_text('')
@@ -97,7 +101,7 @@ class ScriptsTest(unittest.TestCase):
         faults = self.tool('check-gates', 'src', allow, status=1)
         self.assertEqual({line.split(':')[0] for line in faults},
                          {'src/farm/jobs/B.cpp', 'src/shell/D.cpp', 'src/farm/server/E.cpp', 'src/cad/core/F.cpp',
-                          str(allow)})
+                          'src/cad/drawingfiles/AnalisiM.cpp', str(allow)})
         self.assertEqual([line.split(': ')[1].split()[0] for line in faults if line.startswith(str(allow))],
                          ['an', 'stale'])
 

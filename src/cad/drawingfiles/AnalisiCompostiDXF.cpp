@@ -100,11 +100,11 @@ void LettoreEntita::LeggiPolilinea()
         verticiColorati |= LeggiVertice(testa, larga);
     if (larga)
         m_incompleti.Conta(ProprietaDXF::Larghezza);
-    if (piana && !PianoEstrusione(estrusione).Mondo()) {
+    if (const std::optional piano = piana ? std::optional(Piano(estrusione)) : std::nullopt; piano && !piano->Mondo()) {
         // In a plane of its own a flat polyline lies at the elevation of its head, whatever its vertices say.
         for (InfoEntita& vertice : std::span(m_record).subspan(indice + 1))
             vertice.P1.Z = quota.value_or(vertice.P1.Z);
-        VerticiNelMondo(m_record, indice + 1, testa.Chiusa(), Piano(estrusione));
+        VerticiNelMondo(m_record, indice + 1, testa.Chiusa(), *piano);
     }
 
     // Segments are drawn in the colours of their vertices.
@@ -263,7 +263,7 @@ void LettoreEntita::LeggiPolilineaLeggera()
         ColoreDellaTesta(vertice, testa);
         vertice.P1.Z = quota;
     }
-    VerticiNelMondo(m_record, indice + 1, testa.Chiusa(), PianoEstrusione(estrusione));
+    VerticiNelMondo(m_record, indice + 1, testa.Chiusa(), Piano(estrusione));
     m_record[indice] = std::move(testa);
     ConcludiPolilinea(indice);
 }
