@@ -83,7 +83,8 @@ class ScriptsTest(unittest.TestCase):
                  'src/farm/points/N.cpp': 'QString N(const QString& r) { return EstraiCampo(r, "|", 2); }',
                  'src/farm/points/O.cpp': 'QString O(const QString& r) { return CampoStringa(r, 2); }',
                  'src/farm/points/P.cpp': 'constexpr QChar Paragrafo = u\'§\';\n'
-                                          'QStringList P(const QString& r) { return r.split(Paragrafo); }'}
+                                          'QStringList P(const QString& r) { return r.split(Paragrafo); }',
+                 'src/cad/drawingfiles/AnalisiM.cpp': 'void M() { CerchioNelMondo(c, PianoEstrusione(e)); }'}
         clean = {'src/farm/points/G.cpp': '''
             QStringList G(const QString& percorso) { return percorso.split(u'/') + riga.split(u' '); }
             double H() { return ConvertiReale("0.5") + testo.toInt(&letto); }
@@ -93,7 +94,10 @@ class ScriptsTest(unittest.TestCase):
             constexpr QChar Barra = u'/';
             QString Q(const QString& r) { return EstraiCampo(r, "=", 2) + r.left(r.indexOf(u'=')) + r.split(Barra)[0]; }
             QString R(const QString& r) { return CampoStringa(r, 1, "="); }''',
-                 'src/cad/drawingfiles/L.cpp': 'bool L(QStringView v) { return v == u"SECTION"; }'}
+                 'src/cad/drawingfiles/L.cpp': 'bool L(QStringView v) { return v == u"SECTION"; }',
+                 'src/cad/drawingfiles/AnalisiN.cpp': 'PianoEstrusione LettoreEntita::Piano(Punto3D e) '
+                                                      '{ const PianoEstrusione piano(e); return piano; }\n'
+                                                      'void N() { CerchioNelMondo(c, Piano(e)); }'}
         self.write(wrong | clean)
         allow = self.home / 'allow'
         allow.write_text('')
@@ -107,7 +111,7 @@ class ScriptsTest(unittest.TestCase):
         self.assertEqual({line.split(':')[0] for line in faults},
                          {'src/farm/jobs/B.cpp', 'src/shell/D.cpp', 'src/farm/server/E.cpp', 'src/cad/core/F.cpp',
                           'src/farm/points/M.cpp', 'src/farm/points/N.cpp', 'src/farm/points/O.cpp',
-                          'src/farm/points/P.cpp', str(allow)})
+                          'src/farm/points/P.cpp', 'src/cad/drawingfiles/AnalisiM.cpp', str(allow)})
         self.assertEqual([line.split(': ')[1].split()[0] for line in faults if line.startswith(str(allow))],
                          ['an', 'stale'])
 

@@ -54,9 +54,12 @@ void AggiungiNome(QStringList& nomi, const QString& letto)
         nomi.append(nome);
 }
 
-void AdottaLayer(const LayerDXF& layer, bool sostituisci, NomiAccorciati* accorciati)
+void AdottaLayer(const LayerDXF& layer, bool sostituisci, NomiAccorciati* accorciati, TralasciatiDXF* nonDefiniti)
 {
-    const int tipoLinea = std::max(layer.TipoLinea ? CercaTipoLineaDXF(*layer.TipoLinea) : 0, IndiceTipoLineaContinua);
+    const int trovato = layer.TipoLinea ? CercaTipoLineaDXF(*layer.TipoLinea) : 0;
+    if (trovato < 0 && nonDefiniti)
+        nonDefiniti->NonDefinito(VoceDXF::TipoLinea, *layer.TipoLinea);
+    const int tipoLinea = std::max(trovato, IndiceTipoLineaContinua);
     const int indice =
         AggiungiLayer({layer.Nome, layer.Tinta.value_or(Nero), tipoLinea, layer.Congelato, layer.IndiceColore});
     if (accorciati)
@@ -158,12 +161,13 @@ void AdottaTestataDXF(const TestataDXF& testata)
     }
 }
 
-QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci, NomiAccorciati* accorciati)
+QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci, NomiAccorciati* accorciati,
+                             TralasciatiDXF* nonDefiniti)
 {
     for (const InfoTipoLinea& tipo : contenuto.TipiLinea)
         AdottaTipoLinea(tipo, accorciati);
     for (const LayerDXF& layer : contenuto.Layer)
-        AdottaLayer(layer, sostituisci, accorciati);
+        AdottaLayer(layer, sostituisci, accorciati, nonDefiniti);
     // The same for layer 0, where the file leaves it to the drawing.
     const auto definito = [](const LayerDXF& layer) { return layer.Nome == u"0"; };
     if (sostituisci && std::ranges::none_of(contenuto.Layer, definito)) {
@@ -177,9 +181,11 @@ QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci, No
     return avvisi;
 }
 
-RiferimentiDXF::RiferimentiDXF(const std::vector<QString>& nomi, NomiAccorciati* accorciati)
-    : m_nomi(nomi), m_accorciati(accorciati), m_layer(nomi.size()), m_tipiLinea(nomi.size()), m_stili(nomi.size()),
-      m_riempimenti(nomi.size()), m_stileStandard(CercaStileTesto("STANDARD"))
+RiferimentiDXF::RiferimentiDXF(const std::vector<QString>& nomi, NomiAccorciati* accorciati,
+                               TralasciatiDXF* nonDefiniti)
+    : m_nomi(nomi), m_accorciati(accorciati), m_nonDefiniti(nonDefiniti), m_layer(nomi.size()),
+      m_tipiLinea(nomi.size()), m_stili(nomi.size()), m_riempimenti(nomi.size()),
+      m_stileStandard(CercaStileTesto("STANDARD"))
 {
 }
 
@@ -204,13 +210,20 @@ int RiferimentiDXF::TipoLinea(int nome)
         const int indice = CercaTipoLineaDXF(m_nomi[nome]);
         if (m_accorciati && indice >= 0)
             m_accorciati->NotaTipoLinea(m_nomi[nome], indice);
+        if (indice < 0)
+            NonDefinito(VoceDXF::TipoLinea, nome);
         return IndiceATipoLinea(indice);
     });
 }
 
 int RiferimentiDXF::Stile(int nome)
 {
-    const int stile = nome < 0 ? -1 : Ricorda(m_stili[nome], [&] { return CercaStileTesto(m_nomi[nome]); });
+    const int stile = nome < 0 ? -1 : Ricorda(m_stili[nome], [&] {
+        const int trovato = CercaStileTesto(m_nomi[nome]);
+        if (trovato < 0)
+            NonDefinito(VoceDXF::Stile, nome);
+        return trovato;
+    });
     return stile < 0 ? m_stileStandard : stile;
 }
 
@@ -219,9 +232,18 @@ int RiferimentiDXF::Riempimento(int nome)
 {
     if (nome < 0)
         return nome;
-    if (Database.ListaModelliTratteggio.Vuoto())
-        return RiempimentoNessuno;
-    return Ricorda(m_riempimenti[nome], [&] { return std::max(CercaTratteggio(m_nomi[nome]), 0); });
+    return Ricorda(m_riempimenti[nome], [&] {
+        const int trovato = CercaTratteggio(m_nomi[nome]);
+        if (trovato < 0)
+            NonDefinito(VoceDXF::Tratteggio, nome);
+        return Database.ListaModelliTratteggio.Vuoto() ? RiempimentoNessuno : std::max(trovato, 0);
+    });
+}
+
+void RiferimentiDXF::NonDefinito(VoceDXF voce, int nome)
+{
+    if (m_nonDefiniti)
+        m_nonDefiniti->NonDefinito(voce, m_nomi[nome]);
 }
 
 void RiferimentiDXF::RisolviAspetto(InfoEntita& record)

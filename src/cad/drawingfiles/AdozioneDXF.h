@@ -35,12 +35,16 @@ void AdottaTestataDXF(const TestataDXF& testata);
 
 /// Adds the linetypes, layers and text styles that the drawing lacks. With `sostituisci` the file also has its way
 /// with layer "0" and with styles of the same name. Gives what there is to say about fonts that were not found.
-QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci, NomiAccorciati* accorciati = nullptr);
+/// `nonDefiniti` is told the linetypes that layers name and neither the file nor the drawing defines.
+QStringList AdottaTabelleDXF(const ContenutoDXF& contenuto, bool sostituisci, NomiAccorciati* accorciati = nullptr,
+                             TralasciatiDXF* nonDefiniti = nullptr);
 
-/// Turns the name indexes of a file's records into those of the drawing, looking each name up once.
+/// Turns the name indexes of a file's records into those of the drawing, looking each name up once. A linetype, a
+/// text style or a pattern that the drawing lacks becomes its default, and `nonDefiniti` is told its name.
 class RiferimentiDXF {
 public:
-    explicit RiferimentiDXF(const std::vector<QString>& nomi, NomiAccorciati* accorciati = nullptr);
+    explicit RiferimentiDXF(const std::vector<QString>& nomi, NomiAccorciati* accorciati = nullptr,
+                            TralasciatiDXF* nonDefiniti = nullptr);
 
     /// A layer that the drawing lacks is added with that colour.
     int Layer(int nome, Colore tinta = Bianco);
@@ -55,8 +59,11 @@ private:
     int Riempimento(int nome);
     void RisolviAspetto(InfoEntita& record);
 
+    void NonDefinito(VoceDXF voce, int nome);
+
     const std::vector<QString>& m_nomi;
     NomiAccorciati* m_accorciati;
+    TralasciatiDXF* m_nonDefiniti;
     Memoria m_layer;
     Memoria m_tipiLinea;
     Memoria m_stili;

@@ -47,6 +47,7 @@ InfoEntita ConCampituraPredefinita(InfoEntita testa)
 
 void LettoreEntita::LeggiPolilinea()
 {
+    const Segno prima = Segna();
     InfoEntita testa = Nuovo(Genere::Polilinea);
     Punto3D estrusione = EstrusionePredefinita;
     std::optional<double> quota;
@@ -54,6 +55,7 @@ void LettoreEntita::LeggiPolilinea()
     bool larga = false; // Of the head's default widths, or a vertex's: the drawing holds none.
     int opzioni = 0;
     int curva = 0;
+    std::array<int, 2> misure{}; // of a mesh: its vertices along M and N, or a polyface's vertices and faces
     while (m_gruppi.Campo()) {
         if (CampoLineare(testa) || LeggiPuntoDXF(m_gruppi, 210, estrusione))
             continue;
@@ -63,6 +65,8 @@ void LettoreEntita::LeggiPolilinea()
         case 41: larga |= m_gruppi.RealeOZero() != 0; continue;
         case 66: continue; // vertices follow
         case 70: break;
+        case 71:
+        case 72: misure[m_gruppi.Codice() - 71] = m_gruppi.Intero(); continue;
         case 75: curva = m_gruppi.Intero(); continue;
         default: NonLetto(); continue;
         }
@@ -71,9 +75,22 @@ void LettoreEntita::LeggiPolilinea()
         testa.FattoreLarghezza = (opzioni & PolilineaCurva) != 0;
         piana = (opzioni & (Polilinea3D | PolilineaRete | PolilineaMaglia)) == 0;
     }
+    if (opzioni & (PolilineaRete | PolilineaMaglia)) {
+        // A surface fitted through a mesh's frame is drawn as its frame.
+        if (curva != 0 || (opzioni & PolilineaCurva))
+            m_incompleti.Conta(ProprietaDXF::Altre);
+        LeggiMaglia(testa, opzioni, misure[0], misure[1]);
+        if (!Voluto(Genere::Faccia3D)) {
+            TornaA(prima);
+            m_tralasciato.clear();
+        }
+        return;
+    }
+    if (misure != std::array<int, 2>{})
+        m_incompleti.Conta(ProprietaDXF::Altre);
     // The drawing holds no other bit, as a curve fitted through the vertices or a pattern run along the whole line,
     // and draws a spline-fit polyline as a quadratic one.
-    constexpr int BitTenuti = PolilineaChiusa | PolilineaCurva | Polilinea3D | PolilineaRete | PolilineaMaglia;
+    constexpr int BitTenuti = PolilineaChiusa | PolilineaCurva | Polilinea3D;
     if ((opzioni & ~BitTenuti) != 0 || (curva != 0 && !((opzioni & PolilineaCurva) && curva == CurvaQuadratica)))
         m_incompleti.Conta(ProprietaDXF::Altre);
     const std::size_t indice = m_record.size();
@@ -83,11 +100,11 @@ void LettoreEntita::LeggiPolilinea()
         verticiColorati |= LeggiVertice(testa, larga);
     if (larga)
         m_incompleti.Conta(ProprietaDXF::Larghezza);
-    if (const PianoEstrusione piano(estrusione); piana && !piano.Mondo()) {
+    if (const std::optional piano = piana ? std::optional(Piano(estrusione)) : std::nullopt; piano && !piano->Mondo()) {
         // In a plane of its own a flat polyline lies at the elevation of its head, whatever its vertices say.
         for (InfoEntita& vertice : std::span(m_record).subspan(indice + 1))
             vertice.P1.Z = quota.value_or(vertice.P1.Z);
-        VerticiNelMondo(m_record, indice + 1, testa.Chiusa(), piano);
+        VerticiNelMondo(m_record, indice + 1, testa.Chiusa(), *piano);
     }
 
     // Segments are drawn in the colours of their vertices.
@@ -95,6 +112,89 @@ void LettoreEntita::LeggiPolilinea()
         for (InfoEntita& vertice : std::span(m_record).subspan(indice))
             ColoreDellaTesta(vertice, testa);
     ConcludiPolilinea(indice);
+    if (!Voluto(Genere::Polilinea))
+        TornaA(prima);
+}
+
+void LettoreEntita::LeggiMaglia(const InfoEntita& testa, int opzioni, int lungoM, int lungoN)
+{
+    const bool polifaccia = opzioni & PolilineaMaglia;
+    std::vector<Punto3D> punti;
+    std::vector<std::array<int, 4>> facce;
+    bool nascosti = false; // edges that a polyface hides, which the drawing shows
+    while (m_gruppi.Vale("VERTEX")) {
+        Punto3D punto;
+        int bit = 0;
+        std::array<int, 4> angoli{};
+        while (m_gruppi.Campo()) {
+            const int codice = m_gruppi.Codice();
+            if (codice == 70)
+                bit = m_gruppi.Intero();
+            else if (codice >= 71 && codice <= 74)
+                angoli[codice - 71] = m_gruppi.Intero();
+            // A vertex lies on its mesh's layer, in its colours.
+            else if (codice != 8 && codice != 5 && !LeggiPuntoDXF(m_gruppi, 10, punto))
+                NonLetto();
+        }
+        if (!polifaccia && !(bit & VerticeCalcolato))
+            punti.push_back(punto);
+        else if (polifaccia && (bit & VerticeConCoordinate))
+            punti.push_back(punto);
+        else if (polifaccia && (bit & VerticeDiMaglia)) {
+            facce.push_back(angoli);
+            nascosti |= std::ranges::any_of(angoli, [](int angolo) { return angolo < 0; });
+        }
+    }
+    if (nascosti)
+        m_incompleti.Conta(ProprietaDXF::Altre);
+
+    if (!polifaccia) {
+        // A closed direction joins its last row of vertices to its first.
+        const bool chiusaM = opzioni & PolilineaChiusa;
+        const bool chiusaN = opzioni & PolilineaChiusaN;
+        if (lungoM < 2 || lungoN < 2 || std::ssize(punti) != qint64{lungoM} * lungoN) {
+            Tralascia("POLYLINE");
+            return;
+        }
+        for (int i = 0; i < lungoM - (chiusaM ? 0 : 1); ++i)
+            for (int j = 0; j < lungoN - (chiusaN ? 0 : 1); ++j) {
+                const auto indice = [&](int a, int b) { return 1 + (a % lungoM) * lungoN + (b % lungoN); };
+                facce.push_back({indice(i, j), indice(i + 1, j), indice(i + 1, j + 1), indice(i, j + 1)});
+            }
+    }
+
+    bool prima = true;
+    for (const std::array<int, 4>& faccia : facce) {
+        std::vector<Punto3D> angoli;
+        for (const int angolo : faccia) {
+            const int numero = std::abs(angolo);
+            if (numero == 0)
+                continue;
+            if (numero > std::ssize(punti)) {
+                angoli.clear();
+                break;
+            }
+            const Punto3D& punto = punti[numero - 1];
+            if (angoli.empty() || punto != angoli.back())
+                angoli.push_back(punto);
+        }
+        if (angoli.size() > 2 && angoli.back() == angoli.front())
+            angoli.pop_back();
+        if (angoli.size() < 3) {
+            m_incompleti.Conta(ProprietaDXF::Altre);
+            continue;
+        }
+        InfoEntita capo = ConCampituraPredefinita(Nuovo(Genere::Faccia3D));
+        capo.Identificativo = std::exchange(prima, false) ? testa.Identificativo : 0;
+        capo.IndiceLayer = testa.IndiceLayer;
+        capo.ValoreColore = capo.Angolo2 = testa.ValoreColore;
+        capo.IndiceColore = testa.IndiceColore;
+        capo.FattoreLarghezza = testa.ValoreTipoLinea;
+        capo.ValoreTipoLinea = RiempimentoSolido;
+        AggiungiFaccia(capo, angoli);
+    }
+    if (prima)
+        Tralascia("POLYLINE");
 }
 
 /// Tells whether a vertex was kept that has a colour of its own; `larga` becomes true where it has a width.
@@ -163,7 +263,7 @@ void LettoreEntita::LeggiPolilineaLeggera()
         ColoreDellaTesta(vertice, testa);
         vertice.P1.Z = quota;
     }
-    VerticiNelMondo(m_record, indice + 1, testa.Chiusa(), PianoEstrusione(estrusione));
+    VerticiNelMondo(m_record, indice + 1, testa.Chiusa(), Piano(estrusione));
     m_record[indice] = std::move(testa);
     ConcludiPolilinea(indice);
 }
@@ -274,13 +374,18 @@ void LettoreEntita::LeggiFaccia3D()
     if (!estesa)
         testa.ValoreTipoLinea = RiempimentoSolido;
 
-    m_record.push_back(testa);
     const int lati = letti == 3 || angoli[3] == angoli[2] ? 3 : 4;
-    for (int i = 0; i < lati; ++i) {
+    AggiungiFaccia(testa, std::span(angoli).first(lati));
+}
+
+void LettoreEntita::AggiungiFaccia(const InfoEntita& testa, std::span<const Punto3D> angoli)
+{
+    m_record.push_back(testa);
+    for (std::size_t i = 0; i < angoli.size(); ++i) {
         InfoEntita& lato = m_record.emplace_back(LatoDi(testa, 0));
         lato.ValoreTipoLinea = RiempimentoSolido;
         lato.P1 = angoli[i];
-        lato.P2 = angoli[(i + 1) % lati];
+        lato.P2 = angoli[(i + 1) % angoli.size()];
     }
 }
 

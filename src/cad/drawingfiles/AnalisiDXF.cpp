@@ -357,7 +357,7 @@ void LeggiTabelleDXF(LettoreGruppi& gruppi, ContenutoDXF& contenuto, FogliDXF& f
     }
 }
 
-/// Nothing for the block of a paper layout, whose members are counted for it.
+/// Nothing for the block of a paper layout, whose members are counted for it, nor for the model's empty one.
 std::optional<BloccoDXF> LeggiBloccoDXF(LettoreGruppi& gruppi, NomiDXF& nomi, TralasciatiDXF& tralasciati,
                                         bool tavolozza, const FogliDXF& fogli)
 {
@@ -376,12 +376,16 @@ std::optional<BloccoDXF> LeggiBloccoDXF(LettoreGruppi& gruppi, NomiDXF& nomi, Tr
 
     // A layout's entities are each counted once: a reference with its attributes too.
     const bool foglio = fogli.DiFoglio(blocco.Nome);
+    const bool modello = blocco.Nome.startsWith("*MODEL_SPACE") || blocco.Nome.startsWith("$MODEL_SPACE");
     const OpzioniAnalisi perMembri{.Filtro = foglio ? "*" : "PLACETOHRF", .ComeBlocco = true, .Isole = false};
     LettoreEntita membri(gruppi, nomi, perMembri, blocco.Membri, tralasciati, tavolozza);
     membri.ImpostaBlocco(blocco.Nome.toStdString(), foglio);
     while (!FineSezione(gruppi) && !gruppi.Vale("ENDBLK") && !gruppi.Vale("BLOCK"))
         membri.Leggi();
-    return foglio ? std::nullopt : std::optional(std::move(blocco));
+    // The model's own block is the file's frame, its entities lying in ENTITIES: it is no block of the user's.
+    if (foglio || (modello && blocco.Membri.empty()))
+        return std::nullopt;
+    return std::optional(std::move(blocco));
 }
 
 void LeggiBlocchiDXF(LettoreGruppi& gruppi, NomiDXF& nomi, ContenutoDXF& contenuto, const FogliDXF& fogli)
@@ -424,6 +428,34 @@ void LeggiSezione(LettoreGruppi& gruppi, NomiDXF& nomi, const OpzioniAnalisi& op
         gruppi.Avanza();
 }
 
+/// Keeps the first entry of each name, as the drawing would, and counts the others.
+template <class Voce>
+void TogliRipetuti(std::vector<Voce>& voci, VoceDXF genere, TralasciatiDXF& tralasciati)
+{
+    std::set<QString> visti;
+    std::erase_if(voci, [&](const Voce& voce) {
+        if (visti.insert(voce.Nome).second)
+            return false;
+        tralasciati.Ripetuto(genere, voce.Nome);
+        return true;
+    });
+}
+
+void TogliRipetuti(ContenutoDXF& contenuto)
+{
+    TralasciatiDXF& tralasciati = contenuto.Tralasciati;
+    TogliRipetuti(contenuto.TipiLinea, VoceDXF::TipoLinea, tralasciati);
+    TogliRipetuti(contenuto.Layer, VoceDXF::Layer, tralasciati);
+    TogliRipetuti(contenuto.Stili, VoceDXF::Stile, tralasciati);
+    TogliRipetuti(contenuto.Blocchi, VoceDXF::Blocco, tralasciati);
+}
+
+/// Whether the text begins as a binary DXF file does.
+bool DXFBinario(QByteArrayView testo)
+{
+    return testo.startsWith("AutoCAD Binary DXF");
+}
+
 /// Moves on to a group SECTION, unless it stands on one; false at the group EOF and at the end of the text.
 bool CercaSezione(LettoreGruppi& gruppi)
 {
@@ -451,8 +483,10 @@ ContenutoDXF AnalizzaDXF(QByteArrayView testo, const OpzioniAnalisi& opzioni)
     if (testo.isEmpty())
         return contenuto;
     LettoreGruppi gruppi(testo);
+    if (DXFBinario(testo))
+        throw Errore("Il file è un DXF binario: il programma legge il DXF in formato ASCII");
     if (!CercaPrimaSezione(gruppi))
-        throw Errore("Il file non è un DXF in formato ASCII");
+        throw Errore("Il file non è un file DXF");
 
     // More than most files need: it costs address space alone, whereas growing would hold the records twice.
     contenuto.Record.reserve(std::min<qsizetype>(testo.size() / 32, 4'000'000));
@@ -472,6 +506,7 @@ ContenutoDXF AnalizzaDXF(QByteArrayView testo, const OpzioniAnalisi& opzioni)
         LeggiSezione(gruppi, nomi, seguite, contenuto, fogli);
     while (CercaSezione(gruppi));
     fogli.Rinomina(contenuto.Tralasciati.Layout);
+    TogliRipetuti(contenuto);
     pagine.Concludi(contenuto.Record.data(), contenuto.Record.size() * sizeof(InfoEntita));
     return contenuto;
 }

@@ -179,7 +179,9 @@ bool LettoreEntita::LeggiGenere()
                                [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
     const std::string_view nome(maiuscolo.data(), lunghezza <= NomePiuLungo ? lunghezza : 0);
     const Voce* voce = std::ranges::find(Voci, nome, &Voce::Nome);
-    if (voce != std::end(Voci) && Voluto(voce->Lettera)) {
+    // A polyline may be a mesh, read as 3D faces.
+    const auto voluto = [&] { return Voluto(voce->Lettera) || (voce->Nome == "POLYLINE" && Voluto(Genere::Faccia3D)); };
+    if (voce != std::end(Voci) && voluto()) {
         voce->Leggi(*this);
         return true;
     }
@@ -319,6 +321,14 @@ void LettoreEntita::CampoColore(InfoEntita& record, Colore daBlocco)
         record.Angolo2 = colore;
 }
 
+PianoEstrusione LettoreEntita::Piano(Punto3D estrusione)
+{
+    const PianoEstrusione piano(estrusione);
+    if (!piano.Orizzontale())
+        m_incompleti.Conta(ProprietaDXF::Appiattita);
+    return piano;
+}
+
 bool LettoreEntita::CampoLineare(InfoEntita& record)
 {
     if (m_gruppi.Codice() != 6)
@@ -361,7 +371,7 @@ void LettoreEntita::LeggiArco()
         }
     }
     OrdinaAngoli(arco);
-    CerchioNelMondo(arco, PianoEstrusione(estrusione));
+    CerchioNelMondo(arco, Piano(estrusione));
 }
 
 void LettoreEntita::LeggiCerchio()
@@ -378,7 +388,7 @@ void LettoreEntita::LeggiCerchio()
     }
     cerchio.P2 = cerchio.P1;
     cerchio.P2.X += cerchio.RaggioAltezza;
-    CerchioNelMondo(cerchio, PianoEstrusione(estrusione));
+    CerchioNelMondo(cerchio, Piano(estrusione));
 }
 
 void LettoreEntita::LeggiEllisse()
@@ -401,7 +411,7 @@ void LettoreEntita::LeggiEllisse()
         ellisse.Angolo1 = 0;
         ellisse.Angolo2 = AngoloGiro;
     }
-    EllisseNelMondo(ellisse, PianoEstrusione(estrusione));
+    EllisseNelMondo(ellisse, Piano(estrusione));
 }
 
 void LettoreEntita::LeggiTesto(TipoTesto tipo)
@@ -522,7 +532,7 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
     if (multilinea)
         testo.Contenuto = altrui ? DecodificaMTEXT(m_gruppi.InCaratteri(pezzi), &m_incompleti.Sequenze)
                                  : DecodificaSequenzeDXF(m_gruppi.InCaratteri(pezzi), &m_incompleti.Sequenze);
-    TestoNelMondo(testo, PianoEstrusione(estrusione));
+    TestoNelMondo(testo, Piano(estrusione));
     testo.P2 = testo.P1;
     testo.P2.Y += testo.RaggioAltezza;
 }
@@ -557,7 +567,7 @@ void LettoreEntita::LeggiInserimento()
     }
     if (inserimento.ValoreColore == Nero)
         inserimento.ValoreColore = DaBlocco;
-    InserimentoNelMondo(inserimento, PianoEstrusione(estrusione));
+    InserimentoNelMondo(inserimento, Piano(estrusione));
 
     const std::size_t testa = m_record.size();
     m_record.push_back(std::move(inserimento));

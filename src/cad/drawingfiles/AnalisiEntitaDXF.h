@@ -3,6 +3,7 @@
 
 #include "cad/drawingfiles/ContenutoDXF.h"
 #include "cad/drawingfiles/LettoreGruppi.h"
+#include "geometry/Estrusione.h"
 
 #include <span>
 #include <unordered_map>
@@ -115,6 +116,8 @@ private:
     bool CampoLineare(InfoEntita& record);
     /// Takes a group 62 or 420 into the record's colour, and 63 or 421 into its fill.
     void CampoColore(InfoEntita& record, Colore daBlocco = DaBlocco);
+    /// The plane of an entity's extrusion. One that the plan sees aslant flattens the entity, which is counted.
+    PianoEstrusione Piano(Punto3D estrusione);
 
     void LeggiPunto();
     void LeggiLinea();
@@ -127,6 +130,9 @@ private:
     // In AnalisiCompostiDXF.cpp.
     void LeggiPolilinea();
     bool LeggiVertice(const InfoEntita& testa, bool& larga);
+    /// The vertices of a polyface or a polygon mesh, whose faces become 3D faces in the colours of `testa`.
+    void LeggiMaglia(const InfoEntita& testa, int opzioni, int lungoM, int lungoN);
+    void AggiungiFaccia(const InfoEntita& testa, std::span<const Punto3D> angoli);
     void LeggiPolilineaLeggera();
     void ConcludiPolilinea(std::size_t testa);
     void LeggiTratteggio();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,9 +74,13 @@ enum class ProprietaDXF {
     Inclinazione,   ///< Of a text or a text style.
     LayerSpento,    ///< A layer switched off.
     LayerBloccato,
-    Altre, ///< Any other value that is not its default: true colours, transparency, plot flags...
+    Appiattita, ///< An entity drawn in a plane other than the plan's, which the drawing holds as the plan shows it.
+    Altre,      ///< Any other value that is not its default: true colours, transparency, plot flags...
     Numero
 };
+
+/// The kinds of table entry and of definition that entities name.
+enum class VoceDXF { TipoLinea, Layer, Stile, Tratteggio, Blocco, Numero };
 
 /// The entities that the reader could not keep, by the kind that the file names, with how many of each, and the
 /// entities it kept without all that they hold. What the caller did not ask for is not counted.
@@ -91,11 +96,18 @@ struct TralasciatiDXF {
     /// The header variables, in the file's order, that the drawing does not hold and that are not their defaults.
     std::vector<std::string> Variabili;
     int Sequenze = 0; ///< Escapes in texts that give no letter (`DecodificaSequenzeDXF`).
+    using Nomi = std::array<std::set<QString>, static_cast<std::size_t>(VoceDXF::Numero)>;
+    /// By `VoceDXF`: the names that the file defines more than once. The first definition is the one kept.
+    Nomi Ripetuti;
+    /// By `VoceDXF`: the names that entities or layers give and that neither the file nor the drawing defines, which
+    /// the drawing holds as its default. Told by the adoption, not by the reader.
+    Nomi NonDefiniti;
 
     bool Vuoto() const
     {
+        const auto vuoti = [](const Nomi& nomi) { return std::ranges::all_of(nomi, &std::set<QString>::empty); };
         return Entita.empty() && Membri.empty() && Layout.empty() && Sequenze == 0 && Variabili.empty() &&
-               std::ranges::all_of(Proprieta, [](int n) { return n == 0; });
+               std::ranges::all_of(Proprieta, [](int n) { return n == 0; }) && vuoti(Ripetuti) && vuoti(NonDefiniti);
     }
     void Aggiungi(const TralasciatiDXF& altri)
     {
@@ -107,8 +119,14 @@ struct TralasciatiDXF {
             Proprieta[i] += altri.Proprieta[i];
         Variabili.insert(Variabili.end(), altri.Variabili.begin(), altri.Variabili.end());
         Sequenze += altri.Sequenze;
+        for (std::size_t i = 0; i < Ripetuti.size(); ++i) {
+            Ripetuti[i].insert(altri.Ripetuti[i].begin(), altri.Ripetuti[i].end());
+            NonDefiniti[i].insert(altri.NonDefiniti[i].begin(), altri.NonDefiniti[i].end());
+        }
     }
     void Conta(ProprietaDXF proprieta) { ++Proprieta[static_cast<std::size_t>(proprieta)]; }
+    void Ripetuto(VoceDXF voce, const QString& nome) { Ripetuti[static_cast<std::size_t>(voce)].insert(nome); }
+    void NonDefinito(VoceDXF voce, const QString& nome) { NonDefiniti[static_cast<std::size_t>(voce)].insert(nome); }
 };
 
 /// Where a record of the drawing has the index of a layer, a linetype, a text style or a pattern, these have an index
@@ -141,7 +159,7 @@ struct OpzioniAnalisi {
     qint64 Tratto = 32 << 10; ///< The bytes of the section that a thread takes at a time.
 };
 
-/// Throws `Errore` for a text that is cut short, garbled or no ASCII DXF at all. An empty text holds nothing.
+/// Throws `Errore` for a text that is cut short, garbled, a binary DXF or no DXF at all. An empty text holds nothing.
 ContenutoDXF AnalizzaDXF(QByteArrayView testo, const OpzioniAnalisi& opzioni = {});
 
 } // namespace korvine

@@ -14,6 +14,8 @@
 
 #include <QFileInfo>
 
+#include <ranges>
+
 namespace korvine {
 namespace {
 
@@ -113,7 +115,7 @@ void DefinisciBlocco(const DefinizioneBlocco& definizione, std::vector<InfoEntit
 
 void AdottaDisegno(ContenutoDXF& contenuto, const OpzioniLettura& opzioni, NomiAccorciati& accorciati)
 {
-    RiferimentiDXF riferimenti(contenuto.Nomi, &accorciati);
+    RiferimentiDXF riferimenti(contenuto.Nomi, &accorciati, &contenuto.Tralasciati);
     if (opzioni.Modo == ModoLettura::Apri)
         ConservaHandle(contenuto.Record);
     else
@@ -169,6 +171,7 @@ QString ConteggiProprieta(const TralasciatiDXF& tralasciati)
         {Frase("%d inclinazione"), Frase("%d inclinazioni")},
         {Frase("%d layer spento"), Frase("%d layer spenti")},
         {Frase("%d layer bloccato"), Frase("%d layer bloccati")},
+        {Frase("%d entità appiattita in pianta"), Frase("%d entità appiattite in pianta")},
         {Frase("%d altra proprietà"), Frase("%d altre proprietà")},
     };
     static_assert(std::size(Nomi) == std::tuple_size_v<decltype(tralasciati.Proprieta)>);
@@ -177,6 +180,31 @@ QString ConteggiProprieta(const TralasciatiDXF& tralasciati)
         if (const int quante = tralasciati.Proprieta[i]; quante > 0)
             voci.append(TraduciFormato(quante == 1 ? Nomi[i].Uno : Nomi[i].Molti, quante));
     return voci.join(", ");
+}
+
+/// "DASHED, HIDDEN2", and how many more past the first few.
+QString NomiDi(const std::set<QString>& nomi)
+{
+    constexpr int NomiMostrati = 6;
+    QStringList mostrati;
+    for (const QString& nome : nomi | std::views::take(NomiMostrati))
+        mostrati.append(nome);
+    if (std::ssize(nomi) > NomiMostrati)
+        mostrati.append(TraduciFormato("e altri %d", static_cast<int>(std::ssize(nomi)) - NomiMostrati));
+    return mostrati.join(", ");
+}
+
+/// A line for each kind of entry that has any, from texts of "%s" in the order of `VoceDXF`; none where the kind has
+/// no text.
+void DescriviNomi(const TralasciatiDXF::Nomi& nomi, std::initializer_list<const char*> testi, QStringList& righe)
+{
+    static_assert(std::tuple_size_v<TralasciatiDXF::Nomi> == 5);
+    std::size_t voce = 0;
+    for (const char* testo : testi) {
+        if (testo && !nomi[voce].empty())
+            righe << TraduciFormato(testo, NomiDi(nomi[voce]));
+        ++voce;
+    }
 }
 
 struct TestiAccorciati {
@@ -254,6 +282,18 @@ QStringList DescriviTralasciatiDXF(const TralasciatiDXF& tralasciati)
         righe << TraduciFormato("Variabili di testata non lette: %s", Variabili(tralasciati.Variabili));
     if (tralasciati.Sequenze > 0)
         righe << TraduciFormato("Codici di carattere non decodificati: %d", tralasciati.Sequenze);
+    // Layers are kept as the file names them, and a pattern has no table in the file.
+    DescriviNomi(tralasciati.NonDefiniti,
+                 {Frase("Tipi di linea che il file nomina senza definirli, sostituiti: %s"), nullptr,
+                  Frase("Stili di testo che il file nomina senza definirli, sostituiti da STANDARD: %s"),
+                  Frase("Modelli di tratteggio che la libreria non ha, sostituiti dal primo: %s"), nullptr},
+                 righe);
+    DescriviNomi(tralasciati.Ripetuti,
+                 {Frase("Tipi di linea definiti più volte, letta solo la prima definizione: %s"),
+                  Frase("Layer definiti più volte, letta solo la prima definizione: %s"),
+                  Frase("Stili di testo definiti più volte, letta solo la prima definizione: %s"), nullptr,
+                  Frase("Blocchi definiti più volte, letta solo la prima definizione: %s")},
+                 righe);
     return righe;
 }
 
@@ -273,9 +313,9 @@ Risultato<LetturaDXF> LeggiDXF(const QString& percorso, const OpzioniLettura& op
     RegistraOperazioneAnnulla(opzioni.Operazione, {.Layer = true, .StiliTesto = true});
     AdottaTestataDXF(contenuto->Testata);
     NomiAccorciati accorciati;
-    const QStringList avvisi = AdottaTabelleDXF(*contenuto, apertura, &accorciati);
+    const QStringList avvisi = AdottaTabelleDXF(*contenuto, apertura, &accorciati, &contenuto->Tralasciati);
     if (opzioni.Modo == ModoLettura::Blocco) {
-        RiferimentiDXF riferimenti(contenuto->Nomi, &accorciati);
+        RiferimentiDXF riferimenti(contenuto->Nomi, &accorciati, &contenuto->Tralasciati);
         DefinisciBlocco({.Nome = opzioni.NomeBlocco, .Layer = Database.LayerAttivo}, std::move(contenuto->Record),
                         riferimenti);
     } else {

@@ -122,12 +122,12 @@ TEST_F(AnalisiSezioneEntitaDXF, ReadsTheSameWhateverTheThreadsAndTheStretches)
             ASSERT_GT(attesi.size(), 2000U);
             // What is passed over is counted once, and the ends of polylines and attributes are no entity; so is
             // each entity kept without all it holds.
-            ASSERT_THAT(std::vector(attesi.end() - 16, attesi.end()),
+            ASSERT_THAT(std::vector(attesi.end() - 17, attesi.end()),
                         testing::ElementsAre("fuori DIMENSION 80", "fuori SOLID 80", "layout *PAPER_SPACE 28",
                                              "proprietà 0 27", "proprietà 1 27", "proprietà 2 10", "proprietà 3 56",
                                              "proprietà 4 27", "proprietà 5 14", "proprietà 6 14", "proprietà 7 0",
-                                             "proprietà 8 0", "proprietà 9 0", "proprietà 10 0", "proprietà 11 94",
-                                             "sequenze 8"));
+                                             "proprietà 8 0", "proprietà 9 0", "proprietà 10 0", "proprietà 11 0",
+                                             "proprietà 12 94", "sequenze 8"));
             for (const int fili : {1, 2, 7})
                 for (const qint64 tratto : {7, 333, 5000}) {
                     const std::vector<std::string> letti =

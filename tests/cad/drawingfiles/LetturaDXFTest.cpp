@@ -142,7 +142,14 @@ TEST_F(LetturaDXF, MakesTheRecordsOfCompoundEntities)
     const std::pair<QByteArray, QByteArray> casi[] = {
         {"0 LWPOLYLINE 70 1 0 POINT", "P"},
         {"0 POLYLINE 70 5 0 VERTEX 70 16 0 VERTEX 70 8 0 VERTEX 0 SEQEND", "Oooo"},
-        {"0 POLYLINE 70 64 0 VERTEX 70 192 0 VERTEX 70 128 0 VERTEX 70 128 0 SEQEND", "Ooo"},
+        // Meshes are read as their faces; one whose faces name no vertex of it is not read.
+        {"0 POLYLINE 70 64 0 VERTEX 70 192 0 VERTEX 70 128 0 VERTEX 70 128 0 SEQEND", ""},
+        {"0 POLYLINE 70 64 0 VERTEX 70 192 0 VERTEX 10 1 70 192 0 VERTEX 20 1 70 192 0 VERTEX 10 1 20 1 70 192 "
+         "0 VERTEX 70 128 71 1 72 2 73 -3 0 VERTEX 70 128 71 2 72 4 73 3 74 3 0 SEQEND",
+         "FfffFfff"},
+        {"0 POLYLINE 70 16 71 2 72 3 0 VERTEX 70 64 0 VERTEX 70 64 10 1 0 VERTEX 70 64 10 2 0 VERTEX 20 1 70 64 "
+         "0 VERTEX 70 64 10 1 20 1 0 VERTEX 70 64 10 2 20 1 0 SEQEND",
+         "FffffFffff"},
         {"0 POLYLINE 0 VERTEX 0 LINE", "OoL"},
         {"0 3DFACE 10 0 11 1 12 2 13 2", "Ffff"},
         {"0 3DFACE 10 0 11 1 12 2 13 3", "Fffff"},
@@ -411,6 +418,103 @@ d.saveas(sys.argv[1]))",
         EXPECT_TRUE(utente.Righe.contains("DXF caricato correttamente")) << utente.Righe.join('|').toStdString();
         EXPECT_EQ(Database.FileLettoInParte, "");
     }
+}
+
+TEST_F(LetturaDXF, NamesWhatTheFileNamesWithoutDefiningAndWhatItDefinesTwice)
+{
+    const QByteArray tipoTratteggiato = "0 LTYPE 2 DASHED 3 __. 72 65 73 2 40 1.5 49 1 49 -0.5 ";
+    const QByteArray pozzo = "0 BLOCK 2 POZZO 10 0 20 0 0 CIRCLE 40 1 0 ENDBLK ";
+    const std::pair<QByteArray, const char*> casi[] = {
+        {Sezione("ENTITIES", "0 LINE 6 DASHED 11 1 0 LINE 6 HIDDEN2 11 1 0 LINE 6 dashed 11 2"),
+         "Tipi di linea che il file nomina senza definirli, sostituiti: DASHED, HIDDEN2"},
+        {Sezione("TABLES", "0 TABLE 2 LAYER 0 LAYER 2 FOSSI 6 DASHED 0 ENDTAB") +
+             Sezione("ENTITIES", "0 LINE 8 FOSSI 11 1"),
+         "Tipi di linea che il file nomina senza definirli, sostituiti: DASHED"},
+        {Sezione("ENTITIES", "0 TEXT 7 ROMANS_IT 1 Pozzo 40 2"),
+         "Stili di testo che il file nomina senza definirli, sostituiti da STANDARD: ROMANS_IT"},
+        {Sezione("ENTITIES", "0 TRATTEGGIO 6 VIGNETO_FITTO 0 BORDO 11 1 0 SEQEND"),
+         "Modelli di tratteggio che la libreria non ha, sostituiti dal primo: VIGNETO_FITTO"},
+        {Sezione("BLOCKS", pozzo + QByteArray(pozzo).replace("CIRCLE", "POINT")) +
+             Sezione("ENTITIES", "0 INSERT 2 POZZO"),
+         "Blocchi definiti più volte, letta solo la prima definizione: POZZO"},
+        {Sezione("TABLES", "0 TABLE 2 LAYER 0 LAYER 2 FOSSI 62 1 0 LAYER 2 FOSSI 62 5 0 ENDTAB"),
+         "Layer definiti più volte, letta solo la prima definizione: FOSSI"},
+        {Sezione("TABLES", "0 TABLE 2 LTYPE " + tipoTratteggiato + tipoTratteggiato + "0 ENDTAB"),
+         "Tipi di linea definiti più volte, letta solo la prima definizione: DASHED"},
+        {Sezione("TABLES", "0 TABLE 2 STYLE 0 STYLE 2 NOTE 40 1 0 STYLE 2 NOTE 40 2 0 ENDTAB"),
+         "Stili di testo definiti più volte, letta solo la prima definizione: NOTE"},
+    };
+    for (const auto& [testo, riga] : casi) {
+        utente.Righe.clear();
+        const QString file = Scrivi(testo);
+        ApriImportaDisegno(file, true);
+        EXPECT_TRUE(utente.Righe.contains(TraduciStringa(riga))) << utente.Righe.join('|').toStdString();
+        EXPECT_TRUE(utente.Righe.contains("DXF caricato in parte")) << riga;
+        EXPECT_TRUE(PerderebbeDati(file)) << riga;
+    }
+
+    // Defined once, each name is the file's own.
+    const QString definiti = Scrivi(Sezione("TABLES", "0 TABLE 2 LTYPE " + tipoTratteggiato +
+                                                          "0 ENDTAB 0 TABLE 2 "
+                                                          "LAYER 0 LAYER 2 FOSSI 6 DASHED 0 ENDTAB 0 TABLE 2 STYLE "
+                                                          "0 STYLE 2 ROMANS_IT 40 0 0 ENDTAB") +
+                                    Sezione("BLOCKS", pozzo) +
+                                    Sezione("ENTITIES", "0 LINE 6 DASHED 8 FOSSI 11 1 0 TEXT 7 ROMANS_IT 1 Pozzo "
+                                                        "40 2 0 INSERT 2 POZZO"));
+    utente.Righe.clear();
+    ApriImportaDisegno(definiti, true);
+    EXPECT_TRUE(utente.Righe.contains("DXF caricato correttamente")) << utente.Righe.join('|').toStdString();
+
+    // A text of another kind is named as such, and the model's own block of a later version is no block.
+    EXPECT_EQ(LeggiDXF(Scrivi("E;N;Q\n500000;5000000;12\n")).Motivo(), TraduciStringa("Il file non è un file DXF"));
+    ASSERT_TRUE(LeggiDXF(
+        Scrivi(Sezione("BLOCKS", "0 BLOCK 2 *Model_Space 0 ENDBLK 0 BLOCK 2 *Paper_Space 0 ENDBLK " + pozzo))));
+    EXPECT_EQ(NomiBlocchi(), QStringList{"POZZO"});
+}
+
+TEST_F(LetturaDXF, ReadsAMeshAsItsFacesAndNamesWhatItFlattens)
+{
+    const QString altro = cartella.Percorso("altro.dxf");
+    EseguiPython(R"(
+import ezdxf, sys
+e, n = 612000, 4500000
+for versione in 'R12', 'R2000':
+    d = ezdxf.new(versione); m = d.modelspace()
+    cubo = m.add_polyface(dxfattribs={'layer': 'VASCA', 'color': 3})
+    p = [(e + x, n + y, z) for z in (0, 2) for y in (0, 2) for x in (0, 2)]
+    cubo.append_faces([[p[0], p[1], p[3], p[2]], [p[4], p[5], p[7], p[6]], [p[0], p[1], p[5], p[4]],
+                       [p[2], p[3], p[7], p[6]], [p[0], p[2], p[6], p[4]], [p[1], p[3], p[7], p[5]]])
+    rete = m.add_polymesh((3, 3))
+    for i in range(3):
+        for j in range(3):
+            rete.set_mesh_vertex((i, j), (e + 10 + i, n + j, i * j))
+    m.add_circle((n, 0), 1.5, dxfattribs={'extrusion': (1, 0, 0)})
+    d.saveas(sys.argv[1].replace('.dxf', versione + '.dxf'))
+)",
+                 {altro});
+    for (const QString versione : {"R12", "R2000"}) {
+        const QString file = cartella.Percorso("altro" + versione + ".dxf");
+        utente.Righe.clear();
+        ApriImportaDisegno(file, true);
+        EXPECT_EQ(Generi(), QByteArray("Fffff").repeated(10) + "E") << versione.toStdString();
+        EXPECT_THAT(utente.Righe.join('|').toStdString(), HasSubstr("1 entità appiattita in pianta"));
+        EXPECT_EQ(Database.ListaLayer[letti[0].IndiceLayer].Nome, "VASCA");
+        // The faces import takes them too.
+        const auto facce = LeggiEntitaDXF(file, "F");
+        ASSERT_TRUE(facce);
+        EXPECT_EQ(Generi(*facce), QByteArray("Fffff").repeated(10));
+    }
+
+    const QString nostro = cartella.Percorso("nostro.dxf");
+    ASSERT_TRUE(ScriviDXF(nostro, {}));
+    EseguiPython(R"(
+import ezdxf, sys
+d = ezdxf.readfile(sys.argv[1])
+facce = d.modelspace().query('3DFACE')
+assert len(facce) == 10, len(facce)
+assert all(612000 <= f.dxf.vtx2.x <= 612012 and f.dxf.vtx2.y >= 4500000 for f in facce), [f.dxf.vtx2 for f in facce]
+)",
+                 {nostro});
 }
 
 TEST_F(LetturaDXF, CountsEveryValueThatItDoesNotKeepByWhatItMeans)
