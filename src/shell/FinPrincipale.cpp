@@ -5,6 +5,7 @@
 #include "cad/core/FileRecenti.h"
 #include "cad/core/Programma.h"
 #include "cad/drawingfiles/Prototipo.h"
+#include "farm/points/ui/FinEditaInputContVinc.h"
 #include "farm/server/ui/FinTelecontrollo.h"
 #include "shell/Applicazione.h"
 #include "shell/BarraStato.h"
@@ -148,7 +149,7 @@ void TFinPrincipale::closeEvent(QCloseEvent* evento)
 {
     // Refused first, so that a save that throws leaves the window open.
     evento->ignore();
-    if (!ConfermaUscitaTelecontrollo() || !ConfermaAbbandonoDisegno())
+    if (!ConfermaUscitaTelecontrollo() || !ConfermaUscitaEditorContorni() || !ConfermaAbbandonoDisegno())
         return;
     evento->accept();
     AggiornaFileRecenti(Database.NomeDisegnoCorrente);

@@ -270,4 +270,25 @@ void EditorContorni::Annulla()
     Chiudi();
 }
 
+bool EditorContorni::Modificato() const
+{
+    const auto vivi = [](const Tabella& tabella) {
+        std::vector<int> record;
+        for (int r = 0; r < tabella.NumeroRecord(); ++r)
+            if (!tabella.Cancellato(r))
+                record.push_back(r);
+        return record;
+    };
+    const std::vector<int> copia = vivi(m_contorni), originale = vivi(m_originale);
+    if (copia.size() != originale.size())
+        return true;
+    const std::vector<Campo>& campi = m_contorni.Campi();
+    for (std::size_t i = 0; i < copia.size(); ++i)
+        for (int campo = 0; campo < int(campi.size()); ++campo)
+            if (campi[campo].Nome != u"TMP" &&
+                m_contorni.Testo(copia[i], campo) != m_originale.Testo(originale[i], campi[campo].Nome))
+                return true;
+    return false;
+}
+
 } // namespace korvine

@@ -42,6 +42,8 @@ public:
     Esito Conferma(const std::function<Esito()>& impostazioni = [] { return Esito(); });
     /// Drops the copy: the job's segments were never touched.
     void Annulla();
+    /// Whether the copy's segments differ from the job's, the check's marks aside: what Ok would store.
+    bool Modificato() const;
 
     /// Called after every change that the grid did not make.
     std::function<void()> AlCambio;

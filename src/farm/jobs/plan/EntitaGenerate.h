@@ -7,6 +7,7 @@ namespace korvine {
 
 /// The next plan removes whatever bears this mark.
 inline constexpr char MarcaPlanimetria = '*';
+/// The contour editor's lines, which every plan removes too and none saves.
 inline constexpr char MarcaEditorContorni = 'X';
 
 /// The linetype value that draws a generated line solid, whatever its layer.

@@ -62,6 +62,9 @@ bool PreparaDisegno(DestinazionePlanimetria destinazione)
     AnnullaComandoCorrente();
     if (destinazione == DestinazionePlanimetria::Sovrapponi)
         EliminaEntitaMarcate(MarcaPlanimetria);
+    // The contour editor's lines show its copy, which may be of another job and is not stored until its Ok: a plan
+    // saved with them would keep, as lines of its own, an outline that the job does not have.
+    EliminaEntitaMarcate(MarcaEditorContorni);
     return true;
 }
 

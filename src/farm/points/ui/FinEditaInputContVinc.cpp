@@ -1,5 +1,6 @@
 #include "farm/points/ui/FinEditaInputContVinc.h"
 
+#include "cad/core/Interfacce.h"
 #include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Passi.h"
@@ -16,6 +17,7 @@
 #include "farm/points/ui/FinestreEditor.h"
 #include "farm/points/ui/GlifiContorni.h"
 #include "platform/Conversioni.h"
+#include "platform/Percorsi.h"
 #include "platform/Testo.h"
 
 #include <QAbstractButton>
@@ -125,6 +127,15 @@ public:
     {
         if (EditorAperto)
             EditorAperto->AlCambio = nullptr;
+    }
+
+    /// Drops the copy and the lines, and closes.
+    void Abbandona()
+    {
+        m_griglia->ConcludiScrittura();
+        FineComandiContorni();
+        m_editor.Annulla();
+        Chiudi();
     }
 
     /// Esc, meant for the grid or the drawing, must not take back the whole session: only Annulla does.
@@ -287,10 +298,7 @@ private:
 
     void Annulla()
     {
-        m_griglia->ConcludiScrittura();
-        FineComandiContorni();
-        m_editor.Annulla();
-        Chiudi();
+        Abbandona();
         // The outline as the job keeps it.
         DisegnaPlanimetria();
     }
@@ -321,6 +329,24 @@ private:
 QPointer<TFinEditaInputContVinc> Finestra;
 
 } // namespace
+
+bool ConfermaUscitaEditorContorni()
+{
+    if (!Finestra || !EditorAperto)
+        return true;
+    const RichiestaMessaggio domanda{
+        .Titolo = TraduciDizionario("Modifica contorni"),
+        .Testo = TraduciFormato("Uscire dal programma? Le modifiche ai contorni del lavoro %s non sono state "
+                                "confermate con Ok e andrebbero perse.",
+                                TestoVisibile(EditorAperto->LavoroAperto())),
+        .Icona = IconaMessaggio::Domanda,
+        .Scelte = Pulsanti::SiNo,
+        .PredefinitoNo = true};
+    if (EditorAperto->Modificato() && Utente.Dialoghi->Mostra(domanda) != Risposta::Si)
+        return false;
+    Finestra->Abbandona();
+    return true;
+}
 
 void EditaContorniVincoli()
 {
