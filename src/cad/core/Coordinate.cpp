@@ -1,5 +1,6 @@
 #include "cad/core/Coordinate.h"
 
+#include "cad/core/Entita.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
@@ -24,6 +25,7 @@ Punto3D NellOrdineScelto(const Punto3D& punto)
 }
 
 /// Beyond this a typed height is a slip: a decimal comma in the east ("612355,5,5123466") makes the north its height.
+/// `QuotaMancante`, which marks a height as unknown, is typed on purpose.
 constexpr double QuotaMassimaDigitata = 100000;
 
 /// The commas that a decimal comma would leave: more than three numbers, or a third that is no height.
@@ -32,7 +34,7 @@ bool VirgolaDecimale(const QStringList& campi)
     if (campi.size() != 3)
         return campi.size() > 3;
     const std::optional<double> quota = LeggiMisura(campi[2]);
-    return quota && std::abs(*quota) > QuotaMassimaDigitata;
+    return quota && std::abs(*quota) > QuotaMassimaDigitata && *quota != QuotaMancante;
 }
 
 } // namespace

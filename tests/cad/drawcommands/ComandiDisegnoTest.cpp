@@ -114,6 +114,7 @@ TEST_F(ComandiDisegno, ADecimalCommaInAPointIsAskedAboutRatherThanTakenAsAHeight
     EXPECT_EQ(utente.Righe.count("La virgola separa le coordinate e la quota: i decimali si scrivono col punto"), 1);
     EXPECT_FALSE(LeggiCoordinate("612355,5,5123466,5"));
     EXPECT_FALSE(LeggiCoordinate("500000,5000000,-100001"));
+    EXPECT_TRUE(LeggiCoordinate("500000,5000000,999999.999"));
 }
 
 TEST_F(ComandiDisegno, FillsKeepTheirPatternsWhenAnotherLibraryIsLoaded)
