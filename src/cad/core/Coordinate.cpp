@@ -1,5 +1,6 @@
 #include "cad/core/Coordinate.h"
 
+#include "cad/core/Entita.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
@@ -23,6 +24,19 @@ Punto3D NellOrdineScelto(const Punto3D& punto)
     return PrimaIlNord() ? Punto3D{punto.Y, punto.X, punto.Z} : punto;
 }
 
+/// Beyond this a typed height is a slip: a decimal comma in the east ("612355,5,5123466") makes the north its height.
+/// `QuotaMancante`, which marks a height as unknown, is typed on purpose.
+constexpr double QuotaMassimaDigitata = 100000;
+
+/// The commas that a decimal comma would leave: more than three numbers, or a third that is no height.
+bool VirgolaDecimale(const QStringList& campi)
+{
+    if (campi.size() != 3)
+        return campi.size() > 3;
+    const std::optional<double> quota = LeggiMisura(campi[2]);
+    return quota && std::abs(*quota) > QuotaMassimaDigitata && *quota != QuotaMancante;
+}
+
 } // namespace
 
 std::optional<double> LeggiMisura(QStringView testo)
@@ -34,8 +48,8 @@ std::optional<double> LeggiMisura(QStringView testo)
 std::optional<Punto3D> LeggiCoordinate(const QString& testo)
 {
     const QStringList campi = testo.split(',');
-    // A fourth number is a slip (decimal commas, most often), never a point.
-    if (campi.size() > 3)
+    // A fourth number, or a height of thousands of kilometres, is a slip (decimal commas, most often), never a point.
+    if (VirgolaDecimale(campi))
         return std::nullopt;
     const auto primo = LeggiMisura(campi.value(0));
     const auto secondo = LeggiMisura(campi.value(1));
@@ -49,6 +63,8 @@ std::optional<Punto3D> PuntoDigitato(const QString& riga)
 {
     if (const auto punto = LeggiCoordinate(riga))
         return ConvertiUcs(VersoUcs::AMondo, *punto);
+    if (VirgolaDecimale(riga.split(',')))
+        ScriviMessaggio("La virgola separa le coordinate e la quota: i decimali si scrivono col punto");
     ScriviMessaggio("Punto non valido - Reinserirlo");
     return std::nullopt;
 }

@@ -17,7 +17,8 @@ inline constexpr double MassimoDisegno = 1e60;
 /// A number typed for a drawing: nothing for a text that is none, or for one beyond `MassimoDisegno`.
 std::optional<double> LeggiMisura(QStringView testo);
 
-/// Two or three numbers joined by commas, as east, north and height; a missing height is `QuotaDefault`.
+/// Two or three numbers joined by commas, as east, north and height; a missing height is `QuotaDefault`. A fourth
+/// number, or a height beyond 100 km other than `QuotaMancante`, is the slip of a decimal comma and gives nothing.
 std::optional<Punto3D> LeggiCoordinate(const QString& testo);
 
 /// The world point that a typed line names. When it names none, says "Punto non valido - Reinserirlo".

@@ -12,7 +12,19 @@
 namespace korvine {
 namespace {
 
-bool EseguiRaccorda(Timbro operazione, std::array<int, 2> indici, std::array<Punto2D, 2> prese)
+/// The drawing and the lines, and as much again on every side: a corner beyond it comes of lines that are all but
+/// parallel, and would carry them to the far side of the world.
+Rettangolo AmbitoRaccordo(const LineaPresa& prima, const LineaPresa& seconda)
+{
+    Rettangolo ambito = Database.EstensioniDisegno.Pianta;
+    for (const LineaPresa& linea : {prima, seconda})
+        ambito.Includi(Rettangolo::DaAngoli(linea.Inizio.XY(), linea.Fine.XY()));
+    return ambito.Allargato(std::max(ambito.Larghezza(), ambito.Altezza()));
+}
+
+enum class Raccordo { Fatto, Impossibile, Lontano };
+
+Raccordo EseguiRaccorda(Timbro operazione, std::array<int, 2> indici, std::array<Punto2D, 2> prese)
 {
     const auto linea = [&](int k) {
         const InfoEntita& record = Database.ListaEntita[indici[k]];
@@ -20,7 +32,11 @@ bool EseguiRaccorda(Timbro operazione, std::array<int, 2> indici, std::array<Pun
     };
     const auto raccordate = RaccordaLinee(linea(0), linea(1));
     if (!raccordate)
-        return false;
+        return Raccordo::Impossibile;
+    const Rettangolo ambito = AmbitoRaccordo(linea(0), linea(1));
+    for (const LineaPresa& raccordata : *raccordate)
+        if (!ambito.Contiene(raccordata.Inizio.XY()) || !ambito.Contiene(raccordata.Fine.XY()))
+            return Raccordo::Lontano;
     for (const int k : {0, 1}) {
         InfoEntita& record = ModificaEntita(operazione, indici[k]).front();
         record.P1 = (*raccordate)[k].Inizio;
@@ -28,7 +44,7 @@ bool EseguiRaccorda(Timbro operazione, std::array<int, 2> indici, std::array<Pun
         AggiornaEstensione(indici[k]);
     }
     Database.DisegnoModificato = true;
-    return true;
+    return Raccordo::Fatto;
 }
 
 bool LineaLibera(const InfoEntita& testa)
@@ -59,11 +75,13 @@ void AccettaSecondaLinea(Punto2D presa)
     if (!seconda)
         return;
     const std::optional<int> prima = RilasciaEntita();
-    if (prima &&
-        EseguiRaccorda(NuovaOperazione(Comando::Raccorda), {*prima, *seconda}, {StatoComando.PuntoAncora.XY(), presa}))
-        ScriviMessaggio("Linee raccordate");
-    else
-        ScriviMessaggio("Impossibile raccordare le linee selezionate");
+    const Raccordo esito = prima ? EseguiRaccorda(NuovaOperazione(Comando::Raccorda), {*prima, *seconda},
+                                                  {StatoComando.PuntoAncora.XY(), presa})
+                                 : Raccordo::Impossibile;
+    ScriviMessaggio(esito == Raccordo::Fatto     ? "Linee raccordate"
+                    : esito == Raccordo::Lontano ? "Impossibile raccordare le linee selezionate: il loro angolo cade "
+                                                   "lontano dal disegno"
+                                                 : "Impossibile raccordare le linee selezionate");
     ConcludiComando();
 }
 

@@ -7,10 +7,28 @@
 #include "cad/entities/Trama.h"
 #include "platform/Traduttore.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace korvine {
 namespace {
 
 constexpr std::size_t MaxPuntiSolido = 2000;
+
+/// Fills are painted on the view's threads too, and measured before they are painted: the warning reaches the message
+/// list on its own thread, and only when the list does not end with it already.
+void AvvisaLimite(const char* testo)
+{
+    const auto scrivi = [testo] {
+        if (!Utente.Console || Utente.Console->UltimaRiga() != TraduciStringa(testo))
+            ScriviMessaggio(testo);
+    };
+    QCoreApplication* programma = QCoreApplication::instance();
+    if (!programma || QThread::currentThread() == programma->thread())
+        scrivi();
+    else
+        QMetaObject::invokeMethod(programma, scrivi, Qt::QueuedConnection);
+}
 
 struct BordoScelto {
     std::vector<std::pair<Punto3D, Punto3D>> Lati;
@@ -60,7 +78,7 @@ void RiempiSolido(Pittore& pittore, const Entita& figura)
         raccogli(isola);
 
     if (punti == MaxPuntiSolido)
-        ScriviMessaggio("Attenzione: e' stato raggiunto il limite massimo di punti per un tratteggio");
+        AvvisaLimite("Attenzione: e' stato raggiunto il limite massimo di punti per un tratteggio");
     if (!anelli.empty())
         pittore.Riempi(anelli);
 }
@@ -82,7 +100,10 @@ void RiempiConModello(Pittore& pittore, const Entita& figura, const InfoModelloT
         .LimiteTratti = Impostazioni.LimiteTipoLinea,
         .Continua = Impostazioni.ModoBozza || pittore.Stile == StilePenna::Punteggiato,
         .Finestra = pittore.Inquadrato ? std::optional(pittore.Inquadrato->Finestra) : std::nullopt};
-    PercorriTrama(lati, modello, opzioni, [&](const Segmento& tratto) { pittore.Linea(tratto.Inizio, tratto.Fine); });
+    if (!PercorriTrama(lati, modello, opzioni,
+                       [&](const Segmento& tratto) { pittore.Linea(tratto.Inizio, tratto.Fine); }))
+        AvvisaLimite("Attenzione: e' stato raggiunto il limite massimo di linee per un tratteggio ([TRATTEGGIO] "
+                     "Limite in CAD.INI)");
 }
 
 } // namespace

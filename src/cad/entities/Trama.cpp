@@ -54,13 +54,16 @@ private:
     double m_scorrimento;
 };
 
-/// The first and last line that cross the sides. Past the limit, those farthest from the origin are kept.
-Intervallo LineeDaTracciare(std::span<const Segmento> lati, int limite)
+/// The first and last line that cross the sides, within `linee`. Past the limit, those farthest from the origin are
+/// kept.
+Intervallo LineeDaTracciare(std::span<const Segmento> lati, Intervallo linee, int limite)
 {
     Rettangolo ingombro;
     for (const Segmento& lato : lati)
         ingombro.Includi(lato.Ingombro());
-    Intervallo linee{std::ceil(ingombro.Min.Y), std::ceil(ingombro.Max.Y) - 1};
+    linee = {std::max(linee.Da, std::ceil(ingombro.Min.Y)), std::min(linee.A, std::ceil(ingombro.Max.Y) - 1)};
+    if (!(linee.A - linee.Da >= limite))
+        return linee;
     if (std::abs(linee.A) > std::abs(linee.Da))
         linee.Da = std::max(linee.Da, linee.A - limite + 1);
     else
@@ -106,7 +109,8 @@ void PercorriTratti(const InfoLineaTratteggio& linea, const OpzioniTrama& opzion
     }
 }
 
-void PercorriFamiglia(std::span<const Segmento> bordo, const InfoLineaTratteggio& linea, const OpzioniTrama& opzioni,
+/// False when the limit left lines out.
+bool PercorriFamiglia(std::span<const Segmento> bordo, const InfoLineaTratteggio& linea, const OpzioniTrama& opzioni,
                       const std::function<void(const Segmento&)>& visita)
 {
     // Beyond this a double no longer counts lines one by one.
@@ -118,19 +122,22 @@ void PercorriFamiglia(std::span<const Segmento> bordo, const InfoLineaTratteggio
     for (const Segmento& lato : bordo) {
         const Segmento locale{famiglia.DaMondo(lato.Inizio), famiglia.DaMondo(lato.Fine)};
         if (!Finito(locale.Vettore()) || std::max(std::abs(locale.Inizio.Y), std::abs(locale.Fine.Y)) > LineaEstrema)
-            return;
+            return true;
         lati.push_back(locale);
     }
 
-    Intervallo linee = LineeDaTracciare(lati, opzioni.LimiteLinee);
-    Intervallo visibile{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    // The limit counts the lines in the window, so that a part of a large field shows whole when zoomed in on.
+    Intervallo linee{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    Intervallo visibile = linee;
     if (opzioni.Finestra) {
         const Rettangolo finestra = famiglia.DaMondo(*opzioni.Finestra);
-        linee = {std::max(linee.Da, std::ceil(finestra.Min.Y)), std::min(linee.A, std::floor(finestra.Max.Y))};
+        linee = {std::ceil(finestra.Min.Y), std::floor(finestra.Max.Y)};
         visibile = {finestra.Min.X, finestra.Max.X};
     }
+    const Intervallo tutte = LineeDaTracciare(lati, linee, std::numeric_limits<int>::max());
+    linee = LineeDaTracciare(lati, linee, opzioni.LimiteLinee);
     if (!(linee.Da <= linee.A))
-        return;
+        return true;
 
     double numero = linee.Da;
     for (const std::vector<double>& tagli : TagliaLinee(lati, linee)) {
@@ -143,6 +150,7 @@ void PercorriFamiglia(std::span<const Segmento> bordo, const InfoLineaTratteggio
         }
         ++numero;
     }
+    return linee.Da == tutte.Da && linee.A == tutte.A;
 }
 
 /// The segments of a boundary that no ring has taken yet.
@@ -196,12 +204,14 @@ private:
 
 } // namespace
 
-void PercorriTrama(std::span<const Segmento> bordo, const InfoModelloTratteggio& modello, const OpzioniTrama& opzioni,
+bool PercorriTrama(std::span<const Segmento> bordo, const InfoModelloTratteggio& modello, const OpzioniTrama& opzioni,
                    const std::function<void(const Segmento&)>& visita)
 {
+    bool intera = true;
     for (const InfoLineaTratteggio& linea : modello.Linee)
         if (std::abs(linea.DeltaY) * opzioni.Scala > 0)
-            PercorriFamiglia(bordo, linea, opzioni, visita);
+            intera &= PercorriFamiglia(bordo, linea, opzioni, visita);
+    return intera;
 }
 
 double ScalaAutomaticaTrama(const Rettangolo& ingombro, const InfoModelloTratteggio& modello)

@@ -22,8 +22,9 @@ struct OpzioniTrama {
 };
 
 /// Hands out the strokes of a pattern inside `bordo`, by the even-odd rule; a dot is a stroke without length.
-/// The segments may come in any order and direction.
-void PercorriTrama(std::span<const Segmento> bordo, const InfoModelloTratteggio& modello, const OpzioniTrama& opzioni,
+/// The segments may come in any order and direction. False when `LimiteLinee`, which counts the lines in the window,
+/// left some of them out.
+bool PercorriTrama(std::span<const Segmento> bordo, const InfoModelloTratteggio& modello, const OpzioniTrama& opzioni,
                    const std::function<void(const Segmento&)>& visita);
 
 /// The scale that fits ten lines of the pattern's first family across the narrow side of a box.

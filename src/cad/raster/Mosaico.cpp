@@ -36,11 +36,16 @@ bool StessoContenuto(const QString& a, const QString& b)
     return primo && secondo && *primo == *secondo;
 }
 
+/// Whether two images of one picture may share its copy: a mosaic names the copy in each image's section, but a world
+/// file describes one picture, so each image needs a copy of its own.
+enum class Condivise { Si, No };
+
 /// Gives each picture a copy in one folder, and different pictures different names. The names are all chosen before
 /// anything is written, so that the change that writes the copies can name its files first.
 class Copie {
 public:
-    Copie(const QString& file, Omonimi omonimi) : m_cartella(CartellaDelFile(file)), m_omonimi(omonimi)
+    Copie(const QString& file, Omonimi omonimi, Condivise condivise = Condivise::Si)
+        : m_cartella(CartellaDelFile(file)), m_omonimi(omonimi), m_condivise(condivise)
     {
         // The pictures still where they came from first: one whose origin is gone can then keep only a copy that no
         // other picture of the mosaic takes, the one that an earlier save made of it.
@@ -84,7 +89,8 @@ private:
     {
         QString nome = NomeDelFile(origine);
         for (int n = 1; Occupato(nome) && !Sostituibile(nome, origine); ++n) {
-            if (EsisteFile(origine) ? StessoContenuto(origine, Contenuto(nome)) : !Presa(nome))
+            const bool libera = m_condivise == Condivise::Si || !Presa(nome);
+            if (EsisteFile(origine) ? libera && StessoContenuto(origine, Contenuto(nome)) : !Presa(nome))
                 return {origine, nome, false};
             nome = Format("%s_%d%s", NomeSenzaEstensione(origine), n, EstensioneDelFile(origine));
         }
@@ -126,6 +132,7 @@ private:
 
     QString m_cartella;
     Omonimi m_omonimi;
+    Condivise m_condivise;
     std::vector<Prevista> m_previste;
 };
 
@@ -289,14 +296,40 @@ bool CaricaMosaico(const QString& file)
     return true;
 }
 
-Esito SalvaWorldFile(const QString& file)
+namespace {
+
+/// The world files of several pictures, each named after its picture's copy as GIS programs look for it: "a.pgw"
+/// beside "a.png", "a.tfw" beside "a.tif". ".wld", which they take for any picture, is kept when chosen; two copies
+/// that differ only past the extension's first and last letters get the whole extension and a "w".
+QStringList NomiWorldFile(const QString& file, const Copie& copie)
 {
-    const Copie copie(file, Omonimi::Sostituisci);
+    const QString cartella = CartellaDelFile(file);
+    const bool wld = !EstensioneDelFile(file).compare(".wld", Qt::CaseInsensitive);
+    const auto nome = [&](std::size_t n, bool intera) {
+        const QString copia = copie.Nome(n);
+        const QString estensione = EstensioneDelFile(copia).mid(1);
+        const QString mondo = wld                               ? "wld"
+                              : intera || estensione.size() < 2 ? estensione + 'w'
+                                                                : QString(estensione.front()) + estensione.back() + 'w';
+        return cartella + NomeSenzaEstensione(copia) + '.' + mondo;
+    };
     QStringList mondi;
     for (std::size_t n = 0; n < ImmaginiDisegno.size(); ++n)
-        mondi << (ImmaginiDisegno.size() > 1
-                      ? Format("%s_%d%s", CambiaEstensione(file, {}), n + 1, EstensioneDelFile(file))
-                      : file);
+        mondi << nome(n, false);
+    for (std::size_t n = 0; n < ImmaginiDisegno.size(); ++n)
+        if (std::ranges::count_if(mondi, [&](const QString& altro) {
+                return !altro.compare(mondi[qsizetype(n)], Qt::CaseInsensitive);
+            }) > 1)
+            mondi[qsizetype(n)] = nome(n, true);
+    return mondi;
+}
+
+} // namespace
+
+Esito SalvaWorldFile(const QString& file)
+{
+    const Copie copie(file, Omonimi::Sostituisci, Condivise::No);
+    const QStringList mondi = ImmaginiDisegno.size() > 1 ? NomiWorldFile(file, copie) : QStringList{file};
     return InUnaModifica(copie.DaScrivere() + mondi, [&]() -> Esito {
         if (const Esito copiate = copie.Scrivi(); !copiate)
             return copiate;

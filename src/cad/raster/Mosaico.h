@@ -11,7 +11,7 @@ enum class Omonimi { Conserva, Sostituisci };
 // The writers copy the pictures beside `file`, and write the copies with the mosaic or the world files in one change:
 // a copy that fails, a kill or a full disk leaves all of them as they were.
 Esito SalvaMosaico(const QString& file, Omonimi omonimi);
-/// With several images the names get "_1", "_2" and so on.
+/// With several images each is named after its picture's copy, as GIS programs look for it.
 Esito SalvaWorldFile(const QString& file);
 
 /// Appends the images whose pictures load from the mosaic's folder; false, having said why, when the file cannot be

@@ -106,6 +106,17 @@ TEST_F(ComandiDisegno, TypedNumbersBeyondAnyDrawingAreRefused)
     EXPECT_TRUE(LeggiCoordinate("1e60,0"));
 }
 
+TEST_F(ComandiDisegno, ADecimalCommaInAPointIsAskedAboutRatherThanTakenAsAHeight)
+{
+    Digita(Comando::Linea, "612355,5,5123466 612355.5,5123466,-420.5 612360,5123470,8848");
+    ASSERT_EQ(lista.Conta(), 1);
+    EXPECT_EQ(lista[0].P1, (Punto3D{612355.5, 5123466, -420.5}));
+    EXPECT_EQ(utente.Righe.count("La virgola separa le coordinate e la quota: i decimali si scrivono col punto"), 1);
+    EXPECT_FALSE(LeggiCoordinate("612355,5,5123466,5"));
+    EXPECT_FALSE(LeggiCoordinate("500000,5000000,-100001"));
+    EXPECT_TRUE(LeggiCoordinate("500000,5000000,999999.999"));
+}
+
 TEST_F(ComandiDisegno, FillsKeepTheirPatternsWhenAnotherLibraryIsLoaded)
 {
     const auto nome = [](int indice) { return Database.ListaModelliTratteggio[indice].Nome; };

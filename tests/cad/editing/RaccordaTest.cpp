@@ -38,5 +38,22 @@ TEST_F(Raccorda, ParallelOrEmptyLinesChangeNothing)
     EXPECT_EQ(utente.Righe.count("Impossibile raccordare le linee selezionate"), 2);
 }
 
+TEST_F(Raccorda, LinesAllButParallelAreRefusedRatherThanSentFarOutsideTheDrawing)
+{
+    // Their corner lies 10,000 km east; one 300 m off two lines 100 m long in a field of a kilometre is still a corner.
+    Linea({500000, 5000000}, {500100, 5000000});
+    Linea({500000, 5000002}, {500100, 5000001.99998});
+    EXPECT_EQ(Dopo(Comando::Raccorda, {{500050, 5000000}, {500050, 5000002}}), Disegno());
+    EXPECT_TRUE(utente.Righe.contains("Impossibile raccordare le linee selezionate: il loro angolo cade lontano dal "
+                                      "disegno"));
+
+    Linea({499000, 4999000}, {500000, 5000000});
+    Linea({500300, 5000300}, {500300, 5000290});
+    Linea({500000, 5000400}, {500100, 5000400});
+    const Testi dopo = Dopo(Comando::Raccorda, {{500300, 5000295}, {500050, 5000400}});
+    EXPECT_EQ(std::vector(dopo.end() - 2, dopo.end()),
+              (Testi{"L 500300,5000400 500300,5000290", "L 500000,5000400 500300,5000400"}));
+}
+
 } // namespace
 } // namespace korvine

@@ -55,6 +55,23 @@ TEST(Trama, LinesCoverTheInsideAndNothingElse)
         }
 }
 
+TEST(Trama, TheLimitCountsTheLinesInTheWindowAndSaysWhenItLeavesSomeOut)
+{
+    // A field of 900 by 1,500 m with rows 1 m apart, running east: 1,500 lines against a limit of 1,000.
+    const std::vector<Segmento> campo = Lati({{{0, 0}, {900, 0}, {900, 1500}, {0, 1500}}}, Utm);
+    const auto righe = [&](std::optional<Rettangolo> finestra) {
+        int quante = 0;
+        const bool intera = PercorriTrama(campo, {.Nome = "PROVA", .Linee = {{.DeltaY = 1}}},
+                                          {.Origine = Utm, .LimiteLinee = 1000, .Finestra = finestra},
+                                          [&](const Segmento&) { ++quante; });
+        return std::pair(quante, intera);
+    };
+    EXPECT_EQ(righe(std::nullopt), std::pair(1000, false));
+    const Rettangolo sud = Rettangolo::DaAngoli(Utm + Punto2D{-10, -10}, Utm + Punto2D{910, 500.5});
+    EXPECT_EQ(righe(sud), std::pair(501, true));
+    EXPECT_EQ(righe(Rettangolo::DaAngoli(Utm + Punto2D{-10, -10}, Utm + Punto2D{910, 1510})).second, false);
+}
+
 TEST(Trama, DashesKeepThePhaseOfTheOriginHoweverFarItIs)
 {
     using enum TipoTratto;

@@ -267,7 +267,7 @@ TEST_F(Immagini, AWorldFileThatShearsOrMirrorsIsRefusedAndSaysSo)
     }
 }
 
-TEST_F(Immagini, WorldFilesAreNumberedForManyImagesAndReadBackTheirPlacing)
+TEST_F(Immagini, WorldFilesOfManyImagesAreNamedAfterTheirCopiesAndReadBackTheirPlacing)
 {
     CaricaImmagine(Figura("a.png"));
     ImmaginiDisegno[0].Origine = {500000.25, 5000000.5};
@@ -283,12 +283,26 @@ TEST_F(Immagini, WorldFilesAreNumberedForManyImagesAndReadBackTheirPlacing)
     EXPECT_NEAR(ImmaginiDisegno[1].Rotation, scritta.Rotation, 1e-6);
     EXPECT_TRUE(Coincidono(ImmaginiDisegno[1].Scala, scritta.Scala));
 
-    CaricaImmagine(Figura("b.png"));
+    // The second image shows the first one's picture elsewhere: it gets a copy of its own, for a world file describes
+    // one picture. A TIFF's world file takes the TIFF's letters whatever extension was chosen.
+    ImmaginiDisegno[1].Origine.X += 100;
+    CaricaImmagine(Figura("b.tif"));
     ASSERT_TRUE(CreaCartella(Percorso("tre")));
     ASSERT_TRUE(SalvaWorldFile(Percorso("tre/f.pgw")));
     EXPECT_FALSE(EsisteFile(Percorso("tre/f.pgw")));
-    for (const char* nome : {"tre/f_1.pgw", "tre/f_2.pgw", "tre/f_3.pgw"})
-        EXPECT_EQ(LeggiRighe(Percorso(nome)) ? LeggiRighe(Percorso(nome))->size() : 0, 6) << nome;
+    const std::array<QString, 3> copie{"tre/a.png", "tre/a_1.png", "tre/b.tif"};
+    const std::array<QString, 3> mondi{"tre/a.pgw", "tre/a_1.pgw", "tre/b.tfw"};
+    const std::vector<InfoImmagini> scritte = ImmaginiDisegno;
+    for (std::size_t n = 0; n < mondi.size(); ++n) {
+        ASSERT_TRUE(EsisteFile(Percorso(copie[n]))) << copie[n].toStdString();
+        ASSERT_TRUE(CaricaImmagineConWorldFile(Percorso(mondi[n]), Percorso(copie[n]))) << mondi[n].toStdString();
+        EXPECT_TRUE(Coincidono(ImmaginiDisegno.back().Origine, scritte[n].Origine)) << mondi[n].toStdString();
+    }
+
+    ASSERT_TRUE(CreaCartella(Percorso("wld")));
+    ASSERT_TRUE(SalvaWorldFile(Percorso("wld/f.wld")));
+    for (const char* nome : {"wld/a.wld", "wld/a_1.wld", "wld/b.wld", "wld/a_2.wld"})
+        EXPECT_TRUE(EsisteFile(Percorso(nome))) << nome;
 }
 
 TEST_F(Immagini, ThreePointsGiveAScaleForEachAxis)

@@ -122,6 +122,22 @@ TEST_F(ImportaDxf, PointsMergeAtOnePlaceAndKeepTheDrawingAsItIs)
     EXPECT_EQ(InfoQuoteDelLavoro().LeggiOAvvisa().at(0).Origine, "X0");
 }
 
+TEST_F(ImportaDxf, HeightsAreStoredAtTheNearestMillimetre)
+{
+    const std::vector<std::pair<const char*, double>> casi{
+        {"54.98499999999999", 54.985}, {"-12.3456", -12.346}, {"1.005", 1.005}, {"0.0004", 0}};
+    std::vector<EntitaDxf> entita;
+    for (double nord = 5000000; const auto& [quota, atteso] : casi)
+        entita.push_back({"POINT", "0", {{10, "500000.12345"}, {20, QString::number(nord++, 'f', 0)}, {30, quota}}});
+    ASSERT_TRUE(Importa(0, entita));
+    const auto punti = PuntiDelLavoro().LeggiOAvvisa();
+    ASSERT_EQ(punti.size(), casi.size());
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        EXPECT_EQ(punti[i].Quota(1), casi[i].second) << casi[i].first;
+        EXPECT_EQ(punti[i].Posizione.X, 500000.123) << casi[i].first;
+    }
+}
+
 TEST_F(ImportaDxf, ANewPointHasNoSurveyedZeroInTheOtherHeightFields)
 {
     Aggiungi({{.Nome = "A", .Posizione = {1, 1, 5}}});

@@ -530,6 +530,12 @@ double AlMillimetro(double metri)
     return std::round(metri * 1000) / 1000 == metri ? metri : std::trunc(metri * 1000) / 1000;
 }
 
+double QuotaAlMillimetro(double metri)
+{
+    const double arrotondata = std::round(metri * 1000) / 1000;
+    return std::isfinite(arrotondata) ? arrotondata : metri;
+}
+
 void ImportaEntitaDXF(Importazione& importazione)
 {
     const OpzioniImportazione& opzioni = importazione.Opzioni();
@@ -553,7 +559,7 @@ void ImportaEntitaDXF(Importazione& importazione)
     importazione.Progresso().ImpostaTesto(TraduciStringa("Scansione dati..."));
     for (InfoEntita& record : *lista) {
         for (Punto3D* punto : {&record.P1, &record.P2})
-            *punto = {AlMillimetro(punto->X), AlMillimetro(punto->Y), AlMillimetro(punto->Z)};
+            *punto = {AlMillimetro(punto->X), AlMillimetro(punto->Y), QuotaAlMillimetro(punto->Z)};
         importazione.Progresso().Avanza();
     }
 

@@ -158,7 +158,7 @@ void ImportaLinee3D(Importazione& importazione)
         throw Errore(TraduciStringa("Attenzione: errore durante l'import del dxf") + "\n(" + linee.Motivo() + ")");
     for (InfoEntita& linea : *linee)
         for (Punto3D* estremo : {&linea.P1, &linea.P2})
-            *estremo = {AlMillimetro(estremo->X), AlMillimetro(estremo->Y), AlMillimetro(estremo->Z)};
+            *estremo = {AlMillimetro(estremo->X), AlMillimetro(estremo->Y), QuotaAlMillimetro(estremo->Z)};
     importazione.AltreQuoteVuote = true;
     SalvaTriangolazione(importazione, CercaTriangoliDaLinee(*linee));
 }
