@@ -152,7 +152,15 @@ int CreaLineeGuida(const Segmento& linea, double distanza, VersoGuide verso)
         for (std::size_t i = 0; i < normali.size(); ++i)
             for (const RPVertex& vertice : poligono.Vertici)
                 oltre[i] = std::max(oltre[i], ProdottoScalare(vertice.XY() - base.Inizio, normali[i]));
-        const double guide = 1 + (oltre[0] + oltre[1] + 2 * TolleranzaGeometrica) / distanza;
+        // What is made is one line for each piece of a guide inside the field, and a concave field cuts a guide into
+        // several: each piece crosses the outline twice, and each side is crossed by the guides that its breadth
+        // across them spans.
+        double attraversate = 0;
+        for (std::size_t i = 0; i < poligono.Vertici.size(); ++i) {
+            const Punto2D lato = poligono.Vertici[(i + 1) % poligono.Vertici.size()].XY() - poligono.Vertici[i].XY();
+            attraversate += std::abs(ProdottoScalare(lato, normali[0]));
+        }
+        const double guide = 1 + std::max(oltre[0] + oltre[1] + 2 * TolleranzaGeometrica, attraversate / 2) / distanza;
         if (!AmmettiElementi(guide, ByteLineaGuida, Frase("Le linee guida saranno circa %s"),
                              Frase("Le linee guida sarebbero circa %s, oltre le %s che la memoria di questo computer "
                                    "puo' tenere.\nControllare la distanza.")))

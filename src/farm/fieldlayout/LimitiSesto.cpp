@@ -74,7 +74,6 @@ Esito CreaLimitiSesto(const ParametriLimiti& parametri)
     const std::vector<Punto2D> anello = CalcolaAnelloLimiti(LeggiContornoLavoro().Poligono, parametri);
     if (anello.empty())
         return {};
-    EsistonoLineeLavoro();
     Risultato<AggiuntaPuntiSesto> aggiunta = AggiuntaPuntiSesto::Apri(layer);
     if (!aggiunta)
         return aggiunta;

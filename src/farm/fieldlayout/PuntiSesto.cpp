@@ -69,7 +69,6 @@ Esito EliminaTuttiIPuntiSesto()
 
 Esito SvuotaLimitiSesto()
 {
-    EsistonoLineeLavoro();
     return TuttoONiente([] {
         if (Esito svuotate = LineeDelLavoro().Svuota(); !svuotate)
             return svuotate;

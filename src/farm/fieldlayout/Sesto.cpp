@@ -403,7 +403,12 @@ bool SestoEntroLimiti(const CCreaSesto& sesto, bool annuncia)
                            annuncia ? Frase("Il sesto d'impianto avra' circa %s punti") : nullptr,
                            Frase("Il sesto d'impianto avrebbe circa %s punti, oltre i %s che la memoria di questo "
                                  "computer puo' tenere.\nControllare le distanze."),
-                           PianteSenzaDomanda);
+                           PianteSenzaDomandaSu(sesto.Contorno.CalcolaArea()));
+}
+
+double PianteSenzaDomandaSu(double area)
+{
+    return std::clamp(std::abs(area) * PianteAlMetroQuadroSenzaDomanda, ElementiSenzaDomanda, PianteSenzaDomanda);
 }
 
 bool SenzaEsaurireMemoria(const std::function<void()>& calcolo)

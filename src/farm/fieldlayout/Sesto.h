@@ -144,6 +144,12 @@ inline constexpr double ElementiSenzaDomanda = 10000;
 /// A layout of plants and posts, or their count between row ends: a million is a hundred hectares at one a square
 /// metre.
 inline constexpr double PianteSenzaDomanda = 1000000;
+/// Plants and posts together, more than the densest vineyard holds; beyond it a spacing typed in centimetres for metres
+/// is likelier.
+inline constexpr double PianteAlMetroQuadroSenzaDomanda = 5;
+/// What a layout or a count on a field of `area` square metres makes without asking: weighed against the field, between
+/// `ElementiSenzaDomanda` and `PianteSenzaDomanda`.
+double PianteSenzaDomandaSu(double area);
 
 /// Tells how many elements a computation would make, with `annuncio` unless it is null, and beyond half of what memory
 /// the process could still take refuses it, with `rifiuto`; both phrases take the number, `rifiuto` the limit too.

@@ -130,8 +130,7 @@ bool EsistonoContorniLavoro()
 
 bool EsistonoLineeLavoro()
 {
-    if (const QString file = FileLavoro(FileDi::Linee); Lavoro.Impostato() && !EsisteFile(file))
-        RiuscitoOAvvisa(CreaTabellaDaStruttura(Struttura::Contorni, file, FileLavoro(FileDi::Punti)));
+    // Asking writes nothing: a missing table reads as empty, and the first change makes it.
     return !LineeDelLavoro().LeggiOAvvisa().empty();
 }
 

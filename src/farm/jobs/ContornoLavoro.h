@@ -36,7 +36,7 @@ void AggiornaSuperficiLavoro();
 /// The same for the outline that these segments make: zeros when they make none.
 Esito ScriviSuperficiLavoro(std::span<const SegmentoLavoro> segmenti, const QString& lavoro = Lavoro.LavoroCorrente);
 bool EsistonoContorniLavoro();
-/// Creates the table of the layout limits when it is missing.
+/// Whether the job holds limits of a planting layout; a job without their table holds none.
 bool EsistonoLineeLavoro();
 
 enum class ChiusuraContorno { ComePrima = 0, Chiuso = 1, Aperto = 2 };

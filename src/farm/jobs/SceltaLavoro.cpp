@@ -11,6 +11,7 @@
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/CartelleLavoro.h"
 #include "farm/jobs/ElencoLavori.h"
+#include "farm/jobs/FinestreLavoro.h"
 #include "farm/jobs/ImpostazioniLavori.h"
 #include "farm/jobs/MosaicoLavoro.h"
 #include "farm/jobs/OperazioniLavori.h"
@@ -87,6 +88,17 @@ bool ApriLavoro(const QString& lavoro, const QString& richiesto)
     // The drawing on screen gives way to the job's own, or to a new one when the job has none and the drawing, which
     // has no file either, holds work of the job before.
     const QString nome = NormalizzaNomeLavoro(lavoro);
+    // The windows that work on a job store what they hold into it and close before it changes; one that cannot keeps
+    // its job current, as the user who keeps the drawing does.
+    const bool altroLavoro = nome != NormalizzaNomeLavoro(prima) || nome != Lavoro.LavoroCorrente;
+    if (altroLavoro && !ChiudiFinestreDelLavoro()) {
+        if (Lavoro.LavoroCorrente != prima) {
+            RiuscitoOAvvisa(ImpostaLavoroCorrente(prima));
+            AggiornaMenuTipoLavoro();
+            TrovaDisegnoLavoro();
+        }
+        return false;
+    }
     const QString disegno = DisegnoDelLavoro(nome);
     const bool cambiaDisegno =
         ImpostazioniLavori.AggiornaDisegnoLavoro &&

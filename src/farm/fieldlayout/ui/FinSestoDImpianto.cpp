@@ -7,6 +7,7 @@
 #include "farm/fieldlayout/ComandiPuntiSesto.h"
 #include "farm/fieldlayout/GuideSesto.h"
 #include "farm/fieldlayout/ImpostazioniAttrezzi.h"
+#include "farm/jobs/FinestreLavoro.h"
 #include "farm/jobs/Lavoro.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/survey/ScritturaPunti.h"
@@ -260,6 +261,13 @@ void MostraPannelloSesto(ModoSesto modo)
     }
     aperta = new TFSestoDImpianto(modo, FinestraInPrimoPiano());
     aperta->setAttribute(Qt::WA_DeleteOnClose);
+    // Its page acts on the job that was current when it opened: a change of job closes it, also while it is stepped
+    // aside for a pick.
+    RegistraFinestraDelLavoro(*aperta, [finestra = aperta.data()] {
+        finestra->reject();
+        finestra->close();
+        return true;
+    });
     QObject::connect(aperta, &QDialog::accepted, aperta,
                      [finestra = aperta.data()] { CreaElementiSesto(finestra->Dati(), finestra->Valori()); });
     aperta->Aggiorna();

@@ -14,12 +14,14 @@
 #include "farm/fieldlayout/pivot/Picchetti.h"
 #include "farm/fieldlayout/pivot/ReportPivot.h"
 #include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/FinestreLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/Planimetria.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/Format.h"
+#include "platform/Percorsi.h"
 #include "platform/Tentativi.h"
 
 #include <QApplication>
@@ -91,20 +93,27 @@ public:
         AggiornaGrigliaPivot();
         Aggiorna();
         ImpostaGeometria();
+        // Its job, which it keeps whatever becomes current.
+        setWindowTitle(TraduciFormato("Gestione pivot del lavoro %s", TestoVisibile(m_lavoro)));
 
         GestioneAperta = {.Lista = [this]() -> CPivot& { return m_lista; },
                           .Aggiornata =
                               [this] {
                                   AggiornaGrigliaPivot();
-                                  RidisegnaPivotGestione(m_lista);
+                                  Ridisegna();
                                   Aggiorna();
                               }};
+        // A change of job stores the pivots into their own job and closes the window first.
+        RegistraFinestraDelLavoro(*this, [this] {
+            Chiudi();
+            return m_chiusa;
+        });
         auto* sorveglia = new QTimer(this);
         QObject::connect(sorveglia, &QTimer::timeout, this, [this, sorveglia] {
             if (Lavoro.LavoroCorrente == m_lavoro)
                 return;
-            // Once: where its pivots cannot be stored, the window stays for the user, lent no more to the commands,
-            // which work on the new job.
+            // A change that did not go through the job manager. Once: where its pivots cannot be stored, the window
+            // stays for the user, lent no more to the commands, which work on the new job.
             sorveglia->stop();
             GestioneAperta = {};
             Chiudi();
@@ -243,7 +252,7 @@ private:
                     cambiato |= ConfermaCellaPivot(r, c, m_righe[r].value(c));
         AggiornaGrigliaPivot();
         if (cambiato)
-            RidisegnaPivotGestione(m_lista);
+            Ridisegna();
         if (cambiato || m_corrente != m_ultimoZoom)
             ZoomPivot();
     }
@@ -277,6 +286,13 @@ private:
         return true;
     }
 
+    /// Only into the drawing of the window's own job: another job's drawing never gets these pivots.
+    void Ridisegna()
+    {
+        if (Lavoro.LavoroCorrente == m_lavoro)
+            RidisegnaPivotGestione(m_lista);
+    }
+
     void ZoomPivot()
     {
         m_ultimoZoom = m_corrente;
@@ -300,7 +316,7 @@ private:
         else
             p.Raggio = std::max(RaggioMinimo, p.Raggio + passo);
         AggiornaGrigliaPivot();
-        RidisegnaPivotGestione(m_lista);
+        Ridisegna();
         ZoomPivot();
     }
 
@@ -319,7 +335,7 @@ private:
         if (esito)
             m_lista = std::move(restanti);
         AggiornaGrigliaPivot();
-        RidisegnaPivotGestione(m_lista);
+        Ridisegna();
         m_areaLavoro = CalcolaContornoLavoro().Area;
         RiuscitoOAvvisa(esito);
     }
