@@ -95,11 +95,20 @@ std::optional<QString> EliminaPuntoACoordinate(const QString& filtro, Punto2D po
     return RiuscitoOAvvisa(eliminati) ? nome : std::nullopt;
 }
 
-int EliminaPuntiInFinestra(const QString& filtro, Punto2D angolo, Punto2D opposto)
+int EliminaPuntiInFinestra(const QString& filtro, Punto2D angolo, Punto2D opposto, std::vector<Punto2D> disegnati)
 {
+    // Sorted by east, so that a layout of many thousand points looks up only its neighbours.
+    std::ranges::sort(disegnati, {}, &Punto2D::X);
+    const auto disegnato = [&](Punto2D posizione) {
+        const auto da = std::ranges::lower_bound(disegnati, posizione.X - TolleranzaStessoPunto, {}, &Punto2D::X);
+        for (auto p = da; p != disegnati.end() && p->X <= posizione.X + TolleranzaStessoPunto; ++p)
+            if (CalcolaDistanza(*p, posizione) <= TolleranzaStessoPunto)
+                return true;
+        return false;
+    };
     const auto eliminati = PuntiDelLavoro().EliminaSe([&](const PuntoLavoro& punto) {
         return Compreso(punto.Posizione.X, angolo.X, opposto.X) && Compreso(punto.Posizione.Y, angolo.Y, opposto.Y) &&
-               FiltroAmmette(filtro, punto);
+               FiltroAmmette(filtro, punto) && disegnato(punto.XY());
     });
     return RiuscitoOAvvisa(eliminati) ? *eliminati : 0;
 }

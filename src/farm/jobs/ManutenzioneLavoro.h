@@ -23,8 +23,9 @@ bool LavoroSenzaPunti();
 bool FiltroAmmette(const QString& filtro, const PuntoLavoro& punto);
 /// Deletes the first point at that place, if the filter allows it, and gives its name.
 std::optional<QString> EliminaPuntoACoordinate(const QString& filtro, Punto2D posizione);
-/// Between two opposite corners; gives the number deleted.
-int EliminaPuntiInFinestra(const QString& filtro, Punto2D angolo, Punto2D opposto);
+/// Between two opposite corners, those at one of the places that the drawing shows a point at: a point that the plan
+/// leaves out, as one of unknown height, is not the user's to delete unseen. Gives the number deleted.
+int EliminaPuntiInFinestra(const QString& filtro, Punto2D angolo, Punto2D opposto, std::vector<Punto2D> disegnati);
 
 /// Leaves the archive record and the drawing. A job that is in use loses nothing.
 Esito EliminaFileLavoro(const QString& lavoro);

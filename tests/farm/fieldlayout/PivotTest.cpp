@@ -85,6 +85,23 @@ TEST_F(Pivots, ReadEveryKeyWithASeparatorAndNameThoseWhoseNumbersDoNotRead)
     EXPECT_THAT(PivotIlleggibili(), ElementsAre("P1", "P2", "P3", "P7"));
 }
 
+TEST_F(Pivots, KeepTheLinesThatDoNotReadUntilTheUserDeletesThemAll)
+{
+    // A centre typed by hand with a decimal comma: the user no longer sees that pivot, so no list drops it.
+    const QString danneggiato = u"674300,75\u00A74932560.25\u00A70.00\u00A727.00\u00A7Pozo, norte\u00A7\u00A7"_qs;
+    FileIni ini = IniLavoro();
+    ini.ScriviTesto("PIVOT", "P0", ValorePivot(Pivot("A", 0, 0, 5)));
+    ini.ScriviTesto("PIVOT", "P1", danneggiato);
+    Esigi(ScriviPivot({Pivot("B", 10, 0, 5)}));
+    Esigi(AggiungiPivotLavoro(NomePivotAutomatico, {Utm.X, Utm.Y + 50, 0}, 8));
+    EXPECT_THAT(NomiPivot(), ElementsAre("B", "1"));
+    EXPECT_THAT(PivotIlleggibili(), ElementsAre("P2"));
+    EXPECT_EQ(IniLavoro().LeggiTesto("PIVOT", "P2"), danneggiato);
+
+    Esigi(EliminaTuttiPivot());
+    EXPECT_FALSE(IniLavoro().EsisteSezione("PIVOT"));
+}
+
 TEST_F(Pivots, GetTheFirstFreeNumberAsName)
 {
     EXPECT_EQ(NomePivotLibero({}), "1");

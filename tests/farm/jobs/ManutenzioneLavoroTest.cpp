@@ -14,12 +14,14 @@ TEST_F(ManutenzioneLavoroTest, PointsAreDeletedByPlaceAndKind)
     AggiungiPunti({{.Nome = "normale"},
                    {.Nome = "manuale", .Posizione = {0.01, 0}, .Gruppo = GruppoPunto::SestoManuale},
                    {.Nome = "pivot", .Descrizione = "PIVOT3", .Posizione = {10.005, -0.005}},
-                   {.Nome = "fuori", .Posizione = {10.02, 5}}});
+                   {.Nome = "fuori", .Posizione = {10.02, 5}},
+                   {.Nome = "senza quota", .Posizione = {5, 5, QuotaMancante}}});
     EXPECT_FALSE(EliminaPuntoACoordinate("M", {0.01, 0}));
-    EXPECT_EQ(EliminaPuntiInFinestra("NP", {10, 20}, {0, 0}), 2);
+    // The point of unknown height that the plan leaves out is in the window, but the drawing does not show it.
+    EXPECT_EQ(EliminaPuntiInFinestra("NP", {10, 20}, {0, 0}, {{10.01, 0}, {3, 3}, {0, 0.01}}), 2);
     EXPECT_FALSE(EliminaPuntoACoordinate("*", {0.0251, 0}));
     EXPECT_EQ(EliminaPuntoACoordinate("M", {0.0249, 0}), "manuale");
-    EXPECT_THAT(NomiDeiPunti(), ElementsAre("fuori"));
+    EXPECT_THAT(NomiDeiPunti(), ElementsAre("fuori", "senza quota"));
 }
 
 TEST_F(ManutenzioneLavoroTest, AJobInUseIsNeitherEmptiedNorDeletedInPart)

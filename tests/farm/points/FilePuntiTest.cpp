@@ -72,13 +72,29 @@ print("|".join(r["CODICE"] for r in csv.DictReader(io.StringIO(out))))
     EXPECT_EQ(krs.at(0).Tratto, TipoSegmento::Contorno);
     EXPECT_EQ(krs.at(1).Punto.Descrizione, "Pozo, norte");
 
-    // A quoted code over two lines is one point, as GDAL reads it, and the next keeps its own line; a quote that a
-    // file cut short never closes is refused, where the import took the rest of the line as the code.
-    const auto spezzata =
-        AnalizzaTXT({"NUM,EST,NORD,QUOTA,CODICE", "1,166095,40,810,\"riga", "spezzata\"", "2,166015,-38,809,B"});
-    ASSERT_EQ(spezzata.size(), 2u);
+    // A quoted code over two lines is one point, as GDAL reads it, and the points are named as the user counts them,
+    // in every reader of the kind; a quote that a file cut short never closes is refused, naming its line, where the
+    // import took the rest of the line as the code.
+    const auto spezzata = AnalizzaTXT({"NUM,EST,NORD,QUOTA,CODICE", "1,166095,40,810,\"riga", "spezzata\"",
+                                       "2,166015,-38,809,B", "3,166020,-30,809,B"});
+    ASSERT_EQ(spezzata.size(), 3u);
     EXPECT_EQ(spezzata[0].Punto.Descrizione, "riga\nspezzata");
-    EXPECT_EQ((std::pair{spezzata[1].Punto.Nome, spezzata[1].Punto.Posizione.Y}), (std::pair{QString("3"), -38.0}));
+    EXPECT_EQ((std::pair{spezzata[1].Punto.Nome, spezzata[1].Punto.Posizione.Y}), (std::pair{QString("2"), -38.0}));
+    EXPECT_EQ(spezzata[2].Punto.Nome, "3");
+    const auto nomi = [](const std::vector<PuntoLetto>& punti) {
+        QStringList nomi;
+        for (const PuntoLetto& letto : punti)
+            nomi.append(letto.Punto.Nome);
+        return nomi;
+    };
+    const QStringList geografiche = {
+        "lat,lon,q,q2,x,codice", "44.5,11.2,30,31,,\"due", "righe\"", "44.5001,11.2,30", "", "44.5002,11.2,30"};
+    EXPECT_EQ(nomi(AnalizzaKRD(geografiche, Nuova())), (QStringList{"1", "2", "4"}));
+    EXPECT_EQ(nomi(AnalizzaKRS(geografiche, Nuova())), (QStringList{"1", "2", "4"}));
+    EXPECT_EQ(Rifiuto([] {
+                  AnalizzaTXT({"N,E,N", "1,2,3,4,\"a", "b\"", "2,x,3"});
+              }),
+              "Riga 4: 'x' non è un numero valido");
     EXPECT_EQ(Rifiuto([] {
                   AnalizzaTXT({"NUM,EST,NORD,QUOTA,CODICE", "1,166095,40,810,B", "2,166050,10,808,\"Pozo, su"});
               }),

@@ -75,15 +75,22 @@ QStringList PivotIlleggibili(const QString& lavoro)
     return chiavi;
 }
 
-Esito ScriviPivot(const CPivot& lista, const QString& lavoro)
+Esito ScriviPivot(const CPivot& lista, const QString& lavoro, PivotIlleggibiliScritti illeggibili)
 {
     FileIni ini = IniLavoro(lavoro);
     if (lista.empty() && !ini.EsisteSezione(Sezione))
         return {};
+    QStringList conservati;
+    if (illeggibili == PivotIlleggibiliScritti::Conservati)
+        for (const QString& chiave : PivotIlleggibili(lavoro))
+            conservati.append(ini.LeggiTesto(Sezione, chiave));
     return ini.Raggruppa([&] {
         ini.EliminaSezione(Sezione);
-        for (std::size_t i = 0; i < lista.size(); ++i)
-            ini.ScriviTesto(Sezione, "P" + QString::number(i), ValorePivot(lista[i]));
+        qsizetype numero = 0;
+        for (const ElPivot& pivot : lista)
+            ini.ScriviTesto(Sezione, "P" + QString::number(numero++), ValorePivot(pivot));
+        for (const QString& valore : conservati)
+            ini.ScriviTesto(Sezione, "P" + QString::number(numero++), valore);
     });
 }
 
@@ -139,7 +146,7 @@ Esito AggiungiPivotLavoro(const QString& nome, const Punto3D& centro, double rag
 
 Esito EliminaTuttiPivot()
 {
-    return ScriviPivot({});
+    return ScriviPivot({}, Lavoro.LavoroCorrente, PivotIlleggibiliScritti::Eliminati);
 }
 
 } // namespace korvine

@@ -35,10 +35,15 @@ std::optional<ElPivot> AnalizzaValorePivot(const QString& valore);
 /// The pivots stored in the job; one whose centre or radius does not read is left out. A missing file reads as no
 /// pivot.
 CPivot LeggiPivot(const QString& lavoro = Lavoro.LavoroCorrente);
-/// The keys of the pivots that `LeggiPivot` leaves out, and that a new list written over them drops.
+/// The keys of the pivots that `LeggiPivot` leaves out.
 QStringList PivotIlleggibili(const QString& lavoro = Lavoro.LavoroCorrente);
-/// Replaces the whole section, as keys P0, P1...; an empty list leaves none.
-Esito ScriviPivot(const CPivot& lista, const QString& lavoro = Lavoro.LavoroCorrente);
+
+/// What a new list does to the lines of the section that do not read as a pivot: the user never saw them.
+enum class PivotIlleggibiliScritti { Conservati, Eliminati };
+/// Replaces the section's pivots with the list, as keys P0, P1...; the lines that do not read follow, as they stand,
+/// unless the user chose to delete every pivot.
+Esito ScriviPivot(const CPivot& lista, const QString& lavoro = Lavoro.LavoroCorrente,
+                  PivotIlleggibiliScritti illeggibili = PivotIlleggibiliScritti::Conservati);
 
 /// Gives the index of the new pivot.
 int AggiungiPivot(CPivot& lista, ElPivot pivot);
@@ -53,6 +58,7 @@ double SommaAreePivot(const CPivot& lista);
 /// Stores one pivot in the current job at once. `NomePivotAutomatico` takes the first free number, among the pivots
 /// of the job and those of an open manager.
 Esito AggiungiPivotLavoro(const QString& nome, const Punto3D& centro, double raggio);
+/// Every pivot of the job, those that do not read too.
 Esito EliminaTuttiPivot();
 
 /// What the open pivot manager lends the commands: its list, and what to do once they added to it.

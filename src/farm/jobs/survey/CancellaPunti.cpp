@@ -2,6 +2,7 @@
 // tools.
 #include "cad/core/Annulla.h"
 #include "cad/core/Azioni.h"
+#include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/OperazioniEntita.h"
@@ -44,6 +45,16 @@ void Avvia(const CancellazionePunti& famiglia, Comando codice, int osnap, const 
     ScriviMessaggio(Titolo() + ": " + richiesta + " " + ComeTerminare());
 }
 
+/// Where the selected point entities stand.
+std::vector<Punto2D> PuntiSelezionati()
+{
+    std::vector<Punto2D> posizioni;
+    for (const InfoEntita& entita : Database.ListaEntita)
+        if (entita.StatoSelezione == Selezionato && entita.TipoEntita == Genere::Punto)
+            posizioni.push_back(entita.P1.XY());
+    return posizioni;
+}
+
 /// The selected point entities follow their records, or are let go.
 void ConcludiScelta(bool cancellati, const QString& messaggio)
 {
@@ -77,7 +88,7 @@ void FinestraCancellaPuntiGrafica(Punto2D clic)
     const Punto2D ancora = StatoComando.PuntoAncora.XY();
     int cancellati = 0;
     if (SelezionaEntita(Mira::DaAngoli(ancora, punto.XY()), SoloPunti) > 0)
-        cancellati = EliminaPuntiInFinestra(Famiglia.Filtro, ancora, punto.XY());
+        cancellati = EliminaPuntiInFinestra(Famiglia.Filtro, ancora, punto.XY(), PuntiSelezionati());
     ConcludiScelta(cancellati > 0, cancellati > 0 ? TraduciFormato("Cancellati %s punti", cancellati)
                                                   : TraduciStringa(Famiglia.NessunPunto));
 }

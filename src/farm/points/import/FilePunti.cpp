@@ -18,14 +18,17 @@ PuntoLetto ConCodice(int numero, Punto2D posizione, double quota, const QString&
 }
 
 /// A header, then a point a line with commas between its fields; a code that holds a comma or a line break is quoted,
-/// as GIS programs read and write such files. `leggi` also gets the number of the line that the point begins on.
+/// as GIS programs read and write such files. `leggi` also gets the point's number: that of its record, the header
+/// being 0, so that a code over two lines does not shift the names that follow, while a file whose records are its
+/// lines keeps its line numbers. A refusal still names the line where the record begins.
 std::vector<PuntoLetto> DopoIntestazione(const QStringList& righe, const auto& leggi)
 {
     EsigiSeparatore(righe.value(0), ",");
+    const std::vector<RecordDelimitato> record = RecordDelimitati(righe, u',');
     std::vector<PuntoLetto> punti;
-    for (const auto& [record, i] : RecordDelimitati(righe, u','))
-        if (i > 0 && !RigaVuota(record))
-            punti.push_back(leggi(RigaPunto(DividiCampiDelimitati(record, u','), i), i));
+    for (std::size_t numero = 1; numero < record.size(); ++numero)
+        if (const auto& [testo, riga] = record[numero]; !RigaVuota(testo))
+            punti.push_back(leggi(RigaPunto(DividiCampiDelimitati(testo, u','), riga), int(numero)));
     return punti;
 }
 

@@ -322,7 +322,8 @@ private:
 
     /// The stake-out points that `punti` deletes, the pivots that are left and the plan that shows them, in one
     /// change: a kill leaves the pivots with their points or both gone, never one without the other.
-    void Elimina(const std::function<Risultato<int>()>& punti, CPivot restanti)
+    void Elimina(const std::function<Risultato<int>()>& punti, CPivot restanti,
+                 PivotIlleggibiliScritti illeggibili = PivotIlleggibiliScritti::Conservati)
     {
         // A change of job closes the window: until then its pivots are not those of the job.
         if (Lavoro.LavoroCorrente != m_lavoro)
@@ -330,7 +331,7 @@ private:
         const Esito esito = ModificaConPlanimetria({}, [&]() -> Esito {
             if (const Risultato<int> eliminati = punti(); !eliminati)
                 return Errore(eliminati.Motivo());
-            return ScriviPivot(restanti, m_lavoro);
+            return ScriviPivot(restanti, m_lavoro, illeggibili);
         });
         if (esito)
             m_lista = std::move(restanti);
@@ -354,7 +355,9 @@ private:
     {
         if (MostraMessaggioDomanda(TraduciStringa("Eliminare tutti i dati dei pivot?")) != Risposta::Si)
             return;
-        Elimina([] { return PuntiDelLavoro().EliminaSe(&PuntoLavoro::DiPivot); }, {});
+        // The question names every pivot's data: the lines that do not read go too.
+        Elimina([] { return PuntiDelLavoro().EliminaSe(&PuntoLavoro::DiPivot); }, {},
+                PivotIlleggibiliScritti::Eliminati);
     }
 
     void Duplica()
@@ -438,9 +441,10 @@ void MostraGestionePivot()
         Finestra->activateWindow();
         return;
     }
-    // Said before the list is shown, since storing it drops what could not be read.
+    // Said before the list is shown, since the list leaves out what could not be read.
     if (const QStringList illeggibili = PivotIlleggibili(); !illeggibili.isEmpty())
-        MostraMessaggio(TraduciFormato("%d pivot del lavoro non si leggono (%s): la lista salvata non li terrà",
+        MostraMessaggio(TraduciFormato("%d pivot del lavoro non si leggono (%s): restano nel file come stanno, "
+                                       "fuori dalla lista",
                                        illeggibili.size(), illeggibili.join(", ")));
     Finestra = new TFPivotGest(FinestraInPrimoPiano());
     Finestra->show();

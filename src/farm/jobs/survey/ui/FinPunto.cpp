@@ -73,7 +73,7 @@ public:
                  TendinaLunga("Note", "Nota:", m_dati.NotaPunto, ElencaNotePunti(punti)).SoloPagina(m_pagina),
                  InLinea({CampoTesto("Quota", "Quota:", m_quota)
                               .Larghezza(8)
-                              // Left empty it means no height; a typo must not become a height of 0.
+                              // Left empty it is 0, as it always was; a typo must not become a height of 0.
                               .Verifica(
                                   [this] { return TagliaSpazi(m_quota).isEmpty() || LeggiMisura(m_quota).has_value(); },
                                   Frase("Quota non valida")),
@@ -87,7 +87,8 @@ public:
     {
         const qsizetype voce = m_voci.indexOf(m_nome);
         m_dati.NomePuntoCorrente = TagliaSpazi(voce >= 0 ? m_punti[voce].Nome : m_nome);
-        // As the field checked it; left empty, 0 as it always was.
+        // As the field checked it; left empty, 0 as it always was: a point of unknown height would leave the plan,
+        // which draws none unless its hidden setting asks.
         m_dati.QuotaPunto = TagliaSpazi(m_quota).isEmpty() ? 0 : LeggiMisura(m_quota).value_or(QuotaMancante);
         if (m_dati.TutteLeQuote)
             return m_dati;
