@@ -61,6 +61,8 @@ TEST_F(GestioneLavori, AnotherJobsFolderThatTheDiskCannotTakeLeavesTheSettingOnT
         const LimiteDimensioneFile disco(6000);
         EXPECT_FALSE(ImpostaCartelleLavoro(cartelle));
     }
+    // Its caller shows the one reason.
+    EXPECT_TRUE(utente.Finestre.isEmpty()) << utente.Finestre.join(" | ").toStdString();
     EXPECT_EQ(Programma.CartellaLavori, prima);
     EXPECT_EQ(BarraFinale(IniProgramma().LeggiTesto("Dir", "DirLavori", "Data")), BarraFinale("Data"));
     EXPECT_EQ(Lavoro.LavoroCorrente, LavoroEsempio);
@@ -72,6 +74,29 @@ TEST_F(GestioneLavori, AnotherJobsFolderThatTheDiskCannotTakeLeavesTheSettingOnT
     EXPECT_TRUE(StessaCartella(Programma.CartellaLavori, altri));
     EXPECT_TRUE(EsisteFile(FileLavoro(FileDi::Punti, LavoroEsempio, altri)));
     EXPECT_FALSE(QFileInfo::exists(CartellaModificheProgramma()));
+}
+
+TEST_F(GestioneLavori, AReadOnlyJobsFolderIsRefusedWithOneReasonAndTheFolderBeforeStays)
+{
+    const QString prima = Programma.CartellaLavori;
+    const QString altri = cartella.Percorso("Sola lettura/");
+    Esigi(CreaCartella(altri));
+    ASSERT_TRUE(QFile::setPermissions(altri, QFile::ReadOwner | QFile::ExeOwner));
+    const auto ripristina =
+        qScopeGuard([&] { QFile::setPermissions(altri, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    if (QFileInfo(altri).isWritable())
+        GTEST_SKIP() << "this user writes into any folder";
+    CartelleLavoro cartelle = LeggiCartelleLavoro();
+    cartelle.Lavori = altri;
+    const Esito esito = ImpostaCartelleLavoro(cartelle);
+    EXPECT_FALSE(esito);
+    EXPECT_FALSE(esito.Motivo().isEmpty());
+    // The caller shows that reason: nothing else was said on the way.
+    EXPECT_TRUE(utente.Finestre.isEmpty()) << utente.Finestre.join(" | ").toStdString();
+    EXPECT_EQ(Programma.CartellaLavori, prima);
+    EXPECT_EQ(BarraFinale(IniProgramma().LeggiTesto("Dir", "DirLavori", "Data")), BarraFinale("Data"));
+    EXPECT_EQ(Lavoro.LavoroCorrente, LavoroEsempio);
+    EXPECT_TRUE(Lavoro.Impostato());
 }
 
 TEST_F(GestioneLavori, OnlyAFreshCopyOfThePointsIsOfferedToTheSpreadsheet)
