@@ -99,6 +99,38 @@ TEST_F(GestioneLavori, AReadOnlyJobsFolderIsRefusedWithOneReasonAndTheFolderBefo
     EXPECT_TRUE(Lavoro.Impostato());
 }
 
+TEST_F(GestioneLavori, AJobsDrawingsBelongToItsFolderAndGoWithIt)
+{
+    Esigi(CreaNuovoLavoro("VIGNA"));
+    const QString casa = CartellaDisegniLavoro() + "CT_VIGNA.dxf";
+    EXPECT_TRUE(StessaCartella(CartellaDelFile(casa), Programma.CartellaDisegni));
+    cartella.Scrivi(casa.mid(cartella.Percorso("").size()), "piano di casa");
+
+    // In another jobs folder a job of that name has drawings of its own, beside its tables.
+    const QString altri = cartella.Percorso("Stagione/");
+    Esigi(CreaCartella(altri));
+    CartelleLavoro cartelle = LeggiCartelleLavoro();
+    const QString casaLavori = cartelle.Lavori;
+    cartelle.Lavori = altri;
+    ASSERT_TRUE(ImpostaCartelleLavoro(cartelle));
+    EXPECT_TRUE(StessaCartella(CartellaDisegniLavoro(), altri));
+    EXPECT_TRUE(DisegniDelLavoro("VIGNA").isEmpty());
+    cartelle.Lavori = casaLavori;
+    ASSERT_TRUE(ImpostaCartelleLavoro(cartelle));
+    EXPECT_EQ(DisegniDelLavoro("VIGNA"), QStringList{casa});
+
+    // Deleted with the job, or kept when the user says so; a kill between leaves both.
+    utente.Risposte = {Risposta::Si, Risposta::No};
+    ASSERT_TRUE(ChiediEliminaLavoro("VIGNA"));
+    EXPECT_TRUE(utente.Finestre.value(1).startsWith("Eliminare anche i disegni del lavoro VIGNA?"));
+    EXPECT_TRUE(EsisteFile(casa));
+    Esigi(CreaNuovoLavoro("VIGNA"));
+    Esigi(EliminaLavoro("VIGNA"));
+    EXPECT_FALSE(EsisteFile(casa));
+    Esigi(CreaNuovoLavoro("VIGNA"));
+    EXPECT_TRUE(DisegniDelLavoro("VIGNA").isEmpty());
+}
+
 TEST_F(GestioneLavori, OnlyAFreshCopyOfThePointsIsOfferedToTheSpreadsheet)
 {
     cartella.Scrivi("ostacolo", "");
