@@ -17,7 +17,7 @@ void ImpostaCartellaProgramma(const QString& cartella)
         return BarraFinale(
             RisolviPercorso(QDir(Programma.CartellaProgramma).filePath(scelta.isEmpty() ? predefinita : scelta)));
     };
-    Programma.CartellaLavori = leggi("DirLavori", "Data");
+    Programma.CartellaLavori = leggi("DirLavori", CartellaLavoriPredefinita);
     Programma.CartellaDisegni = leggi("DirDisegni", "Drawings");
     Programma.CartellaTmp = leggi("DirTmp", "Tmp");
     Programma.CartellaSupport = leggi("DirSupport", "Support");

@@ -8,6 +8,8 @@
 namespace korvine {
 
 inline constexpr const char* NomeFileIniProgramma = "Korvine.ini";
+/// The jobs folder in the program folder, when the settings name none.
+inline constexpr const char* CartellaLavoriPredefinita = "Data/";
 
 /// Every folder ends with a slash.
 struct DatiProgramma {

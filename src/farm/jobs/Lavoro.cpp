@@ -116,6 +116,23 @@ QString FileArchivioLavori(const QString& cartella)
     return CartellaOLavori(cartella) + NomeArchivioLavori;
 }
 
+QString CartellaDisegniLavoro()
+{
+    const bool propria = QDir(RisolviPercorso(Programma.CartellaLavori)) ==
+                         QDir(RisolviPercorso(Programma.CartellaProgramma + CartellaLavoriPredefinita));
+    return propria ? Programma.CartellaDisegni : Programma.CartellaLavori;
+}
+
+QStringList DisegniDelLavoro(const QString& lavoro)
+{
+    QStringList disegni;
+    if (lavoro.isEmpty() || !NomeLavoroEsistenteValido(lavoro))
+        return disegni;
+    for (const VoceCartella& voce : ElencaFile(CartellaDisegniLavoro() + "??_" + lavoro + ".dxf"))
+        disegni << voce.Percorso;
+    return disegni;
+}
+
 Esito ControllaFileDelLavoro(const QString& base)
 {
     for (const FileDi tipo : FileDelLavoro)

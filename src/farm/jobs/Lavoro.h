@@ -58,6 +58,11 @@ QString EstensioneDi(FileDi tipo);
 /// A file of a job, in the jobs folder unless `cartella` names another.
 QString FileLavoro(FileDi tipo, const QString& lavoro = Lavoro.LavoroCorrente, const QString& cartella = {});
 QString FileArchivioLavori(const QString& cartella = {});
+/// Where the drawings named after a job go: the drawings folder for the program's own jobs folder, and another jobs
+/// folder itself, so that a job there never takes or overwrites the drawings of a job of that name in another folder.
+QString CartellaDisegniLavoro();
+/// The job's drawings that opening it looks for there ("??_" + job + ".dxf"), such as its plan.
+QStringList DisegniDelLavoro(const QString& lavoro);
 /// Fails, naming it, where a file of the job at `base` (a path without extension), or its .krs, is a link or not a
 /// regular file: one that someone put in a shared folder would lead the job's reads and writes out of it.
 Esito ControllaFileDelLavoro(const QString& base);

@@ -199,7 +199,7 @@ Esito ControllaEliminabile(const QString& lavoro)
     return {};
 }
 
-Esito EliminaLavoro(const QString& lavoro)
+Esito EliminaLavoro(const QString& lavoro, DisegniEliminati disegni)
 {
     if (const Esito archivio = ControllaArchivio(); !archivio)
         return archivio;
@@ -210,15 +210,23 @@ Esito EliminaLavoro(const QString& lavoro)
     };
     // A record whose name is no file name has no files in the jobs folder.
     const bool conFile = NomeLavoroEsistenteValido(lavoro);
-    // The record and the files in one change: a kill never leaves a record whose files are gone.
-    return TuttoONiente(conFile ? FileDiUnLavoro(lavoro) : QStringList{FileArchivioLavori()}, [&] {
+    // Left behind, they would be opened as the drawings of the next job of that name.
+    const QStringList suoiDisegni = disegni == DisegniEliminati::Si ? DisegniDelLavoro(lavoro) : QStringList();
+    // The record, the files and the drawings in one change: a kill never leaves a record whose files are gone.
+    const QStringList file = (conFile ? FileDiUnLavoro(lavoro) : QStringList{FileArchivioLavori()}) + suoiDisegni;
+    return TuttoONiente(file, [&]() -> Esito {
         const Esito tolta = ArchivioLavori().EliminaSe(suaScheda);
         if (!tolta || !conFile)
             return tolta;
         // Left behind, the page of its tables would be taken by the next job of that name.
         const Esito tolti = EliminaFileLavoro(lavoro);
         const QString pagina = PaginaDelLavoro(Programma.CartellaLavori + lavoro);
-        return tolti && EsisteFile(pagina) ? EliminaFile(pagina) : tolti;
+        if (const Esito tolta = tolti && EsisteFile(pagina) ? EliminaFile(pagina) : tolti; !tolta)
+            return tolta;
+        for (const QString& disegno : suoiDisegni)
+            if (const Esito tolto = EliminaFile(disegno); !tolto)
+                return tolto;
+        return {};
     });
 }
 

@@ -18,8 +18,9 @@ Risultato<QString> DuplicaLavoro(const QString& origine, const QString& file);
 
 /// Refuses the current job and the example.
 Esito ControllaEliminabile(const QString& lavoro);
-/// The record and the files, but not the drawing.
-Esito EliminaLavoro(const QString& lavoro);
+/// The record, the files and, unless kept, the job's drawings (`DisegniDelLavoro`), all in one change.
+enum class DisegniEliminati { Si, No };
+Esito EliminaLavoro(const QString& lavoro, DisegniEliminati disegni = DisegniEliminati::Si);
 
 /// Writes the job's files and its record, as a .krs, into another folder.
 Esito SalvaLavoroInCartella(const QString& lavoro, const QString& cartella);

@@ -99,8 +99,17 @@ bool ChiediEliminaLavoro(const QString& lavoro)
         MostraMessaggio(TraduciStringa("Nessun lavoro selezionato!"));
         return false;
     }
-    return RiuscitoOAvvisa(ControllaEliminabile(lavoro)) &&
-           Conferma(TraduciFormato("Eliminare il lavoro %s?", lavoro)) && RiuscitoOAvvisa(EliminaLavoro(lavoro));
+    if (!RiuscitoOAvvisa(ControllaEliminabile(lavoro)) || !Conferma(TraduciFormato("Eliminare il lavoro %s?", lavoro)))
+        return false;
+    // A drawing may hold the user's own work beside the plan: kept, it is the drawing of the next job of that name.
+    DisegniEliminati disegni = DisegniEliminati::Si;
+    if (const QStringList suoi = DisegniDelLavoro(lavoro); !suoi.isEmpty())
+        disegni = MostraMessaggioDomanda(TraduciFormato("Eliminare anche i disegni del lavoro %s?\n%s\n\nSe restano, "
+                                                        "un nuovo lavoro con lo stesso nome li aprira'.",
+                                                        lavoro, suoi.join('\n'))) == Risposta::Si
+                      ? DisegniEliminati::Si
+                      : DisegniEliminati::No;
+    return RiuscitoOAvvisa(EliminaLavoro(lavoro, disegni));
 }
 
 bool ChiediCaricaLavoro()

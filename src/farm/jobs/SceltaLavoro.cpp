@@ -70,7 +70,7 @@ QString DisegnoDelLavoro(const QString& lavoro)
 {
     if (lavoro.isEmpty() || lavoro == NessunLavoro)
         return {};
-    const std::vector<VoceCartella> disegni = ElencaFile(Programma.CartellaDisegni + "??_" + lavoro + ".dxf");
+    const std::vector<VoceCartella> disegni = ElencaFile(CartellaDisegniLavoro() + "??_" + lavoro + ".dxf");
     return disegni.empty() ? QString() : std::ranges::max_element(disegni, {}, &VoceCartella::Modifica)->Percorso;
 }
 

@@ -61,6 +61,8 @@ TEST_F(GestioneLavori, AnotherJobsFolderThatTheDiskCannotTakeLeavesTheSettingOnT
         const LimiteDimensioneFile disco(6000);
         EXPECT_FALSE(ImpostaCartelleLavoro(cartelle));
     }
+    // Its caller shows the one reason.
+    EXPECT_TRUE(utente.Finestre.isEmpty()) << utente.Finestre.join(" | ").toStdString();
     EXPECT_EQ(Programma.CartellaLavori, prima);
     EXPECT_EQ(BarraFinale(IniProgramma().LeggiTesto("Dir", "DirLavori", "Data")), BarraFinale("Data"));
     EXPECT_EQ(Lavoro.LavoroCorrente, LavoroEsempio);
@@ -72,6 +74,61 @@ TEST_F(GestioneLavori, AnotherJobsFolderThatTheDiskCannotTakeLeavesTheSettingOnT
     EXPECT_TRUE(StessaCartella(Programma.CartellaLavori, altri));
     EXPECT_TRUE(EsisteFile(FileLavoro(FileDi::Punti, LavoroEsempio, altri)));
     EXPECT_FALSE(QFileInfo::exists(CartellaModificheProgramma()));
+}
+
+TEST_F(GestioneLavori, AReadOnlyJobsFolderIsRefusedWithOneReasonAndTheFolderBeforeStays)
+{
+    const QString prima = Programma.CartellaLavori;
+    const QString altri = cartella.Percorso("Sola lettura/");
+    Esigi(CreaCartella(altri));
+    ASSERT_TRUE(QFile::setPermissions(altri, QFile::ReadOwner | QFile::ExeOwner));
+    const auto ripristina =
+        qScopeGuard([&] { QFile::setPermissions(altri, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    if (QFileInfo(altri).isWritable())
+        GTEST_SKIP() << "this user writes into any folder";
+    CartelleLavoro cartelle = LeggiCartelleLavoro();
+    cartelle.Lavori = altri;
+    const Esito esito = ImpostaCartelleLavoro(cartelle);
+    EXPECT_FALSE(esito);
+    EXPECT_FALSE(esito.Motivo().isEmpty());
+    // The caller shows that reason: nothing else was said on the way.
+    EXPECT_TRUE(utente.Finestre.isEmpty()) << utente.Finestre.join(" | ").toStdString();
+    EXPECT_EQ(Programma.CartellaLavori, prima);
+    EXPECT_EQ(BarraFinale(IniProgramma().LeggiTesto("Dir", "DirLavori", "Data")), BarraFinale("Data"));
+    EXPECT_EQ(Lavoro.LavoroCorrente, LavoroEsempio);
+    EXPECT_TRUE(Lavoro.Impostato());
+}
+
+TEST_F(GestioneLavori, AJobsDrawingsBelongToItsFolderAndGoWithIt)
+{
+    Esigi(CreaNuovoLavoro("VIGNA"));
+    const QString casa = CartellaDisegniLavoro() + "CT_VIGNA.dxf";
+    EXPECT_TRUE(StessaCartella(CartellaDelFile(casa), Programma.CartellaDisegni));
+    cartella.Scrivi(casa.mid(cartella.Percorso("").size()), "piano di casa");
+
+    // In another jobs folder a job of that name has drawings of its own, beside its tables.
+    const QString altri = cartella.Percorso("Stagione/");
+    Esigi(CreaCartella(altri));
+    CartelleLavoro cartelle = LeggiCartelleLavoro();
+    const QString casaLavori = cartelle.Lavori;
+    cartelle.Lavori = altri;
+    ASSERT_TRUE(ImpostaCartelleLavoro(cartelle));
+    EXPECT_TRUE(StessaCartella(CartellaDisegniLavoro(), altri));
+    EXPECT_TRUE(DisegniDelLavoro("VIGNA").isEmpty());
+    cartelle.Lavori = casaLavori;
+    ASSERT_TRUE(ImpostaCartelleLavoro(cartelle));
+    EXPECT_EQ(DisegniDelLavoro("VIGNA"), QStringList{casa});
+
+    // Deleted with the job, or kept when the user says so; a kill between leaves both.
+    utente.Risposte = {Risposta::Si, Risposta::No};
+    ASSERT_TRUE(ChiediEliminaLavoro("VIGNA"));
+    EXPECT_TRUE(utente.Finestre.value(1).startsWith("Eliminare anche i disegni del lavoro VIGNA?"));
+    EXPECT_TRUE(EsisteFile(casa));
+    Esigi(CreaNuovoLavoro("VIGNA"));
+    Esigi(EliminaLavoro("VIGNA"));
+    EXPECT_FALSE(EsisteFile(casa));
+    Esigi(CreaNuovoLavoro("VIGNA"));
+    EXPECT_TRUE(DisegniDelLavoro("VIGNA").isEmpty());
 }
 
 TEST_F(GestioneLavori, OnlyAFreshCopyOfThePointsIsOfferedToTheSpreadsheet)

@@ -169,7 +169,8 @@ Esito CreaLavoroImportato(SchedaLavoro scheda, std::span<const PuntoLavoro> lett
                     cambiati);
         Esigi(TuttoONiente(file, [&]() -> Esito {
             if (sostituisci && EsisteFile(FileLavoro(FileDi::Punti, lavoro)))
-                Esigi(EliminaLavoro(lavoro));
+                // The job of that name goes on: its plan is drawn again over its drawing.
+                Esigi(EliminaLavoro(lavoro, DisegniEliminati::No));
             Esigi(CreaNuovoLavoro(lavoro + EstensioneDi(FileDi::Punti)));
             Esigi(PuntiDelLavoro(lavoro).Aggiungi(punti));
             Esigi(ModificaSchedaLavoro(lavoro, [&](SchedaLavoro& vuota) {

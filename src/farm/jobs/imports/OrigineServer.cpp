@@ -5,6 +5,7 @@
 #include "platform/File.h"
 #include "platform/FileIni.h"
 #include "platform/Percorsi.h"
+#include "platform/Tabella.h"
 
 #include <QCryptographicHash>
 
@@ -13,6 +14,28 @@ namespace {
 
 constexpr const char* Sezione = "SERVER";
 constexpr qsizetype InizioTabella = 32;
+
+/// The job's record in the archive, its fields by name, but for the day of the import, which each import sets anew.
+/// Empty when the archive cannot be read.
+std::optional<QByteArray> SchedaNellImpronta(const QString& lavoro)
+{
+    Tabella archivio;
+    if (!archivio.Apri(FileArchivioLavori(), Accesso::SolaLettura))
+        return std::nullopt;
+    const std::optional<int> nome = archivio.TrovaCampo("NOME");
+    if (!nome)
+        return std::nullopt;
+    const QString cercato = NormalizzaNomeLavoro(lavoro);
+    const std::optional<int> record = archivio.Trova(
+        [&](int r) { return !archivio.Cancellato(r) && NormalizzaNomeLavoro(archivio.Testo(r, *nome)) == cercato; });
+    QByteArray scheda;
+    if (!record)
+        return scheda;
+    for (int campo = 0; campo < std::ssize(archivio.Campi()); ++campo)
+        if (const Campo& descritto = archivio.Campi()[campo]; descritto.Nome.compare("DATA", Qt::CaseInsensitive) != 0)
+            scheda += (descritto.Nome + u'=' + archivio.Testo(*record, campo) + u'\n').toUtf8();
+    return scheda;
+}
 
 /// Empty when a file cannot be read, which no stored fingerprint matches.
 QByteArray Impronta(const QString& lavoro)
@@ -37,6 +60,10 @@ QByteArray Impronta(const QString& lavoro)
         impronta.addData(QByteArray::number(contenuto.size()) + ':');
         impronta.addData(contenuto);
     }
+    const std::optional<QByteArray> scheda = SchedaNellImpronta(lavoro);
+    if (!scheda)
+        return {};
+    impronta.addData(*scheda);
     const FileIni ini = IniLavoro(lavoro);
     for (const QString& sezione : ini.Sezioni())
         if (sezione.compare(Sezione, Qt::CaseInsensitive) != 0)

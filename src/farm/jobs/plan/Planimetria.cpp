@@ -145,7 +145,7 @@ EsitoPlanimetria DisegnaPlanimetria(const RichiestaPlanimetria& richiesta)
 
 QString FilePlanimetria(const QString& lavoro)
 {
-    return Programma.CartellaDisegni + "CT_" + lavoro + ".dxf";
+    return CartellaDisegniLavoro() + "CT_" + lavoro + ".dxf";
 }
 
 Esito ModificaConPlanimetria(const QStringList& altri, const std::function<Esito()>& modifica,

@@ -745,6 +745,38 @@ TEST_F(LavoriDalServer, AJobThatAServerImportMadeGivesWayAndACopyOfItIsTheUsers)
     EXPECT_EQ(PuntiDelLavoro("VIGNA2").Conta(), 3);
 }
 
+TEST_F(LavoriDalServer, AJobWhoseGeneralDataTheUserTypedIsAskedAboutAndKeepsThem)
+{
+    IniProgramma().ScriviIntero("IMPORT", "PTrackFilter", 1);
+    Metti("M1/VIGNA5.DVW", Lavorato(5, 55));
+    ImportaLavoriDaServer();
+    // The day of the record is the import's own: another day there changes nothing of the user's.
+    Esigi(ModificaSchedaLavoro("VIGNA5", [](SchedaLavoro& scheda) { scheda.Data = "01-01-2020"; }));
+    Metti("M1/VIGNA5.DVW", Lavorato(4, 55));
+    utente.Finestre.clear();
+    ImportaLavoriDaServer();
+    EXPECT_EQ(utente.Finestre, QStringList{"Operazione completata."});
+    EXPECT_EQ(PuntiDelLavoro("VIGNA5").Conta(), 4);
+
+    Esigi(ModificaSchedaLavoro("VIGNA5", [](SchedaLavoro& scheda) {
+        scheda.Azienda = "Tenuta Yarra";
+        scheda.Coltura = "Shiraz";
+        scheda.Descrizione = "Blocco nord";
+    }));
+    Metti("M1/VIGNA5.DVW", Lavorato(3, 55));
+    utente.Finestre.clear();
+    utente.Risposte = {Risposta::No};
+    ImportaLavoriDaServer();
+    EXPECT_TRUE(utente.Finestre.value(0).startsWith("Il lavoro VIGNA5, importato dal server, e' stato cambiato"))
+        << utente.Finestre.join(" | ").toStdString();
+    EXPECT_EQ(Lavori(), QStringList({"PROVA", "VIGNA5", "VIGNA5_1"}));
+    EXPECT_EQ(PuntiDelLavoro("VIGNA5").Conta(), 4);
+    EXPECT_EQ(EseguiPython("import sys, dbfread; t = [r for r in dbfread.DBF(sys.argv[1]) if r['NOME'].strip() == "
+                           "'VIGNA5']; print(t[0]['AZIENDA'].strip(), t[0]['COLTURA'].strip(), t[0]['DESCRI'].strip())",
+                           {FileArchivioLavori()}),
+              "Tenuta Yarra Shiraz Blocco nord");
+}
+
 TEST_F(LavoriDalServer, TwoTrackFoldersWithFilesOfOneNameEachReplaceOnlyTheJobThatTheyMade)
 {
     IniProgramma().ScriviIntero("IMPORT", "PTrackFilter", 1);
