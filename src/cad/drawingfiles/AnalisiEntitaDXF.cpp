@@ -540,8 +540,9 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
 void LettoreEntita::LeggiInserimento()
 {
     InfoEntita inserimento = Nuovo(Genere::Blocco);
-    // Other programs take a reference without a colour as by layer; the program's own files mean by block.
-    inserimento.ValoreColore = m_tavolozza ? DaLayer : DaBlocco;
+    // A reference without a colour is by layer, as other programs take it: a file without a header may come from any
+    // of them, and the program's own files have always spelt out by block as 0.
+    inserimento.ValoreColore = DaLayer;
     inserimento.P2 = {1, 1, 1};
     bool conAttributi = false;
     // Rows and columns of copies, as other programs write an array of references: the drawing holds the first.

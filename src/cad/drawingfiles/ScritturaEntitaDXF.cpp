@@ -62,7 +62,10 @@ void ScriviEllisseDXF(ScrittoreDXF& dxf, const InfoEntita& ellisse)
     const int decimali = dxf.Opzioni.Decimali + 10;
     dxf.Inizia("ELLIPSE", ellisse.Identificativo, AspettoDi(ellisse));
     dxf.Punto(10, ellisse.P1);
-    dxf.Punto(11, ellisse.P2);
+    // The axis is measured from the centre: its length is the radius, and its digits turn the far end.
+    dxf.Misura(11, ellisse.P2.X);
+    dxf.Misura(21, ellisse.P2.Y);
+    dxf.Misura(31, ellisse.P2.Z);
     dxf.Reale(40, ellisse.RaggioAltezza, decimali);
     dxf.Reale(41, ellisse.Angolo1, decimali);
     dxf.Reale(42, ellisse.Angolo2, decimali);

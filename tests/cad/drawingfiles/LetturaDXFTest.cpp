@@ -167,8 +167,8 @@ TEST_F(LetturaDXF, ReadsColoursFillsAndIslands)
 {
     ASSERT_TRUE(ApriEntita("0 AREA 7 UNKNOWN 6 CONTINUOUS 62 1 63 3 0 SEQEND 0 INTBORDER 0 BORDO 0 SEQEND "
                            "0 LINE 62 0 0 CIRCLE 62 0 0 POINT 62 5 420 8388608 0 POLYLINE 62 1 0 VERTEX 0 SEQEND "
-                           "0 3DFACE 40 1 10 0 11 1 12 2 0 3DFACE 10 0 11 1 12 2"));
-    ASSERT_EQ(Generi(), "RLCPOoFfffFfff");
+                           "0 3DFACE 40 1 10 0 11 1 12 2 0 3DFACE 10 0 11 1 12 2 0 INSERT 2 X 0 INSERT 2 X 62 0"));
+    ASSERT_EQ(Generi(), "RLCPOoFfffFfffKK");
     EXPECT_EQ(Generi(letti[0].Figli), "Ii");
     EXPECT_EQ(letti[0].Riempimento(), 0);
     EXPECT_EQ(letti[0].TipoLineaBordo(), IndiceATipoLinea(IndiceTipoLineaContinua));
@@ -179,6 +179,9 @@ TEST_F(LetturaDXF, ReadsColoursFillsAndIslands)
     EXPECT_EQ(letti[5].ValoreColore, ColoreDaIndice(1));
     EXPECT_EQ(letti[6].Riempimento(), RiempimentoNessuno);
     EXPECT_EQ(letti[10].Riempimento(), RiempimentoSolido);
+    // A file without a header may come from a small exporter: a reference without a colour is by layer there too.
+    EXPECT_EQ(letti[14].ValoreColore, DaLayer);
+    EXPECT_EQ(letti[15].ValoreColore, DaBlocco);
 }
 
 TEST_F(LetturaDXF, TakesTheHeaderAndTheTables)

@@ -36,6 +36,9 @@ def linetype(name):
 
 
 def same(a, b, name=None):
+    # An ellipse's axis is its radius and its turn: a vector measured from the centre, not a point.
+    if name == 'major_axis':
+        return (ezdxf.math.Vec3(a) - ezdxf.math.Vec3(b)).magnitude <= 1e-6 * ezdxf.math.Vec3(a).magnitude
     if name in MEASURES:
         return math.isclose(float(a), float(b), rel_tol=1e-6, abs_tol=1e-12)
     if name in ANGLES:
@@ -230,8 +233,17 @@ def make(folder):
     m.add_text('0.4 mm', dxfattribs={'insert': (E, N), 'height': 0.0004, 'rotation': 12.345678, 'width': 0.37})
     m.add_circle((E + 1, N + 1), 0.0004)
     m.add_arc((E - 800, N + 200), 830.123456, 12.3456789, 200.9876543)
+    # A reference without a colour is by layer, in a file of tables and entities alone too.
+    m.add_blockref('PALO', (E + 5, N + 5))
     senza_testata(d, os.path.join(folder, 'misure.dxf'))
     made['misure.dxf'] = 'kept'
+
+    # The ellipse of a field's headland, 830 m long and turned by an odd angle, and a small one.
+    d = ezdxf.new('R2000')
+    d.modelspace().add_ellipse((E + 400, N - 300), (-168.31234567, 812.75512345, 0), 0.37, 0.17, 1.74)
+    d.modelspace().add_ellipse((E + 4, N - 3), (-0.66912345, 3.23112345, 0), 0.7954734808549)
+    d.saveas(os.path.join(folder, 'ellissi.dxf'))
+    made['ellissi.dxf'] = 'asked'
     return made
 
 
@@ -253,10 +265,11 @@ def main():
                 assert got == expected, (name, got)
                 print(name, got)
             # The same measures in the profile for outside programs.
-            with tempfile.TemporaryDirectory() as other:
-                faults = save_as(drive, os.path.join(folder, 'misure.dxf'), other)
-                assert not faults, faults
-                print('misure.dxf, outside programs: kept')
+            for name in 'misure.dxf', 'ellissi.dxf':
+                with tempfile.TemporaryDirectory() as other:
+                    faults = save_as(drive, os.path.join(folder, name), other)
+                    assert not faults, faults
+                    print(name + ', outside programs: kept')
         finally:
             shutil.rmtree(folder)
         return
