@@ -355,9 +355,10 @@ open(sys.argv[1], 'wb').write(head + b''.join(struct.pack('<11sc4xBB14x', *f) fo
         tabella.Cancella(0);
         tabella.Compatta();
     }));
-    EXPECT_EQ(EseguiPython("import sys, dbfread\nfor r in dbfread.DBF(sys.argv[1]): print(r['GEOID'], repr(r['VUOTO']))",
-                           {censimento}),
-              "0602 ''\n0603 ''");
+    EXPECT_EQ(
+        EseguiPython("import sys, dbfread\nfor r in dbfread.DBF(sys.argv[1]): print(r['GEOID'], repr(r['VUOTO']))",
+                     {censimento}),
+        "0602 ''\n0603 ''");
 }
 
 /// Makes a table of another program with Python: `scrivi(nome, versione, driver, campi, righe)` in a script.
