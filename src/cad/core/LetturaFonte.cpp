@@ -103,9 +103,11 @@ public:
             ProssimaRiga();
         if (m_resto.isEmpty())
             return std::nullopt;
-        const QStringList testata = m_resto.mid(1).toString().split(',');
-        m_forma = {.Byte = testata.value(1).trimmed().toInt(), .Testata = m_resto.toString()};
-        const int codice = Intero(testata.front()).value_or(0);
+        const QString testata = m_resto.toString();
+        const int codice = Intero(Campo().mid(1)).value_or(0);
+        bool contati = false;
+        const int byte = Campo().trimmed().toInt(&contati);
+        m_forma = {.Byte = contati ? byte : 0, .Testata = testata};
         ProssimaRiga();
         if (m_resto.isEmpty())
             throw Troncata();
