@@ -43,9 +43,10 @@ Campo LeggiCampo(const char* voce)
             .Decimali = quint8(voce[Decimali])};
 }
 
+/// A text field of no width holds nothing, as some makers write a column that no record fills.
 bool CampoSano(const Campo& campo)
 {
-    return !campo.Nome.isEmpty() && campo.Tipo > ' ' && campo.Larghezza > 0 &&
+    return !campo.Nome.isEmpty() && campo.Tipo > ' ' && (campo.Larghezza > 0 || campo.Tipo == 'C') &&
            (campo.Tipo != 'I' || campo.Larghezza == sizeof(qint32));
 }
 

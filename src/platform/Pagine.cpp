@@ -144,14 +144,15 @@ QString LettereSenzaGlifo(const Pagine& pagine)
     for (const Pagina& pagina : pagine.Elenco)
         for (const Segno& segno : pagina) {
             const auto* testo = std::get_if<SegnoTesto>(&segno);
-            // The fonts of every host hold ASCII: only the other letters are looked for.
-            if (!testo || std::ranges::all_of(testo->Testo, [](QChar c) { return c.unicode() < 0x80; }))
+            // The fonts of every host hold ASCII: only the other letters are looked for, and the controls, which a
+            // text read from another program's file may hold and which no font draws.
+            const auto stampabile = [](char32_t c) { return c >= 0x20 && c < 0x7F; };
+            if (!testo || std::ranges::all_of(testo->Testo, [&](QChar c) { return stampabile(c.unicode()); }))
                 continue;
             for (const char32_t lettera : testo->Testo.toUcs4()) {
                 const QChar::Category categoria = QChar::category(lettera);
-                if (lettera < 0x80 || categoria == QChar::Separator_Space || categoria == QChar::Other_Control ||
-                    categoria == QChar::Other_Format || categoria == QChar::Mark_NonSpacing ||
-                    !viste.emplace(testo->Fonte, lettera).second)
+                if (stampabile(lettera) || QChar::isSpace(lettera) || categoria == QChar::Other_Format ||
+                    categoria == QChar::Mark_NonSpacing || !viste.emplace(testo->Fonte, lettera).second)
                     continue;
                 QTextLayout impaginazione(QString::fromUcs4(&lettera, 1),
                                           FonteDiRiferimento(pagine.Fonti.at(std::size_t(testo->Fonte))));

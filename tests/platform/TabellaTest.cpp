@@ -334,6 +334,33 @@ open(sys.argv[1], 'wb').write(head + b''.join(struct.pack('<11sc4xBB14x', *f) fo
     EXPECT_TRUE(byte.contains("\r 20251231FAAAA         2xxx"));
 }
 
+TEST_F(TabellaTest, ATextFieldOfNoWidthHoldsNothingAndTheTableStaysOpenToEdits)
+{
+    // As a census bureau's tables have it: a column that no record fills, declared 0 bytes wide.
+    const QString censimento = cartella.Percorso("censimento.dbf");
+    EseguiPython(R"(
+import struct, sys
+fields = [(b'GEOID', b'C', 4, 0), (b'VUOTO', b'C', 0, 0), (b'POP', b'N', 5, 0)]
+head = struct.pack('<4BIHH20x', 3, 124, 1, 1, 2, 33 + 32 * len(fields), 10)
+open(sys.argv[1], 'wb').write(head + b''.join(struct.pack('<11sc4xBB14x', *f) for f in fields) + b'\r' + b' 0601  123 0602  456\x1a')
+)",
+                 {censimento});
+    ASSERT_TRUE(tabella.Apri(censimento));
+    ASSERT_EQ(tabella.Campi().size(), 3u);
+    EXPECT_EQ(tabella.Testo(1, "GEOID"), "0602");
+    EXPECT_EQ(tabella.Testo(1, "VUOTO"), "");
+    EXPECT_EQ(tabella.Reale(1, "POP"), 456);
+    ASSERT_TRUE(tabella.Modifica([&] {
+        tabella.ScriviTesto(tabella.Aggiungi(), "GEOID", "0603");
+        tabella.Cancella(0);
+        tabella.Compatta();
+    }));
+    EXPECT_EQ(
+        EseguiPython("import sys, dbfread\nfor r in dbfread.DBF(sys.argv[1]): print(r['GEOID'], repr(r['VUOTO']))",
+                     {censimento}),
+        "0602 ''\n0603 ''");
+}
+
 /// Makes a table of another program with Python: `scrivi(nome, versione, driver, campi, righe)` in a script.
 QString TabellaEstranea(const QString& script, const QString& cartella)
 {

@@ -84,7 +84,8 @@ class ScriptsTest(unittest.TestCase):
                  'src/farm/points/O.cpp': 'QString O(const QString& r) { return CampoStringa(r, 2); }',
                  'src/farm/points/P.cpp': 'constexpr QChar Paragrafo = u\'§\';\n'
                                           'QStringList P(const QString& r) { return r.split(Paragrafo); }',
-                 'src/cad/drawingfiles/AnalisiM.cpp': 'void M() { CerchioNelMondo(c, PianoEstrusione(e)); }'}
+                 'src/cad/drawingfiles/AnalisiM.cpp': 'void M() { CerchioNelMondo(c, PianoEstrusione(e)); }',
+                 'src/farm/jobs/S.cpp': 'Esito S(const Pagine& p) { return ScriviPDF(file, p); }'}
         clean = {'src/farm/points/G.cpp': '''
             QStringList G(const QString& percorso) { return percorso.split(u'/') + riga.split(u' '); }
             double H() { return ConvertiReale("0.5") + testo.toInt(&letto); }
@@ -111,7 +112,8 @@ class ScriptsTest(unittest.TestCase):
         self.assertEqual({line.split(':')[0] for line in faults},
                          {'src/farm/jobs/B.cpp', 'src/shell/D.cpp', 'src/farm/server/E.cpp', 'src/cad/core/F.cpp',
                           'src/farm/points/M.cpp', 'src/farm/points/N.cpp', 'src/farm/points/O.cpp',
-                          'src/farm/points/P.cpp', 'src/cad/drawingfiles/AnalisiM.cpp', str(allow)})
+                          'src/farm/points/P.cpp', 'src/cad/drawingfiles/AnalisiM.cpp', 'src/farm/jobs/S.cpp',
+                          str(allow)})
         self.assertEqual([line.split(': ')[1].split()[0] for line in faults if line.startswith(str(allow))],
                          ['an', 'stale'])
 

@@ -103,8 +103,14 @@ public:
             ProssimaRiga();
         if (m_resto.isEmpty())
             return std::nullopt;
+        const QString testata = m_resto.toString();
         const int codice = Intero(Campo().mid(1)).value_or(0);
+        bool contati = false;
+        const int byte = Campo().trimmed().toInt(&contati);
+        m_forma = {.Byte = contati ? byte : 0, .Testata = testata};
         ProssimaRiga();
+        if (m_resto.isEmpty())
+            throw Troncata();
         return codice >= 1 && codice <= 255 ? std::optional(codice) : std::nullopt;
     }
 
@@ -112,17 +118,38 @@ public:
     Glifo LeggiGlifo()
     {
         Glifo glifo;
+        bool archi = false;
         while (!FormaFinita()) {
             const QStringView campo = Campo();
+            if (archi) { // the rest is only counted, up to its end byte
+                m_forma.Chiusa = RigaDaSaltare(campo) || Intero(campo) == 0;
+                continue;
+            }
             const int codice = RigaDaSaltare(campo) ? FineForma : Byte(campo);
-            if (codice >= ArcoOttanti && codice <= SerieArchi)
-                return {};
-            Esegui(codice, glifo);
+            archi = codice >= ArcoOttanti && codice <= SerieArchi;
+            if (!archi)
+                Esegui(codice, glifo);
         }
-        return glifo;
+        return archi ? Glifo() : glifo;
+    }
+
+    /// Throws when the file ends inside the shape just read: before its end byte, or short of the bytes that its
+    /// header counts, as a copy cut short does.
+    void EsigiIntera() const
+    {
+        if (m_resto.isEmpty() && (!m_forma.Chiusa || m_forma.Letti < m_forma.Byte))
+            throw Troncata();
     }
 
 private:
+    Errore Troncata() const
+    {
+        if (m_forma.Testata.isEmpty())
+            return Errore("La fonte non ha caratteri");
+        return Errore(TraduciFormato(
+            "Il file finisce dentro la forma %s: è troncato, e le forme che la seguono mancano", m_forma.Testata));
+    }
+
     void ProssimaRiga()
     {
         m_resto = {};
@@ -145,13 +172,15 @@ private:
     {
         const QStringView campo = m_resto.left(m_resto.indexOf(','));
         m_resto = m_resto.mid(campo.size() + 1);
+        ++m_forma.Letti;
+        m_forma.Chiusa = false;
         return campo;
     }
 
     QStringView Argomento()
     {
         if (FormaFinita())
-            throw Errore("Definizione incompleta");
+            throw m_resto.isEmpty() ? Troncata() : Errore("Definizione incompleta");
         return Campo();
     }
 
@@ -179,7 +208,10 @@ private:
     void Esegui(int codice, Glifo& glifo)
     {
         switch (codice) {
-        case FineForma: m_resto = {}; break;
+        case FineForma:
+            m_resto = {};
+            m_forma.Chiusa = true;
+            break;
         case AbbassaPenna: m_penna = true; break;
         case AlzaPenna: m_penna = false; break;
         case DividiScala: DividiPer(Byte(Argomento())); break;
@@ -208,6 +240,13 @@ private:
     int m_righeLette = 0;
     QStringView m_resto; ///< what is unread of the current line
 
+    struct Forma {
+        int Byte = 0; ///< as its header counts them; 0 where it does not
+        QString Testata;
+        int Letti = 0;
+        bool Chiusa = false; ///< by its end byte
+    } m_forma;
+
     // Both carry over from one glyph to the next.
     bool m_penna = false;
     double m_scala = 1;
@@ -220,11 +259,15 @@ InfoFonte LeggiFonte(const QStringList& righe, const std::function<void(int)>& a
     LettoreFonte lettore(righe);
     InfoFonte fonte;
     fonte.UnitaAltezza = lettore.LeggiAltezza();
-    for (int letti = 1; const auto codice = lettore.ProssimaForma(); ++letti) {
+    int letti = 0;
+    for (; const auto codice = lettore.ProssimaForma(); ++letti) {
         fonte.Caratteri[*codice] = lettore.LeggiGlifo();
-        if (avanzamento && letti % GlifiPerAvanzamento == 0)
+        lettore.EsigiIntera();
+        if (avanzamento && (letti + 1) % GlifiPerAvanzamento == 0)
             avanzamento(lettore.RigheLette());
     }
+    if (letti == 0)
+        throw Errore("La fonte non ha caratteri");
     return fonte;
 }
 

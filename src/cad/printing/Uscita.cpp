@@ -6,6 +6,9 @@
 
 namespace korvine {
 
+namespace {
+
+/// Names the letters that no installed font holds, which a print of the pages leaves blank.
 void AvvisaLettereSenzaGlifo(const Pagine& pagine)
 {
     if (const QString mancanti = LettereSenzaGlifo(pagine); !mancanti.isEmpty())
@@ -13,6 +16,8 @@ void AvvisaLettereSenzaGlifo(const Pagine& pagine)
             TraduciFormato("Nessun carattere installato ha queste lettere, che sono rimaste in bianco: %s", mancanti),
             Pulsanti::Ok, IconaMessaggio::Avviso);
 }
+
+} // namespace
 
 Risultato<bool> StampaPagine(const Pagine& pagine, const QString& stampante)
 {
@@ -26,19 +31,28 @@ Risultato<bool> StampaPagine(const Pagine& pagine, const QString& stampante)
             return false;
         esito = CreaPDF(*file, pagine);
     } else {
-        const Clessidra clessidra;
-        esito = InviaAllaStampante(pagine, stampante);
+        {
+            const Clessidra clessidra;
+            esito = InviaAllaStampante(pagine, stampante);
+        }
+        if (esito)
+            AvvisaLettereSenzaGlifo(pagine);
     }
     if (!esito)
         return Errore(esito.Motivo());
-    AvvisaLettereSenzaGlifo(pagine);
     return true;
 }
 
 Esito CreaPDF(const QString& percorso, const Pagine& pagine)
 {
-    const Clessidra clessidra;
-    return ScriviPDF(percorso, pagine, LeggiSegreto("PasswordProprietarioPDF").value_or(QString()));
+    Esito esito;
+    {
+        const Clessidra clessidra;
+        esito = ScriviPDF(percorso, pagine, LeggiSegreto("PasswordProprietarioPDF").value_or(QString()));
+    }
+    if (esito)
+        AvvisaLettereSenzaGlifo(pagine);
+    return esito;
 }
 
 void ApriPDF(const QString& percorso)

@@ -9,11 +9,9 @@ namespace korvine {
 /// Once printed, letters that no installed font holds, which came out blank, are named.
 Risultato<bool> StampaPagine(const Pagine& pagine, const QString& stampante);
 
-/// Writes the PDF under the hourglass, protected by the secret `PasswordProprietarioPDF` when that is set.
+/// Writes the PDF under the hourglass, protected by the secret `PasswordProprietarioPDF` when that is set. Once it is
+/// written, letters that no installed font holds, which came out blank, are named.
 Esito CreaPDF(const QString& percorso, const Pagine& pagine);
-
-/// Names the letters that no installed font holds, which a print of the pages leaves blank.
-void AvvisaLettereSenzaGlifo(const Pagine& pagine);
 
 /// Opens the file in the desktop's viewer, or says that there is none.
 void ApriPDF(const QString& percorso);

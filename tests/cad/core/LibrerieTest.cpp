@@ -1,8 +1,10 @@
 #include "cad/core/Librerie.h"
 
+#include "cad/core/LetturaLibrerie.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Tabelle.h"
 #include "platform/Codifica.h"
+#include "platform/File.h"
 #include "support/ProvaDisegno.h"
 
 namespace korvine {
@@ -32,6 +34,38 @@ TEST_F(Librerie, ABadFileChangesNothing)
     EXPECT_EQ(RevisioneDatabase, prima);
     for (const QString& riga : utente.Righe.last(3))
         EXPECT_TRUE(riga.endsWith(" ... Errore (\"due\" non e' un numero valido)")) << qPrintable(riga);
+}
+
+TEST_F(Librerie, AFontCutShortIsRefusedByTheNameOfItsFile)
+{
+    const QByteArray intera = *LeggiFile(Programma.CartellaTipi + "TXT.FNT");
+    const InfoFonte attesa = LeggiFonte(QString::fromLatin1(intera).split('\n'));
+    // A cut in a middle shape and in the last, at every byte: only one between two shapes is whole.
+    for (const qsizetype inizio : {intera.size() / 2, intera.size() - 400})
+        for (qsizetype taglio = inizio; taglio < inizio + 400 && taglio < intera.size(); ++taglio) {
+            const QByteArray parte = intera.left(taglio);
+            const QByteArray resto = intera.mid(parte.trimmed().size()).trimmed();
+            const bool traLeForme = resto.isEmpty() || resto.startsWith('*');
+            try {
+                const InfoFonte letta = LeggiFonte(QString::fromLatin1(parte).split('\n'));
+                EXPECT_TRUE(traLeForme) << taglio;
+                for (int codice = 0; codice < 256; ++codice)
+                    EXPECT_TRUE(letta.Caratteri[codice].empty() || letta.Caratteri[codice] == attesa.Caratteri[codice])
+                        << taglio << ' ' << codice;
+            } catch (const Errore& errore) {
+                EXPECT_FALSE(traLeForme) << taglio << ' ' << qPrintable(errore.Motivo());
+            }
+        }
+
+    const Revisione prima = RevisioneDatabase;
+    const QString file = cartella.Scrivi("mozza.fnt", intera.left(intera.size() - 30));
+    EXPECT_FALSE(CaricaFileFonte(file));
+    EXPECT_EQ(RevisioneDatabase, prima);
+    EXPECT_EQ(utente.UltimaRiga(),
+              "Caricamento fonte: " + file +
+                  " ... Errore (Il file finisce dentro la forma *255,61,latin small letter y with diaeresis: è "
+                  "troncato, e le forme che la seguono mancano)");
+    EXPECT_FALSE(CaricaFileFonte(cartella.Scrivi("vuota.fnt", intera.left(intera.indexOf("\n*", 10)))));
 }
 
 TEST_F(Librerie, AMissingLinetypeFileStillGivesTheContinuousOne)

@@ -4,6 +4,7 @@
 #include "cad/printing/ImpaginaReport.h"
 #include "cad/printing/ReportTesto.h"
 #include "platform/File.h"
+#include "platform/Percorsi.h"
 #include "platform/Stampanti.h"
 #include "support/Operatore.h"
 #include "support/ProvaDisegno.h"
@@ -157,6 +158,18 @@ assert 'V64-00王Ō' in subprocess.check_output(['pdftotext', sys.argv[1], '-'],
         if (auto* testo = std::get_if<SegnoTesto>(&segno))
             testo->Testo = QString::fromUcs4(U"a\U0001E900ñ\U00011000");
     EXPECT_EQ(LettereSenzaGlifo(pagine), QString::fromUcs4(U"\U0001E900\U00011000"));
+
+    // A control that a value read from another program's table holds comes out as no letter, and is named too.
+    const std::pair<QString, QString> casi[] = {
+        {"a\u0081b", "\u0081"}, {"c\x01trl", "\x01"}, {"t\tab", ""},
+        {"x\u200By", ""},       {"c\u00ADz", ""},     {"\uE000 privata", "\uE000"},
+    };
+    for (const auto& [testo, mancanti] : casi) {
+        for (Segno& segno : pagine.Elenco[0])
+            if (auto* scritta = std::get_if<SegnoTesto>(&segno))
+                scritta->Testo = testo;
+        EXPECT_EQ(LettereSenzaGlifo(pagine), mancanti) << qPrintable(TestoVisibile(testo));
+    }
 }
 
 TEST_F(Report, MarkupDecidesWhatIsPrinted)

@@ -174,6 +174,8 @@ bool Collega(TipoApplicazione tipo, const ApplicazioneCAD& applicazione, bool ve
     FileCollegamento file;
     PreparaLancio(tipo, applicazione, file);
     Risposta sovrascrivi = verifica ? ChiediSovrascrittura(file) : Risposta::Si;
+    // What the message list says once the program has started with the files written, and only then.
+    QString esito;
     // As Save does, the default keeps a file that the drawing does not hold whole, and the program gets the drawing,
     // with the user's changes, under a name of its own beside it.
     if (sovrascrivi == Risposta::Si && PerderebbeDati(file.Dxf)) {
@@ -183,8 +185,7 @@ bool Collega(TipoApplicazione tipo, const ApplicazioneCAD& applicazione, bool ve
         if (lasciare == Risposta::Si) {
             const QString proprio = file.Dxf;
             file = file.Accanto();
-            ScriviMessaggio(
-                TraduciFormato("Il file %s resta com'è: l'applicazione riceve il disegno in %s", proprio, file.Dxf));
+            esito = TraduciFormato("Il file %s resta com'è: l'applicazione riceve il disegno in %s", proprio, file.Dxf);
         }
     }
     if (sovrascrivi == Risposta::Annulla)
@@ -198,6 +199,8 @@ bool Collega(TipoApplicazione tipo, const ApplicazioneCAD& applicazione, bool ve
                                "(Windows-1252): salvare il disegno in una cartella e con un nome senza di esse",
                                file.Dxf));
 
+    // A program that cannot start costs no file.
+    const QString programma = ProgrammaDa(applicazione.Eseguibile);
     const Clessidra clessidra;
     // A no to the question hands over the file on the disk, which lacks whatever the drawing has changed since.
     const bool comEra = sovrascrivi != Risposta::Si && DxfDaProteggere(file);
@@ -205,14 +208,14 @@ bool Collega(TipoApplicazione tipo, const ApplicazioneCAD& applicazione, bool ve
         ScriviDisegno(tipo, applicazione, file);
     if (!lancio.Script.isEmpty())
         Esigi(ScriviRighe(file.Script, lancio.Script));
-    const QString programma = ProgrammaDa(applicazione.Eseguibile);
     if (sovrascrivi == Risposta::Si)
         Esigi(EliminaFile(file.Dwg));
     if (const auto avviato = AvviaProcesso({programma, lancio.Argomenti}); !avviato)
         throw Errore(TraduciStringa("Errore imprevisto") + "\n(" + avviato.Motivo() + ')');
     if (comEra && DisegnoDaSalvare())
-        ScriviMessaggio(
-            TraduciFormato("L'applicazione riceve il file %s com'è, senza le modifiche del disegno", file.Dxf));
+        esito = TraduciFormato("L'applicazione riceve il file %s com'è, senza le modifiche del disegno", file.Dxf);
+    if (!esito.isEmpty())
+        ScriviMessaggio(esito);
     return true;
 }
 

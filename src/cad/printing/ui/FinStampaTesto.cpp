@@ -229,13 +229,10 @@ bool TFinStampaTesto::Stampa()
             MostraErroreStampa(stampate.Motivo());
         return !stampate || *stampate;
     }
-    if (const Esito esito = CreaPDF(m_filePDF, *pagine); !esito) {
+    if (const Esito esito = CreaPDF(m_filePDF, *pagine); !esito)
         MostraErroreStampa(esito.Motivo());
-    } else {
-        AvvisaLettereSenzaGlifo(*pagine);
-        if (m_dati.ApriPDF)
-            ApriPDF(m_filePDF);
-    }
+    else if (m_dati.ApriPDF)
+        ApriPDF(m_filePDF);
     return true;
 }
 
