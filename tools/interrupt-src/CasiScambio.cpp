@@ -27,7 +27,7 @@ QString CartellaEsportati(const QString& cartella)
 /// The job's outline written as the export does; `nome` goes into its record.
 bool EsportaContorno(const QString& cartella, const QString& nome)
 {
-    Risultato<TGeoShapeList> lista = ShapeDelContorno();
+    Risultato<TGeoShapeList> lista = ShapeDelContorno(LeggiFusoLavoro());
     if (!lista)
         throw Errore(lista.Motivo());
     lista->DataFields.SetValue(0, "Info", nome);

@@ -211,9 +211,8 @@ Esito ScriviFusoPredefinito(const FusoUTM& fuso)
 
 PosizioneLavoro LeggiPosizioneLavoro()
 {
-    FusoUTM fuso = LeggiFusoLavoro();
-    if (fuso.Zona == -1)
-        fuso = FusoPredefinito();
+    // Never the grid last used: that is another job's, and a field exported or imported in it lies elsewhere.
+    const FusoUTM fuso = LeggiFusoLavoro();
     return {.TipoCoordinate = IniLavoro().LeggiTesto("POS", "CoordType"), .Zona = fuso.Zona, .Sud = fuso.Sud};
 }
 

@@ -60,7 +60,7 @@ FileIni IniLavoro(const QString& lavoro = Lavoro.LavoroCorrente);
 
 struct PosizioneLavoro {
     QString TipoCoordinate;
-    int Zona = -1;    ///< The UTM zone; -1 when neither this job nor an earlier one has set it.
+    int Zona = -1;    ///< The UTM zone; -1 when this job has not set it.
     bool Sud = false; ///< The zone's hemisphere. A job that never stored one lies north.
     int TipoBase = 0;
     std::array<double, 3> Base{};

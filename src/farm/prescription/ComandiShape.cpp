@@ -2,12 +2,14 @@
 
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
+#include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/Lavoro.h"
 #include "farm/jobs/ManutenzioneLavoro.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/Planimetria.h"
 #include "farm/jobs/survey/ui/FinScelte.h"
 #include "farm/prescription/PoligoniShape.h"
+#include "farm/prescription/Scambio.h"
 #include "farm/prescription/shape/FilePrj.h"
 #include "farm/prescription/shape/GeoFileIO.h"
 #include "farm/prescription/ui/Finestre.h"
@@ -55,7 +57,7 @@ std::optional<QString> ScegliShapeDaLeggere()
     return std::nullopt;
 }
 
-QString TestoFuso(const FusoUTM& fuso)
+QString TestoGriglia(const FusoUTM& fuso)
 {
     return Format("%d %s", fuso.Zona, fuso.Sud ? "S" : "N");
 }
@@ -77,7 +79,7 @@ bool ComeSonoLeCoordinate(const SistemaPrj& sistema, const QString& file, const 
                   "Secondo il suo file .prj, il file Shape %s è nel sistema di coordinate «%s», non in gradi "
                   "su WGS 84 o ETRS89 né nel fuso UTM %s del lavoro: preso così com'è, non sarebbe al suo "
                   "posto. Importarlo comunque?",
-                  file, nome, TestoFuso(griglia.Fuso()))
+                  file, nome, TestoGriglia(griglia.Fuso()))
             : TraduciFormato(
                   "Secondo il suo file .prj, il file Shape %s è nel sistema di coordinate «%s», non in gradi "
                   "su WGS 84 o ETRS89 né in un fuso UTM: preso così com'è, non sarebbe al suo posto. "
@@ -243,7 +245,13 @@ void EsportaPoligoniShape()
 {
     if (!VerificaDatiDaEsportare())
         return;
-    Risultato<TGeoShapeList> lista = ShapeDelContorno();
+    if (!RiuscitoOAvvisa(ShapeDelContorno(std::nullopt)))
+        return;
+    // A job in local coordinates goes out as it is, in no grid; any other in its own, or in the one the user types.
+    std::optional<FusoUTM> griglia;
+    if (LeggiPosizioneLavoro().TipoCoordinate != u"LOC" && !(griglia = FusoDaEsportare()))
+        return;
+    Risultato<TGeoShapeList> lista = ShapeDelContorno(griglia);
     if (!RiuscitoOAvvisa(lista))
         return;
     const QString cartella = IniProgramma().LeggiTesto("Dir", "ExportSHP", Programma.CartellaOutTxt);

@@ -301,7 +301,7 @@ Esito SalvaComeContorno(const CPolig& poligono, const std::optional<FusoUTM>& fu
     });
 }
 
-Risultato<TGeoShapeList> ShapeDelContorno()
+Risultato<TGeoShapeList> ShapeDelContorno(const std::optional<FusoUTM>& griglia)
 {
     auto [contorno, chiuso] = LeggiContornoLavoro();
     if (!chiuso || contorno.NumeroLati() < 3)
@@ -325,11 +325,11 @@ Risultato<TGeoShapeList> ShapeDelContorno()
     tabella.SetValue(record, "Area", contorno.CalcolaArea());
     tabella.SetValue(record, "Perimeter", contorno.CalcolaPerimetro());
     tabella.SetValue(record, "Datum", posizione.TipoCoordinate);
-    tabella.SetValue(record, "UTMZone", qint64(posizione.Zona));
+    tabella.SetValue(record, "UTMZone", qint64(griglia ? griglia->Zona : -1));
     tabella.SetValue(record, "Info", QString("KORVINE PC"));
     // Local coordinates belong to no system that a GIS program knows.
-    if (posizione.TipoCoordinate != u"LOC" && ZonaValida(posizione.Zona))
-        lista.Projection = PrjUTM({posizione.Zona, posizione.Sud});
+    if (griglia && posizione.TipoCoordinate != u"LOC" && ZonaValida(griglia->Zona))
+        lista.Projection = PrjUTM(*griglia);
     return lista;
 }
 

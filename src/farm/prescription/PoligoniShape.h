@@ -34,7 +34,8 @@ Esito SalvaComeDiscontinuita(const PoligoniShape& caricati);
 /// Each vertex of the outer ring becomes a point, and each side a contour segment: an outline has no holes.
 Esito SalvaComeContorno(const CPolig& poligono, const std::optional<FusoUTM>& fuso);
 
-/// The current job's outline as one clockwise polygon with its record, and the `.prj` of the job's grid.
-Risultato<TGeoShapeList> ShapeDelContorno();
+/// The current job's outline as one clockwise polygon with its record, and the `.prj` of the grid that the export
+/// names (see `FusoDaEsportare`); none for a job in local coordinates.
+Risultato<TGeoShapeList> ShapeDelContorno(const std::optional<FusoUTM>& griglia);
 
 } // namespace korvine

@@ -1,6 +1,7 @@
 #include "farm/prescription/Scambio.h"
 
 #include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/ManutenzioneLavoro.h"
@@ -30,6 +31,23 @@ std::optional<FusoUTM> ChiediFuso(const QString& predefinito, bool senzaSegno)
                           .Richiesta = TraduciDizionario("Inserisci il valore del fuso"),
                           .Predefinito = predefinito,
                           .SenzaSegno = senzaSegno});
+}
+
+std::optional<FusoUTM> FusoDaEsportare()
+{
+    if (LeggiPosizioneLavoro().TipoCoordinate == u"LOC") {
+        MostraErrore(
+            TraduciFormato("Il lavoro %s è in coordinate locali, senza fuso UTM: non si può esportare in gradi",
+                           Lavoro.LavoroCorrente));
+        return std::nullopt;
+    }
+    if (const FusoUTM fuso = LeggiFusoLavoro(); ZonaValida(fuso.Zona))
+        return fuso;
+    // A minus sign is taken for a slip: -33 gives zone 33.
+    const std::optional<FusoUTM> fuso = ChiediFuso(IniProgramma().LeggiTesto("GoogleMap", "Fuso"), true);
+    if (fuso)
+        IniProgramma().ScriviTesto("GoogleMap", "Fuso", TestoFuso(*fuso));
+    return fuso;
 }
 
 std::optional<QString> ScegliFileDaScrivere(RichiestaFile richiesta)

@@ -17,6 +17,10 @@ GrigliaUTM GrigliaDeiPuntiDelLavoro();
 /// The zone that the user types, "34S" in the south, asked again until it lies between 1 and 60; nothing when they
 /// cancel.
 std::optional<FusoUTM> ChiediFuso(const QString& predefinito, bool senzaSegno = false);
+/// The one way out to degrees for a job's points: the job's own grid. A job that names none has it asked, from the
+/// zone last typed for an export; one in local coordinates has none, and is refused with a message. Nothing then, or
+/// when the user cancels.
+std::optional<FusoUTM> FusoDaEsportare();
 
 /// The save dialog, which here also asks before it creates a file.
 std::optional<QString> ScegliFileDaScrivere(RichiestaFile richiesta);

@@ -64,17 +64,6 @@ QString ComponiSegnaposto(QString nome, const char* geometria, const QString& co
     return Format(Segnaposto, nome.toHtmlEscaped(), geometria, coordinate, geometria);
 }
 
-std::optional<FusoUTM> FusoDaEsportare()
-{
-    if (const FusoUTM fuso = LeggiFusoLavoro(); ZonaValida(fuso.Zona))
-        return fuso;
-    // A minus sign is taken for a slip: -33 gives zone 33.
-    const std::optional<FusoUTM> fuso = ChiediFuso(IniProgramma().LeggiTesto("GoogleMap", "Fuso"), true);
-    if (fuso)
-        IniProgramma().ScriviTesto("GoogleMap", "Fuso", TestoFuso(*fuso));
-    return fuso;
-}
-
 } // namespace
 
 QByteArray ComponiKML(std::span<const PuntoLavoro> punti, const FusoUTM& fuso, const std::optional<QString>& linea)

@@ -37,9 +37,7 @@ QString ProgrammaVisore()
 
 std::optional<FusoUTM> FusoPerIlVisore()
 {
-    std::optional<FusoUTM> fuso = LeggiFusoLavoro();
-    if (!ZonaValida(fuso->Zona))
-        fuso = ChiediFuso(TestoFuso(FusoPredefinito()));
+    const std::optional<FusoUTM> fuso = FusoDaEsportare();
     if (fuso)
         RiuscitoOAvvisa(ScriviFusoPredefinito(*fuso));
     return fuso;

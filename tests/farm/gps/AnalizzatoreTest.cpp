@@ -224,6 +224,23 @@ TEST_F(Analizzatore, APreciseBaselinePlacesTheBase)
     EXPECT_LT(CalcolaDistanza(Strumento.Base->Posizione.Punto.XY(), base.XY()), 0.01);
 }
 
+TEST_F(Analizzatore, ABaseAcrossTheEquatorLiesInTheHemisphereOfTheRover)
+{
+    // A replayed log of a southern job: the rover 11 m south of the equator, the base 190 m north of it.
+    Strumento.Impostazioni.Modello = "GB1";
+    Stato.SudDelLavoro = true;
+    Ricevi(FraseGGA("0000.0060,S,00915.0000,E") + FraseNMEA("GPGST,1,,,,,0.01,0.01,0.02"));
+    ASSERT_EQ(Stato.DatumGPS.EmisferoSud, 1);
+    const Punto3D base{527700.150, 10000190.000, 12};
+    const Punto3D v = UTMAGeocentriche({32, Stato.Posizione, true}) - UTMAGeocentriche({32, base, true});
+    Ricevi(Format("#BSLNXYZA,COM1;SOL_COMPUTED,NARROW_INT,%.4f,%.4f,%.4f,0.01,0.01,0.01,\"0\"*0\r\n", v.X, v.Y, v.Z)
+               .toStdString());
+    ASSERT_TRUE(Strumento.Base);
+    EXPECT_TRUE(Strumento.Base->Posizione.Sud);
+    EXPECT_LT(CalcolaDistanza(Strumento.Base->Posizione.Punto.XY(), base.XY()), 0.01);
+    EXPECT_NEAR(Strumento.Base->Posizione.Punto.Z, 12, 0.01);
+}
+
 TEST_F(Analizzatore, NoiseAndCutSentencesNeverMoveTheFix)
 {
     Ricevi(Milano);

@@ -90,7 +90,9 @@ TEST_F(ContornoLavoroTest, AttributesOfTheJob)
     ASSERT_TRUE(ScriviPosizioneLavoro({.TipoCoordinate = "UTM", .Zona = 33, .Base = {1234.56789}}));
     EXPECT_TRUE(cartella.Leggi("Data/PROVA.kri").contains("BaseVal1=1234.568"));
     UsaNuovoLavoro("ALTRO");
-    EXPECT_EQ(LeggiPosizioneLavoro().Zona, 33);
+    // The grid last used is another job's: a job without its own has none.
+    EXPECT_EQ(FusoPredefinito().Zona, 33);
+    EXPECT_EQ(LeggiPosizioneLavoro().Zona, -1);
     EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "");
 
     // The hemisphere goes where the zone goes, and a job that never stored one lies north.
@@ -98,7 +100,8 @@ TEST_F(ContornoLavoroTest, AttributesOfTheJob)
     ASSERT_TRUE(ScriviPosizioneLavoro({.Zona = 34, .Sud = true}));
     EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{34, true}));
     UsaNuovoLavoro("TERZO");
-    EXPECT_TRUE(LeggiPosizioneLavoro().Sud);
+    EXPECT_TRUE(FusoPredefinito().Sud);
+    EXPECT_EQ(LeggiPosizioneLavoro().Zona, -1);
     EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{-1, false}));
     cartella.Scrivi("Data/TERZO.kri", "[POS]\nUTMZone=19\n");
     EXPECT_EQ(LeggiPosizioneLavoro().Sud, false);

@@ -2,6 +2,7 @@
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/plan/Planimetria.h"
 #include "farm/prescription/ComandiShape.h"
+#include "farm/prescription/Kml.h"
 #include "farm/prescription/PoligoniShape.h"
 #include "farm/prescription/shape/FilePrj.h"
 #include "farm/prescription/shape/GeoDbf.h"
@@ -839,7 +840,7 @@ TEST_F(Shape, AnOutlineComesInAsPointsAndSidesAndGoesOutAsOneRecord)
     EXPECT_THAT(lati, ElementsAre("1-2C", "2-7C", "7-3C", "3-1C", "4-5C", "5-6C", "6-8C", "8-4C"));
 
     Esigi(ContorniDelLavoro().Modifica([](std::vector<SegmentoLavoro>& segmenti) { segmenti.resize(4); }));
-    Risultato<TGeoShapeList> contorno = ShapeDelContorno();
+    Risultato<TGeoShapeList> contorno = ShapeDelContorno(std::nullopt);
     ASSERT_TRUE(contorno);
     io.ShapeList = &*contorno;
     io.ExportFileName = cartella.Percorso("C.SHP");
@@ -855,7 +856,7 @@ TEST_F(Shape, AnOutlineComesInAsPointsAndSidesAndGoesOutAsOneRecord)
     // GDAL finds the grid in the .prj; the other files stay as they were.
     const QByteArray shp = cartella.Leggi("C.SHP");
     ASSERT_TRUE(ScriviPosizioneLavoro({.TipoCoordinate = "UTM", .Zona = 19, .Sud = true}));
-    contorno = ShapeDelContorno();
+    contorno = ShapeDelContorno(LeggiFusoLavoro());
     io.ShapeList = &*contorno;
     ASSERT_EQ(io.Export(), 0);
     EXPECT_EQ(cartella.Leggi("C.SHP"), shp);
@@ -878,7 +879,45 @@ TEST_F(Shape, AnOutlineComesInAsPointsAndSidesAndGoesOutAsOneRecord)
                   '\n',
               QString::fromLatin1(nostri));
     ASSERT_TRUE(ScriviPosizioneLavoro({.TipoCoordinate = "LOC", .Zona = 19}));
-    EXPECT_TRUE(ShapeDelContorno()->Projection.isEmpty());
+    EXPECT_TRUE(ShapeDelContorno(FusoUTM{19})->Projection.isEmpty());
+}
+
+// A zone typed for another job is the grid last used, never this job's: the export asks, and the .prj and the record
+// say the zone typed. A job in local coordinates goes to a shapefile in none, and not to degrees at all.
+TEST_F(Shape, AJobWithoutItsOwnZoneIsExportedInTheZoneTypedAndALocalJobInNone)
+{
+    AggiungiPunti({{.Nome = "1", .Posizione = {300000, 5800000, 0}}});
+    ASSERT_EQ(Leggi(Scrivi("w.field('ID', 'N', 5)\nw.poly([quadro(3e5, 58e5, 100)]); w.record(1)")), 0);
+    ASSERT_TRUE(SalvaComeContorno(EstraiPoligoni(lista, {}).Poligoni[0], std::nullopt));
+    ASSERT_TRUE(ScriviFusoPredefinito({32, false}));
+    ASSERT_EQ(LeggiFusoLavoro().Zona, -1);
+
+    const QString file = cartella.Percorso("V.SHP");
+    const auto leggi = [&] {
+        return EseguiPython("import glob, subprocess, sys, dbfread\n"
+                            "prj = glob.glob(sys.argv[1] + '.[pP][rR][jJ]')\n"
+                            "epsg = subprocess.check_output(['gdalsrsinfo', '-o', 'epsg', prj[0]], text=True).strip() "
+                            "if prj else 'none'\n"
+                            "r = next(iter(dbfread.DBF(glob.glob(sys.argv[1] + '.[dD][bB][fF]')[0])))\n"
+                            "print(epsg, r['UTMZone'])",
+                            {cartella.Percorso("V")});
+    };
+    utente.Proposte.clear();
+    utente.Valori = {"55s", file};
+    utente.Risposte = {Risposta::Si};
+    EsportaPoligoniShape();
+    EXPECT_EQ(utente.Proposte.value(0), "");
+    EXPECT_EQ(leggi(), "EPSG:32755 55");
+
+    ASSERT_TRUE(ScriviPosizioneLavoro({.TipoCoordinate = "LOC"}));
+    utente.Valori = {file};
+    EsportaPoligoniShape();
+    EXPECT_EQ(leggi(), "none -1");
+    utente.Valori = {cartella.Scrivi("V.KML", "vecchio")};
+    EsportaKML();
+    EXPECT_EQ(utente.Finestre.last(),
+              "Il lavoro PROVA è in coordinate locali, senza fuso UTM: non si può esportare in gradi");
+    EXPECT_EQ(cartella.Leggi("V.KML"), "vecchio");
 }
 
 } // namespace

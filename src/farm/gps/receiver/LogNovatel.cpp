@@ -1,7 +1,9 @@
 #include "farm/gps/receiver/LogNovatel.h"
 
 #include "farm/gps/receiver/Campi.h"
+#include "farm/jobs/GrigliaUTM.h"
 #include "platform/Conversioni.h"
+#include "platform/Esito.h"
 #include "platform/Testo.h"
 
 namespace korvine {
@@ -33,6 +35,22 @@ std::optional<double> AngoloCutOff(const QString& campo)
     return angolo && std::abs(*angolo) <= 90 ? angolo : std::nullopt;
 }
 
+/// A point in earth-centred coordinates on the grid of the rover, through the one gate for positions in degrees;
+/// none where the gate refuses it.
+std::optional<Punto3D> BaseNellaGriglia(const Punto3D& geocentriche, const FusoUTM& fuso)
+{
+    Datum datum{.Sistema = SistemaDatum::DaGeocentriche, .X = geocentriche.X, .Y = geocentriche.Y, .Z = geocentriche.Z};
+    datum.GeocentricheAGeografiche();
+    GrigliaUTM griglia{fuso.Zona, fuso.Sud};
+    try {
+        const Punto2D punto =
+            ConvertiGradiInUTM({datum.Longitudine * GradiPerRadiante, datum.Latitudine * GradiPerRadiante}, griglia);
+        return Punto3D{punto.X, punto.Y, datum.Quota};
+    } catch (const Errore&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void DecodificaDirezione(std::string_view riga, TStrumento& strumento)
@@ -59,10 +77,18 @@ void CalcolaBaseDaBaseline(std::string_view riga, TStrumento& strumento)
         std::hypot(campi.Reale(6), campi.Reale(7), campi.Reale(8)) > SigmaMassimo)
         return;
 
-    const Punto3D vettore{campi.Reale(3), campi.Reale(4), campi.Reale(5)};
     const Datum& datum = strumento.Stato.DatumGPS;
-    const Punto3D antenna = UTMAGeocentriche({datum.Zona, strumento.Stato.Posizione, datum.EmisferoSud == 1});
-    strumento.Base = TBaseInfo{.Posizione = GeocentricheAUTM(antenna - vettore, datum.Zona),
+    if (!strumento.Stato.Localizzato() || !ZonaValida(datum.Zona))
+        return;
+    const Punto3D vettore{campi.Reale(3), campi.Reale(4), campi.Reale(5)};
+    const bool sud = datum.EmisferoSud == 1;
+    const Punto3D antenna = UTMAGeocentriche({datum.Zona, strumento.Stato.Posizione, sud});
+    // The base goes into the rover's grid, hemisphere and all: across the equator from the rover it would otherwise
+    // be placed in its own hemisphere, ten thousand kilometres from the field.
+    const std::optional<Punto3D> base = BaseNellaGriglia(antenna - vettore, {datum.Zona, sud});
+    if (!base)
+        return;
+    strumento.Base = TBaseInfo{.Posizione = {datum.Zona, *base, sud},
                                .VettoreBaseline = vettore,
                                .TestoTempoBaseline = Campi(Campi(riga, ';')[1]).Testo(7)};
 }

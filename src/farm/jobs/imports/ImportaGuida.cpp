@@ -33,15 +33,16 @@ std::optional<PosizioneLavoro> PosizioneDi(const ContenutoGuida& contenuto, bool
     FusoUTM fuso{contenuto.Zona, predefinito.Sud};
     if (!ZonaValida(fuso.Zona)) {
         fuso = predefinito;
-        if (chiediZona) {
-            if (contenuto.Zona > 0)
+        // A zone that does not exist is asked for by every import: the job would otherwise lie in no grid at all.
+        if (chiediZona || contenuto.Zona != 0) {
+            if (contenuto.Zona != 0)
                 MostraErrore(TraduciStringa("Il fuso deve essere compreso tra 1 e 60"));
-            // A file that this program wrote from a job names no zone, but the job knows its own.
-            if (const FusoUTM delLavoro = LeggiFusoLavoro(proprio); ZonaValida(delLavoro.Zona))
-                fuso = delLavoro;
+            // A file that this program wrote from a job names no zone, but the job knows its own. The grid last used
+            // is another job's: offered, a plain Enter would file the field there.
+            const FusoUTM delLavoro = LeggiFusoLavoro(proprio);
             const std::optional<FusoUTM> scelto = ChiediFusoUTM({.Titolo = TraduciDizionario("Fuso UTM"),
                                                                  .Richiesta = TraduciDizionario("Inserire il fuso UTM"),
-                                                                 .Predefinito = TestoFuso(fuso)});
+                                                                 .Predefinito = TestoFuso(delLavoro)});
             if (!scelto)
                 return std::nullopt;
             fuso = *scelto;

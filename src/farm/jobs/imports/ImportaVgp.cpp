@@ -103,10 +103,12 @@ Punto2D NelFuso(const PosizioneGeografica& posizione, const RilievoVgp& rilievo,
     }
 }
 
-std::vector<PuntoLavoro> PuntiDi(const RilievoVgp& rilievo, bool calcola, bool locali)
+/// With `locali`, the points count from the survey's base, and `conBase` tells whether the file had one.
+std::vector<PuntoLavoro> PuntiDi(const RilievoVgp& rilievo, bool calcola, bool locali, bool& conBase)
 {
     std::vector<PuntoLavoro> punti;
     Punto3D origine;
+    conBase = false;
     for (const auto& [riga, campi] : rilievo.Record) {
         const bool base = Numero(campi.value(Tipo), riga) == RecordBase;
         if (base && !locali)
@@ -124,6 +126,7 @@ std::vector<PuntoLavoro> PuntiDi(const RilievoVgp& rilievo, bool calcola, bool l
         const Punto3D posizione = ConQuota(piano, letta ? *letta : Numero(quota, riga));
         if (base) {
             origine = posizione;
+            conBase = true;
             continue;
         }
         Punto3D relativa = posizione - origine;
@@ -177,6 +180,7 @@ Risultato<std::optional<int>> ImportaLavoroVGP(const QString& file, ModoVgp modo
     const bool calcola = modo == ModoVgp::LatLong || ini.LeggiBooleano("IMPORTVGP", "CoordRecomp");
     RilievoVgp rilievo;
     std::vector<PuntoLavoro> punti;
+    bool relativi = false;
     if (const Esito letti = Tenta([&] {
             rilievo = AnalizzaRilievo(DividiRighe(DecodificaTesto(*byte)));
             if (calcola) {
@@ -186,17 +190,18 @@ Risultato<std::optional<int>> ImportaLavoroVGP(const QString& file, ModoVgp modo
             } else {
                 rilievo.Sud = rilievo.Sistema == SistemaUtmSud;
             }
-            punti = PuntiDi(rilievo, calcola, ini.LeggiBooleano("IMPORTVGP", "ImportaLocali"));
+            punti = PuntiDi(rilievo, calcola, ini.LeggiBooleano("IMPORTVGP", "ImportaLocali"), relativi);
         });
         !letti)
         return Errore(MotivoDelFile(file, letti.Motivo()));
     // Every question comes before the job is made, so that cancelling leaves none.
-    if (!calcola && !VerificaZona(rilievo))
+    if (!relativi && !calcola && !VerificaZona(rilievo))
         return std::optional<int>();
 
     const SchedaLavoro scheda{.Nome = lavoro.isEmpty() ? NomeSenzaEstensione(file) : lavoro,
                               .TipoImport = rilievo.DaVxGps ? "VXG" : "KCE"};
-    const bool utm = ZonaValida(rilievo.Zona) && InUTM(rilievo);
+    // Points that count from the base lie in no grid: the job is local, and the exports in degrees refuse it.
+    const bool utm = !relativi && ZonaValida(rilievo.Zona) && InUTM(rilievo);
     const auto completa = [&] {
         CreaContornoDaPunti(false, modo == ModoVgp::Strada ? ChiusuraContorno::Aperto : ChiusuraContorno::Chiuso);
         Esigi(ScriviPosizioneLavoro(

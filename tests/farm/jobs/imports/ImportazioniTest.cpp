@@ -368,6 +368,59 @@ TEST_F(Importazioni, ARoadStaysOpenAndMayBeRelativeToItsBase)
     EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "LOC");
 }
 
+// "Importa in locale": the points count from the base, in no grid, and so the job says.
+TEST_F(Importazioni, ASurveyTakenRelativeToItsBaseIsLocalAndAsksNoZone)
+{
+    IniProgramma().ScriviBooleano("IMPORTVGP", "ImportaLocali", true);
+    const QByteArray rilievo = "SysCartografy=5\nSysFuse=56\n[#<POINT]\n1|B|334000|6250000|30\n"
+                               "2|A|334005|6250010|31\n[#POINT>]\n";
+    const QString file = File.Scrivi("base.vgp", rilievo);
+    ASSERT_TRUE(ImportaLavoroVGP(file, ModoVgp::Area));
+    EXPECT_EQ(Descrivi(PuntiDelLavoro().LeggiOAvvisa()), QStringList{"A 5,10,1 "});
+    EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "LOC");
+    EXPECT_EQ(LeggiFusoLavoro().Zona, -1);
+    Esigi(EliminaLavoro("BASE"));
+    // A zone out of range in such a file asks nothing either: the points lie in no grid.
+    ASSERT_TRUE(ImportaLavoroVGP(File.Scrivi("base.vgp", QByteArray(rilievo).replace("=56", "=75")), ModoVgp::Area));
+    EXPECT_TRUE(utente.Finestre.isEmpty());
+    Esigi(EliminaLavoro("BASE"));
+    IniProgramma().ScriviBooleano("IMPORTVGP", "ImportaLocali", false);
+    ASSERT_TRUE(ImportaLavoroVGP(File.Scrivi("base.vgp", rilievo), ModoVgp::Area));
+    EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{56, true}));
+}
+
+// A machine's file that names a zone that does not exist has it asked by every import, and the question of a file
+// that names none offers the zone of the file's own job, never the grid last used by another.
+TEST_F(Importazioni, AnImpossibleZoneIsAskedByEveryImportAndNoQuestionOffersAnotherJobsZone)
+{
+    ASSERT_TRUE(ScriviFusoPredefinito({32, false}));
+    const QString fuori = "Il fuso deve essere compreso tra 1 e 60";
+    for (const char* zona : {"UTMZONE=75\r\n", "UTMZONE=61\r\n", "UTMZONE=-55\r\n"}) {
+        utente.Finestre.clear();
+        utente.Proposte.clear();
+        utente.Valori = {"55s"};
+        const QString file = File.Scrivi("Macchina.dvw", InAnsi(zona + QString("[POINTS]\r\n") + Traccia(2, 1)));
+        ASSERT_TRUE(*ImportaLavoroGuida(file, {.TipoImport = "MP", .NomeLavoro = "MACCHINA"})) << zona;
+        EXPECT_EQ(utente.Finestre, QStringList{fuori}) << zona;
+        EXPECT_EQ(utente.Proposte, QStringList{""}) << zona;
+        EXPECT_EQ(LeggiFusoLavoro("MACCHINA"), (FusoUTM{55, true})) << zona;
+        EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "UTM") << zona;
+        Esigi(EliminaLavoro("MACCHINA"));
+        ASSERT_TRUE(ScriviFusoPredefinito({32, false}));
+    }
+    // Annulla leaves no job.
+    utente.Valori = {std::nullopt};
+    EXPECT_FALSE(*ImportaLavoroGuida(File.Percorso("Macchina.dvw"), {.NomeLavoro = "MACCHINA"}));
+    EXPECT_FALSE(Lavori().contains("MACCHINA"));
+    // A file that names no zone, through "Importa Dravelt": nothing offered, a plain Enter is asked again.
+    utente.Finestre.clear();
+    utente.Proposte.clear();
+    utente.Valori = {File.Scrivi("Victoria.dvw", InAnsi("[POINTS]\r\n" + Traccia(2, 1))), "", "55S"};
+    ASSERT_TRUE(ChiediImportaGuida());
+    EXPECT_EQ(utente.Proposte, QStringList({"", ""}));
+    EXPECT_EQ(LeggiFusoLavoro("VICTORIA"), (FusoUTM{55, true}));
+}
+
 TEST_F(Importazioni, ASurveyUnderATakenNameIsOfferedAFreeOne)
 {
     AggiungiPunti({{.Nome = "1"}});
