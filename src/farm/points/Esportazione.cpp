@@ -9,6 +9,8 @@
 #include "platform/Percorsi.h"
 #include "platform/Tentativi.h"
 
+#include <span>
+
 namespace korvine {
 
 namespace {
@@ -57,14 +59,30 @@ public:
         return scritta;
     }
 
-    /// Empty when no note changed.
+    /// A point whose heights after the first, or their notes, the handheld file has no field for.
+    void Lasciate(const PuntoLavoro& punto, std::span<const int> altre)
+    {
+        const bool lasciata = std::any_of(altre.begin(), altre.end(), [&](int numero) {
+            return QuotaNota(punto.Quota(numero)) || !punto.NotaDi(numero).isEmpty();
+        });
+        if (lasciata && m_lasciate++ == 0)
+            m_primoLasciato = punto.Nome;
+    }
+
+    /// Empty when no note changed and nothing was left out.
     QString Resoconto() const
     {
-        if (m_cambiate == 0)
-            return {};
-        return TraduciFormato("%d note contenevano il separatore \"|\" o un ritorno a capo, che il file non può "
-                              "tenere: sono diventati spazi (per esempio %s è diventata %s)",
-                              m_cambiate, m_prima, m_dopo);
+        QStringList righe;
+        if (m_cambiate > 0)
+            righe << TraduciFormato("%d note contenevano il separatore \"|\" o un ritorno a capo, che il file non "
+                                    "può tenere: sono diventati spazi (per esempio %s è diventata %s)",
+                                    m_cambiate, m_prima, m_dopo);
+        if (m_lasciate > 0)
+            righe << TraduciFormato("%d punti hanno altre quote o le loro note, che il file VXGPS / Korvine CE non "
+                                    "può tenere: ne è stata scritta solo la prima quota con la sua nota (per esempio "
+                                    "il punto %s)",
+                                    m_lasciate, m_primoLasciato);
+        return righe.join(u'\n');
     }
 
 private:
@@ -72,12 +90,21 @@ private:
     FormatoEsportazione m_formato;
     int m_cambiate = 0;
     QString m_prima, m_dopo;
+    int m_lasciate = 0;
+    QString m_primoLasciato;
 };
 
 QString Riga(const PuntoLavoro& punto, const std::vector<int>& quote, FormatoEsportazione formato, Campi& testi)
 {
     QStringList campi{TestoDecimali(punto.Posizione.X, 3), TestoDecimali(punto.Posizione.Y, 3)};
-    for (const int numero : quote)
+    // The handheld's line has one height and one note, where its reader and ours look for them: a second height
+    // would move the note into the code's field.
+    std::span<const int> scritte = quote;
+    if (formato == FormatoEsportazione::Palmare && !quote.empty()) {
+        scritte = scritte.first(1);
+        testi.Lasciate(punto, std::span(quote).subspan(1));
+    }
+    for (const int numero : scritte)
         // An unknown height is left empty, as every reader of points takes it: a 0 would come back as a height.
         campi.append(QuotaNota(punto.Quota(numero)) ? TestoReale(punto.Quota(numero)) : QString());
     if (formato != FormatoEsportazione::SenzaNome)
@@ -86,7 +113,7 @@ QString Riga(const PuntoLavoro& punto, const std::vector<int>& quote, FormatoEsp
         return campi.join(u',');
 
     campi.append("0");
-    for (const int numero : quote)
+    for (const int numero : scritte)
         campi.append(testi.Nota(punto.NotaDi(numero)));
     return "2|" + campi.join(u'|') + u'|';
 }

@@ -1,6 +1,7 @@
 #include "farm/points/Esportazione.h"
 
 #include "cad/core/Programma.h"
+#include "farm/jobs/CampiQuota.h"
 #include "farm/points/import/Importatori.h"
 #include "platform/CampiDelimitati.h"
 #include "platform/Codifica.h"
@@ -136,6 +137,25 @@ TEST_F(EsportazionePunti, TheHandheldFileKeepsNamesAndRefusesOneWithItsSeparator
         EXPECT_FALSE(EsisteFile(rifiutato));
         Esigi(PuntiDelLavoro().Riscrivi(std::vector<PuntoLavoro>{}));
     }
+}
+
+// A second height moved each note into the code's field, and the import read the notes back as "0".
+TEST_F(EsportazionePunti, AJobWithTwoHeightsComesBackWithItsNotesAndSaysWhatTheFileCannotHold)
+{
+    Tabella tabella;
+    Esigi(tabella.Apri(FileLavoro(FileDi::Punti)));
+    ASSERT_TRUE(AggiungiCampoQuota(tabella, Lavoro.LavoroCorrente));
+    tabella.Chiudi();
+    PuntoLavoro secondo{.Nome = "S2", .Posizione = {321500.5, 5812700.25, 98.5}, .Nota = "ceppo"};
+    secondo.ImpostaQuota(2, 97.25);
+    secondo.ImpostaNota(2, "dopo la potatura");
+    AggiungiPunti({{.Nome = "S1", .Posizione = {321400, 5812600, 99}, .Nota = "palo"}, secondo});
+    const QString file = Programma.CartellaTmp + "due.vgp";
+    EXPECT_EQ(*Esporta(FormatoEsportazione::Palmare, file),
+              "1 punti hanno altre quote o le loro note, che il file VXGPS / Korvine CE non può tenere: ne è stata "
+              "scritta solo la prima quota con la sua nota (per esempio il punto S2)");
+    EXPECT_TRUE(LeggiRighe(file)->contains("2|S2|321500.500|5812700.250|98.5|0|ceppo|"));
+    EXPECT_EQ(Reimporta(150, file), "S1/321400.000/5812600.000/99.000/palo\nS2/321500.500/5812700.250/98.500/ceppo");
 }
 
 TEST_F(EsportazionePunti, AnUnknownHeightIsLeftEmptyAndComesBackUnknown)

@@ -17,6 +17,7 @@
 #include "platform/Tentativi.h"
 #include "platform/Testo.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 namespace korvine {
@@ -24,6 +25,73 @@ namespace {
 
 constexpr int PassoPredefinito = 10;
 constexpr int NomeTroppoLungo = 35;
+/// A file of the watched folder is taken once its size and time have stood still this long: one still being copied
+/// would make a job of its first lines, and the whole file would find that job there.
+constexpr int SecondiFermo = 5;
+constexpr const char* SezioneCartella = "CARTELLA";
+
+/// The size and time of a file of the watched folder, as read now.
+struct StatoFile {
+    qint64 Dimensione = -1;
+    qint64 Modifica = -1; ///< Milliseconds since the epoch.
+    bool operator==(const StatoFile&) const = default;
+};
+
+StatoFile StatoDi(const QString& file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return {};
+    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+bool Fermo(const VoceCartella& voce)
+{
+    return voce.Modifica.isValid() && voce.Modifica.secsTo(QDateTime::currentDateTime()) >= SecondiFermo;
+}
+
+/// The file that made the job, and its size and time then; nothing for a job that the watched folder did not make.
+std::optional<std::pair<QString, StatoFile>> MarcaCartella(const QString& lavoro)
+{
+    if (!EsisteFile(FileLavoro(FileDi::Info, lavoro)))
+        return std::nullopt;
+    const FileIni ini = IniLavoro(lavoro);
+    const QString file = ini.LeggiTesto(SezioneCartella, "File");
+    if (file.isEmpty())
+        return std::nullopt;
+    // A damaged mark matches no file, which is then asked about.
+    const auto numero = [&](const char* chiave) {
+        return LeggiIntero64(ini.LeggiTesto(SezioneCartella, chiave)).value_or(-2);
+    };
+    return std::pair{file, StatoFile{numero("Dimensione"), numero("Modifica")}};
+}
+
+Esito ScriviMarcaCartella(const QString& lavoro, const QString& file, const StatoFile& stato)
+{
+    FileIni ini = IniLavoro(lavoro);
+    return ini.Raggruppa([&] {
+        ini.ScriviTesto(SezioneCartella, "File", NomeDelFile(file));
+        ini.ScriviTesto(SezioneCartella, "Dimensione", QString::number(stato.Dimensione));
+        ini.ScriviTesto(SezioneCartella, "Modifica", QString::number(stato.Modifica));
+    });
+}
+
+/// Asked of a file that changed after the folder made its job. With "No" the file is marked as seen as it now is.
+bool SostituireConFileCambiato(const QString& file, const QString& lavoro)
+{
+    const Risposta risposta = Utente.Dialoghi->Mostra(
+        {.Titolo = TraduciDizionario("Import diretto da cartella"),
+         .Testo = TraduciFormato("Il file %s e' cambiato dopo che ne e' stato fatto il lavoro %s.",
+                                 TestoVisibile(NomeDelFile(file)), lavoro) +
+                  "\n\n" +
+                  TraduciStringa("Sostituire il lavoro con il file com'e' ora? Cio' che e' stato cambiato nel lavoro "
+                                 "andra' perso.\nCon \"No\" il lavoro resta com'e' e il file non e' piu' chiesto "
+                                 "finche' non cambia ancora."),
+         .Icona = IconaMessaggio::Domanda,
+         .Scelte = Pulsanti::SiNo,
+         .PredefinitoNo = true});
+    return risposta == Risposta::Si;
+}
 
 /// Nothing when the user cancels the question for the zone.
 std::optional<PosizioneLavoro> PosizioneDi(const ContenutoGuida& contenuto, bool chiediZona, const QString& proprio)
@@ -74,11 +142,24 @@ bool ImportaCartella(const QString& cartella)
     const QSet<QString> presenti = LavoriInArchivio();
     QHash<QString, QString> fileDelLavoro;
     std::vector<std::pair<QString, QString>> nuovi;
+    std::vector<std::pair<QString, QString>> cambiati;
     QStringList esclusi;
+    QStringList inCopia;
     for (const VoceCartella& voce : ElencaFile(BarraFinale(cartella) + "*.dvw")) {
         const QString lavoro = NomeLavoroDalFile(NomeSenzaEstensione(voce.Percorso));
-        if (lavoro.isEmpty() || NomeDelFile(voce.Percorso).size() >= NomeTroppoLungo || presenti.contains(lavoro))
+        if (lavoro.isEmpty() || NomeDelFile(voce.Percorso).size() >= NomeTroppoLungo)
             continue;
+        if (!Fermo(voce)) {
+            inCopia << TestoVisibile(NomeDelFile(voce.Percorso));
+            continue;
+        }
+        if (presenti.contains(lavoro)) {
+            const auto marca = MarcaCartella(lavoro);
+            if (marca && marca->first.compare(NomeDelFile(voce.Percorso), Qt::CaseInsensitive) == 0 &&
+                marca->second != StatoDi(voce.Percorso))
+                cambiati.emplace_back(voce.Percorso, lavoro);
+            continue;
+        }
         if (const auto primo = fileDelLavoro.constFind(lavoro); primo != fileDelLavoro.constEnd()) {
             esclusi << TraduciFormato("Il file %s non è stato importato: il suo nome dà il lavoro %s, come quello "
                                       "del file %s. Importarlo con Importa Dravelt, che propone un altro nome.",
@@ -89,15 +170,30 @@ bool ImportaCartella(const QString& cartella)
         fileDelLavoro.insert(lavoro, voce.Percorso);
         nuovi.emplace_back(voce.Percorso, lavoro);
     }
+    if (!inCopia.isEmpty())
+        esclusi << TraduciFormato("Non ancora importati, perche' cambiati negli ultimi %d secondi (forse si stanno "
+                                  "ancora copiando): %s. Lo saranno alla prossima apertura di Imposta lavori.",
+                                  SecondiFermo, inCopia.join(", "));
     if (!esclusi.isEmpty())
         MostraErrore(esclusi.join(u'\n'));
-    if (nuovi.empty())
-        return false;
     bool importato = false;
+    for (const auto& [file, lavoro] : cambiati) {
+        if (SostituireConFileCambiato(file, lavoro)) {
+            const Risultato<bool> esito =
+                ImportaLavoroGuida(file, {.TipoImport = "PTA", .ChiediZona = true, .DaCartella = true, .Destino = [&] {
+                                              return std::optional(DestinoGuida{.Lavoro = lavoro, .Sostituisci = true});
+                                          }});
+            importato |= RiuscitoOAvvisa(esito) && *esito;
+        } else {
+            RiuscitoOAvvisa(ScriviMarcaCartella(lavoro, file, StatoDi(file)));
+        }
+    }
+    if (nuovi.empty())
+        return importato;
     Attesa attesa(TraduciStringa("Importazione Automatica..."), int(nuovi.size()));
     for (const auto& [file, lavoro] : nuovi) {
-        const Risultato<bool> esito =
-            ImportaLavoroGuida(file, {.TipoImport = "PTA", .ChiediZona = true, .NomeLavoro = lavoro});
+        const Risultato<bool> esito = ImportaLavoroGuida(
+            file, {.TipoImport = "PTA", .ChiediZona = true, .NomeLavoro = lavoro, .DaCartella = true});
         importato |= RiuscitoOAvvisa(esito) && *esito;
         attesa.Avanza();
     }
@@ -126,6 +222,7 @@ bool ImportaMappaInAttesa(const QString& file)
 
 Risultato<bool> ImportaLavoroGuida(const QString& file, const OpzioniImportaGuida& opzioni)
 {
+    const StatoFile letto = StatoDi(file);
     Risultato<ContenutoGuida> contenuto = [&] {
         const Clessidra clessidra;
         return LeggiFileGuida(file, LeggiNelIntervallo(IniProgramma(), "IMPORT", "PTrackFilter", PassoPredefinito,
@@ -133,6 +230,9 @@ Risultato<bool> ImportaLavoroGuida(const QString& file, const OpzioniImportaGuid
     }();
     if (!contenuto)
         return Errore(contenuto.Motivo());
+    if (opzioni.DaCartella && StatoDi(file) != letto)
+        return Errore(TraduciFormato("Il file %s e' cambiato mentre era letto: sara' importato quando resta fermo.",
+                                     TestoVisibile(NomeDelFile(file))));
 
     // Every question comes before the job is made, so that cancelling one leaves none.
     const QString proprio = NormalizzaNomeLavoro(NomeSenzaEstensione(file));
@@ -164,6 +264,8 @@ Risultato<bool> ImportaLavoroGuida(const QString& file, const OpzioniImportaGuid
         Esigi(ScriviPosizioneLavoro(*posizione));
         if (!opzioni.FileServer.isEmpty())
             Esigi(SegnaLavoroDaServer(Lavoro.LavoroCorrente, opzioni.FileServer));
+        if (opzioni.DaCartella)
+            Esigi(ScriviMarcaCartella(Lavoro.LavoroCorrente, file, letto));
     };
     if (const Esito esito = CreaLavoroImportato(scheda, contenuto->Punti, sostituisci, completa); !esito)
         return Errore(MotivoDelFile(file, esito.Motivo()));

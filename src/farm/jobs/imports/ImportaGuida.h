@@ -18,6 +18,8 @@ struct OpzioniImportaGuida {
     bool ChiediNome = false; ///< Offers another name when no job can take the file's own.
     QString NomeLavoro = {}; ///< In place of the file's.
     QString FileServer = {}; ///< The server's file that the job comes from, which the job keeps as its mark.
+    /// The job keeps the file's size and time as its mark, and a file that changes while it is read makes none.
+    bool DaCartella = false;
     /// Asked once the file has proved good, in place of the name above and the question for one: nothing leaves the
     /// file out. The only way to replace a job.
     std::function<std::optional<DestinoGuida>()> Destino = {};

@@ -35,6 +35,14 @@ QString Traccia(int punti, int passata)
     return testo;
 }
 
+/// A file of the watched folder that stood still long enough to be taken.
+void Invecchia(const QString& file, int secondi = 60)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-secondi), QFileDevice::FileModificationTime));
+}
+
 const QByteArray Buono = InAnsi("UTMZONE=32\r\n[POINTS]\r\n" + Traccia(2, 1));
 const QByteArray Guasto = Buono + InAnsi("PT=1§2§x§§§§§§§1\r\n");
 
@@ -269,7 +277,7 @@ TEST_F(Importazioni, TakesTheNewFilesOfTheWatchedFolderAndTheWaitingMap)
 {
     UsaNuovoLavoro("CAMPO_1");
     for (const QString nome : {"prova.dvw", "B.DVW", "UN NOME CHE E DAVVERO TROPPO LUNGO.DVW", "campo"})
-        File.Scrivi(nome, Buono);
+        Invecchia(File.Scrivi(nome, Buono));
     FileIni ini = IniProgramma();
     ini.ScriviIntero(SezioneImportCartella, "Status", 1);
     ini.ScriviTesto(SezioneImportCartella, "Percorso", File.Percorso());
@@ -287,7 +295,7 @@ TEST_F(Importazioni, TakesTheNewFilesOfTheWatchedFolderAndTheWaitingMap)
 TEST_F(Importazioni, TheWatchedFolderTakesAFileWhoseNameTheArchiveCannotHoldAsItIs)
 {
     for (const QString nome : {"Ōtaki vigna.DVW", "Otaki vigna.dvw"})
-        File.Scrivi(nome, Buono);
+        Invecchia(File.Scrivi(nome, Buono));
     FileIni ini = IniProgramma();
     ini.ScriviIntero(SezioneImportCartella, "Status", 1);
     ini.ScriviTesto(SezioneImportCartella, "Percorso", File.Percorso());
@@ -301,6 +309,59 @@ TEST_F(Importazioni, TheWatchedFolderTakesAFileWhoseNameTheArchiveCannotHoldAsIt
     EXPECT_TRUE(avviso.contains("non è stato importato") && avviso.contains("OTAKI VIGNA") &&
                 (avviso.contains("Il file Otaki vigna.dvw") || avviso.contains("Il file Ōtaki vigna.DVW")))
         << avviso.toStdString();
+}
+
+// A file still being copied waits until it stands still; one that changes after its job was made is asked about,
+// and "No" keeps the job and asks no more until the file changes again.
+TEST_F(Importazioni, TheWatchedFolderWaitsForAFileBeingCopiedAndAsksAboutOneChangedAfterItsJob)
+{
+    IniProgramma().ScriviIntero("IMPORT", "PTrackFilter", 1);
+    const QString tutto = "UTMZONE=55\r\n[POINTS]\r\n" + Traccia(88, 1);
+    const QByteArray troncato = InAnsi(tutto.section(u'\n', 0, 24) + u'\n');
+    FileIni ini = IniProgramma();
+    ini.ScriviIntero(SezioneImportCartella, "Status", 1);
+    ini.ScriviTesto(SezioneImportCartella, "Percorso", File.Percorso());
+    const QString file = File.Percorso("Vigna Nord.dvw");
+    const auto mostra = [&](std::deque<Risposta> risposte = {}) {
+        utente.Finestre.clear();
+        utente.Risposte = std::move(risposte);
+        EseguiImportazioniAutomatiche();
+        return utente.Finestre;
+    };
+
+    // Written a moment ago: not taken, and said.
+    File.Scrivi("Vigna Nord.dvw", troncato);
+    const QStringList attesa = mostra();
+    ASSERT_EQ(attesa.size(), 1);
+    EXPECT_TRUE(attesa[0].contains("Vigna Nord.dvw") && attesa[0].contains("5 secondi")) << attesa[0].toStdString();
+    EXPECT_EQ(Lavori(), QStringList{"PROVA"});
+
+    // Whole and still: taken once, and a second look over it changes nothing.
+    File.Scrivi("Vigna Nord.dvw", InAnsi(tutto));
+    Invecchia(file);
+    EXPECT_TRUE(mostra().isEmpty());
+    EXPECT_EQ(PuntiDelLavoro("VIGNA NORD").Conta(), 88);
+    EXPECT_TRUE(mostra().isEmpty());
+
+    // A copy that kept the source's old time was taken cut short: the whole file is asked about.
+    File.Scrivi("Vigna Nord.dvw", troncato);
+    Invecchia(file, 120);
+    EXPECT_EQ(mostra({Risposta::Si}).size(), 1);
+    EXPECT_EQ(PuntiDelLavoro("VIGNA NORD").Conta(), 23);
+    File.Scrivi("Vigna Nord.dvw", InAnsi(tutto));
+    Invecchia(file, 90);
+    const QStringList domanda = mostra({Risposta::No});
+    ASSERT_EQ(domanda.size(), 1);
+    EXPECT_TRUE(domanda[0].startsWith("Il file Vigna Nord.dvw e' cambiato dopo che ne e' stato fatto il lavoro "
+                                      "VIGNA NORD."))
+        << domanda[0].toStdString();
+    EXPECT_EQ(PuntiDelLavoro("VIGNA NORD").Conta(), 23);
+    EXPECT_TRUE(mostra().isEmpty());
+    Invecchia(file, 30);
+    EXPECT_EQ(mostra({Risposta::Si}).size(), 1);
+    EXPECT_EQ(PuntiDelLavoro("VIGNA NORD").Conta(), 88);
+    EXPECT_EQ(Lavori(), QStringList({"PROVA", "VIGNA NORD"}));
+    EXPECT_EQ(LeggiFusoLavoro("VIGNA NORD").Zona, 55);
 }
 
 TEST_F(Importazioni, ProjectsASurveyInTheZoneOfItsFirstPoint)
