@@ -117,6 +117,14 @@ void PreparaSestoConPlanimetria(const QString& cartella)
         throw Errore("the plan of the example job could not be saved");
 }
 
+/// The example job's layout with its plan, and the tools' page `modo` last confirmed with `vecchie`.
+ImpostazioniAttrezzi PreparaPaginaAttrezzi(const QString& cartella, ModoSesto modo, const ImpostazioniAttrezzi& vecchie)
+{
+    PreparaSestoConPlanimetria(cartella);
+    Esigi(SalvaImpostazioniAttrezzi(modo, vecchie));
+    return vecchie;
+}
+
 /// The points and layout settings of the job after the next start, the keys of `sezione` in Korvine.ini and the
 /// entities of the plan, as one: a command that leaves any of them old and another new is cut in half.
 Impronta LeggiComando(const QString& cartella, const QString& sezione)
@@ -357,10 +365,7 @@ const Casi casi{
     {.Nome = "points-ab",
      .Prepara =
          [](const QString& cartella) {
-             PreparaSestoConPlanimetria(cartella);
-             ImpostazioniAttrezzi vecchie;
-             vecchie.DistanzaPuntiAB = "3";
-             Esigi(SalvaImpostazioniAttrezzi(ModoSesto::PuntiDaAB, vecchie));
+             PreparaPaginaAttrezzi(cartella, ModoSesto::PuntiDaAB, {.DistanzaPuntiAB = "3"});
          },
      .Scrivi =
          [](const QString&) {
@@ -374,10 +379,8 @@ const Casi casi{
     {.Nome = "layout-limits",
      .Prepara =
          [](const QString& cartella) {
-             PreparaSestoConPlanimetria(cartella);
-             ImpostazioniAttrezzi vecchie;
-             vecchie.DistanzaContorno = "4";
-             Esigi(SalvaImpostazioniAttrezzi(ModoSesto::Limiti, vecchie));
+             const ImpostazioniAttrezzi vecchie =
+                 PreparaPaginaAttrezzi(cartella, ModoSesto::Limiti, {.DistanzaContorno = "4"});
              const UtenteMuto utente(Risposta::Si, true);
              if (!CreaElementiSesto({.Modo = ModoSesto::Limiti, .Limiti = {.DistanzaContorno = 4}}, vecchie))
                  throw Errore("the first limits of the example job could not be stored");

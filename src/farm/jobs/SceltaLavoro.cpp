@@ -88,31 +88,28 @@ bool ApriLavoro(const QString& lavoro, const QString& richiesto)
     // The drawing on screen gives way to the job's own, or to a new one when the job has none and the drawing, which
     // has no file either, holds work of the job before.
     const QString nome = NormalizzaNomeLavoro(lavoro);
-    // The windows that work on a job store what they hold into it and close before it changes; one that cannot keeps
-    // its job current, as the user who keeps the drawing does.
-    const bool altroLavoro = nome != NormalizzaNomeLavoro(prima) || nome != Lavoro.LavoroCorrente;
-    if (altroLavoro && !ChiudiFinestreDelLavoro()) {
+    // Where the change stops, the job that was current before stays so.
+    const auto restaPrima = [&] {
         if (Lavoro.LavoroCorrente != prima) {
             RiuscitoOAvvisa(ImpostaLavoroCorrente(prima));
             AggiornaMenuTipoLavoro();
             TrovaDisegnoLavoro();
         }
         return false;
-    }
+    };
+    // The windows that work on a job store what they hold into it and close before it changes; one that cannot keeps
+    // its job current, as the user who keeps the drawing does.
+    const bool altroLavoro = nome != NormalizzaNomeLavoro(prima) || nome != Lavoro.LavoroCorrente;
+    if (altroLavoro && !ChiudiFinestreDelLavoro())
+        return restaPrima();
     const QString disegno = DisegnoDelLavoro(nome);
     const bool cambiaDisegno =
         ImpostazioniLavori.AggiornaDisegnoLavoro &&
         (disegno != Database.NomeDisegnoCorrente || (disegno.isEmpty() && nome != prima && DisegnoDaSalvare()));
     // Asked before the job changes: the user who keeps the drawing keeps the job it belongs to, so that nothing of one
     // job is drawn or saved into the other's drawing.
-    if (cambiaDisegno && !ConfermaAbbandonoDisegno()) {
-        if (Lavoro.LavoroCorrente != prima) {
-            RiuscitoOAvvisa(ImpostaLavoroCorrente(prima));
-            AggiornaMenuTipoLavoro();
-            TrovaDisegnoLavoro();
-        }
-        return false;
-    }
+    if (cambiaDisegno && !ConfermaAbbandonoDisegno())
+        return restaPrima();
     RiuscitoOAvvisa(ImpostaLavoroCorrente(nome));
     if (Lavoro.Impostato())
         CompletaSestoInSospeso();
