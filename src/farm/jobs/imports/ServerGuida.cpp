@@ -243,6 +243,7 @@ ProfiloServer ServerSoftware()
     profilo.Porta = LeggiNelIntervallo(ini, "Server", "Porta", profilo.Porta, Limiti::PortaRete);
     if (!profilo.Utente.isEmpty())
         profilo.Password = LeggiSegreto("PasswordServer").value_or(QString());
+    RicordaTlsNelProgramma(profilo);
     return profilo;
 }
 
