@@ -3,7 +3,8 @@
 A file whose name holds TRONCO is cut half-way, one whose name holds SENZAFINE is sent without end, and one whose name
 holds GOCCIA trickles, a few bytes at a time (the size of neither is told), and one whose name holds FERMA is begun and
 never sent; one whose name holds BUGIARDO is announced by SIZE as 40 bytes, whatever its length. A rename to a name
-that holds FISSO is refused, and so is one to a name that holds SOPRA while a file has that name already. The listing
+that holds FISSO is refused, so is one to a name that begins with CHIUSO, and one to a name that holds SOPRA while a
+file has that name already. The listing
 of a folder APPESA never answers, that of VIETATA is refused, and that of VUOTA is answered with "550 No files found".
 Every command line is appended to the log file."""
 
@@ -54,7 +55,8 @@ class Capricci:
         return super().ftp_SIZE(path)
 
     def ftp_RNTO(self, path):
-        if "FISSO" in os.path.basename(path) or ("SOPRA" in os.path.basename(path) and os.path.exists(path)):
+        name = os.path.basename(path)
+        if "FISSO" in name or name.startswith("CHIUSO") or ("SOPRA" in name and os.path.exists(path)):
             self._rnfr = None
             return self.respond("553 Rename refused.")
         return super().ftp_RNTO(path)

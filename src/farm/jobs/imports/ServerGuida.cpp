@@ -368,30 +368,39 @@ Esito InviaFileSulServer(TConnServer& server, const QString& locale, const QStri
 {
     std::ignore = server.CreaCartella(cartella); // refused when it is there already
     // Under a name of its own until it is whole: a transfer cut short leaves the file on the server as it was. The
-    // name keeps the extension, so that no walk takes it for a job.
+    // names keep the extension, so that no walk takes them for a job.
     const QString provvisorio = cartella + "_KRV_" + nome;
-    bool vecchioEliminato = false;
+    const QString finale = cartella + nome;
+    const QString precedente = cartella + "_KRV_PRIMA_" + nome;
+    bool spostato = false;
     Esito inviato = server.InviaFile(locale, provvisorio);
     if (inviato) {
-        inviato = server.RinominaFile(provvisorio, cartella + nome);
-        // Some servers rename over no file.
-        if (!inviato && server.EsisteFile(cartella + nome) && server.EliminaFile(cartella + nome)) {
-            vecchioEliminato = true;
-            inviato = server.RinominaFile(provvisorio, cartella + nome);
+        inviato = server.RinominaFile(provvisorio, finale);
+        // Some servers rename over no file: the old one steps aside, and is deleted only once the new one has its
+        // name. A server that refuses every rename keeps the old file where it was.
+        if (!inviato && server.EsisteFile(finale) && server.RinominaFile(finale, precedente)) {
+            spostato = true;
+            inviato = server.RinominaFile(provvisorio, finale);
         }
     }
-    if (inviato)
+    if (inviato) {
+        if (spostato)
+            std::ignore = server.EliminaFile(precedente);
         return inviato;
-    // A stopped connection refuses every later operation: the partial file goes on a connection of its own, which
-    // gives up within a second, so that Annulla leaves the folder as it was.
+    }
+    // A stopped connection refuses every later operation: the rest goes on a connection of its own, which gives up
+    // within a second, so that Annulla leaves the folder as it was.
     ProfiloServer profilo = server.Profilo();
     profilo.Pazienza = std::chrono::seconds(1);
     TConnServer pulizia(profilo);
     TConnServer& riordino = server.Fermata() ? pulizia : server;
-    // Once the old file is gone, the whole new one takes its name rather than leaving none.
-    std::ignore =
-        vecchioEliminato ? riordino.RinominaFile(provvisorio, cartella + nome) : riordino.EliminaFile(provvisorio);
-    return inviato;
+    if (!spostato || riordino.RinominaFile(precedente, finale)) {
+        std::ignore = riordino.EliminaFile(provvisorio);
+        return inviato;
+    }
+    // Neither file could take the name: the user is told where each is, and nothing is deleted.
+    return Errore(inviato.Motivo() + u'\n' +
+                  TraduciFormato("Sul server il file precedente è ora %s e quello nuovo %s.", precedente, provvisorio));
 }
 
 void RiferisciInvio(const QString& nome, const Esito& inviato)

@@ -965,6 +965,37 @@ TEST_F(LavoriDalServer, RefusesACodeOfTheSharedListThatWouldLeaveTheGuidanceFold
     EXPECT_TRUE(utente.Finestre[0].contains("\"..\" non è valido") && utente.Finestre[0].contains("\"a\\b\" non è"));
 }
 
+TEST_F(LavoriDalServer, AnUploadThatTheServerWillNotRenameLeavesTheOldFileOrSaysWhereEachIs)
+{
+    // FISSO: every rename refused; SOPRA: none over a file; CHIUSO: none to that name, a step aside allowed.
+    Database.NomeDisegnoCorrente = File.Scrivi("pianta.dxf", "nuovo");
+    for (const char* nome : {"FISSO", "SOPRA", "CHIUSO"}) {
+        UsaNuovoLavoro(nome);
+        const QString mappa = Remoto(QString("M1/%1.DXF").arg(nome));
+        Server.Scrivi(mappa, "vecchio");
+        utente.Finestre.clear();
+        CaricaDisegnoSulServer();
+        const QString detto = utente.Finestre.join(" | ");
+        const QStringList rimasti = QDir(Server.Percorso(Remoto("M1"))).entryList(QDir::Files);
+        if (QString(nome) == "SOPRA") {
+            EXPECT_EQ(Server.Leggi(mappa), "nuovo");
+            EXPECT_EQ(rimasti.filter("_KRV_"), QStringList{}) << detto.toStdString();
+        } else if (QString(nome) == "FISSO") {
+            EXPECT_EQ(Server.Leggi(mappa), "vecchio");
+            EXPECT_EQ(rimasti.filter("_KRV_"), QStringList{});
+            EXPECT_TRUE(detto.contains("553 Rename refused")) << detto.toStdString();
+        } else {
+            EXPECT_EQ(Server.Leggi(Remoto("M1/_KRV_PRIMA_CHIUSO.DXF")), "vecchio");
+            EXPECT_EQ(Server.Leggi(Remoto("M1/_KRV_CHIUSO.DXF")), "nuovo");
+            EXPECT_TRUE(detto.contains("il file precedente è ora /" + Remoto("M1/_KRV_PRIMA_CHIUSO.DXF") +
+                                       " e quello nuovo /" + Remoto("M1/_KRV_CHIUSO.DXF")))
+                << detto.toStdString();
+        }
+        for (const QString& eliminato : Server.Comandi().filter("DELE"))
+            EXPECT_FALSE(eliminato.endsWith("/" + mappa)) << eliminato.toStdString();
+    }
+}
+
 TEST_F(LavoriDalServer, UploadsTheDrawingAndAnEditedList)
 {
     Database.NomeDisegnoCorrente = File.Scrivi("pianta.dxf", "disegno");
