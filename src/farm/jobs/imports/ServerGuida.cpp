@@ -206,11 +206,8 @@ private:
         QString Origine = {}; ///< The other file of the server that made the job of that name.
     };
 
-    /// The name that the import gives a job.
-    static QString Chiave(const QString& remoto)
-    {
-        return NormalizzaNomeLavoro(NomeSenzaEstensione(NomeDelFile(remoto)));
-    }
+    /// The name that the import gives a job: the one that "Importa Dravelt" offers for the file.
+    static QString Chiave(const QString& remoto) { return NomeLavoroDalFile(NomeSenzaEstensione(NomeDelFile(remoto))); }
 
     SceltaLavoro Scelta(const QString& remoto)
     {
@@ -326,12 +323,24 @@ void RecuperaLavoriDaBackup()
     QStringList recuperati;
     const bool percorse = giro.Percorri([&](const QString& cartella, const QString& nome, const QStringList& tutti) {
         const QString nuovo = CambiaEstensione(nome, ".DVW");
+        if (nome == nuovo)
+            return;
+        // A backup that would give no job, or the name of a file there already, stays as it is, and is named.
+        if (NomeLavoroDalFile(NomeSenzaEstensione(nuovo)).isEmpty()) {
+            giro.Annota(nome, Errore(TraduciFormato("Non recuperato: il file %s non darebbe un lavoro.", nuovo)));
+            return;
+        }
         const auto occupa = [&](const QString& altro) {
             return altro != nome && altro.compare(nuovo, Qt::CaseInsensitive) == 0;
         };
-        if (nome == nuovo || std::ranges::any_of(tutti, occupa) ||
-            recuperati.contains(cartella + nuovo, Qt::CaseInsensitive))
+        if (const auto altro = std::ranges::find_if(tutti, occupa); altro != tutti.end()) {
+            giro.Annota(nome, Errore(TraduciFormato("Non recuperato: il file %s c'e' gia'.", *altro)));
             return;
+        }
+        if (recuperati.contains(cartella + nuovo, Qt::CaseInsensitive)) {
+            giro.Annota(nome, Errore(TraduciFormato("Non recuperato: un altro backup e' diventato %s.", nuovo)));
+            return;
+        }
         recuperati << cartella + nuovo;
         giro.Annota(nome, giro.Server.RinominaFile(cartella + nome, cartella + nuovo));
     });
