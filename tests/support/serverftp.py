@@ -4,7 +4,7 @@ A file whose name holds TRONCO is cut half-way, one whose name holds SENZAFINE i
 holds GOCCIA trickles, a few bytes at a time (the size of neither is told), and one whose name holds FERMA is begun and
 never sent; one whose name holds BUGIARDO is announced by SIZE as 40 bytes, whatever its length. A rename to a name
 that holds FISSO is refused, so is one to a name that begins with CHIUSO, and one to a name that holds SOPRA while a
-file has that name already. The listing
+file has that name already; with `senza_rinomina` set, every rename is refused. The listing
 of a folder APPESA never answers, that of VIETATA is refused, and that of VUOTA is answered with "550 No files found".
 Every command line is appended to the log file."""
 
@@ -31,6 +31,7 @@ class Capricci:
     authorizer = DummyAuthorizer()
     auth_failed_timeout = 0
     log_file = None
+    senza_rinomina = False
 
     def pre_process_command(self, line, cmd, arg):
         if self.log_file:
@@ -56,7 +57,7 @@ class Capricci:
 
     def ftp_RNTO(self, path):
         name = os.path.basename(path)
-        if "FISSO" in name or name.startswith("CHIUSO") or ("SOPRA" in name and os.path.exists(path)):
+        if self.senza_rinomina or "FISSO" in name or name.startswith("CHIUSO") or ("SOPRA" in name and os.path.exists(path)):
             self._rnfr = None
             return self.respond("553 Rename refused.")
         return super().ftp_RNTO(path)
