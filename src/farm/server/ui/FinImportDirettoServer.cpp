@@ -535,7 +535,11 @@ private:
             return;
         MostraStatoPulsante(m_image5_3, InCorso);
         Esito salvato = Errore("");
-        Esegui([&](TConnServer& server) { salvato = SalvaElencoMacchine(server, m_stato); });
+        const bool finito = Esegui([&](TConnServer& server) { salvato = SalvaElencoMacchine(server, m_stato); });
+        if (finito && !salvato && !salvato.Motivo().isEmpty())
+            MostraErrore(
+                TraduciFormato("Errore durante l'aggiornamento del File %s sul server, riprovare!", "DraveltList.INI") +
+                u'\n' + salvato.Motivo());
         MostraStatoPulsante(m_image5_3, salvato ? Riuscita : Fallita, [this, riuscito = bool(salvato)] {
             if (riuscito)
                 accept();
