@@ -4,6 +4,7 @@
 #include "platform/EventiInAttesa.h"
 #include "platform/File.h"
 #include "platform/FileInLettura.h"
+#include "platform/FileIni.h"
 #include "platform/Percorsi.h"
 #include "platform/Tentativi.h"
 
@@ -15,6 +16,8 @@
 #include <QUrl>
 
 #include <curl/curl.h>
+
+#include <mutex>
 
 namespace korvine {
 namespace {
@@ -32,10 +35,75 @@ std::size_t Fornisci(char* dati, std::size_t, std::size_t quanti, void* origine)
     return letti < 0 ? CURL_READFUNC_ABORT : std::size_t(letti);
 }
 
-std::size_t RicordaRisposta(char* riga, std::size_t, std::size_t quanti, void* ultima)
+/// The size that a reply announces: "213 1954" to SIZE, or "150 Opening ... (1954 bytes)" to RETR.
+std::optional<qint64> DimensioneAnnunciata(const QString& risposta)
 {
-    *static_cast<QString*>(ultima) = QString::fromUtf8(riga, qsizetype(quanti)).trimmed();
-    return quanti;
+    static const QRegularExpression dimensione(R"(^213 (\d+)$|^1\d\d .*\((\d+) bytes\))",
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch trovata = dimensione.match(risposta);
+    if (!trovata.hasMatch())
+        return {};
+    bool numero = false;
+    const qint64 byte = (trovata.captured(1) + trovata.captured(2)).toLongLong(&numero);
+    return numero ? std::optional(byte) : std::nullopt;
+}
+
+/// The reasons of the client library, in the program's words.
+QString CausaDelCodice(CURLcode codice)
+{
+    switch (codice) {
+    case CURLE_COULDNT_RESOLVE_HOST: return TraduciStringa("il nome del server non è stato trovato");
+    case CURLE_COULDNT_CONNECT: return TraduciStringa("il server non accetta il collegamento");
+    case CURLE_LOGIN_DENIED: return TraduciStringa("utente o password non accettati");
+    case CURLE_REMOTE_ACCESS_DENIED: return TraduciStringa("accesso negato");
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_FTP_COULDNT_RETR_FILE: return TraduciStringa("il file non è stato trovato o non può essere letto");
+    case CURLE_UPLOAD_FAILED: return TraduciStringa("il server non ha accettato il file");
+    case CURLE_QUOTE_ERROR: return TraduciStringa("il server ha rifiutato il comando");
+    case CURLE_PARTIAL_FILE: return TraduciStringa("il file è arrivato incompleto");
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION: return TraduciStringa("il certificato del server non è valido o non è fidato");
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING: return TraduciStringa("il collegamento si è interrotto");
+    case CURLE_WRITE_ERROR: return TraduciStringa("il file non può essere scritto");
+    case CURLE_READ_ERROR: return TraduciStringa("il file non può essere letto");
+    case CURLE_OUT_OF_MEMORY: return TraduciStringa("memoria esaurita");
+    default: return TraduciFormato("errore di collegamento %s", QString::number(int(codice)));
+    }
+}
+
+/// The memory of which hosts offered TLS. One lock for every thread: a change rereads the file before it writes.
+std::mutex MemoriaTlsInUso;
+constexpr const char* SezioneTls = "ServerTLS";
+
+QString ChiaveTls(const ProfiloServer& profilo)
+{
+    return Format("%s:%d", profilo.Host.toLower(), profilo.Porta);
+}
+
+std::optional<bool> OffertoTls(const ProfiloServer& profilo)
+{
+    if (profilo.MemoriaTls.isEmpty())
+        return {};
+    const std::lock_guard blocco(MemoriaTlsInUso);
+    const QString valore = FileIni(profilo.MemoriaTls).LeggiTesto(SezioneTls, ChiaveTls(profilo));
+    if (valore.isEmpty())
+        return {};
+    return valore != u"0";
+}
+
+/// A host once seen with TLS stays so; one without it may be found with it later.
+void AnnotaTls(const ProfiloServer& profilo, bool offerto)
+{
+    if (profilo.MemoriaTls.isEmpty())
+        return;
+    const std::lock_guard blocco(MemoriaTlsInUso);
+    FileIni memoria(profilo.MemoriaTls);
+    const QString prima = memoria.LeggiTesto(SezioneTls, ChiaveTls(profilo));
+    // A memory that cannot be written only costs the notice again, given before the next login in clear.
+    if (prima != u"1" && (offerto || prima.isEmpty()))
+        std::ignore = memoria.ScriviTesto(SezioneTls, ChiaveTls(profilo), offerto ? "1" : "0");
 }
 
 /// Some servers refuse to list a folder that is empty.
@@ -52,7 +120,7 @@ bool DiceNessunFile(const QString& risposta)
 class TConnServer::Richiesta {
 public:
     Richiesta(TConnServer& connessione, const QString& percorso)
-        : m_profilo(connessione.m_profilo), m_arresto(connessione.m_arresto)
+        : m_connessione(connessione), m_profilo(connessione.m_profilo), m_arresto(connessione.m_arresto)
     {
         EsigiUnaRiga(percorso);
         if (m_profilo.Host.isEmpty())
@@ -68,8 +136,14 @@ public:
             Format("ftp://%s:%d/", m_profilo.Host, m_profilo.Porta).toUtf8() + QUrl::toPercentEncoding(percorso, "/");
         Imposta(CURLOPT_URL, indirizzo.constData());
         Imposta(CURLOPT_PATH_AS_IS, 1L);
-        // Before the password: a server that offers TLS gets the login only inside it, its certificate checked.
-        Imposta(CURLOPT_USE_SSL, long(m_profilo.RichiediTLS ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        // Before the password: a server that offers TLS gets the login only inside it, its certificate checked. One
+        // not known is first asked for TLS alone, so that a password never goes in clear without a word.
+        const std::optional<bool> offerto = OffertoTls(m_profilo);
+        m_tls = m_profilo.RichiediTLS               ? Tls::Richiesto
+                : offerto.value_or(false)           ? Tls::Ricordato
+                : offerto || connessione.m_senzaTls ? Tls::InChiaro
+                                                    : Tls::DaProvare;
+        Imposta(CURLOPT_USE_SSL, long(m_tls == Tls::InChiaro ? CURLUSESSL_TRY : CURLUSESSL_ALL));
         Imposta(CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
         if (!m_profilo.CertificatiCA.isEmpty())
             Imposta(CURLOPT_CAINFO, QFile::encodeName(m_profilo.CertificatiCA).constData());
@@ -86,10 +160,14 @@ public:
         Imposta(CURLOPT_XFERINFOFUNCTION, Avanzamento);
         Imposta(CURLOPT_XFERINFODATA, this);
         Imposta(CURLOPT_HEADERFUNCTION, RicordaRisposta);
-        Imposta(CURLOPT_HEADERDATA, &m_risposta);
+        Imposta(CURLOPT_HEADERDATA, this);
     }
     Richiesta(const Richiesta&) = delete;
-    ~Richiesta() { curl_easy_reset(m_client); }
+    ~Richiesta()
+    {
+        curl_easy_reset(m_client);
+        curl_slist_free_all(m_primaDelTrasferimento);
+    }
 
     void Imposta(CURLoption opzione, auto valore) { curl_easy_setopt(m_client, opzione, valore); }
 
@@ -103,16 +181,32 @@ public:
         Imposta(CURLOPT_WRITEDATA, this);
     }
 
+    /// A file's transfer ends where its data channel does, never at the size that the server announces; a size
+    /// asked for and answered must then match what came.
+    void RiceviFile(QIODevice& destinazione, const LimitiScarico& limiti, const QString& remoto)
+    {
+        RiceviIn(destinazione, limiti);
+        Imposta(CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+        // Sent in the file's folder, just before RETR; "*" lets a server that has no SIZE go on.
+        m_primaDelTrasferimento =
+            curl_slist_append(nullptr, ("*SIZE " + remoto.section(u'/', -1)).toUtf8().constData());
+        Imposta(CURLOPT_PREQUOTE, m_primaDelTrasferimento);
+        m_confronta = true;
+    }
+
     void Esegui()
     {
-        if (const CURLcode codice = curl_easy_perform(m_client); codice != CURLE_OK)
+        if (const CURLcode codice = Trasferisci(); codice != CURLE_OK)
             throw Fallita(codice);
+        if (m_confronta && m_annunciati && *m_annunciati != m_ricevuti)
+            throw Fallita(TraduciFormato("il server ha annunciato %s byte e ne ha inviati %s",
+                                         QString::number(*m_annunciati), QString::number(m_ricevuti)));
     }
 
     /// A refusal to list is an empty folder only when the server says so.
     void EseguiElenco()
     {
-        const CURLcode codice = curl_easy_perform(m_client);
+        const CURLcode codice = Trasferisci();
         if ((codice == CURLE_OK || codice == CURLE_FTP_COULDNT_RETR_FILE) && DiceNessunFile(m_risposta))
             return;
         if (codice != CURLE_OK)
@@ -122,6 +216,40 @@ public:
     }
 
 private:
+    enum class Tls { Richiesto, Ricordato, DaProvare, InChiaro };
+
+    CURLcode Trasferisci()
+    {
+        CURLcode codice = curl_easy_perform(m_client);
+        if (codice == CURLE_USE_SSL_FAILED && m_tls == Tls::DaProvare) {
+            // The host offers no TLS, nor ever did: plain FTP, as the machines' servers speak it, once said.
+            AnnotaTls(m_profilo, false);
+            m_connessione.m_senzaTls = true;
+            if (m_profilo.Avvisa && !m_profilo.Utente.isEmpty())
+                m_profilo.Avvisa(
+                    TraduciFormato("Il server %s non offre TLS: la password viene inviata in chiaro", m_profilo.Host));
+            m_tls = Tls::InChiaro;
+            m_risposta.clear();
+            m_annunciati.reset();
+            Imposta(CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+            codice = curl_easy_perform(m_client);
+        }
+        if (m_tlsAccettato && m_tls != Tls::Ricordato)
+            AnnotaTls(m_profilo, true);
+        return codice;
+    }
+
+    static std::size_t RicordaRisposta(char* riga, std::size_t, std::size_t quanti, void* richiesta)
+    {
+        auto& r = *static_cast<Richiesta*>(richiesta);
+        r.m_risposta = QString::fromUtf8(riga, qsizetype(quanti)).trimmed();
+        if (r.m_risposta.startsWith(u"234"))
+            r.m_tlsAccettato = true;
+        if (!r.m_annunciati)
+            r.m_annunciati = DimensioneAnnunciata(r.m_risposta);
+        return quanti;
+    }
+
     static std::size_t Ricevi(char* dati, std::size_t, std::size_t quanti, void* richiesta)
     {
         auto& r = *static_cast<Richiesta*>(richiesta);
@@ -146,7 +274,11 @@ private:
         if (codice == CURLE_FILESIZE_EXCEEDED || (codice == CURLE_WRITE_ERROR && m_ricevuti > m_massimo))
             return Fallita(TraduciFormato("il file supera la dimensione massima di %s byte", m_massimo));
         if (codice == CURLE_USE_SSL_FAILED)
-            return Fallita(TraduciStringa("il server non offre TLS"));
+            return Fallita(
+                m_tls == Tls::Ricordato
+                    ? TraduciStringa("il server offriva TLS e ora non lo offre: la password non è stata "
+                                     "inviata, perché qualcuno tra il programma e il server può averlo tolto")
+                    : TraduciStringa("il server non offre TLS"));
         // Said in our words: a server that stopped answering or sending, or a transfer that went on too long.
         if (codice == CURLE_OPERATION_TIMEDOUT) {
             const auto silenzio = std::chrono::steady_clock::now() - m_ultimiDati;
@@ -155,7 +287,11 @@ private:
                                               QString::number(m_profilo.Pazienza.count())));
             return Fallita(TraduciStringa("il trasferimento è durato più del tempo concesso"));
         }
-        return Fallita(QString(curl_easy_strerror(codice)));
+        // The server's own reply, where it refused something, says more than any general reason.
+        const QString causa = CausaDelCodice(codice);
+        if (m_risposta.startsWith(u'4') || m_risposta.startsWith(u'5'))
+            return Fallita(TraduciFormato("%s; il server risponde: %s", causa, m_risposta));
+        return Fallita(causa);
     }
 
     Errore Fallita(const QString& causa) const
@@ -163,10 +299,16 @@ private:
         return Errore(TraduciFormato("Operazione non riuscita sul server %s (%s)", m_profilo.Host, causa));
     }
 
+    TConnServer& m_connessione;
     const ProfiloServer& m_profilo;
     const std::stop_token& m_arresto;
     CURL* m_client = nullptr;
+    Tls m_tls = Tls::DaProvare;
+    bool m_tlsAccettato = false;
     QString m_risposta;
+    curl_slist* m_primaDelTrasferimento = nullptr;
+    bool m_confronta = false;
+    std::optional<qint64> m_annunciati;
     QIODevice* m_destinazione = nullptr;
     qint64 m_ricevuti = 0;
     qint64 m_massimo = 0;
@@ -288,7 +430,7 @@ Esito TConnServer::ScaricaFile(const QString& remoto, const QString& locale, boo
         if (const QString cartella = CartellaDelFile(locale); !cartella.isEmpty())
             Esigi(korvine::CreaCartella(cartella));
         Esigi(ScriviFileCon(locale, [&](QIODevice& file) {
-            richiesta.RiceviIn(file, limiti);
+            richiesta.RiceviFile(file, limiti, remoto);
             richiesta.Esegui();
         }));
     });
@@ -303,7 +445,7 @@ Risultato<QByteArray> TConnServer::ScaricaDati(const QString& remoto, LimitiScar
         QBuffer destinazione(&dati);
         destinazione.open(QIODevice::WriteOnly);
         Richiesta richiesta(*this, remoto);
-        richiesta.RiceviIn(destinazione, limiti);
+        richiesta.RiceviFile(destinazione, limiti, remoto);
         richiesta.Esegui();
     });
     if (!esito)

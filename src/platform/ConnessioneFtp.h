@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <stop_token>
 
@@ -16,8 +17,14 @@ struct ProfiloServer {
     int Porta = 21;
     QString Utente;
     QString Password;
-    /// TLS is asked for wherever the server offers it; with this set, a server that does not is refused.
+    /// TLS is asked for wherever the server offers it; with this set, a server that does not is refused. So is one
+    /// that `MemoriaTls` remembers offering it, since a go-between may have taken it away.
     bool RichiediTLS = false;
+    /// The settings file that remembers, in section [ServerTLS], which hosts offered TLS ("host:port=1") and which
+    /// were found without it ("=0"); empty remembers nothing.
+    QString MemoriaTls;
+    /// Told, on the connection's thread, before a password first goes in clear to a host that offers no TLS.
+    std::function<void(const QString& avviso)> Avvisa;
     /// A file of certificates trusted in place of the system's store; empty for the system's.
     QString CertificatiCA;
     /// The longest that a listing may take, and that any other operation may go without progress.
@@ -83,6 +90,8 @@ private:
     ProfiloServer m_profilo;
     std::stop_token m_arresto;
     std::unique_ptr<void, Chiusura> m_client;
+    /// Found without TLS on this connection: asked for it no more.
+    bool m_senzaTls = false;
 };
 
 } // namespace korvine

@@ -1,5 +1,6 @@
 #include "platform/ConnessioneFtp.h"
 
+#include "platform/FileIni.h"
 #include "support/ServerFtp.h"
 
 #include <QElapsedTimer>
@@ -103,8 +104,31 @@ TEST_F(ConnessioneFtp, RefusesUnsafeNamesAndWrongPasswords)
 
     ProfiloServer profilo = Remoto.Profilo();
     profilo.Password = "altra";
-    EXPECT_FALSE(TConnServer(profilo).Connetti());
+    // In the program's words, with the server's own reply.
+    const Esito negato = TConnServer(profilo).Connetti();
+    EXPECT_TRUE(negato.Motivo().contains("utente o password non accettati; il server risponde: 530"))
+        << negato.Motivo().toStdString();
     EXPECT_TRUE(Server.Connetti());
+    const Esito mancante = Server.ScaricaFile("/manca", Locale.Percorso("x"));
+    EXPECT_TRUE(
+        mancante.Motivo().contains("il file non è stato trovato o non può essere letto; il server risponde: 550"))
+        << mancante.Motivo().toStdString();
+}
+
+TEST_F(ConnessioneFtp, TakesAFileToTheEndOfItsDataChannelAndNamesASizeThatDoesNotMatch)
+{
+    // SIZE answers 40 for either; the data channel brings 1954 bytes, or half of 100,000.
+    Remoto.Scrivi("BUGIARDO.txt", QByteArray(1954, 't'));
+    Remoto.Scrivi("TRONCO", QByteArray(100'000, 'x'));
+    const QString file = Locale.Scrivi("file", "vecchio");
+    for (const auto& [nome, annunciati, inviati] :
+         {std::tuple{"/BUGIARDO.txt", 40, 1954}, {"/TRONCO", 100'000, 50'000}}) {
+        const QString atteso = Format("il server ha annunciato %d byte e ne ha inviati %d", annunciati, inviati);
+        const Esito scaricato = Server.ScaricaFile(nome, file);
+        EXPECT_TRUE(scaricato.Motivo().contains(atteso)) << scaricato.Motivo().toStdString();
+        EXPECT_EQ(Locale.Leggi("file"), "vecchio");
+        EXPECT_TRUE(Server.ScaricaDati(nome).Motivo().contains(atteso)) << nome;
+    }
 }
 
 TEST_F(ConnessioneFtp, StopsADownloadAtItsCapItsDeadlineOrAStopAndLeavesNothing)
@@ -162,6 +186,57 @@ TEST(ConnessioneFtpTls, LogsInOnlyInsideTLSWhereverTheServerOffersIt)
     sconosciuto.CertificatiCA = locale.Scrivi("vuoto.pem", {});
     EXPECT_FALSE(TConnServer(sconosciuto).Connetti());
     EXPECT_EQ(remoto.Comandi().filter("PASS").size(), 1);
+}
+
+/// A profile that remembers in its own settings file, and keeps what it is told with the commands that the server had
+/// received by then.
+struct ProfiloCheRicorda {
+    ProfiloCheRicorda(const ServerFtp& remoto, const CartellaDiProva& cartella) : Remoto(remoto)
+    {
+        Profilo = remoto.Profilo();
+        Profilo.MemoriaTls = cartella.Percorso("Korvine.ini");
+        Profilo.Avvisa = [this](const QString& avviso) { Avvisi << avviso + " | " + Remoto.Comandi().join(", "); };
+    }
+    QString Memoria() const
+    {
+        return FileIni(Profilo.MemoriaTls).LeggiTesto("ServerTLS", Format("127.0.0.1:%d", Profilo.Porta));
+    }
+
+    const ServerFtp& Remoto;
+    ProfiloServer Profilo;
+    QStringList Avvisi;
+};
+
+TEST_F(ConnessioneFtp, SaysSoBeforeAPasswordFirstGoesInClearAndRefusesAHostThatOnceOfferedTLS)
+{
+    ProfiloCheRicorda chiaro(Remoto, Locale);
+    ASSERT_TRUE(TConnServer(chiaro.Profilo).Connetti());
+    ASSERT_EQ(chiaro.Avvisi.size(), 1);
+    EXPECT_TRUE(chiaro.Avvisi[0].startsWith("Il server 127.0.0.1 non offre TLS: la password viene inviata in chiaro"));
+    EXPECT_FALSE(chiaro.Avvisi[0].contains("PASS")) << chiaro.Avvisi[0].toStdString();
+    EXPECT_EQ(Remoto.Comandi().filter("PASS").size(), 1);
+    EXPECT_EQ(chiaro.Memoria(), "0");
+    // Told once: the next connection logs in as the machines' servers need, without asking for TLS again.
+    const qsizetype richieste = Remoto.Comandi().filter("AUTH").size();
+    ASSERT_TRUE(TConnServer(chiaro.Profilo).Connetti());
+    EXPECT_EQ(chiaro.Avvisi.size(), 1);
+    EXPECT_EQ(Remoto.Comandi().filter("AUTH").size(), richieste + 2); // AUTH TLS, then AUTH SSL, on one connection
+
+    ServerFtp cifrato(ServerFtp::Cifratura::Tls);
+    CartellaDiProva altra;
+    ProfiloCheRicorda tls(cifrato, altra);
+    ASSERT_TRUE(TConnServer(tls.Profilo).Connetti());
+    EXPECT_TRUE(tls.Avvisi.isEmpty());
+    EXPECT_EQ(tls.Memoria(), "1");
+
+    // The same host and port, now without TLS: a go-between that strips it gets no password.
+    FileIni(chiaro.Profilo.MemoriaTls).ScriviTesto("ServerTLS", Format("127.0.0.1:%d", chiaro.Profilo.Porta), "1");
+    const qsizetype password = Remoto.Comandi().filter("PASS").size();
+    const Esito tolto = TConnServer(chiaro.Profilo).Connetti();
+    EXPECT_TRUE(tolto.Motivo().contains("offriva TLS e ora non lo offre")) << tolto.Motivo().toStdString();
+    EXPECT_EQ(Remoto.Comandi().filter("PASS").size(), password);
+    EXPECT_EQ(chiaro.Memoria(), "1");
+    EXPECT_EQ(chiaro.Avvisi.size(), 1);
 }
 
 TEST_F(ConnessioneFtp, RefusesAServerWithoutTLSOnlyWhenTLSIsRequired)

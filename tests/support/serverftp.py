@@ -2,9 +2,11 @@
 
 A file whose name holds TRONCO is cut half-way, one whose name holds SENZAFINE is sent without end, and one whose name
 holds GOCCIA trickles, a few bytes at a time (the size of neither is told), and one whose name holds FERMA is begun and
-never sent; the listing of a folder APPESA never
-answers, that of VIETATA is refused, and that of VUOTA is answered with "550 No files found". Every command line is
-appended to the log file."""
+never sent; one whose name holds BUGIARDO is announced by SIZE as 40 bytes, whatever its length. A rename to a name
+that holds FISSO is refused, so is one to a name that begins with CHIUSO, and one to a name that holds SOPRA while a
+file has that name already; with `senza_rinomina` set, every rename is refused. The listing
+of a folder APPESA never answers, that of VIETATA is refused, and that of VUOTA is answered with "550 No files found".
+Every command line is appended to the log file."""
 
 import os
 import time
@@ -29,6 +31,7 @@ class Capricci:
     authorizer = DummyAuthorizer()
     auth_failed_timeout = 0
     log_file = None
+    senza_rinomina = False
 
     def pre_process_command(self, line, cmd, arg):
         if self.log_file:
@@ -48,7 +51,16 @@ class Capricci:
     def ftp_SIZE(self, path):
         if "SENZAFINE" in path or "GOCCIA" in path:
             return self.respond("502 Command not implemented.")
+        if "BUGIARDO" in path:
+            return self.respond("213 40")
         return super().ftp_SIZE(path)
+
+    def ftp_RNTO(self, path):
+        name = os.path.basename(path)
+        if self.senza_rinomina or "FISSO" in name or name.startswith("CHIUSO") or ("SOPRA" in name and os.path.exists(path)):
+            self._rnfr = None
+            return self.respond("553 Rename refused.")
+        return super().ftp_RNTO(path)
 
     def ftp_RETR(self, path):
         if "SENZAFINE" in path:

@@ -1,7 +1,11 @@
 #include "cad/core/Programma.h"
 
+#include "cad/core/Messaggi.h"
 #include "platform/Conversioni.h"
 #include "platform/Percorsi.h"
+
+#include <QCoreApplication>
+#include <QThread>
 
 namespace korvine {
 
@@ -28,6 +32,19 @@ void ImpostaCartellaProgramma(const QString& cartella)
 FileIni IniProgramma()
 {
     return FileIni(Programma.CartellaProgramma + NomeFileIniProgramma);
+}
+
+void RicordaTlsNelProgramma(ProfiloServer& profilo)
+{
+    profilo.MemoriaTls = Programma.CartellaProgramma + NomeFileIniProgramma;
+    profilo.Avvisa = [](const QString& avviso) {
+        QCoreApplication* programma = QCoreApplication::instance();
+        if (!programma || QThread::currentThread() == programma->thread())
+            ScriviMessaggio(avviso);
+        else
+            QMetaObject::invokeMethod(
+                programma, [avviso] { ScriviMessaggio(avviso); }, Qt::QueuedConnection);
+    };
 }
 
 FileIni IniCAD()

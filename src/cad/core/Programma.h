@@ -1,6 +1,7 @@
 // The running program: its title, its folders and its two settings files.
 #pragma once
 
+#include "platform/ConnessioneFtp.h"
 #include "platform/FileIni.h"
 
 #include <QString>
@@ -30,6 +31,9 @@ void ImpostaCartellaProgramma(const QString& cartella);
 
 /// `Korvine.ini` and `CAD.INI` as they are now. Open one for each use, so that what others wrote is seen.
 FileIni IniProgramma();
+/// A server of the program's settings: it remembers in `Korvine.ini` which hosts offered TLS, and says in the
+/// message list, before a password first goes to a host in clear, that it does.
+void RicordaTlsNelProgramma(ProfiloServer& profilo);
 FileIni IniCAD();
 
 /// Whether the system counts as one of the NT family, as the printer list asks: `CAD.INI` [CONFIG] OSType when it

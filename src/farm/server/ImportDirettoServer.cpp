@@ -241,7 +241,8 @@ Esito CaricaMappeSuServer(TConnServer& server, StatoImportServer& stato, const Q
             continue;
         }
         if (const Esito inviato = InviaFileSulServer(server, percorso, cartella, nome); !inviato)
-            return inviato;
+            return Errore(TraduciFormato("Il file %s non è stato inviato:", TestoVisibile(nome)) + u' ' +
+                          inviato.Motivo());
     }
     return {};
 }

@@ -83,12 +83,13 @@ QString ScaricaDatiServer(const ParametriScarico& parametri, Condiviso<StatoScar
         TConnServer& invia = arresto.stop_requested() ? senzaArresto : server;
         const QString nome = parametri.Layout.FileFunzioneF;
         // Under a name of its own until it is whole, so that a cut connection never leaves the machine half a file.
-        const bool inviato =
-            bool(InviaFileSulServer(invia, parametri.CartellaLocale + nome, parametri.CartellaUtente, nome));
+        const Esito inviato =
+            InviaFileSulServer(invia, parametri.CartellaLocale + nome, parametri.CartellaUtente, nome);
         if (inviato)
             registro += "InvioF; ";
         stato.Modifica([&](StatoScarico& s) {
             s.InvioFallito = !inviato;
+            s.MotivoInvio = inviato ? QString() : inviato.Motivo();
             s.InvioFunzioneF |= !inviato;
         });
     }

@@ -87,6 +87,7 @@ void SessioneTelecontrollo::Adotta(const ImpostazioniTelecontrollo& impostazioni
         s.RichiestaFunzioneF = true;
         s.FunzioneFArrivata = s.FunzioneFMancante = s.InvioFallito = false;
         s.MotivoFunzioneF.clear();
+        s.MotivoInvio.clear();
         s.Registro.clear(); // of an earlier login
     });
 }
@@ -158,7 +159,8 @@ StatoInvio SessioneTelecontrollo::Invio()
 
 QString SessioneTelecontrollo::TestoInvio()
 {
-    return TestoStatoInvio(Invio(), Stato.Usa([](const StatoScarico& s) { return s.MotivoFunzioneF; }));
+    return TestoStatoInvio(
+        Invio(), Stato.Usa([](const StatoScarico& s) { return s.InvioFallito ? s.MotivoInvio : s.MotivoFunzioneF; }));
 }
 
 bool SessioneTelecontrollo::LeggiImpostazioniArrivate()
@@ -205,7 +207,13 @@ QString TestoStatoInvio(StatoInvio stato, const QString& motivo)
                               "arrivano",
                               motivo);
     case StatoInvio::NonRiuscito:
-        return TraduciStringa("Invio delle impostazioni alla macchina non riuscito: nuovo tentativo al prossimo ciclo");
+        // The server's reason, where one came, says which file stayed where.
+        return motivo.isEmpty()
+                   ? TraduciStringa("Invio delle impostazioni alla macchina non riuscito: nuovo tentativo al prossimo "
+                                    "ciclo")
+                   : TraduciFormato("Invio delle impostazioni alla macchina non riuscito (%s): nuovo tentativo al "
+                                    "prossimo ciclo",
+                                    motivo);
     default: return {};
     }
 }

@@ -46,6 +46,7 @@ ImpostazioniTelecontrollo LeggiImpostazioniTelecontrollo()
         LeggiNelIntervallo(ini, "Telecontrollo", "Porta", impostazioni.Server.Porta, Limiti::PortaRete);
     if (!impostazioni.Server.Utente.isEmpty())
         impostazioni.Server.Password = LeggiSegreto("PasswordTelecontrollo").value_or(QString());
+    RicordaTlsNelProgramma(impostazioni.Server);
     const QString utenti = ini.LeggiTesto("Telecontrollo", "CartellaUtenti", "users");
     impostazioni.Layout.CartellaUtenti = '/' + (utenti.split('/', Qt::SkipEmptyParts) << QString()).join('/');
     return impostazioni;

@@ -57,8 +57,9 @@ struct StatoScarico {
     bool FunzioneFMancante = false;
     /// Why the last fetch of funzioneF.json failed otherwise (a server that stalled, a refusal); empty when not.
     QString MotivoFunzioneF;
-    /// The last upload of funzioneF.json failed; the next cycle tries again.
+    /// The last upload of funzioneF.json failed, and why; the next cycle tries again.
     bool InvioFallito = false;
+    QString MotivoInvio;
     /// Counts the sends made ready by the window: each cuts the thread's pause short, but a send that failed
     /// waits for the next cycle.
     int InviiPronti = 0;

@@ -241,10 +241,16 @@ TEST_F(Telecontrollo, AServerThatFailsLeavesNoCopies)
         EXPECT_FALSE(EsisteFile(sessione.FileLocale(FileMacchina{i}))) << i;
 
     // A send that fails is asked for again.
+    ASSERT_TRUE(ScriviFile(sessione.FileLocale(FileMacchina::FunzioneF), FunzioneF()));
     sessione.Stato.Modifica([](StatoScarico& s) { s.InvioFunzioneF = s.ImpostazioniLette = true; });
     impostazioni.Server.Porta = 1; // nobody listens
     EXPECT_EQ(ScaricaDatiServer(sessione.Parametri(impostazioni), sessione.Stato).section(": ", 1, 1), " Fine");
     EXPECT_TRUE(sessione.Stato.Usa([](const StatoScarico& s) { return s.InvioFunzioneF; }));
+    // And said with its reason, in the program's words.
+    EXPECT_EQ(sessione.Invio(), StatoInvio::NonRiuscito);
+    EXPECT_TRUE(sessione.TestoInvio().contains("non riuscito (Operazione non riuscita sul server 127.0.0.1 (il server "
+                                               "non accetta il collegamento)): nuovo tentativo"))
+        << sessione.TestoInvio().toStdString();
 }
 
 TEST_F(Telecontrollo, AClosingWindowFetchesNothingMoreButStillSendsItsChange)

@@ -1,8 +1,10 @@
 """server.py COMMAND HOME [ORDERS...]: the software server of the scenarios, an FTP server on the loopback address.
 
 serve      starts it in the background, serving HOME/Srv without a login for as long as HOME exists, and names it in
-           HOME/Korvine.ini. A file whose name holds TRONCO is cut half-way; after HOME, "lento" takes what is sent
-           up at 2 KB a second.
+           HOME/Korvine.ini. A file whose name holds TRONCO is cut half-way, and SIZE announces one whose name holds
+           BUGIARDO as 40 bytes; after HOME, "lento" takes what is sent up at 2 KB a second, "senza-rinomina" refuses
+           every rename, "registro" appends each command line to HOME/server.log, and "tecnico" also lets the user
+           tecnico in with the password "segreto".
 update     lays out a signed update, LastKorvinePC_400_78, and gives the program its public key. "cambia:PATH" then
            changes one byte of a file; "goccia:PATH" adds a signed file that the server trickles (PATH holds GOCCIA).
 machines   lays out the customer list that names this computer, with machine M1's work, today's of M2 and a bad
@@ -41,10 +43,15 @@ def run(home, orders):
             read_limit = 2048
 
         Handler.dtp_handler = Lento
+    Handler.senza_rinomina = "senza-rinomina" in orders
+    if "registro" in orders:
+        Handler.log_file = str(home / "server.log")
     logging.basicConfig(level=logging.CRITICAL)
     warnings.simplefilter("ignore")
     (home / "Srv").mkdir(exist_ok=True)
     Handler.authorizer.add_anonymous(str(home / "Srv"), perm="elradfmw")
+    if "tecnico" in orders:
+        Handler.authorizer.add_user("tecnico", "segreto", str(home / "Srv"), perm="elradfmw")
     server = FTPServer(("127.0.0.1", 0), Handler)
     print(server.address[1], flush=True)
     sys.stdout.close()

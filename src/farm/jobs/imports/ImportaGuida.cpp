@@ -154,9 +154,9 @@ bool ImportaCartella(const QString& cartella)
             continue;
         }
         if (presenti.contains(lavoro)) {
+            // Names that differ in case are two files here: a twin of the job's file is not that file changed.
             const auto marca = MarcaCartella(lavoro);
-            if (marca && marca->first.compare(NomeDelFile(voce.Percorso), Qt::CaseInsensitive) == 0 &&
-                marca->second != StatoDi(voce.Percorso))
+            if (marca && marca->first == NomeDelFile(voce.Percorso) && marca->second != StatoDi(voce.Percorso))
                 cambiati.emplace_back(voce.Percorso, lavoro);
             continue;
         }

@@ -206,11 +206,8 @@ private:
         QString Origine = {}; ///< The other file of the server that made the job of that name.
     };
 
-    /// The name that the import gives a job.
-    static QString Chiave(const QString& remoto)
-    {
-        return NormalizzaNomeLavoro(NomeSenzaEstensione(NomeDelFile(remoto)));
-    }
+    /// The name that the import gives a job: the one that "Importa Dravelt" offers for the file.
+    static QString Chiave(const QString& remoto) { return NomeLavoroDalFile(NomeSenzaEstensione(NomeDelFile(remoto))); }
 
     SceltaLavoro Scelta(const QString& remoto)
     {
@@ -243,6 +240,7 @@ ProfiloServer ServerSoftware()
     profilo.Porta = LeggiNelIntervallo(ini, "Server", "Porta", profilo.Porta, Limiti::PortaRete);
     if (!profilo.Utente.isEmpty())
         profilo.Password = LeggiSegreto("PasswordServer").value_or(QString());
+    RicordaTlsNelProgramma(profilo);
     return profilo;
 }
 
@@ -325,12 +323,24 @@ void RecuperaLavoriDaBackup()
     QStringList recuperati;
     const bool percorse = giro.Percorri([&](const QString& cartella, const QString& nome, const QStringList& tutti) {
         const QString nuovo = CambiaEstensione(nome, ".DVW");
+        if (nome == nuovo)
+            return;
+        // A backup that would give no job, or the name of a file there already, stays as it is, and is named.
+        if (NomeLavoroDalFile(NomeSenzaEstensione(nuovo)).isEmpty()) {
+            giro.Annota(nome, Errore(TraduciFormato("Non recuperato: il file %s non darebbe un lavoro.", nuovo)));
+            return;
+        }
         const auto occupa = [&](const QString& altro) {
             return altro != nome && altro.compare(nuovo, Qt::CaseInsensitive) == 0;
         };
-        if (nome == nuovo || std::ranges::any_of(tutti, occupa) ||
-            recuperati.contains(cartella + nuovo, Qt::CaseInsensitive))
+        if (const auto altro = std::ranges::find_if(tutti, occupa); altro != tutti.end()) {
+            giro.Annota(nome, Errore(TraduciFormato("Non recuperato: il file %s c'e' gia'.", *altro)));
             return;
+        }
+        if (recuperati.contains(cartella + nuovo, Qt::CaseInsensitive)) {
+            giro.Annota(nome, Errore(TraduciFormato("Non recuperato: un altro backup e' diventato %s.", nuovo)));
+            return;
+        }
         recuperati << cartella + nuovo;
         giro.Annota(nome, giro.Server.RinominaFile(cartella + nome, cartella + nuovo));
     });
@@ -367,30 +377,39 @@ Esito InviaFileSulServer(TConnServer& server, const QString& locale, const QStri
 {
     std::ignore = server.CreaCartella(cartella); // refused when it is there already
     // Under a name of its own until it is whole: a transfer cut short leaves the file on the server as it was. The
-    // name keeps the extension, so that no walk takes it for a job.
+    // names keep the extension, so that no walk takes them for a job.
     const QString provvisorio = cartella + "_KRV_" + nome;
-    bool vecchioEliminato = false;
+    const QString finale = cartella + nome;
+    const QString precedente = cartella + "_KRV_PRIMA_" + nome;
+    bool spostato = false;
     Esito inviato = server.InviaFile(locale, provvisorio);
     if (inviato) {
-        inviato = server.RinominaFile(provvisorio, cartella + nome);
-        // Some servers rename over no file.
-        if (!inviato && server.EsisteFile(cartella + nome) && server.EliminaFile(cartella + nome)) {
-            vecchioEliminato = true;
-            inviato = server.RinominaFile(provvisorio, cartella + nome);
+        inviato = server.RinominaFile(provvisorio, finale);
+        // Some servers rename over no file: the old one steps aside, and is deleted only once the new one has its
+        // name. A server that refuses every rename keeps the old file where it was.
+        if (!inviato && server.EsisteFile(finale) && server.RinominaFile(finale, precedente)) {
+            spostato = true;
+            inviato = server.RinominaFile(provvisorio, finale);
         }
     }
-    if (inviato)
+    if (inviato) {
+        if (spostato)
+            std::ignore = server.EliminaFile(precedente);
         return inviato;
-    // A stopped connection refuses every later operation: the partial file goes on a connection of its own, which
-    // gives up within a second, so that Annulla leaves the folder as it was.
+    }
+    // A stopped connection refuses every later operation: the rest goes on a connection of its own, which gives up
+    // within a second, so that Annulla leaves the folder as it was.
     ProfiloServer profilo = server.Profilo();
     profilo.Pazienza = std::chrono::seconds(1);
     TConnServer pulizia(profilo);
     TConnServer& riordino = server.Fermata() ? pulizia : server;
-    // Once the old file is gone, the whole new one takes its name rather than leaving none.
-    std::ignore =
-        vecchioEliminato ? riordino.RinominaFile(provvisorio, cartella + nome) : riordino.EliminaFile(provvisorio);
-    return inviato;
+    if (!spostato || riordino.RinominaFile(precedente, finale)) {
+        std::ignore = riordino.EliminaFile(provvisorio);
+        return inviato;
+    }
+    // Neither file could take the name: the user is told where each is, and nothing is deleted.
+    return Errore(inviato.Motivo() + u'\n' +
+                  TraduciFormato("Sul server il file precedente è ora %s e quello nuovo %s.", precedente, provvisorio));
 }
 
 void RiferisciInvio(const QString& nome, const Esito& inviato)

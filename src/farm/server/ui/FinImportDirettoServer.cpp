@@ -420,11 +420,16 @@ private:
             QStringList file;
             for (const VoceCartella& voce : ElencaFile(BarraFinale(m_impostazioni.Percorso) + "*.*"))
                 file << voce.Percorso;
-            Esegui([&](TConnServer& server) {
-                riuscito = bool(CaricaMappeSuServer(server, m_stato, file));
-                if (riuscito && ElencaMacchineServer(server, m_stato))
+            Esito caricate = Errore("");
+            const bool finito = Esegui([&](TConnServer& server) {
+                caricate = CaricaMappeSuServer(server, m_stato, file);
+                if (caricate && ElencaMacchineServer(server, m_stato))
                     MostraFileLavorazione(server, m_stato, m_stato.MacchinaCorrente);
             });
+            // The map that did not go up is named with the reason, not only by the button's picture.
+            if (finito && !caricate && !caricate.Motivo().isEmpty())
+                MostraErrore(caricate.Motivo());
+            riuscito = bool(caricate);
         } else {
             Risultato<QStringList> elenco = Errore("");
             const bool finito = Esegui([&](TConnServer& server) { elenco = ScaricaLavorazioni(server, m_stato); });
@@ -530,7 +535,11 @@ private:
             return;
         MostraStatoPulsante(m_image5_3, InCorso);
         Esito salvato = Errore("");
-        Esegui([&](TConnServer& server) { salvato = SalvaElencoMacchine(server, m_stato); });
+        const bool finito = Esegui([&](TConnServer& server) { salvato = SalvaElencoMacchine(server, m_stato); });
+        if (finito && !salvato && !salvato.Motivo().isEmpty())
+            MostraErrore(
+                TraduciFormato("Errore durante l'aggiornamento del File %s sul server, riprovare!", "DraveltList.INI") +
+                u'\n' + salvato.Motivo());
         MostraStatoPulsante(m_image5_3, salvato ? Riuscita : Fallita, [this, riuscito = bool(salvato)] {
             if (riuscito)
                 accept();

@@ -311,6 +311,29 @@ TEST_F(Importazioni, TheWatchedFolderTakesAFileWhoseNameTheArchiveCannotHoldAsIt
         << avviso.toStdString();
 }
 
+// Two files of the watched folder whose names differ only in case are two files: one becomes the job, the other is
+// named with it, and neither is taken later for the other changed.
+TEST_F(Importazioni, TheWatchedFolderNamesTheCaseTwinThatDidNotComeIn)
+{
+    IniProgramma().ScriviIntero("IMPORT", "PTrackFilter", 1);
+    Invecchia(File.Scrivi("Vigna.dvw", InAnsi("UTMZONE=33\r\n[POINTS]\r\n" + Traccia(5, 1))), 90);
+    Invecchia(File.Scrivi("VIGNA.DVW", InAnsi("UTMZONE=33\r\n[POINTS]\r\n" + Traccia(7, 1))), 60);
+    FileIni ini = IniProgramma();
+    ini.ScriviIntero(SezioneImportCartella, "Status", 1);
+    ini.ScriviTesto(SezioneImportCartella, "Percorso", File.Percorso());
+    utente.Finestre.clear();
+    EseguiImportazioniAutomatiche();
+    ASSERT_EQ(utente.Finestre.size(), 1) << utente.Finestre.join(" | ").toStdString();
+    EXPECT_TRUE(utente.Finestre[0].contains("Vigna.dvw") && utente.Finestre[0].contains("VIGNA.DVW"))
+        << utente.Finestre[0].toStdString();
+    const int punti = PuntiDelLavoro("VIGNA").Conta();
+    EXPECT_TRUE(punti == 5 || punti == 7) << punti;
+    utente.Finestre.clear();
+    EseguiImportazioniAutomatiche();
+    EXPECT_EQ(utente.Finestre, QStringList{});
+    EXPECT_EQ(PuntiDelLavoro("VIGNA").Conta(), punti);
+}
+
 // A file still being copied waits until it stands still; one that changes after its job was made is asked about,
 // and "No" keeps the job and asks no more until the file changes again.
 TEST_F(Importazioni, TheWatchedFolderWaitsForAFileBeingCopiedAndAsksAboutOneChangedAfterItsJob)
@@ -776,8 +799,39 @@ TEST_F(LavoriDalServer, ImportsAndRecoversAndLeavesDrawingsAlone)
     EXPECT_EQ(Lavori(), QStringList({"PROVA", "VIGNA1", "VIGNA2"}));
     EXPECT_EQ(Lavoro.LavoroCorrente, "PROVA");
     EXPECT_EQ(Server.Leggi(Remoto("M1/VIGNA1.dxf")), "disegno");
-    EXPECT_EQ(utente.Finestre, QStringList({"Operazione completata.", "Operazione completata.",
-                                            "Operazione completata.\nSolo stati scaricati 2 lavori."}));
+    EXPECT_EQ(utente.Finestre,
+              QStringList({"Operazione completata.", "VIGNA1.BCK\nNon recuperato: il file VIGNA1.DVW c'e' gia'.",
+                           "Operazione completata.", "Operazione completata.\nSolo stati scaricati 2 lavori."}));
+}
+
+TEST_F(LavoriDalServer, AFileNamedInLettersTheArchiveLacksComesInAsTheFileImportOffersIt)
+{
+    Metti("M1/Ōtaki vigna.DVW", Buono);
+    ImportaLavoriDaServer();
+    EXPECT_EQ(Lavori(), QStringList({"OTAKI VIGNA", "PROVA"})) << utente.Finestre.join(" | ").toStdString();
+    // Its job is the file's own from then on: the next import replaces it and asks nothing.
+    utente.Finestre.clear();
+    ImportaLavoriDaServer();
+    EXPECT_EQ(utente.Finestre, QStringList{"Operazione completata."});
+    EXPECT_EQ(Lavori(), QStringList({"OTAKI VIGNA", "PROVA"}));
+}
+
+TEST_F(LavoriDalServer, ABackupThatCannotBeRecoveredIsNamedAndLeftAsItIs)
+{
+    Metti("M1/.BCK", Buono);
+    Metti("M1/VIGNA1.DVW", Buono);
+    Metti("M1/vigna1.bck", "vecchio");
+    Metti("M1/B.BCK", Buono);
+    Metti("M1/B.bck", Buono);
+    RecuperaLavoriDaBackup();
+    const QString detto = utente.Finestre.join(" | ");
+    EXPECT_TRUE(detto.contains(".BCK\nNon recuperato: il file .DVW non darebbe un lavoro.")) << detto.toStdString();
+    EXPECT_TRUE(detto.contains("vigna1.bck\nNon recuperato: il file VIGNA1.DVW c'e' gia'.")) << detto.toStdString();
+    EXPECT_TRUE(detto.contains("un altro backup e' diventato B.DVW")) << detto.toStdString();
+    EXPECT_EQ(Server.Leggi(Remoto("M1/.BCK")), Buono);
+    EXPECT_EQ(Server.Leggi(Remoto("M1/vigna1.bck")), "vecchio");
+    EXPECT_TRUE(QFileInfo::exists(Server.Percorso(Remoto("M1/B.DVW"))));
+    EXPECT_FALSE(QFileInfo::exists(Server.Percorso(Remoto("M1/.DVW"))));
 }
 
 /// A job file of the server: so many points of one pass, in a zone.
@@ -963,6 +1017,37 @@ TEST_F(LavoriDalServer, RefusesACodeOfTheSharedListThatWouldLeaveTheGuidanceFold
     EXPECT_EQ(Server.Leggi(Remoto("M1/PROVA.DXF")), "disegno");
     ASSERT_EQ(utente.Finestre.size(), 2) << utente.Finestre.join(" | ").toStdString();
     EXPECT_TRUE(utente.Finestre[0].contains("\"..\" non è valido") && utente.Finestre[0].contains("\"a\\b\" non è"));
+}
+
+TEST_F(LavoriDalServer, AnUploadThatTheServerWillNotRenameLeavesTheOldFileOrSaysWhereEachIs)
+{
+    // FISSO: every rename refused; SOPRA: none over a file; CHIUSO: none to that name, a step aside allowed.
+    Database.NomeDisegnoCorrente = File.Scrivi("pianta.dxf", "nuovo");
+    for (const char* nome : {"FISSO", "SOPRA", "CHIUSO"}) {
+        UsaNuovoLavoro(nome);
+        const QString mappa = Remoto(QString("M1/%1.DXF").arg(nome));
+        Server.Scrivi(mappa, "vecchio");
+        utente.Finestre.clear();
+        CaricaDisegnoSulServer();
+        const QString detto = utente.Finestre.join(" | ");
+        const QStringList rimasti = QDir(Server.Percorso(Remoto("M1"))).entryList(QDir::Files);
+        if (QString(nome) == "SOPRA") {
+            EXPECT_EQ(Server.Leggi(mappa), "nuovo");
+            EXPECT_EQ(rimasti.filter("_KRV_"), QStringList{}) << detto.toStdString();
+        } else if (QString(nome) == "FISSO") {
+            EXPECT_EQ(Server.Leggi(mappa), "vecchio");
+            EXPECT_EQ(rimasti.filter("_KRV_"), QStringList{});
+            EXPECT_TRUE(detto.contains("553 Rename refused")) << detto.toStdString();
+        } else {
+            EXPECT_EQ(Server.Leggi(Remoto("M1/_KRV_PRIMA_CHIUSO.DXF")), "vecchio");
+            EXPECT_EQ(Server.Leggi(Remoto("M1/_KRV_CHIUSO.DXF")), "nuovo");
+            EXPECT_TRUE(detto.contains("il file precedente è ora /" + Remoto("M1/_KRV_PRIMA_CHIUSO.DXF") +
+                                       " e quello nuovo /" + Remoto("M1/_KRV_CHIUSO.DXF")))
+                << detto.toStdString();
+        }
+        for (const QString& eliminato : Server.Comandi().filter("DELE"))
+            EXPECT_FALSE(eliminato.endsWith("/" + mappa)) << eliminato.toStdString();
+    }
 }
 
 TEST_F(LavoriDalServer, UploadsTheDrawingAndAnEditedList)
