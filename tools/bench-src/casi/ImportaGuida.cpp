@@ -9,7 +9,7 @@ import os
 folder = os.environ["KORVINE_HOME"] + "/Arrivi"
 os.mkdir(folder)
 with open(folder + "/GRANDE.DVW", "w", encoding="cp1252") as job:
-    job.write("UTMZONE=32\nWORKMOD=1\nWIDTHTOT=6.00F\n[POINTS]\n")
+    job.write("UTMZONE=32N\nWORKMOD=1\nWIDTHTOT=6.00F\n[POINTS]\n")
     for i in range(200000):
         job.write(f"PT={500000 + i % 2000 / 2:.3f}§{5000000 + i // 2000 * 6:.3f}§35.5§1§9§0.8§083000§0§0§{i // 2000}\n")
 end
