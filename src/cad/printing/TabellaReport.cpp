@@ -32,7 +32,7 @@ QString ReclamoSeparatoreReport(const QString& testo, const QString& campo)
     // A form's caption names the field without its colon.
     QString nome = campo.trimmed();
     while (nome.endsWith(u':') || nome.endsWith(u'\uFF1A'))
-        nome.chop(1);
+        nome = nome.chopped(1).trimmed();
     return TraduciFormato("Il segno \"§\" non è ammesso in %s: nei report separa i campi", nome);
 }
 

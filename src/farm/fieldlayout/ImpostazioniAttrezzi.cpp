@@ -3,6 +3,7 @@
 #include "cad/core/Coordinate.h"
 #include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
+#include "cad/printing/TabellaReport.h"
 #include "farm/jobs/Lavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
@@ -124,6 +125,10 @@ std::optional<QString> VerificaPaginaSesto(ModoSesto modo, const ImpostazioniAtt
             !numero || *numero <= 0 || NomeInUso(nome, *numero))
             return TraduciStringa("Nome del punto non valido");
         const QString nota = impostazioni.AltraNota;
+        // The note is the point's description, which the points report prints.
+        if (impostazioni.TipoPunto == TipoPuntoSesto::Altro)
+            if (QString reclamo = ReclamoSeparatoreReport(nota, TraduciDizionario("Altro")); !reclamo.isEmpty())
+                return reclamo;
         // The points table refuses a character that its code page lacks.
         if (impostazioni.TipoPunto == TipoPuntoSesto::Altro &&
             (nota.isEmpty() || nota == TraduciDizionario("Palo") || nota == TraduciDizionario("Pianta") ||

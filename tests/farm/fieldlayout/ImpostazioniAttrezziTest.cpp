@@ -60,6 +60,9 @@ TEST_F(ImpostazioniAttrezziTest, PagesRefuseBadDistancesNamesAndNotes)
         EXPECT_EQ(verifica(ModoSesto::Punto, {.TipoPunto = TipoPuntoSesto::Altro, .AltraNota = nota}),
                   "Nota del punto non valida")
             << nota;
+    EXPECT_THAT(
+        verifica(ModoSesto::Punto, {.TipoPunto = TipoPuntoSesto::Altro, .AltraNota = "Ciliegio § 2"}).toStdString(),
+        testing::HasSubstr("\"§\" non è ammesso"));
     EXPECT_EQ(DescrizionePuntoSesto({.TipoPunto = TipoPuntoSesto::Altro, .AltraNota = "Ciliegio"}), "Ciliegio");
     EXPECT_EQ(DescrizionePuntoSesto({.TipoPunto = TipoPuntoSesto::Palo, .AltraNota = "Ciliegio"}), "Palo");
 }
