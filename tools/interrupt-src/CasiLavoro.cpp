@@ -208,7 +208,7 @@ QString FileGuidaRitornato(const QString& cartella)
 
 void ScriviGuidaRitornata(const QString& cartella, int passate)
 {
-    QStringList righe{"AREATOT=12", "AREADONE=9", "DATECREA=20261230", "UTMZONE=32", "[POINTS]"};
+    QStringList righe{"AREATOT=12", "AREADONE=9", "DATECREA=20261230", "UTMZONE=32N", "[POINTS]"};
     for (int passata = 1; passata <= passate; ++passata)
         for (int i = 0; i < 100; ++i)
             righe << QString::fromUtf8("PT=%1§%2§%3§§§§§§§%4")

@@ -2,6 +2,7 @@
 
 #include "platform/Conversioni.h"
 #include "platform/Format.h"
+#include "platform/Traduttore.h"
 
 namespace korvine {
 
@@ -23,6 +24,17 @@ QString CampiStile(const StileReport& stile)
 }
 
 } // namespace
+
+QString ReclamoSeparatoreReport(const QString& testo, const QString& campo)
+{
+    if (!testo.contains(SeparatoreReport))
+        return {};
+    // A form's caption names the field without its colon.
+    QString nome = campo.trimmed();
+    while (nome.endsWith(u':') || nome.endsWith(u'\uFF1A'))
+        nome = nome.chopped(1).trimmed();
+    return TraduciFormato("Il segno \"§\" non è ammesso in %s: nei report separa i campi", nome);
+}
 
 TabellaReport::TabellaReport(const std::vector<ColonnaReport>& colonne) : m_linee{Format("§S§%d", colonne.size())}
 {

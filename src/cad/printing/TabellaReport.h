@@ -16,6 +16,11 @@ namespace korvine {
 
 inline constexpr QChar SeparatoreReport = u'§';
 
+/// The complaint about a typed text that holds the report's separator, naming the sign and the field `campo`; empty
+/// when it holds none. A report cannot print such a text whole, so every cell whose text a report shows refuses it
+/// here, rather than let the report part it or print a blank in its place.
+QString ReclamoSeparatoreReport(const QString& testo, const QString& campo);
+
 /// The plain or marked-up line that prints as a horizontal rule.
 inline const QString FilettoReport = "1§";
 

@@ -307,7 +307,10 @@ bool ModelloTabella::setData(const QModelIndex& cella, const QVariant& valore, i
         testo.replace(u',', u'.');
     if (testo == m_tabella.Testo(record, cella.column()))
         return true;
-    if (const QString reclamo = ReclamoDecimali(campo, testo); !reclamo.isEmpty()) {
+    QString reclamo = ReclamoDecimali(campo, testo);
+    if (reclamo.isEmpty() && ReclamoTesto)
+        reclamo = ReclamoTesto(cella.column(), testo);
+    if (!reclamo.isEmpty()) {
         MostraErrore(reclamo);
         return false;
     }

@@ -63,6 +63,8 @@ public:
     std::function<void(int record)> AllInserimento;
     /// False keeps the record.
     std::function<bool()> ConfermaCancellazione;
+    /// The complaint about a text typed into a field, by the field's number; an empty one, or none set, takes it.
+    std::function<QString(int campo, const QString& testo)> ReclamoTesto;
     /// A cell's colours, font or shown text, by Qt role; an invalid value leaves the usual one.
     std::function<QVariant(int record, int campo, int ruolo)> Aspetto;
 

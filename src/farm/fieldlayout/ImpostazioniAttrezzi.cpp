@@ -3,6 +3,7 @@
 #include "cad/core/Coordinate.h"
 #include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
+#include "cad/printing/TabellaReport.h"
 #include "farm/jobs/Lavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
@@ -21,10 +22,13 @@ bool DistanzaValida(const QString& testo)
     return distanza && Limiti::DistanzaAttrezziSesto.Ammette(*distanza);
 }
 
-bool NomeInUso(const QString& nome)
+/// The page asks for a number, so "007" names the point that "7" already is.
+bool NomeInUso(const QString& nome, std::int64_t numero)
 {
-    return std::ranges::any_of(PuntiDelLavoro().LeggiOAvvisa(),
-                               [&](const PuntoLavoro& punto) { return TagliaSpazi(punto.Nome) == nome; });
+    return std::ranges::any_of(PuntiDelLavoro().LeggiOAvvisa(), [&](const PuntoLavoro& punto) {
+        const QString esistente = TagliaSpazi(punto.Nome);
+        return esistente == nome || LeggiIntero64(esistente) == numero;
+    });
 }
 
 } // namespace
@@ -117,9 +121,14 @@ std::optional<QString> VerificaPaginaSesto(ModoSesto modo, const ImpostazioniAtt
     case ModoSesto::Punto: {
         // A name in use would join the segments of that point to this one.
         const QString nome = TagliaSpazi(nomePunto);
-        if (const std::optional<std::int64_t> numero = LeggiIntero64(nome); !numero || *numero <= 0 || NomeInUso(nome))
+        if (const std::optional<std::int64_t> numero = LeggiIntero64(nome);
+            !numero || *numero <= 0 || NomeInUso(nome, *numero))
             return TraduciStringa("Nome del punto non valido");
         const QString nota = impostazioni.AltraNota;
+        // The note is the point's description, which the points report prints.
+        if (impostazioni.TipoPunto == TipoPuntoSesto::Altro)
+            if (QString reclamo = ReclamoSeparatoreReport(nota, TraduciDizionario("Altro")); !reclamo.isEmpty())
+                return reclamo;
         // The points table refuses a character that its code page lacks.
         if (impostazioni.TipoPunto == TipoPuntoSesto::Altro &&
             (nota.isEmpty() || nota == TraduciDizionario("Palo") || nota == TraduciDizionario("Pianta") ||

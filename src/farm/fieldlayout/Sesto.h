@@ -141,8 +141,8 @@ bool SenzaEsaurireMemoria(const std::function<void()>& calcolo);
 
 /// Beyond this many lines or points from one typed spacing, a slip in typing it is likelier than the user's intent.
 inline constexpr double ElementiSenzaDomanda = 10000;
-/// A layout of plants and posts, or their count between row ends: a million is a hundred hectares at one a square
-/// metre.
+/// The most that a layout of plants and posts, or their count between row ends, makes without asking, whatever the
+/// field: a million is a hundred hectares at one a square metre.
 inline constexpr double PianteSenzaDomanda = 1000000;
 /// Plants and posts together, more than the densest vineyard holds; beyond it a spacing typed in centimetres for metres
 /// is likelier.

@@ -182,9 +182,9 @@ FusoUTM LeggiFusoLavoro(const QString& lavoro)
     return LeggiFuso(IniLavoro(lavoro), "POS", "UTMZone", "Hemisphere");
 }
 
-bool EmisferoNotoLavoro()
+bool EmisferoNotoLavoro(const QString& lavoro)
 {
-    return EmisferoValido(IniLavoro().LeggiTesto("POS", "Hemisphere"));
+    return EmisferoValido(IniLavoro(lavoro).LeggiTesto("POS", "Hemisphere"));
 }
 
 Esito ScriviFusoLavoro(const FusoUTM& fuso)

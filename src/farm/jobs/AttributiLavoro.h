@@ -72,7 +72,7 @@ Esito ScriviPosizioneLavoro(const PosizioneLavoro& posizione, bool conZona = tru
 /// The grid that the job itself has stored; zone -1 for none, or for a zone that lies outside 1 to 60.
 FusoUTM LeggiFusoLavoro(const QString& lavoro = Lavoro.LavoroCorrente);
 /// Whether the job has stored a hemisphere, "S" or "N", which those of older versions never did.
-bool EmisferoNotoLavoro();
+bool EmisferoNotoLavoro(const QString& lavoro = Lavoro.LavoroCorrente);
 /// Only the job's zone and hemisphere, not the default ones. A zone outside 1 to 60 is stored as none.
 Esito ScriviFusoLavoro(const FusoUTM& fuso);
 /// The grid for jobs that have none of their own: the last that a job stored. Zone -1 for none.

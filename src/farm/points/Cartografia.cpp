@@ -225,16 +225,35 @@ std::optional<Colore> ColorePoligono(const CPolig& poligono)
         const QString valore = ValoreAttributo(testo, rate + 5);
         if (valore.isEmpty())
             return std::nullopt;
+        // Blue at 50, yellow at 100, red at 250, and a dose between them blended, so that each shows its own.
         const double dose = numero(valore);
-        if (dose == 50)
-            return ColoreRgb(0, 0, 255);
-        if (dose == 100)
-            return ColoreRgb(255, 255, 0);
-        if (dose == 250)
-            return ColoreRgb(255, 0, 0);
+        const Colore blu = ColoreRgb(0, 0, 255), giallo = ColoreRgb(255, 255, 0), rosso = ColoreRgb(255, 0, 0);
+        return dose <= 100 ? ColoreIntermedio(50, 100, blu, giallo, dose)
+                           : ColoreIntermedio(100, 250, giallo, rosso, dose);
     }
     return ColoreRgb(0, 255, 0);
 }
+
+namespace {
+
+/// The rates, as the file writes them, that the sheet's three colours do not name.
+QStringList DosiFuoriLegenda(std::span<const CPolig> poligoni)
+{
+    QStringList dosi;
+    for (const CPolig& poligono : poligoni) {
+        const QString testo = QString::fromStdString(poligono.Descrizione);
+        if (testo.contains(u"DN="))
+            continue;
+        const qsizetype rate = testo.indexOf(u"rate=");
+        const QString valore = rate < 0 ? QString() : ValoreAttributo(testo, rate + 5);
+        const std::optional<double> dose = LeggiReale(valore);
+        if (dose && *dose != 50 && *dose != 100 && *dose != 250 && !dosi.contains(valore))
+            dosi << valore;
+    }
+    return dosi;
+}
+
+} // namespace
 
 void DisegnaPoligoniPrescrizione()
 {
@@ -242,7 +261,34 @@ void DisegnaPoligoniPrescrizione()
         if (poligono.Vertici.size() >= 3)
             if (const std::optional<Colore> colore = ColorePoligono(poligono))
                 DisegnaAreaColorata(poligono, *colore);
+    if (const QStringList dosi = DosiFuoriLegenda(ListaPoligoniPrescrizione); !dosi.isEmpty())
+        ScriviMessaggio(TraduciFormato("Dosi diverse da 50, 100 e 250: %s, colorate tra il blu di 50, il giallo di 100 "
+                                       "e il rosso di 250",
+                                       dosi.mid(0, 5).join(", ") + (dosi.size() > 5 ? ", ..." : "")));
 }
+
+namespace {
+
+/// The map that another job imported is drawn only if the user says so, and the sheet then names that job.
+bool MappaDaDisegnare()
+{
+    if (ListaPoligoniPrescrizione.empty() || !LavoroMappaPrescrizione)
+        return true;
+    const LavoroDellaMappa corrente{Lavoro.LavoroCorrente, Programma.CartellaLavori};
+    if (*LavoroMappaPrescrizione == corrente)
+        return true;
+    const QString lavoro = LavoroMappaPrescrizione->CartellaLavori == corrente.CartellaLavori
+                               ? LavoroMappaPrescrizione->Lavoro
+                               : LavoroMappaPrescrizione->CartellaLavori + LavoroMappaPrescrizione->Lavoro;
+    if (MostraMessaggioDomanda(TraduciFormato("La mappa di prescrizione importata per ultima è del lavoro %s, non di "
+                                              "%s.\nDisegnarla nella tavola di %s?",
+                                              lavoro, corrente.Lavoro, corrente.Lavoro)) != Risposta::Si)
+        return false;
+    ScriviMessaggio(TraduciFormato("Tavola di %s con la mappa di prescrizione del lavoro %s", corrente.Lavoro, lavoro));
+    return true;
+}
+
+} // namespace
 
 bool DisegnaTavolaSovrapposta(const ParametriTavola& parametri)
 {
@@ -251,7 +297,8 @@ bool DisegnaTavolaSovrapposta(const ParametriTavola& parametri)
     const Clessidra clessidra;
     if (parametri.Colori) {
         try {
-            DisegnaPoligoniPrescrizione();
+            if (MappaDaDisegnare())
+                DisegnaPoligoniPrescrizione();
         } catch (const Errore& errore) {
             MostraErrore(errore.Motivo());
             return false;

@@ -50,10 +50,11 @@ bool SalvaTavola(bool sovrapposta, const ParametriTavola& parametri, const std::
 
 /// The colour at `valore` between `basso` (the first colour) and `alto` (the second).
 Colore ColoreIntermedio(int basso, int alto, Colore primo, Colore secondo, double valore);
-/// Of a polygon of a prescription map, by its attributes "DN=" or "rate="; nothing when the value is empty.
-/// Throws `Errore` when the value is no number.
+/// Of a polygon of a prescription map, by its attributes "DN=" or "rate="; nothing when the value is empty. A rate
+/// other than 50, 100 or 250 takes the blend of the two it lies between. Throws `Errore` when the value is no number.
 std::optional<Colore> ColorePoligono(const CPolig& poligono);
-/// An area on layer AREA for each polygon of the last prescription map that has three vertices.
+/// An area on layer AREA for each polygon of the last prescription map that has three vertices; the rates other than
+/// 50, 100 and 250 are named.
 void DisegnaPoligoniPrescrizione();
 
 } // namespace korvine

@@ -226,6 +226,7 @@ void ImportaMappePrescrizioneShape()
     ConcludiImportazioneShape(caricato->File, caricato->Svuota,
                               [&] { return vincoli ? SalvaComeDiscontinuita(caricato->Contenuto) : Esito(); });
     ListaPoligoniPrescrizione = std::move(caricato->Contenuto.Poligoni);
+    LavoroMappaPrescrizione = LavoroDellaMappa{Lavoro.LavoroCorrente, Programma.CartellaLavori};
 }
 
 void ImportaPoligonoShape()

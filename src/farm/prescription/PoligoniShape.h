@@ -9,6 +9,14 @@ namespace korvine {
 
 /// The last prescription map that was imported. It outlives the job and the drawing, and is stored nowhere.
 inline std::vector<CPolig> ListaPoligoniPrescrizione;
+/// The job that it was imported into, with its jobs folder: a sheet of another job asks before it draws the map.
+struct LavoroDellaMappa {
+    QString Lavoro;
+    QString CartellaLavori;
+
+    bool operator==(const LavoroDellaMappa&) const = default;
+};
+inline std::optional<LavoroDellaMappa> LavoroMappaPrescrizione;
 
 struct PoligoniShape {
     /// One for each outer ring, its holes as islands, named "7_2" after shape and part and described as

@@ -41,7 +41,7 @@ TEST_F(ImpostazioniAttrezziTest, EachPageKeepsOnlyItsOwnKeys)
 
 TEST_F(ImpostazioniAttrezziTest, PagesRefuseBadDistancesNamesAndNotes)
 {
-    AggiungiPunti({{.Nome = "7"}});
+    AggiungiPunti({{.Nome = "7"}, {.Nome = "012", .Posizione = {10, 0, 0}}});
     const auto verifica = [](ModoSesto modo, ImpostazioniAttrezzi valori, const QString& nome = "1") {
         return VerificaPaginaSesto(modo, valori, nome).value_or("");
     };
@@ -52,13 +52,17 @@ TEST_F(ImpostazioniAttrezziTest, PagesRefuseBadDistancesNamesAndNotes)
     EXPECT_EQ(verifica(ModoSesto::PuntiDaAB, {.DistanzaPuntiAB = "0.5"}), "");
     EXPECT_EQ(verifica(ModoSesto::Ortogonali, {}), "Distanza non valida");
     EXPECT_EQ(verifica(ModoSesto::PuntiMultipli, {}), "");
-    for (const char* nome : {"0", "-3", "A1", "7", " 7 "})
+    // A name in use is refused as the number that the page asks for: "007" is the point "7".
+    for (const char* nome : {"0", "-3", "A1", "7", " 7 ", "007", "12"})
         EXPECT_EQ(verifica(ModoSesto::Punto, {}, nome), "Nome del punto non valido") << nome;
     EXPECT_EQ(verifica(ModoSesto::Punto, {}, "8"), "");
     for (const char* nota : {"", "Palo", "Pianta"})
         EXPECT_EQ(verifica(ModoSesto::Punto, {.TipoPunto = TipoPuntoSesto::Altro, .AltraNota = nota}),
                   "Nota del punto non valida")
             << nota;
+    EXPECT_THAT(
+        verifica(ModoSesto::Punto, {.TipoPunto = TipoPuntoSesto::Altro, .AltraNota = "Ciliegio § 2"}).toStdString(),
+        testing::HasSubstr("\"§\" non è ammesso"));
     EXPECT_EQ(DescrizionePuntoSesto({.TipoPunto = TipoPuntoSesto::Altro, .AltraNota = "Ciliegio"}), "Ciliegio");
     EXPECT_EQ(DescrizionePuntoSesto({.TipoPunto = TipoPuntoSesto::Palo, .AltraNota = "Ciliegio"}), "Palo");
 }

@@ -31,8 +31,13 @@ TEST(ColorePoligono, ReadsOnlyTheValueOfItsAttribute)
     EXPECT_EQ(colore("  rate=100  ID=4"), 0x00FFFF);
     EXPECT_EQ(colore("  rate=250"), 0x0000FF);
     EXPECT_EQ(colore("  rate=50"), 0xFF0000);
-    // Neither a rate of its own nor one in upper case is shown as a rate.
-    EXPECT_EQ(colore("  rate=75"), 0x00FF00);
+    // A rate of its own is blended between the two it lies between; one in upper case is no rate.
+    constexpr Colore Blu = 0xFF0000, Giallo = 0x00FFFF, Rosso = 0x0000FF;
+    EXPECT_EQ(colore("  rate=75"), ColoreIntermedio(50, 100, Blu, Giallo, 75));
+    EXPECT_EQ(colore("  rate=175"), ColoreIntermedio(100, 250, Giallo, Rosso, 175));
+    EXPECT_EQ(colore("  rate=20"), Blu);
+    EXPECT_EQ(colore("  rate=400"), Rosso);
+    EXPECT_NE(colore("  rate=75"), colore("  rate=80"));
     EXPECT_EQ(colore("  RATE=100"), 0x00FF00);
     EXPECT_EQ(colore("  DN=  ID=2"), std::nullopt);
     EXPECT_THROW(colore("  DN=molto"), Errore);
@@ -263,6 +268,44 @@ TEST_F(Tavola, AZoneWithAHoleIsAnAreaWithAnIslandThatOpensAgain)
         }
     EXPECT_EQ(isole, std::vector{1});
     ListaPoligoniPrescrizione.clear();
+}
+
+TEST_F(Tavola, AnotherJobsMapIsDrawnOnlyWhenTheUserSaysSoAndItsRatesAreNamed)
+{
+    CPolig zona;
+    for (const Punto2D vertice : {Punto2D{0, 0}, Punto2D{0, 50}, Punto2D{50, 50}, Punto2D{50, 0}})
+        zona.AggiungiVertice(ConQuota(Punto2D{500000, 5000000} + vertice, 0));
+    zona.Descrizione = "  rate=75";
+    ListaPoligoniPrescrizione = {zona};
+    const auto aree = [] {
+        int aree = 0;
+        for (const Entita entita : EntitaDi(Database.ListaEntita))
+            aree += entita->TipoEntita == Genere::Area;
+        return aree;
+    };
+    // The job's own map asks nothing.
+    LavoroMappaPrescrizione = LavoroDellaMappa{Lavoro.LavoroCorrente, Programma.CartellaLavori};
+    ASSERT_TRUE(DisegnaTavolaSovrapposta({.Colori = true}));
+    EXPECT_EQ(aree(), 1);
+    EXPECT_TRUE(utente.Finestre.isEmpty()) << utente.Finestre.join('\n').toStdString();
+    EXPECT_THAT(utente.Righe.join('\n').toStdString(), testing::HasSubstr("Dosi diverse da 50, 100 e 250: 75"));
+    // Another job's, or one of the same name in another jobs folder, asks.
+    for (const LavoroDellaMappa& altro : {LavoroDellaMappa{"VIGNA_CILE", Programma.CartellaLavori},
+                                          LavoroDellaMappa{Lavoro.LavoroCorrente, Programma.CartellaLavori + "altri/"}})
+        for (const Risposta risposta : {Risposta::No, Risposta::Si}) {
+            LavoroMappaPrescrizione = altro;
+            utente.Finestre.clear();
+            utente.Risposte = {risposta};
+            ASSERT_TRUE(DisegnaTavolaSovrapposta({.Colori = true}));
+            ASSERT_EQ(utente.Finestre.size(), 1);
+            EXPECT_THAT(utente.Finestre[0].toStdString(), testing::HasSubstr("è del lavoro"));
+            EXPECT_THAT(utente.Finestre[0].toStdString(), testing::HasSubstr(altro.Lavoro.toStdString()));
+            EXPECT_EQ(aree(), risposta == Risposta::Si ? 1 : 0);
+        }
+    EXPECT_THAT(utente.Righe.join('\n').toStdString(),
+                testing::HasSubstr("Tavola di PROVA con la mappa di prescrizione del lavoro VIGNA_CILE"));
+    ListaPoligoniPrescrizione.clear();
+    LavoroMappaPrescrizione.reset();
 }
 
 TEST_F(Tavola, APrescriptionMapAtTheEdgeOfADrawingIsSavedAndOpensAgain)

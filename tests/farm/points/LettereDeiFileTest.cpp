@@ -124,8 +124,8 @@ const Lettore Lettori[] = {
         "PASSATA",
         nullptr,
         [](const auto& p) {
-            return "UTMZONE=32\r\nCLIENT=" + p.back().Testo + "\r\n[DRAW_DXF]\r\nTEXT=|0|500000|5000000|" + p[0].Quota +
-                   u'|' + p[0].Testo + "\r\nPOINT=|0|500010|5000000|" + p[1].Quota + "\r\n";
+            return "UTMZONE=32N\r\nCLIENT=" + p.back().Testo + "\r\n[DRAW_DXF]\r\nTEXT=|0|500000|5000000|" +
+                   p[0].Quota + u'|' + p[0].Testo + "\r\nPOINT=|0|500010|5000000|" + p[1].Quota + "\r\n";
         },
     },
 };

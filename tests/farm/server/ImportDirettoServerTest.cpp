@@ -2,6 +2,7 @@
 
 #include "cad/core/Database.h"
 #include "cad/core/Programma.h"
+#include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/Lavoro.h"
 #include "farm/jobs/imports/AzioniImportazione.h"
 #include "farm/jobs/imports/ServerGuida.h"
@@ -23,7 +24,7 @@ namespace {
 
 QByteArray Traccia(double area, int giorno, int passate = 1)
 {
-    QString testo = Format("PERIM=100\r\nAREATOT=4\r\nAREADONE=%s\r\nUTMZONE=32\r\n[POINTS]\r\n", TestoReale(area));
+    QString testo = Format("PERIM=100\r\nAREATOT=4\r\nAREADONE=%s\r\nUTMZONE=32N\r\n[POINTS]\r\n", TestoReale(area));
     for (int i = 0; i < 4; ++i)
         testo += Format("PT=%d§%d§0§§§§08300%d.00§§§%d§§1;1\r\n", 500'000 + 10 * i, 5'000'000 + giorno, i,
                         i * passate / 4 + 1);
@@ -208,7 +209,10 @@ TEST_F(ImportDirettoServer, TheCombinedFileAndTheJobKeepTheirBytes)
 
     RegistraAzioniImportazione();
     const RisposteModali risposte{[](const Operatore& gestore) { gestore.Premi("OkButton"); }};
+    // The tracks name their zone without its hemisphere, which is asked.
+    utente.Valori = {"33S"};
     ImportaLavorazioni("M1", *elenco);
+    EXPECT_EQ(LeggiFusoLavoro("M1_1"), (FusoUTM{33, true}));
     // The table's own date of change aside.
     QByteArray punti = *LeggiFile(FileLavoro(FileDi::Punti, "M1_1"));
     punti.replace(1, 3, "\0\0\0");

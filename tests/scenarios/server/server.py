@@ -107,7 +107,7 @@ def computer():
 
 
 def track(area, points, passes):
-    head = f"PERIM=100\nAREATOT=10\nAREADONE={area}\nUTMZONE=32\n[POINTS]\n"
+    head = f"PERIM=100\nAREATOT=10\nAREADONE={area}\nUTMZONE=32N\n[POINTS]\n"
     return (head + "".join(f"PT={x}§{y}§0§§§§0830{i % 60:02}.00§§§{passes[i]}§§1;2\n"
                            for i, (x, y) in enumerate(points))).encode("cp1252")
 

@@ -9,9 +9,11 @@ import os
 folder = os.environ["KORVINE_HOME"] + "/Arrivi"
 os.mkdir(folder)
 with open(folder + "/GRANDE.DVW", "w", encoding="cp1252") as job:
-    job.write("UTMZONE=32\nWORKMOD=1\nWIDTHTOT=6.00F\n[POINTS]\n")
+    job.write("UTMZONE=32N\nWORKMOD=1\nWIDTHTOT=6.00F\n[POINTS]\n")
     for i in range(200000):
         job.write(f"PT={500000 + i % 2000 / 2:.3f}§{5000000 + i // 2000 * 6:.3f}§35.5§1§9§0.8§083000§0§0§{i // 2000}\n")
+# Copied a minute ago: the watched folder takes only a file that stands still.
+os.utime(folder + "/GRANDE.DVW", (0, os.path.getmtime(folder + "/GRANDE.DVW") - 60))
 end
 ini Korvine.ini IMPORTCARTELLA Status 1
 ini Korvine.ini IMPORTCARTELLA Percorso ${KORVINE_HOME}/Arrivi

@@ -35,7 +35,7 @@ void ProvaGuida(QByteArrayView byte)
 
 std::vector<QByteArray> SemiGuida()
 {
-    const QString intestazione = "AREATOT=200\r\nAREADONE=174\r\nDATECREA=20240315\r\nUTMZONE=32\r\nrtk_enable=1\r\n"
+    const QString intestazione = "AREATOT=200\r\nAREADONE=174\r\nDATECREA=20240315\r\nUTMZONE=32N\r\nrtk_enable=1\r\n"
                                  "RTK_EBASE=100\r\nRTK_NBASE=200\r\nRTK_HBASE=10\r\nWIDTHTOT=3#3t\r\n[POINTS]\r\n";
     const QString disegno = "[DRAW_DXF]\r\nLINE=0|x|1|2|0|4|5|6\r\nTEXT=0|x|5|5|0|[a]\r\nPOLYLINE=0|x|1|2|0|3\r\n"
                             "[ALTRO]\r\nPOINT=0|x|8|8|0\r\nrotopressa_warning§7§8§§§§§9\r\n";

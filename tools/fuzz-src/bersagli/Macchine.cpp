@@ -28,7 +28,7 @@ void ProvaLavorazioni(QByteArrayView byte)
 std::vector<QByteArray> SemiLavorazioni()
 {
     const auto traccia = [](double area, int passate) {
-        QString testo = QString("PERIM=100\r\nAREATOT=4\r\nAREADONE=%1\r\nUTMZONE=32\r\n[POINTS]\r\n").arg(area);
+        QString testo = QString("PERIM=100\r\nAREATOT=4\r\nAREADONE=%1\r\nUTMZONE=32N\r\n[POINTS]\r\n").arg(area);
         for (int i = 0; i < 4; ++i)
             testo += QString("PT=%1§5000000§0§§§§08300%2.00§§§%3§§1;2\r\n")
                          .arg(500'000 + 10 * i)

@@ -130,6 +130,15 @@ public:
     {
         return Esigito(chiave, LeggiIntero(Testo(chiave)), limiti);
     }
+    /// A zone as one is typed, "33" or "33S": the letter after the number, "S" or "N" in either case, gives the
+    /// hemisphere, and the number alone none.
+    std::pair<int, std::optional<bool>> Fuso(const char* chiave) const
+    {
+        const QString testo = ConvertiMaiuscolo(Testo(chiave));
+        if (!testo.endsWith(u'S') && !testo.endsWith(u'N'))
+            return {Intero(chiave), std::nullopt};
+        return {Esigito(chiave, LeggiIntero(TagliaSpazi(testo.chopped(1))), QualsiasiNumero), testo.endsWith(u'S')};
+    }
 
 private:
     template <class T>
@@ -398,7 +407,8 @@ void TogliRipetizione(std::vector<PuntoLavoro>& punti)
 ContenutoGuida AnalizzaRighe(std::span<const QStringView> righe, int passo)
 {
     const Intestazione intestazione(righe);
-    ContenutoGuida contenuto{.Scheda = LeggiScheda(intestazione), .Zona = intestazione.Intero("UTMZONE")};
+    const auto [zona, sud] = intestazione.Fuso("UTMZONE");
+    ContenutoGuida contenuto{.Scheda = LeggiScheda(intestazione), .Zona = zona, .Sud = sud};
     const int rtk = intestazione.Intero("RTK_ENABLE");
     Punto3D base;
     if (rtk != 0)

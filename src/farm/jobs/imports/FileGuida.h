@@ -11,7 +11,8 @@ struct ContenutoGuida {
     SchedaLavoro Scheda;
     /// The thinned track and the drawing records in file order, then the baler's warnings.
     std::vector<PuntoLavoro> Punti;
-    int Zona = 0; ///< 0 or less when the file gives none.
+    int Zona = 0;            ///< 0 or less when the file gives none.
+    std::optional<bool> Sud; ///< The hemisphere, where the zone names it ("33S", "33N").
     /// The RTK base, when the job is to record it.
     std::optional<Punto3D> Base;
 };

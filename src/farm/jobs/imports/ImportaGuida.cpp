@@ -93,12 +93,36 @@ bool SostituireConFileCambiato(const QString& file, const QString& lavoro)
     return risposta == Risposta::Si;
 }
 
-/// Nothing when the user cancels the question for the zone.
-std::optional<PosizioneLavoro> PosizioneDi(const ContenutoGuida& contenuto, bool chiediZona, const QString& proprio)
+/// The grid that the job has stored with its hemisphere; zone -1 for none, as for a job that does not exist yet.
+FusoUTM FusoNotoDi(const QString& lavoro)
 {
-    // A machine names its zone but not its hemisphere: that of the grid last in use, since fields lie near each other.
+    if (const FusoUTM fuso = LeggiFusoLavoro(lavoro); ZonaValida(fuso.Zona) && EmisferoNotoLavoro(lavoro))
+        return fuso;
+    return {-1, false};
+}
+
+/// Nothing when the user cancels the question for the zone. `destino` is the job that the file makes or replaces.
+std::optional<PosizioneLavoro> PosizioneDi(const ContenutoGuida& contenuto, bool chiediZona, const QString& proprio,
+                                           const QString& destino)
+{
     const FusoUTM predefinito = FusoPredefinito();
-    FusoUTM fuso{contenuto.Zona, predefinito.Sud};
+    FusoUTM fuso{contenuto.Zona, contenuto.Sud.value_or(false)};
+    if (ZonaValida(fuso.Zona) && !contenuto.Sud) {
+        // A machine may name its zone without its hemisphere. The job that the file replaces knows its own; the grid
+        // last in use is another job's, and is only offered.
+        if (const FusoUTM noto = FusoNotoDi(destino); noto.Zona == fuso.Zona) {
+            fuso.Sud = noto.Sud;
+        } else {
+            const std::optional<FusoUTM> scelto =
+                ChiediFusoUTM({.Titolo = TraduciDizionario("Fuso UTM"),
+                               .Richiesta = TraduciFormato(
+                                   "Il file dà il fuso %d senza dire l'emisfero: inserire il fuso UTM", fuso.Zona),
+                               .Predefinito = TestoFuso({fuso.Zona, predefinito.Sud})});
+            if (!scelto)
+                return std::nullopt;
+            fuso = *scelto;
+        }
+    }
     if (!ZonaValida(fuso.Zona)) {
         fuso = predefinito;
         // A zone that does not exist is asked for by every import: the job would otherwise lie in no grid at all.
@@ -249,7 +273,7 @@ Risultato<bool> ImportaLavoroGuida(const QString& file, const OpzioniImportaGuid
     }
     if (!lavoro)
         return false;
-    const std::optional<PosizioneLavoro> posizione = PosizioneDi(*contenuto, opzioni.ChiediZona, proprio);
+    const std::optional<PosizioneLavoro> posizione = PosizioneDi(*contenuto, opzioni.ChiediZona, proprio, *lavoro);
     if (!posizione)
         return false;
 

@@ -1,5 +1,7 @@
 #include "farm/points/ui/FinestreEditor.h"
 
+#include "cad/core/Messaggi.h"
+#include "cad/printing/TabellaReport.h"
 #include "cad/widgets/Dialogo.h"
 #include "cad/widgets/FinColore.h"
 #include "cad/widgets/FinFonteGriglia.h"
@@ -111,6 +113,12 @@ void MostraRinumeraPunti(Tabella& punti, ModelloTabella& modello)
 {
     QString prefisso;
     const auto rinumera = [&] {
+        if (const QString reclamo =
+                ReclamoSeparatoreReport(prefisso, TraduciDizionario("Prefisso per il nome del punto :"));
+            !reclamo.isEmpty()) {
+            MostraErrore(reclamo);
+            return;
+        }
         RiuscitoOAvvisa(RinumeraPunti(punti, prefisso));
         modello.Rigenera();
     };

@@ -1,5 +1,6 @@
 #include "farm/points/ui/GrigliaPunti.h"
 
+#include "cad/printing/TabellaReport.h"
 #include "farm/jobs/CampiQuota.h"
 #include "farm/points/TabellaPunti.h"
 #include "platform/Conversioni.h"
@@ -29,6 +30,13 @@ GrigliaPunti::GrigliaPunti(ModelloTabella& modello) : GrigliaTabella(modello)
     ImpostaSfondo(Bianco); // without a style sheet of its own, the grid loses its font to the theme
     setEditTriggers(AnyKeyPressed | EditKeyPressed);
     modello.Aspetto = [this](int record, int campo, int ruolo) { return Aspetto(record, campo, ruolo); };
+    // The points report prints the name and the description.
+    modello.ReclamoTesto = [&modello](int campo, const QString& testo) {
+        const QString nome = modello.Dati().Campi().at(campo).Nome;
+        if (nome != "NUM" && nome != "DESCRIZION")
+            return QString();
+        return ReclamoSeparatoreReport(testo, modello.headerData(campo, Qt::Horizontal).toString());
+    };
 }
 
 QVariant GrigliaPunti::Aspetto(int record, int campo, int ruolo) const

@@ -43,7 +43,7 @@ void Invecchia(const QString& file, int secondi = 60)
     ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-secondi), QFileDevice::FileModificationTime));
 }
 
-const QByteArray Buono = InAnsi("UTMZONE=32\r\n[POINTS]\r\n" + Traccia(2, 1));
+const QByteArray Buono = InAnsi("UTMZONE=32N\r\n[POINTS]\r\n" + Traccia(2, 1));
 const QByteArray Guasto = Buono + InAnsi("PT=1§2§x§§§§§§§1\r\n");
 
 QStringList Descrivi(const std::vector<PuntoLavoro>& punti)
@@ -177,7 +177,7 @@ TEST(FileGuida, AJobWrittenInTheChineseCodePageKeepsItsTexts)
     const auto cinese = [](const QString& testo) { return QByteArray(QStringEncoder("GBK")(testo)); };
     const CartellaDiProva cartella;
     QByteArray byte =
-        "UTMZONE=50\r\nCLIENT=" + cinese(u"王家农场"_s) + "\r\nOPERATOR=" + cinese(u"李明"_s) + "\r\n[POINTS]\r\n";
+        "UTMZONE=50N\r\nCLIENT=" + cinese(u"王家农场"_s) + "\r\nOPERATOR=" + cinese(u"李明"_s) + "\r\n[POINTS]\r\n";
     for (int i = 0; i < 2; ++i)
         byte += cinese(Format("PT=%d§4000000§35§§§§08300%d§§§1\r\n", 500000 + i, i));
     byte += "[DRAW_DXF]\r\nTEXT=|0|500000|4000010|0|" + cinese(u"泵站 1"_s) + "\r\n";
@@ -205,8 +205,11 @@ struct Importazioni : ProvaLavoro {
 TEST_F(Importazioni, ThinsTheTrackAndFillsTheRecord)
 {
     const QString testo = "AREATOT=200\r\nAREADONE=174\r\nDATECREA=20240315\r\nUTMZONE=32\r\n[POINTS]\r\n";
-    ASSERT_TRUE(ScriviFusoPredefinito({34, true})); // The file names no hemisphere: that of the grid last in use holds.
+    // The file names no hemisphere: asked, that of the grid last in use only offered.
+    ASSERT_TRUE(ScriviFusoPredefinito({34, true}));
+    utente.Valori = {"32S"};
     ASSERT_TRUE(ImportaLavoroGuida(File.Scrivi("vigna.dvw", InUtf16(testo + Traccia(37, 1) + Traccia(37, 2)))));
+    EXPECT_EQ(utente.Proposte, QStringList{"32S"});
     EXPECT_EQ(EseguiPython(R"(
 import sys, dbfread
 print(*(p["NUM"] for p in dbfread.DBF(sys.argv[1])))
@@ -216,6 +219,39 @@ print(*(job[f] for f in "NOME RAPP_ST_SP DAT_IN_LAV TEM_FI_LAV TIPOIMPORT COLORE
                            {FileLavoro(FileDi::Punti), FileArchivioLavori()}),
               "1 6 11 21 31 37 38 43 48 58 68 74\nVIGNA 87% 15-03-2024 08:30:36 PT 32768 QUOTA");
     EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{32, true}));
+}
+
+TEST_F(Importazioni, AZoneWithoutItsHemisphereIsAskedUnlessTheFileOrTheJobItReplacesGivesIt)
+{
+    ASSERT_TRUE(ScriviFusoPredefinito({19, true}));
+    const auto file = [&](const char* zona) {
+        return File.Scrivi("Vigna.dvw", InAnsi("UTMZONE=" + QString(zona) + "\r\n[POINTS]\r\n" + Traccia(2, 1)));
+    };
+    // The file's own letter holds, in either case, and asks nothing.
+    for (const auto& [zona, atteso] : {std::pair{"33n", FusoUTM{33, false}}, {"56 S", FusoUTM{56, true}}}) {
+        utente.Proposte.clear();
+        ASSERT_TRUE(*ImportaLavoroGuida(file(zona), {.NomeLavoro = "VIGNA"})) << zona;
+        EXPECT_EQ(utente.Proposte, QStringList()) << zona;
+        EXPECT_EQ(LeggiFusoLavoro("VIGNA"), atteso) << zona;
+        Esigi(EliminaLavoro("VIGNA"));
+    }
+    // A bare zone is asked; Annulla leaves no job.
+    utente.Valori = {std::nullopt};
+    EXPECT_FALSE(*ImportaLavoroGuida(file("33"), {.NomeLavoro = "VIGNA"}));
+    EXPECT_EQ(utente.Proposte, QStringList{"33S"});
+    EXPECT_FALSE(Lavori().contains("VIGNA"));
+    utente.Valori = {"33"};
+    ASSERT_TRUE(*ImportaLavoroGuida(file("33"), {.NomeLavoro = "VIGNA"}));
+    EXPECT_EQ(LeggiFusoLavoro("VIGNA"), (FusoUTM{33, false}));
+    // The job that the file replaces knows its own hemisphere, whatever grid was used since.
+    ASSERT_TRUE(ScriviFusoPredefinito({33, true}));
+    utente.Proposte.clear();
+    const auto sostituisci = [] { return std::optional(DestinoGuida{.Lavoro = "VIGNA", .Sostituisci = true}); };
+    ASSERT_TRUE(*ImportaLavoroGuida(file("33"), {.Destino = sostituisci}));
+    EXPECT_EQ(utente.Proposte, QStringList());
+    EXPECT_EQ(LeggiFusoLavoro("VIGNA"), (FusoUTM{33, false}));
+    // A damaged number before the letter names its line.
+    EXPECT_TRUE(ImportaLavoroGuida(file("3x3S"), {.NomeLavoro = "ALTRA"}).Motivo().contains("Riga 1"));
 }
 
 TEST_F(Importazioni, ABadFileLeavesNoJobAndReplacesNone)
@@ -339,7 +375,7 @@ TEST_F(Importazioni, TheWatchedFolderNamesTheCaseTwinThatDidNotComeIn)
 TEST_F(Importazioni, TheWatchedFolderWaitsForAFileBeingCopiedAndAsksAboutOneChangedAfterItsJob)
 {
     IniProgramma().ScriviIntero("IMPORT", "PTrackFilter", 1);
-    const QString tutto = "UTMZONE=55\r\n[POINTS]\r\n" + Traccia(88, 1);
+    const QString tutto = "UTMZONE=55S\r\n[POINTS]\r\n" + Traccia(88, 1);
     const QByteArray troncato = InAnsi(tutto.section(u'\n', 0, 24) + u'\n');
     FileIni ini = IniProgramma();
     ini.ScriviIntero(SezioneImportCartella, "Status", 1);
@@ -604,7 +640,7 @@ TEST_F(Importazioni, EveryTextOfAMachineJobFitsItsFieldAndOneMessageCountsWhatCh
     // that the page lacks change. The description is longer than its 100 letters.
     ImpostaDriver(FileArchivioLavori(), char(0xC8));
     const QString lunga = QString("Filare nord ").repeated(9) + "FINE";
-    const QString testo = "UTMZONE=32\r\nCLIENT=Zámek Řež\r\nDESCRIPT=" + lunga + "\r\n[POINTS]\r\n" + Traccia(2, 1) +
+    const QString testo = "UTMZONE=32N\r\nCLIENT=Zámek Řež\r\nDESCRIPT=" + lunga + "\r\n[POINTS]\r\n" + Traccia(2, 1) +
                           "[DRAW_DXF]\r\nTEXT=0|x|500001|5000001|0|Řež Ō 王\r\n";
     ASSERT_TRUE(ImportaLavoroGuida(File.Scrivi("pompa.dvw", InUtf16(testo))));
     EXPECT_EQ(EseguiPython(R"(
@@ -837,7 +873,7 @@ TEST_F(LavoriDalServer, ABackupThatCannotBeRecoveredIsNamedAndLeftAsItIs)
 /// A job file of the server: so many points of one pass, in a zone.
 QByteArray Lavorato(int punti, int zona)
 {
-    return InAnsi(Format("UTMZONE=%d\r\n[POINTS]\r\n", zona) + Traccia(punti, 1));
+    return InAnsi(Format("UTMZONE=%dN\r\n[POINTS]\r\n", zona) + Traccia(punti, 1));
 }
 
 TEST_F(LavoriDalServer, AJobOfTheUsersOwnIsAskedAboutAndKeptWholeAndTheFileTakesAFreeName)

@@ -93,13 +93,29 @@ double StimaComputo(const RichiestaComputo& richiesta, const std::vector<CPalo>&
     return lunghezza / richiesta.DistanzaPiante + (richiesta.Ultimo - richiesta.Primo + 1);
 }
 
+/// The field that the rows between the chosen ends fill: the ring of those ends, which run round it, first along one
+/// side and back along the other.
+double AreaComputo(const RichiestaComputo& richiesta, const std::vector<CPalo>& estremi)
+{
+    // Relative to the first end: products of UTM coordinates lose the square metres.
+    const Punto2D origine = estremi[richiesta.Primo].Punto;
+    double doppia = 0;
+    for (int i = richiesta.Primo; i <= richiesta.Ultimo; ++i) {
+        const Punto2D a = estremi[i].Punto - origine;
+        const Punto2D b = estremi[i < richiesta.Ultimo ? i + 1 : richiesta.Primo].Punto - origine;
+        doppia += a.X * b.Y - b.X * a.Y;
+    }
+    return std::abs(doppia) / 2;
+}
+
 void EseguiComputo(const RichiestaComputo& richiesta, const std::vector<CPalo>& estremi)
 {
+    // Weighed against the field, as a layout is: a plant spacing typed 0.05 for 5 m asks on a hectare too.
     if (!AmmettiElementi(
             StimaComputo(richiesta, estremi), BytePuntoSesto, Frase("Il computo avra' circa %s piante e pali"),
             Frase("Il computo avrebbe circa %s piante e pali, oltre i %s che la memoria di questo computer "
                   "puo' tenere.\nControllare la distanza."),
-            PianteSenzaDomanda))
+            PianteSenzaDomandaSu(AreaComputo(richiesta, estremi))))
         return;
     DisegnaPlanimetria();
     CCompSesto computo;

@@ -7,6 +7,7 @@
 #include "cad/dialogs/EditorTesto.h"
 #include "cad/entities/Estensioni.h"
 #include "cad/printing/ReportTesto.h"
+#include "cad/printing/TabellaReport.h"
 #include "cad/widgets/Dialogo.h"
 #include "cad/widgets/PostoFinestra.h"
 #include "farm/fieldlayout/pivot/ComandiPivot.h"
@@ -260,9 +261,11 @@ private:
     bool ConfermaCellaPivot(std::size_t riga, int colonna, const QString& testo)
     {
         ElPivot& pivot = m_lista[riga];
-        // The name goes into the names of its points, in the points table.
-        const QString reclamo =
+        // The name goes into the names of its points, in the points table; name and note go into the report.
+        QString reclamo =
             colonna == ColNome ? ReclamoPagina(testo, PaginaDellaTabella(FileLavoro(FileDi::Punti))) : QString();
+        if (reclamo.isEmpty() && (colonna == ColNome || colonna == ColNota))
+            reclamo = ReclamoSeparatoreReport(testo, TraduciDizionario(Intestazioni[colonna]));
         if (!reclamo.isEmpty()) {
             MostraErrore(reclamo);
             return false;

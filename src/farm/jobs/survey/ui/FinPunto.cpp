@@ -4,6 +4,7 @@
 #include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
+#include "cad/printing/TabellaReport.h"
 #include "cad/widgets/Dialogo.h"
 #include "farm/jobs/CampiQuota.h"
 #include "farm/jobs/Schedario.h"
@@ -134,8 +135,13 @@ private:
         // The table would refuse them only at the click, once the form is gone; a name picked from the list is a
         // point's own.
         const QString nome = TagliaSpazi(m_nome);
+        // The points report prints the names that these make.
+        const QString etichetta = TraduciDizionario("Numero:");
         for (const QString& reclamo : {m_voci.contains(m_nome) ? QString() : ReclamoLunghezza(nome, "NUM"),
-                                       ReclamoLunghezza(m_dati.NotaPunto, NomeCampoNota(1))})
+                                       ReclamoLunghezza(m_dati.NotaPunto, NomeCampoNota(1)),
+                                       m_voci.contains(m_nome) ? QString() : ReclamoSeparatoreReport(nome, etichetta),
+                                       ReclamoSeparatoreReport(m_dati.PrefissoPunto, TraduciDizionario("Prefisso:")),
+                                       ReclamoSeparatoreReport(m_dati.SuffissoPunto, TraduciDizionario("Suffisso:"))})
             if (!reclamo.isEmpty()) {
                 MostraErrore(reclamo);
                 return false;
