@@ -352,8 +352,8 @@ TEST_F(Importazioni, TheWatchedFolderTakesAFileWhoseNameTheArchiveCannotHoldAsIt
 TEST_F(Importazioni, TheWatchedFolderNamesTheCaseTwinThatDidNotComeIn)
 {
     IniProgramma().ScriviIntero("IMPORT", "PTrackFilter", 1);
-    Invecchia(File.Scrivi("Vigna.dvw", InAnsi("UTMZONE=33\r\n[POINTS]\r\n" + Traccia(5, 1))), 90);
-    Invecchia(File.Scrivi("VIGNA.DVW", InAnsi("UTMZONE=33\r\n[POINTS]\r\n" + Traccia(7, 1))), 60);
+    Invecchia(File.Scrivi("Vigna.dvw", InAnsi("UTMZONE=33N\r\n[POINTS]\r\n" + Traccia(5, 1))), 90);
+    Invecchia(File.Scrivi("VIGNA.DVW", InAnsi("UTMZONE=33N\r\n[POINTS]\r\n" + Traccia(7, 1))), 60);
     FileIni ini = IniProgramma();
     ini.ScriviIntero(SezioneImportCartella, "Status", 1);
     ini.ScriviTesto(SezioneImportCartella, "Percorso", File.Percorso());
