@@ -613,6 +613,33 @@ for file, chi in zip(sys.argv[1::2], sys.argv[2::2]):
     EXPECT_EQ(multilinea->FattoreLarghezza, 0.75);
 }
 
+TEST_F(ScritturaDXF, AFillThatTheProfileDoesNotWriteIsCounted)
+{
+    CreaTestaEntita(Genere::Tratteggio, {}, {.Modello = RiempimentoSolido});
+    for (const std::vector<Punto3D> angoli = Quadrato(0, 3); const int i : {0, 1, 2, 3})
+        CreaVerticeEntita(Genere::Tratteggio, {}, angoli[i], angoli[i + 1]);
+    CreaArea({}, {.Modello = RiempimentoSolido}, Quadrato(10, 20));
+    CreaArea({}, {.Modello = 0}, Quadrato(30, 40));
+    CreaArea({}, {.Modello = RiempimentoNessuno}, Quadrato(50, 60));
+    // Every shipped profile for other programs writes patterns as their strokes, and no solid fill.
+    for (int profilo = 0; profilo < NomiConfigurazioni().size(); ++profilo) {
+        const FormatoDXF formato = LeggiConfigurazione(profilo);
+        EXPECT_EQ(EntitaTralasciateNelFormato({.Formato = formato}).Riempimenti, PerAltriProgrammi(formato) ? 2 : 0)
+            << profilo;
+    }
+    const struct {
+        FormatoDXF Formato;
+        int Riempimenti;
+    } casi[] = {
+        {{}, 0},
+        {{.Tratteggi = FormatoTratteggio::Nessuno}, 1},
+        {{.Tratteggi = FormatoTratteggio::Nessuno, .Area = FormatoArea::Linea}, 3},
+        {{.Area = FormatoArea::Nessuno}, 2},
+    };
+    for (const auto& caso : casi)
+        EXPECT_EQ(EntitaTralasciateNelFormato({.Formato = caso.Formato}).Riempimenti, caso.Riempimenti);
+}
+
 TEST_F(ScritturaDXF, AHiddenAttributeStaysHiddenForOtherProgramsAndALetterBeyondTheFirstPlaneComesBack)
 {
     // As Esplodi leaves the attributes of a reference: a hidden one would be a text that other programs show.
@@ -630,7 +657,7 @@ TEST_F(ScritturaDXF, AHiddenAttributeStaysHiddenForOtherProgramsAndALetterBeyond
         const bool altrui = PerAltriProgrammi(formato);
         argomenti << cartella.Percorso(QString::number(profilo) + ".dxf");
         ASSERT_TRUE(ScriviDXF(argomenti.last(), {.Formato = formato}));
-        EXPECT_EQ(EntitaTralasciateNelFormato({.Formato = formato}), altrui ? 1 : 0);
+        EXPECT_EQ(EntitaTralasciateNelFormato({.Formato = formato}).Attributi, altrui ? 1 : 0);
         // ezdxf drops an ATTRIB that follows no INSERT, as only this program's own profile writes one.
         attesi << (altrui ? "False True True True" : "False False True False");
     }
