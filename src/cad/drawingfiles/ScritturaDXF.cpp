@@ -228,6 +228,11 @@ void AvvisaDelleEntitaTralasciate(const OpzioniScritturaDXF& opzioni)
         ScriviMessaggio(TraduciFormato("Attributi nascosti non scritti: %d", tralasciati.Attributi));
     if (tralasciati.Riempimenti > 0)
         ScriviMessaggio(TraduciFormato("Riempimenti non scritti nel formato scelto: %d", tralasciati.Riempimenti));
+    // The format's rule, which the program that the file is for needs; the user learns what it made of the names.
+    if (const auto rinominati = LayerRinominatiNelFormato(opzioni.Formato); !rinominati.empty())
+        ScriviMessaggio(TraduciFormato("Layer scritti con un altro nome nel formato scelto: %d (%s come %s)",
+                                       static_cast<int>(rinominati.size()), rinominati.front().first,
+                                       rinominati.front().second));
 }
 
 } // namespace korvine

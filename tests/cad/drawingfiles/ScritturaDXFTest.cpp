@@ -333,6 +333,10 @@ print(*[e.dxf.layer for e in d.modelspace()], sep='|'))",
     ASSERT_EQ(duemila.AcadVer, 5) << "the profile for 2000 and later";
     ASSERT_TRUE(ScriviDXF(file, {.Formato = duemila}));
     EXPECT_EQ(letti(), "ΛΑΓΕΡÄÜÖ|ΑΒΓΔΕΖΗΘ|Straße 3|a_b|Città 1|CITTA 1");
+    // Each name that the form changes is told, not only those that would merge.
+    using Rinominato = std::pair<QString, QString>;
+    EXPECT_EQ(LayerRinominatiNelFormato(duemila), std::vector{Rinominato("a<b", "a_b")});
+    EXPECT_EQ(LayerRinominatiNelFormato(LeggiConfigurazione(1)).size(), nomi.size());
     // Before, in capitals, an accented letter giving its plain one.
     ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(1)}));
     EXPECT_EQ(letti(), "_____AUO|________|STRA_E_3|A_B|CITTA_1|CITTA_1_2");
