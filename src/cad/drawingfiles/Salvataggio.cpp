@@ -56,6 +56,8 @@ void Salva(const RichiestaSalvataggio& richiesta, const char* avviso)
     if (!SoloUnaParte(richiesta.Opzioni)) {
         Database.NomeDisegnoCorrente = richiesta.File;
         DisegnoComeIlFile();
+        // As after the CAD link: the file holds what the format can, and the drawing what the file lacks.
+        Database.DisegnoModificato = EntitaTralasciateNelFormato(richiesta.Opzioni).Totale() > 0;
     } else if (ParteSulFileDelDisegno(richiesta)) {
         Database.DisegnoModificato = true;
     }

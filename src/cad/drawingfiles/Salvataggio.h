@@ -39,7 +39,7 @@ bool ParteSulFileDelDisegno(const RichiestaSalvataggio& richiesta);
 bool ConfermaParteSulFileDelDisegno(const RichiestaSalvataggio& richiesta);
 
 /// Asks for a file when the drawing has none. The drawing stays changed (`DisegnoDaSalvare`) unless the whole of it
-/// was saved.
+/// was saved, in a format that left nothing of it out (`EntitaTralasciateNelFormato`).
 void SalvaDisegno();
 void SalvaDisegnoConNome();
 
