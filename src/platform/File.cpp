@@ -496,6 +496,17 @@ Esito EliminaFile(const QString& percorso)
     return {};
 }
 
+std::optional<StatoSulDisco> StatoDelFile(const QString& percorso)
+{
+    struct stat stato {};
+    if (::stat(QFile::encodeName(RisolviPercorso(percorso)).constData(), &stato) != 0)
+        return std::nullopt;
+    return StatoSulDisco{.Dimensione = stato.st_size,
+                         .Modifica = stato.st_mtim.tv_sec * 1'000'000'000LL + stato.st_mtim.tv_nsec,
+                         .Dispositivo = stato.st_dev,
+                         .Inode = stato.st_ino};
+}
+
 QString FileDellaCopia(const QString& nome)
 {
     const qsizetype punto = nome.lastIndexOf(u'.');

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 class QIODevice;
@@ -83,6 +84,17 @@ QString NomeDelFileScritto(const QString& percorso);
 bool CartellaCondivisa(const QString& cartella);
 /// Fails, naming it, for a link or anything but a regular file; succeeds where the name is free.
 Esito VerificaFileNormale(const QString& percorso);
+/// What tells one state of a file from another: a write, or a rename over it, changes one of these at least.
+struct StatoSulDisco {
+    qint64 Dimensione = 0;
+    qint64 Modifica = 0; ///< Nanoseconds since the epoch of the last change of its bytes.
+    quint64 Dispositivo = 0;
+    quint64 Inode = 0;
+
+    friend bool operator==(const StatoSulDisco&, const StatoSulDisco&) = default;
+};
+/// The state of the file that the name leads to, through links; none where there is no file.
+std::optional<StatoSulDisco> StatoDelFile(const QString& percorso);
 /// Makes the folder and those above it, where they are missing.
 Esito CreaCartella(const QString& percorso);
 /// Makes sure on disk that the folder holds the names it holds now, as renames and new files left them.

@@ -4,6 +4,7 @@
 #include "cad/core/Entita.h"
 #include "cad/core/RecordLibrerie.h"
 #include "geometry/Rettangolo.h"
+#include "platform/File.h"
 #include "platform/FontiSistema.h"
 
 namespace korvine {
@@ -61,6 +62,10 @@ struct DatabaseDisegno {
     /// The file that the drawing was opened from, when the drawing does not hold all of it: writing over it would lose
     /// what was passed over. Empty otherwise.
     QString FileLettoInParte;
+    /// The file that the drawing was last read from or written to, and its state as the program left it: where the
+    /// file is no longer in that state, another program has changed it since.
+    QString FileComeLasciato;
+    std::optional<StatoSulDisco> StatoComeLasciato;
 };
 
 extern DatabaseDisegno Database;

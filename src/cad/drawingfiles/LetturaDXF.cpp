@@ -6,6 +6,7 @@
 #include "cad/core/OperazioniEntita.h"
 #include "cad/drawingfiles/AdozioneDXF.h"
 #include "cad/drawingfiles/Prototipo.h"
+#include "cad/drawingfiles/Salvataggio.h"
 #include "cad/entities/DefinizioniBlocchi.h"
 #include "cad/entities/Estensioni.h"
 #include "platform/File.h"
@@ -299,6 +300,8 @@ QStringList DescriviTralasciatiDXF(const TralasciatiDXF& tralasciati)
 
 Risultato<LetturaDXF> LeggiDXF(const QString& percorso, const OpzioniLettura& opzioni)
 {
+    // As it was before the reading began: a change while it is read is one that the drawing does not hold.
+    const std::optional<StatoSulDisco> letto = StatoDelFile(percorso);
     Risultato<QByteArray> testo = LeggiTestoDXF(percorso);
     if (!testo)
         return Errore(testo.Motivo());
@@ -332,6 +335,8 @@ Risultato<LetturaDXF> LeggiDXF(const QString& percorso, const OpzioniLettura& op
     const LetturaDXF lettura{.PerIntero = perIntero};
     if (!lettura.PerIntero && apertura)
         Database.FileLettoInParte = QFileInfo(RisolviPercorso(percorso)).absoluteFilePath();
+    if (apertura)
+        AnnotaFileComeLasciato(percorso, letto);
     AvvisaDelleFonti(avvisi);
     return lettura;
 }

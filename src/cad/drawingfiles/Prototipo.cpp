@@ -76,6 +76,8 @@ void AzzeraDisegno()
 {
     Database.NomeDisegnoCorrente.clear();
     Database.FileLettoInParte.clear();
+    Database.FileComeLasciato.clear();
+    Database.StatoComeLasciato.reset();
     DisegnoComeIlFile();
     Vista.ScalaVista = Inquadratura().ScalaVista;
     LeggiImpostazioniCAD();

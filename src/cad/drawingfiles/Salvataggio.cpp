@@ -49,11 +49,15 @@ void Salva(const RichiestaSalvataggio& richiesta, const char* avviso)
     }
     if (sopraIlLetto)
         Database.FileLettoInParte.clear();
+    if (!SoloUnaParte(richiesta.Opzioni) || ParteSulFileDelDisegno(richiesta))
+        AnnotaFileComeLasciato(richiesta.File);
     // A file of some entities, or of entities without their layers, styles and blocks, does not hold the drawing: the
     // drawing keeps its own file, and where that is the one just written, it holds what its file no longer does.
     if (!SoloUnaParte(richiesta.Opzioni)) {
         Database.NomeDisegnoCorrente = richiesta.File;
         DisegnoComeIlFile();
+        // As after the CAD link: the file holds what the format can, and the drawing what the file lacks.
+        Database.DisegnoModificato = EntitaTralasciateNelFormato(richiesta.Opzioni).Totale() > 0;
     } else if (ParteSulFileDelDisegno(richiesta)) {
         Database.DisegnoModificato = true;
     }
@@ -115,18 +119,53 @@ int DecimaliSalvataggio()
     return std::max(Impostazioni.DecimaliCoordinate, OpzioniScritturaDXF{}.Decimali);
 }
 
-bool PerderebbeDati(const QString& file)
+void AnnotaFileComeLasciato(const QString& file)
+{
+    AnnotaFileComeLasciato(file, StatoDelFile(TagliaSpazi(file)));
+}
+
+void AnnotaFileComeLasciato(const QString& file, const std::optional<StatoSulDisco>& stato)
+{
+    Database.FileComeLasciato = PercorsoAssoluto(file);
+    Database.StatoComeLasciato = stato;
+}
+
+bool CambiatoSulDisco(const QString& file)
+{
+    if (Database.FileComeLasciato.isEmpty() || TagliaSpazi(file).isEmpty() ||
+        PercorsoAssoluto(file) != Database.FileComeLasciato)
+        return false;
+    const std::optional<StatoSulDisco> ora = StatoDelFile(TagliaSpazi(file));
+    // A file that has gone holds nothing to lose.
+    return ora && ora != Database.StatoComeLasciato;
+}
+
+namespace {
+
+bool LettoInParte(const QString& file)
 {
     return !Database.FileLettoInParte.isEmpty() && !TagliaSpazi(file).isEmpty() &&
            PercorsoAssoluto(file) == PercorsoAssoluto(Database.FileLettoInParte);
 }
 
+} // namespace
+
+bool PerderebbeDati(const QString& file)
+{
+    return LettoInParte(file) || CambiatoSulDisco(file);
+}
+
 Risposta ChiediSeLasciareFile(const QString& file)
 {
-    return MostraMessaggioDomanda(TraduciFormato("Il disegno non contiene tutto il file %s: scrivendoci sopra si "
+    const QString domanda = LettoInParte(file)
+                                ? TraduciFormato("Il disegno non contiene tutto il file %s: scrivendoci sopra si "
                                                  "perderebbe ciò che non è stato letto.\nLasciare il file com'è?",
-                                                 TagliaSpazi(file)),
-                                  Pulsanti::SiNoAnnulla);
+                                                 TagliaSpazi(file))
+                                : TraduciFormato("Il file %s è cambiato sul disco dopo che il programma lo ha letto o "
+                                                 "scritto (un altro programma vi ha scritto): scrivendoci sopra si "
+                                                 "perderebbe ciò che vi è stato aggiunto.\nLasciare il file com'è?",
+                                                 TagliaSpazi(file));
+    return MostraMessaggioDomanda(domanda, Pulsanti::SiNoAnnulla);
 }
 
 void SalvaDisegno()

@@ -3,6 +3,7 @@
 
 #include "cad/core/Interfacce.h"
 #include "cad/drawingfiles/ui/FinSalva.h"
+#include "platform/File.h"
 
 namespace korvine {
 
@@ -14,11 +15,19 @@ int DecimaliSalvataggio();
 /// those extensions.
 QString NomeLibero(const QString& file, const QStringList& altreEstensioni = {});
 
-/// Whether writing the drawing over that file would lose what the drawing does not hold of it, since it was opened
-/// from it and something was passed over.
+/// Whether writing the drawing over that file would lose what the drawing does not hold of it: since it was opened
+/// from it and something was passed over, or since another program has changed the file after the drawing was last
+/// read from it or written to it (`CambiatoSulDisco`).
 bool PerderebbeDati(const QString& file);
-/// Asks whether to leave such a file as it is: Si, the default, keeps it; No writes over it; Annulla does neither.
+/// Asks whether to leave such a file as it is, saying which of the two it is: Si, the default, keeps it; No writes
+/// over it; Annulla does neither.
 Risposta ChiediSeLasciareFile(const QString& file);
+/// Notes the file that the drawing was just read from or written to whole, as it is on the disk now, or as it was
+/// before the reading began.
+void AnnotaFileComeLasciato(const QString& file);
+void AnnotaFileComeLasciato(const QString& file, const std::optional<StatoSulDisco>& stato);
+/// Whether that file is the one noted, and no longer as the program left it.
+bool CambiatoSulDisco(const QString& file);
 
 /// Whether the request writes only a part of the drawing (some entities, or entities without their header and tables):
 /// such a file is never the drawing's, which keeps its name and stays to be saved.
@@ -30,7 +39,7 @@ bool ParteSulFileDelDisegno(const RichiestaSalvataggio& richiesta);
 bool ConfermaParteSulFileDelDisegno(const RichiestaSalvataggio& richiesta);
 
 /// Asks for a file when the drawing has none. The drawing stays changed (`DisegnoDaSalvare`) unless the whole of it
-/// was saved.
+/// was saved, in a format that left nothing of it out (`EntitaTralasciateNelFormato`).
 void SalvaDisegno();
 void SalvaDisegnoConNome();
 

@@ -97,6 +97,16 @@ std::vector<QString> RiferimentiLayer(const FormatoDXF& formato)
 
 } // namespace
 
+std::vector<std::pair<QString, QString>> LayerRinominatiNelFormato(const FormatoDXF& formato)
+{
+    std::vector<std::pair<QString, QString>> rinominati;
+    const std::vector<QString> scritti = RiferimentiLayer(formato);
+    for (int i = 0; i < std::ssize(scritti); ++i)
+        if (const QString& nome = Database.ListaLayer[i].Nome; ConvertiMaiuscolo(nome) != ConvertiMaiuscolo(scritti[i]))
+            rinominati.emplace_back(nome, scritti[i]);
+    return rinominati;
+}
+
 ScrittoreDXF::ScrittoreDXF(QIODevice& file, const OpzioniScritturaDXF& opzioni, CodificaDXF codifica)
     : UscitaDXF(file, opzioni.Decimali, std::move(codifica)), Opzioni(opzioni),
       m_prossimoHandle(Database.ProssimoHandle)

@@ -28,6 +28,10 @@ inline AspettoDXF AspettoBordoDi(const InfoEntita& testa)
 
 enum class RuoloColore { Entita = 0, Riempimento = 1 };
 
+/// The layers that the format names otherwise than the drawing does, letter case apart: each name, and the name
+/// written for it.
+std::vector<std::pair<QString, QString>> LayerRinominatiNelFormato(const FormatoDXF& formato);
+
 class ScrittoreDXF : public UscitaDXF {
 public:
     const OpzioniScritturaDXF Opzioni;

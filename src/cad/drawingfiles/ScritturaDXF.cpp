@@ -4,6 +4,7 @@
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/drawingfiles/ScritturaEntitaDXF.h"
+#include "cad/drawingfiles/ScritturaFigureDXF.h"
 #include "cad/drawingfiles/SezioneEntitaDXF.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
@@ -204,25 +205,34 @@ Esito ScriviDXF(const QString& nomeFile, const OpzioniScritturaDXF& opzioni)
     });
 }
 
-int EntitaTralasciateNelFormato(const OpzioniScritturaDXF& opzioni)
+TralasciatiNelFormato EntitaTralasciateNelFormato(const OpzioniScritturaDXF& opzioni)
 {
-    if (!PerAltriProgrammi(opzioni.Formato))
-        return 0;
-    const auto conta = [&](const ElencoEntita& elenco, AmbitoDXF ambito) {
-        return std::ranges::count_if(elenco, [&](const InfoEntita& record) {
-            return record.Testa() && NellAmbito(record, ambito) && TralasciatoNelFormato(record, opzioni.Formato);
-        });
+    const auto conta = [&](auto tralasciato) {
+        const auto contaIn = [&](const ElencoEntita& elenco, AmbitoDXF ambito) {
+            return std::ranges::count_if(elenco, [&](const InfoEntita& record) {
+                return record.Testa() && NellAmbito(record, ambito) && tralasciato(record, opzioni.Formato);
+            });
+        };
+        // As the writer takes them: the definitions whole where only the selected references go.
+        const AmbitoDXF perBlocchi = opzioni.Ambito == AmbitoDXF::Selezionate ? AmbitoDXF::Tutto : opzioni.Ambito;
+        return static_cast<int>(contaIn(Database.ListaEntita, opzioni.Ambito) +
+                                (opzioni.Formato.Blocchi ? contaIn(Database.ListaBlocchi, perBlocchi) : 0));
     };
-    // As the writer takes them: the definitions whole where only the selected references go.
-    const AmbitoDXF perBlocchi = opzioni.Ambito == AmbitoDXF::Selezionate ? AmbitoDXF::Tutto : opzioni.Ambito;
-    return static_cast<int>(conta(Database.ListaEntita, opzioni.Ambito) +
-                            (opzioni.Formato.Blocchi ? conta(Database.ListaBlocchi, perBlocchi) : 0));
+    return {.Attributi = conta(TralasciatoNelFormato), .Riempimenti = conta(RiempimentoTralasciato)};
 }
 
 void AvvisaDelleEntitaTralasciate(const OpzioniScritturaDXF& opzioni)
 {
-    if (const int tralasciati = EntitaTralasciateNelFormato(opzioni); tralasciati > 0)
-        ScriviMessaggio(TraduciFormato("Attributi nascosti non scritti: %d", tralasciati));
+    const TralasciatiNelFormato tralasciati = EntitaTralasciateNelFormato(opzioni);
+    if (tralasciati.Attributi > 0)
+        ScriviMessaggio(TraduciFormato("Attributi nascosti non scritti: %d", tralasciati.Attributi));
+    if (tralasciati.Riempimenti > 0)
+        ScriviMessaggio(TraduciFormato("Riempimenti non scritti nel formato scelto: %d", tralasciati.Riempimenti));
+    // The format's rule, which the program that the file is for needs; the user learns what it made of the names.
+    if (const auto rinominati = LayerRinominatiNelFormato(opzioni.Formato); !rinominati.empty())
+        ScriviMessaggio(TraduciFormato("Layer scritti con un altro nome nel formato scelto: %d (%s come %s)",
+                                       static_cast<int>(rinominati.size()), rinominati.front().first,
+                                       rinominati.front().second));
 }
 
 } // namespace korvine

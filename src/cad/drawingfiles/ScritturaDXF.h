@@ -10,10 +10,16 @@ namespace korvine {
 /// but the gauge.
 Esito ScriviDXF(const QString& nomeFile, const OpzioniScritturaDXF& opzioni);
 
-/// How many entities of the drawing that the file would hold the format leaves out (`TralasciatoNelFormato`).
-int EntitaTralasciateNelFormato(const OpzioniScritturaDXF& opzioni);
+/// What of the drawing that the file would hold the format leaves out.
+struct TralasciatiNelFormato {
+    int Attributi = 0;   ///< Hidden attributes, which other programs would show (`TralasciatoNelFormato`).
+    int Riempimenti = 0; ///< Hatches, areas and 3D faces written without their fill (`RiempimentoTralasciato`).
 
-/// Says in the message list what a file just written left out of the drawing.
+    int Totale() const { return Attributi + Riempimenti; }
+};
+TralasciatiNelFormato EntitaTralasciateNelFormato(const OpzioniScritturaDXF& opzioni);
+
+/// Says in the message list what a file just written left out of the drawing, by kind.
 void AvvisaDelleEntitaTralasciate(const OpzioniScritturaDXF& opzioni);
 
 } // namespace korvine

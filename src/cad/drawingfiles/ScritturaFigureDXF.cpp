@@ -165,4 +165,19 @@ void ScriviFaccia3DDXF(ScrittoreDXF& dxf, const Entita& faccia)
     }
 }
 
+bool RiempimentoTralasciato(const InfoEntita& testa, const FormatoDXF& formato)
+{
+    if (testa.Riempimento() == RiempimentoNessuno && testa.TipoEntita != Genere::Tratteggio)
+        return false;
+    // Where the figure is written in other programs' entities, only a pattern's strokes, as lines, keep its fill.
+    const bool tratti = formato.Tratteggi == FormatoTratteggio::Esploso && HaModello(testa);
+    switch (testa.TipoEntita) {
+    case Genere::Tratteggio: return formato.Tratteggi != FormatoTratteggio::Esteso && !tratti;
+    case Genere::Area: return formato.Area != FormatoArea::Esteso && !(tratti && formato.Area != FormatoArea::Nessuno);
+    case Genere::Faccia3D:
+        return formato.Faccia3D != FormatoFaccia::Esteso && !(tratti && formato.Faccia3D != FormatoFaccia::Standard);
+    default: return false;
+    }
+}
+
 } // namespace korvine

@@ -9,4 +9,8 @@ void ScriviTratteggioDXF(ScrittoreDXF& dxf, const Entita& tratteggio);
 void ScriviAreaDXF(ScrittoreDXF& dxf, const Entita& area);
 void ScriviFaccia3DDXF(ScrittoreDXF& dxf, const Entita& faccia);
 
+/// Whether the format writes a hatch, an area or a 3D face without its fill: a solid fill wherever it writes the
+/// figure in other programs' entities or not at all, a pattern wherever it writes its strokes nowhere.
+bool RiempimentoTralasciato(const InfoEntita& testa, const FormatoDXF& formato);
+
 } // namespace korvine

@@ -44,8 +44,10 @@ enum class Condivise { Si, No };
 /// anything is written, so that the change that writes the copies can name its files first.
 class Copie {
 public:
-    Copie(const QString& file, Omonimi omonimi, Condivise condivise = Condivise::Si)
-        : m_cartella(CartellaDelFile(file)), m_omonimi(omonimi), m_condivise(condivise)
+    /// A `base` names the copy of a single picture after it, where that name is free or holds the same picture.
+    Copie(const QString& file, Omonimi omonimi, Condivise condivise = Condivise::Si, const QString& base = {})
+        : m_cartella(CartellaDelFile(file)), m_omonimi(omonimi), m_condivise(condivise),
+          m_base(ImmaginiDisegno.size() == 1 ? base : QString())
     {
         // The pictures still where they came from first: one whose origin is gone can then keep only a copy that no
         // other picture of the mosaic takes, the one that an earlier save made of it.
@@ -87,6 +89,13 @@ private:
 
     Prevista Prevedi(const QString& origine) const
     {
+        if (!m_base.isEmpty()) {
+            const QString scelto = m_base + EstensioneDelFile(origine);
+            if (!Occupato(scelto))
+                return {origine, scelto, true};
+            if (EsisteFile(origine) && StessoContenuto(origine, Contenuto(scelto)))
+                return {origine, scelto, false};
+        }
         QString nome = NomeDelFile(origine);
         for (int n = 1; Occupato(nome) && !Sostituibile(nome, origine); ++n) {
             const bool libera = m_condivise == Condivise::Si || !Presa(nome);
@@ -133,6 +142,7 @@ private:
     QString m_cartella;
     Omonimi m_omonimi;
     Condivise m_condivise;
+    QString m_base;
     std::vector<Prevista> m_previste;
 };
 
@@ -328,8 +338,12 @@ QStringList NomiWorldFile(const QString& file, const Copie& copie)
 
 Esito SalvaWorldFile(const QString& file)
 {
-    const Copie copie(file, Omonimi::Sostituisci, Condivise::No);
-    const QStringList mondi = ImmaginiDisegno.size() > 1 ? NomiWorldFile(file, copie) : QStringList{file};
+    // A GIS program pairs a world file with the picture of its name: a single one takes the chosen name, and so does
+    // its picture's copy unless another picture holds that name.
+    const Copie copie(file, Omonimi::Sostituisci, Condivise::No, NomeSenzaEstensione(file));
+    const bool unaScelta = ImmaginiDisegno.size() == 1 &&
+                           !NomeSenzaEstensione(copie.Nome(0)).compare(NomeSenzaEstensione(file), Qt::CaseInsensitive);
+    const QStringList mondi = unaScelta ? QStringList{file} : NomiWorldFile(file, copie);
     return InUnaModifica(copie.DaScrivere() + mondi, [&]() -> Esito {
         if (const Esito copiate = copie.Scrivi(); !copiate)
             return copiate;

@@ -333,6 +333,10 @@ print(*[e.dxf.layer for e in d.modelspace()], sep='|'))",
     ASSERT_EQ(duemila.AcadVer, 5) << "the profile for 2000 and later";
     ASSERT_TRUE(ScriviDXF(file, {.Formato = duemila}));
     EXPECT_EQ(letti(), "ΛΑΓΕΡÄÜÖ|ΑΒΓΔΕΖΗΘ|Straße 3|a_b|Città 1|CITTA 1");
+    // Each name that the form changes is told, not only those that would merge.
+    using Rinominato = std::pair<QString, QString>;
+    EXPECT_EQ(LayerRinominatiNelFormato(duemila), std::vector{Rinominato("a<b", "a_b")});
+    EXPECT_EQ(LayerRinominatiNelFormato(LeggiConfigurazione(1)).size(), nomi.size());
     // Before, in capitals, an accented letter giving its plain one.
     ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(1)}));
     EXPECT_EQ(letti(), "_____AUO|________|STRA_E_3|A_B|CITTA_1|CITTA_1_2");
@@ -613,6 +617,33 @@ for file, chi in zip(sys.argv[1::2], sys.argv[2::2]):
     EXPECT_EQ(multilinea->FattoreLarghezza, 0.75);
 }
 
+TEST_F(ScritturaDXF, AFillThatTheProfileDoesNotWriteIsCounted)
+{
+    CreaTestaEntita(Genere::Tratteggio, {}, {.Modello = RiempimentoSolido});
+    for (const std::vector<Punto3D> angoli = Quadrato(0, 3); const int i : {0, 1, 2, 3})
+        CreaVerticeEntita(Genere::Tratteggio, {}, angoli[i], angoli[i + 1]);
+    CreaArea({}, {.Modello = RiempimentoSolido}, Quadrato(10, 20));
+    CreaArea({}, {.Modello = 0}, Quadrato(30, 40));
+    CreaArea({}, {.Modello = RiempimentoNessuno}, Quadrato(50, 60));
+    // Every shipped profile for other programs writes patterns as their strokes, and no solid fill.
+    for (int profilo = 0; profilo < NomiConfigurazioni().size(); ++profilo) {
+        const FormatoDXF formato = LeggiConfigurazione(profilo);
+        EXPECT_EQ(EntitaTralasciateNelFormato({.Formato = formato}).Riempimenti, PerAltriProgrammi(formato) ? 2 : 0)
+            << profilo;
+    }
+    const struct {
+        FormatoDXF Formato;
+        int Riempimenti;
+    } casi[] = {
+        {{}, 0},
+        {{.Tratteggi = FormatoTratteggio::Nessuno}, 1},
+        {{.Tratteggi = FormatoTratteggio::Nessuno, .Area = FormatoArea::Linea}, 3},
+        {{.Area = FormatoArea::Nessuno}, 2},
+    };
+    for (const auto& caso : casi)
+        EXPECT_EQ(EntitaTralasciateNelFormato({.Formato = caso.Formato}).Riempimenti, caso.Riempimenti);
+}
+
 TEST_F(ScritturaDXF, AHiddenAttributeStaysHiddenForOtherProgramsAndALetterBeyondTheFirstPlaneComesBack)
 {
     // As Esplodi leaves the attributes of a reference: a hidden one would be a text that other programs show.
@@ -630,7 +661,7 @@ TEST_F(ScritturaDXF, AHiddenAttributeStaysHiddenForOtherProgramsAndALetterBeyond
         const bool altrui = PerAltriProgrammi(formato);
         argomenti << cartella.Percorso(QString::number(profilo) + ".dxf");
         ASSERT_TRUE(ScriviDXF(argomenti.last(), {.Formato = formato}));
-        EXPECT_EQ(EntitaTralasciateNelFormato({.Formato = formato}), altrui ? 1 : 0);
+        EXPECT_EQ(EntitaTralasciateNelFormato({.Formato = formato}).Attributi, altrui ? 1 : 0);
         // ezdxf drops an ATTRIB that follows no INSERT, as only this program's own profile writes one.
         attesi << (altrui ? "False True True True" : "False False True False");
     }

@@ -274,10 +274,18 @@ TEST_F(Immagini, WorldFilesOfManyImagesAreNamedAfterTheirCopiesAndReadBackTheirP
     ImmaginiDisegno[0].Scala = {0.5, 0.25};
     ImmaginiDisegno[0].Rotation = 0.3 * FattoreRotazione;
     ASSERT_TRUE(CreaCartella(Percorso("uno")));
+    // A single picture's copy takes the chosen name, as GIS programs pair them; where another picture has that name,
+    // the world file takes the copy's.
+    ASSERT_TRUE(CreaCartella(Percorso("due")));
+    ASSERT_TRUE(CopiaFile(Figura("b.tif"), Percorso("due/f.png")));
+    ASSERT_TRUE(SalvaWorldFile(Percorso("due/f.pgw")));
+    EXPECT_FALSE(EsisteFile(Percorso("due/f.pgw")));
+    EXPECT_TRUE(EsisteFile(Percorso("due/a.pgw")) && EsisteFile(Percorso("due/a.png")));
     ASSERT_TRUE(SalvaWorldFile(Percorso("uno/f.pgw")));
     EXPECT_EQ(LeggiRighe(Percorso("uno/f.pgw"))->size(), 6);
+    EXPECT_FALSE(EsisteFile(Percorso("uno/a.png")));
     const InfoImmagini scritta = ImmaginiDisegno[0];
-    CaricaImmagineConWorldFile(Percorso("uno/f.pgw"), Percorso("uno/a.png"));
+    CaricaImmagineConWorldFile(Percorso("uno/f.pgw"), Percorso("uno/f.png"));
     ASSERT_EQ(ImmaginiDisegno.size(), 2u);
     EXPECT_TRUE(Coincidono(ImmaginiDisegno[1].Origine, scritta.Origine));
     EXPECT_NEAR(ImmaginiDisegno[1].Rotation, scritta.Rotation, 1e-6);
@@ -289,9 +297,8 @@ TEST_F(Immagini, WorldFilesOfManyImagesAreNamedAfterTheirCopiesAndReadBackTheirP
     CaricaImmagine(Figura("b.tif"));
     ASSERT_TRUE(CreaCartella(Percorso("tre")));
     ASSERT_TRUE(SalvaWorldFile(Percorso("tre/f.pgw")));
-    EXPECT_FALSE(EsisteFile(Percorso("tre/f.pgw")));
-    const std::array<QString, 3> copie{"tre/a.png", "tre/a_1.png", "tre/b.tif"};
-    const std::array<QString, 3> mondi{"tre/a.pgw", "tre/a_1.pgw", "tre/b.tfw"};
+    const std::array<QString, 3> copie{"tre/a.png", "tre/f.png", "tre/b.tif"};
+    const std::array<QString, 3> mondi{"tre/a.pgw", "tre/f.pgw", "tre/b.tfw"};
     const std::vector<InfoImmagini> scritte = ImmaginiDisegno;
     for (std::size_t n = 0; n < mondi.size(); ++n) {
         ASSERT_TRUE(EsisteFile(Percorso(copie[n]))) << copie[n].toStdString();
@@ -301,7 +308,7 @@ TEST_F(Immagini, WorldFilesOfManyImagesAreNamedAfterTheirCopiesAndReadBackTheirP
 
     ASSERT_TRUE(CreaCartella(Percorso("wld")));
     ASSERT_TRUE(SalvaWorldFile(Percorso("wld/f.wld")));
-    for (const char* nome : {"wld/a.wld", "wld/a_1.wld", "wld/b.wld", "wld/a_2.wld"})
+    for (const char* nome : {"wld/a.wld", "wld/f.wld", "wld/b.wld", "wld/a_1.wld"})
         EXPECT_TRUE(EsisteFile(Percorso(nome))) << nome;
 }
 

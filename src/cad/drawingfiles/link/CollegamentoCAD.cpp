@@ -134,12 +134,38 @@ Risposta ChiediSovrascrittura(const FileCollegamento& file)
         {TraduciDizionario("Collega"), domanda, IconaMessaggio::Nessuna, Pulsanti::SiNoAnnulla});
 }
 
-void ScriviDisegno(TipoApplicazione tipo, const ApplicazioneCAD& applicazione, const FileCollegamento& file)
+FormatoDXF FormatoDi(TipoApplicazione tipo, const ApplicazioneCAD& applicazione)
 {
-    AnnullaComandoCorrente();
     FormatoDXF formato = LeggiConfigurazione(applicazione.Configurazione);
     if (tipo == Acad14 && applicazione.UsaPrototipo)
         formato.AcadVer = 1;
+    return formato;
+}
+
+/// Whether the format would leave out of the drawing's own file what the drawing holds, as a solid fill.
+bool PerdeNelFormato(TipoApplicazione tipo, const ApplicazioneCAD& applicazione, const FileCollegamento& file)
+{
+    return !file.Anonimo && EsisteFile(file.Dxf) &&
+           EntitaTralasciateNelFormato({.Formato = FormatoDi(tipo, applicazione)}).Totale() > 0;
+}
+
+Risposta ChiediSeLasciareIlDisegno(TipoApplicazione tipo, const ApplicazioneCAD& applicazione,
+                                   const FileCollegamento& file)
+{
+    if (PerderebbeDati(file.Dxf))
+        return ChiediSeLasciareFile(file.Dxf);
+    const TralasciatiNelFormato persi = EntitaTralasciateNelFormato({.Formato = FormatoDi(tipo, applicazione)});
+    return MostraMessaggioDomanda(
+        TraduciFormato("Il formato dell'applicazione non scrive %d entità del disegno (riempimenti: %d, attributi "
+                       "nascosti: %d): scritto sul file %s del disegno, le perderebbe.\nLasciare il file com'è?",
+                       persi.Totale(), persi.Riempimenti, persi.Attributi, file.Dxf),
+        Pulsanti::SiNoAnnulla);
+}
+
+void ScriviDisegno(TipoApplicazione tipo, const ApplicazioneCAD& applicazione, const FileCollegamento& file)
+{
+    AnnullaComandoCorrente();
+    const FormatoDXF formato = FormatoDi(tipo, applicazione);
     if (const Esito scritto = ScriviDXF(file.Dxf, {.Decimali = DecimaliSalvataggio(), .Formato = formato}); !scritto)
         throw Errore(
             TraduciStringa(
@@ -150,6 +176,8 @@ void ScriviDisegno(TipoApplicazione tipo, const ApplicazioneCAD& applicazione, c
         return;
     // The user's own file now holds what that format can, which may be less than the drawing.
     Database.DisegnoModificato |= !file.Anonimo;
+    if (!file.Anonimo)
+        AnnotaFileComeLasciato(file.Dxf);
     if (PerderebbeDati(file.Dxf))
         Database.FileLettoInParte.clear();
 }
@@ -176,10 +204,11 @@ bool Collega(TipoApplicazione tipo, const ApplicazioneCAD& applicazione, bool ve
     Risposta sovrascrivi = verifica ? ChiediSovrascrittura(file) : Risposta::Si;
     // What the message list says once the program has started with the files written, and only then.
     QString esito;
-    // As Save does, the default keeps a file that the drawing does not hold whole, and the program gets the drawing,
-    // with the user's changes, under a name of its own beside it.
-    if (sovrascrivi == Risposta::Si && PerderebbeDati(file.Dxf)) {
-        const Risposta lasciare = ChiediSeLasciareFile(file.Dxf);
+    // As Save does, the default keeps a file that the drawing does not hold whole, or another program has changed,
+    // or that the format would leave without some of the drawing, and the program gets the drawing, with the user's
+    // changes, under a name of its own beside it.
+    if (sovrascrivi == Risposta::Si && (PerderebbeDati(file.Dxf) || PerdeNelFormato(tipo, applicazione, file))) {
+        const Risposta lasciare = ChiediSeLasciareIlDisegno(tipo, applicazione, file);
         if (lasciare == Risposta::Annulla)
             return false;
         if (lasciare == Risposta::Si) {
