@@ -52,7 +52,7 @@ bool DiceNessunFile(const QString& risposta)
 class TConnServer::Richiesta {
 public:
     Richiesta(TConnServer& connessione, const QString& percorso)
-        : m_profilo(connessione.m_profilo), m_arresto(connessione.m_arresto)
+        : m_profilo(connessione.m_profilo), m_arresto(connessione.m_arresto), m_percorso(percorso)
     {
         EsigiUnaRiga(percorso);
         if (m_profilo.Host.isEmpty())
@@ -147,6 +147,13 @@ private:
             return Fallita(TraduciFormato("il file supera la dimensione massima di %s byte", m_massimo));
         if (codice == CURLE_USE_SSL_FAILED)
             return Fallita(TraduciStringa("il server non offre TLS"));
+        // A file or a folder on its way that the server does not have, named by the file: the folders above it may be
+        // named by an access code.
+        if (codice == CURLE_REMOTE_FILE_NOT_FOUND)
+            return Fallita(TraduciFormato("il file %s non c'è", m_percorso.section(u'/', -1)));
+        if (codice == CURLE_REMOTE_ACCESS_DENIED)
+            return Fallita(TraduciFormato("la cartella del file %s non c'è o non vi si può entrare",
+                                          m_percorso.section(u'/', -1)));
         // Said in our words: a server that stopped answering or sending, or a transfer that went on too long.
         if (codice == CURLE_OPERATION_TIMEDOUT) {
             const auto silenzio = std::chrono::steady_clock::now() - m_ultimiDati;
@@ -165,6 +172,7 @@ private:
 
     const ProfiloServer& m_profilo;
     const std::stop_token& m_arresto;
+    const QString m_percorso;
     CURL* m_client = nullptr;
     QString m_risposta;
     QIODevice* m_destinazione = nullptr;
