@@ -132,7 +132,8 @@ void AggiungiMembri(QByteArray& testo, const std::vector<MembroNuovo>& membri)
     }
     // Before the brace's own line when it stands alone there, else just before it on a line of its own.
     qsizetype dove = graffa > 0 ? testo.lastIndexOf('\n', graffa - 1) + 1 : 0;
-    const bool sola = std::all_of(testo.begin() + dove, testo.begin() + graffa, [](char c) { return c == ' ' || c == '\t'; });
+    const bool sola =
+        std::all_of(testo.begin() + dove, testo.begin() + graffa, [](char c) { return c == ' ' || c == '\t'; });
     QByteArray nuove = sola ? QByteArray() : aCapo;
     if (!sola)
         dove = graffa;

@@ -51,11 +51,11 @@ TEST(JsonRighe, ChangesOnlyTheValuesThatItSetsByteForByte)
               "\t\"MaxTemp9\" : 45.00\r\n}\r\n"},
              // No last line break, and a value that was no number.
              {"{\n  \"OreSostOlio\" : many,\n  \"x\" : 1\n}", "{\n  \"OreSostOlio\" : 250,\n  \"x\" : 1,\n  "
-                                                           "\"MaxTemp9\" : 45.00\n}"},
+                                                              "\"MaxTemp9\" : 45.00\n}"},
              // One line, and a file cut short before its brace.
              {"{\"OreSostOlio\": 5, \"y\": 2}\n", "{\"OreSostOlio\": 250, \"y\": 2,\n\"MaxTemp9\" : 45.00\n}\n"},
              {"{\n    \"OreSostOlio\" : 5,\n    \"y\" : 2", "{\n    \"OreSostOlio\" : 250,\n    \"y\" : 2,\n"
-                                                           "    \"MaxTemp9\" : 45.00\n}\n"},
+                                                            "    \"MaxTemp9\" : 45.00\n}\n"},
              {"", "{\n    \"OreSostOlio\" : 250,\n    \"MaxTemp9\" : 45.00\n}\n"}})
         EXPECT_EQ(CambiaMembri(prima, membri), dopo) << prima.toStdString();
     EXPECT_EQ(CambiaMembri("{\n \"a\" : 1\n}\n", {}), "{\n \"a\" : 1\n}\n");

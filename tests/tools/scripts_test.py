@@ -85,7 +85,8 @@ class ScriptsTest(unittest.TestCase):
                  'src/farm/points/P.cpp': 'constexpr QChar Paragrafo = u\'§\';\n'
                                           'QStringList P(const QString& r) { return r.split(Paragrafo); }',
                  'src/cad/drawingfiles/AnalisiM.cpp': 'void M() { CerchioNelMondo(c, PianoEstrusione(e)); }',
-                 'src/farm/jobs/S.cpp': 'Esito S(const Pagine& p) { return ScriviPDF(file, p); }'}
+                 'src/farm/jobs/S.cpp': 'Esito S(const Pagine& p) { return ScriviPDF(file, p); }',
+                 'src/farm/server/T.cpp': 'Esito T() { return ScriviRighe(f, ElaboraLista(membri)); }'}
         clean = {'src/farm/points/G.cpp': '''
             QStringList G(const QString& percorso) { return percorso.split(u'/') + riga.split(u' '); }
             double H() { return ConvertiReale("0.5") + testo.toInt(&letto); }
@@ -113,7 +114,7 @@ class ScriptsTest(unittest.TestCase):
                          {'src/farm/jobs/B.cpp', 'src/shell/D.cpp', 'src/farm/server/E.cpp', 'src/cad/core/F.cpp',
                           'src/farm/points/M.cpp', 'src/farm/points/N.cpp', 'src/farm/points/O.cpp',
                           'src/farm/points/P.cpp', 'src/cad/drawingfiles/AnalisiM.cpp', 'src/farm/jobs/S.cpp',
-                          str(allow)})
+                          'src/farm/server/T.cpp', str(allow)})
         self.assertEqual([line.split(': ')[1].split()[0] for line in faults if line.startswith(str(allow))],
                          ['an', 'stale'])
 
