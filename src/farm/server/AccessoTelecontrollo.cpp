@@ -50,15 +50,16 @@ Risultato<EsitoAccesso> AccediTelecontrollo(const ImpostazioniTelecontrollo& imp
     EsitoAccesso esito{.CodiceAccesso = codiceAccesso};
     {
         TConnServer server(impostazioni.Server, std::move(arresto));
-        Esito scaricato = ScaricaInfo(server, impostazioni, codiceAccesso, locale, stato);
-        // Some accounts name their folder by the user code.
+        const Esito primo = ScaricaInfo(server, impostazioni, codiceAccesso, locale, stato);
+        Esito scaricato = primo;
+        // Some accounts name their folder by the user code; the reason told is that of the access code's folder.
         if (!scaricato && NomeServerSicuro(utente) && utente != codiceAccesso) {
             esito.CodiceAccesso = utente;
             scaricato = ScaricaInfo(server, impostazioni, utente, locale, stato);
         }
         if (!scaricato)
             return Errore(TraduciFormato("Impossibile scaricare il file %s.", impostazioni.Layout.FileInfo) + u'\n' +
-                          scaricato.Motivo());
+                          primo.Motivo());
     }
     const Risultato<QStringList> righe = LeggiRighe(locale);
     if (!righe)
