@@ -8,7 +8,6 @@
 #include "platform/Tentativi.h"
 #include "platform/Traduttore.h"
 
-
 namespace korvine::kitbara {
 namespace {
 
