@@ -8,28 +8,8 @@
 #include "platform/Tentativi.h"
 #include "platform/Traduttore.h"
 
-#include <filesystem>
-
 namespace korvine::kitbara {
 namespace {
-
-/// With links followed as far as the path exists, and a final slash.
-QString PercorsoVero(const QString& cartella)
-{
-    std::error_code errore;
-    const auto vero = std::filesystem::weakly_canonical(RisolviPercorso(cartella).toStdString(), errore);
-    return BarraFinale(errore ? cartella : QString::fromStdString(vero));
-}
-
-bool Dentro(const QString& percorso, const QString& cartella)
-{
-    return PercorsoVero(percorso).startsWith(PercorsoVero(cartella));
-}
-
-bool Vuota(const QString& cartella)
-{
-    return QDir(cartella).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-}
 
 /// Where the jobs go when the folder chosen for them holds the user's own files: the first folder beside the program,
 /// "Data", "Data2" and so on, that is missing or empty.
@@ -57,14 +37,6 @@ bool InstallazioneIn(const QString& cartella, int livelli = 3)
     return false;
 }
 
-/// An update leaves the data folder as it is; one that holds files but no jobs, as an earlier version of this
-/// installer could leave it named, gets nothing of the medium either.
-bool CartellaAltrui(const Destinazione& destinazione)
-{
-    const QString dati = RisolviPercorso(destinazione.PercorsoDati);
-    return EsisteCartella(dati) && !Vuota(dati) && !EsisteFile(dati + '/' + Prodotto::ArchivioLavori);
-}
-
 /// What happens to the data folder of a new installation.
 struct SceltaDati {
     QString Cartella;      ///< The one that the program will use, without a final slash.
@@ -80,9 +52,8 @@ SceltaDati LiberaCartellaDati(const Supporto& supporto, const Destinazione& dest
                               const DialogoInstallazione& dialogo)
 {
     const QString dati = RisolviPercorso(destinazione.PercorsoDati);
-    for (const QString& protetta : {destinazione.PercorsoProgramma, supporto.FileProdotto({}), QDir::homePath()})
-        if (Dentro(protetta, dati))
-            throw Errore(Format(supporto.Traduci("StrDataFolderNotAllowed"), dati));
+    if (Dentro(destinazione.PercorsoProgramma, dati) || RacchiudeProtetta(dati, supporto.Origine()))
+        throw Errore(Format(supporto.Traduci("StrDataFolderNotAllowed"), dati));
     if (!EsisteCartella(dati))
         return {destinazione.PercorsoDati};
 
@@ -100,7 +71,7 @@ SceltaDati LiberaCartellaDati(const Supporto& supporto, const Destinazione& dest
                 throw Errore(supporto.Traduci("StrInstallationStopped"));
             return {propria};
         }
-        if (EsisteFile(dati + '/' + Prodotto::ArchivioLavori)) {
+        if (!CartellaAltrui(dati, supporto.Origine(), Prodotto::ArchivioLavori)) {
             if (!dialogo.Conferma(Format(supporto.Traduci("StrMoveDataFolder"), dati, vecchia())))
                 return {destinazione.PercorsoDati, true};
         } else {
@@ -187,8 +158,19 @@ private:
     /// Settles the data folder before the copy list is read, since the list's "%2" stands for it.
     void PreparaCartelle()
     {
+        // The program never goes among the user's files, nor onto the medium; an update goes where it was.
+        const QString programma = m_destinazione.PercorsoProgramma;
+        if (programma.isEmpty() || (!m_destinazione.ModoAggiorna && CartellaAltrui(programma, m_supporto.Origine())))
+            throw Errore(Format(m_supporto.Traduci("StrProgramFolderNotAllowed"), RisolviPercorso(programma)));
+        // An update keeps the jobs where the installation has them, whatever folder was browsed to.
+        if (m_destinazione.ModoAggiorna && RiconosciInstallazione(programma))
+            m_destinazione.PercorsoDati = DestinazioneIn(programma).PercorsoDati;
+        // One that an earlier version of this installer left naming a folder of the user's gets nothing of the
+        // medium there.
         const SceltaDati scelta = m_destinazione.ModoAggiorna
-                                      ? SceltaDati{m_destinazione.PercorsoDati, CartellaAltrui(m_destinazione)}
+                                      ? SceltaDati{m_destinazione.PercorsoDati,
+                                                   CartellaAltrui(m_destinazione.PercorsoDati, m_supporto.Origine(),
+                                                                  Prodotto::ArchivioLavori)}
                                       : LiberaCartellaDati(m_supporto, m_destinazione, m_dialogo);
         m_destinazione.PercorsoDati = scelta.Cartella;
         m_lista = LeggiListaCopia(m_supporto, m_destinazione);

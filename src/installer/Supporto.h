@@ -31,6 +31,8 @@ public:
     /// Whether there are phrases, and a product to install.
     bool Completo() const;
 
+    /// The medium's folder, with a final slash.
+    const QString& Origine() const { return m_origine; }
     /// A path inside the product's folder on the medium.
     QString FileProdotto(const QString& nome) const;
 

@@ -120,7 +120,8 @@ bool DiceNessunFile(const QString& risposta)
 class TConnServer::Richiesta {
 public:
     Richiesta(TConnServer& connessione, const QString& percorso)
-        : m_connessione(connessione), m_profilo(connessione.m_profilo), m_arresto(connessione.m_arresto)
+        : m_connessione(connessione), m_profilo(connessione.m_profilo), m_arresto(connessione.m_arresto),
+          m_percorso(percorso)
     {
         EsigiUnaRiga(percorso);
         if (m_profilo.Host.isEmpty())
@@ -279,6 +280,13 @@ private:
                     ? TraduciStringa("il server offriva TLS e ora non lo offre: la password non è stata "
                                      "inviata, perché qualcuno tra il programma e il server può averlo tolto")
                     : TraduciStringa("il server non offre TLS"));
+        // A file or a folder on its way that the server does not have, named by the file: the folders above it may be
+        // named by an access code.
+        if (codice == CURLE_REMOTE_FILE_NOT_FOUND)
+            return Fallita(TraduciFormato("il file %s non c'è", m_percorso.section(u'/', -1)));
+        if (codice == CURLE_REMOTE_ACCESS_DENIED)
+            return Fallita(TraduciFormato("la cartella del file %s non c'è o non vi si può entrare",
+                                          m_percorso.section(u'/', -1)));
         // Said in our words: a server that stopped answering or sending, or a transfer that went on too long.
         if (codice == CURLE_OPERATION_TIMEDOUT) {
             const auto silenzio = std::chrono::steady_clock::now() - m_ultimiDati;
@@ -302,6 +310,7 @@ private:
     TConnServer& m_connessione;
     const ProfiloServer& m_profilo;
     const std::stop_token& m_arresto;
+    const QString m_percorso;
     CURL* m_client = nullptr;
     Tls m_tls = Tls::DaProvare;
     bool m_tlsAccettato = false;

@@ -58,6 +58,99 @@ QString Membro(const QString& chiave, const QString& valore)
     return u'"' + chiave + "\" : " + valore;
 }
 
+/// Where each line of the text begins, and where the text ends.
+std::vector<qsizetype> InizioRighe(const QByteArray& testo)
+{
+    std::vector<qsizetype> inizi{0};
+    for (qsizetype a = testo.indexOf('\n'); a >= 0; a = testo.indexOf('\n', a + 1))
+        inizi.push_back(a + 1);
+    if (inizi.back() != testo.size())
+        inizi.push_back(testo.size());
+    return inizi;
+}
+
+/// The line without its break. The bytes are taken one to one, so that places in it are places in the text.
+QString Riga(const QByteArray& testo, qsizetype inizio, qsizetype fine)
+{
+    QByteArrayView riga = QByteArrayView(testo).sliced(inizio, fine - inizio);
+    while (riga.endsWith('\n') || riga.endsWith('\r'))
+        riga.chop(1);
+    return QString::fromLatin1(riga);
+}
+
+bool Spazio(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+/// Sets the value on the member's own line; false when no line has that key.
+bool SostituisciValore(QByteArray& testo, const MembroNuovo& membro)
+{
+    const std::vector<qsizetype> inizi = InizioRighe(testo);
+    for (std::size_t i = 0; i + 1 < inizi.size(); ++i) {
+        const QString riga = Riga(testo, inizi[i], inizi[i + 1]);
+        if (!riga.contains(u':') || !HaChiave(riga, membro.Chiave))
+            continue;
+        qsizetype inizio = riga.indexOf(u':') + 1;
+        while (inizio < riga.size() && Spazio(riga[inizio]))
+            ++inizio;
+        // A text to its closing quote; anything else to the comma, brace or blank that ends it.
+        qsizetype fine = inizio;
+        if (fine < riga.size() && riga[fine] == u'"') {
+            const qsizetype chiusa = riga.indexOf(u'"', fine + 1);
+            fine = chiusa < 0 ? riga.size() : chiusa + 1;
+        }
+        while (fine < riga.size() && !Spazio(riga[fine]) && riga[fine] != u',' && riga[fine] != u'}')
+            ++fine;
+        testo.replace(inizi[i] + inizio, fine - inizio, membro.Valore.toUtf8());
+        return true;
+    }
+    return false;
+}
+
+/// Adds the members before the closing brace, or at the end with one of their own where the file has none.
+void AggiungiMembri(QByteArray& testo, const std::vector<MembroNuovo>& membri)
+{
+    if (membri.empty())
+        return;
+    const QByteArray aCapo = testo.contains("\r\n") ? "\r\n" : "\n";
+    QByteArray rientro = "    ";
+    const std::vector<qsizetype> inizi = InizioRighe(testo);
+    for (std::size_t i = 0; i + 1 < inizi.size(); ++i)
+        if (const QString riga = Riga(testo, inizi[i], inizi[i + 1]); riga.contains(u':')) {
+            rientro = riga.first(std::ranges::find_if_not(riga, Spazio) - riga.begin()).toLatin1();
+            break;
+        }
+    if (!testo.contains('{'))
+        testo.prepend("{" + aCapo);
+    qsizetype graffa = testo.lastIndexOf('}');
+    if (graffa < 0) {
+        if (!testo.endsWith('\n'))
+            testo += aCapo;
+        graffa = testo.size();
+        testo += "}" + aCapo;
+    }
+    // Before the brace's own line when it stands alone there, else just before it on a line of its own.
+    qsizetype dove = graffa > 0 ? testo.lastIndexOf('\n', graffa - 1) + 1 : 0;
+    const bool sola =
+        std::all_of(testo.begin() + dove, testo.begin() + graffa, [](char c) { return c == ' ' || c == '\t'; });
+    QByteArray nuove = sola ? QByteArray() : aCapo;
+    if (!sola)
+        dove = graffa;
+    for (std::size_t i = 0; i < membri.size(); ++i)
+        nuove += rientro + Membro(membri[i].Chiave, membri[i].Valore).toUtf8() + (i + 1 < membri.size() ? "," : "") +
+                 (sola ? aCapo : QByteArray());
+    if (!sola)
+        nuove += aCapo;
+    testo.insert(dove, nuove);
+    // The member before them gets its comma.
+    qsizetype ultimo = dove - 1;
+    while (ultimo >= 0 && QByteArrayView(" \t\r\n").contains(testo[ultimo]))
+        --ultimo;
+    if (ultimo >= 0 && testo[ultimo] != ',' && testo[ultimo] != '{')
+        testo.insert(ultimo + 1, ',');
+}
+
 } // namespace
 
 QString TrovaValoreEsatto(const QString& chiave, const QStringList& righe)
@@ -105,6 +198,16 @@ QStringList ElaboraLista(const QStringList& membri)
     for (qsizetype i = 0; i < membri.size(); ++i)
         righe += "    " + membri[i] + (i + 1 < membri.size() ? "," : "");
     return righe << "}";
+}
+
+QByteArray CambiaMembri(QByteArray testo, const std::vector<MembroNuovo>& membri)
+{
+    std::vector<MembroNuovo> nuovi;
+    for (const MembroNuovo& membro : membri)
+        if (!SostituisciValore(testo, membro))
+            nuovi.push_back(membro);
+    AggiungiMembri(testo, nuovi);
+    return testo;
 }
 
 } // namespace korvine

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace korvine {
 
 /// The value of the member with that very key; a text comes whole, without its outer quotes. Empty when there is none.
@@ -21,5 +23,16 @@ QString ElaboraBooleano(const QString& chiave, bool valore);
 
 /// The lines of the file that holds these members.
 QStringList ElaboraLista(const QStringList& membri);
+
+/// A member and the text of its value, as `Elabora...` writes it.
+struct MembroNuovo {
+    QString Chiave;
+    QString Valore;
+};
+
+/// The text of such a file with these members set to their values. Only the value on a member's own line changes;
+/// a member that no line holds goes before the closing brace, indented as the first member and with the file's line
+/// break, a comma joining it to the one before. Every other byte stays as it came.
+QByteArray CambiaMembri(QByteArray testo, const std::vector<MembroNuovo>& membri);
 
 } // namespace korvine

@@ -116,6 +116,11 @@ std::optional<QString> LeggiSegreto(const QString& nome)
     return valore.isEmpty() ? std::nullopt : std::optional(valore);
 }
 
+bool PortachiaviDisponibile()
+{
+    return PortachiaviRaggiungibile();
+}
+
 Esito ScriviSegreto(const QString& nome, const QString& valore)
 {
     auto scrittura = NuovaRichiesta<QKeychain::WritePasswordJob>(nome);

@@ -25,6 +25,8 @@ void TrattieniSegreti();
 /// The secret in the keychain or, when it has none, in the environment variable, as it was when `TrattieniSegreti`
 /// took it or as it is now.
 std::optional<QString> LeggiSegreto(const QString& nome);
+/// Whether there is a keychain to ask: a desktop session that has not left a request unanswered.
+bool PortachiaviDisponibile();
 /// Fails where there is no keychain: the secret is then not remembered.
 Esito ScriviSegreto(const QString& nome, const QString& valore);
 

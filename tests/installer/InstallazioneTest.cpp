@@ -2,6 +2,7 @@
 
 #include "installer/ui/FinMain.h"
 #include "platform/FileIni.h"
+#include "platform/Percorsi.h"
 #include "support/Ambiente.h"
 #include "support/Figlio.h"
 #include "support/Operatore.h"
@@ -124,6 +125,7 @@ protected:
         cartella.Scrivi(
             "cd/Inst.lan",
             "<record>\n<code>StrDataFolderNotAllowed</code>\n<origin>no</origin>\n</record>\n"
+            "<record>\n<code>StrProgramFolderNotAllowed</code>\n<origin>programma %s altrui</origin>\n</record>\n"
             "<record>\n<code>StrFileNotFound</code>\n<origin>manca %s in %s</origin>\n</record>\n"
             "<record>\n<code>StrMoveDataFolder</code>\n<origin>%s in %s?</origin>\n</record>\n"
             "<record>\n<code>StrMoveOtherFolder</code>\n<origin>%s altrui in %s? %s</origin>\n</record>\n"
@@ -224,6 +226,65 @@ TEST_F(Kitbara, ANewInstallationAsksBeforeMovingTheUsersOwnFolderAndLeavesItAlon
                 ElementsAre("lettera.odt"));
     EXPECT_TRUE(QFileInfo::exists(propria + "/KRVWORK.DBW") && QFileInfo::exists(propria + "/ESEMPIO1.krw"));
     EXPECT_EQ(DestinazioneIn(cartella.Percorso(installato)).PercorsoDati, propria);
+}
+
+TEST_F(Kitbara, AnUpdateReachedByBrowsingKeepsItsJobFolderClosed)
+{
+    PreparaSupporto();
+    Percorri(Avanti);
+    cartella.Scrivi(installato + "Data/MIO.krw", "rilievo");
+    const QString altrove = cartella.Percorso("casa mia/altrove");
+    ASSERT_TRUE(QDir().mkpath(altrove));
+    const auto sfoglia = [&](const Operatore& pagina) {
+        EXPECT_TRUE(pagina.Premi("RB_Nuova") && pagina.Premi("Btn_SfogliaDirProg"));
+        EXPECT_EQ(pagina.Trova<QLineEdit>("TE_DirDati")->text(), cartella.Percorso(installato + "Data"));
+        EXPECT_FALSE(pagina.Trova("Btn_SfogliaDirData")->isEnabled());
+        EXPECT_TRUE(pagina.Trova("Btn_SfogliaDirProg")->isEnabled());
+        Avanti(pagina);
+    };
+    Percorri({sfoglia,
+              [&](const Operatore& cerca) { EXPECT_TRUE(cerca.ScegliPercorso(cartella.Percorso(installato))); },
+              Copia(Avanti), Copia(Avanti)});
+    EXPECT_EQ(cartella.Leggi(installato + "Data/MIO.krw"), "rilievo");
+
+    // Handed another job folder all the same, the run keeps the one that the installation's settings name.
+    cartella.Scrivi("cd/KORVINEPC/f", "esempio");
+    EXPECT_THAT(InstallaLista("[B]\nMax#=1\nFile1=f,ESEMPIO1.krw,0\n", {cartella.Percorso(installato), altrove, true}),
+                IsEmpty());
+    EXPECT_TRUE(QDir(altrove).isEmpty());
+    EXPECT_EQ(DestinazioneIn(cartella.Percorso(installato)).PercorsoDati, cartella.Percorso(installato + "Data"));
+}
+
+TEST_F(Kitbara, TheProgramNeverGoesAmongTheUsersFiles)
+{
+    // Browsed to, a folder of the user's or the home folder gets a folder of its own inside it, the first free one.
+    cartella.Scrivi("casa mia/Documenti/lettera.odt", "cara");
+    cartella.Scrivi("casa mia/Documenti/Korvine/mio.txt", "mio");
+    const QString casa = cartella.Percorso("casa mia");
+    for (const auto& [scelta, proposta] :
+         std::vector<std::pair<QString, QString>>{{casa, casa + "/Korvine"},
+                                                  {casa + "/Documenti", casa + "/Documenti/Korvine2"},
+                                                  {casa + "/nuova", casa + "/nuova"},
+                                                  {casa + "/Documenti/Korvine2", casa + "/Documenti/Korvine2"}}) {
+        const Destinazione destinazione = DestinazioneIn(scelta, cartella.Percorso("cd"));
+        EXPECT_EQ(destinazione.PercorsoProgramma, proposta) << scelta.toStdString();
+        EXPECT_EQ(destinazione.PercorsoDati, proposta + "/Data");
+        EXPECT_FALSE(destinazione.ModoAggiorna);
+    }
+
+    // Handed such a folder all the same, the run refuses it by name and writes nothing anywhere.
+    cartella.Scrivi("cd/KORVINEPC/f", "esempio");
+    for (const QString& programma : {casa + "/Documenti", casa, cartella.Percorso("cd/dentro"), QString()}) {
+        const QStringList errori = InstallaLista("File1=f,f,0\n", {programma, cartella.Percorso("d")},
+                                                 {.Conferma = [](auto) { return true; }});
+        ASSERT_EQ(errori.size(), 1) << programma.toStdString();
+        EXPECT_TRUE(errori.front().startsWith("programma " + RisolviPercorso(programma) + " altrui"))
+            << errori.front().toStdString();
+    }
+    EXPECT_THAT(QDir(casa + "/Documenti").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                ElementsAre("Korvine", "lettera.odt"));
+    EXPECT_FALSE(QFileInfo::exists(cartella.Percorso("d")));
+    EXPECT_FALSE(QFileInfo::exists(casa + "/f"));
 }
 
 TEST_F(Kitbara, PrintsTheAgreement)

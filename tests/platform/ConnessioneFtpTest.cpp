@@ -66,6 +66,17 @@ TEST_F(ConnessioneFtp, AFailedFetchLeavesTheOldFile)
     EXPECT_EQ(*intero, "nuovo");
     for (const char* cattivo : {"/TRONCO", "/manca", "/"})
         EXPECT_FALSE(Server.ScaricaDati(cattivo)) << cattivo;
+
+    // What the server lacks is named, in the program's words.
+    const QString host = Remoto.Profilo().Host;
+    for (const auto& [remoto, motivo] :
+         {std::pair{"/manca", "il file manca non c'è"},
+          {"/users/pw77/Blocco 1/x.json", "la cartella del file x.json non c'è o non vi si può entrare"}}) {
+        EXPECT_EQ(Server.ScaricaFile(remoto, file).Motivo(),
+                  "Operazione non riuscita sul server " + host + " (" + motivo + ")");
+        EXPECT_EQ(Server.ScaricaDati(remoto).Motivo(),
+                  "Operazione non riuscita sul server " + host + " (" + motivo + ")");
+    }
 }
 
 TEST_F(ConnessioneFtp, SendsWithoutOverwritingOnlyWhatIsKnownToBeAbsent)

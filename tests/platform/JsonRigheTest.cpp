@@ -41,5 +41,25 @@ TEST(JsonRighe, WritesOneMemberALine)
               QStringList({"{", R"(    "min" : -10.00,)", R"(    "attivo" : true)", "}"}));
 }
 
+TEST(JsonRighe, ChangesOnlyTheValuesThatItSetsByteForByte)
+{
+    const std::vector<MembroNuovo> membri{{"OreSostOlio", "250"}, {"MaxTemp9", "45.00"}};
+    for (const auto& [prima, dopo] : std::initializer_list<std::pair<QByteArray, QByteArray>>{
+             // Another maker's spacing, line breaks and keys it does not know; a member added before the brace.
+             {"{\r\n\t\"OreSostOlio\":500 ,\r\n\t\"Firmware\": \"2.1,b\",\r\n\t\"MinTemp1\" : 10.125\r\n}\r\n",
+              "{\r\n\t\"OreSostOlio\":250 ,\r\n\t\"Firmware\": \"2.1,b\",\r\n\t\"MinTemp1\" : 10.125,\r\n"
+              "\t\"MaxTemp9\" : 45.00\r\n}\r\n"},
+             // No last line break, and a value that was no number.
+             {"{\n  \"OreSostOlio\" : many,\n  \"x\" : 1\n}", "{\n  \"OreSostOlio\" : 250,\n  \"x\" : 1,\n  "
+                                                              "\"MaxTemp9\" : 45.00\n}"},
+             // One line, and a file cut short before its brace.
+             {"{\"OreSostOlio\": 5, \"y\": 2}\n", "{\"OreSostOlio\": 250, \"y\": 2,\n\"MaxTemp9\" : 45.00\n}\n"},
+             {"{\n    \"OreSostOlio\" : 5,\n    \"y\" : 2", "{\n    \"OreSostOlio\" : 250,\n    \"y\" : 2,\n"
+                                                            "    \"MaxTemp9\" : 45.00\n}\n"},
+             {"", "{\n    \"OreSostOlio\" : 250,\n    \"MaxTemp9\" : 45.00\n}\n"}})
+        EXPECT_EQ(CambiaMembri(prima, membri), dopo) << prima.toStdString();
+    EXPECT_EQ(CambiaMembri("{\n \"a\" : 1\n}\n", {}), "{\n \"a\" : 1\n}\n");
+}
+
 } // namespace
 } // namespace korvine

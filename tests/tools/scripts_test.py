@@ -87,7 +87,8 @@ class ScriptsTest(unittest.TestCase):
                  'src/cad/drawingfiles/AnalisiM.cpp': 'void M() { CerchioNelMondo(c, PianoEstrusione(e)); }',
                  'src/farm/jobs/S.cpp': 'Esito S(const Pagine& p) { return ScriviPDF(file, p); }',
                  'src/farm/server/U.cpp': 'Esito U(TConnServer& s) { return s.InviaFile(a, b); }',
-                 'src/farm/jobs/T.cpp': 'Esito T() { return ScriviDXF(Database.NomeDisegnoCorrente, {}); }'}
+                 'src/farm/jobs/T.cpp': 'Esito T() { return ScriviDXF(Database.NomeDisegnoCorrente, {}); }',
+                 'src/farm/server/V.cpp': 'Esito V() { return ScriviRighe(f, ElaboraLista(membri)); }'}
         clean = {'src/farm/points/G.cpp': '''
             QStringList G(const QString& percorso) { return percorso.split(u'/') + riga.split(u' '); }
             double H() { return ConvertiReale("0.5") + testo.toInt(&letto); }
@@ -116,7 +117,8 @@ class ScriptsTest(unittest.TestCase):
                          {'src/farm/jobs/B.cpp', 'src/shell/D.cpp', 'src/farm/server/E.cpp', 'src/cad/core/F.cpp',
                           'src/farm/points/M.cpp', 'src/farm/points/N.cpp', 'src/farm/points/O.cpp',
                           'src/farm/points/P.cpp', 'src/cad/drawingfiles/AnalisiM.cpp', 'src/farm/jobs/S.cpp',
-                          'src/farm/server/U.cpp', 'src/farm/jobs/T.cpp', str(allow)})
+                          'src/farm/server/U.cpp', 'src/farm/jobs/T.cpp', 'src/farm/server/V.cpp',
+                          str(allow)})
         self.assertEqual([line.split(': ')[1].split()[0] for line in faults if line.startswith(str(allow))],
                          ['an', 'stale'])
 

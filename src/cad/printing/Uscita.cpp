@@ -2,11 +2,14 @@
 
 #include "cad/core/Messaggi.h"
 #include "platform/Documenti.h"
+#include "platform/Percorsi.h"
 #include "platform/Segreti.h"
 
 namespace korvine {
 
 namespace {
+
+constexpr char SegretoPDF[] = "PasswordProprietarioPDF";
 
 /// Names the letters that no installed font holds, which a print of the pages leaves blank.
 void AvvisaLettereSenzaGlifo(const Pagine& pagine)
@@ -15,6 +18,17 @@ void AvvisaLettereSenzaGlifo(const Pagine& pagine)
         MostraMessaggio(
             TraduciFormato("Nessun carattere installato ha queste lettere, che sono rimaste in bianco: %s", mancanti),
             Pulsanti::Ok, IconaMessaggio::Avviso);
+}
+
+/// Once a run: with no keychain to hold the owner password and no variable to stand in for it, every PDF goes out
+/// open to changes.
+void AvvisaSenzaPassword(const QString& percorso)
+{
+    static bool avvisato = false;
+    if (!PortachiaviDisponibile() && !std::exchange(avvisato, true))
+        ScriviMessaggio(TraduciFormato("Il PDF %s non è protetto da modifiche: non c'è un portachiavi di sistema che "
+                                       "ne tenga la password del proprietario, né la variabile %s",
+                                       NomeDelFile(percorso), VariabileDelSegreto(SegretoPDF)));
 }
 
 } // namespace
@@ -46,10 +60,13 @@ Risultato<bool> StampaPagine(const Pagine& pagine, const QString& stampante)
 Esito CreaPDF(const QString& percorso, const Pagine& pagine)
 {
     Esito esito;
+    const std::optional<QString> password = LeggiSegreto(SegretoPDF);
     {
         const Clessidra clessidra;
-        esito = ScriviPDF(percorso, pagine, LeggiSegreto("PasswordProprietarioPDF").value_or(QString()));
+        esito = ScriviPDF(percorso, pagine, password.value_or(QString()));
     }
+    if (esito && !password)
+        AvvisaSenzaPassword(percorso);
     if (esito)
         AvvisaLettereSenzaGlifo(pagine);
     return esito;

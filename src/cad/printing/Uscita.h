@@ -9,8 +9,9 @@ namespace korvine {
 /// Once printed, letters that no installed font holds, which came out blank, are named.
 Risultato<bool> StampaPagine(const Pagine& pagine, const QString& stampante);
 
-/// Writes the PDF under the hourglass, protected by the secret `PasswordProprietarioPDF` when that is set. Once it is
-/// written, letters that no installed font holds, which came out blank, are named.
+/// Writes the PDF under the hourglass, protected by the secret `PasswordProprietarioPDF` when that is set; with no
+/// keychain to hold it and no variable for it, the message list says so, once a run. Once it is written, letters that
+/// no installed font holds, which came out blank, are named.
 Esito CreaPDF(const QString& percorso, const Pagine& pagine);
 
 /// Opens the file in the desktop's viewer, or says that there is none.

@@ -50,15 +50,16 @@ Risultato<EsitoAccesso> AccediTelecontrollo(const ImpostazioniTelecontrollo& imp
     EsitoAccesso esito{.CodiceAccesso = codiceAccesso};
     {
         TConnServer server(impostazioni.Server, std::move(arresto));
-        Esito scaricato = ScaricaInfo(server, impostazioni, codiceAccesso, locale, stato);
-        // Some accounts name their folder by the user code.
+        const Esito primo = ScaricaInfo(server, impostazioni, codiceAccesso, locale, stato);
+        Esito scaricato = primo;
+        // Some accounts name their folder by the user code; the reason told is that of the access code's folder.
         if (!scaricato && NomeServerSicuro(utente) && utente != codiceAccesso) {
             esito.CodiceAccesso = utente;
             scaricato = ScaricaInfo(server, impostazioni, utente, locale, stato);
         }
         if (!scaricato)
             return Errore(TraduciFormato("Impossibile scaricare il file %s.", impostazioni.Layout.FileInfo) + u'\n' +
-                          scaricato.Motivo());
+                          primo.Motivo());
     }
     const Risultato<QStringList> righe = LeggiRighe(locale);
     if (!righe)
@@ -74,14 +75,16 @@ Risultato<EsitoAccesso> AccediTelecontrollo(const ImpostazioniTelecontrollo& imp
     return esito;
 }
 
-ElencoCredenziali ElencoCredenziali::Carica(const QString& file)
+ElencoCredenziali ElencoCredenziali::Carica(const QString& file, const Custode& custode)
 {
     ElencoCredenziali elenco;
     elenco.m_file = file;
     const Risultato<QStringList> righe = EsisteFile(file) ? LeggiRighe(file) : Risultato<QStringList>(QStringList());
     if (!righe)
         return elenco;
-    bool conCodici = false;
+    bool custoditi = false;
+    QStringList rimasti;
+    QString motivo;
     for (const QString& riga : *righe) {
         const QString chiara = CodificaStringa(riga, ModoCodifica::Decodifica);
         const QString utente = CampoStringa(chiara, 1, ";");
@@ -89,23 +92,34 @@ ElencoCredenziali ElencoCredenziali::Carica(const QString& file)
         if (utente.isEmpty() || HaCaratteriNascosti(utente) || elenco.m_utenti.contains(utente))
             continue;
         elenco.m_utenti << utente;
-        if (const QString codice = CampoStringa(chiara, 2, ";"); !codice.isEmpty()) {
-            conCodici = true;
-            std::ignore = ScriviSegreto(NomeSegreto(utente), codice);
+        elenco.m_righe << riga;
+        const QString codice = CampoStringa(chiara, 2, ";");
+        if (codice.isEmpty())
+            continue;
+        if (const Esito custodito = custode(NomeSegreto(utente), codice); custodito) {
+            elenco.m_righe.back() = CodificaStringa(utente, ModoCodifica::Codifica);
+            custoditi = true;
+        } else {
+            elenco.m_codiciNelFile.insert(utente, codice);
+            rimasti << utente;
+            motivo = custodito.Motivo();
         }
     }
-    if (conCodici) {
-        QStringList nuove;
-        for (const QString& utente : elenco.m_utenti)
-            nuove << CodificaStringa(utente, ModoCodifica::Codifica);
-        std::ignore = ScriviRighe(file, nuove);
-    }
+    // Only the lines whose codes the keychain now holds change; a failed write leaves the codes in both.
+    if (custoditi)
+        std::ignore = ScriviRighe(file, elenco.m_righe);
+    if (!rimasti.isEmpty())
+        elenco.m_avviso = TraduciFormato("I codici di accesso di %s restano in %s come erano, perché il portachiavi di "
+                                         "sistema non li ha presi (%s).",
+                                         rimasti.join(", "), NomeDelFile(file), motivo);
     return elenco;
 }
 
-QString ElencoCredenziali::CodiceAccesso(const QString& utente)
+QString ElencoCredenziali::CodiceAccesso(const QString& utente) const
 {
-    return LeggiSegreto(NomeSegreto(utente)).value_or(QString());
+    if (const std::optional<QString> codice = LeggiSegreto(NomeSegreto(utente)))
+        return *codice;
+    return m_codiciNelFile.value(utente);
 }
 
 Esito ElencoCredenziali::Ricorda(const QString& utente, const QString& codiceAccesso)
@@ -122,11 +136,11 @@ Esito ElencoCredenziali::Ricorda(const QString& utente, const QString& codiceAcc
         return Errore(TraduciFormato("L'utente %s ha un ; o un carattere che l'elenco degli accessi non può tenere: "
                                      "non viene ricordato",
                                      TestoVisibile(utente)));
-    QStringList righe;
-    for (const QString& noto : m_utenti << utente)
-        righe << CodificaStringa(noto, ModoCodifica::Codifica);
+    const QStringList righe = QStringList(m_righe) << CodificaStringa(utente, ModoCodifica::Codifica);
     if (const Esito scritto = ScriviRighe(m_file, righe); !scritto)
         return scritto;
+    m_utenti << utente;
+    m_righe = righe;
     std::ignore = ScriviSegreto(NomeSegreto(utente), codiceAccesso); // without a keychain it is not remembered
     return {};
 }

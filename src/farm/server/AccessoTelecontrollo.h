@@ -3,6 +3,11 @@
 
 #include "farm/gps/Condiviso.h"
 #include "farm/server/Telecontrollo.h"
+#include "platform/Segreti.h"
+
+#include <QHash>
+
+#include <functional>
 
 namespace korvine {
 
@@ -28,18 +33,30 @@ Risultato<EsitoAccesso> AccediTelecontrollo(const ImpostazioniTelecontrollo& imp
 /// secrets of the keychain.
 class ElencoCredenziali {
 public:
-    /// An older file that holds access codes too gives them to the keychain and loses them.
-    static ElencoCredenziali Carica(const QString& file);
+    /// Where a code goes: the keychain, as `ScriviSegreto`.
+    using Custode = std::function<Esito(const QString& nome, const QString& valore)>;
+
+    /// An older file that holds access codes too gives them to the keychain: a line loses its code only once the
+    /// keychain holds it. A code that the keychain does not take stays in the file as it was, and `Avviso` says so.
+    static ElencoCredenziali Carica(const QString& file, const Custode& custode = ScriviSegreto);
 
     const QStringList& Utenti() const { return m_utenti; }
-    /// The remembered access code; empty when there is none.
-    static QString CodiceAccesso(const QString& utente);
-    /// Remembers a user not in the list, and their code where there is a keychain.
+    /// What the user is to be told once about the codes that stayed in the file; empty when there are none.
+    const QString& Avviso() const { return m_avviso; }
+    /// The remembered access code, from the keychain or else from the file; empty when there is none.
+    QString CodiceAccesso(const QString& utente) const;
+    /// Remembers a user not in the list, and their code where there is a keychain. The lines of the others stay as
+    /// they are.
     Esito Ricorda(const QString& utente, const QString& codiceAccesso);
 
 private:
     QString m_file;
     QStringList m_utenti;
+    /// The scrambled line of each user, as the file holds it.
+    QStringList m_righe;
+    /// The codes that are still in the file, by user.
+    QHash<QString, QString> m_codiciNelFile;
+    QString m_avviso;
 };
 
 } // namespace korvine

@@ -1,5 +1,6 @@
 #include "farm/server/FileAllarmi.h"
 
+#include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/JsonRighe.h"
@@ -74,22 +75,35 @@ Risultato<ValoriAllarmi> CaricaValori(const QString& file)
 
 Esito SalvaFileAllarmi(const QString& file, const ValoriAllarmi& valori)
 {
-    return ScriviRighe(file, RigheAllarmi(valori));
+    if (!EsisteFile(file))
+        return ScriviRighe(file, RigheAllarmi(valori));
+    const Risultato<QByteArray> testo = LeggiFile(file);
+    if (!testo)
+        return Errore(testo.Motivo());
+    ValoriAllarmi presenti = LeggiValoriAllarmi(DividiRighe(DecodificaTesto(*testo)));
+    std::vector<MembroNuovo> cambiati;
+    const auto proprie = CampiImpostazioni(presenti.Impostazioni);
+    const auto nuove = CampiImpostazioni(valori.Impostazioni);
+    for (std::size_t i = 0; i < nuove.size(); ++i)
+        if (*nuove[i].second && *nuove[i].second != *proprie[i].second)
+            cambiati.push_back({nuove[i].first, QString::number(**nuove[i].second)});
+    for (int i = 0; i < 8; ++i) {
+        const auto limiti = CampiLimiti(presenti, i);
+        const auto nuovi = CampiLimiti(valori, i);
+        for (std::size_t j = 0; j < nuovi.size(); ++j)
+            if (*nuovi[j].second && *nuovi[j].second != *limiti[j].second)
+                cambiati.push_back({nuovi[j].first, TestoDecimali(**nuovi[j].second, Decimali)});
+    }
+    if (cambiati.empty())
+        return {};
+    return ScriviFile(file, CambiaMembri(*testo, cambiati));
 }
 
 Esito CreaFileAllarmi(const QString& file, const ImpostazioniMacchina& impostazioni)
 {
     if (!EsisteFile(file))
         return Errore(TraduciFormato("Il file %s non esiste.", NomeDelFile(file)));
-    Risultato<ValoriAllarmi> valori = CaricaValori(file);
-    if (!valori)
-        return valori;
-    const auto proprie = CampiImpostazioni(valori->Impostazioni);
-    const auto nuove = CampiImpostazioni(impostazioni);
-    for (std::size_t i = 0; i < proprie.size(); ++i)
-        if (*nuove[i].second)
-            *proprie[i].second = *nuove[i].second;
-    return SalvaFileAllarmi(file, *valori);
+    return SalvaFileAllarmi(file, {.Impostazioni = impostazioni});
 }
 
 QString TestoBanda(const QString& nome, int numero, const BandaAllarme& banda)

@@ -35,10 +35,13 @@ ValoriAllarmi LeggiValoriAllarmi(const QStringList& righe);
 QStringList RigheAllarmi(const ValoriAllarmi& valori);
 
 Risultato<ValoriAllarmi> CaricaValori(const QString& file);
+/// The one way in which the settings file is written: of a file that is there, only the values of the members known
+/// here that differ from its own change, each on its own line, and every other byte stays as it came, the keys that
+/// the program does not know among them. A file that is not there is written whole.
 Esito SalvaFileAllarmi(const QString& file, const ValoriAllarmi& valori);
 
-/// Rewrites the file with the settings that are known here in place of its own, keeping its limits. Fails, writing
-/// nothing, when there is no such file.
+/// The same with the settings that are known here in place of the file's own. Fails, writing nothing, when there is
+/// no such file.
 Esito CreaFileAllarmi(const QString& file, const ImpostazioniMacchina& impostazioni);
 
 /// The text of an item of the alarm list, as "Temperatura 2 [10;45]".

@@ -14,8 +14,9 @@ TFinDestinazione::TFinDestinazione(const Supporto& supporto, QWidget* precedente
     m_titolo->setText(Traduci("StrInstallationDirectory"));
     if (!m_installati.empty())
         OffriInstallazioni();
-    m_programma = CampoCartella("DirProg", "Btn_SfogliaDirProg", Traduci("StrProgramInstallationPath"),
-                                [this](const QString& cartella) { Proponi(DestinazioneIn(cartella)); });
+    m_programma =
+        CampoCartella("DirProg", "Btn_SfogliaDirProg", Traduci("StrProgramInstallationPath"),
+                      [this](const QString& cartella) { Proponi(DestinazioneIn(cartella, m_supporto.Origine())); });
     m_dati = CampoCartella("DirDati", "Btn_SfogliaDirData", Traduci("StrInstallationPathOfProgramDataArchive"),
                            [this](const QString& cartella) {
                                Proponi({m_destinazione.PercorsoProgramma, cartella, m_destinazione.ModoAggiorna});
@@ -58,8 +59,7 @@ void TFinDestinazione::OffriInstallazioni()
         const int riga = elenco->indexOfTopLevelItem(elenco->selectedItems().value(0));
         Proponi(aggiorna->isChecked() ? DestinazioneIn(m_installati[std::max(riga, 0)].Cartella)
                                       : DestinazioneNuova(m_installati));
-        for (QPushButton* sfoglia : m_sfoglia)
-            sfoglia->setEnabled(!aggiorna->isChecked());
+        m_sfoglia.front()->setEnabled(!aggiorna->isChecked());
     };
     connect(nuova, &QRadioButton::clicked, this, scegli);
     connect(aggiorna, &QRadioButton::clicked, this, scegli);
@@ -86,6 +86,8 @@ void TFinDestinazione::Proponi(const Destinazione& destinazione)
     m_destinazione = destinazione;
     m_programma->setText(destinazione.PercorsoProgramma);
     m_dati->setText(destinazione.PercorsoDati);
+    // An update keeps the jobs where the installation has them, as its settings say.
+    m_sfoglia.back()->setEnabled(!destinazione.ModoAggiorna);
 }
 
 } // namespace korvine::kitbara

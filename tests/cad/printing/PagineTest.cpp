@@ -211,8 +211,17 @@ TEST_F(PagineStampate, TextStaysTextAndAnOwnerPasswordOnlyDeniesChanges)
         EXPECT_THAT(Uscita("pdftotext", {"-l", "1", file, "-"}), HasSubstr("Località § più fine"));
         EXPECT_THAT(Uscita("pdftotext", {"-f", "2", file, "-"}), HasSubstr("Seconda"));
     }
+    EXPECT_THAT(utente.Righe, testing::IsEmpty());
     qunsetenv("KORVINE_PASSWORDPROPRIETARIOPDF");
     EXPECT_FALSE(CreaPDF("/proc/prova.pdf", Campione()));
+
+    // With no keychain and no variable, the first PDF that goes out open says so, and only the first.
+    for (int volta = 0; volta < 2; ++volta)
+        ASSERT_TRUE(CreaPDF(file, Campione()));
+    EXPECT_THAT(Uscita("pdfinfo", {file}), testing::ContainsRegex("Encrypted: *no"));
+    EXPECT_THAT(utente.Righe, testing::ElementsAre("Il PDF prova.pdf non è protetto da modifiche: non c'è un "
+                                                   "portachiavi di sistema che ne tenga la password del proprietario, "
+                                                   "né la variabile KORVINE_PASSWORDPROPRIETARIOPDF"));
 }
 
 TEST_F(PagineStampate, TextIsCutToItsBox)

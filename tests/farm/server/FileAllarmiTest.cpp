@@ -69,6 +69,34 @@ TEST(FileAllarmi, RewriteKeepsTheLimitsAndNeedsTheFile)
     EXPECT_EQ(LeggiRighe(file)->size(), 38);
 }
 
+TEST(FileAllarmi, AChangeLeavesEveryOtherByteOfTheMachinesFileAsItCame)
+{
+    // Another maker's spacing and line breaks, three decimals, keys the program does not know, a bad period.
+    const CartellaDiProva cartella;
+    const QByteArray macchina = "{\r\n\t\"MacchinaAttiva\": 1,\r\n\t\"OreSostOlio\": 500,\r\n\t\"Firmware\": "
+                                "\"2.1, rev b\",\r\n\t\"OreSostFiltro\": 4e2,\r\n\t\"MinTemp1\": 10.125,\r\n\t"
+                                "\"MaxTemp1\": 91.005,\r\n\t\"Soglie\": [1, 2]\r\n}\r\n";
+    const QString file = cartella.Scrivi("funzioneF.json", macchina);
+    ValoriAllarmi valori = *CaricaValori(file);
+    ASSERT_EQ(valori.SoglieTemperatura[0].Massimo, 91.005);
+
+    // The window hands over every setting that it holds; only the one that differs is written.
+    ASSERT_TRUE(CreaFileAllarmi(file, {.MacchinaAttiva = 0, .OreSostOlio = 500, .ResetAllarmi = 0}));
+    QByteArray atteso = macchina;
+    atteso.replace("\"MacchinaAttiva\": 1", "\"MacchinaAttiva\": 0");
+    atteso.replace("\"Soglie\": [1, 2]\r\n", "\"Soglie\": [1, 2],\r\n\t\"ResetAllarmi\" : 0\r\n");
+    EXPECT_EQ(cartella.Leggi("funzioneF.json"), atteso);
+
+    // The alarm window's save writes the band that it changed, and leaves the others' digits alone.
+    valori = *CaricaValori(file);
+    valori.SoglieCorrente[7].Massimo = 12.5;
+    ASSERT_TRUE(SalvaFileAllarmi(file, valori));
+    atteso.replace("\"ResetAllarmi\" : 0\r\n", "\"ResetAllarmi\" : 0,\r\n\t\"MaxAmp8\" : 12.50\r\n");
+    EXPECT_EQ(cartella.Leggi("funzioneF.json"), atteso);
+    ASSERT_TRUE(SalvaFileAllarmi(file, *CaricaValori(file)));
+    EXPECT_EQ(cartella.Leggi("funzioneF.json"), atteso);
+}
+
 TEST(ColoreScala, RunsFromCyanToRed)
 {
     for (const auto& [valore, rosso, verde, blu] : {std::tuple{25.0, 0, 255, 128},

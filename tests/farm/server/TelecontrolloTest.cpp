@@ -293,7 +293,8 @@ TEST_F(Telecontrollo, RemembersUsersButNotTheirCodes)
     const QStringList righe = *LeggiRighe(file);
     for (const QString& riga : righe)
         chiare << CodificaStringa(riga, ModoCodifica::Decodifica);
-    EXPECT_EQ(chiare, QStringList({"old1", "abc12X"}));
+    // Without a keychain the code that the older list held stays in it.
+    EXPECT_EQ(chiare, QStringList({"old1;segreto", "abc12X"}));
 
     // One that the scrambled list cannot hold is said, and not remembered as another.
     EXPECT_EQ(elenco.Ricorda("Ōla", "pw").Motivo(), "L'utente Ōla ha lettere che l'elenco degli accessi non può "
@@ -302,6 +303,43 @@ TEST_F(Telecontrollo, RemembersUsersButNotTheirCodes)
     EXPECT_EQ(elenco.Ricorda("rossi;mario", "pw").Motivo(), "L'utente rossi;mario ha un ; o un carattere che l'elenco "
                                                             "degli accessi non può tenere: non viene ricordato");
     EXPECT_EQ(*LeggiRighe(file), righe);
+}
+
+TEST_F(Telecontrollo, AnAccessCodeLeavesTheListOnlyOnceTheKeychainHoldsIt)
+{
+    const QString file = cartella.Percorso("credenziali.txt");
+    const QStringList righe{CodificaStringa("MARIO;123456789", ModoCodifica::Codifica),
+                            CodificaStringa("LUCA", ModoCodifica::Codifica),
+                            CodificaStringa("ANNA;555", ModoCodifica::Codifica)};
+    ASSERT_TRUE(ScriviRighe(file, righe));
+    const QByteArray prima = cartella.Leggi("credenziali.txt");
+
+    // No keychain at all: the file is left byte for byte, the codes still fill the field, and the user is told.
+    const ElencoCredenziali senza = ElencoCredenziali::Carica(file);
+    EXPECT_EQ(cartella.Leggi("credenziali.txt"), prima);
+    EXPECT_EQ(senza.Utenti(), QStringList({"MARIO", "LUCA", "ANNA"}));
+    EXPECT_EQ(senza.CodiceAccesso("MARIO"), "123456789");
+    EXPECT_EQ(senza.Avviso(), "I codici di accesso di MARIO, ANNA restano in credenziali.txt come erano, perché il "
+                              "portachiavi di sistema non li ha presi (Il portachiavi di sistema non è disponibile).");
+
+    // A keychain that takes one code and refuses the other: only the line of the one it took changes.
+    QHash<QString, QString> custoditi;
+    ElencoCredenziali elenco = ElencoCredenziali::Carica(file, [&](const QString& nome, const QString& valore) {
+        if (nome.endsWith("ANNA"))
+            return Esito(Errore("rifiutato"));
+        custoditi.insert(nome, valore);
+        return Esito();
+    });
+    EXPECT_EQ(custoditi.value("CodiceTelecontrollo_MARIO"), "123456789");
+    const QStringList dopo = *LeggiRighe(file);
+    ASSERT_EQ(dopo.size(), 3);
+    EXPECT_EQ(CodificaStringa(dopo[0], ModoCodifica::Decodifica), "MARIO");
+    EXPECT_EQ(dopo.sliced(1), righe.sliced(1));
+    EXPECT_TRUE(elenco.Avviso().contains("di ANNA restano") && elenco.Avviso().contains("(rifiutato)"));
+    EXPECT_EQ(elenco.CodiceAccesso("ANNA"), "555");
+    ASSERT_TRUE(elenco.Ricorda("PIA", "1"));
+    EXPECT_EQ(LeggiRighe(file)->at(2), righe[2]);
+    EXPECT_TRUE(ElencoCredenziali::Carica(file, [](auto, auto) { return Esito(); }).Avviso().isEmpty());
 }
 
 TEST_F(Telecontrollo, ADamagedUserLineIsDroppedRatherThanWrittenBackBroken)

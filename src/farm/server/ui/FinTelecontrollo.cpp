@@ -350,6 +350,10 @@ private:
     {
         m_sessione.Apri();
         m_elenco = ElencoCredenziali::Carica(Programma.CartellaProgramma + "credenziali.txt");
+        // Said once a run: the window opens again and again on the same file.
+        static bool avvisato = false;
+        if (!m_elenco.Avviso().isEmpty() && !std::exchange(avvisato, true))
+            MostraMessaggio(m_elenco.Avviso(), Pulsanti::Ok, IconaMessaggio::Avviso);
         m_utenti->addItems(m_elenco.Utenti());
         m_utenti->setCurrentIndex(-1);
         m_nascondi->hide();
@@ -359,7 +363,7 @@ private:
     void ComboBoxUtentiChange()
     {
         if (m_elenco.Utenti().contains(m_utenti->currentText()))
-            m_password->setText(ElencoCredenziali::CodiceAccesso(m_utenti->currentText()));
+            m_password->setText(m_elenco.CodiceAccesso(m_utenti->currentText()));
     }
 
     void IMGShowPswClick() { MostraCodice(true); }
