@@ -282,11 +282,6 @@ private:
                     : TraduciStringa("il server non offre TLS"));
         // A file or a folder on its way that the server does not have, named by the file: the folders above it may be
         // named by an access code.
-        if (codice == CURLE_REMOTE_FILE_NOT_FOUND)
-            return Fallita(TraduciFormato("il file %s non c'è", m_percorso.section(u'/', -1)));
-        if (codice == CURLE_REMOTE_ACCESS_DENIED)
-            return Fallita(TraduciFormato("la cartella del file %s non c'è o non vi si può entrare",
-                                          m_percorso.section(u'/', -1)));
         // Said in our words: a server that stopped answering or sending, or a transfer that went on too long.
         if (codice == CURLE_OPERATION_TIMEDOUT) {
             const auto silenzio = std::chrono::steady_clock::now() - m_ultimiDati;
@@ -295,7 +290,14 @@ private:
                                               QString::number(m_profilo.Pazienza.count())));
             return Fallita(TraduciStringa("il trasferimento è durato più del tempo concesso"));
         }
-        // The server's own reply, where it refused something, says more than any general reason.
+        // A file or a folder on its way that the server does not have is named by the file alone, since the folders
+        // above it may be named by an access code; otherwise the server's own reply, where it refused something, says
+        // more than any general reason.
+        const QString file = m_percorso.section(u'/', -1);
+        if (codice == CURLE_REMOTE_FILE_NOT_FOUND)
+            return Fallita(TraduciFormato("il file %s non c'è", file));
+        if (codice == CURLE_REMOTE_ACCESS_DENIED)
+            return Fallita(TraduciFormato("la cartella del file %s non c'è o non vi si può entrare", file));
         const QString causa = CausaDelCodice(codice);
         if (m_risposta.startsWith(u'4') || m_risposta.startsWith(u'5'))
             return Fallita(TraduciFormato("%s; il server risponde: %s", causa, m_risposta));

@@ -121,9 +121,7 @@ TEST_F(ConnessioneFtp, RefusesUnsafeNamesAndWrongPasswords)
         << negato.Motivo().toStdString();
     EXPECT_TRUE(Server.Connetti());
     const Esito mancante = Server.ScaricaFile("/manca", Locale.Percorso("x"));
-    EXPECT_TRUE(
-        mancante.Motivo().contains("il file non è stato trovato o non può essere letto; il server risponde: 550"))
-        << mancante.Motivo().toStdString();
+    EXPECT_TRUE(mancante.Motivo().contains("il file manca non c'è")) << mancante.Motivo().toStdString();
 }
 
 TEST_F(ConnessioneFtp, TakesAFileToTheEndOfItsDataChannelAndNamesASizeThatDoesNotMatch)
