@@ -28,7 +28,7 @@ void AggiungiAngolo(CPolig& traccia, const Segmento& prima, const Segmento& dopo
 
 } // namespace
 
-std::optional<CPolig> CPolig::CalcolaOffset(double distanza) const
+std::vector<CPolig> CPolig::CalcolaOffsetPezzi(double distanza) const
 {
     CPolig anello{.Vertici = Vertici};
     if (anello.Normalizza() >= StatoAnello::PochiVertici)
@@ -45,17 +45,30 @@ std::optional<CPolig> CPolig::CalcolaOffset(double distanza) const
     Sovrapposizione sovrapposizione;
     sovrapposizione.Aggiungi(traccia, 0);
     std::vector<CPolig> pezzi = sovrapposizione.Regioni([](const Sovrapposizione::Giri& giri) { return giri[0] > 0; });
+    std::vector<std::pair<double, CPolig>> perArea;
+    for (CPolig& pezzo : pezzi) {
+        CPolig offset{.Vertici = std::move(pezzo.Vertici)};
+        const auto primo = std::ranges::min_element(
+            offset.Vertici, {}, [&](const RPVertex& vertice) { return CalcolaDistanza(vertice.XY(), lati[0].Inizio); });
+        offset.RuotaInizio(primo - offset.Vertici.begin());
+        if (orario)
+            offset.InvertiVerso();
+        const double area = offset.CalcolaArea();
+        perArea.emplace_back(area, std::move(offset));
+    }
+    std::ranges::stable_sort(perArea, std::greater(), [](const auto& voce) { return voce.first; });
+    std::vector<CPolig> ordinati;
+    for (auto& [area, pezzo] : perArea)
+        ordinati.push_back(std::move(pezzo));
+    return ordinati;
+}
+
+std::optional<CPolig> CPolig::CalcolaOffset(double distanza) const
+{
+    std::vector<CPolig> pezzi = CalcolaOffsetPezzi(distanza);
     if (pezzi.empty())
         return {};
-
-    const auto maggiore = std::ranges::max_element(pezzi, {}, [](const CPolig& pezzo) { return pezzo.CalcolaArea(); });
-    CPolig offset{.Vertici = std::move(maggiore->Vertici)};
-    const auto primo = std::ranges::min_element(
-        offset.Vertici, {}, [&](const RPVertex& vertice) { return CalcolaDistanza(vertice.XY(), lati[0].Inizio); });
-    offset.RuotaInizio(primo - offset.Vertici.begin());
-    if (orario)
-        offset.InvertiVerso();
-    return offset;
+    return std::move(pezzi.front());
 }
 
 } // namespace korvine

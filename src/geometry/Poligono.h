@@ -86,8 +86,11 @@ struct CPolig {
     /// The outer ring cut into simple closed rings wherever it meets itself.
     std::vector<CPolig> RisolviAutointersezioni() const;
 
-    /// The outer ring with each side moved outwards by `distanza` (inwards when negative) and sharp corners: closed,
-    /// running the same way, starting nearest its first vertex. Of several pieces the largest; nothing if none is left.
+    /// The outer ring with each side moved outwards by `distanza` (inwards when negative) and sharp corners, as the
+    /// pieces that it falls into, the largest first: each closed, running the same way, starting nearest the ring's
+    /// first vertex. None if nothing is left.
+    std::vector<CPolig> CalcolaOffsetPezzi(double distanza) const;
+    /// The largest piece of `CalcolaOffsetPezzi`; nothing if none is left.
     std::optional<CPolig> CalcolaOffset(double distanza) const;
 };
 

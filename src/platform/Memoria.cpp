@@ -2,6 +2,7 @@
 
 #include "platform/Squadra.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -28,6 +29,11 @@ void RestituisciPagine(void* blocco, std::size_t byte)
     const std::uintptr_t fine = (indirizzo + byte) / Pagina * Pagina;
     if (inizio < fine)
         madvise(reinterpret_cast<void*>(inizio), fine - inizio, MADV_DONTNEED);
+}
+
+void RestituisciMemoriaLibera()
+{
+    malloc_trim(0);
 }
 
 namespace {

@@ -19,6 +19,10 @@ void ProvvediPagine(const void* blocco, std::size_t byte);
 /// there reads as zeros: only for bytes that will not be read again.
 void RestituisciPagine(void* blocco, std::size_t byte);
 
+/// Gives back to the host the free memory that the heaps of every thread keep, as after a large read whose helpers
+/// grew and dropped their buffers: the heaps keep it for later, and it would add to the peak of what follows.
+void RestituisciMemoriaLibera();
+
 /// Has the host provide the pages of a block that one thread fills from its start, on threads of their own and a little
 /// ahead of the filling, so that the filling thread does not wait for them. It reads and writes nothing of the block;
 /// at the end it gives back the pages that it provided beyond the last byte filled, which must not hold anything.

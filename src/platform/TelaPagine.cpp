@@ -63,14 +63,23 @@ bool Semplice(const QString& testo)
     return std::ranges::all_of(testo, [](QChar c) { return c >= u' ' && c <= u'~'; });
 }
 
-/// The advance of a simple text in a font that is not shaped: that of its glyphs one after the other, which is what
-/// the text engine adds up after a much longer way round.
-double AvanzoSemplice(const QString& testo, const QRawFont& fonte)
+/// The advances of the printable ASCII letters in a font that is not shaped, each glyph's own: a simple text's is
+/// theirs one after the other, which is what the text engine adds up after a much longer way round.
+std::optional<std::array<double, 95>> AvanziAscii(const QRawFont& fonte)
 {
-    double avanzo = 0;
-    for (const QPointF passo : fonte.advancesForGlyphIndexes(fonte.glyphIndexesForString(testo)))
-        avanzo += passo.x();
-    return avanzo;
+    if (!fonte.isValid())
+        return std::nullopt;
+    QString lettere;
+    for (char16_t c = u' '; c <= u'~'; ++c)
+        lettere += QChar(c);
+    const QList<quint32> glifi = fonte.glyphIndexesForString(lettere);
+    const QList<QPointF> passi = fonte.advancesForGlyphIndexes(glifi);
+    if (passi.size() != lettere.size())
+        return std::nullopt;
+    std::array<double, 95> avanzi{};
+    for (std::size_t i = 0; i < avanzi.size(); ++i)
+        avanzi[i] = passi[qsizetype(i)].x();
+    return avanzi;
 }
 
 } // namespace
@@ -192,7 +201,7 @@ int TelaPagine::IndiceFonte(const FontePagina& fonte)
     if (indice == std::ssize(m_pagine.Fonti)) {
         m_pagine.Fonti.push_back(fonte);
         m_metriche.emplace_back(FonteDiRiferimento(fonte));
-        m_grezze.push_back(QRawFont::fromFont(FonteDiRiferimento(fonte)));
+        m_avanziAscii.push_back(AvanziAscii(QRawFont::fromFont(FonteDiRiferimento(fonte))));
         m_avanzi.emplace_back();
     }
     return static_cast<int>(indice);
@@ -201,14 +210,18 @@ int TelaPagine::IndiceFonte(const FontePagina& fonte)
 QRectF TelaPagine::IngombroTesto(const QString& testo, int fonte) const
 {
     const QFontMetricsF& misure = m_metriche[fonte];
+    if (const auto& ascii = m_avanziAscii[fonte]; ascii && Semplice(testo)) {
+        double avanzo = 0;
+        for (const QChar lettera : testo)
+            avanzo += (*ascii)[lettera.unicode() - u' '];
+        return {0, -misure.ascent(), avanzo, misure.height()};
+    }
     QHash<QString, double>& avanzi = m_avanzi[fonte];
     auto noto = avanzi.constFind(testo);
     if (noto == avanzi.cend()) {
         if (avanzi.size() >= AvanziRicordati)
             avanzi.clear();
-        noto =
-            avanzi.insert(testo, Semplice(testo) && m_grezze[fonte].isValid() ? AvanzoSemplice(testo, m_grezze[fonte])
-                                                                              : misure.horizontalAdvance(testo));
+        noto = avanzi.insert(testo, misure.horizontalAdvance(testo));
     }
     return {0, -misure.ascent(), *noto, misure.height()};
 }

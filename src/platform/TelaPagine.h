@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QRawFont>
 
+#include <array>
+#include <optional>
+
 namespace korvine {
 
 /// Tenths of a millimetre in one unit of a canvas, across and down.
@@ -62,7 +65,9 @@ private:
     QRectF m_limiti; ///< The sheet and a margin, where figures are cut.
     LottiTratti m_lotti;
     std::vector<QFontMetricsF> m_metriche; ///< Of `m_pagine.Fonti`.
-    std::vector<QRawFont> m_grezze;        ///< Of `m_pagine.Fonti`.
+    /// The advance of each printable ASCII letter in each font, or none where the font cannot be read raw: the font
+    /// loads a glyph afresh each time that it is asked, and a report's numbers are all different texts.
+    std::vector<std::optional<std::array<double, 95>>> m_avanziAscii;
     /// The advances already measured with each font: a report measures a cell before it writes it, and repeats
     /// many of its words.
     mutable std::vector<QHash<QString, double>> m_avanzi;

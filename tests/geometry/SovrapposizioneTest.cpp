@@ -45,6 +45,23 @@ def show(shape):
         print(len(points), *(c for p in points for c in p))
 )";
 
+/// The areas of the pieces of an offset, the largest first, built from each side's strip and each corner's wedge:
+/// shapely's own buffer smooths shallow corners away.
+const QString Fasce = R"(
+from shapely.geometry.polygon import orient
+def offset_areas(shape, d):
+    points = [complex(*p) for p in orient(shape).exterior.coords[:-1]]
+    swept = []
+    for i, c in enumerate(points):
+        a, b = points[i - 2], points[i - 1]
+        u, v = (b - a) / abs(b - a), (c - b) / abs(c - b)
+        swept.append([b, c, c - 1j * v * d, b - 1j * v * d])
+        if (v / u).imag * d > 1e-9:
+            swept.append([b, b - 1j * u * d, b - 1j * (u + v) * d / (1 + (v / u).real), b - 1j * v * d])
+    band = unary_union([Polygon([(p.real, p.imag) for p in ring]).buffer(1e-7, join_style=2) for ring in swept])
+    return sorted((Polygon(p.exterior).area for p in pieces(shape | band if d > 0 else shape - band)), reverse=True)
+)";
+
 std::istream& operator>>(std::istream& ingresso, CPolig& poligono)
 {
     poligono = {};
@@ -98,20 +115,9 @@ for a, b in pairs:
 
 TEST(Sovrapposizione, OffsetsAgreeWithShapely)
 {
-    // Built from each side's strip and each corner's wedge: shapely's own buffer smooths shallow corners away.
-    std::istringstream casi(EseguiPython(Campi + R"(
-from shapely.geometry.polygon import orient
+    std::istringstream casi(EseguiPython(Campi + Fasce + R"(
 def offset(shape, d):
-    points = [complex(*p) for p in orient(shape).exterior.coords[:-1]]
-    swept = []
-    for i, c in enumerate(points):
-        a, b = points[i - 2], points[i - 1]
-        u, v = (b - a) / abs(b - a), (c - b) / abs(c - b)
-        swept.append([b, c, c - 1j * v * d, b - 1j * v * d])
-        if (v / u).imag * d > 1e-9:
-            swept.append([b, b - 1j * u * d, b - 1j * (u + v) * d / (1 + (v / u).real), b - 1j * v * d])
-    band = unary_union([Polygon([(p.real, p.imag) for p in ring]).buffer(1e-7, join_style=2) for ring in swept])
-    return max((Polygon(p.exterior).area for p in pieces(shape | band if d > 0 else shape - band)), default=0)
+    return max(offset_areas(shape, d), default=0)
 for _ in range(30):
     for shape, reach in (star(25, 300), 150), (star(60, 100, 0.02), 120), (Polygon(tiles().exterior), 15), (lattice(), 8):
         angle, d = random.uniform(0, 7), random.uniform(-reach, reach / 2)
@@ -129,6 +135,43 @@ for _ in range(30):
         EXPECT_FALSE(offset.VerificaAutointersezioni()) << letti;
     }
     EXPECT_GT(letti, 100);
+}
+
+TEST(Sovrapposizione, AnInsetThatSplitsKeepsEveryPieceAsShapelyFindsThem)
+{
+    // A U whose arms part at an inset of 15 m, and fields with narrow waists, turned by odd angles.
+    std::istringstream casi(EseguiPython(Campi + Fasce + R"(
+u = Polygon([(0, 0), (100, 0), (100, 80), (70, 80), (70, 20), (30, 20), (30, 80), (0, 80)])
+wide = Polygon([(0, 0), (130, 0), (130, 90), (80, 90), (80, 25), (40, 25), (40, 90), (0, 90)])
+cases = [(wide, 37.3, -15), (u, 211.9, -9.99), (u, 0, -10.01), (u, 113, -15)]
+for _ in range(40):
+    cases.append((star(25, 300), random.uniform(0, 360), random.uniform(-150, -20)))
+for shape, degrees, d in cases:
+    angle = math.radians(degrees)
+    show(shape)
+    areas = [a for a in offset_areas(shape, d) if a > 1e-3]
+    print(d, len(areas), *areas)
+)")
+                                .toStdString());
+
+    CPolig campo;
+    double distanza;
+    int numero, letti = 0, divisi = 0;
+    for (; casi >> campo >> distanza >> numero; ++letti) {
+        SCOPED_TRACE(letti);
+        const std::vector<CPolig> pezzi = campo.CalcolaOffsetPezzi(distanza);
+        ASSERT_EQ(std::ssize(pezzi), numero) << "by " << distanza;
+        for (const CPolig& pezzo : pezzi) {
+            double area = 0;
+            casi >> area;
+            EXPECT_NEAR(pezzo.CalcolaArea(), area, 0.01);
+            EXPECT_FALSE(pezzo.VerificaAutointersezioni());
+            EXPECT_EQ(pezzo.VerificaOrario(), campo.VerificaOrario());
+        }
+        divisi += numero > 1;
+    }
+    EXPECT_EQ(letti, 44);
+    EXPECT_GT(divisi, 5);
 }
 
 TEST(Sovrapposizione, AreasAndContainmentAgreeWithShapely)

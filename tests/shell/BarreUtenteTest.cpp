@@ -35,22 +35,30 @@ protected:
     }
 };
 
-TEST_F(BarreUtente, SkipsBadIdsAndComesBackOnTheScreen)
+TEST_F(BarreUtente, SkipsBadIdsAndComesBackOnTheScreenAgainstTheEdgeThatItPassed)
 {
-    // The second bar's title bar would show only a few pixels at the right edge.
+    // The second bar's title bar would show only a few pixels at the right edge; the third lies below the screen.
     const QRect disponibile = QGuiApplication::primaryScreen()->availableGeometry();
     cartella.Scrivi("TOOLSBAR.INI", QString("[MAIN]\nNMaxIco=5\n[TOOLSBAR1]\nVisible=1\nLeft=90000\nTop=-4\n"
                                             "Buttons=1,x,,605,77777,2\n[TOOLSBAR2]\nVisible=1\nLeft=%1\nTop=200\n"
-                                            "Buttons=1,2,3\n[TOOLSBAR11]\nVisible=1\nButtons=1\n")
+                                            "Buttons=1,2,3\n[TOOLSBAR3]\nVisible=1\nLeft=-70\nTop=%2\n"
+                                            "Buttons=1\n[TOOLSBAR11]\nVisible=1\nButtons=1\n")
                                         .arg(disponibile.right() - 5)
+                                        .arg(disponibile.bottom() + 400)
                                         .toUtf8());
     ASSERT_TRUE(Avvia());
     QApplication::processEvents();
     EXPECT_FALSE(Barra(11));
-    ASSERT_TRUE(Barra(1) && Barra(2));
+    ASSERT_TRUE(Barra(1) && Barra(2) && Barra(3));
     EXPECT_TRUE(Barra(1)->isFloating() && Barra(1)->isVisible());
-    for (const int numero : {1, 2})
+    for (const int numero : {1, 2, 3})
         EXPECT_TRUE(disponibile.contains(Barra(numero)->frameGeometry())) << numero;
+    EXPECT_EQ(Barra(1)->frameGeometry().right(), disponibile.right());
+    EXPECT_EQ(Barra(1)->frameGeometry().top(), disponibile.top() + 15);
+    EXPECT_EQ(Barra(2)->frameGeometry().right(), disponibile.right());
+    EXPECT_EQ(Barra(2)->frameGeometry().top(), disponibile.top() + 200);
+    EXPECT_EQ(Barra(3)->frameGeometry().left(), disponibile.left());
+    EXPECT_EQ(Barra(3)->frameGeometry().bottom(), disponibile.bottom());
     EXPECT_EQ(Barra(1)->actions().size(), 2);
     EXPECT_TRUE(Barra(1)->findChild<QToolButton*>("Bt4"));
     Barra(1)->findChild<QToolButton*>("Bt1")->click();

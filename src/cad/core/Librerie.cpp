@@ -79,10 +79,10 @@ bool CaricaLibreria(const QString& file, const QString& annuncio, const QString&
     try {
         carica(Analisi<std::invoke_result_t<Analizza, const QStringList&>>(libreria.SuDisco, analizza), libreria.Nome);
     } catch (const Errore& errore) {
-        CompletaMessaggio(TraduciFormato("Errore (%s)", errore.Motivo()));
+        ConcludiAnnuncio(annuncio, TraduciFormato("Errore (%s)", errore.Motivo()));
         return false;
     }
-    CompletaMessaggio(conferma);
+    ConcludiAnnuncio(annuncio, conferma);
     return true;
 }
 

@@ -39,6 +39,16 @@ void CompletaMessaggio(const QString& testo)
         Utente.Console->SostituisciUltimaRiga(inizio + ' ' + RigheVisibili(TagliaSpazi(TraduciStringa(testo))));
 }
 
+void ConcludiAnnuncio(const QString& annuncio, const QString& esito)
+{
+    if (!Utente.Console)
+        return;
+    const QString inizio = TagliaSpazi(RigheVisibili(TraduciStringa(annuncio)));
+    if (TagliaSpazi(Utente.Console->UltimaRiga()) == inizio)
+        return CompletaMessaggio(esito);
+    Utente.Console->AggiungiRiga(inizio + ' ' + RigheVisibili(TagliaSpazi(TraduciStringa(esito))));
+}
+
 void SvuotaMessaggi()
 {
     if (Utente.Console)

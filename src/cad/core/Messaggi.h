@@ -12,8 +12,12 @@ namespace korvine {
 
 /// Adds a line to the message list. The text is translated here.
 void ScriviMessaggio(const QString& testo);
-/// Extends the last line, as with "Ok" after "Caricamento ...". The text is translated here.
+/// Extends the last line, as with "- Annullato -" after a prompt. The text is translated here.
 void CompletaMessaggio(const QString& testo);
+/// Ends the line that `annuncio` began, as with "OK" after "Salva ... ...": where other lines came after it, as a
+/// warning of the work announced, the announcement and its end take a line of their own rather than extend another.
+/// Both texts are translated here.
+void ConcludiAnnuncio(const QString& annuncio, const QString& esito);
 void SvuotaMessaggi();
 /// Puts a value on the command line, selected: Enter takes it and typing replaces it.
 void ProponiRiga(const QString& testo);

@@ -87,7 +87,8 @@ void InvertiCongelamentoLayer(int layer)
 
 void AggiornaVisibilitaEntita()
 {
-    ScriviMessaggio("Aggiornamento entità ...");
+    constexpr const char* annuncio = "Aggiornamento entità ...";
+    ScriviMessaggio(annuncio);
     const std::span<InfoEntita> record = Database.ListaEntita.ModificaTutto();
     SuiRecordAPezzi(static_cast<int>(record.size()), [&](int da, int a) {
         // The records before the piece's first head continue the last head before the piece, if any.
@@ -103,7 +104,7 @@ void AggiornaVisibilitaEntita()
             voce.StatoLayer = StatoDelLayer(segueLaTesta ? testa->IndiceLayer : voce.IndiceLayer);
         }
     });
-    CompletaMessaggio("Ok");
+    ConcludiAnnuncio(annuncio, "Ok");
 }
 
 int TipoLineaAIndice(int valore)

@@ -305,6 +305,7 @@ Risultato<LetturaDXF> LeggiDXF(const QString& percorso, const OpzioniLettura& op
     Risultato<QByteArray> testo = LeggiTestoDXF(percorso);
     if (!testo)
         return Errore(testo.Motivo());
+    const qint64 dimensione = testo->size();
     Risultato<ContenutoDXF> contenuto = Analizza(std::move(*testo), AnalisiPer(opzioni));
 
     const bool apertura = opzioni.Modo == ModoLettura::Apri;
@@ -324,6 +325,9 @@ Risultato<LetturaDXF> LeggiDXF(const QString& percorso, const OpzioniLettura& op
     } else {
         AdottaDisegno(*contenuto, opzioni, accorciati);
     }
+    // The text and the helpers' buffers are gone: what the heaps keep of them would stay through the redraw.
+    if (constexpr qint64 FileGrande = 4 << 20; dimensione > FileGrande)
+        RestituisciMemoriaLibera();
     bool perIntero = !AvvisaDellePerdite(contenuto->Tralasciati, accorciati);
     // Save writes the program's own form, which declares no version and names linetypes and colours as only this
     // program reads them: what another program wrote would come back to it changed.

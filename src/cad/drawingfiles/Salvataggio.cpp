@@ -42,7 +42,8 @@ void Salva(const RichiestaSalvataggio& richiesta, const char* avviso)
         default: return ScriviMessaggio("- Annullato -");
         }
     }
-    ScriviMessaggio(TraduciFormato("Salva %s ...", richiesta.File));
+    const QString annuncio = TraduciFormato("Salva %s ...", richiesta.File);
+    ScriviMessaggio(annuncio);
     if (const Esito esito = ScriviDXF(richiesta.File, richiesta.Opzioni); !esito) {
         MostraErrore(TraduciStringa(avviso) + "\n(" + esito.Motivo() + ")");
         return AnnotaErrore(esito);
@@ -61,7 +62,7 @@ void Salva(const RichiestaSalvataggio& richiesta, const char* avviso)
     } else if (ParteSulFileDelDisegno(richiesta)) {
         Database.DisegnoModificato = true;
     }
-    CompletaMessaggio("OK");
+    ConcludiAnnuncio(annuncio, "OK");
     AvvisaDelleEntitaTralasciate(richiesta.Opzioni);
 }
 
@@ -189,13 +190,14 @@ void SalvaAutomaticamente()
     const bool sopraIlLetto = PerderebbeDati(file);
     if (sopraIlLetto && ChiediSeLasciareFile(file) != Risposta::No)
         return;
-    ScriviMessaggio(TraduciStringa("Autosalvataggio") + " " + file + " ...");
+    const QString annuncio = TraduciStringa("Autosalvataggio") + " " + file + " ...";
+    ScriviMessaggio(annuncio);
     const Esito esito = ScriviDXF(file, {.Decimali = DecimaliSalvataggio(), .Formato = {.Gestori = false}});
     if (!esito)
         return AnnotaErrore(esito);
     if (sopraIlLetto)
         Database.FileLettoInParte.clear();
-    CompletaMessaggio("OK");
+    ConcludiAnnuncio(annuncio, "OK");
 }
 
 void RegistraComandiSalvataggio()

@@ -38,8 +38,9 @@ QRect EntroLoSchermo(QRect cornice, const QRect& schermo)
     return cornice;
 }
 
-/// The frame's margins: the window's own once it shows, else those that the desktop will give it, where it says.
-QMargins Cornice(QWidget& finestra)
+} // namespace
+
+QMargins MarginiCornice(QWidget& finestra)
 {
     if (finestra.isVisible()) {
         const QRect esterno = finestra.frameGeometry();
@@ -50,8 +51,6 @@ QMargins Cornice(QWidget& finestra)
     static_cast<void>(finestra.winId());
     return finestra.windowHandle() ? finestra.windowHandle()->frameMargins() : QMargins();
 }
-
-} // namespace
 
 Scrivania ScrivaniaDi(const QWidget& finestra)
 {
@@ -95,7 +94,7 @@ void RipristinaPosto(QWidget& finestra, std::optional<QPoint> angolo, QSize dime
     if (finestra.layout())
         finestra.layout()->activate();
     dimensione = dimensione.expandedTo(finestra.minimumSize()).boundedTo(finestra.maximumSize());
-    const QMargins margini = Cornice(finestra);
+    const QMargins margini = MarginiCornice(finestra);
     const QRect cornice = PostoSullaScrivania(angolo, dimensione.grownBy(margini), ScrivaniaDi(finestra), iniziale);
     finestra.resize(cornice.size().shrunkBy(margini));
     finestra.move(cornice.topLeft());

@@ -1,6 +1,7 @@
 // Where a window goes back to that a settings file says it was left: only where the user can reach it now.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 #include <functional>
@@ -32,6 +33,9 @@ Scrivania ScrivaniaDi(const QWidget& finestra);
 /// screen, and onto it along the side that shrank.
 QRect PostoSullaScrivania(std::optional<QPoint> angolo, QSize cornice, const Scrivania& scrivania,
                           const PostoIniziale& iniziale);
+
+/// The margins of a window's frame: its own once it shows, else those that the desktop will give it, where it says.
+QMargins MarginiCornice(QWidget& finestra);
 
 /// Moves and sizes a top-level window by the rule above, on the screens available now: `angolo` is the top left of
 /// its frame and `dimensione` its size without the frame, as `pos()` and `size()` give them.

@@ -6,6 +6,7 @@
 #include "farm/fieldlayout/ComandiPuntiSesto.h"
 #include "farm/fieldlayout/GuideSesto.h"
 #include "farm/fieldlayout/ImpostazioniAttrezzi.h"
+#include "farm/fieldlayout/LimitiSesto.h"
 #include "farm/fieldlayout/PuntiSesto.h"
 #include "farm/jobs/Lavoro.h"
 #include "farm/jobs/Tabelle.h"
@@ -38,6 +39,8 @@ bool CreaElementiSesto(const DatiSesto& dati, const ImpostazioniAttrezzi& impost
 {
     switch (dati.Modo) {
     case ModoSesto::Limiti:
+        if (!ConfermaPezziLimiti(dati.Limiti))
+            return false;
         // The limits end with the plan, which goes with them.
         RicordaModificheUtente();
         return RiuscitoOAvvisa(ModificaConPlanimetria(

@@ -1,12 +1,15 @@
 #include "farm/fieldlayout/LimitiSesto.h"
 
+#include "cad/core/Messaggi.h"
 #include "cad/core/Tabelle.h"
 #include "farm/fieldlayout/PuntiSesto.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Tabelle.h"
 #include "geometry/Intersezioni.h"
+#include "platform/Conversioni.h"
 
 #include <array>
+#include <numeric>
 
 namespace korvine {
 namespace {
@@ -55,6 +58,28 @@ double CalcolaDistanzaLato(double d0, double d1, double d2, double d3, bool orar
     const int primo = static_cast<int>(quarti) % 4;
     const double scarto = distanze[primo] + (distanze[(primo + 1) % 4] - distanze[primo]) * frazione - d0;
     return orario ? scarto : -scarto;
+}
+
+std::vector<double> AreePezziLimiti(const CPolig& contorno, const ParametriLimiti& parametri)
+{
+    std::vector<double> aree;
+    for (const CPolig& pezzo : contorno.CalcolaOffsetPezzi(-(parametri.DistanzaContorno - 0.01)))
+        aree.push_back(pezzo.CalcolaArea());
+    return aree;
+}
+
+bool ConfermaPezziLimiti(const ParametriLimiti& parametri)
+{
+    const std::vector<double> aree = AreePezziLimiti(LeggiContornoLavoro().Poligono, parametri);
+    if (aree.size() < 2)
+        return true;
+    const double fuori = std::accumulate(aree.begin() + 1, aree.end(), 0.0);
+    const auto metriQuadri = [](double area) { return QString::number(area, 'f', 0); };
+    return MostraMessaggioDomanda(TraduciFormato("A %s m dal contorno il campo si divide in %s parti: i limiti seguono "
+                                                 "solo la maggiore, di %s mq, e lasciano fuori %s mq.\nCreare i "
+                                                 "limiti della parte maggiore?",
+                                                 TestoReale(parametri.DistanzaContorno), aree.size(),
+                                                 metriQuadri(aree.front()), metriQuadri(fuori))) == Risposta::Si;
 }
 
 std::vector<Punto2D> CalcolaAnelloLimiti(const CPolig& contorno, const ParametriLimiti& parametri)

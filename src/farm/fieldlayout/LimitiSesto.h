@@ -26,6 +26,14 @@ double CalcolaDistanzaLato(double d0, double d1, double d2, double d3, bool orar
 /// less than its distance from the outline, and neighbours that became parallel make no corner.
 std::vector<Punto2D> CalcolaAnelloLimiti(const CPolig& contorno, const ParametriLimiti& parametri);
 
+/// The areas of the pieces that the inset of the outline falls into, the largest first: the limits follow the largest
+/// alone, as the layout takes one ring. One piece, or none, where it does not split.
+std::vector<double> AreePezziLimiti(const CPolig& contorno, const ParametriLimiti& parametri);
+
+/// Whether the limits may go ahead on the current job's outline: where its inset splits, the user is asked, with the
+/// area that the limits keep and the area that they leave out.
+bool ConfermaPezziLimiti(const ParametriLimiti& parametri);
+
 /// Stores the limits of the current job's outline, points and segments together, and draws the points; the plan is the
 /// caller's. A vertex within 0.015 m of a job point takes that point's name. Without an outline nothing is stored.
 Esito CreaLimitiSesto(const ParametriLimiti& parametri);

@@ -25,6 +25,28 @@ constexpr std::pair<Ancoraggio, Qt::ToolBarArea> Bordi[] = {{Sinistra, Qt::LeftT
 /// Farther along its edge than any other bar.
 constexpr int InCoda = 9999;
 
+/// Where a floating bar stored at `salvato` opens: past the right or the bottom edge of the screens, so far that its
+/// title bar could not be taken, against that edge; left of them, against the left edge; at or above their top, at its
+/// first start's height less 20 (n x 5 + 10), as the file's own rule has it. Elsewhere where it was stored.
+QPoint PostoRientrato(QPoint salvato, QSize cornice, const Scrivania& scrivania, int numero)
+{
+    QRect schermi;
+    for (const QRect& schermo : scrivania.Schermi)
+        schermi |= schermo;
+    if (schermi.isEmpty())
+        return salvato;
+    const int presa = std::min(cornice.width(), 4 * scrivania.AltezzaTitolo);
+    QPoint posto = salvato;
+    if (posto.x() > schermi.right() + 1 - presa)
+        posto.setX(schermi.right() + 1 - cornice.width());
+    posto.setX(std::max(posto.x(), schermi.left()));
+    if (posto.y() > schermi.bottom() + 1 - scrivania.AltezzaTitolo)
+        posto.setY(schermi.bottom() + 1 - cornice.height());
+    if (posto.y() <= schermi.top())
+        posto.setY(schermi.top() + numero * 5 + 10);
+    return posto;
+}
+
 Qt::ToolBarArea AreaDi(Ancoraggio ancora)
 {
     return std::ranges::find(Bordi, ancora, [](const auto& bordo) { return bordo.first; })->second;
@@ -145,7 +167,8 @@ void BarreUtente::Libera(int numero)
     barra.setAttribute(Qt::WA_AlwaysShowToolTips);
     barra.setOrientation(posto.InColonna() ? Qt::Vertical : Qt::Horizontal);
     barra.ensurePolished();
-    RipristinaPosto(barra, posto.SulloSchermo, barra.sizeHint(),
+    const QSize cornice = barra.sizeHint().grownBy(MarginiCornice(barra));
+    RipristinaPosto(barra, PostoRientrato(posto.SulloSchermo, cornice, ScrivaniaDi(barra), numero), barra.sizeHint(),
                     [numero](const QRect& schermo, QSize) { return schermo.topLeft() + PostoInizialeBarra(numero); });
     barra.setVisible(m_finestra.isVisible());
 }

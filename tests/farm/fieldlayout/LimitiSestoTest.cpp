@@ -5,6 +5,7 @@
 #include "farm/fieldlayout/ImpostazioniAttrezzi.h"
 #include "farm/fieldlayout/ProvaSesto.h"
 #include "farm/fieldlayout/PuntiSesto.h"
+#include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/Planimetria.h"
 #include "geometry/Distanze.h"
@@ -192,6 +193,41 @@ TEST_F(LimitiSesto, ThePageStoresLimitsSettingAndPlanAllOrNothingAndAsksAboutThe
     EXPECT_TRUE(utente.Risposte.empty());
     EXPECT_EQ(LeggiImpostazioniAttrezzi().DistanzaContorno, "2");
     EXPECT_NE(stato(), prima);
+}
+
+TEST_F(LimitiSesto, AnInsetThatSplitsTheFieldNamesTheAreaLeftOutAndNoKeepsTheJobAsItWas)
+{
+    // A U turned by an odd angle, whose arms of 40 and 50 m part at 15 m: 601.4 and 1,201.6 m² at the 14.99 m of the
+    // limits, by shapely on the outline before its vertices were stored to the millimetre.
+    const auto p = [](double x, double y) { return Utm(210, 340) + Ruota({x, y}, 37.3 * PiGreco / 180); };
+    Contorno({p(0, 0), p(130, 0), p(130, 90), p(80, 90), p(80, 25), p(40, 25), p(40, 90), p(0, 90)});
+    EXPECT_THAT(AreePezziLimiti(LeggiContornoLavoro().Poligono, {.DistanzaContorno = 15}),
+                ElementsAre(DoubleNear(1201.6, 0.05), DoubleNear(601.4, 0.05)));
+    ImpostazioniAttrezzi impostazioni;
+    impostazioni.DistanzaContorno = "15";
+    const DatiSesto dati{.Modo = ModoSesto::Limiti, .Limiti = {.DistanzaContorno = 15}};
+    const auto punti = [] { return ImprontaFile(FileLavoro(FileDi::Punti)); };
+    const auto prima = punti();
+
+    utente.Risposte = {Risposta::No};
+    EXPECT_FALSE(CreaElementiSesto(dati, impostazioni));
+    ASSERT_EQ(utente.Finestre.size(), 1);
+    EXPECT_EQ(utente.Finestre[0],
+              "A 15 m dal contorno il campo si divide in 2 parti: i limiti seguono solo la maggiore, "
+              "di 1202 mq, e lasciano fuori 601 mq.\nCreare i limiti della parte maggiore?");
+    EXPECT_EQ(punti(), prima);
+    EXPECT_FALSE(EsistonoPuntiGruppo("-"));
+
+    utente.Risposte = {Risposta::Si};
+    ASSERT_TRUE(CreaElementiSesto(dati, impostazioni));
+    EXPECT_EQ(PuntiDelGruppo(GruppoPunto::Limite).size(), 4u);
+    EXPECT_EQ(LineeDelLavoro().Conta(), 4);
+
+    // Where the inset stays whole, nothing is asked.
+    utente.Finestre.clear();
+    ASSERT_TRUE(CreaElementiSesto({.Modo = ModoSesto::Limiti, .Limiti = {.DistanzaContorno = 9}}, impostazioni));
+    EXPECT_TRUE(utente.Finestre.isEmpty());
+    EXPECT_EQ(PuntiDelGruppo(GruppoPunto::Limite).size(), 8u);
 }
 
 TEST_F(LimitiSesto, DeletingTheLimitsCreatesAMissingTableAndKeepsTheOtherPoints)

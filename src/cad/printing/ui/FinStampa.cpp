@@ -273,15 +273,16 @@ private:
         }
         if (!Prepara())
             return;
-        ScriviMessaggio("Stampa in corso ...");
+        constexpr const char* annuncio = "Stampa in corso ...";
+        ScriviMessaggio(annuncio);
         const Risultato<bool> stampato = Emetti(m_stampa);
         if (!stampato) {
             MostraErroreStampa(stampato.Motivo());
             ScriviMessaggio(TraduciFormato("Errore durante la stampa (%s)", stampato.Motivo()));
         } else if (*stampato) {
-            CompletaMessaggio("terminata");
+            ConcludiAnnuncio(annuncio, "terminata");
         } else {
-            return CompletaMessaggio("- Annullato -");
+            return ConcludiAnnuncio(annuncio, "- Annullato -");
         }
         done(static_cast<int>(UscitaStampa::Stampato));
     }
