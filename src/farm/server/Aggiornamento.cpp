@@ -151,20 +151,26 @@ Esito VerificaScaricati(const RichiestaAggiornamento& richiesta)
     return {};
 }
 
-/// Members stored under a folder that leaves the archive make the whole archive bad.
+/// The members go into one folder by their bare names, each written as it is read: a member stored under a folder
+/// that leaves the archive, or two that come to one name (which would leave the later in place of the earlier), make
+/// the whole archive bad.
 Esito Estrai(const RichiestaAggiornamento& richiesta, const QString& archivio, const QString& programma)
 {
-    const Risultato<std::vector<VoceArchivio>> voci = LeggiArchivio(CartellaScaricati(richiesta) + archivio);
-    if (!voci)
-        return Errore(voci.Motivo());
-    for (const VoceArchivio& voce : *voci) {
-        const QString percorso = QString(voce.Percorso).replace(u'\\', u'/');
-        if (percorso.startsWith(u'/') || percorso.split(u'/').contains(u"..") || !voce.NomeSicuro)
-            return Errore(TraduciFormato("L'archivio %s contiene il percorso non consentito %s", archivio,
-                                         TestoVisibile(percorso)));
-        if (const Esito scritto = ScriviFile(CartellaEstratti(richiesta) + voce.Nome, voce.Contenuto); !scritto)
-            return scritto;
-    }
+    std::map<QString, QString> nomi;
+    const Esito letto =
+        PercorriArchivio(CartellaScaricati(richiesta) + archivio, {}, [&](VoceArchivio&& voce) -> Esito {
+            const QString percorso = QString(voce.Percorso).replace(u'\\', u'/');
+            if (percorso.startsWith(u'/') || percorso.split(u'/').contains(u"..") || !voce.NomeSicuro)
+                return Errore(TraduciFormato("L'archivio %s contiene il percorso non consentito %s", archivio,
+                                             TestoVisibile(percorso)));
+            if (const auto [gemello, nuovo] = nomi.emplace(voce.Nome.toCaseFolded(), percorso); !nuovo)
+                return Errore(
+                    TraduciFormato("Nell'archivio %s i file %s e %s andrebbero allo stesso nome: non viene installato",
+                                   archivio, TestoVisibile(gemello->second), TestoVisibile(percorso)));
+            return ScriviFile(CartellaEstratti(richiesta) + voce.Nome, voce.Contenuto);
+        });
+    if (!letto)
+        return letto;
     const QString estratto = CartellaEstratti(richiesta) + programma;
     if (!EsisteFile(estratto))
         return Errore(TraduciFormato("L'archivio %s non contiene %s", archivio, programma));

@@ -23,7 +23,8 @@ namespace {
 /// adds bytes to it, "aggiungi:PATH" puts an unlisted file, "firma:PATH" a listed one (for the server's misbehaving
 /// names), "dimensioni" lists each file's size, "altrachiave" signs with another key, "esce:PATH" stores an archive
 /// member under "../", "nascosto:PATH" adds a member whose name holds a right-to-left override, "fuori" signs a
-/// file beside the folder as "../Fuori.txt".
+/// file beside the folder as "../Fuori.txt", "doppio:PATH" stores a second member of the program's name under "old/",
+/// "collegamenti:PATH" makes the archive of links alone.
 constexpr const char* Pubblica = R"(
 import base64, hashlib, os, sys, zipfile
 from nacl.signing import SigningKey
@@ -34,7 +35,14 @@ def put(name, data):
         f.write(data)
 def pack(archive, member, data):
     with zipfile.ZipFile(os.path.join(folder, archive), "w") as z:
+        if "collegamenti:" + archive in orders:
+            link = zipfile.ZipInfo(member)
+            link.external_attr = 0o120777 << 16
+            z.writestr(link, "/bin/sh")
+            return
         z.writestr(("../" if "esce:" + archive in orders else "") + member, data)
+        if "doppio:" + archive in orders:
+            z.writestr("old/" + member, b"#!/bin/sh\necho vecchia\n")
         if "nascosto:" + archive in orders:
             z.writestr("Leggi\u202emi.txt", b"x")
 pack("LastKorvinePC_400_78.zip", "LastKorvinePC_400_78.exe", b"#!/bin/sh\necho nuova\n")
@@ -169,7 +177,8 @@ TEST_F(Aggiornamenti, AnyByteThatIsNotSignedLeavesTheProgramFolderUntouched)
           QStringList{"cambia:Doc/manuale.pdf"}, QStringList{"cambia:AggiornaKorvinePC.lst"},
           QStringList{"aggiungi:Doc/altro.pdf"}, QStringList{"altrachiave"}, QStringList{"tronco"},
           QStringList{"esce:AggiornaKorvinePC.zip"}, QStringList{"nascosto:LastKorvinePC_400_78.zip"},
-          QStringList{"fuori"}, QStringList{"dimensioni", "allunga:Doc/manuale.pdf"}}) {
+          QStringList{"fuori"}, QStringList{"dimensioni", "allunga:Doc/manuale.pdf"},
+          QStringList{"doppio:LastKorvinePC_400_78.zip"}, QStringList{"collegamenti:AggiornaKorvinePC.zip"}}) {
         QDir(CartellaServer()).removeRecursively();
         Pubblica(ordini);
         EXPECT_FALSE(ScaricaInstallaAggiornamento(Richiesta(), [](const auto& scarica) { scarica({}); }))
@@ -212,7 +221,12 @@ TEST_F(Aggiornamenti, ARefusedUpdateSaysWhyAndStartUpGoesOn)
     } casi[]{
         {{"altrachiave"}, "La firma dell'aggiornamento manca o non è valida"},
         {{"cambia:Doc/manuale.pdf"}, "Il file Doc/manuale.pdf dell'aggiornamento non corrisponde all'elenco firmato"},
-        {{"aggiungi:Doc/altro.pdf"}, "Il file Doc/altro.pdf dell'aggiornamento non corrisponde all'elenco firmato"}};
+        {{"aggiungi:Doc/altro.pdf"}, "Il file Doc/altro.pdf dell'aggiornamento non corrisponde all'elenco firmato"},
+        {{"doppio:LastKorvinePC_400_78.zip"},
+         "Nell'archivio LastKorvinePC_400_78.zip i file LastKorvinePC_400_78.exe e old/LastKorvinePC_400_78.exe "
+         "andrebbero allo stesso nome: non viene installato"},
+        {{"collegamenti:AggiornaKorvinePC.zip"},
+         "L'archivio AggiornaKorvinePC.zip contiene solo collegamenti, nessun file"}};
     for (const auto& caso : casi) {
         QDir(CartellaServer()).removeRecursively();
         Pubblica(caso.ordini);
