@@ -47,18 +47,22 @@ qint64 Megabyte(qint64 byte)
 /// large stored picture in a KMZ) lend no room to those that are read.
 class Misura {
 public:
-    Misura(archive* archivio, const QString& pacchetto, const LimitiArchivio& limiti)
-        : m_archivio(archivio), m_pacchetto(NomeDelFile(pacchetto)), m_limiti(limiti)
+    Misura(archive* archivio, const QString& pacchetto, qint64 dimensione, const LimitiArchivio& limiti)
+        : m_archivio(archivio), m_pacchetto(NomeDelFile(pacchetto)), m_limiti(limiti),
+          m_massimoPacchetto(std::max(limiti.Soglia, dimensione * std::max<qint64>(limiti.Rapporto, 1)))
     {
     }
 
-    /// Before a file is read, by the size that its header declares, when it declares one.
+    /// Before a file is read, by the size that its header declares, when it declares one. No file read can take more
+    /// packed bytes than the whole package, which bounds them all before the first block.
     void Annuncia(const QString& percorso, qint64 dimensione) const
     {
         if (dimensione > m_limiti.MassimoFile)
             FileTroppoGrande(percorso);
         if (m_letti + dimensione > m_limiti.MassimoTotale)
             TroppoGrande();
+        if (m_letti + dimensione > m_massimoPacchetto)
+            Gonfio();
     }
 
     /// Where the packed bytes stand before a block is unpacked.
@@ -98,14 +102,18 @@ private:
     archive* m_archivio;
     QString m_pacchetto;
     LimitiArchivio m_limiti;
+    qint64 m_massimoPacchetto;
     qint64 m_letti = 0;
     qint64 m_imballati = 0;
     la_int64_t m_inizio = 0;
 };
 
-QByteArray LeggiContenuto(archive* archivio, const QString& percorso, Misura& misura)
+/// Room for the size that the header declares, which `Annuncia` has bounded, is only taken from the memory as the
+/// blocks fill it: a file is never copied as it grows.
+QByteArray LeggiContenuto(archive* archivio, const QString& percorso, qint64 dichiarati, Misura& misura)
 {
     QByteArray contenuto;
+    contenuto.reserve(dichiarati);
     std::array<char, 1 << 16> blocco;
     for (;;) {
         misura.Prima();
@@ -199,7 +207,7 @@ void Estrai(const FileInLettura& pacchetto, const RegoleArchivio& regole, const 
 
     bool trovati = false;
     bool collegamenti = false;
-    Misura misura(archivio, pacchetto.fileName(), regole.Limiti);
+    Misura misura(archivio, pacchetto.fileName(), pacchetto.size(), regole.Limiti);
     while (archive_entry* voce = ProssimaVoce(archivio)) {
         // A link, hard or symbolic, is no file of its own: it is never read.
         if (archive_entry_filetype(voce) != AE_IFREG || archive_entry_hardlink(voce)) {
@@ -210,10 +218,10 @@ void Estrai(const FileInLettura& pacchetto, const RegoleArchivio& regole, const 
         const QString interno = QFile::decodeName(archive_entry_pathname(voce));
         if (regole.Scegli && !regole.Scegli(interno))
             continue;
-        if (archive_entry_size_is_set(voce))
-            misura.Annuncia(interno, archive_entry_size(voce));
+        const qint64 dichiarati = archive_entry_size_is_set(voce) ? archive_entry_size(voce) : 0;
+        misura.Annuncia(interno, dichiarati);
         const QString nome = NomeDelFile(interno);
-        Esigi(usa({nome, interno, LeggiContenuto(archivio, interno, misura), NomeFileSicuro(nome)}));
+        Esigi(usa({nome, interno, LeggiContenuto(archivio, interno, dichiarati, misura), NomeFileSicuro(nome)}));
     }
     if (!trovati && collegamenti)
         throw Errore(
