@@ -24,6 +24,16 @@ Risultato<QString> CreaCartellaPrivata(const QString& base, const QString& prefi
     return BarraFinale(QFile::decodeName(modello));
 }
 
+Esito CreaCartellaSoloUtente(const QString& cartella)
+{
+    const QString nome = RisolviPercorso(QDir::cleanPath(cartella));
+    if (const Esito sopra = CreaCartella(CartellaDelFile(nome)); !sopra)
+        return sopra;
+    if (mkdir(QFile::encodeName(nome).constData(), S_IRWXU) != 0)
+        return Errore(TraduciFormato("Impossibile creare la cartella %s", cartella));
+    return {};
+}
+
 Esito VerificaCartellaPrivata(const QString& cartella)
 {
     const QString nome = RisolviPercorso(QDir::cleanPath(cartella));

@@ -10,6 +10,9 @@ namespace korvine {
 /// Makes `base` + `prefisso` + six random letters, open to this user alone; with a final slash.
 Risultato<QString> CreaCartellaPrivata(const QString& base, const QString& prefisso);
 
+/// Makes `cartella`, which must not be there yet, open to this user alone; the folders above it as `CreaCartella` does.
+Esito CreaCartellaSoloUtente(const QString& cartella);
+
 /// Whether `cartella` is a folder of this user's that no link stands for and that others cannot write.
 Esito VerificaCartellaPrivata(const QString& cartella);
 

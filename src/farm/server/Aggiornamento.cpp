@@ -7,6 +7,7 @@
 #include "farm/server/Trasloco.h"
 #include "farm/server/ui/FinAggiornamento.h"
 #include "platform/Archivi.h"
+#include "platform/CartellaPrivata.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/FirmaDigitale.h"
@@ -287,8 +288,10 @@ Esito InstallaAggiornamento(const RichiestaAggiornamento& richiesta)
 {
     if (richiesta.CartellaTemporanea.isEmpty())
         return Errore("Manca la cartella temporanea dell'aggiornamento");
+    if (const Esito privata = VerificaCartellaPrivata(richiesta.CartellaTemporanea); !privata)
+        return privata;
     const Esito esito = Installa(richiesta);
-    QDir(richiesta.CartellaTemporanea).removeRecursively();
+    std::ignore = EliminaCartellaPrivata(richiesta.CartellaTemporanea);
     return esito;
 }
 
@@ -304,7 +307,11 @@ Esito ScaricaInstallaAggiornamento(const RichiestaAggiornamento& richiesta, cons
     for (const QString& nome : nomi)
         if (!NomeServerSicuro(nome))
             return Errore(TraduciFormato("Nome di file non valido: %s", TestoVisibile(nome)));
-    QDir(richiesta.CartellaTemporanea).removeRecursively();
+    // A link or another's folder in its place is refused before anything in it is removed.
+    if (const Esito tolta = EliminaCartellaPrivata(richiesta.CartellaTemporanea); !tolta)
+        return tolta;
+    if (const Esito creata = CreaCartellaSoloUtente(richiesta.CartellaTemporanea); !creata)
+        return creata;
     if (const Esito creata = CreaCartella(CartellaScaricati(richiesta)); !creata)
         return creata;
     const ProfiloServer profilo = ServerSoftware();
@@ -315,7 +322,7 @@ Esito ScaricaInstallaAggiornamento(const RichiestaAggiornamento& richiesta, cons
             scaricato = Errore("Operazione annullata");
     });
     if (!scaricato) {
-        QDir(richiesta.CartellaTemporanea).removeRecursively();
+        std::ignore = EliminaCartellaPrivata(richiesta.CartellaTemporanea);
         return scaricato;
     }
     return InstallaAggiornamento(richiesta);
@@ -338,18 +345,27 @@ bool VerificaAggiornamenti(TAggiornamentoServer& aggiornamento, const QString& v
         MostraMessaggioDomanda(TraduciStringa("È stata trovata una nuova versione! Si desidera scaricarla?")) !=
             Risposta::Si)
         return false;
+    // Staged in the program folder, under a name of its own: a temporary folder that others share could lead the
+    // staging elsewhere, and a move within one disk is one rename.
+    const Risultato<QString> staging = CreaCartellaPrivata(Programma.CartellaProgramma, "Aggiornamento-");
+    if (!staging) {
+        MostraErrore(
+            TraduciFormato("L'aggiornamento è stato rifiutato e non è stato installato nulla.\n%s", staging.Motivo()));
+        return false;
+    }
     const RichiestaAggiornamento richiesta{.CartellaServer = aggiornamento.CartellaAggiornamenti,
                                            .CartellaProgramma = Programma.CartellaProgramma,
                                            .Pacchetto = aggiornamento.UltimoPacchetto,
                                            .NomeAggiornatore = aggiornamento.NomeAggiornatore,
                                            .PrefissoPacchetto = aggiornamento.PrefissoPacchetto,
-                                           .CartellaTemporanea = Programma.CartellaTmp + "Aggiornamento/",
+                                           .CartellaTemporanea = *staging,
                                            .ChiavePubblica = chiave};
     bool annullato = false;
     const Esito installato =
         ScaricaInstallaAggiornamento(richiesta, [&](const std::function<void(std::stop_token)>& lavoro) {
             annullato = !MostraFinAggiornamento(lavoro);
         });
+    std::ignore = EliminaCartellaPrivata(*staging);
     if (!installato) {
         if (!annullato)
             MostraErrore(TraduciFormato("L'aggiornamento è stato rifiutato e non è stato installato nulla.\n%s",

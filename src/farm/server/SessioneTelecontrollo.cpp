@@ -1,5 +1,6 @@
 #include "farm/server/SessioneTelecontrollo.h"
 
+#include "cad/core/FileProvvisori.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/NomiServer.h"
 #include "platform/File.h"
@@ -36,7 +37,8 @@ SessioneTelecontrollo& SessioneTelecontrollo::Corrente()
 void SessioneTelecontrollo::Apri()
 {
     if (CartellaLocale.isEmpty())
-        CartellaLocale = Programma.CartellaTmp;
+        if (const Risultato<QString> cartella = CartellaProvvisoria())
+            CartellaLocale = *cartella;
     Stato.Modifica([](StatoScarico& s) { s.SenzaCollegamento = false; });
     Vista = VistaTelecontrollo::VistaInfo;
 }

@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <sys/stat.h>
+
 #include <thread>
 
 namespace korvine {
@@ -296,6 +298,39 @@ TEST_F(Aggiornamenti, ADownloadWithoutEndOrThatTricklesStopsAndLeavesNothingStag
     EXPECT_LT(cronometro.elapsed(), 2500);
     EXPECT_FALSE(completato);
     EXPECT_FALSE(QFileInfo::exists(richiesta.CartellaTemporanea));
+}
+
+TEST_F(Aggiornamenti, ALinkInASharedTemporaryFolderLeadsNoUpdateToEmptyAFolderOfTheUsers)
+{
+    // A temporary folder that others may write, where one of them left a link under the staging folder's old name.
+    const QString condivisa = Programma.CartellaProgramma + "../condivisa/";
+    const QString mia = Programma.CartellaProgramma + "../tesi/";
+    ASSERT_TRUE(CreaCartella(condivisa));
+    ASSERT_EQ(chmod(QFile::encodeName(condivisa).constData(), 01777), 0);
+    ASSERT_TRUE(CreaCartella(mia));
+    ASSERT_TRUE(ScriviFile(mia + "capitolo1.txt", "mio"));
+    ASSERT_TRUE(QFile::link(QDir::cleanPath(mia), condivisa + "Aggiornamento"));
+    IniProgramma().ScriviTesto("Dir", "DirTmp", condivisa);
+    Programma.CartellaTmp = condivisa;
+    for (const QStringList& ordini : {QStringList{"altrachiave"}, QStringList{}}) {
+        QDir(CartellaServer()).removeRecursively();
+        Pubblica(ordini);
+        utente.Risposte = {Risposta::Si};
+        EXPECT_EQ(VerificaAggiornamenti(Aggiornamento, "4.00", "77"), ordini.isEmpty());
+        EXPECT_EQ(*LeggiFile(mia + "capitolo1.txt"), "mio");
+        // Nothing staged is left behind, refused or installed.
+        EXPECT_TRUE(QDir(Programma.CartellaProgramma).entryList({"Aggiornamento*"}, QDir::AllEntries).isEmpty());
+    }
+    EXPECT_EQ(*LeggiFile(Programma.CartellaProgramma + "LastKorvinePC_400_78.exe"), "#!/bin/sh\necho nuova\n");
+
+    // A staging folder that is a link is refused by name before anything in it goes.
+    RichiestaAggiornamento richiesta = Richiesta();
+    richiesta.CartellaTemporanea = condivisa + "Aggiornamento/";
+    const Esito esito = ScaricaInstallaAggiornamento(richiesta, [](const auto& scarica) { scarica({}); });
+    EXPECT_TRUE(esito.Motivo().contains("è un collegamento")) << esito.Motivo().toStdString();
+    EXPECT_FALSE(InstallaAggiornamento(richiesta));
+    EXPECT_EQ(*LeggiFile(mia + "capitolo1.txt"), "mio");
+    EXPECT_TRUE(QFileInfo(condivisa + "Aggiornamento").isSymLink());
 }
 
 using FinAggiornamento = ProvaDisegno;
