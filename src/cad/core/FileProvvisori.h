@@ -13,6 +13,10 @@ namespace korvine {
 /// when the temporary folder's setting has changed or the folder is gone; it goes when the program ends.
 Risultato<QString> CartellaProvvisoria();
 
+/// Removes the folders that earlier runs, cut short by a kill, left below the temporary folder; those of the runs
+/// going on now stay.
+void EliminaCartelleProvvisorieLasciate();
+
 /// The file `nome` of the run's folder.
 Risultato<QString> FileProvvisorio(const QString& nome);
 

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 
 #include <map>
 #include <ranges>
@@ -209,6 +210,20 @@ Esito Installa(const RichiestaAggiornamento& richiesta)
                             .Valore = richiesta.CartellaProgramma + richiesta.ProgrammaPacchetto()});
 }
 
+constexpr QLatin1StringView PrefissoStaging("Aggiornamento-");
+
+/// Drops the staging folders that a kill during a download left in the program folder; while a record of a move is
+/// there, its own waits for the next start to take it up.
+void EliminaStagingLasciati(const QString& programma)
+{
+    if (QFileInfo::exists(FileRegistroTrasloco(programma)))
+        return;
+    const QDir cartella(programma);
+    for (const QString& nome :
+         cartella.entryList({PrefissoStaging + "??????"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        std::ignore = EliminaCartellaPrivata(BarraFinale(cartella.filePath(nome)));
+}
+
 QByteArray ChiavePubblicaAggiornamenti()
 {
     return QByteArray::fromBase64(IniProgramma().LeggiTesto("Aggiornamenti", "ChiavePubblica").toLatin1());
@@ -347,7 +362,8 @@ bool VerificaAggiornamenti(TAggiornamentoServer& aggiornamento, const QString& v
         return false;
     // Staged in the program folder, under a name of its own: a temporary folder that others share could lead the
     // staging elsewhere, and a move within one disk is one rename.
-    const Risultato<QString> staging = CreaCartellaPrivata(Programma.CartellaProgramma, "Aggiornamento-");
+    EliminaStagingLasciati(Programma.CartellaProgramma);
+    const Risultato<QString> staging = CreaCartellaPrivata(Programma.CartellaProgramma, PrefissoStaging);
     if (!staging) {
         MostraErrore(
             TraduciFormato("L'aggiornamento è stato rifiutato e non è stato installato nulla.\n%s", staging.Motivo()));

@@ -50,6 +50,16 @@ TEST(FileProvvisori, TheRunsFolderIsMadeFreshForTheUserAloneAndALinkInItsPlaceIs
     ASSERT_TRUE(altro);
     EXPECT_TRUE(altro->startsWith(cartella.Percorso("altra/Korvine-")));
     EXPECT_EQ(cartella.Leggi("mia/lavoro.krw"), "mio");
+
+    // The next start drops what a killed run left, and neither the folder of a run going on nor a link.
+    cartella.Scrivi("altra/Korvine-uccisa/.in-uso", "");
+    cartella.Scrivi("altra/Korvine-uccisa/FIni.ini", "[Punti]\n");
+    ASSERT_TRUE(QFile::link(cartella.Percorso("mia"), cartella.Percorso("altra/Korvine-legame")));
+    EliminaCartelleProvvisorieLasciate();
+    EXPECT_FALSE(QFileInfo::exists(cartella.Percorso("altra/Korvine-uccisa")));
+    EXPECT_TRUE(QFileInfo(CartellaDelFile(*altro)).isDir());
+    EXPECT_TRUE(QFileInfo(cartella.Percorso("altra/Korvine-legame")).isSymLink());
+    EXPECT_EQ(cartella.Leggi("mia/lavoro.krw"), "mio");
     Programma.CartellaTmp = prima;
 }
 

@@ -303,8 +303,8 @@ TEST_F(Aggiornamenti, ADownloadWithoutEndOrThatTricklesStopsAndLeavesNothingStag
 TEST_F(Aggiornamenti, ALinkInASharedTemporaryFolderLeadsNoUpdateToEmptyAFolderOfTheUsers)
 {
     // A temporary folder that others may write, where one of them left a link under the staging folder's old name.
-    const QString condivisa = Programma.CartellaProgramma + "../condivisa/";
-    const QString mia = Programma.CartellaProgramma + "../tesi/";
+    const QString condivisa = Programma.CartellaProgramma + "condivisa/";
+    const QString mia = Programma.CartellaProgramma + "tesi/";
     ASSERT_TRUE(CreaCartella(condivisa));
     ASSERT_EQ(chmod(QFile::encodeName(condivisa).constData(), 01777), 0);
     ASSERT_TRUE(CreaCartella(mia));
@@ -312,6 +312,9 @@ TEST_F(Aggiornamenti, ALinkInASharedTemporaryFolderLeadsNoUpdateToEmptyAFolderOf
     ASSERT_TRUE(QFile::link(QDir::cleanPath(mia), condivisa + "Aggiornamento"));
     IniProgramma().ScriviTesto("Dir", "DirTmp", condivisa);
     Programma.CartellaTmp = condivisa;
+    // What a download that a kill cut short left goes with the next update.
+    ASSERT_TRUE(CreaCartella(Programma.CartellaProgramma + "Aggiornamento-abc123/File"));
+    ASSERT_TRUE(ScriviFile(Programma.CartellaProgramma + "Aggiornamento-abc123/File/mezzo.zip", "mezzo"));
     for (const QStringList& ordini : {QStringList{"altrachiave"}, QStringList{}}) {
         QDir(CartellaServer()).removeRecursively();
         Pubblica(ordini);
