@@ -52,6 +52,13 @@ Risultato<EsitoAccesso> SessioneTelecontrollo::Collega(const ImpostazioniTelecon
                                                        const QString& utente, const QString& codiceAccesso,
                                                        std::stop_token arresto)
 {
+    // A run's folder that could not be made at the window's opening says why here, before any file is fetched.
+    if (CartellaLocale.isEmpty()) {
+        const Risultato<QString> cartella = CartellaProvvisoria();
+        if (!cartella)
+            return Errore(cartella.Motivo());
+        CartellaLocale = *cartella;
+    }
     return AccediTelecontrollo(impostazioni, NormalizzaCodiceUtente(utente), codiceAccesso, CartellaLocale, Stato,
                                std::move(arresto));
 }
