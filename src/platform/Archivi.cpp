@@ -3,6 +3,7 @@
 #include "platform/File.h"
 #include "platform/FileInLettura.h"
 #include "platform/Percorsi.h"
+#include "platform/Tentativi.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -41,31 +42,41 @@ qint64 Megabyte(qint64 byte)
     return byte >> 20;
 }
 
-/// Counts what the package has given against its limits, and fails before a block beyond them is kept.
+/// Counts what the package has given against its limits, and fails before a block beyond them is kept. The ratio
+/// weighs what was unpacked against the packed bytes of the files read alone, so that members passed over unread (a
+/// large stored picture in a KMZ) lend no room to those that are read.
 class Misura {
 public:
-    Misura(const QString& pacchetto, qint64 dimensione, const LimitiArchivio& limiti)
-        : m_pacchetto(NomeDelFile(pacchetto)), m_limiti(limiti),
-          m_massimoTotale(std::min(limiti.MassimoTotale,
-                                   std::max(limiti.Soglia, dimensione * std::max<qint64>(limiti.Rapporto, 1))))
+    Misura(archive* archivio, const QString& pacchetto, qint64 dimensione, const LimitiArchivio& limiti)
+        : m_archivio(archivio), m_pacchetto(NomeDelFile(pacchetto)), m_limiti(limiti),
+          m_massimoPacchetto(std::max(limiti.Soglia, dimensione * std::max<qint64>(limiti.Rapporto, 1)))
     {
     }
 
-    /// Before a file is read, by the size that its header declares, when it declares one.
+    /// Before a file is read, by the size that its header declares, when it declares one. No file read can take more
+    /// packed bytes than the whole package, which bounds them all before the first block.
     void Annuncia(const QString& percorso, qint64 dimensione) const
     {
         if (dimensione > m_limiti.MassimoFile)
             FileTroppoGrande(percorso);
-        if (m_letti + dimensione > m_massimoTotale)
+        if (m_letti + dimensione > m_limiti.MassimoTotale)
             TroppoGrande();
+        if (m_letti + dimensione > m_massimoPacchetto)
+            Gonfio();
     }
+
+    /// Where the packed bytes stand before a block is unpacked.
+    void Prima() { m_inizio = archive_filter_bytes(m_archivio, -1); }
 
     void Aggiungi(const QString& percorso, qint64 giaLetti, qint64 nuovi)
     {
+        m_imballati += std::max<qint64>(archive_filter_bytes(m_archivio, -1) - m_inizio, 0);
         if (giaLetti + nuovi > m_limiti.MassimoFile)
             FileTroppoGrande(percorso);
-        if ((m_letti += nuovi) > m_massimoTotale)
+        if ((m_letti += nuovi) > m_limiti.MassimoTotale)
             TroppoGrande();
+        if (m_letti > std::max(m_limiti.Soglia, m_imballati * std::max<qint64>(m_limiti.Rapporto, 1)))
+            Gonfio();
     }
 
 private:
@@ -77,25 +88,38 @@ private:
 
     [[noreturn]] void TroppoGrande() const
     {
-        if (m_massimoTotale == m_limiti.MassimoTotale)
-            throw Errore(TraduciFormato("L'archivio %s, una volta estratto, supera %d MB: non viene letto", m_pacchetto,
-                                        Megabyte(m_limiti.MassimoTotale)));
+        throw Errore(TraduciFormato("L'archivio %s, una volta estratto, supera %d MB: non viene letto", m_pacchetto,
+                                    Megabyte(m_limiti.MassimoTotale)));
+    }
+
+    [[noreturn]] void Gonfio() const
+    {
         throw Errore(TraduciFormato(
             "L'archivio %s si espande oltre %d volte la sua dimensione, come nessun archivio vero: non viene letto",
             m_pacchetto, m_limiti.Rapporto));
     }
 
+    archive* m_archivio;
     QString m_pacchetto;
     LimitiArchivio m_limiti;
-    qint64 m_massimoTotale;
+    qint64 m_massimoPacchetto;
     qint64 m_letti = 0;
+    qint64 m_imballati = 0;
+    la_int64_t m_inizio = 0;
 };
 
-QByteArray LeggiContenuto(archive* archivio, const QString& percorso, Misura& misura)
+/// Room for the size that the header declares, which `Annuncia` has bounded, is only taken from the memory as the
+/// blocks fill it: a file is never copied as it grows.
+QByteArray LeggiContenuto(archive* archivio, const QString& percorso, qint64 dichiarati, Misura& misura)
 {
     QByteArray contenuto;
+    contenuto.reserve(dichiarati);
     std::array<char, 1 << 16> blocco;
-    while (const la_ssize_t letti = archive_read_data(archivio, blocco.data(), blocco.size())) {
+    for (;;) {
+        misura.Prima();
+        const la_ssize_t letti = archive_read_data(archivio, blocco.data(), blocco.size());
+        if (letti == 0)
+            break;
         Verifica(archivio, letti > 0);
         misura.Aggiungi(percorso, contenuto.size(), letti);
         contenuto.append(blocco.data(), letti);
@@ -173,7 +197,7 @@ private:
     std::array<char, 1 << 20> m_blocco;
 };
 
-std::vector<VoceArchivio> Estrai(const FileInLettura& pacchetto, const RegoleArchivio& regole)
+void Estrai(const FileInLettura& pacchetto, const RegoleArchivio& regole, const UsoVoce& usa)
 {
     const auto sorgente = std::make_unique<Sorgente>(pacchetto.handle(), pacchetto.size());
     const std::unique_ptr<archive, decltype(&archive_read_free)> lettore(archive_read_new(), archive_read_free);
@@ -181,38 +205,51 @@ std::vector<VoceArchivio> Estrai(const FileInLettura& pacchetto, const RegoleArc
     AbilitaFormati(archivio, regole.Formato);
     sorgente->Apri(archivio);
 
-    std::vector<VoceArchivio> voci;
     bool trovati = false;
-    Misura misura(pacchetto.fileName(), pacchetto.size(), regole.Limiti);
+    bool collegamenti = false;
+    Misura misura(archivio, pacchetto.fileName(), pacchetto.size(), regole.Limiti);
     while (archive_entry* voce = ProssimaVoce(archivio)) {
-        if (archive_entry_filetype(voce) != AE_IFREG)
+        // A link, hard or symbolic, is no file of its own: it is never read.
+        if (archive_entry_filetype(voce) != AE_IFREG || archive_entry_hardlink(voce)) {
+            collegamenti = collegamenti || archive_entry_filetype(voce) == AE_IFLNK || archive_entry_hardlink(voce);
             continue;
+        }
         trovati = true;
         const QString interno = QFile::decodeName(archive_entry_pathname(voce));
         if (regole.Scegli && !regole.Scegli(interno))
             continue;
-        if (archive_entry_size_is_set(voce))
-            misura.Annuncia(interno, archive_entry_size(voce));
+        const qint64 dichiarati = archive_entry_size_is_set(voce) ? archive_entry_size(voce) : 0;
+        misura.Annuncia(interno, dichiarati);
         const QString nome = NomeDelFile(interno);
-        voci.push_back({nome, interno, LeggiContenuto(archivio, interno, misura), NomeFileSicuro(nome)});
+        Esigi(usa({nome, interno, LeggiContenuto(archivio, interno, dichiarati, misura), NomeFileSicuro(nome)}));
     }
+    if (!trovati && collegamenti)
+        throw Errore(
+            TraduciFormato("L'archivio %s contiene solo collegamenti, nessun file", NomeDelFile(pacchetto.fileName())));
     if (!trovati)
         throw Errore("Archivio vuoto");
-    return voci;
 }
 
 } // namespace
 
-Risultato<std::vector<VoceArchivio>> LeggiArchivio(const QString& percorso, const RegoleArchivio& regole)
+Esito PercorriArchivio(const QString& percorso, const RegoleArchivio& regole, const UsoVoce& usa)
 {
     FileInLettura pacchetto;
     if (const Esito aperto = pacchetto.Apri(percorso); !aperto)
-        return Errore(aperto.Motivo());
-    try {
-        return Estrai(pacchetto, regole);
-    } catch (const Errore& errore) {
-        return errore;
-    }
+        return aperto;
+    return Tenta([&] { Estrai(pacchetto, regole, usa); });
+}
+
+Risultato<std::vector<VoceArchivio>> LeggiArchivio(const QString& percorso, const RegoleArchivio& regole)
+{
+    std::vector<VoceArchivio> voci;
+    const Esito letto = PercorriArchivio(percorso, regole, [&](VoceArchivio&& voce) {
+        voci.push_back(std::move(voce));
+        return Esito();
+    });
+    if (!letto)
+        return Errore(letto.Motivo());
+    return voci;
 }
 
 } // namespace korvine

@@ -2,6 +2,7 @@
 
 #include "cad/core/Comandi.h"
 #include "cad/core/Database.h"
+#include "cad/core/FileProvvisori.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
@@ -199,6 +200,7 @@ std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
     SegnalaModificheAnnullate();
     EliminaCopieDelProgramma();
     EliminaCopiePosta(Programma.CartellaTmp);
+    EliminaCartelleProvvisorieLasciate();
     if (!VerificaIniProgramma())
         return nullptr;
     SegnalaImpostazioniIlleggibili();

@@ -34,7 +34,17 @@ with zipfile.ZipFile('normale.kmz', 'w', zipfile.ZIP_DEFLATED) as kmz:
     kmz.writestr('doc.kml', b'<kml/>' * 1000); kmz.writestr('files/foto.png', bytes(3 << 20))
     kmz.writestr('layers/strato.kml', random.Random(1).randbytes(3 << 20))
 open('doc.kml', 'wb').write(b'<kml/>')
-with tarfile.open('tar.kmz', 'w') as tar: tar.add('doc.kml'))",
+with tarfile.open('tar.kmz', 'w') as tar: tar.add('doc.kml')
+# A stored picture that is not read, beside KMLs of blanks that are: the picture lends them no room.
+with zipfile.ZipFile('imbottito.kmz', 'w', zipfile.ZIP_DEFLATED) as kmz:
+    kmz.writestr('files/foto.jpg', random.Random(2).randbytes(3 << 20), zipfile.ZIP_STORED)
+    for i in range(3): kmz.writestr(f'layers/{i}.kml', b'<kml>' + b' ' * (6 << 20) + b'</kml>')
+# Past the threshold, files that pack as real ones do are read: the ratio counts their packed bytes, picture or not.
+with zipfile.ZipFile('denso.kmz', 'w', zipfile.ZIP_DEFLATED) as kmz:
+    kmz.writestr('files/foto.jpg', b' ' * (1 << 20))
+    kmz.writestr('doc.kml', random.Random(3).randbytes(4 << 20).hex().encode())
+os.symlink('doc.kml', 'collegamento.kml')
+with tarfile.open('collegamenti.tar', 'w') as tar: tar.add('collegamento.kml'))",
                  {cartella.Percorso()});
     const auto kml = [](const QString& percorso) { return HaEstensione(percorso, ".kml"); };
     const RegoleArchivio kmz{.Formato = FormatoArchivio::Zip, .Scegli = kml};
@@ -53,6 +63,9 @@ with tarfile.open('tar.kmz', 'w') as tar: tar.add('doc.kml'))",
         {"normale.kmz", {.Limiti = {.MassimoTotale = 5 << 20}}, {}, "L'archivio normale.kmz, una volta estratto"},
         {"tar.kmz", kmz, {}, "Archivio danneggiato"},
         {"tar.kmz", {}, {"doc.kml"}, {}},
+        {"imbottito.kmz", {.Scegli = kml, .Limiti = {.Soglia = 4 << 20}}, {}, gonfio.arg("imbottito.kmz")},
+        {"denso.kmz", {.Scegli = kml, .Limiti = {.Soglia = 1 << 20, .Rapporto = 3}}, {"doc.kml"}, {}},
+        {"collegamenti.tar", {}, {}, "L'archivio collegamenti.tar contiene solo collegamenti, nessun file"},
     };
     for (const CasoArchivio& caso : casi) {
         const auto voci = LeggiArchivio(cartella.Percorso(caso.File), caso.Regole);
@@ -63,6 +76,22 @@ with tarfile.open('tar.kmz', 'w') as tar: tar.add('doc.kml'))",
         EXPECT_TRUE(voci ? caso.Rifiuto.isEmpty() : voci.Motivo().startsWith(caso.Rifiuto))
             << caso.File << ": " << (voci ? QString() : voci.Motivo()).toStdString();
     }
+}
+
+TEST(Archivi, EachFileIsHandedOverBeforeTheNextIsReadAndAFailureStopsTheReading)
+{
+    const CartellaDiProva cartella;
+    EseguiPython(R"(import sys, zipfile
+with zipfile.ZipFile(sys.argv[1] + '/tre.zip', 'w', zipfile.ZIP_DEFLATED) as z:
+    for nome in 'abc': z.writestr(nome + '.txt', nome * 1000))",
+                 {cartella.Percorso()});
+    QStringList visti;
+    const Esito esito = PercorriArchivio(cartella.Percorso("tre.zip"), {}, [&](VoceArchivio&& voce) -> Esito {
+        visti << voce.Nome + ":" + QString::number(voce.Contenuto.size());
+        return visti.size() == 2 ? Errore("basta") : Esito();
+    });
+    EXPECT_EQ(esito.Motivo(), "basta");
+    EXPECT_EQ(visti, (QStringList{"a.txt:1000", "b.txt:1000"}));
 }
 
 } // namespace

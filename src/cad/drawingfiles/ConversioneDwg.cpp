@@ -1,5 +1,6 @@
 #include "cad/drawingfiles/ConversioneDwg.h"
 
+#include "cad/core/FileProvvisori.h"
 #include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
@@ -60,9 +61,12 @@ QStringList Interruttori(const OpzioniDwg& opzioni)
 }
 
 /// Absolute and spelled as on disk, since the converter runs in another folder.
-QString FileTemporaneo(const QString& nome)
+Risultato<QString> FileTemporaneo(const QString& nome)
 {
-    return QFileInfo(RisolviPercorso(Programma.CartellaTmp + nome)).absoluteFilePath();
+    const Risultato<QString> file = FileProvvisorio(nome);
+    if (!file)
+        return file;
+    return QFileInfo(RisolviPercorso(*file)).absoluteFilePath();
 }
 
 QString Convertitore()
@@ -73,9 +77,12 @@ QString Convertitore()
 /// Gives the temporary DXF, if this very run made one.
 Risultato<QString> EseguiConvertitore(const QString& sorgente, const OpzioniDwg& opzioni)
 {
-    const QString dwg = FileTemporaneo("Tmp.dwg");
-    const QString dxf = FileTemporaneo("Tmp.dxf");
-    for (const Esito& passo : {EliminaFile(dxf), CreaCartella(Programma.CartellaTmp), CopiaFile(sorgente, dwg)})
+    const Risultato<QString> temporaneo = FileTemporaneo("Tmp.dwg");
+    if (!temporaneo)
+        return temporaneo;
+    const QString dwg = *temporaneo;
+    const QString dxf = CambiaEstensione(dwg, ".dxf");
+    for (const Esito& passo : {EliminaFile(dxf), CopiaFile(sorgente, dwg)})
         if (!passo)
             return Errore(passo.Motivo());
 

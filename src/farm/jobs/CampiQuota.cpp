@@ -1,5 +1,6 @@
 #include "farm/jobs/CampiQuota.h"
 
+#include "cad/core/FileProvvisori.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/Schedario.h"
@@ -68,8 +69,9 @@ Esito Ricostruisci(Tabella& punti, const QString& lavoro, const FasiRicostruzion
     const Clessidra clessidra;
     const char* fase = fasi.Copia;
     const Esito esito = Tenta([&] {
-        Esigi(CreaCartella(Programma.CartellaTmp));
-        Esigi(CopiaFile(punti.Percorso(), Programma.CartellaTmp + lavoro + ".bak"));
+        const Risultato<QString> copia = FileProvvisorio(lavoro + ".bak");
+        Esigi(copia);
+        Esigi(CopiaFile(punti.Percorso(), *copia));
         Esigi(punti.Modifica([&] {
             fase = fasi.Riempimento;
             ristruttura();

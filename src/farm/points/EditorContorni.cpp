@@ -1,6 +1,7 @@
 #include "farm/points/EditorContorni.h"
 
 #include "cad/core/Database.h"
+#include "cad/core/FileProvvisori.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Interfacce.h"
 #include "cad/core/OperazioniEntita.h"
@@ -71,7 +72,9 @@ Risultato<std::unique_ptr<EditorContorni>> EditorContorni::Apri()
     if (const Esito aperta = editor->m_originale.Apri(FileLavoro(FileDi::Contorni, editor->m_lavoro)); !aperta)
         return Errore(aperta.Motivo());
     const Esito copiata = Tenta([&] {
-        Esigi(CreaCartella(Programma.CartellaTmp));
+        const Risultato<QString> cartella = CartellaProvvisoria();
+        Esigi(cartella);
+        editor->m_cartellaCopie = *cartella;
         Esigi(CopiaFile(editor->m_originale.Percorso(), editor->FileCopia(".krc")));
         // The texts of the copy are read in the page of the job's tables.
         const QString pagina = FileLavoro(FileDi::Contorni, editor->m_lavoro).chopped(4) + ".cpg";
@@ -219,7 +222,7 @@ Esito EditorContorni::EliminaTutti()
 QString EditorContorni::FileCopia(const char* estensione) const
 {
     // A name that no earlier version gave its copies, which a message of theirs may name.
-    return Programma.CartellaTmp + NormalizzaPercorso(m_lavoro).replace(u'/', u'_') + "_CONTORNI" + estensione;
+    return m_cartellaCopie + NormalizzaPercorso(m_lavoro).replace(u'/', u'_') + "_CONTORNI" + estensione;
 }
 
 void EditorContorni::Chiudi()
@@ -227,8 +230,10 @@ void EditorContorni::Chiudi()
     m_contorni.Chiudi();
     m_originale.Chiudi();
     EliminaEntitaMarcate(MarcaEditorContorni);
-    std::ignore = EliminaFile(FileCopia(".krc"));
-    std::ignore = EliminaFile(FileCopia(".cpg"));
+    if (!m_cartellaCopie.isEmpty()) {
+        std::ignore = EliminaFile(FileCopia(".krc"));
+        std::ignore = EliminaFile(FileCopia(".cpg"));
+    }
 }
 
 Esito EditorContorni::Conferma(const std::function<Esito()>& impostazioni)

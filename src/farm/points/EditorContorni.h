@@ -58,6 +58,7 @@ private:
     void Chiudi();
 
     QString m_lavoro;
+    QString m_cartellaCopie; ///< The run's temporary folder, where the copies lie.
     /// The job's table, held to the end; only Ok writes it.
     Tabella m_originale;
     /// The copy.

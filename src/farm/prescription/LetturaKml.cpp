@@ -409,17 +409,35 @@ Risultato<Tracciati> LeggiKML(const QString& file)
             return Incompleto(file);
         return tracciati;
     }
-    auto voci = LeggiArchivio(file, {.Formato = FormatoArchivio::Zip,
-                                     .Scegli = [](const QString& percorso) { return HaEstensione(percorso, ".kml"); }});
-    if (!voci)
-        return Errore(TraduciFormato("Il file KMZ %s non si può leggere", file) + "\n(" + voci.Motivo() + ")");
-    if (voci->empty())
+    // Each KML is scanned before the next is unpacked, so that only one is held; the main one's lines go first.
+    Tracciati principali;
+    bool trovati = false;
+    QString incompleto;
+    const auto scandisci = [&](VoceArchivio&& voce) -> Esito {
+        trovati = true;
+        Tracciati letti;
+        if (!ScandisciByte(std::exchange(voce.Contenuto, {}), letti)) {
+            incompleto = voce.Percorso;
+            return Errore(incompleto);
+        }
+        Tracciati& dove = voce.Percorso == voce.Nome ? principali : tracciati;
+        std::ranges::move(letti, std::back_inserter(dove));
+        return {};
+    };
+    const Esito letto =
+        PercorriArchivio(file,
+                         {.Formato = FormatoArchivio::Zip,
+                          .Scegli = [](const QString& percorso) { return HaEstensione(percorso, ".kml"); }},
+                         scandisci);
+    if (!incompleto.isEmpty())
+        return Errore(TraduciFormato("Il file KML %s del file KMZ %s è incompleto: non è stato importato nulla",
+                                     incompleto, file));
+    if (!letto)
+        return Errore(TraduciFormato("Il file KMZ %s non si può leggere", file) + "\n(" + letto.Motivo() + ")");
+    if (!trovati)
         return Errore(TraduciFormato("Il file KMZ %s non contiene alcun file KML", file));
-    std::ranges::stable_partition(*voci, [](const VoceArchivio& voce) { return voce.Percorso == voce.Nome; });
-    for (VoceArchivio& voce : *voci)
-        if (!ScandisciByte(std::exchange(voce.Contenuto, {}), tracciati))
-            return Errore(TraduciFormato("Il file KML %s del file KMZ %s è incompleto: non è stato importato nulla",
-                                         voce.Percorso, file));
+    std::ranges::move(tracciati, std::back_inserter(principali));
+    return principali;
     return tracciati;
 }
 

@@ -1,5 +1,6 @@
 #include "farm/prescription/VisoreMappe.h"
 
+#include "cad/core/FileProvvisori.h"
 #include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
@@ -70,7 +71,11 @@ public:
     void Avvia()
     {
         const Esito esito = Tenta([this] {
-            Esigi(CreaCartella(Programma.CartellaTmp));
+            // The two files lie in the run's folder, which the viewer learns from the list's name.
+            const Risultato<QString> cartella = CartellaProvvisoria();
+            Esigi(cartella);
+            m_fileLista = *cartella + Lavoro.LavoroCorrente + ".csv";
+            m_fileRisposte = *cartella + "FIni.ini";
             Esigi(EliminaFile(m_fileRisposte));
             Esigi(ScriviRighe(m_fileLista, m_lista.Righe));
             Esigi(m_visore.Avvia({.Programma = ProgrammaVisore(), .Argomenti = {RisolviPercorso(m_fileLista)}}));
@@ -133,13 +138,14 @@ private:
     {
         m_visore.Termina();
         for (const QString& file : {m_fileLista, m_fileRisposte})
-            QFile::remove(RisolviPercorso(file));
+            if (!file.isEmpty())
+                QFile::remove(RisolviPercorso(file));
     }
 
     const ListaVisore m_lista;
     const QString m_filePunti = FileLavoro(FileDi::Punti);
-    const QString m_fileLista = Programma.CartellaTmp + Lavoro.LavoroCorrente + ".csv";
-    const QString m_fileRisposte = Programma.CartellaTmp + "FIni.ini";
+    QString m_fileLista;
+    QString m_fileRisposte;
     ProcessoFiglio m_visore;
     QTimer m_controllo;
 };

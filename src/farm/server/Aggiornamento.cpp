@@ -7,6 +7,7 @@
 #include "farm/server/Trasloco.h"
 #include "farm/server/ui/FinAggiornamento.h"
 #include "platform/Archivi.h"
+#include "platform/CartellaPrivata.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/FirmaDigitale.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 
 #include <map>
 #include <ranges>
@@ -151,20 +153,26 @@ Esito VerificaScaricati(const RichiestaAggiornamento& richiesta)
     return {};
 }
 
-/// Members stored under a folder that leaves the archive make the whole archive bad.
+/// The members go into one folder by their bare names, each written as it is read: a member stored under a folder
+/// that leaves the archive, or two that come to one name (which would leave the later in place of the earlier), make
+/// the whole archive bad.
 Esito Estrai(const RichiestaAggiornamento& richiesta, const QString& archivio, const QString& programma)
 {
-    const Risultato<std::vector<VoceArchivio>> voci = LeggiArchivio(CartellaScaricati(richiesta) + archivio);
-    if (!voci)
-        return Errore(voci.Motivo());
-    for (const VoceArchivio& voce : *voci) {
-        const QString percorso = QString(voce.Percorso).replace(u'\\', u'/');
-        if (percorso.startsWith(u'/') || percorso.split(u'/').contains(u"..") || !voce.NomeSicuro)
-            return Errore(TraduciFormato("L'archivio %s contiene il percorso non consentito %s", archivio,
-                                         TestoVisibile(percorso)));
-        if (const Esito scritto = ScriviFile(CartellaEstratti(richiesta) + voce.Nome, voce.Contenuto); !scritto)
-            return scritto;
-    }
+    std::map<QString, QString> nomi;
+    const Esito letto =
+        PercorriArchivio(CartellaScaricati(richiesta) + archivio, {}, [&](VoceArchivio&& voce) -> Esito {
+            const QString percorso = QString(voce.Percorso).replace(u'\\', u'/');
+            if (percorso.startsWith(u'/') || percorso.split(u'/').contains(u"..") || !voce.NomeSicuro)
+                return Errore(TraduciFormato("L'archivio %s contiene il percorso non consentito %s", archivio,
+                                             TestoVisibile(percorso)));
+            if (const auto [gemello, nuovo] = nomi.emplace(voce.Nome.toCaseFolded(), percorso); !nuovo)
+                return Errore(
+                    TraduciFormato("Nell'archivio %s i file %s e %s andrebbero allo stesso nome: non viene installato",
+                                   archivio, TestoVisibile(gemello->second), TestoVisibile(percorso)));
+            return ScriviFile(CartellaEstratti(richiesta) + voce.Nome, voce.Contenuto);
+        });
+    if (!letto)
+        return letto;
     const QString estratto = CartellaEstratti(richiesta) + programma;
     if (!EsisteFile(estratto))
         return Errore(TraduciFormato("L'archivio %s non contiene %s", archivio, programma));
@@ -200,6 +208,20 @@ Esito Installa(const RichiestaAggiornamento& richiesta)
                             .Sezione = "General",
                             .Chiave = "AGG",
                             .Valore = richiesta.CartellaProgramma + richiesta.ProgrammaPacchetto()});
+}
+
+constexpr QLatin1StringView PrefissoStaging("Aggiornamento-");
+
+/// Drops the staging folders that a kill during a download left in the program folder; while a record of a move is
+/// there, its own waits for the next start to take it up.
+void EliminaStagingLasciati(const QString& programma)
+{
+    if (QFileInfo::exists(FileRegistroTrasloco(programma)))
+        return;
+    const QDir cartella(programma);
+    for (const QString& nome :
+         cartella.entryList({PrefissoStaging + "??????"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        std::ignore = EliminaCartellaPrivata(BarraFinale(cartella.filePath(nome)));
 }
 
 QByteArray ChiavePubblicaAggiornamenti()
@@ -281,8 +303,10 @@ Esito InstallaAggiornamento(const RichiestaAggiornamento& richiesta)
 {
     if (richiesta.CartellaTemporanea.isEmpty())
         return Errore("Manca la cartella temporanea dell'aggiornamento");
+    if (const Esito privata = VerificaCartellaPrivata(richiesta.CartellaTemporanea); !privata)
+        return privata;
     const Esito esito = Installa(richiesta);
-    QDir(richiesta.CartellaTemporanea).removeRecursively();
+    std::ignore = EliminaCartellaPrivata(richiesta.CartellaTemporanea);
     return esito;
 }
 
@@ -298,7 +322,11 @@ Esito ScaricaInstallaAggiornamento(const RichiestaAggiornamento& richiesta, cons
     for (const QString& nome : nomi)
         if (!NomeServerSicuro(nome))
             return Errore(TraduciFormato("Nome di file non valido: %s", TestoVisibile(nome)));
-    QDir(richiesta.CartellaTemporanea).removeRecursively();
+    // A link or another's folder in its place is refused before anything in it is removed.
+    if (const Esito tolta = EliminaCartellaPrivata(richiesta.CartellaTemporanea); !tolta)
+        return tolta;
+    if (const Esito creata = CreaCartellaSoloUtente(richiesta.CartellaTemporanea); !creata)
+        return creata;
     if (const Esito creata = CreaCartella(CartellaScaricati(richiesta)); !creata)
         return creata;
     const ProfiloServer profilo = ServerSoftware();
@@ -309,7 +337,7 @@ Esito ScaricaInstallaAggiornamento(const RichiestaAggiornamento& richiesta, cons
             scaricato = Errore("Operazione annullata");
     });
     if (!scaricato) {
-        QDir(richiesta.CartellaTemporanea).removeRecursively();
+        std::ignore = EliminaCartellaPrivata(richiesta.CartellaTemporanea);
         return scaricato;
     }
     return InstallaAggiornamento(richiesta);
@@ -332,18 +360,28 @@ bool VerificaAggiornamenti(TAggiornamentoServer& aggiornamento, const QString& v
         MostraMessaggioDomanda(TraduciStringa("È stata trovata una nuova versione! Si desidera scaricarla?")) !=
             Risposta::Si)
         return false;
+    // Staged in the program folder, under a name of its own: a temporary folder that others share could lead the
+    // staging elsewhere, and a move within one disk is one rename.
+    EliminaStagingLasciati(Programma.CartellaProgramma);
+    const Risultato<QString> staging = CreaCartellaPrivata(Programma.CartellaProgramma, PrefissoStaging);
+    if (!staging) {
+        MostraErrore(
+            TraduciFormato("L'aggiornamento è stato rifiutato e non è stato installato nulla.\n%s", staging.Motivo()));
+        return false;
+    }
     const RichiestaAggiornamento richiesta{.CartellaServer = aggiornamento.CartellaAggiornamenti,
                                            .CartellaProgramma = Programma.CartellaProgramma,
                                            .Pacchetto = aggiornamento.UltimoPacchetto,
                                            .NomeAggiornatore = aggiornamento.NomeAggiornatore,
                                            .PrefissoPacchetto = aggiornamento.PrefissoPacchetto,
-                                           .CartellaTemporanea = Programma.CartellaTmp + "Aggiornamento/",
+                                           .CartellaTemporanea = *staging,
                                            .ChiavePubblica = chiave};
     bool annullato = false;
     const Esito installato =
         ScaricaInstallaAggiornamento(richiesta, [&](const std::function<void(std::stop_token)>& lavoro) {
             annullato = !MostraFinAggiornamento(lavoro);
         });
+    std::ignore = EliminaCartellaPrivata(*staging);
     if (!installato) {
         if (!annullato)
             MostraErrore(TraduciFormato("L'aggiornamento è stato rifiutato e non è stato installato nulla.\n%s",

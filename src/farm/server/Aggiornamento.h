@@ -12,7 +12,8 @@
 //   AggiornaKorvinePC.sig   the Ed25519 signature of the list's exact bytes, 64 bytes in base64 on one line.
 //
 // The public key is Korvine.ini [Aggiornamenti] "ChiavePubblica", 32 bytes in base64; without one nothing is
-// installed. Everything is downloaded into a staging folder, the signed list first: once its signature holds, only the
+// installed. Everything is downloaded into a staging folder of the program folder's own under a random name, the
+// signed list first: once its signature holds, only the
 // files that it lists come down, each capped by its size. Only when every file downloaded is listed with its digest
 // and every file listed was downloaded are the archives unpacked there and the files moved into the program folder,
 // all of them or, when one move fails, none (`Trasloco.h`: a move that a kill cuts short is finished or undone at the
@@ -45,8 +46,10 @@ struct RichiestaAggiornamento {
     QString Pacchetto;         ///< As `TrovaPacchettoRecente` gives it.
     QString NomeAggiornatore = "AggiornaKorvinePC";
     QString PrefissoPacchetto = "LastKorvinePC";
-    QString CartellaTemporanea; ///< The staging folder, with a final slash; emptied before and after.
-    QByteArray ChiavePubblica;  ///< 32 bytes.
+    /// The staging folder, with a final slash: made afresh for this user alone and removed after; a link or another's
+    /// folder in its place refuses the update, and nothing in it is removed.
+    QString CartellaTemporanea;
+    QByteArray ChiavePubblica; ///< 32 bytes.
     /// For each file; the size that the signed list gives caps it further.
     LimitiScarico LimitiFile{.MassimoByte = qint64(1) << 30, .Scadenza = std::chrono::minutes(30)};
 

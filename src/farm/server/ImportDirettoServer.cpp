@@ -1,5 +1,6 @@
 #include "farm/server/ImportDirettoServer.h"
 
+#include "cad/core/FileProvvisori.h"
 #include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/NomiServer.h"
@@ -59,15 +60,23 @@ QStringList SezioniDelPC(const FileIni& elenco, const QString& pc)
     return sezioni;
 }
 
-/// The server's list in the temporary folder, for as long as the object lives.
+/// The server's list in the run's temporary folder, for as long as the object lives.
 class ElencoScaricato {
 public:
     explicit ElencoScaricato(TConnServer& server)
-        : m_locale(Programma.CartellaTmp + FileElenco),
-          m_esito(server.ScaricaFile(CartellaGuidaServer() + FileElenco, m_locale))
     {
+        const Risultato<QString> file = FileProvvisorio(FileElenco);
+        m_esito = file;
+        if (file) {
+            m_locale = *file;
+            m_esito = server.ScaricaFile(CartellaGuidaServer() + FileElenco, m_locale);
+        }
     }
-    ~ElencoScaricato() { std::ignore = EliminaFile(m_locale); }
+    ~ElencoScaricato()
+    {
+        if (!m_locale.isEmpty())
+            std::ignore = EliminaFile(m_locale);
+    }
 
     const Esito& Scaricato() const { return m_esito; }
     FileIni Ini() const { return FileIni(m_locale); }
@@ -287,9 +296,12 @@ Risultato<QStringList> ScaricaLavorazioni(TConnServer& server, StatoImportServer
 
 void ImportaLavorazioni(const QString& codiceMacchina, const QStringList& elenco)
 {
-    const QString percorso = Programma.CartellaTmp + codiceMacchina;
-    if (!NomeServerSicuro(codiceMacchina) || !RiuscitoOAvvisa(SalvaTestoUnicode(percorso, elenco)))
+    if (!NomeServerSicuro(codiceMacchina))
         return;
+    const Risultato<QString> file = FileProvvisorio(codiceMacchina);
+    if (!RiuscitoOAvvisa(file) || !RiuscitoOAvvisa(SalvaTestoUnicode(*file, elenco)))
+        return;
+    const QString& percorso = *file;
     IniProgramma().ScriviTesto(SezioneImportCartella, "PercServer", percorso);
     MostraImpostaLavori();
     DisegnaPlanimetria();

@@ -1,5 +1,6 @@
 #include "farm/server/SessioneTelecontrollo.h"
 
+#include "cad/core/FileProvvisori.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/NomiServer.h"
 #include "platform/File.h"
@@ -36,7 +37,8 @@ SessioneTelecontrollo& SessioneTelecontrollo::Corrente()
 void SessioneTelecontrollo::Apri()
 {
     if (CartellaLocale.isEmpty())
-        CartellaLocale = Programma.CartellaTmp;
+        if (const Risultato<QString> cartella = CartellaProvvisoria())
+            CartellaLocale = *cartella;
     Stato.Modifica([](StatoScarico& s) { s.SenzaCollegamento = false; });
     Vista = VistaTelecontrollo::VistaInfo;
 }
@@ -50,6 +52,13 @@ Risultato<EsitoAccesso> SessioneTelecontrollo::Collega(const ImpostazioniTelecon
                                                        const QString& utente, const QString& codiceAccesso,
                                                        std::stop_token arresto)
 {
+    // A run's folder that could not be made at the window's opening says why here, before any file is fetched.
+    if (CartellaLocale.isEmpty()) {
+        const Risultato<QString> cartella = CartellaProvvisoria();
+        if (!cartella)
+            return Errore(cartella.Motivo());
+        CartellaLocale = *cartella;
+    }
     return AccediTelecontrollo(impostazioni, NormalizzaCodiceUtente(utente), codiceAccesso, CartellaLocale, Stato,
                                std::move(arresto));
 }

@@ -1,6 +1,8 @@
 #include "farm/server/Trasloco.h"
 
+#include "platform/CartellaPrivata.h"
 #include "platform/File.h"
+#include "platform/FileInLettura.h"
 #include "platform/FileIni.h"
 #include "platform/Percorsi.h"
 #include "platform/Testo.h"
@@ -9,6 +11,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <set>
@@ -134,7 +139,7 @@ Esito Chiudi(const QString& cartella, const Registro& registro)
         return eliminato;
     std::ignore = SincronizzaCartella(cartella);
     if (!registro.Temporanea.isEmpty())
-        QDir(registro.Temporanea).removeRecursively();
+        std::ignore = EliminaCartellaPrivata(registro.Temporanea);
     return {};
 }
 
@@ -144,6 +149,47 @@ Esito ScriviChiave(const ChiaveConclusiva& chiave)
         return {};
     FileIni ini(chiave.FileIni);
     return ini.ScriviTesto(chiave.Sezione, chiave.Chiave, chiave.Valore) ? Esito() : ini.Stato();
+}
+
+/// Whether `percorso` lies below `cartella`, once the steps up and down its name are taken.
+bool Dentro(const QString& cartella, const QString& percorso)
+{
+    return QDir::cleanPath(percorso).startsWith(QDir::cleanPath(cartella) + u'/');
+}
+
+/// The first name of the record that lies outside the program folder, which no move of its own names; empty when
+/// every step, the key's file and the temporary folder lie inside it.
+QString NomeEstraneo(const QString& cartella, const Registro& registro)
+{
+    QStringList nomi{registro.Temporanea, registro.Chiave.FileIni};
+    for (const PassoTrasloco& passo : registro.Passi)
+        nomi << passo.Origine << passo.Destinazione;
+    nomi.removeAll(QString());
+    const auto fuori = std::ranges::find_if(nomi, [&](const QString& nome) { return !Dentro(cartella, nome); });
+    if (fuori != nomi.end())
+        return *fuori;
+    const auto registroStesso = std::ranges::find_if(nomi, [&](const QString& nome) {
+        return UgualiSenzaCaso(QDir::cleanPath(nome), QDir::cleanPath(FileRegistroTrasloco(cartella)));
+    });
+    return registroStesso != nomi.end() ? *registroStesso : QString();
+}
+
+/// The record's bytes, from a plain file of this user's, never through a link: one that another user could have put
+/// in a program folder that others may write says nothing of this user's move.
+Risultato<QByteArray> LeggiRegistroProprio(const QString& file)
+{
+    struct stat nome {};
+    if (lstat(QFile::encodeName(RisolviPercorso(file)).constData(), &nome) != 0 || !S_ISREG(nome.st_mode))
+        return ErroreNonNormale(file);
+    FileInLettura lettura;
+    if (const Esito aperto = lettura.Apri(file); !aperto)
+        return Errore(aperto.Motivo());
+    struct stat aperto {};
+    if (fstat(lettura.handle(), &aperto) != 0 || aperto.st_ino != nome.st_ino || aperto.st_dev != nome.st_dev)
+        return ErroreNonNormale(file);
+    if (aperto.st_uid != geteuid())
+        return Errore(TraduciFormato("Il file %s non è dell'utente: non viene seguito", file));
+    return lettura.readAll();
 }
 
 } // namespace
@@ -191,6 +237,16 @@ Esito Trasloco::Prevedi(const QString& origine, const QString& percorso)
     const QString destinazione = m_cartella + percorso;
     if (UgualiSenzaCaso(destinazione, FileRegistroTrasloco(m_cartella)))
         return Errore(TraduciFormato("Nome di file non valido: %s", percorso));
+    // Two files for one name would leave the later in place of the earlier.
+    if (const auto gemello = std::ranges::find_if(m_passi,
+                                                  [&](const PassoTrasloco& passo) {
+                                                      return !passo.Origine.isEmpty() &&
+                                                             UgualiSenzaCaso(passo.Destinazione, destinazione);
+                                                  });
+        gemello != m_passi.end())
+        return Errore(
+            TraduciFormato("I file %s e %s andrebbero allo stesso nome %s: l'aggiornamento non viene installato",
+                           gemello->Origine, origine, percorso));
     if (QFileInfo(destinazione).isDir())
         return Errore(TraduciFormato("Al posto del file %s c'è una cartella", destinazione));
     Ritira(percorso);
@@ -225,11 +281,15 @@ Esito RiprendiTrasloco(const QString& cartella)
     const QString file = FileRegistroTrasloco(cartella);
     if (!QFileInfo::exists(file))
         return {};
-    const Risultato<QByteArray> testo = LeggiFile(file);
+    const Risultato<QByteArray> testo = LeggiRegistroProprio(file);
     const Risultato<Registro> registro = testo ? LeggiRegistro(*testo) : Risultato<Registro>(Errore(testo.Motivo()));
     if (!registro)
         return Errore(
             TraduciFormato("Impossibile riprendere l'aggiornamento interrotto (%s): %s", file, registro.Motivo()));
+    if (const QString estraneo = NomeEstraneo(cartella, *registro); !estraneo.isEmpty())
+        return Errore(TraduciFormato(
+            "Impossibile riprendere l'aggiornamento interrotto (%s): nomina %s, fuori dalla cartella del programma, e non viene seguito",
+            file, estraneo));
     // The steps ran in order: when the last one is done, so is every other.
     const bool concluso = registro->Passi.empty() || Fatto(registro->Passi.back());
     Esito esito = concluso ? ScriviChiave(registro->Chiave) : Disfa(registro->Passi);

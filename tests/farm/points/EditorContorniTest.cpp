@@ -1,6 +1,7 @@
 #include "farm/points/EditorContorni.h"
 
 #include "cad/core/Database.h"
+#include "cad/core/FileProvvisori.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Programma.h"
 #include "cad/core/Vista.h"
@@ -81,7 +82,7 @@ TEST_F(Editor, OnlyOkStoresTheSegmentsWithTheOutlineMeasuresAndTheSettings)
     // A triangle of sides 10, 7.211 and 5: area 15.
     EXPECT_NEAR(ConvertiReale(dopo.SuperficiePiana), 15, 1e-6);
     EXPECT_NEAR(ConvertiReale(dopo.Perimetro), 10 + std::hypot(6, 3) + 5, 1e-3);
-    EXPECT_FALSE(EsisteFile(Programma.CartellaTmp + Lavoro.LavoroCorrente + "_CONTORNI.krc"));
+    EXPECT_FALSE(EsisteFile(*FileProvvisorio(Lavoro.LavoroCorrente + "_CONTORNI.krc")));
 }
 
 TEST_F(Editor, AZoomMarksItsSegmentEachTimeAndASegmentOfNoSizeKeepsTheView)

@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <sys/stat.h>
+
 #include <thread>
 
 namespace korvine {
@@ -23,7 +25,8 @@ namespace {
 /// adds bytes to it, "aggiungi:PATH" puts an unlisted file, "firma:PATH" a listed one (for the server's misbehaving
 /// names), "dimensioni" lists each file's size, "altrachiave" signs with another key, "esce:PATH" stores an archive
 /// member under "../", "nascosto:PATH" adds a member whose name holds a right-to-left override, "fuori" signs a
-/// file beside the folder as "../Fuori.txt".
+/// file beside the folder as "../Fuori.txt", "doppio:PATH" stores a second member of the program's name under "old/",
+/// "collegamenti:PATH" makes the archive of links alone.
 constexpr const char* Pubblica = R"(
 import base64, hashlib, os, sys, zipfile
 from nacl.signing import SigningKey
@@ -34,7 +37,14 @@ def put(name, data):
         f.write(data)
 def pack(archive, member, data):
     with zipfile.ZipFile(os.path.join(folder, archive), "w") as z:
+        if "collegamenti:" + archive in orders:
+            link = zipfile.ZipInfo(member)
+            link.external_attr = 0o120777 << 16
+            z.writestr(link, "/bin/sh")
+            return
         z.writestr(("../" if "esce:" + archive in orders else "") + member, data)
+        if "doppio:" + archive in orders:
+            z.writestr("old/" + member, b"#!/bin/sh\necho vecchia\n")
         if "nascosto:" + archive in orders:
             z.writestr("Leggi\u202emi.txt", b"x")
 pack("LastKorvinePC_400_78.zip", "LastKorvinePC_400_78.exe", b"#!/bin/sh\necho nuova\n")
@@ -169,7 +179,8 @@ TEST_F(Aggiornamenti, AnyByteThatIsNotSignedLeavesTheProgramFolderUntouched)
           QStringList{"cambia:Doc/manuale.pdf"}, QStringList{"cambia:AggiornaKorvinePC.lst"},
           QStringList{"aggiungi:Doc/altro.pdf"}, QStringList{"altrachiave"}, QStringList{"tronco"},
           QStringList{"esce:AggiornaKorvinePC.zip"}, QStringList{"nascosto:LastKorvinePC_400_78.zip"},
-          QStringList{"fuori"}, QStringList{"dimensioni", "allunga:Doc/manuale.pdf"}}) {
+          QStringList{"fuori"}, QStringList{"dimensioni", "allunga:Doc/manuale.pdf"},
+          QStringList{"doppio:LastKorvinePC_400_78.zip"}, QStringList{"collegamenti:AggiornaKorvinePC.zip"}}) {
         QDir(CartellaServer()).removeRecursively();
         Pubblica(ordini);
         EXPECT_FALSE(ScaricaInstallaAggiornamento(Richiesta(), [](const auto& scarica) { scarica({}); }))
@@ -212,7 +223,12 @@ TEST_F(Aggiornamenti, ARefusedUpdateSaysWhyAndStartUpGoesOn)
     } casi[]{
         {{"altrachiave"}, "La firma dell'aggiornamento manca o non è valida"},
         {{"cambia:Doc/manuale.pdf"}, "Il file Doc/manuale.pdf dell'aggiornamento non corrisponde all'elenco firmato"},
-        {{"aggiungi:Doc/altro.pdf"}, "Il file Doc/altro.pdf dell'aggiornamento non corrisponde all'elenco firmato"}};
+        {{"aggiungi:Doc/altro.pdf"}, "Il file Doc/altro.pdf dell'aggiornamento non corrisponde all'elenco firmato"},
+        {{"doppio:LastKorvinePC_400_78.zip"},
+         "Nell'archivio LastKorvinePC_400_78.zip i file LastKorvinePC_400_78.exe e old/LastKorvinePC_400_78.exe "
+         "andrebbero allo stesso nome: non viene installato"},
+        {{"collegamenti:AggiornaKorvinePC.zip"},
+         "L'archivio AggiornaKorvinePC.zip contiene solo collegamenti, nessun file"}};
     for (const auto& caso : casi) {
         QDir(CartellaServer()).removeRecursively();
         Pubblica(caso.ordini);
@@ -282,6 +298,42 @@ TEST_F(Aggiornamenti, ADownloadWithoutEndOrThatTricklesStopsAndLeavesNothingStag
     EXPECT_LT(cronometro.elapsed(), 2500);
     EXPECT_FALSE(completato);
     EXPECT_FALSE(QFileInfo::exists(richiesta.CartellaTemporanea));
+}
+
+TEST_F(Aggiornamenti, ALinkInASharedTemporaryFolderLeadsNoUpdateToEmptyAFolderOfTheUsers)
+{
+    // A temporary folder that others may write, where one of them left a link under the staging folder's old name.
+    const QString condivisa = Programma.CartellaProgramma + "condivisa/";
+    const QString mia = Programma.CartellaProgramma + "tesi/";
+    ASSERT_TRUE(CreaCartella(condivisa));
+    ASSERT_EQ(chmod(QFile::encodeName(condivisa).constData(), 01777), 0);
+    ASSERT_TRUE(CreaCartella(mia));
+    ASSERT_TRUE(ScriviFile(mia + "capitolo1.txt", "mio"));
+    ASSERT_TRUE(QFile::link(QDir::cleanPath(mia), condivisa + "Aggiornamento"));
+    IniProgramma().ScriviTesto("Dir", "DirTmp", condivisa);
+    Programma.CartellaTmp = condivisa;
+    // What a download that a kill cut short left goes with the next update.
+    ASSERT_TRUE(CreaCartella(Programma.CartellaProgramma + "Aggiornamento-abc123/File"));
+    ASSERT_TRUE(ScriviFile(Programma.CartellaProgramma + "Aggiornamento-abc123/File/mezzo.zip", "mezzo"));
+    for (const QStringList& ordini : {QStringList{"altrachiave"}, QStringList{}}) {
+        QDir(CartellaServer()).removeRecursively();
+        Pubblica(ordini);
+        utente.Risposte = {Risposta::Si};
+        EXPECT_EQ(VerificaAggiornamenti(Aggiornamento, "4.00", "77"), ordini.isEmpty());
+        EXPECT_EQ(*LeggiFile(mia + "capitolo1.txt"), "mio");
+        // Nothing staged is left behind, refused or installed.
+        EXPECT_TRUE(QDir(Programma.CartellaProgramma).entryList({"Aggiornamento*"}, QDir::AllEntries).isEmpty());
+    }
+    EXPECT_EQ(*LeggiFile(Programma.CartellaProgramma + "LastKorvinePC_400_78.exe"), "#!/bin/sh\necho nuova\n");
+
+    // A staging folder that is a link is refused by name before anything in it goes.
+    RichiestaAggiornamento richiesta = Richiesta();
+    richiesta.CartellaTemporanea = condivisa + "Aggiornamento/";
+    const Esito esito = ScaricaInstallaAggiornamento(richiesta, [](const auto& scarica) { scarica({}); });
+    EXPECT_TRUE(esito.Motivo().contains("è un collegamento")) << esito.Motivo().toStdString();
+    EXPECT_FALSE(InstallaAggiornamento(richiesta));
+    EXPECT_EQ(*LeggiFile(mia + "capitolo1.txt"), "mio");
+    EXPECT_TRUE(QFileInfo(condivisa + "Aggiornamento").isSymLink());
 }
 
 using FinAggiornamento = ProvaDisegno;

@@ -1,6 +1,7 @@
 #include "farm/server/ImportDirettoServer.h"
 
 #include "cad/core/Database.h"
+#include "cad/core/FileProvvisori.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/Lavoro.h"
@@ -91,7 +92,7 @@ TEST_F(ImportDirettoServer, TheCustomerIsFoundByAnyOfItsComputersAndOnlyOnce)
     // A field that holds the separator or a quote is quoted, as the guidance import reads the list back.
     EXPECT_TRUE(salvato.contains("T_1=Nuova;M2;\"Valle;Alta\"")) << salvato.toStdString();
     EXPECT_FALSE(salvato.contains("Mietitrebbia"));
-    EXPECT_FALSE(EsisteFile(Programma.CartellaTmp + Elenco));
+    EXPECT_FALSE(EsisteFile(*FileProvvisorio(Elenco)));
     Stato.Macchine = {{"\"Big\" Bud", "M2", "Valle;Alta"}};
     ASSERT_TRUE(SalvaElencoMacchine(server, Stato));
     ASSERT_TRUE(Apri());

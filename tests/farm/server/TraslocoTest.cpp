@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace korvine {
 namespace {
@@ -101,6 +102,11 @@ TEST_F(Traslochi, AFinishedMovePutsOldFilesAsideAndLeavesNoRecord)
     cartella.Scrivi("programma/Tmp/Agg/File/Doc", "nuovo");
     Trasloco rifiutato(Programma(), Staging() + "Riserva/", Staging());
     EXPECT_FALSE(rifiutato.Prevedi(Staging() + "File/Doc", "Doc"));
+    // So are two files for one name, which would leave only the later.
+    Trasloco gemelli(Programma(), Staging() + "Riserva/", Staging());
+    ASSERT_TRUE(gemelli.Prevedi(Staging() + "File/a.exe", "a.exe"));
+    const Esito doppio = gemelli.Prevedi(Staging() + "Estratti/A.exe", "A.exe");
+    EXPECT_TRUE(doppio.Motivo().contains("andrebbero allo stesso nome A.exe")) << doppio.Motivo().toStdString();
 }
 
 TEST_F(Traslochi, ARecordThatCannotBeReadIsReportedAndTouchesNothing)
@@ -114,6 +120,57 @@ TEST_F(Traslochi, ARecordThatCannotBeReadIsReportedAndTouchesNothing)
             << esito.Motivo().toStdString();
         EXPECT_EQ(cartella.Leggi("programma/a.txt"), "vecchio");
     }
+}
+
+TEST_F(Traslochi, ARecordOfAnotherUserOrThatNamesAnythingOutsideTheProgramFolderIsRefusedByName)
+{
+    cartella.Scrivi("programma/a.txt", "vecchio");
+    cartella.Scrivi("vittima/tesi.txt", "mia");
+    cartella.Scrivi("altro.ini", "[General]\n");
+    const auto campo = [](const QString& testo) { return QUrl::toPercentEncoding(testo); };
+    const QByteArray chiave = "K\t" + campo(Programma() + "Korvine.ini") + "\tGeneral\tAGG\tnuovo.exe\n";
+    const QByteArray passo = "M\t" + campo(Programma() + "a.txt") + '\t' + campo(Staging() + "Riserva/a.txt") + '\n';
+    const struct {
+        QByteArray Registro;
+        QString Nominato;
+    } casi[]{
+        {"Trasloco 1\nT\t" + campo(cartella.Percorso("vittima/")) + '\n' + chiave + passo,
+         cartella.Percorso("vittima/")},
+        {"Trasloco 1\nT\t" + campo(Programma() + "../vittima/") + '\n' + chiave + passo, Programma() + "../vittima/"},
+        {"Trasloco 1\nT\t" + campo(Staging()) + "\nK\t" + campo(cartella.Percorso("altro.ini")) +
+             "\tGeneral\tAGG\tx\n" + passo,
+         cartella.Percorso("altro.ini")},
+        {"Trasloco 1\nT\t" + campo(Staging()) + '\n' + chiave + "M\t" + campo(cartella.Percorso("vittima/tesi.txt")) +
+             '\t' + campo(Programma() + "tesi.txt") + '\n',
+         cartella.Percorso("vittima/tesi.txt")},
+    };
+    for (const auto& caso : casi) {
+        ASSERT_TRUE(ScriviFile(FileRegistroTrasloco(Programma()), caso.Registro));
+        const Esito esito = RiprendiTrasloco(Programma());
+        ASSERT_FALSE(esito) << caso.Nominato.toStdString();
+        EXPECT_TRUE(esito.Motivo().contains(caso.Nominato + ", fuori dalla cartella del programma"))
+            << esito.Motivo().toStdString();
+    }
+    EXPECT_EQ(cartella.Leggi("vittima/tesi.txt"), "mia");
+    EXPECT_EQ(cartella.Leggi("altro.ini"), "[General]\n");
+    EXPECT_EQ(cartella.Leggi("programma/a.txt"), "vecchio");
+
+    // A record behind a link, or another user's, is not followed either, however well it reads.
+    const QByteArray proprio = "Trasloco 1\nT\t" + campo(Staging()) + '\n' + chiave + passo;
+    ASSERT_TRUE(ScriviFile(cartella.Percorso("altrove.lst"), proprio));
+    ASSERT_TRUE(EliminaFile(FileRegistroTrasloco(Programma())));
+    ASSERT_TRUE(QFile::link(cartella.Percorso("altrove.lst"), FileRegistroTrasloco(Programma())));
+    Esito esito = RiprendiTrasloco(Programma());
+    EXPECT_TRUE(esito.Motivo().contains("è un collegamento o non è un file normale")) << esito.Motivo().toStdString();
+    if (geteuid() == 0) {
+        ASSERT_TRUE(EliminaFile(FileRegistroTrasloco(Programma())));
+        ASSERT_TRUE(ScriviFile(FileRegistroTrasloco(Programma()), proprio));
+        ASSERT_EQ(chown(QFile::encodeName(FileRegistroTrasloco(Programma())).constData(), 65534, 65534), 0);
+        esito = RiprendiTrasloco(Programma());
+        EXPECT_TRUE(esito.Motivo().contains("non è dell'utente: non viene seguito")) << esito.Motivo().toStdString();
+    }
+    EXPECT_EQ(cartella.Leggi("programma/a.txt"), "vecchio");
+    EXPECT_FALSE(QFileInfo::exists(Staging() + "Riserva/a.txt"));
 }
 
 } // namespace

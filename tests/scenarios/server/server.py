@@ -6,7 +6,8 @@ serve      starts it in the background, serving HOME/Srv without a login for as 
            every rename, "registro" appends each command line to HOME/server.log, and "tecnico" also lets the user
            tecnico in with the password "segreto".
 update     lays out a signed update, LastKorvinePC_400_78, and gives the program its public key. "cambia:PATH" then
-           changes one byte of a file; "goccia:PATH" adds a signed file that the server trickles (PATH holds GOCCIA).
+           changes one byte of a file; "goccia:PATH" adds a signed file that the server trickles (PATH holds GOCCIA);
+           "doppio" packs a second LastKorvinePC_400_78.exe under old/ in the package.
 machines   lays out the customer list that names this computer, with machine M1's work, today's of M2 and a bad
            track of M9; a number after HOME makes each of M1's two tracks that many points long."""
 
@@ -75,6 +76,8 @@ def update(home, orders):
                                    b'#!/bin/sh\ntouch "$(dirname "$0")/avviato"\n')]:
         with zipfile.ZipFile(folder / archive, "w") as z:
             z.writestr(member, data)
+            if "doppio" in orders and archive.startswith("Last"):
+                z.writestr("old/" + member, b"#!/bin/sh\necho vecchia\n")
     (folder / "Doc/manuale.pdf").write_bytes(b"%PDF-1.4 manuale\n" * 50)
     for order in orders:
         kind, _, name = order.partition(":")

@@ -3,6 +3,7 @@
 #include "cad/core/Agganci.h"
 #include "cad/core/Annulla.h"
 #include "cad/core/Database.h"
+#include "cad/core/FileProvvisori.h"
 #include "cad/core/Programma.h"
 #include "cad/drawingfiles/LetturaDXF.h"
 #include "cad/entities/DefinizioniBlocchi.h"
@@ -131,9 +132,12 @@ Esito ScriviElencoRecord(std::span<const InfoEntita> lista, const QString& nomeF
 {
     QStringList righe;
     std::ranges::transform(lista, std::back_inserter(righe), RigaInElenco);
-    const Esito scritto = ScriviRigheFedeli(Programma.CartellaTmp + nomeFile, righe);
+    const Risultato<QString> file = FileProvvisorio(nomeFile);
+    if (!file)
+        return file;
+    const Esito scritto = ScriviRigheFedeli(*file, righe);
     if (scritto && Agganci.EditaFileTesto)
-        Agganci.EditaFileTesto(Programma.CartellaTmp + nomeFile);
+        Agganci.EditaFileTesto(*file);
     return scritto;
 }
 

@@ -1,6 +1,7 @@
 #include "cad/drawingfiles/link/CollegamentoCAD.h"
 
 #include "cad/core/Database.h"
+#include "cad/core/FileProvvisori.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Passi.h"
 #include "cad/core/Programma.h"
@@ -24,12 +25,19 @@ namespace {
 
 using enum TipoApplicazione;
 
+QString ScriptAggancio()
+{
+    const Risultato<QString> script = FileProvvisorio("AGGANCIO.SCR");
+    Esigi(script);
+    return *script;
+}
+
 struct FileCollegamento {
     bool Anonimo = TagliaSpazi(Database.NomeDisegnoCorrente).isEmpty();
     QString Dxf = Anonimo ? Programma.CartellaDisegni + "ANONIMO.DXF" : Database.NomeDisegnoCorrente;
     QString Base = CambiaEstensione(Dxf, {});
     QString Dwg = Base + ".DWG";
-    QString Script = Programma.CartellaTmp + "AGGANCIO.SCR";
+    QString Script = ScriptAggancio();
     bool Copia = false; ///< The drawing goes under a name of its own beside its file, which stays as it is.
 
     /// The same under the first name beside the drawing's file that neither a DXF nor a DWG has yet.

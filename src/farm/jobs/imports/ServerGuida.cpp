@@ -1,6 +1,7 @@
 #include "farm/jobs/imports/ServerGuida.h"
 
 #include "cad/core/Assistenza.h"
+#include "cad/core/FileProvvisori.h"
 #include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "farm/jobs/AggiornamentoServer.h"
@@ -251,7 +252,10 @@ QString CartellaGuidaServer()
 
 Risultato<CartelleGuida> ElencaCartelleGuidaServer(TConnServer& server)
 {
-    const QString locale = Programma.CartellaTmp + FileElenco;
+    const Risultato<QString> file = FileProvvisorio(FileElenco);
+    if (!file)
+        return Errore(file.Motivo());
+    const QString& locale = *file;
     if (const Esito scaricato = server.ScaricaFile(CartellaGuidaServer() + FileElenco, locale); !scaricato)
         return Errore(scaricato.Motivo());
     const FileIni elenco(locale);
@@ -294,15 +298,17 @@ void ImportaLavoriDaServer()
             return;
         const QString remoto = cartella + nome;
         const bool chiedere = lavori.DaChiedere(remoto);
-        const QString locale =
-            Programma.CartellaTmp + (chiedere ? Format("%d_", sospesi.size() + 1) : QString()) + nome;
-        const Esito scaricato = giro.Server.ScaricaFile(remoto, locale, true, LimitiFileLavoro);
+        const Risultato<QString> file =
+            FileProvvisorio((chiedere ? Format("%d_", sospesi.size() + 1) : QString()) + nome);
+        const QString locale = file ? *file : QString();
+        const Esito scaricato = file ? giro.Server.ScaricaFile(remoto, locale, true, LimitiFileLavoro) : Esito(file);
         if (scaricato && chiedere) {
             sospesi.push_back({nome, locale, remoto});
             return;
         }
         giro.Annota(nome, scaricato ? importa(locale, remoto) : scaricato);
-        std::ignore = EliminaFile(locale);
+        if (!locale.isEmpty())
+            std::ignore = EliminaFile(locale);
     });
     if (!percorse)
         return;

@@ -1,6 +1,7 @@
 #include "farm/fieldlayout/pivot/ui/FinGestionePivot.h"
 
 #include "cad/core/Coordinate.h"
+#include "cad/core/FileProvvisori.h"
 #include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
@@ -374,10 +375,12 @@ private:
     {
         if (m_lista.empty())
             return;
-        const QString file = Programma.CartellaTmp + "Pivot_Report.Tmp";
-        if (const Esito esito = ScriviRigheFedeli(file, RigheReportPivot(m_lista, m_areaLavoro, true)); !esito)
+        const Risultato<QString> file = FileProvvisorio("Pivot_Report.Tmp");
+        if (const Esito esito =
+                file ? ScriviRigheFedeli(*file, RigheReportPivot(m_lista, m_areaLavoro, true)) : Esito(file);
+            !esito)
             return static_cast<void>(MostraErrore(esito.Motivo()));
-        ApriEditorTesto(file, {.Editabile = true, .Massimizzato = true});
+        ApriEditorTesto(*file, {.Editabile = true, .Massimizzato = true});
     }
 
     void CreaPdf()
