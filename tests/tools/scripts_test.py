@@ -85,7 +85,10 @@ class ScriptsTest(unittest.TestCase):
                  'src/farm/points/P.cpp': 'constexpr QChar Paragrafo = u\'§\';\n'
                                           'QStringList P(const QString& r) { return r.split(Paragrafo); }',
                  'src/cad/drawingfiles/AnalisiM.cpp': 'void M() { CerchioNelMondo(c, PianoEstrusione(e)); }',
-                 'src/farm/jobs/S.cpp': 'Esito S(const Pagine& p) { return ScriviPDF(file, p); }'}
+                 'src/farm/jobs/S.cpp': 'Esito S(const Pagine& p) { return ScriviPDF(file, p); }',
+                 # A height that is no number taken as unknown, a receiver's garbled field as 0.
+                 'src/farm/points/T.cpp': 'double T(const QString& q) { return LeggiQuota(q).value_or(QuotaMancante); }',
+                 'src/farm/gps/U.cpp': 'double U(std::string_view c) { return LeggiRealeAscii(c).value_or(0); }'}
         clean = {'src/farm/points/G.cpp': '''
             QStringList G(const QString& percorso) { return percorso.split(u'/') + riga.split(u' '); }
             double H() { return ConvertiReale("0.5") + testo.toInt(&letto); }
@@ -94,7 +97,8 @@ class ScriptsTest(unittest.TestCase):
             void K() { QBuffer b; b.open(QIODevice::WriteOnly); }
             constexpr QChar Barra = u'/';
             QString Q(const QString& r) { return EstraiCampo(r, "=", 2) + r.left(r.indexOf(u'=')) + r.split(Barra)[0]; }
-            QString R(const QString& r) { return CampoStringa(r, 1, "="); }''',
+            QString R(const QString& r) { return CampoStringa(r, 1, "="); }
+            double U(std::string_view c) { return LeggiRealeAscii(c).value_or(0) + LeggiQuota(q).value(); }''',
                  'src/cad/drawingfiles/L.cpp': 'bool L(QStringView v) { return v == u"SECTION"; }',
                  'src/cad/drawingfiles/AnalisiN.cpp': 'PianoEstrusione LettoreEntita::Piano(Punto3D e) '
                                                       '{ const PianoEstrusione piano(e); return piano; }\n'
@@ -113,7 +117,7 @@ class ScriptsTest(unittest.TestCase):
                          {'src/farm/jobs/B.cpp', 'src/shell/D.cpp', 'src/farm/server/E.cpp', 'src/cad/core/F.cpp',
                           'src/farm/points/M.cpp', 'src/farm/points/N.cpp', 'src/farm/points/O.cpp',
                           'src/farm/points/P.cpp', 'src/cad/drawingfiles/AnalisiM.cpp', 'src/farm/jobs/S.cpp',
-                          str(allow)})
+                          'src/farm/points/T.cpp', 'src/farm/gps/U.cpp', str(allow)})
         self.assertEqual([line.split(': ')[1].split()[0] for line in faults if line.startswith(str(allow))],
                          ['an', 'stale'])
 
