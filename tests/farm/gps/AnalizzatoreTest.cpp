@@ -233,8 +233,8 @@ TEST_F(Analizzatore, ABaseAcrossTheEquatorLiesInTheHemisphereOfTheRover)
     ASSERT_EQ(Stato.DatumGPS.EmisferoSud, 1);
     const Punto3D base{527700.150, 10000190.000, 12};
     const Punto3D v = UTMAGeocentriche({32, Stato.Posizione, true}) - UTMAGeocentriche({32, base, true});
-    Ricevi(FraseLog(
-        Format("BSLNXYZA,COM1;SOL_COMPUTED,NARROW_INT,%.4f,%.4f,%.4f,0.01,0.01,0.01,\"0\"", v.X, v.Y, v.Z).toStdString()));
+    Ricevi(FraseLog(Format("BSLNXYZA,COM1;SOL_COMPUTED,NARROW_INT,%.4f,%.4f,%.4f,0.01,0.01,0.01,\"0\"", v.X, v.Y, v.Z)
+                        .toStdString()));
     ASSERT_TRUE(Strumento.Base);
     EXPECT_TRUE(Strumento.Base->Posizione.Sud);
     EXPECT_LT(CalcolaDistanza(Strumento.Base->Posizione.Punto.XY(), base.XY()), 0.01);
@@ -258,7 +258,8 @@ TEST_F(Analizzatore, ALogWithAWrongCrcOrAGarbledNumberIsPassedOver)
     const std::string rover = FraseGGA("0000.0059712,S,05059.9352954,W") + FraseNMEA("GPGST,1,,,,,0.01,0.01,0.02");
     const std::string testata = "BSLNXYZA,COM1,0,55.0,FINESTEERING,2345,172800.000,00000040,4b9a,2724;SOL_COMPUTED,";
     const auto log = [&](const std::string& x) {
-        return FraseLog(testata + "NARROW_INT," + x + ",89.0037,-176.8662,0.0100,0.0100,0.0100,\"0\",12,12,12,12,0,0,0,0");
+        return FraseLog(testata + "NARROW_INT," + x +
+                        ",89.0037,-176.8662,0.0100,0.0100,0.0100,\"0\",12,12,12,12,0,0,0,0");
     };
     std::string crcErrato = log("249.7476");
     crcErrato.replace(crcErrato.find("249.7476"), 8, "249.7467");

@@ -190,12 +190,26 @@ TEST(FilePunti, AHeightThatIsNotThereIsUnknownAndADamagedOneIsRefusedInEveryForm
     const std::pair<std::function<void()>, QString> danneggiati[]{
         {[] { AnalizzaASCII({"P,1,1,x,"}, "Num,Est,Nord,Quota,Nota", Nuova()); }, "Riga 1: 'x' non è un numero valido"},
         {[] { AnalizzaVGP({"2|A|1|1|x"}, false, {}, Nuova()); }, "Riga 1: 'x' non è un numero valido"},
-        {[] { AnalizzaTXT({"P,E,N,Q,C", "x,1,1,2,a", "x,2,2,1O2.5,b"}); }, "Riga 3: '1O2.5' non è un numero valido"},
-        {[] { AnalizzaTXT({"P,E,N,Q,C", "x,1,1,n.d.,a"}); }, "Riga 2: 'n.d.' non è un numero valido"},
-        {[] { AnalizzaDVW({"[POINTS]", "P1=1§2§3§0§B", "P2=1§2§12,5§0§B", "[PTFIX]"}); },
+        {[] {
+             AnalizzaTXT({"P,E,N,Q,C", "x,1,1,2,a", "x,2,2,1O2.5,b"});
+         },
+         "Riga 3: '1O2.5' non è un numero valido"},
+        {[] {
+             AnalizzaTXT({"P,E,N,Q,C", "x,1,1,n.d.,a"});
+         },
+         "Riga 2: 'n.d.' non è un numero valido"},
+        {[] {
+             AnalizzaDVW({"[POINTS]", "P1=1§2§3§0§B", "P2=1§2§12,5§0§B", "[PTFIX]"});
+         },
          "Riga 3: '12,5' non è un numero valido"},
-        {[] { AnalizzaKRS({"LAT,LON,Q,C", "45,9,7..5,a"}, Nuova()); }, "Riga 2: '7..5' non è un numero valido"},
-        {[] { AnalizzaKRD({"LAT,LON,Q,Q2,X,C", "45,9,1,l0,,a"}, Nuova()); }, "Riga 2: 'l0' non è un numero valido"},
+        {[] {
+             AnalizzaKRS({"LAT,LON,Q,C", "45,9,7..5,a"}, Nuova());
+         },
+         "Riga 2: '7..5' non è un numero valido"},
+        {[] {
+             AnalizzaKRD({"LAT,LON,Q,Q2,X,C", "45,9,1,l0,,a"}, Nuova());
+         },
+         "Riga 2: 'l0' non è un numero valido"},
     };
     for (const auto& [analizza, motivo] : danneggiati)
         EXPECT_EQ(Rifiuto(analizza), motivo);

@@ -24,9 +24,8 @@ std::optional<std::string_view> LogIntegro(std::string_view riga)
         return std::nullopt;
     const std::string_view scritto = riga.substr(asterisco + 1, 8);
     const std::string calcolato = CalcolaCrcLog(riga.substr(inizio + 1, asterisco - inizio - 1));
-    const bool uguali = std::ranges::equal(scritto, calcolato, [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
+    const bool uguali = std::ranges::equal(
+        scritto, calcolato, [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
     return uguali ? std::optional(riga.substr(inizio, asterisco - inizio)) : std::nullopt;
 }
 

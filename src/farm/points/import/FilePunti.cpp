@@ -86,8 +86,7 @@ std::vector<PuntoLetto> AnalizzaDVW(const QStringList& righe)
         // The machine's own format, which never quotes: its fields are split as the job import splits them.
         const RigaPunto riga(EstraiCampo(righe[i], "=", 2).split(separatore), i);
         const int numero = int(punti.size()) + 1;
-        punti.push_back(
-            ConCodice(numero, {riga.Numero(1), riga.Numero(2)}, riga.Quota(3), riga.Testo(5), u"B"));
+        punti.push_back(ConCodice(numero, {riga.Numero(1), riga.Numero(2)}, riga.Quota(3), riga.Testo(5), u"B"));
     }
     return punti;
 }
