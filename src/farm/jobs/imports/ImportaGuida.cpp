@@ -96,9 +96,21 @@ bool SostituireConFileCambiato(const QString& file, const QString& lavoro)
 /// Nothing when the user cancels the question for the zone.
 std::optional<PosizioneLavoro> PosizioneDi(const ContenutoGuida& contenuto, bool chiediZona, const QString& proprio)
 {
-    // A machine names its zone but not its hemisphere: that of the grid last in use, since fields lie near each other.
+    // A machine names its zone but not its hemisphere: that of the job that the file made before, else that of the
+    // grid last in use, since fields lie near each other. A field in another zone is no such neighbour: its
+    // hemisphere is asked, where the import may ask, or a plain Enter on a Victorian field would file it in Siberia.
     const FusoUTM predefinito = FusoPredefinito();
     FusoUTM fuso{contenuto.Zona, predefinito.Sud};
+    if (const FusoUTM delLavoro = LeggiFusoLavoro(proprio); ZonaValida(fuso.Zona) && delLavoro.Zona == fuso.Zona) {
+        fuso.Sud = delLavoro.Sud;
+    } else if (ZonaValida(fuso.Zona) && chiediZona && fuso.Zona != predefinito.Zona) {
+        const std::optional<FusoUTM> scelto = ChiediFusoUTM({.Titolo = TraduciDizionario("Fuso UTM"),
+                                                             .Richiesta = TraduciDizionario("Inserire il fuso UTM"),
+                                                             .Predefinito = TestoFuso(fuso)});
+        if (!scelto)
+            return std::nullopt;
+        fuso = *scelto;
+    }
     if (!ZonaValida(fuso.Zona)) {
         fuso = predefinito;
         // A zone that does not exist is asked for by every import: the job would otherwise lie in no grid at all.
