@@ -409,6 +409,8 @@ TEST_F(Importazioni, ASurveyKeepsItsQuotesAndStopsAtADamagedSystemOrRecordKind)
         File.Scrivi("orto.vgp", "SysCartografy=4\nSysFuse=33\n[#<POINT]\n2|P1|5|5|1||\"fila\" 3|\n[#POINT>]\n");
     ASSERT_EQ(*ImportaLavoroVGP(file, ModoVgp::Area), 1);
     EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().at(0).Descrizione, "\"fila\" 3");
+    // The program's own handheld export writes the note there: a job taken back keeps it as its note too.
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().at(0).Nota, "\"fila\" 3");
     EXPECT_EQ(LeggiFusoLavoro().Zona, 33);
 
     for (const auto& [testo, motivo] : std::vector<std::pair<const char*, QString>>{
