@@ -96,17 +96,21 @@ bool SostituireConFileCambiato(const QString& file, const QString& lavoro)
 /// Nothing when the user cancels the question for the zone.
 std::optional<PosizioneLavoro> PosizioneDi(const ContenutoGuida& contenuto, bool chiediZona, const QString& proprio)
 {
+    const auto chiedi = [](const FusoUTM& proposta) {
+        return ChiediFusoUTM({.Titolo = TraduciDizionario("Fuso UTM"),
+                              .Richiesta = TraduciDizionario("Inserire il fuso UTM"),
+                              .Predefinito = TestoFuso(proposta)});
+    };
     // A machine names its zone but not its hemisphere: that of the job that the file made before, else that of the
     // grid last in use, since fields lie near each other. A field in another zone is no such neighbour: its
     // hemisphere is asked, where the import may ask, or a plain Enter on a Victorian field would file it in Siberia.
     const FusoUTM predefinito = FusoPredefinito();
+    const FusoUTM delLavoro = LeggiFusoLavoro(proprio);
     FusoUTM fuso{contenuto.Zona, predefinito.Sud};
-    if (const FusoUTM delLavoro = LeggiFusoLavoro(proprio); ZonaValida(fuso.Zona) && delLavoro.Zona == fuso.Zona) {
+    if (ZonaValida(fuso.Zona) && delLavoro.Zona == fuso.Zona) {
         fuso.Sud = delLavoro.Sud;
     } else if (ZonaValida(fuso.Zona) && chiediZona && fuso.Zona != predefinito.Zona) {
-        const std::optional<FusoUTM> scelto = ChiediFusoUTM({.Titolo = TraduciDizionario("Fuso UTM"),
-                                                             .Richiesta = TraduciDizionario("Inserire il fuso UTM"),
-                                                             .Predefinito = TestoFuso(fuso)});
+        const std::optional<FusoUTM> scelto = chiedi(fuso);
         if (!scelto)
             return std::nullopt;
         fuso = *scelto;
@@ -119,10 +123,7 @@ std::optional<PosizioneLavoro> PosizioneDi(const ContenutoGuida& contenuto, bool
                 MostraErrore(TraduciStringa("Il fuso deve essere compreso tra 1 e 60"));
             // A file that this program wrote from a job names no zone, but the job knows its own. The grid last used
             // is another job's: offered, a plain Enter would file the field there.
-            const FusoUTM delLavoro = LeggiFusoLavoro(proprio);
-            const std::optional<FusoUTM> scelto = ChiediFusoUTM({.Titolo = TraduciDizionario("Fuso UTM"),
-                                                                 .Richiesta = TraduciDizionario("Inserire il fuso UTM"),
-                                                                 .Predefinito = TestoFuso(delLavoro)});
+            const std::optional<FusoUTM> scelto = chiedi(delLavoro);
             if (!scelto)
                 return std::nullopt;
             fuso = *scelto;
