@@ -89,7 +89,10 @@ class ScriptsTest(unittest.TestCase):
                  'src/farm/server/U.cpp': 'Esito U(TConnServer& s) { return s.InviaFile(a, b); }',
                  'src/farm/jobs/T.cpp': 'Esito T() { return ScriviDXF(Database.NomeDisegnoCorrente, {}); }',
                  'src/farm/server/V.cpp': 'Esito V() { return ScriviRighe(f, ElaboraLista(membri)); }',
-                 'src/farm/prescription/W.cpp': 'QString T() { return Programma.CartellaTmp + "FIni.ini"; }'}
+                 'src/farm/prescription/W.cpp': 'QString T() { return Programma.CartellaTmp + "FIni.ini"; }',
+                 # A height that is no number taken as unknown, a receiver's garbled field as 0.
+                 'src/farm/points/T.cpp': 'double T(const QString& q) { return LeggiQuota(q).value_or(QuotaMancante); }',
+                 'src/farm/gps/U.cpp': 'double U(std::string_view c) { return LeggiRealeAscii(c).value_or(0); }'}
         clean = {'src/farm/points/G.cpp': '''
             QStringList G(const QString& percorso) { return percorso.split(u'/') + riga.split(u' '); }
             double H() { return ConvertiReale("0.5") + testo.toInt(&letto); }
@@ -100,7 +103,8 @@ class ScriptsTest(unittest.TestCase):
             QString Q(const QString& r) { return EstraiCampo(r, "=", 2) + r.left(r.indexOf(u'=')) + r.split(Barra)[0]; }
             QString R(const QString& r) { return CampoStringa(r, 1, "="); }
             Esito InviaFileSulServer(TConnServer& s) { return s.InviaFile(a, b); }
-            Risultato<QString> U() { return FileProvvisorio("FIni.ini"); }''',
+            Risultato<QString> U() { return FileProvvisorio("FIni.ini"); }
+            double U2(std::string_view c) { return LeggiRealeAscii(c).value_or(0) + LeggiQuota(q).value(); }''',
                  'src/cad/drawingfiles/L.cpp': 'bool L(QStringView v) { return v == u"SECTION"; }',
                  'src/cad/drawingfiles/AnalisiN.cpp': 'PianoEstrusione LettoreEntita::Piano(Punto3D e) '
                                                       '{ const PianoEstrusione piano(e); return piano; }\n'
@@ -120,7 +124,8 @@ class ScriptsTest(unittest.TestCase):
                           'src/farm/points/M.cpp', 'src/farm/points/N.cpp', 'src/farm/points/O.cpp',
                           'src/farm/points/P.cpp', 'src/cad/drawingfiles/AnalisiM.cpp', 'src/farm/jobs/S.cpp',
                           'src/farm/server/U.cpp', 'src/farm/jobs/T.cpp', 'src/farm/server/V.cpp',
-                          'src/farm/prescription/W.cpp', str(allow)})
+                          'src/farm/prescription/W.cpp', 'src/farm/points/T.cpp',
+                          'src/farm/gps/U.cpp', str(allow)})
         self.assertEqual([line.split(': ')[1].split()[0] for line in faults if line.startswith(str(allow))],
                          ['an', 'stale'])
 

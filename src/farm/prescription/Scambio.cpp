@@ -4,6 +4,7 @@
 #include "cad/core/Programma.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/ContornoLavoro.h"
+#include "farm/jobs/Lavoro.h"
 #include "farm/jobs/ManutenzioneLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "geometry/Datum.h"
@@ -43,10 +44,17 @@ std::optional<FusoUTM> FusoDaEsportare()
     }
     if (const FusoUTM fuso = LeggiFusoLavoro(); ZonaValida(fuso.Zona))
         return fuso;
-    // A minus sign is taken for a slip: -33 gives zone 33.
-    const std::optional<FusoUTM> fuso = ChiediFuso(IniProgramma().LeggiTesto("GoogleMap", "Fuso"), true);
+    // The zone last typed is offered again only to the job that it was typed for: another job's would put this field
+    // in that job's place at a plain Enter. A minus sign is taken for a slip: -33 gives zone 33.
+    FileIni ini = IniProgramma();
+    const QString lavoro = FileLavoro(FileDi::Info);
+    const bool suo = ini.LeggiTesto("GoogleMap", "FusoLavoro") == lavoro;
+    const std::optional<FusoUTM> fuso = ChiediFuso(suo ? ini.LeggiTesto("GoogleMap", "Fuso") : QString(), true);
     if (fuso)
-        IniProgramma().ScriviTesto("GoogleMap", "Fuso", TestoFuso(*fuso));
+        std::ignore = ini.Raggruppa([&] {
+            ini.ScriviTesto("GoogleMap", "Fuso", TestoFuso(*fuso));
+            ini.ScriviTesto("GoogleMap", "FusoLavoro", lavoro);
+        });
     return fuso;
 }
 

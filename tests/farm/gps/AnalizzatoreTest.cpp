@@ -84,9 +84,9 @@ TEST_F(Analizzatore, TheOffsetFollowsTheDirectionOfTravelOnceThatIsKnown)
     EXPECT_LT(CalcolaDistanza(scarto(), {0, -1.5}), 0.01);
 
     Strumento.Impostazioni.Modello = "GA3";
-    Ricevi("#HEADINGA,COM1,0;SOL_COMPUTED,NARROW_INT,1.2\r\n");
+    Ricevi(FraseLog("HEADINGA,COM1,0;SOL_COMPUTED,NARROW_INT,1.2"));
     EXPECT_EQ(scarto(), Punto2D());
-    Ricevi("#HEADINGA,COM1,0;SOL_COMPUTED,NARROW_INT,1.2,0.0,0.9,0.0,0.1,0.2,\"0\"*1a2b3c4d\r\n");
+    Ricevi(FraseLog("HEADINGA,COM1,0;SOL_COMPUTED,NARROW_INT,1.2,0.0,0.9,0.0,0.1,0.2,\"0\""));
     EXPECT_EQ(Strumento.Allineamento.DirezioneAntenne, 300);
     EXPECT_LT(CalcolaDistanza(scarto(), {0, 1.5}), 0.01);
 }
@@ -212,9 +212,9 @@ TEST_F(Analizzatore, APreciseBaselinePlacesTheBase)
     const Punto3D base{519000, 5038000, 90};
     const Punto3D v = UTMAGeocentriche({32, Stato.Posizione}) - UTMAGeocentriche({32, base});
     const auto baseline = [&](const char* tipo, double sigma) {
-        Ricevi(Format("#BSLNXYZA,COM1;SOL_COMPUTED,%s,%.4f,%.4f,%.4f,%f,%f,%f,\"0\"*0\r\n", tipo, v.X, v.Y, v.Z, sigma,
-                      sigma, sigma)
-                   .toStdString());
+        Ricevi(FraseLog(Format("BSLNXYZA,COM1;SOL_COMPUTED,%s,%.4f,%.4f,%.4f,%f,%f,%f,\"0\"", tipo, v.X, v.Y, v.Z,
+                               sigma, sigma, sigma)
+                            .toStdString()));
     };
     baseline("NARROW_FLOAT", 0.01);
     baseline("NARROW_INT", 0.15);
@@ -233,12 +233,68 @@ TEST_F(Analizzatore, ABaseAcrossTheEquatorLiesInTheHemisphereOfTheRover)
     ASSERT_EQ(Stato.DatumGPS.EmisferoSud, 1);
     const Punto3D base{527700.150, 10000190.000, 12};
     const Punto3D v = UTMAGeocentriche({32, Stato.Posizione, true}) - UTMAGeocentriche({32, base, true});
-    Ricevi(Format("#BSLNXYZA,COM1;SOL_COMPUTED,NARROW_INT,%.4f,%.4f,%.4f,0.01,0.01,0.01,\"0\"*0\r\n", v.X, v.Y, v.Z)
-               .toStdString());
+    Ricevi(FraseLog(Format("BSLNXYZA,COM1;SOL_COMPUTED,NARROW_INT,%.4f,%.4f,%.4f,0.01,0.01,0.01,\"0\"", v.X, v.Y, v.Z)
+                        .toStdString()));
     ASSERT_TRUE(Strumento.Base);
     EXPECT_TRUE(Strumento.Base->Posizione.Sud);
     EXPECT_LT(CalcolaDistanza(Strumento.Base->Posizione.Punto.XY(), base.XY()), 0.01);
     EXPECT_NEAR(Strumento.Base->Posizione.Punto.Z, 12, 0.01);
+}
+
+TEST_F(Analizzatore, ALogWithAWrongCrcOrAGarbledNumberIsPassedOver)
+{
+    // "123456789" is the usual check of a CRC; the log's figure is the one that zlib's CRC-32 gives with the
+    // receiver's start and end.
+    EXPECT_EQ(CalcolaCrcLog("123456789"), "2dfd2d88");
+    EXPECT_EQ(CalcolaCrcLog("BSLNXYZA,COM1,0,55.0,FINESTEERING,1419,340033.000,00000040,4b9a,2724;SOL_COMPUTED,"
+                            "NARROW_INT,0.0000,0.0000,0.0000,0.0100,0.0100,0.0100,\"0\",0,0,0,0,0,0,0,0"),
+              "7fe09f11");
+
+    // A 22 S job whose rover stands 11 m south of the equator, its base 166 m north of it. The figures are pyproj's:
+    // the rover at (500120.000, 9999989.000, 100) of EPSG:32722, the base at (499870.000, 10000165.795, 12), and the
+    // vector between them in EPSG:4978.
+    Strumento.Impostazioni.Modello = "GB1";
+    Stato.SudDelLavoro = true;
+    const std::string rover = FraseGGA("0000.0059712,S,05059.9352954,W") + FraseNMEA("GPGST,1,,,,,0.01,0.01,0.02");
+    const std::string testata = "BSLNXYZA,COM1,0,55.0,FINESTEERING,2345,172800.000,00000040,4b9a,2724;SOL_COMPUTED,";
+    const auto log = [&](const std::string& x) {
+        return FraseLog(testata + "NARROW_INT," + x +
+                        ",89.0037,-176.8662,0.0100,0.0100,0.0100,\"0\",12,12,12,12,0,0,0,0");
+    };
+    std::string crcErrato = log("249.7476");
+    crcErrato.replace(crcErrato.find("249.7476"), 8, "249.7467");
+    for (const std::string& guasto : {log("-87.8?61"), log(""), crcErrato, log("249.7476").substr(0, 150) + "\r\n"}) {
+        Ricevi(rover);
+        EXPECT_FALSE(Ricevi(guasto)) << guasto;
+        EXPECT_FALSE(Strumento.Base) << guasto;
+    }
+
+    Ricevi(rover);
+    EXPECT_TRUE(Ricevi(log("249.7476")));
+    ASSERT_TRUE(Strumento.Base);
+    EXPECT_EQ(Strumento.Base->Posizione.Zona, 22);
+    EXPECT_TRUE(Strumento.Base->Posizione.Sud);
+    EXPECT_NEAR(Strumento.Base->Posizione.Punto.X, 499'870.000, 0.005);
+    EXPECT_NEAR(Strumento.Base->Posizione.Punto.Y, 10'000'165.795, 0.005);
+    EXPECT_NEAR(Strumento.Base->Posizione.Punto.Z, 12, 0.005);
+}
+
+TEST_F(Analizzatore, ASentenceWithAGarbledNumberIsPassedOverThoughItsChecksumHolds)
+{
+    Ricevi(Milano);
+    const Punto3D vera = Stato.Posizione;
+    for (const char* guasto : {"GPGGA,120001.00,4530.0010,N,00915.0000,E,4,12,0.8,1O0.0,M,47.0,M,1.2,0001",
+                               "GPGGA,120001.00,4530.0010,N,00915.0000,E,4,1?,0.8,100.0,M,47.0,M,1.2,0001",
+                               "GPGGA,12O001.00,4530.0010,N,00915.0000,E,4,12,0.8,100.0,M,47.0,M,1.2,0001"}) {
+        EXPECT_FALSE(Ricevi(FraseNMEA(guasto))) << guasto;
+        EXPECT_EQ(Stato.Posizione, vera) << guasto;
+    }
+    Ricevi(FraseNMEA("GPGST,1,,,,,0.01,0.01,0.02"));
+    EXPECT_FALSE(Ricevi(FraseNMEA("GPGST,1,,,,,0.01,0.0?,0.02")));
+    EXPECT_NEAR(*Strumento.Precisione.RmsLon, 0.01, 1e-9);
+    // A blank number is still one that the receiver has not got.
+    EXPECT_TRUE(Ricevi(FraseNMEA("GPGGA,120002.00,4530.0010,N,00915.0000,E,4,12,0.8,,M,,M,,")));
+    EXPECT_NE(Stato.Posizione, vera);
 }
 
 TEST_F(Analizzatore, NoiseAndCutSentencesNeverMoveTheFix)

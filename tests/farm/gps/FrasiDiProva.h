@@ -2,12 +2,19 @@
 #pragma once
 
 #include "farm/gps/receiver/FrasiNMEA.h"
+#include "farm/gps/receiver/LogNovatel.h"
 
 namespace korvine {
 
 inline std::string FraseNMEA(const std::string& corpo)
 {
     return '$' + corpo + '*' + CalcolaChecksumNMEA(corpo) + "\r\n";
+}
+
+/// A full log, "HEADINGA,COM1,0;SOL_COMPUTED,...", with its CRC.
+inline std::string FraseLog(const std::string& corpo)
+{
+    return '#' + corpo + '*' + CalcolaCrcLog(corpo) + "\r\n";
 }
 
 inline std::string FraseGGA(const std::string& posizione, int qualita = 4)

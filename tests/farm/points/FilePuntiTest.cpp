@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace korvine {
 namespace {
 
@@ -104,7 +106,7 @@ print("|".join(r["CODICE"] for r in csv.DictReader(io.StringIO(out))))
 
 TEST(FilePunti, TheGuidanceBlockEndsAtASectionOrWithTheFile)
 {
-    EXPECT_EQ(AnalizzaDVW({"A=1", "[POINTS]", "PT=1§2§3§§B", "", "PT=4§5§x"}).size(), 2u);
+    EXPECT_EQ(AnalizzaDVW({"A=1", "[POINTS]", "PT=1§2§3§§B", "", "PT=4§5§6"}).size(), 2u);
     EXPECT_EQ(AnalizzaDVW({"[POINTS]", "PT=1§2§3", "[DRAW_DXF]", "PT=4§5§6"}).size(), 1u);
 }
 
@@ -172,15 +174,45 @@ TEST(FilePunti, ReadsAHandheldJobRelativeToItsBaseAndBenchmark)
     EXPECT_FALSE(punti[2].Tratto);
 }
 
-TEST(FilePunti, AHeightThatIsNotThereIsUnknownAndADamagedOneIsRefusedWhereTheFormatIsStrict)
+TEST(FilePunti, AHeightThatIsNotThereIsUnknownAndADamagedOneIsRefusedInEveryFormat)
 {
-    const auto txt = AnalizzaTXT({"P,E,N,Q,C", "x,1,1,n.d.,a", "x,2,2, ,b", "x,3,3,-0.5,c"});
+    const auto txt = AnalizzaTXT({"P,E,N,Q,C", "x,1,1,,a", "x,2,2, ,b", "x,3,3,-0.5,c"});
     EXPECT_EQ(txt.at(0).Punto.Quota, QuotaMancante);
     EXPECT_EQ(txt.at(1).Punto.Quota, QuotaMancante);
     EXPECT_EQ(txt.at(2).Punto.Quota, -0.5);
-    EXPECT_EQ(Rifiuto([] { AnalizzaASCII({"P,1,1,x,"}, "Num,Est,Nord,Quota,Nota", Nuova()); }),
-              "Riga 1: 'x' non è un numero valido");
-    EXPECT_EQ(Rifiuto([] { AnalizzaVGP({"2|A|1|1|x"}, false, {}, Nuova()); }), "Riga 1: 'x' non è un numero valido");
+    const auto krd = AnalizzaKRD({"LAT,LON,Q,Q2,X,C", "45,9,,,,a"}, Nuova());
+    EXPECT_EQ(krd.at(0).Punto.Quota, QuotaMancante);
+    EXPECT_EQ(krd.at(0).SecondaQuota, QuotaMancante);
+    EXPECT_EQ(AnalizzaDVW({"[POINTS]", "P1=1§2§§0§B", "[PTFIX]"}).at(0).Punto.Quota, QuotaMancante);
+
+    // Each reader names the line of a height that it cannot read, as the ASCII import does, rather than take it
+    // for an unknown one.
+    const std::pair<std::function<void()>, QString> danneggiati[]{
+        {[] { AnalizzaASCII({"P,1,1,x,"}, "Num,Est,Nord,Quota,Nota", Nuova()); }, "Riga 1: 'x' non è un numero valido"},
+        {[] { AnalizzaVGP({"2|A|1|1|x"}, false, {}, Nuova()); }, "Riga 1: 'x' non è un numero valido"},
+        {[] {
+             AnalizzaTXT({"P,E,N,Q,C", "x,1,1,2,a", "x,2,2,1O2.5,b"});
+         },
+         "Riga 3: '1O2.5' non è un numero valido"},
+        {[] {
+             AnalizzaTXT({"P,E,N,Q,C", "x,1,1,n.d.,a"});
+         },
+         "Riga 2: 'n.d.' non è un numero valido"},
+        {[] {
+             AnalizzaDVW({"[POINTS]", "P1=1§2§3§0§B", "P2=1§2§12,5§0§B", "[PTFIX]"});
+         },
+         "Riga 3: '12,5' non è un numero valido"},
+        {[] {
+             AnalizzaKRS({"LAT,LON,Q,C", "45,9,7..5,a"}, Nuova());
+         },
+         "Riga 2: '7..5' non è un numero valido"},
+        {[] {
+             AnalizzaKRD({"LAT,LON,Q,Q2,X,C", "45,9,1,l0,,a"}, Nuova());
+         },
+         "Riga 2: 'l0' non è un numero valido"},
+    };
+    for (const auto& [analizza, motivo] : danneggiati)
+        EXPECT_EQ(Rifiuto(analizza), motivo);
 
     // A base without a height leaves the heights that count from it unknown; so does a point without one.
     const auto relativi = AnalizzaVGP({"2|A|1|1|7", "1|B|100|200|", "2|C|103|204|11", "2|D|104|204|"}, false,

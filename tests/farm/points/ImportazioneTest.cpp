@@ -78,6 +78,21 @@ TEST_F(PuntiAperti, AGuidancePointThatComesTwiceIsRenamedInItsSegments)
     EXPECT_EQ(Segmenti(), "4C2 2C3 3C4");
 }
 
+// Points taken relative to the survey's base lie in no grid: the job becomes local, as the job import makes such a
+// job, and a UTM job whose points came in as they were stays in its zone.
+TEST_F(PuntiAperti, HandheldPointsTakenFromTheirBaseMakeTheJobLocal)
+{
+    ASSERT_TRUE(ScriviPosizioneLavoro({.TipoCoordinate = "UTM", .Zona = 55, .Sud = true}));
+    const QStringList rilievo{"1|BASE|321400|5812600|100|0|base|", "2|P1|321450|5812650|101|0|a|"};
+    ASSERT_TRUE(Importa(ModoImporta::VgpUtm, rilievo));
+    EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "UTM");
+    OpzioniImportazione locali = Opzioni(ModoImporta::VgpUtm, rilievo);
+    locali.VxGps.ImportaLocali = true;
+    ASSERT_TRUE(ImportaPunti(m_punti, locali));
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().back().Posizione, (Punto3D{50, 50, 1}));
+    EXPECT_EQ(LeggiPosizioneLavoro().TipoCoordinate, "LOC");
+}
+
 TEST_F(PuntiAperti, HandheldChainsStopAtAnUntaggedPoint)
 {
     ASSERT_TRUE(Importa(ModoImporta::VgpUtm, {"2|A\"|0|0|1|||T:C", "2|B|1|0|1|||T:C", "2|E|2|0|1|||T:D", "2|F|3|0|1|||",

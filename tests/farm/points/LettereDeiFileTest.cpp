@@ -182,7 +182,9 @@ TEST_F(LettereDeiFile, EveryReaderStoresTheLettersAsWrittenOrSaysWhatChanged)
             }
 
             const bool guida = lettore.Via == Via::LavoroGuida;
-            const int cambiati = !codifica->Unicode ? 0 : lettore.NomiDelFile ? 2 : 1;
+            // A handheld job keeps its point's text as the note too, and counts it there as well.
+            const int propri = lettore.Via == Via::LavoroVgp ? 1 : 0;
+            const int cambiati = !codifica->Unicode ? 0 : (lettore.NomiDelFile ? 2 : 1) + propri;
             EXPECT_EQ(detto.contains(Format("%d nomi o testi", cambiati)), cambiati > 0) << caso;
             if (guida) {
                 const QString archivio = cartella.Percorso(Format("A%d.dbf", numero));

@@ -327,6 +327,27 @@ TEST_F(ScambioPunti, AZoneOutsideOneToSixtyIsAskedAgainAndCancellingKeepsTheOldF
     // pyproj gives 9, 44.9999999979606.
     EXPECT_TRUE(cartella.Leggi("a.kml").contains("<coordinates>9,44.999999998007,0</coordinates>"));
     EXPECT_EQ(IniProgramma().LeggiTesto("GoogleMap", "Fuso"), "32");
+
+    // Another job without a zone of its own is not offered this one's: a plain Enter would file it in zone 32.
+    UsaNuovoLavoro("VICTORIA");
+    AggiungiPunti({{.Nome = "1", .Posizione = {320000, 5810000, 0}}});
+    utente.Proposte.clear();
+    utente.Valori = {cartella.Percorso("v.kml"), "55S"};
+    utente.Risposte = {Risposta::Si, Risposta::No};
+    EsportaKML();
+    // pyproj gives 144.95437760235342, -37.83968823875513.
+    ASSERT_TRUE(cartella.Leggi("v.kml").contains("<coordinates>144.954377602353,-37.8396882387981,"));
+    EXPECT_EQ(utente.Proposte, QStringList({""}));
+    ASSERT_TRUE(ImpostaLavoroCorrente("PROVA"));
+    utente.Proposte.clear();
+    utente.Valori = {cartella.Percorso("a.kml"), std::nullopt};
+    EsportaKML();
+    EXPECT_EQ(utente.Proposte, QStringList({""}));
+    ASSERT_TRUE(ImpostaLavoroCorrente("VICTORIA"));
+    utente.Proposte.clear();
+    utente.Valori = {cartella.Percorso("v.kml"), std::nullopt};
+    EsportaKML();
+    EXPECT_EQ(utente.Proposte, QStringList({"55S"}));
 }
 
 TEST_F(ScambioPunti, HandheldPointsFollowTheHighestNumber)

@@ -1,7 +1,8 @@
 """receiver.py FOLDER [LOG]: plays a satellite receiver on a pseudo-terminal, in the background, while FOLDER/port exists.
 
 It sends the position in FOLDER/position ("EAST NORTH" in UTM zone 32) twenty times a second, or with LOG the lines
-of that receiver's log from one GGA to the next, over and over; it answers LOG VERSION, and writes each command that
+of that receiver's log from one GGA to the next, over and over (a line "# ..." is a comment, and one such as
+"#BSLNXYZA,..." a log of the receiver's own); it answers LOG VERSION, and writes each command that
 it gets to FOLDER/commands, after its time."""
 
 import functools
@@ -39,10 +40,10 @@ def fix(position):
 
 
 def epochs(log):
-    """The lines of the log, '#' comments left out, in groups that each begin with a fix."""
+    """The lines of the log, '# ' comments left out, in groups that each begin with a fix."""
     groups = [b'']
     for text in Path(log).read_bytes().splitlines():
-        if text.startswith(b'#') or not text.strip():
+        if text.startswith(b'# ') or text.strip() in (b'', b'#'):
             continue
         if b'GGA,' in text and groups[-1]:
             groups.append(b'')

@@ -2,6 +2,7 @@
 #include "Bersagli.h"
 #include "farm/gps/receiver/AnalizzatoreGPS.h"
 #include "farm/gps/receiver/FrasiNMEA.h"
+#include "farm/gps/receiver/LogNovatel.h"
 
 namespace korvine::fuzz {
 namespace {
@@ -11,7 +12,12 @@ std::string Frase(const std::string& corpo)
     return '$' + corpo + '*' + CalcolaChecksumNMEA(corpo) + "\r\n";
 }
 
-/// Gives each sentence its right checksum, lest nearly every change stop at the check.
+std::string Log(const std::string& corpo)
+{
+    return '#' + corpo + '*' + CalcolaCrcLog(corpo) + "\r\n";
+}
+
+/// Gives each sentence its right checksum and each log its right CRC, lest nearly every change stop at the check.
 std::string ConChecksum(std::string_view byte)
 {
     std::string esito;
@@ -19,11 +25,12 @@ std::string ConChecksum(std::string_view byte)
         const std::size_t fine = std::min(byte.find('\n'), byte.size() - 1) + 1;
         std::string_view riga = byte.substr(0, fine);
         byte.remove_prefix(fine);
-        const std::size_t dollaro = riga.find('$');
+        const std::size_t dollaro = riga.find_first_of("$#");
         const std::size_t asterisco = riga.rfind('*');
         if (dollaro != std::string_view::npos && asterisco != std::string_view::npos && asterisco > dollaro) {
             esito += riga.substr(0, dollaro);
-            esito += Frase(std::string(riga.substr(dollaro + 1, asterisco - dollaro - 1)));
+            const std::string corpo(riga.substr(dollaro + 1, asterisco - dollaro - 1));
+            esito += riga[dollaro] == '$' ? Frase(corpo) : Log(corpo);
         } else {
             esito += riga;
         }
@@ -61,9 +68,9 @@ std::vector<QByteArray> SemiRicevitore()
         "[COM1]<VERSION COM1 0 71.5\r\n<     1\r\n"
         "<   GPSCARD \"L12\" \"SN7\" \"BOARD\" \"3.0\" \"2.0\" \"2020/Jan/1\" \"10:00\"\r\n"
         "<PDPFILTER COM1 0\r\n<     ENABLE\r\n<PDPMODE COM1 0\r\n<     RELATIVE DYNAMIC\r\n"
-        "<PSRDOP COM1 0\r\n<     1.9 1.7 1.0 1.3 0.8 5.0 10\r\n<CNOUPDATE COM1\r\n<     DEFAULT 20HZ\r\n"
-        "#HEADINGA,COM1,0;SOL_COMPUTED,NARROW_INT,1.2,0.0,0.9,0.0,0.1,0.2,\"0\"*1a2b3c4d\r\n"
-        "#BSLNXYZA,COM1;SOL_COMPUTED,NARROW_INT,1.0,2.0,3.0,0.01,0.01,0.01,\"0\"*0\r\n";
+        "<PSRDOP COM1 0\r\n<     1.9 1.7 1.0 1.3 0.8 5.0 10\r\n<CNOUPDATE COM1\r\n<     DEFAULT 20HZ\r\n" +
+        Log("HEADINGA,COM1,0;SOL_COMPUTED,NARROW_INT,1.2,0.0,0.9,0.0,0.1,0.2,\"0\"") +
+        Log("BSLNXYZA,COM1;SOL_COMPUTED,NARROW_INT,1.0,2.0,3.0,0.01,0.01,0.01,\"0\"");
     std::vector<QByteArray> semi;
     for (const char scelta : {'\x01', '\x03', '\x05', '\x41'})
         semi.push_back(scelta + QByteArray::fromStdString(nmea + novatel));

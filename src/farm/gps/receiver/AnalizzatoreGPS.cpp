@@ -29,6 +29,27 @@ std::optional<Costellazione> CostellazioneGSV(std::string_view nome)
     return std::nullopt;
 }
 
+/// The fields that a sentence's decoder reads as numbers, each blank or a number, else the sentence is passed over:
+/// the one check of the numbers in a sentence, before anything of it is stored.
+bool NumeriLeggibili(const Campi& campi)
+{
+    const std::string_view nome = campi[1];
+    const std::string_view tipo = nome.size() == 6 ? nome.substr(3) : std::string_view();
+    if (tipo == "GGA")
+        return campi.Leggibili({2, 3, 5, 7, 8, 9, 10, 12, 14});
+    if (tipo == "GSA")
+        return campi.Leggibili({3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+    if (tipo == "RMC")
+        return campi.Leggibili({2, 4, 6, 8, 9, 10, 11});
+    if (tipo == "GSV")
+        return campi.Leggibili({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    if (tipo == "GST")
+        return campi.Leggibili({2, 3, 4, 5, 6, 7, 8, 9});
+    if (nome == "$PMCAG" && campi[2] == "908")
+        return campi.Leggibili({7});
+    return true;
+}
+
 void PubblicaSatelliti(const TabellaSatelliti& ciclo, TSatelliti& satelliti)
 {
     satelliti.Tabella = ciclo;
@@ -60,34 +81,35 @@ bool AnalizzatoreGPS::DecodificaRiga(std::string_view riga, TStrumento& strument
 {
     if (m_ultimaFrase == TipoFrase::GSV && !Contiene(riga, "GSV"))
         PubblicaSatelliti(m_ciclo, strumento.Satelliti);
-    if (!riga.starts_with('$') && DecodificaLog(riga, strumento, coda))
-        return true;
+    if (!riga.starts_with('$'))
+        if (const std::optional<bool> integro = DecodificaLog(riga, strumento, coda))
+            return *integro;
 
     const std::size_t asterisco = riga.find('*');
     if (asterisco == riga.npos || riga.substr(asterisco + 1, 2) != CalcolaChecksumNMEA(riga))
         return false;
-    DecodificaFrase(riga.substr(0, asterisco), strumento, ora);
-    return true;
+    return DecodificaFrase(riga.substr(0, asterisco), strumento, ora);
 }
 
-bool AnalizzatoreGPS::DecodificaLog(std::string_view riga, TStrumento& strumento, CodaComandi& coda)
+std::optional<bool> AnalizzatoreGPS::DecodificaLog(std::string_view riga, TStrumento& strumento, CodaComandi& coda)
 {
     if (const std::optional<RispostaGPS> attesa = std::exchange(m_rispostaAttesa, std::nullopt)) {
         DecodificaRisposta(*attesa, riga, strumento, coda);
-    } else if (Contiene(riga, "#HEADING")) {
-        DecodificaDirezione(riga, strumento);
-    } else if (Contiene(riga, "#BSLNXYZ")) {
-        CalcolaBaseDaBaseline(riga, strumento);
-    } else {
-        m_rispostaAttesa = RispostaAnnunciata(riga);
-        return m_rispostaAttesa.has_value();
+        return true;
     }
-    return true;
+    if (Contiene(riga, "#HEADING"))
+        return DecodificaDirezione(riga, strumento);
+    if (Contiene(riga, "#BSLNXYZ"))
+        return CalcolaBaseDaBaseline(riga, strumento);
+    m_rispostaAttesa = RispostaAnnunciata(riga);
+    return m_rispostaAttesa ? std::optional(true) : std::nullopt;
 }
 
-void AnalizzatoreGPS::DecodificaFrase(std::string_view frase, TStrumento& strumento, Tick ora)
+bool AnalizzatoreGPS::DecodificaFrase(std::string_view frase, TStrumento& strumento, Tick ora)
 {
     const Campi campi(frase);
+    if (!NumeriLeggibili(campi))
+        return false;
     const std::string_view nome = campi[1];
     TipoFrase tipo = TipoFrase::Altra;
     if (nome == "$GPGGA" || nome == "$GNGGA") {
@@ -109,9 +131,10 @@ void AnalizzatoreGPS::DecodificaFrase(std::string_view frase, TStrumento& strume
     } else if (nome == "$PMCAG") {
         DecodificaPMCAG(campi, strumento);
     } else {
-        return;
+        return true;
     }
     m_ultimaFrase = tipo;
+    return true;
 }
 
 } // namespace korvine

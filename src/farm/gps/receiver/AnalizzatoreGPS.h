@@ -16,9 +16,11 @@ private:
     enum class TipoFrase { Altra, GSAMultipla, GSV };
 
     bool DecodificaRiga(std::string_view riga, TStrumento& strumento, CodaComandi& coda, Tick ora);
-    /// False when the line is no log, no header of a reply and no awaited body.
-    bool DecodificaLog(std::string_view riga, TStrumento& strumento, CodaComandi& coda);
-    void DecodificaFrase(std::string_view frase, TStrumento& strumento, Tick ora);
+    /// None when the line is no log, no header of a reply and no awaited body; false for a log passed over, whose
+    /// CRC or a number is wrong.
+    std::optional<bool> DecodificaLog(std::string_view riga, TStrumento& strumento, CodaComandi& coda);
+    /// False for a sentence passed over for a garbled number.
+    bool DecodificaFrase(std::string_view frase, TStrumento& strumento, Tick ora);
 
     std::string m_riga;
     TipoFrase m_ultimaFrase = TipoFrase::Altra;

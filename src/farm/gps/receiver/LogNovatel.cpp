@@ -6,6 +6,8 @@
 #include "platform/Esito.h"
 #include "platform/Testo.h"
 
+#include <ranges>
+
 namespace korvine {
 namespace {
 
@@ -13,9 +15,29 @@ constexpr double GradiPerGon = 0.9;
 /// The largest standard deviation, in metres, of a fix and of a baseline that may place the base.
 constexpr double SigmaMassimo = 0.2;
 
-Campi CorpoDelLog(std::string_view riga)
+/// The log from its "#", when its CRC is right.
+std::optional<std::string_view> LogIntegro(std::string_view riga)
 {
-    return Campi(Campi(riga, ';')[2]);
+    const std::size_t inizio = riga.find('#');
+    const std::size_t asterisco = riga.rfind('*');
+    if (inizio == riga.npos || asterisco == riga.npos || asterisco < inizio)
+        return std::nullopt;
+    const std::string_view scritto = riga.substr(asterisco + 1, 8);
+    const std::string calcolato = CalcolaCrcLog(riga.substr(inizio + 1, asterisco - inizio - 1));
+    const bool uguali = std::ranges::equal(
+        scritto, calcolato, [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    return uguali ? std::optional(riga.substr(inizio, asterisco - inizio)) : std::nullopt;
+}
+
+/// The body after the header, when the log is whole and each of `numeri` holds a number: the one way into a log's
+/// values, so that a garbled one never counts as 0.
+std::optional<Campi> CorpoDelLog(std::string_view riga, std::initializer_list<int> numeri)
+{
+    const std::optional<std::string_view> log = LogIntegro(riga);
+    if (!log)
+        return std::nullopt;
+    const Campi corpo(Campi(*log, ';')[2]);
+    return corpo.Leggibili(numeri, Campi::Vuoto::Rifiutato) ? std::optional(corpo) : std::nullopt;
 }
 
 IdentitaRicevitore LeggiIdentita(std::string_view riga)
@@ -53,33 +75,56 @@ std::optional<Punto3D> BaseNellaGriglia(const Punto3D& geocentriche, const FusoU
 
 } // namespace
 
-void DecodificaDirezione(std::string_view riga, TStrumento& strumento)
+std::string CalcolaCrcLog(std::string_view corpo)
 {
-    const Campi campi = CorpoDelLog(riga);
-    if (campi.Numero() < 8 || !campi.Valore(4)) // cut short or garbled
-        return;
+    constexpr std::uint32_t Polinomio = 0xEDB88320;
+    std::uint32_t crc = 0;
+    for (const char carattere : corpo) {
+        crc ^= static_cast<unsigned char>(carattere);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? (crc >> 1) ^ Polinomio : crc >> 1;
+    }
+    constexpr std::string_view cifre = "0123456789abcdef";
+    std::string testo(8, '0');
+    for (char& cifra : testo | std::views::reverse) {
+        cifra = cifre[crc % 16];
+        crc /= 16;
+    }
+    return testo;
+}
+
+bool DecodificaDirezione(std::string_view riga, TStrumento& strumento)
+{
+    const std::optional<Campi> corpo = CorpoDelLog(riga, {3, 4, 5, 7, 8});
+    if (!corpo)
+        return false;
+    const Campi& campi = *corpo;
     const double direzione = std::fmod(campi.Reale(4) / GradiPerGon + strumento.Impostazioni.OffsetDirezione, 400);
     strumento.Allineamento = {.LunghezzaBaseline = campi.Reale(3),
                               .DirezioneAntenne = direzione < 0 ? direzione + 400 : direzione,
                               .SigmaDirezione = campi.Reale(7) / GradiPerGon,
                               .Beccheggio = campi.Reale(5) / GradiPerGon + strumento.Impostazioni.OffsetBeccheggio,
                               .SigmaBeccheggio = campi.Reale(8) / GradiPerGon};
+    return true;
 }
 
-void CalcolaBaseDaBaseline(std::string_view riga, TStrumento& strumento)
+bool CalcolaBaseDaBaseline(std::string_view riga, TStrumento& strumento)
 {
+    const std::optional<Campi> corpo = CorpoDelLog(riga, {3, 4, 5, 6, 7, 8});
+    if (!corpo)
+        return false;
+    const Campi& campi = *corpo;
     const TPrecisione& precisione = strumento.Precisione;
     if (strumento.Base || !strumento.Impostazioni.ModelloSecondaFamiglia() ||
         precisione.Qualita != QualitaFix::RTKFixed || !precisione.RmsNav || *precisione.RmsNav > SigmaMassimo)
-        return;
-    const Campi campi = CorpoDelLog(riga);
-    if (campi.Numero() < 8 || campi[1] != "SOL_COMPUTED" || (campi[2] != "NARROW_INT" && campi[2] != "L1_INT") ||
+        return true;
+    if (campi[1] != "SOL_COMPUTED" || (campi[2] != "NARROW_INT" && campi[2] != "L1_INT") ||
         std::hypot(campi.Reale(6), campi.Reale(7), campi.Reale(8)) > SigmaMassimo)
-        return;
+        return true;
 
     const Datum& datum = strumento.Stato.DatumGPS;
     if (!strumento.Stato.Localizzato() || !ZonaValida(datum.Zona))
-        return;
+        return true;
     const Punto3D vettore{campi.Reale(3), campi.Reale(4), campi.Reale(5)};
     const bool sud = datum.EmisferoSud == 1;
     const Punto3D antenna = UTMAGeocentriche({datum.Zona, strumento.Stato.Posizione, sud});
@@ -87,10 +132,11 @@ void CalcolaBaseDaBaseline(std::string_view riga, TStrumento& strumento)
     // be placed in its own hemisphere, ten thousand kilometres from the field.
     const std::optional<Punto3D> base = BaseNellaGriglia(antenna - vettore, {datum.Zona, sud});
     if (!base)
-        return;
+        return true;
     strumento.Base = TBaseInfo{.Posizione = {datum.Zona, *base, sud},
                                .VettoreBaseline = vettore,
                                .TestoTempoBaseline = Campi(Campi(riga, ';')[1]).Testo(7)};
+    return true;
 }
 
 std::optional<RispostaGPS> RispostaAnnunciata(std::string_view riga)

@@ -8,10 +8,14 @@
 
 namespace korvine {
 
-/// A "#HEADING" line.
-void DecodificaDirezione(std::string_view riga, TStrumento& strumento);
-/// A "#BSLNXYZ" line. The first precise one, during a precise RTK fix, places the base for good.
-void CalcolaBaseDaBaseline(std::string_view riga, TStrumento& strumento);
+/// The CRC of a full log: eight lower-case hexadecimal digits of the 32-bit CRC that the receiver computes over
+/// what lies between "#" and "*", which it writes after the "*".
+std::string CalcolaCrcLog(std::string_view corpo);
+
+/// A "#HEADING" line. False, and nothing stored, for a line whose CRC is wrong or one of whose numbers is garbled.
+bool DecodificaDirezione(std::string_view riga, TStrumento& strumento);
+/// A "#BSLNXYZ" line. The first precise one, during a precise RTK fix, places the base for good. False as above.
+bool CalcolaBaseDaBaseline(std::string_view riga, TStrumento& strumento);
 
 /// An abbreviated reply is a header line, and then a line with the body.
 enum class RispostaGPS { Versione, Filtro, ModoFiltro, Dop, Ionosfera, Passate, Frequenza };

@@ -134,9 +134,12 @@ std::vector<PuntoLavoro> PuntiDi(const RilievoVgp& rilievo, bool calcola, bool l
             relativa.Z = QuotaMancante;
         const QString descrizione = campi.value(Descrizione);
         const bool diSesto = descrizione.startsWith(u"GRID", Qt::CaseInsensitive);
+        // The text is the point's description, and its note as well, as the import of points into a job reads it:
+        // the program's own handheld export writes each note there, and a job taken back from it keeps them.
         punti.push_back({.Nome = campi.value(Nome),
                          .Descrizione = descrizione,
                          .Posizione = relativa,
+                         .Nota = diSesto ? QString() : descrizione,
                          .Gruppo = diSesto ? GruppoPunto::SestoAutomatico : GruppoPunto::Rilevato});
     }
     return punti;

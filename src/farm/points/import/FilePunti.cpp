@@ -36,9 +36,9 @@ std::vector<PuntoLetto> AnalizzaGeografiche(const QStringList& righe, bool dueQu
 {
     return DopoIntestazione(righe, [&](const RigaPunto& riga, int numero) {
         const Punto2D posizione = riga.InUTM(riga.Numero(1), riga.Numero(2), griglia);
-        PuntoLetto letto = ConCodice(numero, posizione, riga.QuotaOMancante(3), riga.Testo(dueQuote ? 6 : 4), u"2PER");
+        PuntoLetto letto = ConCodice(numero, posizione, riga.Quota(3), riga.Testo(dueQuote ? 6 : 4), u"2PER");
         // A KRS file has no second height: the field it fills has none.
-        letto.SecondaQuota = dueQuote ? riga.QuotaOMancante(4) : QuotaMancante;
+        letto.SecondaQuota = dueQuote ? riga.Quota(4) : QuotaMancante;
         return letto;
     });
 }
@@ -67,7 +67,7 @@ std::vector<PuntoLetto> AnalizzaKRS(const QStringList& righe, GrigliaUTM& grigli
 std::vector<PuntoLetto> AnalizzaTXT(const QStringList& righe)
 {
     return DopoIntestazione(righe, [](const RigaPunto& riga, int numero) {
-        return ConCodice(numero, {riga.Numero(2), riga.Numero(3)}, riga.QuotaOMancante(4), riga.Testo(5), u"B");
+        return ConCodice(numero, {riga.Numero(2), riga.Numero(3)}, riga.Quota(4), riga.Testo(5), u"B");
     });
 }
 
@@ -86,8 +86,7 @@ std::vector<PuntoLetto> AnalizzaDVW(const QStringList& righe)
         // The machine's own format, which never quotes: its fields are split as the job import splits them.
         const RigaPunto riga(EstraiCampo(righe[i], "=", 2).split(separatore), i);
         const int numero = int(punti.size()) + 1;
-        punti.push_back(
-            ConCodice(numero, {riga.Numero(1), riga.Numero(2)}, riga.QuotaOMancante(3), riga.Testo(5), u"B"));
+        punti.push_back(ConCodice(numero, {riga.Numero(1), riga.Numero(2)}, riga.Quota(3), riga.Testo(5), u"B"));
     }
     return punti;
 }

@@ -26,8 +26,9 @@ std::vector<PuntoLetto> AnalizzaDVW(const QStringList& righe);
 std::vector<PuntoLetto> AnalizzaASCII(const QStringList& righe, const QString& colonne, GrigliaUTM& griglia);
 
 /// The info items of a file read in Windows-1252 may part at the two characters that a "§" in UTF-8 makes there.
+/// `relativi`, where given, tells whether the points count from the survey's base, and so lie in no grid.
 std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, const OpzioniVxGps& opzioni,
-                                    GrigliaUTM& griglia);
+                                    GrigliaUTM& griglia, bool* relativi = nullptr);
 
 /// From 1, a fixed solution within 5 cm, to 5, a position without carrier phase; 0 for an unknown type.
 int ClasseQualitaGps(int tipoPosizione, double rnav);

@@ -90,7 +90,7 @@ int ClasseQualitaGps(int tipoPosizione, double rnav)
 }
 
 std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, const OpzioniVxGps& opzioni,
-                                    GrigliaUTM& griglia)
+                                    GrigliaUTM& griglia, bool* relativi)
 {
     const auto caposaldo = LeggiReale(opzioni.Caposaldo);
     if (!caposaldo)
@@ -118,8 +118,11 @@ std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, 
         const Punto2D piano =
             geografiche ? Proietta(voci, riga, griglia) : Punto2D{riga.Numero(Est), riga.Numero(Nord)};
         const double letta = riga.Quota(Quota);
-        if (opzioni.ImportaLocali && riga.Numero(TipoRecord) == RecordBase)
+        if (opzioni.ImportaLocali && riga.Numero(TipoRecord) == RecordBase) {
             origine = {piano.X, piano.Y, letta};
+            if (relativi)
+                *relativi = true;
+        }
         // A height that the file lacks, or one that counts from a base without one, is unknown.
         double quota = letta - origine.Z;
         if (!QuotaNota(letta) || !QuotaNota(origine.Z))

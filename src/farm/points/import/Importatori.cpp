@@ -130,8 +130,12 @@ void ImportaVGP(Importazione& importazione)
     const QStringList righe = CaricaRighe(importazione, "VxGps", "VG");
     // The file names its zone, not its hemisphere.
     GrigliaUTM griglia = GrigliaDiPartenza(importazione);
-    const auto letti = AnalizzaVGP(righe, opzioni.Modo == ModoImporta::VgpWgs84, opzioni.VxGps, griglia);
+    bool relativi = false;
+    const auto letti = AnalizzaVGP(righe, opzioni.Modo == ModoImporta::VgpWgs84, opzioni.VxGps, griglia, &relativi);
     AdottaGriglia(importazione, griglia, opzioni.Destinazione.CancellaDati);
+    // Points that count from the base lie in no grid, as the job import of such a survey makes its job: the job is
+    // local, and the exports in degrees refuse it.
+    importazione.Locale = relativi;
     importazione.Inizia(int(letti.size()));
 
     const std::vector<int> record = SalvaTutti(importazione, letti);

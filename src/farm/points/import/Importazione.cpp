@@ -227,7 +227,9 @@ void Importazione::Concludi()
         Esigi(ContorniDelLavoro().Modifica([&](std::vector<SegmentoLavoro>& tutti) { tutti = *m_segmenti; }));
     if (m_segmenti || m_sostituiti)
         Esigi(ScriviSuperficiLavoro(m_segmenti ? *m_segmenti : std::vector<SegmentoLavoro>()));
-    if (Fuso)
+    if (Locale)
+        Esigi(ScriviPosizioneLavoro({.TipoCoordinate = "LOC"}));
+    else if (Fuso)
         Esigi(ScriviFusoLavoro(*Fuso));
 }
 

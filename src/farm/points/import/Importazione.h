@@ -66,6 +66,8 @@ public:
     QString Resoconto;
     /// The grid of the points that took the place of the job's, from a file in degrees: stored in the job at the end.
     std::optional<FusoUTM> Fuso;
+    /// Points that count from a survey's base came in: the job is marked local at the end.
+    bool Locale = false;
     /// A new record leaves blank the height fields other than the target, which the reading of heights takes as
     /// unknown; otherwise it gets the unknown height in them. So the DXF import does.
     bool AltreQuoteVuote = false;

@@ -32,11 +32,6 @@ double RigaPunto::Quota(int campo) const
     return quota ? *quota : NumeroDa(testo);
 }
 
-double RigaPunto::QuotaOMancante(int campo) const
-{
-    return LeggiQuota(Testo(campo)).value_or(QuotaMancante);
-}
-
 double RigaPunto::NumeroDa(const QString& testo) const
 {
     const auto numero = LeggiReale(testo);

@@ -22,10 +22,9 @@ public:
     QString Testo(int campo) const;
     double Numero(int campo) const { return NumeroDa(Testo(campo)); }
     double NumeroDa(const QString& testo) const;
-    /// A height, as `LeggiQuota` reads it: a blank field is the unknown height, and a text that is no number throws.
+    /// A height, as `LeggiQuota` reads it: a blank field is the unknown height, and a text that is no number throws,
+    /// naming the line; every reader of point files, whatever its format, reads its heights here.
     double Quota(int campo) const;
-    /// A height of a format that reads it leniently: a text that is no number is unknown as well, never 0.
-    double QuotaOMancante(int campo) const;
     /// East and north of a position in degrees. What `griglia` does not know yet, its zone or its hemisphere, becomes
     /// that of the point; a point on the other side of the equator throws.
     Punto2D InUTM(double latitudine, double longitudine, GrigliaUTM& griglia) const;

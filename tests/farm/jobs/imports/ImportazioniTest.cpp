@@ -311,6 +311,7 @@ TEST_F(Importazioni, AJobsOwnFileComesBackUnderAFreeNameInItsZoneAndCancellingLe
 
 TEST_F(Importazioni, TakesTheNewFilesOfTheWatchedFolderAndTheWaitingMap)
 {
+    ASSERT_TRUE(ScriviFusoPredefinito({32, false}));
     UsaNuovoLavoro("CAMPO_1");
     for (const QString nome : {"prova.dvw", "B.DVW", "UN NOME CHE E DAVVERO TROPPO LUNGO.DVW", "campo"})
         Invecchia(File.Scrivi(nome, Buono));
@@ -330,6 +331,7 @@ TEST_F(Importazioni, TakesTheNewFilesOfTheWatchedFolderAndTheWaitingMap)
 // a second new file whose name gives that job too is named, once, as the one that did not come in.
 TEST_F(Importazioni, TheWatchedFolderTakesAFileWhoseNameTheArchiveCannotHoldAsItIs)
 {
+    ASSERT_TRUE(ScriviFusoPredefinito({32, false}));
     for (const QString nome : {"Ōtaki vigna.DVW", "Otaki vigna.dvw"})
         Invecchia(File.Scrivi(nome, Buono));
     FileIni ini = IniProgramma();
@@ -374,6 +376,7 @@ TEST_F(Importazioni, TheWatchedFolderNamesTheCaseTwinThatDidNotComeIn)
 // and "No" keeps the job and asks no more until the file changes again.
 TEST_F(Importazioni, TheWatchedFolderWaitsForAFileBeingCopiedAndAsksAboutOneChangedAfterItsJob)
 {
+    ASSERT_TRUE(ScriviFusoPredefinito({55, true}));
     IniProgramma().ScriviIntero("IMPORT", "PTrackFilter", 1);
     const QString tutto = "UTMZONE=55S\r\n[POINTS]\r\n" + Traccia(88, 1);
     const QByteArray troncato = InAnsi(tutto.section(u'\n', 0, 24) + u'\n');
@@ -465,6 +468,8 @@ TEST_F(Importazioni, ASurveyKeepsItsQuotesAndStopsAtADamagedSystemOrRecordKind)
         File.Scrivi("orto.vgp", "SysCartografy=4\nSysFuse=33\n[#<POINT]\n2|P1|5|5|1||\"fila\" 3|\n[#POINT>]\n");
     ASSERT_EQ(*ImportaLavoroVGP(file, ModoVgp::Area), 1);
     EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().at(0).Descrizione, "\"fila\" 3");
+    // The program's own handheld export writes the note there: a job taken back keeps it as its note too.
+    EXPECT_EQ(PuntiDelLavoro().LeggiOAvvisa().at(0).Nota, "\"fila\" 3");
     EXPECT_EQ(LeggiFusoLavoro().Zona, 33);
 
     for (const auto& [testo, motivo] : std::vector<std::pair<const char*, QString>>{
@@ -507,6 +512,40 @@ TEST_F(Importazioni, ASurveyTakenRelativeToItsBaseIsLocalAndAsksNoZone)
     IniProgramma().ScriviBooleano("IMPORTVGP", "ImportaLocali", false);
     ASSERT_TRUE(ImportaLavoroVGP(File.Scrivi("base.vgp", rilievo), ModoVgp::Area));
     EXPECT_EQ(LeggiFusoLavoro(), (FusoUTM{56, true}));
+}
+
+// A machine names its zone but not its hemisphere. A file of the zone last in use lies beside that field and takes
+// its hemisphere, and a file whose job knows it takes the job's; a file of another zone is asked, on its own zone.
+TEST_F(Importazioni, AMachinesFileInAnotherZoneHasItsHemisphereAsked)
+{
+    ASSERT_TRUE(ScriviFusoPredefinito({33, false}));
+    const QString victoria = File.Scrivi("Victoria.dvw", InAnsi("UTMZONE=55\r\n[POINTS]\r\n" + Traccia(2, 1)));
+    const auto importa = [&](std::deque<std::optional<QString>> risposte, bool sostituisci = false) {
+        utente.Valori = std::move(risposte);
+        utente.Proposte.clear();
+        OpzioniImportaGuida opzioni{.ChiediZona = true};
+        if (sostituisci)
+            opzioni.Destino = [] { return std::optional(DestinoGuida{.Lavoro = "VICTORIA", .Sostituisci = true}); };
+        return ImportaLavoroGuida(victoria, opzioni);
+    };
+    EXPECT_FALSE(*importa({std::nullopt}));
+    EXPECT_EQ(utente.Proposte, QStringList{"55"});
+    EXPECT_FALSE(Lavori().contains("VICTORIA"));
+    ASSERT_TRUE(*importa({"55S"}));
+    EXPECT_EQ(LeggiFusoLavoro("VICTORIA"), (FusoUTM{55, true}));
+
+    // Again, over its own job, after a job in the north: the job's hemisphere, without a question.
+    ASSERT_TRUE(ScriviFusoPredefinito({33, false}));
+    ASSERT_TRUE(*importa({}, true));
+    EXPECT_TRUE(utente.Proposte.isEmpty());
+    EXPECT_EQ(LeggiFusoLavoro("VICTORIA"), (FusoUTM{55, true}));
+
+    // A file of the zone last in use, after a job in it.
+    ASSERT_TRUE(ScriviFusoPredefinito({33, false}));
+    ASSERT_TRUE(*ImportaLavoroGuida(File.Scrivi("Bordo.dvw", InAnsi("UTMZONE=33\r\n[POINTS]\r\n" + Traccia(2, 1))),
+                                    {.ChiediZona = true}));
+    EXPECT_TRUE(utente.Proposte.isEmpty());
+    EXPECT_EQ(LeggiFusoLavoro("BORDO"), (FusoUTM{33, false}));
 }
 
 // A machine's file that names a zone that does not exist has it asked by every import, and the question of a file
