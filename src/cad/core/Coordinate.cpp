@@ -37,6 +37,26 @@ bool VirgolaDecimale(const QStringList& campi)
     return quota && std::abs(*quota) > QuotaMassimaDigitata && *quota != QuotaMancante;
 }
 
+/// A bare whole number, as a coordinate typed without its decimals or the decimals themselves.
+bool SoloCifre(QStringView campo, bool conSegno)
+{
+    const QStringView cifre = conSegno && campo.startsWith('-') ? campo.mid(1) : campo;
+    return !cifre.isEmpty() && std::ranges::all_of(cifre, [](QChar c) { return c.isDigit(); });
+}
+
+/// Three bare whole numbers, the second of six figures at least as a grid coordinate has, can be east, north and
+/// height or, with a decimal comma in the second coordinate ("612355,5123466,5"), a point without its height.
+std::optional<Punto3D> LetturaConDecimali(const QStringList& campi)
+{
+    if (campi.size() != 3)
+        return std::nullopt;
+    const QString primo = TagliaSpazi(campi[0]), secondo = TagliaSpazi(campi[1]), terzo = TagliaSpazi(campi[2]);
+    if (!SoloCifre(primo, true) || !SoloCifre(secondo, true) || !SoloCifre(terzo, false) ||
+        QStringView(secondo).mid(secondo.startsWith('-')).size() < 6)
+        return std::nullopt;
+    return LeggiCoordinate(primo + ',' + secondo + '.' + terzo);
+}
+
 } // namespace
 
 std::optional<double> LeggiMisura(QStringView testo)
@@ -61,8 +81,19 @@ std::optional<Punto3D> LeggiCoordinate(const QString& testo)
 
 std::optional<Punto3D> PuntoDigitato(const QString& riga)
 {
-    if (const auto punto = LeggiCoordinate(riga))
+    if (auto punto = LeggiCoordinate(riga)) {
+        // Asked, Enter keeping the height that the commas give: whole coordinates with a height are typed too.
+        const QStringList campi = riga.split(',');
+        if (const auto conDecimali = LetturaConDecimali(campi)) {
+            const QString domanda = TraduciFormato("Nel punto %s l'ultimo numero è la quota?", riga) + "\n\n" +
+                                    TraduciFormato("Si: quota %s", TagliaSpazi(campi[2])) + "\n" +
+                                    TraduciFormato("No: la virgola separa i decimali (%s), alla quota predefinita",
+                                                   TagliaSpazi(campi[1]) + '.' + TagliaSpazi(campi[2]));
+            if (MostraMessaggioDomanda(domanda) == Risposta::No)
+                punto = conDecimali;
+        }
         return ConvertiUcs(VersoUcs::AMondo, *punto);
+    }
     if (VirgolaDecimale(riga.split(',')))
         ScriviMessaggio("La virgola separa le coordinate e la quota: i decimali si scrivono col punto");
     ScriviMessaggio("Punto non valido - Reinserirlo");

@@ -171,6 +171,22 @@ TEST_F(ImpostazioniTest, TypedPointsFollowTheOrderAndTheUcs)
     EXPECT_EQ(utente.UltimaRiga(), "Punto non valido - Reinserirlo");
 }
 
+TEST_F(ImpostazioniTest, ThreeWholeNumbersAskWhetherTheLastIsTheHeightOrTheNorthsDecimals)
+{
+    Carica("[QUOTA]\nDefault=7\n");
+    utente.Risposte = {Risposta::Si, Risposta::No};
+    EXPECT_EQ(PuntoDigitato("612355,5123466,5"), (Punto3D{612355, 5123466, 5}));
+    EXPECT_EQ(PuntoDigitato(" 612355 , 5123466 , 05 "), (Punto3D{612355, 5123466.05, 7}));
+    ASSERT_EQ(utente.Finestre.size(), 2);
+    EXPECT_TRUE(utente.Finestre[1].contains("5123466.05")) << utente.Finestre[1].toStdString();
+
+    // Nothing to ask: a point written with decimals, a height with a sign or decimals, small local coordinates.
+    for (const char* riga :
+         {"612355.2,5123466,5", "612355,5123466,-5", "612355,5123466,5.5", "10,20,5", "612355,5123466"})
+        EXPECT_TRUE(PuntoDigitato(riga)) << riga;
+    EXPECT_EQ(utente.Finestre.size(), 2);
+}
+
 TEST_F(ImpostazioniTest, ThePercentSignsOfTheCoordinateFormatAreLetters)
 {
     const struct {
