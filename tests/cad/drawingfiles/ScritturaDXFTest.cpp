@@ -47,7 +47,8 @@ std::vector<Punto3D> Quadrato(double da, double a)
     return {Utm(da, da), Utm(a, da), Utm(a, a), Utm(da, a), Utm(da, da)};
 }
 
-void DisegnaOgniGenere()
+/// Without fills, the pattern lines that the versions before R13 write for a hatch or an area's pattern are left out.
+void DisegnaOgniGenere(bool conRiempimenti = true)
 {
     Database.ListaLayer.Modifica(0).ValoreColore = ColoreRgb(10, 200, 30);
     const Attributi vigna{.Layer = AggiungiLayer({.Nome = "VIGNA"}), .Tinta = Marrone};
@@ -60,10 +61,13 @@ void DisegnaOgniGenere()
     CreaEntitaTesto({}, {.Testo = "Città 田 \\U+0041", .Punto = Utm(1, 1)});
     CreaPolilinea(vigna, std::vector<Vertice>{{Utm(0, 0), 0.5}, {Utm(9, 0)}, {Utm(9, 9)}, {Utm(0, 0)}});
     CreaFaccia3D({}, {}, std::vector{Utm(0, 0, 1), Utm(4, 0, 2), Utm(4, 4, 3)});
-    CreaIsola(CreaArea(vigna, {.Modello = 0}, Quadrato(0, 10)), vigna, Quadrato(4, 6));
-    CreaTestaEntita(Genere::Tratteggio, vigna, {.Modello = RiempimentoSolido});
-    for (const std::vector<Punto3D> angoli = Quadrato(0, 3); const int i : {0, 1, 2, 3})
-        CreaVerticeEntita(Genere::Tratteggio, vigna, angoli[i], angoli[i + 1]);
+    CreaIsola(CreaArea(vigna, {.Modello = conRiempimenti ? 0 : RiempimentoNessuno}, Quadrato(0, 10)), vigna,
+              Quadrato(4, 6));
+    if (conRiempimenti) {
+        CreaTestaEntita(Genere::Tratteggio, vigna, {.Modello = RiempimentoSolido});
+        for (const std::vector<Punto3D> angoli = Quadrato(0, 3); const int i : {0, 1, 2, 3})
+            CreaVerticeEntita(Genere::Tratteggio, vigna, angoli[i], angoli[i + 1]);
+    }
 
     AggiungiDefinizioneBlocco({.Nome = "PALO"});
     Database.ListaBlocchi.Aggiungi(
@@ -237,11 +241,40 @@ assert len(set(handle)) == len(handle) and seme > max(handle), (seme, handle))",
 
 TEST_F(ScritturaDXF, TheHandleSeedMayGainADigitWhileWriting)
 {
-    CreaPolilinea({}, Quadrato(0, 10));
-    Database.ProssimoHandle = 0xFF;
+    // The tables and the SEQEND take handles above the highest of the records.
+    Database.ListaEntita.Modifica(CreaPolilinea({}, Quadrato(0, 10))).Identificativo = 0xFE;
     const std::string testo = Scritto({});
     EXPECT_THAT(testo, HasSubstr("$HANDSEED|5|100|0|ENDSEC|0|SECTION|2|TABLES|"));
     EXPECT_THAT(testo, testing::EndsWith("|0|ENDSEC|0|EOF|"));
+}
+
+TEST_F(ScritturaDXF, EveryProfileWritesItsOwnFileAgainByteForByte)
+{
+    // Every kind, without fills: a profile for the versions before R13 writes a pattern as its lines, which come back
+    // as lines of their own.
+    DisegnaOgniGenere(false);
+    Database.ListaEntita.Modifica(CreaPolilinea({}, Quadrato(20, 30))).FattoreLarghezza = 1;
+    // As a mesh read as its faces leaves them: sides whose handles no file holds, numbered above every other.
+    for (int i = 0; i < 3; ++i)
+        CreaFaccia3D({}, {}, std::vector{Utm(i, 0, 1), Utm(i + 1, 0, 2), Utm(i + 1, 1, 3), Utm(i, 1, 4)});
+    const QString secondo = cartella.Percorso("secondo.dxf");
+    for (int profilo = 0; profilo < NomiConfigurazioni().size(); ++profilo) {
+        const FormatoDXF formato = LeggiConfigurazione(profilo);
+        ASSERT_TRUE(ScriviDXF(file, {.Formato = formato}));
+        ASSERT_TRUE(LeggiDXF(file));
+        Database.ProssimoHandle += 40; // as a reading that numbers records it then drops
+        ASSERT_TRUE(ScriviDXF(secondo, {.Formato = formato}));
+        EXPECT_EQ(cartella.Leggi("secondo.dxf"), cartella.Leggi("disegno.dxf"))
+            << NomiConfigurazioni()[profilo].toStdString();
+        EseguiPython(R"(
+import sys
+righe = open(sys.argv[1], encoding='cp1252').read().splitlines()
+valori = [int(v, 16) for c, v in zip(righe[::2], righe[1::2]) if c == '5']
+if valori:
+    seme, *handle = valori
+    assert len(set(handle)) == len(handle) and seme > max(handle), (seme, handle))",
+                     {secondo});
+    }
 }
 
 TEST_F(ScritturaDXF, OutsideProgramsReadTheirProfile)
