@@ -11,6 +11,9 @@
 
 #include <QIODevice>
 
+#include <array>
+#include <charconv>
+
 namespace korvine {
 namespace {
 
@@ -59,12 +62,21 @@ void ApriTabella(ScrittoreDXF& dxf, std::string_view nome, int voci)
     dxf.Intero(70, voci);
 }
 
+/// A length with the digits that bring it back, as `UscitaDXF::Misura` writes it.
+QString TestoMisuraDXF(double valore)
+{
+    std::array<char, 40> cifre{};
+    const auto fine = std::to_chars(cifre.data(), cifre.data() + cifre.size(), std::isfinite(valore) ? valore : 0,
+                                    std::chars_format::fixed);
+    return QString::fromLatin1(cifre.data(), fine.ptr - cifre.data());
+}
+
 void ScriviElementoTipoLinea(ScrittoreDXF& dxf, const InfoElementoTipoLinea& elemento)
 {
     if (elemento.Tipo == TipoTratto::Punto)
         dxf.Intero(49, 0);
     else if (elemento.Tipo == TipoTratto::Croce && dxf.Formato.Tipolinea == FormatoTipoLinea::Esteso)
-        dxf.Testo(49, QString(u'x' + TestoDecimali(elemento.Lunghezza, dxf.Opzioni.Decimali)));
+        dxf.Testo(49, QString(u'x' + TestoMisuraDXF(elemento.Lunghezza)));
     else
         dxf.Misura(49, elemento.Tipo == TipoTratto::Spazio ? -elemento.Lunghezza : elemento.Lunghezza);
 }

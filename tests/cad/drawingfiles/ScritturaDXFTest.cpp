@@ -277,6 +277,21 @@ if valori:
     }
 }
 
+TEST_F(ScritturaDXF, ALinetypeKeepsTheDigitsOfEachElementInEveryProfile)
+{
+    Database.ListaTipiLinea.Aggiungi({.Nome = "FILARE",
+                                      .Elementi = {{TipoTratto::Linea, 1.8814},
+                                                   {TipoTratto::Spazio, 0.41235},
+                                                   {TipoTratto::Croce, 0.0625},
+                                                   {TipoTratto::Spazio, 0.41235}}});
+    for (int profilo = 0; profilo < NomiConfigurazioni().size(); ++profilo) {
+        const std::string testo = Scritto({.Formato = LeggiConfigurazione(profilo)});
+        EXPECT_THAT(testo, HasSubstr("|49|1.8814|49|-0.41235|")) << profilo;
+        ASSERT_TRUE(LeggiDXF(file));
+        EXPECT_EQ(Scritto({.Formato = LeggiConfigurazione(profilo)}), testo) << profilo;
+    }
+}
+
 TEST_F(ScritturaDXF, OutsideProgramsReadTheirProfile)
 {
     DisegnaOgniGenere();
