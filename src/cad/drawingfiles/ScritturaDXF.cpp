@@ -3,6 +3,7 @@
 #include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Messaggi.h"
+#include "cad/drawingfiles/FontiDXF.h"
 #include "cad/drawingfiles/ScritturaEntitaDXF.h"
 #include "cad/drawingfiles/SezioneEntitaDXF.h"
 #include "platform/Conversioni.h"
@@ -123,15 +124,6 @@ void ScriviTabellaLayerDXF(ScrittoreDXF& dxf)
     dxf.Voce(0, "ENDTAB");
 }
 
-QString FileDellaFonte(int fonte)
-{
-    if (Database.ListaFonti.Valido(fonte - 1))
-        return CambiaEstensione(NomeDelFile(Database.ListaFonti[fonte - 1].Nome), ".SHX");
-    if (fonte < 0 && -fonte <= std::ssize(Database.ListaNomiFonti))
-        return NomeDelFile(Database.ListaNomiFonti[-1 - fonte].File);
-    return {};
-}
-
 void ScriviTabellaStiliDXF(ScrittoreDXF& dxf)
 {
     ApriTabella(dxf, "STYLE", Database.ListaStiliTesto.Conta());
@@ -143,7 +135,8 @@ void ScriviTabellaStiliDXF(ScrittoreDXF& dxf)
         dxf.Misura(41, stile.FattoreLarghezza);
         for (const int codice : {50, 71, 42})
             dxf.Intero(codice, 0);
-        dxf.Testo(3, FileDellaFonte(stile.Fonte));
+        dxf.Testo(3, !stile.FileLetto.isEmpty() && stile.Fonte == stile.FonteLetta ? stile.FileLetto
+                                                                                   : FileDellaFonte(stile.Fonte));
     }
     dxf.Voce(0, "ENDTAB");
 }

@@ -292,6 +292,24 @@ TEST_F(ScritturaDXF, ALinetypeKeepsTheDigitsOfEachElementInEveryProfile)
     }
 }
 
+TEST_F(ScritturaDXF, AStyleKeepsTheFontFileThatItsFileNamedUntilItsFontChanges)
+{
+    const QString stili =
+        cartella.Scrivi("stili.dxf", "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nSTYLE\n70\n3\n"
+                                     "0\nSTYLE\n2\nCORSIVO\n70\n0\n40\n0\n41\n1\n50\n0\n71\n0\n42\n2.5\n3\nARIALI.TTF\n"
+                                     "0\nSTYLE\n2\nTITOLI\n70\n0\n40\n0\n41\n1\n50\n0\n71\n0\n42\n2.5\n3\narial.ttf\n"
+                                     "0\nSTYLE\n2\nPERSA\n70\n0\n40\n0\n41\n1\n50\n0\n71\n0\n42\n2.5\n3\nNONCE.TTF\n"
+                                     "0\nENDTAB\n0\nENDSEC\n0\nEOF\n");
+    ASSERT_TRUE(LeggiDXF(stili));
+    std::string testo = Scritto({});
+    for (const char* fonte : {"|2|CORSIVO|", "|3|ARIALI.TTF|", "|2|TITOLI|", "|3|arial.ttf|", "|3|NONCE.TTF|"})
+        EXPECT_THAT(testo, HasSubstr(fonte));
+    // A style given another font in the program, here the first stroke font, takes that font's file.
+    Database.ListaStiliTesto.Modifica(CercaStileTesto("CORSIVO")).Fonte = 1;
+    testo = Scritto({});
+    EXPECT_THAT(testo, testing::Not(HasSubstr("ARIALI.TTF")));
+}
+
 TEST_F(ScritturaDXF, OutsideProgramsReadTheirProfile)
 {
     DisegnaOgniGenere();
