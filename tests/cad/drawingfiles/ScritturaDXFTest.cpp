@@ -644,7 +644,7 @@ TEST_F(ScritturaDXF, EveryProfileReadsInOtherProgramsAndTheProgramsOwnComesBackW
         argomenti << cartella.Percorso(QString::number(profilo) + ".dxf")
                   << (PerAltriProgrammi(formato) ? "altrui" : "proprio");
         ASSERT_TRUE(ScriviDXF(argomenti[argomenti.size() - 2], {.Formato = formato}));
-        // Only the program's own profile keeps an attribute without its reference.
+        // For other programs an attribute without its reference is a definition; the program's own keeps it so.
         attesi << (PerAltriProgrammi(formato) ? "True True" : "False True");
     }
     EXPECT_EQ(EseguiPython(R"(
@@ -658,7 +658,8 @@ for file, chi in zip(sys.argv[1::2], sys.argv[2::2]):
     # The program's own profile keeps kinds that only it reads, which the audit leaves out of its copy.
     assert chi == 'proprio' or not esame.fixes, (file, [e.message for e in esame.fixes])
     testi = {e.dxftype() + ' ' + e.dxf.text for e in doc.modelspace().query('TEXT MTEXT ATTRIB')}
-    print('TEXT Merlot' in testi, 'MTEXT Fg. 12' in testi or 'TEXT Fg. 12' in testi))",
+    definizioni = {e.dxf.tag + ' ' + e.dxf.text for e in doc.modelspace().query('ATTDEF')}
+    print('VITIGNO Merlot' in definizioni, 'MTEXT Fg. 12' in testi or 'TEXT Fg. 12' in testi))",
                            argomenti),
               attesi.join('\n'));
     // Nor does the program count any value that it wrote itself as not read, in any profile: the second paper layout
@@ -697,7 +698,8 @@ TEST_F(ScritturaDXF, AHiddenAttributeStaysHiddenForOtherProgramsAndALetterBeyond
         argomenti << cartella.Percorso(QString::number(profilo) + ".dxf");
         ASSERT_TRUE(ScriviDXF(argomenti.last(), {.Formato = formato}));
         EXPECT_EQ(EntitaTralasciateNelFormato({.Formato = formato}), altrui ? 1 : 0);
-        // ezdxf drops an ATTRIB that follows no INSERT, as only this program's own profile writes one.
+        // ezdxf drops an ATTRIB that follows no INSERT, as only this program's own profile writes one; the others write
+        // a definition.
         attesi << (altrui ? "False True True True" : "False False True False");
     }
     // ezdxf reads the letter itself from a UTF-8 file, and from the others the pair of UTF-16 units that stands for it.
@@ -709,7 +711,7 @@ for file in sys.argv[1:]:
     if doc.dxfversion < 'AC1021':
         doc, esame = recover.readfile(file)
     testi = [t.dxf.text.encode('utf-16', 'surrogatepass').decode('utf-16')
-             for t in doc.modelspace().query('TEXT ATTRIB')]
+             for t in doc.modelspace().query('TEXT ATTRIB ATTDEF')]
     print('1987' in testi, 'Merlot' in testi, 'Vigna \U0001d538' in testi,
           'Поле' in [t.dxf.text for t in ezdxf.readfile(file).modelspace().query('TEXT')]))",
                            argomenti),
