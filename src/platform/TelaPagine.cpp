@@ -63,6 +63,23 @@ bool Semplice(const QString& testo)
     return std::ranges::all_of(testo, [](QChar c) { return c >= u' ' && c <= u'~'; });
 }
 
+/// A line or paragraph separator, which a value read from another program's file may hold: the text engine would
+/// start a new line there, and the printed text, which is one line, would end at it.
+bool SeparaRighe(QChar c)
+{
+    return c == u'\u2028' || c == u'\u2029' || c == u'\u0085';
+}
+
+/// The text with a blank for each of those, so that it prints whole.
+QString SuUnaRiga(const QString& testo)
+{
+    if (Semplice(testo) || std::ranges::none_of(testo, SeparaRighe))
+        return testo;
+    QString riga = testo;
+    std::ranges::replace_if(riga, SeparaRighe, QChar(u' '));
+    return riga;
+}
+
 /// The advance of a simple text in a font that is not shaped: that of its glyphs one after the other, which is what
 /// the text engine adds up after a much longer way round.
 double AvanzoSemplice(const QString& testo, const QRawFont& fonte)
@@ -198,8 +215,9 @@ int TelaPagine::IndiceFonte(const FontePagina& fonte)
     return static_cast<int>(indice);
 }
 
-QRectF TelaPagine::IngombroTesto(const QString& testo, int fonte) const
+QRectF TelaPagine::IngombroTesto(const QString& intero, int fonte) const
 {
+    const QString testo = SuUnaRiga(intero);
     const QFontMetricsF& misure = m_metriche[fonte];
     QHash<QString, double>& avanzi = m_avanzi[fonte];
     auto noto = avanzi.constFind(testo);
@@ -215,6 +233,7 @@ QRectF TelaPagine::IngombroTesto(const QString& testo, int fonte) const
 
 void TelaPagine::RegistraTesto(SegnoTesto segno)
 {
+    segno.Testo = SuUnaRiga(segno.Testo);
     const QRectF ingombro = segno.Posa.mapRect(IngombroTesto(segno.Testo, segno.Fonte));
     if (!Raggiungibile(ingombro) || !m_limiti.intersects(ingombro))
         return;
