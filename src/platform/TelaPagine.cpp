@@ -63,6 +63,23 @@ bool Semplice(const QString& testo)
     return std::ranges::all_of(testo, [](QChar c) { return c >= u' ' && c <= u'~'; });
 }
 
+/// A line or paragraph separator, which a value read from another program's file may hold: the text engine would
+/// start a new line there, and the printed text, which is one line, would end at it.
+bool SeparaRighe(QChar c)
+{
+    return c == u'\u2028' || c == u'\u2029' || c == u'\u0085';
+}
+
+/// The text with a blank for each of those, so that it prints whole.
+QString SuUnaRiga(const QString& testo)
+{
+    if (Semplice(testo) || std::ranges::none_of(testo, SeparaRighe))
+        return testo;
+    QString riga = testo;
+    std::ranges::replace_if(riga, SeparaRighe, QChar(u' '));
+    return riga;
+}
+
 /// The advances of the printable ASCII letters in a font that is not shaped, each glyph's own: a simple text's is
 /// theirs one after the other, which is what the text engine adds up after a much longer way round.
 std::optional<std::array<double, 95>> AvanziAscii(const QRawFont& fonte)
@@ -207,8 +224,9 @@ int TelaPagine::IndiceFonte(const FontePagina& fonte)
     return static_cast<int>(indice);
 }
 
-QRectF TelaPagine::IngombroTesto(const QString& testo, int fonte) const
+QRectF TelaPagine::IngombroTesto(const QString& intero, int fonte) const
 {
+    const QString testo = SuUnaRiga(intero);
     const QFontMetricsF& misure = m_metriche[fonte];
     if (const auto& ascii = m_avanziAscii[fonte]; ascii && Semplice(testo)) {
         double avanzo = 0;
@@ -228,6 +246,7 @@ QRectF TelaPagine::IngombroTesto(const QString& testo, int fonte) const
 
 void TelaPagine::RegistraTesto(SegnoTesto segno)
 {
+    segno.Testo = SuUnaRiga(segno.Testo);
     const QRectF ingombro = segno.Posa.mapRect(IngombroTesto(segno.Testo, segno.Fonte));
     if (!Raggiungibile(ingombro) || !m_limiti.intersects(ingombro))
         return;

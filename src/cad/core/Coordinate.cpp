@@ -4,6 +4,7 @@
 #include "cad/core/Impostazioni.h"
 #include "cad/core/LimitiImpostazioni.h"
 #include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
 #include "cad/core/Traduzioni.h"
 #include "cad/core/Ucs.h"
 #include "platform/Conversioni.h"
@@ -37,6 +38,30 @@ bool VirgolaDecimale(const QStringList& campi)
     return quota && std::abs(*quota) > QuotaMassimaDigitata && *quota != QuotaMancante;
 }
 
+/// A bare whole number, as a coordinate typed without its decimals or the decimals themselves.
+bool SoloCifre(QStringView campo, bool conSegno)
+{
+    const QStringView cifre = conSegno && campo.startsWith('-') ? campo.mid(1) : campo;
+    return !cifre.isEmpty() && std::ranges::all_of(cifre, [](QChar c) { return c.isDigit(); });
+}
+
+/// Three bare whole numbers, the second of six figures at least as a grid coordinate has, can be east, north and
+/// height or, with a decimal comma in the second coordinate ("612355,5123466,5"), a point without its height. Such a
+/// point is a slip where the last number has a leading zero, as decimals have and a height has not, or where the
+/// user has already typed a decimal comma; otherwise whole coordinates with a height are typed as often.
+std::optional<Punto3D> LetturaConDecimali(const QStringList& campi)
+{
+    if (campi.size() != 3)
+        return std::nullopt;
+    const QString primo = TagliaSpazi(campi[0]), secondo = TagliaSpazi(campi[1]), terzo = TagliaSpazi(campi[2]);
+    if (!SoloCifre(primo, true) || !SoloCifre(secondo, true) || !SoloCifre(terzo, false) ||
+        QStringView(secondo).mid(secondo.startsWith('-')).size() < 6)
+        return std::nullopt;
+    if (!Programma.VirgolaDecimaleDigitata && !(terzo.size() > 1 && terzo.startsWith('0')))
+        return std::nullopt;
+    return LeggiCoordinate(primo + ',' + secondo + '.' + terzo);
+}
+
 } // namespace
 
 std::optional<double> LeggiMisura(QStringView testo)
@@ -61,10 +86,25 @@ std::optional<Punto3D> LeggiCoordinate(const QString& testo)
 
 std::optional<Punto3D> PuntoDigitato(const QString& riga)
 {
-    if (const auto punto = LeggiCoordinate(riga))
+    if (auto punto = LeggiCoordinate(riga)) {
+        // Asked, Enter keeping the height that the commas give.
+        const QStringList campi = riga.split(',');
+        if (const auto conDecimali = LetturaConDecimali(campi)) {
+            const QString domanda = TraduciFormato("Nel punto %s l'ultimo numero è la quota?", riga) + "\n\n" +
+                                    TraduciFormato("Si: quota %s", TagliaSpazi(campi[2])) + "\n" +
+                                    TraduciFormato("No: la virgola separa i decimali (%s), alla quota predefinita",
+                                                   TagliaSpazi(campi[1]) + '.' + TagliaSpazi(campi[2]));
+            if (MostraMessaggioDomanda(domanda) == Risposta::No) {
+                punto = conDecimali;
+                Programma.VirgolaDecimaleDigitata = true;
+            }
+        }
         return ConvertiUcs(VersoUcs::AMondo, *punto);
-    if (VirgolaDecimale(riga.split(',')))
+    }
+    if (VirgolaDecimale(riga.split(','))) {
+        Programma.VirgolaDecimaleDigitata = true;
         ScriviMessaggio("La virgola separa le coordinate e la quota: i decimali si scrivono col punto");
+    }
     ScriviMessaggio("Punto non valido - Reinserirlo");
     return std::nullopt;
 }

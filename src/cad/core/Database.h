@@ -27,6 +27,10 @@ struct InfoStile {
     int Fonte = 1;      ///< k >= 1 is `ListaFonti[k - 1]`; k <= -1 is `ListaNomiFonti[-1 - k]`.
     double Altezza = 0; ///< 0 leaves the height to each text.
     double FattoreLarghezza = 1;
+    /// The font file that the drawing's file named, as it spelled it, while `Fonte` is still what it gave: another
+    /// face of a family, or a font that is not installed, is written back under its own name.
+    QString FileLetto = {};
+    int FonteLetta = 0;
 };
 
 struct DatabaseDisegno {

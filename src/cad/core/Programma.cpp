@@ -14,6 +14,7 @@ DatiProgramma Programma;
 void ImpostaCartellaProgramma(const QString& cartella)
 {
     Programma.CartellaProgramma = BarraFinale(cartella);
+    Programma.VirgolaDecimaleDigitata = false;
 
     const FileIni ini = IniProgramma();
     const auto leggi = [&](const char* chiave, const char* predefinita) {

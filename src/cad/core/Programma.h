@@ -14,6 +14,8 @@ inline constexpr const char* CartellaLavoriPredefinita = "Data/";
 
 /// Every folder ends with a slash.
 struct DatiProgramma {
+    /// The user has typed a point with a decimal comma: three whole numbers are asked about from then on.
+    bool VirgolaDecimaleDigitata = false;
     QString TitoloProgramma = "Korvine";
     QString CartellaProgramma;
     QString CartellaLavori;

@@ -83,6 +83,11 @@ void AdottaStile(const StileDXF& letto, bool sostituisci, QStringList& avvisi)
             stile.Fonte = *fonte;
         else
             avvisi.append(fonte.Motivo());
+        // Only where the font's own file is another, whatever its case.
+        if (!UgualiSenzaCaso(letto.Fonte, FileDellaFonte(stile.Fonte))) {
+            stile.FileLetto = letto.Fonte;
+            stile.FonteLetta = stile.Fonte;
+        }
     }
     if (esistente >= 0)
         Database.ListaStiliTesto.Modifica(esistente) = std::move(stile);

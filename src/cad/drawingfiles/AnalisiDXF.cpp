@@ -229,9 +229,10 @@ void LeggiTipoLineaDXF(LettoreGruppi& gruppi, std::vector<InfoTipoLinea>& tabell
         if (gruppi.Codice() == 2)
             tipo.Nome = gruppi.Nome();
         else if (gruppi.Codice() == 3) {
-            // As the library holds it: in its own letters, and no longer than its field.
+            // As the library holds it: in its own letters, and no longer than its field, without the blank that a cut
+            // may leave at its end, which a second reading would take away.
             const QString descrizione = gruppi.Testo().trimmed();
-            tipo.Descrizione = descrizione.left(MaxDescrizioneTipoLinea);
+            tipo.Descrizione = descrizione.left(MaxDescrizioneTipoLinea).trimmed();
             perso |= descrizione.size() > MaxDescrizioneTipoLinea;
         } else if (gruppi.Codice() == 49 && std::ssize(tipo.Elementi) < MaxElementiLibreria)
             tipo.Elementi.push_back(LeggiElemento(gruppi.Valore()));

@@ -82,4 +82,13 @@ Risultato<int> RisolviFonteDXF(const QString& nome)
     return Errore(TraduciFormato("Fonte non trovata: %s", nome));
 }
 
+QString FileDellaFonte(int fonte)
+{
+    if (Database.ListaFonti.Valido(fonte - 1))
+        return CambiaEstensione(NomeDelFile(Database.ListaFonti[fonte - 1].Nome), ".SHX");
+    if (fonte < 0 && -fonte <= std::ssize(Database.ListaNomiFonti))
+        return NomeDelFile(Database.ListaNomiFonti[-1 - fonte].File);
+    return {};
+}
+
 } // namespace korvine

@@ -75,18 +75,24 @@ void AssegnaHandleNuovi(std::span<InfoEntita> record)
     PerOgniRecord(record, [](InfoEntita& voce) { voce.Identificativo = AssegnaIdentificativo(); });
 }
 
-/// Keeps each of the file's handles once, and numbers the other records above them all.
-void ConservaHandle(std::span<InfoEntita> record)
+/// Keeps each of the file's handles once, the blocks' members' too, and numbers the other records above them all:
+/// the program's own file, read and written again, keeps its handles.
+void ConservaHandle(std::span<InfoEntita> record, std::span<BloccoDXF> blocchi)
 {
+    const auto ogniRecord = [&](const auto& azione) {
+        PerOgniRecord(record, azione);
+        for (BloccoDXF& blocco : blocchi)
+            PerOgniRecord(blocco.Membri, azione);
+    };
     Database.ConservaHandleDXF = true;
-    PerOgniRecord(record, [](InfoEntita& voce) {
+    ogniRecord([](InfoEntita& voce) {
         if (voce.Identificativo > 0)
             AssegnaIdentificativo(voce.Identificativo);
     });
     Database.ConservaHandleDXF = false;
 
     std::vector<bool> preso(Database.ProssimoHandle);
-    PerOgniRecord(record, [&](InfoEntita& voce) {
+    ogniRecord([&](InfoEntita& voce) {
         if (voce.Identificativo > 0 && !preso[voce.Identificativo])
             preso[voce.Identificativo] = true;
         else
@@ -105,20 +111,23 @@ void Accoda(std::vector<InfoEntita> record, ElencoEntita& elenco)
 }
 
 /// The members bear no stamp: undoing an import leaves the definitions that it brought.
-void DefinisciBlocco(const DefinizioneBlocco& definizione, std::vector<InfoEntita> membri, RiferimentiDXF& riferimenti)
+void DefinisciBlocco(const DefinizioneBlocco& definizione, std::vector<InfoEntita> membri, RiferimentiDXF& riferimenti,
+                     bool handleNuovi = true)
 {
     if (!AggiungiDefinizioneBlocco(definizione))
         return;
     riferimenti.Risolvi(membri);
-    AssegnaHandleNuovi(membri);
+    if (handleNuovi)
+        AssegnaHandleNuovi(membri);
     Accoda(std::move(membri), Database.ListaBlocchi);
 }
 
 void AdottaDisegno(ContenutoDXF& contenuto, const OpzioniLettura& opzioni, NomiAccorciati& accorciati)
 {
     RiferimentiDXF riferimenti(contenuto.Nomi, &accorciati, &contenuto.Tralasciati);
-    if (opzioni.Modo == ModoLettura::Apri)
-        ConservaHandle(contenuto.Record);
+    const bool apri = opzioni.Modo == ModoLettura::Apri;
+    if (apri)
+        ConservaHandle(contenuto.Record, contenuto.Blocchi);
     else
         AssegnaHandleNuovi(contenuto.Record);
 
@@ -127,7 +136,7 @@ void AdottaDisegno(ContenutoDXF& contenuto, const OpzioniLettura& opzioni, NomiA
     const Colore tinta = Database.ColoreCorrente < 0 ? Bianco : Database.ColoreCorrente;
     for (BloccoDXF& blocco : contenuto.Blocchi)
         DefinisciBlocco({blocco.Nome, blocco.Descrizione, blocco.Base, riferimenti.Layer(blocco.Layer, tinta)},
-                        std::move(blocco.Membri), riferimenti);
+                        std::move(blocco.Membri), riferimenti, !apri);
 
     ScriviMessaggio("Caricamento sezione entità ...");
     riferimenti.Risolvi(contenuto.Record, opzioni.Operazione.Numero);

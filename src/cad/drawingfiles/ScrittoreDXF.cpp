@@ -107,9 +107,10 @@ std::vector<std::pair<QString, QString>> LayerRinominatiNelFormato(const Formato
     return rinominati;
 }
 
-ScrittoreDXF::ScrittoreDXF(QIODevice& file, const OpzioniScritturaDXF& opzioni, CodificaDXF codifica)
-    : UscitaDXF(file, opzioni.Decimali, std::move(codifica)), Opzioni(opzioni),
-      m_prossimoHandle(Database.ProssimoHandle)
+ScrittoreDXF::ScrittoreDXF(QIODevice& file, const OpzioniScritturaDXF& opzioni, CodificaDXF codifica,
+                           std::int64_t primoHandle)
+    : UscitaDXF(file, opzioni.Decimali, std::move(codifica)), Opzioni(opzioni), m_primoHandle(primoHandle),
+      m_prossimoHandle(primoHandle)
 {
     m_tipiLinea = {"DaLayer", "DaBlocco"}; // the list has these two in the user's language
     for (const QString& nome : RiferimentiLayer(Formato))
@@ -121,6 +122,8 @@ ScrittoreDXF::ScrittoreDXF(QIODevice& file, const OpzioniScritturaDXF& opzioni, 
 void ScrittoreDXF::Inizia(std::string_view tipo, std::int64_t handle)
 {
     Voce(0, tipo);
+    if (handle >= m_primoHandle && handle != m_ultimoNuovo)
+        m_sovrapposti = true;
     if (Formato.Gestori && handle > 0)
         Esadecimale(5, handle);
 }

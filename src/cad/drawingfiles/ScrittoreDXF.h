@@ -1,9 +1,12 @@
 // What every part of the DXF writer shares: the options, the handles, and the groups whose form the options decide.
 #pragma once
 
+#include "cad/core/Database.h"
 #include "cad/core/Entita.h"
 #include "cad/drawingfiles/OpzioniDXF.h"
 #include "cad/drawingfiles/UscitaDXF.h"
+
+#include <atomic>
 
 namespace korvine {
 
@@ -37,12 +40,19 @@ public:
     const OpzioniScritturaDXF Opzioni;
     const FormatoDXF& Formato = Opzioni.Formato;
 
-    ScrittoreDXF(QIODevice& file, const OpzioniScritturaDXF& opzioni, CodificaDXF codifica);
+    /// The handles that it gives start at `primoHandle`.
+    ScrittoreDXF(QIODevice& file, const OpzioniScritturaDXF& opzioni, CodificaDXF codifica,
+                 std::int64_t primoHandle = Database.ProssimoHandle);
     ScrittoreDXF(const ScrittoreDXF&) = delete;
 
     /// For an entity that has no record of its own. The drawing's own sequence is left where it is.
-    std::int64_t NuovoHandle() { return m_prossimoHandle++; }
+    std::int64_t NuovoHandle() { return m_ultimoNuovo = m_prossimoHandle++; }
     std::int64_t ProssimoHandle() const { return m_prossimoHandle; }
+    std::int64_t PrimoHandle() const { return m_primoHandle; }
+    /// Whether a record's own handle came at or above the first that `NuovoHandle` gives, which it may then have
+    /// given twice: the file is to be written again from above every record.
+    bool HandleSovrapposti() const { return m_sovrapposti; }
+    void SegnaHandleSovrapposti() { m_sovrapposti = true; }
 
     /// The type of an entity and its handle.
     void Inizia(std::string_view tipo, std::int64_t handle);
@@ -59,7 +69,10 @@ public:
     void ScriviGradi(int codice, double radianti);
 
 private:
+    std::int64_t m_primoHandle;
     std::int64_t m_prossimoHandle;
+    std::int64_t m_ultimoNuovo = -1;
+    std::atomic<bool> m_sovrapposti = false;
     std::vector<std::string> m_layer;
     std::vector<std::string> m_tipiLinea;
 };

@@ -3,6 +3,7 @@
 #include "cad/core/Database.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Messaggi.h"
+#include "cad/drawingfiles/FontiDXF.h"
 #include "cad/drawingfiles/ScritturaEntitaDXF.h"
 #include "cad/drawingfiles/ScritturaFigureDXF.h"
 #include "cad/drawingfiles/SezioneEntitaDXF.h"
@@ -11,6 +12,9 @@
 #include "platform/Percorsi.h"
 
 #include <QIODevice>
+
+#include <array>
+#include <charconv>
 
 namespace korvine {
 namespace {
@@ -60,12 +64,21 @@ void ApriTabella(ScrittoreDXF& dxf, std::string_view nome, int voci)
     dxf.Intero(70, voci);
 }
 
+/// A length with the digits that bring it back, as `UscitaDXF::Misura` writes it.
+QString TestoMisuraDXF(double valore)
+{
+    std::array<char, 40> cifre{};
+    const auto fine = std::to_chars(cifre.data(), cifre.data() + cifre.size(), std::isfinite(valore) ? valore : 0,
+                                    std::chars_format::fixed);
+    return QString::fromLatin1(cifre.data(), fine.ptr - cifre.data());
+}
+
 void ScriviElementoTipoLinea(ScrittoreDXF& dxf, const InfoElementoTipoLinea& elemento)
 {
     if (elemento.Tipo == TipoTratto::Punto)
         dxf.Intero(49, 0);
     else if (elemento.Tipo == TipoTratto::Croce && dxf.Formato.Tipolinea == FormatoTipoLinea::Esteso)
-        dxf.Testo(49, QString(u'x' + TestoDecimali(elemento.Lunghezza, dxf.Opzioni.Decimali)));
+        dxf.Testo(49, QString(u'x' + TestoMisuraDXF(elemento.Lunghezza)));
     else
         dxf.Misura(49, elemento.Tipo == TipoTratto::Spazio ? -elemento.Lunghezza : elemento.Lunghezza);
 }
@@ -112,15 +125,6 @@ void ScriviTabellaLayerDXF(ScrittoreDXF& dxf)
     dxf.Voce(0, "ENDTAB");
 }
 
-QString FileDellaFonte(int fonte)
-{
-    if (Database.ListaFonti.Valido(fonte - 1))
-        return CambiaEstensione(NomeDelFile(Database.ListaFonti[fonte - 1].Nome), ".SHX");
-    if (fonte < 0 && -fonte <= std::ssize(Database.ListaNomiFonti))
-        return NomeDelFile(Database.ListaNomiFonti[-1 - fonte].File);
-    return {};
-}
-
 void ScriviTabellaStiliDXF(ScrittoreDXF& dxf)
 {
     ApriTabella(dxf, "STYLE", Database.ListaStiliTesto.Conta());
@@ -132,7 +136,8 @@ void ScriviTabellaStiliDXF(ScrittoreDXF& dxf)
         dxf.Misura(41, stile.FattoreLarghezza);
         for (const int codice : {50, 71, 42})
             dxf.Intero(codice, 0);
-        dxf.Testo(3, FileDellaFonte(stile.Fonte));
+        dxf.Testo(3, !stile.FileLetto.isEmpty() && stile.Fonte == stile.FonteLetta ? stile.FileLetto
+                                                                                   : FileDellaFonte(stile.Fonte));
     }
     dxf.Voce(0, "ENDTAB");
 }
@@ -168,10 +173,69 @@ CodificaDXF CodificaPerFormato(const FormatoDXF& formato)
     return ScegliCodificaDXF(testi);
 }
 
-/// Everything after the header. Gives the first handle that it has not used.
-std::int64_t ScriviCorpo(QIODevice& file, const OpzioniScritturaDXF& opzioni, const CodificaDXF& codifica)
+/// The first handle above those of every record. A fresh handle is safe from there.
+std::int64_t SopraOgniRecord()
 {
-    ScrittoreDXF dxf(file, opzioni, codifica);
+    std::int64_t massimo = 0;
+    for (const ElencoEntita* elenco : {&Database.ListaEntita, &Database.ListaBlocchi})
+        for (const InfoEntita& voce : *elenco) {
+            massimo = std::max(massimo, voce.Identificativo);
+            for (const InfoEntita& figlio : voce.Figli)
+                massimo = std::max(massimo, figlio.Identificativo);
+        }
+    return massimo + 1;
+}
+
+/// Whether the format writes a continuation record of that kind with its own handle.
+bool SeguitoConHandle(Genere genere, const FormatoDXF& formato)
+{
+    switch (genere) {
+    case Genere::Polilinea:
+    case Genere::Blocco: return true;
+    case Genere::Area: return formato.Area != FormatoArea::Nessuno;
+    case Genere::Tratteggio: return formato.Tratteggi == FormatoTratteggio::Esteso;
+    case Genere::Faccia3D: return formato.Faccia3D == FormatoFaccia::Polilinea;
+    default: return false;
+    }
+}
+
+/// The first handle above those of the records that the format writes with their own, as the writer will find
+/// them. What the file has that no record keeps (tables, SEQENDs, the chords of an arc) is numbered from there rather
+/// than from the drawing's sequence, which advances for records that no file holds (the sides of a 3D face, the last
+/// vertex of a ring, what a profile leaves out): so the program's own file, read and written again, keeps its
+/// handles. Where the writer finds a record above it all the same, the file is written again above every record.
+std::int64_t PrimoHandleLibero(const OpzioniScritturaDXF& opzioni)
+{
+    const FormatoDXF& formato = opzioni.Formato;
+    std::int64_t massimo = 0;
+    const auto conta = [&](const ElencoEntita& elenco, AmbitoDXF ambito) {
+        for (const Entita entita : EntitaDi(elenco)) {
+            if (!NellAmbito(entita.Testa(), ambito) || TralasciatoNelFormato(entita.Testa(), formato))
+                continue;
+            massimo = std::max(massimo, entita->Identificativo);
+            std::span<const InfoEntita> seguito = entita.Seguito();
+            if (!SeguitoConHandle(entita->TipoEntita, formato))
+                continue;
+            // A ring's last vertex is the closed flag.
+            if (entita->TipoEntita == Genere::Polilinea && seguito.size() > 2 &&
+                Coincidono(seguito.front().P1.XY(), seguito.back().P1.XY()))
+                seguito = seguito.first(seguito.size() - 1);
+            for (const InfoEntita& voce : seguito)
+                massimo = std::max(massimo, voce.Identificativo);
+        }
+    };
+    conta(Database.ListaEntita, opzioni.Ambito);
+    if (formato.Blocchi)
+        conta(Database.ListaBlocchi, AmbitoDXF::Tutto);
+    return massimo + 1;
+}
+
+/// Everything after the header. Gives the first handle that it has not used, or nothing where a record's handle
+/// came above the first fresh one.
+std::optional<std::int64_t> ScriviCorpo(QIODevice& file, const OpzioniScritturaDXF& opzioni,
+                                        const CodificaDXF& codifica, std::int64_t primoHandle)
+{
+    ScrittoreDXF dxf(file, opzioni, codifica, primoHandle);
     if (!opzioni.SoloEntita)
         ScriviTabelle(dxf);
     if (opzioni.Formato.Blocchi)
@@ -179,6 +243,8 @@ std::int64_t ScriviCorpo(QIODevice& file, const OpzioniScritturaDXF& opzioni, co
     ScriviEntitaDXF(dxf);
     dxf.Voce(0, "EOF");
     dxf.Riversa();
+    if (dxf.HandleSovrapposti())
+        return std::nullopt;
     return dxf.ProssimoHandle();
 }
 
@@ -187,22 +253,34 @@ std::int64_t ScriviCorpo(QIODevice& file, const OpzioniScritturaDXF& opzioni, co
 Esito ScriviDXF(const QString& nomeFile, const OpzioniScritturaDXF& opzioni)
 {
     const CodificaDXF codifica = CodificaPerFormato(opzioni.Formato);
-    return ScriviFileCon(nomeFile, [&](QIODevice& file) {
-        const auto scriviTestata = [&](std::int64_t prossimoHandle) {
-            if (!file.seek(0))
-                throw Errore(TraduciFormato("Impossibile scrivere il file %s: %s", nomeFile, file.errorString()));
-            UscitaDXF dxf(file, opzioni.Decimali, codifica);
-            if (!opzioni.SoloEntita)
-                ScriviTestataDXF(dxf, opzioni.Formato, prossimoHandle);
-            dxf.Riversa();
-            return file.pos();
-        };
-        // The header tells how many handles the body has used, so it is written again afterwards. When that makes it a
-        // digit longer, the body has to follow.
-        const qint64 inizioCorpo = scriviTestata(Database.ProssimoHandle);
-        if (scriviTestata(ScriviCorpo(file, opzioni, codifica)) != inizioCorpo)
-            ScriviCorpo(file, opzioni, codifica);
-    });
+    const auto scrivi = [&](std::int64_t primoHandle) {
+        bool sovrapposti = false;
+        Esito esito = ScriviFileCon(nomeFile, [&](QIODevice& file) {
+            const auto scriviTestata = [&](std::int64_t prossimoHandle) {
+                if (!file.seek(0))
+                    throw Errore(TraduciFormato("Impossibile scrivere il file %s: %s", nomeFile, file.errorString()));
+                UscitaDXF dxf(file, opzioni.Decimali, codifica);
+                if (!opzioni.SoloEntita)
+                    ScriviTestataDXF(dxf, opzioni.Formato, prossimoHandle);
+                dxf.Riversa();
+                return file.pos();
+            };
+            // The header tells how many handles the body has used, so it is written again afterwards. When that makes
+            // it a digit longer, the body has to follow.
+            const qint64 inizioCorpo = scriviTestata(primoHandle);
+            const std::optional<std::int64_t> prossimo = ScriviCorpo(file, opzioni, codifica, primoHandle);
+            if (!prossimo) {
+                sovrapposti = true;
+                throw Errore(QString());
+            }
+            if (scriviTestata(*prossimo) != inizioCorpo)
+                ScriviCorpo(file, opzioni, codifica, primoHandle);
+        });
+        return sovrapposti ? std::optional<Esito>() : std::optional(std::move(esito));
+    };
+    if (std::optional<Esito> esito = scrivi(PrimoHandleLibero(opzioni)))
+        return std::move(*esito);
+    return *scrivi(SopraOgniRecord());
 }
 
 TralasciatiNelFormato EntitaTralasciateNelFormato(const OpzioniScritturaDXF& opzioni)

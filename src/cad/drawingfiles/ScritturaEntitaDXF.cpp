@@ -94,12 +94,12 @@ Punto2D Interlinea(const InfoEntita& testo)
 }
 
 /// Only this program reads our MTEXT, which has a TEXT's groups: a file that declares a version for other programs
-/// gets a TEXT, which every version has. So does an attribute that follows no reference, as one that was exploded:
-/// other programs drop an ATTRIB that stands alone.
+/// gets a TEXT, which every version has. Other programs drop an ATTRIB that follows no reference, as one that was
+/// exploded does: for them it is an ATTDEF, which keeps its tag, prompt and value and which GDAL reads as a text.
 std::string_view NomeTipoTesto(TipoTesto tipo, const FormatoDXF& formato)
 {
     const bool altrui = PerAltriProgrammi(formato);
-    if (tipo == TipoTesto::DefinizioneAttributo)
+    if (tipo == TipoTesto::DefinizioneAttributo || (tipo == TipoTesto::Attributo && altrui))
         return "ATTDEF";
     if (tipo == TipoTesto::AttributoDiBlocco || (tipo == TipoTesto::Attributo && !altrui))
         return "ATTRIB";

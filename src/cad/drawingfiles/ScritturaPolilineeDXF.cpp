@@ -112,9 +112,8 @@ void ScriviBordoComePolilinea(ScrittoreDXF& dxf, const Entita& figura)
     const AspettoDXF aspetto = AspettoBordoDi(figura.Testa());
 
     const int bit = ApriPolilinea(dxf, figura, aspetto, chiusa ? PolilineaChiusa : 0);
-    for (const InfoEntita& lato : lati.first(lati.size() - 1))
+    for (const InfoEntita& lato : lati)
         ScriviVertice(dxf, lato.Identificativo, aspetto, bit, {lato.P1});
-    ScriviVertice(dxf, dxf.NuovoHandle(), aspetto, bit, {lati.back().P1});
     if (!chiusa)
         ScriviVertice(dxf, dxf.NuovoHandle(), aspetto, bit, {lati.back().P2});
     dxf.Inizia("SEQEND", dxf.NuovoHandle());

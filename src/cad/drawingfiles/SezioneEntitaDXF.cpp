@@ -79,7 +79,7 @@ private:
     {
         QBuffer uscita;
         uscita.open(QIODevice::WriteOnly);
-        ScrittoreDXF dxf(uscita, m_dxf.Opzioni, m_dxf.CodificaTesti());
+        ScrittoreDXF dxf(uscita, m_dxf.Opzioni, m_dxf.CodificaTesti(), m_dxf.PrimoHandle());
         std::unique_lock blocco(m_mutex);
         for (int prossimo = 0;;) {
             const auto libero = [&] {
@@ -106,6 +106,8 @@ private:
                     testo = std::exchange(uscita.buffer(), {});
                     uscita.seek(0);
                     riuscito = dxf.ProssimoHandle() == handle;
+                    if (dxf.HandleSovrapposti())
+                        m_dxf.SegnaHandleSovrapposti();
                 }
             } catch (...) {
                 riuscito = false;

@@ -40,12 +40,13 @@ bool CopiaSpezzata(const Entita& entita, const Attributi& aspetto, double distan
     if (punti.size() < 2)
         return false;
     const bool aSinistra = lato.Punto ? ASinistraDi(punti, *lato.Punto) : lato.Segno >= 0;
-    const std::vector<Punto3D> copia = SpezzataParallela(punti, aSinistra ? distanza : -distanza);
-    if (entita->TipoEntita == Genere::Linea)
-        CreaEntitaLinea(aspetto, copia[0], copia[1]);
-    else
-        CreaPolilinea(aspetto, copia);
-    return true;
+    const std::vector<std::vector<Punto3D>> copie = SpezzataParallela(punti, aSinistra ? distanza : -distanza);
+    for (const std::vector<Punto3D>& copia : copie)
+        if (entita->TipoEntita == Genere::Linea)
+            CreaEntitaLinea(aspetto, copia.front(), copia.back());
+        else
+            CreaPolilinea(aspetto, copia);
+    return !copie.empty();
 }
 
 bool CopiaCircolare(const InfoEntita& record, const Attributi& aspetto, double distanza, const Lato& lato)

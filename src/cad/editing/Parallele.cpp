@@ -39,50 +39,261 @@ Punto2D Spigolo(const Segmento& lato, const Segmento& altro)
     return QuasiZero(somma) ? Normale(lato) : somma * 2 / ProdottoScalare(somma, somma);
 }
 
-double LunghezzaDi(std::span<const Punto3D> punti)
+/// How far out a sharp corner may reach, in distances.
+constexpr double LimiteSpigolo = 4;
+
+/// Whether the corner turns away from the side that the copy goes to, so that the moved sides meet beyond their ends.
+bool Esterno(const Segmento& prima, const Segmento& dopo, double distanza)
 {
-    double lunghezza = 0;
-    for (const Segmento& lato : LatiDi(punti))
-        lunghezza += Lunghezza(lato.Vettore());
-    return lunghezza;
+    return ProdottoVettoriale(prima.Vettore(), dopo.Vettore()) * distanza < 0;
 }
 
-/// Whether a ring has more of its length between those two sides than before and after them.
-bool CorpoTra(std::span<const Punto3D> anello, std::size_t primo, std::size_t secondo)
+/// Where a corner goes when both sides move by `distanza`. Outside it, the meeting of the moved sides or, where the
+/// corner is so sharp that it would reach farther out than `LimiteSpigolo` times the distance, two points that cut
+/// it off square to its middle line at that reach, so that a needle of a corner never runs far outside the drawing.
+/// Inside it, the ends of both moved sides.
+std::vector<Punto2D> PuntiSpigolo(Punto2D vertice, const Segmento& prima, const Segmento& dopo, double distanza)
 {
-    const double fuori = LunghezzaDi(anello.first(primo + 1)) + LunghezzaDi(anello.subspan(secondo + 1));
-    return fuori > 0 && fuori < LunghezzaDi(anello.subspan(primo + 1, secondo - primo));
+    const Punto2D spostamento = Spigolo(prima, dopo) * distanza;
+    const bool esterno = Esterno(prima, dopo, distanza);
+    const double portata = LimiteSpigolo * std::abs(distanza);
+    if (!esterno) {
+        // Each moved side keeps its whole length, and where they cross is found once the copy is trimmed: the
+        // meeting of their lines would cut short a side that runs on beside an arc that curves away from it.
+        const Punto2D uno = Normale(prima) * distanza, due = Normale(dopo) * distanza;
+        if (Coincidono(uno, due))
+            return {vertice + spostamento};
+        return {vertice + uno, vertice + due};
+    }
+    if (Lunghezza(spostamento) <= portata)
+        return {vertice + spostamento};
+    const Punto2D verso = spostamento / Lunghezza(spostamento);
+    const auto sulTaglio = [&](Punto2D normale, Punto2D direzione) {
+        const Punto2D piede = normale * distanza;
+        return vertice + piede +
+               direzione * ((portata - ProdottoScalare(piede, verso)) / ProdottoScalare(direzione, verso));
+    };
+    const auto unitario = [](Punto2D vettore) { return vettore / Lunghezza(vettore); };
+    return {sulTaglio(Normale(prima), unitario(prima.Vettore())), sulTaglio(Normale(dopo), -unitario(dopo.Vettore()))};
 }
 
-/// Where a side crosses a later one, the crossing takes the place of the vertices between them. `origine` has the
-/// same vertices before they were moved.
-std::vector<Punto3D> SenzaAnse(std::span<const Punto3D> punti, std::span<const Punto3D> origine, bool chiusa)
+/// Where along `lato` (from 0 to 1) a point comes nearer to `altro` than `minima`: one stretch or none, since the
+/// distance to a segment rises on both sides of its least value.
+std::optional<std::pair<double, double>> TrattoVicino(const Segmento& lato, const Segmento& altro, double minima)
 {
-    const std::vector<Segmento> lati = LatiDi(punti);
-    const IndiceLati indice(lati);
-
-    std::vector<Punto3D> tenuti{punti.front()};
-    for (std::size_t i = 0, prossimo = 1; i < lati.size(); i = prossimo++) {
-        Segmento lato{tenuti.back().XY(), lati[i].Fine};
-        std::vector<std::size_t> vicini;
-        indice.Cerca(lato.Ingombro(), [&](std::size_t k) { vicini.push_back(k); });
-        std::ranges::sort(vicini);
-        for (const std::size_t k : vicini) {
-            const auto incrocio = k > prossimo ? IntersecaSegmenti(lato, lati[k]) : std::nullopt;
-            if (!incrocio || Coincidono(*incrocio, lato.Inizio) || Coincidono(*incrocio, lato.Fine))
-                continue;
-            // A ring may start inside its loop: then what lies between the two sides is the figure to keep.
-            if (chiusa && CorpoTra(origine, i, k)) {
-                std::vector<Punto3D> corpo(punti.begin() + i, punti.begin() + k + 2);
-                corpo.front() = corpo.back() = ConQuota(*incrocio, punti[i].Z);
-                return SenzaAnse(corpo, origine.subspan(i, corpo.size()), true);
-            }
-            lato.Fine = *incrocio;
-            prossimo = k;
+    const auto scarto = [&](double t) {
+        return CalcolaDistanzaPuntoSegmento(lato.Inizio + lato.Vettore() * t, altro) - minima;
+    };
+    double da = 0, a = 1;
+    for (int passo = 0; passo < 100; ++passo) {
+        const double primo = da + (a - da) / 3, secondo = a - (a - da) / 3;
+        if (scarto(primo) < scarto(secondo))
+            a = secondo;
+        else
+            da = primo;
+    }
+    const double minimo = (da + a) / 2;
+    if (scarto(minimo) >= 0)
+        return std::nullopt;
+    const auto bordo = [&](double fuori, double dentro) {
+        if (scarto(fuori) < 0)
+            return fuori;
+        for (int passo = 0; passo < 60; ++passo) {
+            const double medio = (fuori + dentro) / 2;
+            (scarto(medio) < 0 ? dentro : fuori) = medio;
         }
-        tenuti.push_back(ConQuota(lato.Fine, punti[i + 1].Z));
+        return fuori;
+    };
+    return std::pair{bordo(0, minimo), bordo(1, minimo)};
+}
+
+/// The source's chords moved: the vertices, and for each side the chord that it moved from; none for a side that
+/// cuts off a sharp corner or joins the ends of two moved chords.
+struct CatenaMossa {
+    std::vector<Punto3D> Punti;
+    std::vector<std::optional<std::size_t>> Corda;
+};
+
+/// The stretches of each moved side that keep the distance from every chord of the source but its own, in order.
+std::vector<std::vector<std::pair<double, double>>> TrattiTenuti(const CatenaMossa& catena,
+                                                                 std::span<const Segmento> lati,
+                                                                 std::span<const Segmento> fonte,
+                                                                 const IndiceLati& indiceFonte, double distanza)
+{
+    // Within a hundred-millionth of a metre: a vertex where two moved sides meet lies at the distance of both.
+    const double minima = distanza - 1e-8;
+    std::vector<std::vector<std::pair<double, double>>> tenuti(lati.size());
+    for (std::size_t i = 0; i < lati.size(); ++i) {
+        const std::optional<std::size_t> corda = catena.Corda[i];
+        std::vector<std::pair<double, double>> vicini;
+        indiceFonte.Cerca(lati[i].Ingombro().Allargato(distanza), [&](std::size_t k) {
+            if (const auto tratto = k != corda ? TrattoVicino(lati[i], fonte[k], minima) : std::nullopt)
+                vicini.push_back(*tratto);
+        });
+        std::ranges::sort(vicini);
+        double da = 0;
+        for (const auto& [inizio, fine] : vicini) {
+            if (inizio > da)
+                tenuti[i].emplace_back(da, inizio);
+            da = std::max(da, fine);
+        }
+        if (da < 1)
+            tenuti[i].emplace_back(da, 1);
     }
     return tenuti;
+}
+
+/// Twice the signed area of a ring, positive when it runs counter-clockwise.
+double AreaConSegno(std::span<const Segmento> anello)
+{
+    double area = 0;
+    for (const Segmento& lato : anello)
+        area += ProdottoVettoriale(lato.Inizio, lato.Fine);
+    return area;
+}
+
+/// A kept stretch of the moved chain: its points, and for each of its sides the moved side that it lies on.
+struct Pezzo {
+    std::vector<Punto3D> Punti;
+    std::vector<std::size_t> Lati;
+};
+
+/// Where two kept stretches meet, as the last points of one and the first points of the other that they leave out.
+struct Incontro {
+    Punto2D Punto;
+    std::size_t FinePrima, InizioDopo;
+};
+
+/// Where two kept stretches meet: where the line of one of the last sides of the first crosses the line of one of the
+/// first sides of the other, within a corner's reach of both, when what bridges them keeps the distance too. Past a
+/// loop two sides that cross are cut each a little short of their crossing; past a run of an arc's short chords,
+/// whose moved sides fell behind their chords, a moved side or two may be left over on either side of the corner.
+std::optional<Incontro> Incontra(const Pezzo& prima, const Pezzo& dopo, const CatenaMossa& catena,
+                                 std::span<const Segmento> fonte, const IndiceLati& indiceFonte, double distanza)
+{
+    constexpr std::size_t Avanzi = 8;
+    const double portata = LimiteSpigolo * distanza;
+    const auto tiene = [&](const Segmento& ponte, std::optional<std::size_t> corda) {
+        bool tiene = true;
+        indiceFonte.Cerca(ponte.Ingombro().Allargato(distanza), [&](std::size_t k) {
+            // Looser than the trimming, whose cuts end the bridges.
+            tiene = tiene && (k == corda || !TrattoVicino(ponte, fonte[k], distanza - 2e-8));
+        });
+        return tiene;
+    };
+    const std::size_t latiPrima = prima.Lati.size(), latiDopo = dopo.Lati.size();
+    for (std::size_t avanzi = 0; avanzi < 2 * Avanzi; ++avanzi)
+        for (std::size_t indietro = 0; indietro <= std::min(avanzi, latiPrima - 1); ++indietro) {
+            const std::size_t avanti = avanzi - indietro;
+            if (avanti >= latiDopo)
+                continue;
+            const std::size_t a = latiPrima - 1 - indietro, b = avanti;
+            if (&prima == &dopo && a <= b)
+                continue;
+            const Segmento uno{prima.Punti[a].XY(), prima.Punti[a + 1].XY()};
+            const Segmento due{dopo.Punti[b].XY(), dopo.Punti[b + 1].XY()};
+            if (prima.Lati[a] == dopo.Lati[b] || QuasiZero(uno.Vettore()) || QuasiZero(due.Vettore()))
+                continue;
+            const std::optional<Punto2D> punto = IntersecaRette(uno.Sostegno(), due.Sostegno());
+            if (!punto || ProdottoScalare(*punto - uno.Inizio, uno.Vettore()) < 0 ||
+                ProdottoScalare(*punto - due.Fine, due.Vettore()) > 0 || CalcolaDistanza(*punto, uno.Fine) > portata ||
+                CalcolaDistanza(*punto, due.Inizio) > portata)
+                continue;
+            if (tiene({uno.Inizio, *punto}, catena.Corda[prima.Lati[a]]) &&
+                tiene({*punto, due.Fine}, catena.Corda[dopo.Lati[b]]))
+                return Incontro{*punto, a, b};
+        }
+    return std::nullopt;
+}
+
+/// The moved chain without what comes nearer the source than the distance: the loops that a sharp corner or a tight
+/// arc makes turn back across the source's own band, and so do the ends of an open chain. What is left runs on where
+/// its stretches meet; a ring may fall apart into several pieces.
+std::vector<std::vector<Punto3D>> SenzaAnse(const CatenaMossa& catena, std::span<const Punto3D> origine,
+                                            double distanza, bool chiusa, bool aSinistra)
+{
+    const std::vector<Punto3D>& punti = catena.Punti;
+    const std::vector<Segmento> lati = LatiDi(punti), fonte = LatiDi(origine);
+    const IndiceLati indiceFonte(fonte);
+    const auto tenuti = TrattiTenuti(catena, lati, fonte, indiceFonte, distanza);
+    const auto punto = [&](std::size_t lato, double t, double quota) {
+        return ConQuota(lati[lato].Inizio + lati[lato].Vettore() * t, quota);
+    };
+
+    std::vector<Pezzo> pezzi;
+    bool aperto = false; // whether the last piece runs on into the next side
+    for (std::size_t i = 0; i < lati.size(); ++i)
+        for (const auto& [da, a] : tenuti[i]) {
+            if (da > 0 || !aperto)
+                pezzi.push_back({{da > 0 ? punto(i, da, punti[i].Z) : punti[i]}});
+            aperto = a == 1;
+            pezzi.back().Punti.push_back(aperto ? punti[i + 1] : punto(i, a, punti[i + 1].Z));
+            pezzi.back().Lati.push_back(i);
+        }
+    // A ring's copy stays inside it or outside it: past the tip of a corner narrower than the distance, a moved side
+    // can keep its distance and still lie across the ring.
+    if (chiusa) {
+        const bool dentro = (AreaConSegno(fonte) > 0) == aSinistra;
+        std::erase_if(pezzi, [&](const Pezzo& pezzo) {
+            const std::size_t medio = pezzo.Lati.size() / 2;
+            const Punto2D prova = (pezzo.Punti[medio].XY() + pezzo.Punti[medio + 1].XY()) / 2;
+            int giri = 0;
+            for (const Segmento& lato : fonte)
+                giri += PassaggioAEst(lato, prova);
+            return (giri != 0) != dentro;
+        });
+        aperto = aperto && !pezzi.empty() && pezzi.back().Punti.back() == punti.back();
+    }
+    // Joins `dopo` to the end of `prima`, through the point where they meet; `dopo` may be `prima` itself, a ring.
+    const auto unisci = [&](Pezzo& prima, Pezzo& dopo) {
+        const std::optional<Incontro> incontro = Incontra(prima, dopo, catena, fonte, indiceFonte, distanza);
+        if (!incontro)
+            return false;
+        const Punto3D punto = ConQuota(incontro->Punto, prima.Punti[incontro->FinePrima + 1].Z);
+        if (&prima == &dopo) {
+            prima.Punti.resize(incontro->FinePrima + 2);
+            prima.Lati.resize(incontro->FinePrima + 1);
+            prima.Punti.erase(prima.Punti.begin(), prima.Punti.begin() + incontro->InizioDopo);
+            prima.Lati.erase(prima.Lati.begin(), prima.Lati.begin() + incontro->InizioDopo);
+            prima.Punti.front() = prima.Punti.back() = punto;
+            return true;
+        }
+        prima.Punti.resize(incontro->FinePrima + 1);
+        prima.Lati.resize(incontro->FinePrima + 1);
+        prima.Punti.push_back(punto);
+        prima.Punti.insert(prima.Punti.end(), dopo.Punti.begin() + incontro->InizioDopo + 1, dopo.Punti.end());
+        prima.Lati.insert(prima.Lati.end(), dopo.Lati.begin() + incontro->InizioDopo, dopo.Lati.end());
+        return true;
+    };
+    const auto accoda = [](Pezzo& prima, const Pezzo& dopo) {
+        prima.Punti.insert(prima.Punti.end(), dopo.Punti.begin() + 1, dopo.Punti.end());
+        prima.Lati.insert(prima.Lati.end(), dopo.Lati.begin(), dopo.Lati.end());
+    };
+
+    std::vector<Pezzo> uniti;
+    for (Pezzo& pezzo : pezzi)
+        if (uniti.empty() || !unisci(uniti.back(), pezzo))
+            uniti.push_back(std::move(pezzo));
+    if (chiusa && !uniti.empty()) {
+        // A ring whose start lies on a kept stretch goes on across it; one that starts in a dropped loop closes
+        // where its last stretch meets its first.
+        const bool diSeguito = aperto && uniti.front().Punti.front() == punti.front();
+        if (uniti.size() > 1 && diSeguito) {
+            accoda(uniti.back(), uniti.front());
+            uniti.erase(uniti.begin());
+        } else if (uniti.size() > 1 && unisci(uniti.back(), uniti.front())) {
+            uniti.erase(uniti.begin());
+        }
+        for (Pezzo& pezzo : uniti)
+            if (pezzo.Punti.front() != pezzo.Punti.back())
+                unisci(pezzo, pezzo);
+    }
+
+    std::vector<std::vector<Punto3D>> copie;
+    for (Pezzo& pezzo : uniti)
+        if (pezzo.Punti.size() > 1)
+            copie.push_back(std::move(pezzo.Punti));
+    return copie;
 }
 
 } // namespace
@@ -95,19 +306,41 @@ bool ASinistraDi(std::span<const Punto3D> spezzata, Punto2D punto)
     return ProdottoScalare(punto - vicino.Inizio, Normale(vicino)) > -TolleranzaGeometrica;
 }
 
-std::vector<Punto3D> SpezzataParallela(std::span<const Punto3D> spezzata, double distanza)
+std::vector<std::vector<Punto3D>> SpezzataParallela(std::span<const Punto3D> spezzata, double distanza)
 {
-    const std::vector<Punto3D> origine = SenzaRipetizioni(spezzata);
+    // Relative to the first vertex, so that the distances keep their digits at UTM coordinates.
+    std::vector<Punto3D> origine = SenzaRipetizioni(spezzata);
+    const Punto3D base = ConQuota(origine.front().XY(), 0);
+    for (Punto3D& punto : origine)
+        punto = punto - base;
     const std::vector<Segmento> lati = LatiDi(origine);
-    std::vector<Punto3D> punti = origine;
-    const bool chiusa = Coincidono(punti.front().XY(), punti.back().XY());
-    const auto sposta = [&](Punto3D& punto, Punto2D verso) { punto = punto + ConQuota(verso * distanza, 0); };
+    const bool chiusa = Coincidono(origine.front().XY(), origine.back().XY());
 
-    sposta(punti.front(), Spigolo(lati.front(), chiusa ? lati.back() : lati.front()));
+    CatenaMossa catena;
+    std::size_t corda = 0;
+    const auto spigolo = [&](const Punto3D& vertice, const Segmento& prima, const Segmento& dopo) {
+        const std::vector<Punto2D> punti = PuntiSpigolo(vertice.XY(), prima, dopo, distanza);
+        if (punti.size() > 1)
+            catena.Corda.push_back(std::nullopt);
+        for (const Punto2D punto : punti)
+            catena.Punti.push_back(ConQuota(punto, vertice.Z));
+        catena.Corda.push_back(corda++);
+    };
+    spigolo(origine.front(), chiusa ? lati.back() : lati.front(), lati.front());
     for (std::size_t i = 1; i < lati.size(); ++i)
-        sposta(punti[i], Spigolo(lati[i - 1], lati[i]));
-    sposta(punti.back(), Spigolo(lati.back(), chiusa ? lati.front() : lati.back()));
-    return SenzaAnse(punti, origine, chiusa);
+        spigolo(origine[i], lati[i - 1], lati[i]);
+    if (chiusa)
+        catena.Punti.push_back(catena.Punti.front());
+    else
+        spigolo(origine.back(), lati.back(), lati.back());
+    // The last vertex of an open chain begins no side.
+    catena.Corda.resize(catena.Punti.size() - 1);
+
+    std::vector<std::vector<Punto3D>> pezzi = SenzaAnse(catena, origine, std::abs(distanza), chiusa, distanza > 0);
+    for (std::vector<Punto3D>& pezzo : pezzi)
+        for (Punto3D& punto : pezzo)
+            punto = punto + base;
+    return pezzi;
 }
 
 std::optional<Ellisse> EllisseParallela(Ellisse ellisse, double aumento)

@@ -55,6 +55,11 @@ std::vector<InfoEntita> RecordDellaParte(const Entita& polilinea, const Porzione
     record.front().RaggioAltezza = 0; // not closed
     record.back().RaggioAltezza = 0;  // no bulge after the end
     record[1].P1 = parte.Da.Punto;
+    // A cut inside an arc leaves the part of the arc up to it.
+    if (parte.A.Bulge)
+        record[record.size() - 2].RaggioAltezza = parte.A.Bulge->first;
+    if (parte.Da.Bulge)
+        record[1].RaggioAltezza = parte.Da.Bulge->second;
     return record;
 }
 
@@ -62,7 +67,7 @@ std::vector<InfoEntita> RecordStaccati(const Entita& polilinea, const Porzione& 
 {
     std::vector<InfoEntita> staccati = RecordDellaParte(polilinea, parte);
     if (!parte.Da.SulVertice())
-        staccati[1].RaggioAltezza = 0;
+        staccati[1].RaggioAltezza = parte.Da.Bulge ? parte.Da.Bulge->second : 0;
     for (InfoEntita& record : std::span(staccati).first(2))
         record.Identificativo = AssegnaIdentificativo();
     for (InfoEntita& record : staccati) {

@@ -48,6 +48,32 @@ int CordaPresa(Spezzata spezzata, std::span<const Segmento> corde, Punto2D presa
     });
 }
 
+/// The point of the arc nearest `punto`: on the line from its centre, or the nearer end.
+std::optional<Punto2D> PuntoSullArco(const Arco& arco, Punto2D punto)
+{
+    if (Coincidono(punto, arco.Centro))
+        return std::nullopt;
+    const double angolo = std::atan2(punto.Y - arco.Centro.Y, punto.X - arco.Centro.X);
+    if (arco.ContieneAngolo(angolo))
+        return arco.PuntoA(angolo);
+    const Punto2D inizio = arco.PuntoA(arco.Inizio), fine = arco.PuntoA(arco.Fine);
+    return CalcolaDistanza(punto, inizio) <= CalcolaDistanza(punto, fine) ? inizio : fine;
+}
+
+/// The bulges of the two arcs into which `punto` cuts the arc over `corda`, in the chain's direction.
+std::pair<double, double> BulgeDelleParti(const Segmento& corda, double bulge, const Arco& arco, Punto2D punto)
+{
+    const double angolo = 4 * std::atan(bulge); // signed, as the chain turns
+    const auto direzione = [&](Punto2D p) { return std::atan2(p.Y - arco.Centro.Y, p.X - arco.Centro.X); };
+    double prima = direzione(punto) - direzione(corda.Inizio);
+    // The turn from the first point to the cut, the same way as the whole arc and no more than it.
+    if (angolo > 0)
+        prima = std::fmod(std::fmod(prima, AngoloGiro) + AngoloGiro, AngoloGiro);
+    else
+        prima = -std::fmod(std::fmod(-prima, AngoloGiro) + AngoloGiro, AngoloGiro);
+    return {std::tan(prima / 4), std::tan((angolo - prima) / 4)};
+}
+
 bool PiuVicinoAllaFine(const Segmento& segmento, Punto2D punto)
 {
     return CalcolaDistanza(punto, segmento.Fine) <= CalcolaDistanza(punto, segmento.Inizio);
@@ -119,17 +145,24 @@ std::vector<Porzione> TagliaSpezzata(Spezzata spezzata, std::span<const FiguraPi
 std::vector<Porzione> SpezzaSpezzata(Spezzata spezzata, Punto2D presa, double apertura)
 {
     const std::vector<Segmento> corde = CordeDi(spezzata);
-    const auto distanza = [&](const Segmento& corda) { return CalcolaDistanzaPuntoSegmento(presa, corda); };
-    const auto corda = std::ranges::min_element(corde, {}, distanza);
-    if (corda == corde.end() || distanza(*corda) >= std::max(apertura, TolleranzaGeometrica))
+    if (corde.empty())
         return {};
-    const std::optional<Punto2D> piede = PiedePerpendicolareSegmento(presa, *corda);
+    const int corda = CordaPresa(spezzata, corde, presa);
+    const std::optional<Arco> arco = CalcolaArcoDaBulge(corde[corda], spezzata[corda].Bulge);
+    const double distanza =
+        arco ? CalcolaDistanzaPuntoArco(presa, *arco) : CalcolaDistanzaPuntoSegmento(presa, corde[corda]);
+    if (distanza >= std::max(apertura, TolleranzaGeometrica))
+        return {};
+    const std::optional<Punto2D> piede =
+        arco ? PuntoSullArco(*arco, presa) : PiedePerpendicolareSegmento(presa, corde[corda]);
     if (!piede || AUnEstremo(spezzata, *piede))
         return {};
 
     // A snapped point is kept to the last digit.
     const Punto2D punto = Coincidono(presa, *piede) ? presa : *piede;
-    const Posizione rottura = SullaCorda(spezzata, static_cast<int>(corda - corde.begin()), punto);
+    Posizione rottura = SullaCorda(spezzata, corda, punto);
+    if (arco && !rottura.SulVertice())
+        rottura.Bulge = BulgeDelleParti(corde[corda], spezzata[corda].Bulge, *arco, punto);
     return {{AlVertice(spezzata, 0), rottura}, {rottura, InFondo(spezzata)}};
 }
 

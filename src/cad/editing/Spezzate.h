@@ -14,6 +14,8 @@ struct Posizione {
     int Indice = 0;
     double Distanza = 0; ///< From that vertex; exactly 0 at it.
     Punto3D Punto;
+    /// Inside an arc: the bulges of its parts before and after the point.
+    std::optional<std::pair<double, double>> Bulge = {};
 
     bool SulVertice() const { return Distanza == 0; }
     bool operator<(const Posizione& altra) const
@@ -35,7 +37,8 @@ Punto3D PuntoInQuota(const Punto3D& da, const Punto3D& a, Punto2D punto);
 /// references meet the chain only at its ends, or not at all.
 std::vector<Porzione> TagliaSpezzata(Spezzata spezzata, std::span<const FiguraPiana> riferimenti, Punto2D presa);
 
-/// The two parts on either side of the foot of `presa`; none when that is an end, or further away than `apertura`.
+/// The two parts on either side of the point of the chain nearest `presa`, on its arc where the piece is one; none
+/// when that is an end, or further away than `apertura`.
 std::vector<Porzione> SpezzaSpezzata(Spezzata spezzata, Punto2D presa, double apertura);
 
 /// Where the segment from `da` to `estremo` first meets a reference, when it is lengthened beyond `estremo`.

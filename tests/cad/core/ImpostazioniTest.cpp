@@ -171,6 +171,33 @@ TEST_F(ImpostazioniTest, TypedPointsFollowTheOrderAndTheUcs)
     EXPECT_EQ(utente.UltimaRiga(), "Punto non valido - Reinserirlo");
 }
 
+TEST_F(ImpostazioniTest, ThreeWholeNumbersAskWhetherTheLastIsTheHeightOnceTheUserHasTypedADecimalComma)
+{
+    Carica("[QUOTA]\nDefault=7\n");
+    Programma.VirgolaDecimaleDigitata = false;
+    // Whole coordinates with a height, as they are typed: nothing to ask.
+    EXPECT_EQ(PuntoDigitato("612355,5123466,5"), (Punto3D{612355, 5123466, 5}));
+    EXPECT_TRUE(utente.Finestre.empty());
+    // A leading zero is no height's: asked, and "No" reads the decimals.
+    utente.Risposte = {Risposta::No};
+    EXPECT_EQ(PuntoDigitato(" 612355 , 5123466 , 05 "), (Punto3D{612355, 5123466.05, 7}));
+    ASSERT_EQ(utente.Finestre.size(), 1);
+    EXPECT_TRUE(utente.Finestre[0].contains("5123466.05")) << utente.Finestre[0].toStdString();
+
+    // From a user who has typed a decimal comma, three whole numbers are asked about; Enter keeps the height.
+    Programma.VirgolaDecimaleDigitata = false;
+    EXPECT_FALSE(PuntoDigitato("612355,25,5123466,5"));
+    utente.Risposte = {Risposta::Si};
+    EXPECT_EQ(PuntoDigitato("612355,5123466,5"), (Punto3D{612355, 5123466, 5}));
+    EXPECT_EQ(utente.Finestre.size(), 2);
+    // Nothing to ask: a point written with decimals, a height with a sign or decimals, small local coordinates.
+    for (const char* riga :
+         {"612355.2,5123466,5", "612355,5123466,-5", "612355,5123466,5.5", "10,20,5", "612355,5123466"})
+        EXPECT_TRUE(PuntoDigitato(riga)) << riga;
+    EXPECT_EQ(utente.Finestre.size(), 2);
+    Programma.VirgolaDecimaleDigitata = false;
+}
+
 TEST_F(ImpostazioniTest, ThePercentSignsOfTheCoordinateFormatAreLetters)
 {
     const struct {

@@ -108,8 +108,11 @@ TEST_F(ComandiDisegno, TypedNumbersBeyondAnyDrawingAreRefused)
 
 TEST_F(ComandiDisegno, ADecimalCommaInAPointIsAskedAboutRatherThanTakenAsAHeight)
 {
+    // Once the user has slipped, three whole numbers are asked about; Enter keeps the height.
+    utente.Risposte = {Risposta::Si};
     Digita(Comando::Linea, "612355,5,5123466 612355.5,5123466,-420.5 612360,5123470,8848");
     ASSERT_EQ(lista.Conta(), 1);
+    EXPECT_EQ(lista[0].P2, (Punto3D{612360, 5123470, 8848}));
     EXPECT_EQ(lista[0].P1, (Punto3D{612355.5, 5123466, -420.5}));
     EXPECT_EQ(utente.Righe.count("La virgola separa le coordinate e la quota: i decimali si scrivono col punto"), 1);
     EXPECT_FALSE(LeggiCoordinate("612355,5,5123466,5"));

@@ -47,7 +47,8 @@ std::vector<Punto3D> Quadrato(double da, double a)
     return {Utm(da, da), Utm(a, da), Utm(a, a), Utm(da, a), Utm(da, da)};
 }
 
-void DisegnaOgniGenere()
+/// Without fills, the pattern lines that the versions before R13 write for a hatch or an area's pattern are left out.
+void DisegnaOgniGenere(bool conRiempimenti = true)
 {
     Database.ListaLayer.Modifica(0).ValoreColore = ColoreRgb(10, 200, 30);
     const Attributi vigna{.Layer = AggiungiLayer({.Nome = "VIGNA"}), .Tinta = Marrone};
@@ -60,10 +61,13 @@ void DisegnaOgniGenere()
     CreaEntitaTesto({}, {.Testo = "Città 田 \\U+0041", .Punto = Utm(1, 1)});
     CreaPolilinea(vigna, std::vector<Vertice>{{Utm(0, 0), 0.5}, {Utm(9, 0)}, {Utm(9, 9)}, {Utm(0, 0)}});
     CreaFaccia3D({}, {}, std::vector{Utm(0, 0, 1), Utm(4, 0, 2), Utm(4, 4, 3)});
-    CreaIsola(CreaArea(vigna, {.Modello = 0}, Quadrato(0, 10)), vigna, Quadrato(4, 6));
-    CreaTestaEntita(Genere::Tratteggio, vigna, {.Modello = RiempimentoSolido});
-    for (const std::vector<Punto3D> angoli = Quadrato(0, 3); const int i : {0, 1, 2, 3})
-        CreaVerticeEntita(Genere::Tratteggio, vigna, angoli[i], angoli[i + 1]);
+    CreaIsola(CreaArea(vigna, {.Modello = conRiempimenti ? 0 : RiempimentoNessuno}, Quadrato(0, 10)), vigna,
+              Quadrato(4, 6));
+    if (conRiempimenti) {
+        CreaTestaEntita(Genere::Tratteggio, vigna, {.Modello = RiempimentoSolido});
+        for (const std::vector<Punto3D> angoli = Quadrato(0, 3); const int i : {0, 1, 2, 3})
+            CreaVerticeEntita(Genere::Tratteggio, vigna, angoli[i], angoli[i + 1]);
+    }
 
     AggiungiDefinizioneBlocco({.Nome = "PALO"});
     Database.ListaBlocchi.Aggiungi(
@@ -237,11 +241,73 @@ assert len(set(handle)) == len(handle) and seme > max(handle), (seme, handle))",
 
 TEST_F(ScritturaDXF, TheHandleSeedMayGainADigitWhileWriting)
 {
-    CreaPolilinea({}, Quadrato(0, 10));
-    Database.ProssimoHandle = 0xFF;
+    // The tables and the SEQEND take handles above the highest of the records.
+    Database.ListaEntita.Modifica(CreaPolilinea({}, Quadrato(0, 10))).Identificativo = 0xFE;
     const std::string testo = Scritto({});
     EXPECT_THAT(testo, HasSubstr("$HANDSEED|5|100|0|ENDSEC|0|SECTION|2|TABLES|"));
     EXPECT_THAT(testo, testing::EndsWith("|0|ENDSEC|0|EOF|"));
+}
+
+TEST_F(ScritturaDXF, EveryProfileWritesItsOwnFileAgainByteForByte)
+{
+    // Every kind, without fills: a profile for the versions before R13 writes a pattern as its lines, which come back
+    // as lines of their own.
+    DisegnaOgniGenere(false);
+    Database.ListaEntita.Modifica(CreaPolilinea({}, Quadrato(20, 30))).FattoreLarghezza = 1;
+    // As a mesh read as its faces leaves them: sides whose handles no file holds, numbered above every other.
+    for (int i = 0; i < 3; ++i)
+        CreaFaccia3D({}, {}, std::vector{Utm(i, 0, 1), Utm(i + 1, 0, 2), Utm(i + 1, 1, 3), Utm(i, 1, 4)});
+    const QString secondo = cartella.Percorso("secondo.dxf");
+    for (int profilo = 0; profilo < NomiConfigurazioni().size(); ++profilo) {
+        const FormatoDXF formato = LeggiConfigurazione(profilo);
+        ASSERT_TRUE(ScriviDXF(file, {.Formato = formato}));
+        ASSERT_TRUE(LeggiDXF(file));
+        Database.ProssimoHandle += 40; // as a reading that numbers records it then drops
+        ASSERT_TRUE(ScriviDXF(secondo, {.Formato = formato}));
+        EXPECT_EQ(cartella.Leggi("secondo.dxf"), cartella.Leggi("disegno.dxf"))
+            << NomiConfigurazioni()[profilo].toStdString();
+        EseguiPython(R"(
+import sys
+righe = open(sys.argv[1], encoding='cp1252').read().splitlines()
+valori = [int(v, 16) for c, v in zip(righe[::2], righe[1::2]) if c == '5']
+if valori:
+    seme, *handle = valori
+    assert len(set(handle)) == len(handle) and seme > max(handle), (seme, handle))",
+                     {secondo});
+    }
+}
+
+TEST_F(ScritturaDXF, ALinetypeKeepsTheDigitsOfEachElementInEveryProfile)
+{
+    Database.ListaTipiLinea.Aggiungi({.Nome = "FILARE",
+                                      .Elementi = {{TipoTratto::Linea, 1.8814},
+                                                   {TipoTratto::Spazio, 0.41235},
+                                                   {TipoTratto::Croce, 0.0625},
+                                                   {TipoTratto::Spazio, 0.41235}}});
+    for (int profilo = 0; profilo < NomiConfigurazioni().size(); ++profilo) {
+        const std::string testo = Scritto({.Formato = LeggiConfigurazione(profilo)});
+        EXPECT_THAT(testo, HasSubstr("|49|1.8814|49|-0.41235|")) << profilo;
+        ASSERT_TRUE(LeggiDXF(file));
+        EXPECT_EQ(Scritto({.Formato = LeggiConfigurazione(profilo)}), testo) << profilo;
+    }
+}
+
+TEST_F(ScritturaDXF, AStyleKeepsTheFontFileThatItsFileNamedUntilItsFontChanges)
+{
+    const QString stili =
+        cartella.Scrivi("stili.dxf", "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nSTYLE\n70\n3\n"
+                                     "0\nSTYLE\n2\nCORSIVO\n70\n0\n40\n0\n41\n1\n50\n0\n71\n0\n42\n2.5\n3\nARIALI.TTF\n"
+                                     "0\nSTYLE\n2\nTITOLI\n70\n0\n40\n0\n41\n1\n50\n0\n71\n0\n42\n2.5\n3\narial.ttf\n"
+                                     "0\nSTYLE\n2\nPERSA\n70\n0\n40\n0\n41\n1\n50\n0\n71\n0\n42\n2.5\n3\nNONCE.TTF\n"
+                                     "0\nENDTAB\n0\nENDSEC\n0\nEOF\n");
+    ASSERT_TRUE(LeggiDXF(stili));
+    std::string testo = Scritto({});
+    for (const char* fonte : {"|2|CORSIVO|", "|3|ARIALI.TTF|", "|2|TITOLI|", "|3|arial.ttf|", "|3|NONCE.TTF|"})
+        EXPECT_THAT(testo, HasSubstr(fonte));
+    // A style given another font in the program, here the first stroke font, takes that font's file.
+    Database.ListaStiliTesto.Modifica(CercaStileTesto("CORSIVO")).Fonte = 1;
+    testo = Scritto({});
+    EXPECT_THAT(testo, testing::Not(HasSubstr("ARIALI.TTF")));
 }
 
 TEST_F(ScritturaDXF, OutsideProgramsReadTheirProfile)
@@ -582,7 +648,7 @@ TEST_F(ScritturaDXF, EveryProfileReadsInOtherProgramsAndTheProgramsOwnComesBackW
         argomenti << cartella.Percorso(QString::number(profilo) + ".dxf")
                   << (PerAltriProgrammi(formato) ? "altrui" : "proprio");
         ASSERT_TRUE(ScriviDXF(argomenti[argomenti.size() - 2], {.Formato = formato}));
-        // Only the program's own profile keeps an attribute without its reference.
+        // For other programs an attribute without its reference is a definition; the program's own keeps it so.
         attesi << (PerAltriProgrammi(formato) ? "True True" : "False True");
     }
     EXPECT_EQ(EseguiPython(R"(
@@ -596,7 +662,8 @@ for file, chi in zip(sys.argv[1::2], sys.argv[2::2]):
     # The program's own profile keeps kinds that only it reads, which the audit leaves out of its copy.
     assert chi == 'proprio' or not esame.fixes, (file, [e.message for e in esame.fixes])
     testi = {e.dxftype() + ' ' + e.dxf.text for e in doc.modelspace().query('TEXT MTEXT ATTRIB')}
-    print('TEXT Merlot' in testi, 'MTEXT Fg. 12' in testi or 'TEXT Fg. 12' in testi))",
+    definizioni = {e.dxf.tag + ' ' + e.dxf.text for e in doc.modelspace().query('ATTDEF')}
+    print('VITIGNO Merlot' in definizioni, 'MTEXT Fg. 12' in testi or 'TEXT Fg. 12' in testi))",
                            argomenti),
               attesi.join('\n'));
     // Nor does the program count any value that it wrote itself as not read, in any profile: the second paper layout
@@ -662,7 +729,8 @@ TEST_F(ScritturaDXF, AHiddenAttributeStaysHiddenForOtherProgramsAndALetterBeyond
         argomenti << cartella.Percorso(QString::number(profilo) + ".dxf");
         ASSERT_TRUE(ScriviDXF(argomenti.last(), {.Formato = formato}));
         EXPECT_EQ(EntitaTralasciateNelFormato({.Formato = formato}).Attributi, altrui ? 1 : 0);
-        // ezdxf drops an ATTRIB that follows no INSERT, as only this program's own profile writes one.
+        // ezdxf drops an ATTRIB that follows no INSERT, as only this program's own profile writes one; the others write
+        // a definition.
         attesi << (altrui ? "False True True True" : "False False True False");
     }
     // ezdxf reads the letter itself from a UTF-8 file, and from the others the pair of UTF-16 units that stands for it.
@@ -674,7 +742,7 @@ for file in sys.argv[1:]:
     if doc.dxfversion < 'AC1021':
         doc, esame = recover.readfile(file)
     testi = [t.dxf.text.encode('utf-16', 'surrogatepass').decode('utf-16')
-             for t in doc.modelspace().query('TEXT ATTRIB')]
+             for t in doc.modelspace().query('TEXT ATTRIB ATTDEF')]
     print('1987' in testi, 'Merlot' in testi, 'Vigna \U0001d538' in testi,
           'Поле' in [t.dxf.text for t in ezdxf.readfile(file).modelspace().query('TEXT')]))",
                            argomenti),

@@ -1,5 +1,7 @@
 #include "ProvaTaglio.h"
 #include "cad/entities/Punti.h"
+#include "geometry/Distanze.h"
+#include "geometry/Intersezioni.h"
 
 namespace korvine {
 namespace {
@@ -56,7 +58,9 @@ TEST_F(Offset, PolylinesKeepSharpCornersAndLoseTheirLoops)
         const char* Attesa;
     } casi[] = {
         {{{{0, 0}}, {{10, 0}}, {{10, 0}}, {{10, 10}}}, "2", {5, 5}, "O 0,2 8,2 8,10"},
-        {{{{0, 0}}, {{10, 0}}, {{10, 10}}, {{0, 10}}, {{0, 0}}}, "6", {5, 5}, "O 6,6 4,6 4,4 6,4 6,6 closed"},
+        {{{{0, 0}}, {{10, 0}}, {{10, 10}}, {{0, 10}}, {{0, 0}}}, "4", {5, 5}, "O 4,4 6,4 6,6 4,6 4,4 closed"},
+        // Wider than the square: a copy turned inside out would lie 4 from its sides.
+        {{{{0, 0}}, {{10, 0}}, {{10, 10}}, {{0, 10}}, {{0, 0}}}, "6", {5, 5}, ""},
         {{{{1, 0}}, {{9, 0}}, {{9, 9}}, {{0, 9}}, {{0, 0}}, {{1, 0}}},
          "1",
          {5, -1},
@@ -70,10 +74,6 @@ TEST_F(Offset, PolylinesKeepSharpCornersAndLoseTheirLoops)
         Polilinea(caso.Vertici);
         EXPECT_EQ(Copia(caso.Distanza, {5, 0}, caso.Lato), caso.Attesa);
     }
-
-    AzzeraDatabase();
-    Polilinea({{{0, 0}}, {{10, 1}}, {{10.5, 6}}, {{11, 1}}, {{20, 0}}});
-    EXPECT_EQ(std::ranges::count(Copia("2", {0, 0}, {5, -5}), ','), 4);
 }
 
 TEST_F(Offset, APolylineCopyFollowsItsArcs)
@@ -85,6 +85,104 @@ TEST_F(Offset, APolylineCopyFollowsItsArcs)
     for (const QString& vertice : vertici) {
         const QStringList xy = vertice.split(',');
         EXPECT_NEAR(CalcolaDistanza({xy[0].toDouble(), xy[1].toDouble()}, {5, 0}), 7, 0.01) << vertice.toStdString();
+    }
+}
+
+Punto2D Ruota(Punto2D punto, double gradi)
+{
+    const Punto2D verso = Versore(gradi * PiGreco / 180);
+    return {punto.X * verso.X - punto.Y * verso.Y, punto.X * verso.Y + punto.Y * verso.X};
+}
+
+/// Every copy after the first entities, local to that origin.
+std::vector<std::vector<Punto2D>> CopieDopo(std::size_t prima, Punto2D origine)
+{
+    std::vector<std::vector<Punto2D>> copie;
+    for (const Entita entita : EntitaDi(Database.ListaEntita)) {
+        if (prima > 0 && prima-- > 0)
+            continue;
+        std::vector<Punto2D>& copia = copie.emplace_back();
+        for (const InfoEntita& vertice : entita.Seguito())
+            copia.push_back(vertice.P1.XY() - origine);
+    }
+    return copie;
+}
+
+/// The smallest distance from the copy to the source's chords, sampled at a hundred points of each side, the largest
+/// from a vertex of the copy, and whether any side of the copy crosses the source.
+std::tuple<double, double, bool> DistanzaDallaFonte(std::span<const Punto2D> copia, std::span<const Punto2D> fonte)
+{
+    double minima = 1e300, massima = 0;
+    bool incrocia = false;
+    for (const Punto2D vertice : copia) {
+        double vicina = 1e300;
+        for (std::size_t j = 1; j < fonte.size(); ++j)
+            vicina = std::min(vicina, CalcolaDistanzaPuntoSegmento(vertice, {fonte[j - 1], fonte[j]}));
+        massima = std::max(massima, vicina);
+    }
+    for (std::size_t i = 1; i < copia.size(); ++i)
+        for (std::size_t j = 1; j < fonte.size(); ++j) {
+            const Segmento lato{copia[i - 1], copia[i]}, origine{fonte[j - 1], fonte[j]};
+            incrocia = incrocia || IntersecaSegmenti(lato, origine).has_value();
+            for (int k = 0; k <= 100; ++k)
+                minima =
+                    std::min(minima, CalcolaDistanzaPuntoSegmento(lato.Inizio + lato.Vettore() * (k / 100.0), origine));
+        }
+    return {minima, massima, incrocia};
+}
+
+TEST_F(Offset, APolylineCopyNeverComesNearerToItsSourceThanTheDistance)
+{
+    const auto gira = [](std::vector<Vertice> vertici, double gradi) {
+        for (Vertice& vertice : vertici)
+            vertice.Punto = ConQuota(Ruota(vertice.Punto.XY(), gradi), vertice.Punto.Z);
+        return vertici;
+    };
+    // A bulge meeting a straight side at a sharp angle, both ways; a concave field turned by an odd angle; a spike.
+    const std::vector<Vertice> arcoAcuto{{{0, 0}, 0.6}, {{10, 0}}, {{1, 2}}};
+    const std::vector<Vertice> campo{{{0, 0}},  {{40, 0}},  {{40, 30}}, {{25, 30}, -0.4},
+                                     {{18, 8}}, {{10, 30}}, {{0, 30}},  {{0, 0}}};
+    const std::vector<Vertice> punta{{{0, 0}, 0.6}, {{60, 0}},  {{12, 10}}, {{50, 45}, -0.3}, {{30, 45}},
+                                     {{25, 30}},    {{20, 45}}, {{0, 45}},  {{0, 0}}};
+    const struct {
+        std::vector<Vertice> Vertici;
+        double Distanza;
+        Punto2D Lato;
+        std::optional<Punto2D> Presa = {};
+    } casi[] = {
+        {{{{50, 45}, -0.3}, {{30, 45}}, {{25, 30}}}, 3, {30, 40}},
+        {gira(punta, 37.3), 3, Ruota({36, 2}, 37.3), Ruota({36, 5}, 37.3)},
+        {gira(punta, 37.3), 3, Ruota({36, 8}, 37.3), Ruota({36, 5}, 37.3)},
+        {arcoAcuto, 1, {5, 0.5}},
+        {arcoAcuto, 1.5, {5, -10}},
+        {{{{0, 0}, -1}, {{10, 0}}, {{0, 0.8}}}, 2, {5, 0.4}},
+        {{{{0, 0}, 1}, {{10, 0}}, {{0, 0.8}}}, 2.5, {5, 0.4}},
+        {{{{0, 0}}, {{10, 0.8}, 0.8}, {{0, 0}}}, 1.5, {5, 0.2}},
+        {gira(arcoAcuto, 33.7), 1, Ruota({5, 0.5}, 33.7)},
+        {gira(campo, 37.3), 3, Ruota({5, 5}, 37.3)},
+        {gira(campo, 37.3), 6, Ruota({5, -5}, 37.3)},
+        {gira(campo, 211.9), 7.5, Ruota({5, 5}, 211.9)},
+        {{{{0, 0}}, {{10, 1}}, {{10.5, 6}}, {{11, 1}}, {{20, 0}}}, 2, {5, -5}},
+        {{{{0, 0}}, {{20, 0.5}}, {{0, 1}}}, 1, {10, -5}},
+    };
+    for (const auto& caso : casi) {
+        AzzeraDatabase();
+        Polilinea(caso.Vertici);
+        std::vector<Punto2D> fonte;
+        for (const Punto3D& punto : CatenaPolilinea(Database.ListaEntita.EntitaIn(0)))
+            fonte.push_back(punto.XY() - Origine.XY());
+        Avvia(Comando::Offset);
+        InoltraRiga(QString::number(caso.Distanza));
+        Clic(caso.Presa.value_or(fonte[0] + (fonte[1] - fonte[0]) / 2));
+        Clic(caso.Lato);
+        const auto copie = CopieDopo(1, Origine.XY());
+        ASSERT_FALSE(copie.empty()) << caso.Distanza;
+        for (const std::vector<Punto2D>& copia : copie) {
+            const auto [distanza, lontana, incrocia] = DistanzaDallaFonte(copia, fonte);
+            EXPECT_GT(distanza, caso.Distanza * (1 - 1e-6)) << caso.Distanza;
+            EXPECT_LT(lontana, caso.Distanza * 4.2) << caso.Distanza; // a needle's point is cut off
+            EXPECT_FALSE(incrocia) << caso.Distanza;
+        }
     }
 }
 

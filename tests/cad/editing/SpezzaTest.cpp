@@ -46,5 +46,17 @@ TEST_F(Spezza, APolylineKeepsTheArcAfterTheVertexWhereItBreaks)
     EXPECT_EQ(In({0, 0}), Disegno());
 }
 
+TEST_F(Spezza, APolylineBreaksOnItsArcAndBothPartsStayOnTheCircle)
+{
+    // Half of 4 atan(0.5) each side of the middle of the arc, which passes 2.5 below its chord.
+    Polilinea({{{0, 0, 0}, 0.5}, {{10, 0, 4}}, {{10, 10, 4}}});
+    EXPECT_EQ(In({5, -2.4}), (Testi{"O 0,0^0.236068 5,-2.5,2", "O 5,-2.5,2^0.236068 10,0,4 10,10,4"}));
+    // Clockwise, and cut a quarter of the way.
+    AzzeraDatabase();
+    Polilinea({{{0, 0}, -1}, {{10, 0}}});
+    const Punto2D quarto = Punto2D{5, 0} + Versore(135 * Grado) * 5;
+    EXPECT_EQ(In(quarto), (Testi{"O 0,0^-0.198912 1.464466,3.535534", "O 1.464466,3.535534^-0.668179 10,0"}));
+}
+
 } // namespace
 } // namespace korvine

@@ -110,6 +110,22 @@ assert parole.index('corta') > max(i for i, p in enumerate(parole) if p.endswith
                  {file});
 }
 
+TEST_F(Report, AValueWithALineOrParagraphSeparatorPrintsWhole)
+{
+    // As another program's table holds them: U+2028, U+2029, NEL and a form feed between the words of a value.
+    TabellaReport tabella({{.Nome = "NOTE", .Larghezza = 60}, {.Nome = "N", .Larghezza = 10, .Decimali = 2}});
+    for (const char16_t separatore : {u'\u2028', u'\u2029', u'\u0085', u'\f'})
+        tabella.Riga({QString("filare") + QChar(separatore) + "nord", "1.25"});
+    const QString file = cartella.Percorso("separatori.pdf");
+    ASSERT_TRUE(ScriviPDF(file, *ImpaginaReport(tabella.Linee(), {.Intestazione = {.Abilita = false}}, {})));
+    EseguiPython(R"py(
+import subprocess, sys
+parole = subprocess.check_output(['pdftotext', sys.argv[1], '-'], text=True).split()
+assert parole.count('filare') == 4 and parole.count('nord') == 4, parole
+)py",
+                 {file});
+}
+
 TEST_F(Report, ATableTooWideForThePagePrintsItsColumnsInBandsWithEveryTextWhole)
 {
     // A table browser's 64 fields, each given its share of the page, as narrow columns get it.
