@@ -131,7 +131,10 @@ std::optional<PosizioneLavoro> PosizioneDi(const ContenutoGuida& contenuto, bool
                 MostraErrore(TraduciStringa("Il fuso deve essere compreso tra 1 e 60"));
             // A file that this program wrote from a job names no zone, but the job knows its own. The grid last used
             // is another job's: offered, a plain Enter would file the field there.
-            const std::optional<FusoUTM> scelto = chiedi(delLavoro);
+            const FusoUTM delLavoro = LeggiFusoLavoro(proprio);
+            const std::optional<FusoUTM> scelto = ChiediFusoUTM({.Titolo = TraduciDizionario("Fuso UTM"),
+                                                                 .Richiesta = TraduciDizionario("Inserire il fuso UTM"),
+                                                                 .Predefinito = TestoFuso(delLavoro)});
             if (!scelto)
                 return std::nullopt;
             fuso = *scelto;
