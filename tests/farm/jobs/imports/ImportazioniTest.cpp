@@ -540,11 +540,13 @@ TEST_F(Importazioni, AMachinesFileInAnotherZoneHasItsHemisphereAsked)
     EXPECT_TRUE(utente.Proposte.isEmpty());
     EXPECT_EQ(LeggiFusoLavoro("VICTORIA"), (FusoUTM{55, true}));
 
-    // A file of the zone last in use, after a job in it.
+    // A file of the zone last in use makes a new job: the grid last in use is another job's, so it is asked too.
     ASSERT_TRUE(ScriviFusoPredefinito({33, false}));
+    utente.Valori = {"33N"};
+    utente.Proposte.clear();
     ASSERT_TRUE(*ImportaLavoroGuida(File.Scrivi("Bordo.dvw", InAnsi("UTMZONE=33\r\n[POINTS]\r\n" + Traccia(2, 1))),
                                     {.ChiediZona = true}));
-    EXPECT_TRUE(utente.Proposte.isEmpty());
+    EXPECT_EQ(utente.Proposte, QStringList{"33"});
     EXPECT_EQ(LeggiFusoLavoro("BORDO"), (FusoUTM{33, false}));
 }
 
