@@ -188,6 +188,21 @@ const Casi casi{
          },
      .Riprendi = RiprendiModificheLavori,
      .Leggi = LeggiImportazione},
+    // IMPORTA MAPPE DI PRESCRIZIONE with its polygons saved as constraints: the segments, the folder and the plan.
+    {.Nome = "prescription-import",
+     .Prepara = PreparaShape,
+     .Carica = [](const QString& cartella) { ContornoLetto() = LeggiShape(cartella); },
+     .Scrivi =
+         [](const QString& cartella) {
+             bool fatto = false;
+             return SenzaErrori([&] {
+                        fatto = ConcludiImportazioneShape(FileShape(cartella), false,
+                                                          [] { return SalvaComeDiscontinuita(ContornoLetto()); });
+                    }) &&
+                    fatto;
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = LeggiImportazione},
     // The first point of a new job south of the equator, recorded by the calculation thread's work.
     {.Nome = "gps-point",
      .Prepara = PreparaLavoroGPS,
