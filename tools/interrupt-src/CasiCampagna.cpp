@@ -3,13 +3,16 @@
 // that replaces the job's data, and a GPS point recorded in a new job with the grid that its fix lies in.
 #include "Casi.h"
 #include "cad/core/Agganci.h"
+#include "cad/core/Database.h"
 #include "cad/core/Programma.h"
 #include "farm/fieldlayout/pivot/DisegnoPivot.h"
 #include "farm/fieldlayout/pivot/Picchetti.h"
 #include "farm/fieldlayout/pivot/ui/FinGestionePivot.h"
 #include "farm/gps/Calcoli.h"
+#include "farm/gps/SezioneGPS.h"
 #include "farm/gps/receiver/AnalizzatoreGPS.h"
 #include "farm/gps/receiver/FrasiNMEA.h"
+#include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/Planimetria.h"
@@ -146,6 +149,23 @@ std::unique_ptr<Rilievo>& RilievoInCorso()
     return rilievo;
 }
 
+/// A survey of a field in Sydney recorded into the new job, which already had an outline of other points.
+void PreparaRilievoGPS(const QString& cartella)
+{
+    PreparaLavoroGPS(cartella);
+    std::vector<PuntoLavoro> punti;
+    for (int i = 0; i < 400; ++i) {
+        const double angolo = 2 * M_PI * i / 400;
+        punti.push_back({.Nome = QString::number(i + 1),
+                         .Posizione = {333000 + 80 * std::cos(angolo), 6250000 + 60 * std::sin(angolo), 30}});
+    }
+    Esigi(PuntiDelLavoro().Aggiungi(punti));
+    Esigi(ContorniDelLavoro().Modifica([](std::vector<SegmentoLavoro>& segmenti) {
+        segmenti = {
+            {.A = {"1", {333080, 6250000, 30}}, .B = {"2", {333079, 6250001, 30}}, .Tipo = TipoSegmento::Contorno}};
+    }));
+}
+
 const Casi casi{
     // One pivot deleted: its stake-out points, the pivots left and the plan, before the window is closed.
     {.Nome = "pivot-delete",
@@ -203,6 +223,31 @@ const Casi casi{
          },
      .Riprendi = RiprendiModificheLavori,
      .Leggi = LeggiImportazione},
+    // "Si" to leaving the GPS section: the job's grid and its mark of GPS, the outline made afresh from the points and
+    // the plan, together.
+    {.Nome = "gps-exit",
+     .Prepara = PreparaRilievoGPS,
+     .Scrivi =
+         [](const QString&) {
+             return SenzaErrori([] {
+                        Esigi(
+                            ScriviUscitaGPS({.TipoCoordinate = TipoCoordinateGPS, .Zona = 56, .Sud = true}, false, [] {
+                                CreaContornoDaPunti(false, ChiusuraContorno::ComePrima);
+                                return Esito();
+                            }));
+                    }) &&
+                    !Database.DisegnoModificato;
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi =
+         [](const QString& cartella) {
+             Impronta impronta = LeggiFileLavoro(cartella, LavoroGPS);
+             const FileIni ini(cartella + "programma/" + NomeFileIniProgramma);
+             for (const char* chiave : {"DefaultUTMZone", "DefaultHemisphere"})
+                 impronta.Byte += ' ' + ini.LeggiTesto("General", chiave).toUtf8();
+             impronta.Byte += " plan=" + QByteArray::number(LeggiDisegno(PiantaDi(cartella)).Quanti);
+             return impronta;
+         }},
     // The first point of a new job south of the equator, recorded by the calculation thread's work.
     {.Nome = "gps-point",
      .Prepara = PreparaLavoroGPS,
