@@ -122,10 +122,11 @@ Impronta LeggiImportazione(const QString& cartella)
 
 constexpr const char* LavoroGPS = "SYDNEY";
 
-/// A fix in Sydney, as a receiver sends it.
-std::string FixSydney()
+/// A fix in Sydney, as a receiver sends it; `est` more thousandths of a minute east.
+std::string FixSydney(int est = 0)
 {
-    const std::string corpo = "GPGGA,120000.00,3352.1280,S,15112.5580,E,4,12,0.8,30.0,M,22.0,M,,";
+    const std::string corpo =
+        "GPGGA,120000.00,3352.1280,S,15112." + std::to_string(5580 + est) + ",E,4,12,0.8,30.0,M,22.0,M,,";
     return '$' + corpo + '*' + CalcolaChecksumNMEA(corpo) + "\r\n";
 }
 
@@ -223,6 +224,45 @@ const Casi casi{
          },
      .Riprendi = RiprendiModificheLavori,
      .Leggi = LeggiImportazione},
+    // A later point of the survey, in a job that the first one has made a GPS job.
+    {.Nome = "gps-record",
+     .Prepara =
+         [](const QString& cartella) {
+             PreparaLavoroGPS(cartella);
+             Rilievo primo;
+             primo.Sezione.Modifica([](StatoSezione& stato) {
+                 AnalizzatoreGPS().Elabora(FixSydney(), stato.StrumentoGPS, stato.Coda, 0s);
+                 stato.Premuti.push_back(CodicePulsante::RegistraPunto);
+             });
+             primo.Calcoli.Elabora(0s);
+             if (primo.Sezione.Usa([](const StatoSezione& stato) { return stato.Percorso.Punti().size(); }) != 1)
+                 throw Errore("the first GPS point was not recorded");
+         },
+     .Carica =
+         [](const QString&) {
+             RilievoInCorso() = std::make_unique<Rilievo>();
+             RilievoInCorso()->Sezione.Modifica([](StatoSezione& stato) {
+                 AnalizzatoreGPS().Elabora(FixSydney(40), stato.StrumentoGPS, stato.Coda, 0s);
+                 stato.Premuti.push_back(CodicePulsante::RegistraPunto);
+             });
+         },
+     .Scrivi =
+         [](const QString&) {
+             RilievoInCorso()->Calcoli.Elabora(0s);
+             return RilievoInCorso()->Sezione.Usa(
+                 [](const StatoSezione& stato) { return !stato.Percorso.Punti().isEmpty(); });
+         },
+     .Riprendi = RiprendiModificheLavori,
+     // The point is appended to the table in place, and the job's grid and the archive stay as the first point left
+     // them.
+     .Leggi = [](const QString& cartella) { return LeggiTabellaLavoro(cartella, FileDi::Punti); },
+     .Altri =
+         [](const QString& cartella) {
+             const QString lavori = CartellaLavoriDi(cartella);
+             return std::vector<Impronta>{LeggiByte(FileLavoro(FileDi::Info, LavoroGPS, lavori)),
+                                          LeggiByte(FileArchivioLavori(lavori))};
+         },
+     .Accodato = true},
     // "Si" to leaving the GPS section: the job's grid and its mark of GPS, the outline made afresh from the points and
     // the plan, together.
     {.Nome = "gps-exit",
