@@ -24,6 +24,8 @@ public:
     std::deque<std::optional<QString>> Valori; ///< For value boxes and file dialogs.
     QStringList Proposte;                      ///< What each value box showed when it opened.
     std::optional<StatoAttesa> FinestraAttesa;
+    /// Presses the wait window's Annulla once, when its gauge has reached this value.
+    std::optional<int> AnnullaAl;
 
     void AggiungiRiga(const QString& riga) override { Righe.append(riga); }
     QString UltimaRiga() const override { return Righe.value(Righe.size() - 1); }
@@ -36,7 +38,14 @@ public:
     std::optional<QString> Chiedi(const RichiestaValore& richiesta) override;
     std::optional<QString> Scegli(const RichiestaFile& richiesta) override;
     Risposta ChiediSalvataggio() override;
-    void GestisciFinestraAttesa(const std::optional<StatoAttesa>& stato) override { FinestraAttesa = stato; }
+    void GestisciFinestraAttesa(const std::optional<StatoAttesa>& stato) override
+    {
+        FinestraAttesa = stato;
+        if (stato && stato->Annulla && AnnullaAl && stato->Valore >= *AnnullaAl) {
+            AnnullaAl.reset();
+            stato->Annulla();
+        }
+    }
     void MostraClessidra(bool) override {}
 
     void Invalida() override { m_invalidata = true; }

@@ -3,13 +3,16 @@
 // that replaces the job's data, and a GPS point recorded in a new job with the grid that its fix lies in.
 #include "Casi.h"
 #include "cad/core/Agganci.h"
+#include "cad/core/Database.h"
 #include "cad/core/Programma.h"
 #include "farm/fieldlayout/pivot/DisegnoPivot.h"
 #include "farm/fieldlayout/pivot/Picchetti.h"
 #include "farm/fieldlayout/pivot/ui/FinGestionePivot.h"
 #include "farm/gps/Calcoli.h"
+#include "farm/gps/SezioneGPS.h"
 #include "farm/gps/receiver/AnalizzatoreGPS.h"
 #include "farm/gps/receiver/FrasiNMEA.h"
+#include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/jobs/plan/Planimetria.h"
@@ -119,10 +122,11 @@ Impronta LeggiImportazione(const QString& cartella)
 
 constexpr const char* LavoroGPS = "SYDNEY";
 
-/// A fix in Sydney, as a receiver sends it.
-std::string FixSydney()
+/// A fix in Sydney, as a receiver sends it; `est` more thousandths of a minute east.
+std::string FixSydney(int est = 0)
 {
-    const std::string corpo = "GPGGA,120000.00,3352.1280,S,15112.5580,E,4,12,0.8,30.0,M,22.0,M,,";
+    const std::string corpo =
+        "GPGGA,120000.00,3352.1280,S,15112." + std::to_string(5580 + est) + ",E,4,12,0.8,30.0,M,22.0,M,,";
     return '$' + corpo + '*' + CalcolaChecksumNMEA(corpo) + "\r\n";
 }
 
@@ -144,6 +148,23 @@ std::unique_ptr<Rilievo>& RilievoInCorso()
 {
     static std::unique_ptr<Rilievo> rilievo;
     return rilievo;
+}
+
+/// A survey of a field in Sydney recorded into the new job, which already had an outline of other points.
+void PreparaRilievoGPS(const QString& cartella)
+{
+    PreparaLavoroGPS(cartella);
+    std::vector<PuntoLavoro> punti;
+    for (int i = 0; i < 400; ++i) {
+        const double angolo = 2 * M_PI * i / 400;
+        punti.push_back({.Nome = QString::number(i + 1),
+                         .Posizione = {333000 + 80 * std::cos(angolo), 6250000 + 60 * std::sin(angolo), 30}});
+    }
+    Esigi(PuntiDelLavoro().Aggiungi(punti));
+    Esigi(ContorniDelLavoro().Modifica([](std::vector<SegmentoLavoro>& segmenti) {
+        segmenti = {
+            {.A = {"1", {333080, 6250000, 30}}, .B = {"2", {333079, 6250001, 30}}, .Tipo = TipoSegmento::Contorno}};
+    }));
 }
 
 const Casi casi{
@@ -188,6 +209,85 @@ const Casi casi{
          },
      .Riprendi = RiprendiModificheLavori,
      .Leggi = LeggiImportazione},
+    // IMPORTA MAPPE DI PRESCRIZIONE with its polygons saved as constraints: the segments, the folder and the plan.
+    {.Nome = "prescription-import",
+     .Prepara = PreparaShape,
+     .Carica = [](const QString& cartella) { ContornoLetto() = LeggiShape(cartella); },
+     .Scrivi =
+         [](const QString& cartella) {
+             bool fatto = false;
+             return SenzaErrori([&] {
+                        fatto = ConcludiImportazioneShape(FileShape(cartella), false,
+                                                          [] { return SalvaComeDiscontinuita(ContornoLetto()); });
+                    }) &&
+                    fatto;
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = LeggiImportazione},
+    // A later point of the survey, in a job that the first one has made a GPS job.
+    {.Nome = "gps-record",
+     .Prepara =
+         [](const QString& cartella) {
+             PreparaLavoroGPS(cartella);
+             Rilievo primo;
+             primo.Sezione.Modifica([](StatoSezione& stato) {
+                 AnalizzatoreGPS().Elabora(FixSydney(), stato.StrumentoGPS, stato.Coda, 0s);
+                 stato.Premuti.push_back(CodicePulsante::RegistraPunto);
+             });
+             primo.Calcoli.Elabora(0s);
+             if (primo.Sezione.Usa([](const StatoSezione& stato) { return stato.Percorso.Punti().size(); }) != 1)
+                 throw Errore("the first GPS point was not recorded");
+         },
+     .Carica =
+         [](const QString&) {
+             RilievoInCorso() = std::make_unique<Rilievo>();
+             RilievoInCorso()->Sezione.Modifica([](StatoSezione& stato) {
+                 AnalizzatoreGPS().Elabora(FixSydney(40), stato.StrumentoGPS, stato.Coda, 0s);
+                 stato.Premuti.push_back(CodicePulsante::RegistraPunto);
+             });
+         },
+     .Scrivi =
+         [](const QString&) {
+             RilievoInCorso()->Calcoli.Elabora(0s);
+             return RilievoInCorso()->Sezione.Usa(
+                 [](const StatoSezione& stato) { return !stato.Percorso.Punti().isEmpty(); });
+         },
+     .Riprendi = RiprendiModificheLavori,
+     // The point is appended to the table in place, and the job's grid and the archive stay as the first point left
+     // them.
+     .Leggi = [](const QString& cartella) { return LeggiTabellaLavoro(cartella, FileDi::Punti); },
+     .Altri =
+         [](const QString& cartella) {
+             const QString lavori = CartellaLavoriDi(cartella);
+             return std::vector<Impronta>{LeggiByte(FileLavoro(FileDi::Info, LavoroGPS, lavori)),
+                                          LeggiByte(FileArchivioLavori(lavori))};
+         },
+     .Accodato = true},
+    // "Si" to leaving the GPS section: the job's grid and its mark of GPS, the outline made afresh from the points and
+    // the plan, together.
+    {.Nome = "gps-exit",
+     .Prepara = PreparaRilievoGPS,
+     .Scrivi =
+         [](const QString&) {
+             return SenzaErrori([] {
+                        Esigi(
+                            ScriviUscitaGPS({.TipoCoordinate = TipoCoordinateGPS, .Zona = 56, .Sud = true}, false, [] {
+                                CreaContornoDaPunti(false, ChiusuraContorno::ComePrima);
+                                return Esito();
+                            }));
+                    }) &&
+                    !Database.DisegnoModificato;
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi =
+         [](const QString& cartella) {
+             Impronta impronta = LeggiFileLavoro(cartella, LavoroGPS);
+             const FileIni ini(cartella + "programma/" + NomeFileIniProgramma);
+             for (const char* chiave : {"DefaultUTMZone", "DefaultHemisphere"})
+                 impronta.Byte += ' ' + ini.LeggiTesto("General", chiave).toUtf8();
+             impronta.Byte += " plan=" + QByteArray::number(LeggiDisegno(PiantaDi(cartella)).Quanti);
+             return impronta;
+         }},
     // The first point of a new job south of the equator, recorded by the calculation thread's work.
     {.Nome = "gps-point",
      .Prepara = PreparaLavoroGPS,

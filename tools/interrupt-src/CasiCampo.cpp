@@ -9,6 +9,7 @@
 #include "farm/fieldlayout/CreazioneSesto.h"
 #include "farm/fieldlayout/ElementiSesto.h"
 #include "farm/fieldlayout/GuidaSesto.h"
+#include "farm/fieldlayout/GuideSesto.h"
 #include "farm/fieldlayout/ImpostazioniAttrezzi.h"
 #include "farm/fieldlayout/ImpostazioniSesto.h"
 #include "farm/fieldlayout/PuntiSesto.h"
@@ -395,6 +396,36 @@ const Casi casi{
                             CreaElementiSesto({.Modo = ModoSesto::Limiti, .Limiti = {.DistanzaContorno = 1.5}}, nuove);
                     }) &&
                     memorizzati && !Database.DisegnoModificato;
+         },
+     .Riprendi = RiprendiModificheLavori,
+     .Leggi = [](const QString& cartella) { return LeggiComando(cartella, "DRAWPLANTP"); }},
+    // The points at the crossings of the guide lines drawn over the field, and the page's setting that goes with them.
+    {.Nome = "layout-crossings",
+     .Prepara =
+         [](const QString& cartella) {
+             PreparaPaginaAttrezzi(cartella, ModoSesto::PuntiMultipli, {.Intersezioni = false, .FineLinea = true});
+         },
+     .Carica =
+         [](const QString&) {
+             const Segmento lato{{674223.9, 4932591.2}, {674278.2, 4932585.0}};
+             if (CreaLineeGuida(lato, 2.2, VersoGuide::Parallele) == 0 ||
+                 CreaLineeGuida(lato, 1.7, VersoGuide::Ortogonali) == 0)
+                 throw Errore("no guide lines could be drawn over the example job");
+         },
+     .Scrivi =
+         [](const QString&) {
+             ImpostazioniAttrezzi nuove = LeggiImpostazioniAttrezzi();
+             nuove.Intersezioni = true;
+             nuove.FineLinea = false;
+             bool creati = false;
+             return SenzaErrori([&] {
+                        creati = CreaElementiSesto({.Modo = ModoSesto::PuntiMultipli,
+                                                    .Intersezioni = true,
+                                                    .FineLinea = false,
+                                                    .EstensionePunti = {{674000, 4932000}, {675000, 4933000}}},
+                                                   nuove);
+                    }) &&
+                    creati;
          },
      .Riprendi = RiprendiModificheLavori,
      .Leggi = [](const QString& cartella) { return LeggiComando(cartella, "DRAWPLANTP"); }},

@@ -216,6 +216,14 @@ AttesaAnnullabile::AttesaAnnullabile(const QString& testo, std::chrono::seconds 
     m_scadenza.start(scadenza);
 }
 
+AttesaAnnullabile::AttesaAnnullabile(const QString& testo, int massimo)
+    : Attesa(StatoAttesa{
+          .Titolo = Programma.TitoloProgramma, .Testo = TagliaSpazi(testo), .Massimo = massimo, .Annulla = [this] {
+              ConArresto::Arresto.request_stop();
+          }})
+{
+}
+
 QString AttesaAnnullabile::Motivo() const
 {
     if (!Fermata())

@@ -111,6 +111,8 @@ struct ConArresto {
 class AttesaAnnullabile : private dettaglio::ConArresto, public Attesa {
 public:
     AttesaAnnullabile(const QString& testo, std::chrono::seconds scadenza);
+    /// For a long step of the program's own, which has no time limit: its gauge goes to `massimo`.
+    AttesaAnnullabile(const QString& testo, int massimo);
 
     std::stop_token Arresto() const { return ConArresto::Arresto.get_token(); }
     bool Fermata() const { return ConArresto::Arresto.stop_requested(); }

@@ -30,9 +30,11 @@ void MostraSezioneGPS()
         return;
     }
 
-    MostraGuidaGPS(impostazioni);
-    CreaContornoDaPunti(false, ChiusuraContorno::ComePrima);
-    DisegnaPlanimetria();
+    // The outline made afresh from the points and the plan go with what leaving the section stores.
+    MostraGuidaGPS(impostazioni, [] {
+        CreaContornoDaPunti(false, ChiusuraContorno::ComePrima);
+        return Esito();
+    });
 }
 
 void RegistraComandiGps()

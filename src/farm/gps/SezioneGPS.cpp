@@ -8,6 +8,7 @@
 #include "farm/jobs/Lavoro.h"
 #include "farm/jobs/ManutenzioneLavoro.h"
 #include "farm/jobs/Tabelle.h"
+#include "farm/jobs/plan/Planimetria.h"
 
 namespace korvine {
 namespace {
@@ -59,7 +60,7 @@ void SezioneGPS::Sorveglia()
     m_thrDisegno.Sorveglia(TickAttuale());
 }
 
-void SezioneGPS::Chiudi()
+void SezioneGPS::Chiudi(const std::function<Esito()>& poi)
 {
     const Clessidra clessidra;
     m_thrCalcoli.Ferma();
@@ -75,11 +76,21 @@ void SezioneGPS::Chiudi()
         posizione.TipoBase = 1;
         posizione.Base = {base.X, base.Y, base.Z};
     }
-    // In one change: a kill leaves the job's grid, its kind of import and the grid last used as they were, or all new.
-    RiuscitoOAvvisa(TuttoONienteConImpostazioni([&] {
-        const Esito posto = ScriviPosizioneLavoro(posizione, strumento.Stato.Localizzato());
-        return posto ? ScriviTipoImportLavoro(TipoImportGPS) : posto;
-    }));
+    RiuscitoOAvvisa(ScriviUscitaGPS(posizione, strumento.Stato.Localizzato(), poi));
+}
+
+Esito ScriviUscitaGPS(const PosizioneLavoro& posizione, bool localizzato, const std::function<Esito()>& poi)
+{
+    // In one change: a kill leaves the job's grid, its kind of import, the grid last used and what follows them as they
+    // were, or all new.
+    const auto scrivi = [&]() -> Esito {
+        if (const Esito posto = ScriviPosizioneLavoro(posizione, localizzato); !posto)
+            return posto;
+        if (const Esito tipo = ScriviTipoImportLavoro(TipoImportGPS); !tipo)
+            return tipo;
+        return poi ? poi() : Esito();
+    };
+    return poi ? ModificaConPlanimetria({}, scrivi) : TuttoONienteConImpostazioni(scrivi);
 }
 
 bool ConfermaLavoroGPS()

@@ -3,6 +3,7 @@
 
 #include "farm/gps/Calcoli.h"
 #include "farm/gps/screen/Disegno.h"
+#include "farm/jobs/AttributiLavoro.h"
 
 namespace korvine {
 
@@ -15,8 +16,8 @@ public:
     void Avvia();
     /// The watchdog's tick, once a second.
     void Sorveglia();
-    /// Stops the threads, then stores zone and base with the job and marks it as made by GPS.
-    void Chiudi();
+    /// Stops the threads, then stores zone and base with the job and marks it as made by GPS, with `ScriviUscitaGPS`.
+    void Chiudi(const std::function<Esito()>& poi = {});
 
     SezioneCondivisa& Stato() { return m_stato; }
     bool RitiraFotogramma(Fotogramma& fotogramma) { return m_disegno.Ritira(fotogramma); }
@@ -32,6 +33,10 @@ private:
     Lavoratore m_thrDisegno;
     std::jthread m_thrLettura;
 };
+
+/// What leaving the section stores: the job's zone and base and its mark of GPS, and with them, in the same change,
+/// what `poi` stores and then the plan that shows it.
+Esito ScriviUscitaGPS(const PosizioneLavoro& posizione, bool localizzato, const std::function<Esito()>& poi);
 
 /// Asks before GPS points join others in the current job, and before its contours are replaced.
 bool ConfermaLavoroGPS();

@@ -13,6 +13,9 @@ namespace korvine {
 
 /// A placemark for each point and, with `linea`, one of that name that runs through them all.
 QByteArray ComponiKML(std::span<const PuntoLavoro> punti, const FusoUTM& fuso, const std::optional<QString>& linea);
+/// Writes that file over an earlier one, which a kill leaves as it was.
+Esito SalvaKML(const QString& file, std::span<const PuntoLavoro> punti, const FusoUTM& fuso,
+               const std::optional<QString>& linea);
 
 /// Longitude, latitude and height of each `coordinates` element of a placemark, its text read across comments and CDATA
 /// sections. The text need not be valid XML, but must end well-formed: one cut short is refused, naming `file`. A tuple

@@ -1,6 +1,7 @@
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/Lavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
 #include "farm/prescription/Kml.h"
@@ -84,6 +85,15 @@ QByteArray ComponiKML(std::span<const PuntoLavoro> punti, const FusoUTM& fuso, c
     return QString(Apertura + segnaposti + Chiusura).toUtf8().replace("\n", "\r\n");
 }
 
+Esito SalvaKML(const QString& file, std::span<const PuntoLavoro> punti, const FusoUTM& fuso,
+               const std::optional<QString>& linea)
+{
+    // As a change of its own, so that a kill leaves the earlier file or the new one, and the next start drops the copy
+    // that was to take its place.
+    const QByteArray kml = ComponiKML(punti, fuso, linea);
+    return TuttoONienteIn(CartellaModificheProgramma(), {file}, [&] { return ScriviFile(file, kml); });
+}
+
 void EsportaKML()
 {
     if (!VerificaDatiDaEsportare())
@@ -106,7 +116,7 @@ void EsportaKML()
     std::optional<QString> linea;
     if (MostraMessaggioDomanda(TraduciStringa("Vuoi esportare i punti come polilinea?")) == Risposta::Si)
         linea = Lavoro.LavoroCorrente;
-    if (RiuscitoOAvvisa(ScriviFile(*file, ComponiKML(*punti, *fuso, linea))))
+    if (RiuscitoOAvvisa(SalvaKML(*file, *punti, *fuso, linea)))
         MostraMessaggio(TraduciStringa("Esportazione completata"));
 }
 

@@ -187,6 +187,28 @@ TEST_F(PuntiAperti, AStopHalfWayChangesNothing)
     EXPECT_EQ(ElencaCampiQuota(m_punti).size(), 1);
 }
 
+TEST_F(PuntiAperti, EscHalfWayThroughALongImportLeavesTheJobAsItWasAndSaysSo)
+{
+    ASSERT_TRUE(Importa(32, {"A,1,1,10"}));
+    const auto contenuto = [] {
+        return *LeggiFile(FileLavoro(FileDi::Punti)) + *LeggiFile(FileArchivioLavori()) +
+               (EsisteFile(FileLavoro(FileDi::Contorni)) ? *LeggiFile(FileLavoro(FileDi::Contorni)) : QByteArray());
+    };
+    const QByteArray prima = contenuto();
+    QStringList righe{"NUM,EST,NORD,QUOTA,CODICE"};
+    for (int i = 0; i < 2000; ++i)
+        righe << QString("%1,%2,%3,5,B").arg(i + 1).arg(500000 + i).arg(5000000 + i % 7);
+    utente.AnnullaAl = 1000;
+    EXPECT_FALSE(Importa(ModoImporta::Txt, righe));
+    EXPECT_EQ(utente.Finestre, QStringList{"Importazione annullata: il lavoro è rimasto com'era"});
+    EXPECT_FALSE(utente.FinestraAttesa);
+    EXPECT_EQ(contenuto(), prima);
+    EXPECT_EQ(m_punti.NumeroRecord(), 1);
+    // The cancel was of that import only.
+    EXPECT_TRUE(Importa(ModoImporta::Txt, righe));
+    EXPECT_EQ(m_punti.NumeroRecord(), 2000);
+}
+
 TEST_F(PuntiAperti, NamesTheJobCannotHoldAreChangedUniqueAndCounted)
 {
     // A file in UTF-8 from another program: letters that Windows-1252 lacks, and names longer than the 40 of NUM that

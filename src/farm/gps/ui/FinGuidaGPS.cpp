@@ -115,7 +115,7 @@ void Colloca(QWidget& finestra)
 
 } // namespace
 
-void MostraGuidaGPS(const ImpostazioniGPS& impostazioni)
+void MostraGuidaGPS(const ImpostazioniGPS& impostazioni, const std::function<Esito()>& poi)
 {
     SezioneGPS sezione(impostazioni,
                        {.Fonte = FonteDaNome("Arial"), .Icone = CaricaIconeGPS(), .NomeLavoro = Lavoro.LavoroCorrente});
@@ -134,7 +134,7 @@ void MostraGuidaGPS(const ImpostazioniGPS& impostazioni)
     sezione.Avvia();
     EseguiModale(finestra);
     guardiano.stop();
-    sezione.Chiudi();
+    sezione.Chiudi(poi);
 }
 
 } // namespace korvine

@@ -102,6 +102,16 @@ void CreaContorni()
     }));
 }
 
+/// What a change that ends with the plan holds: the current job's files, the jobs archive, the plan's drawing and the
+/// program's settings.
+QStringList FileConPlanimetria()
+{
+    QStringList file;
+    for (const FileDi tipo : FileDelLavoro)
+        file << FileLavoro(tipo);
+    return file << FileArchivioLavori() << FilePlanimetria(Lavoro.LavoroCorrente) << IniProgramma().Percorso();
+}
+
 void EliminaTuttiIDati()
 {
     if (CancellaDatiLavoro(true))
@@ -120,8 +130,6 @@ EsitoPlanimetria DisegnaPlanimetria(const RichiestaPlanimetria& richiesta)
     const Risultato<TabellePlanimetria> tabelle = LeggiTabellePlanimetria(richiesta.Punti);
     if (!RiuscitoOAvvisa(tabelle))
         return EsitoPlanimetria::Fermata;
-    if (!LavoroDaGuida())
-        AggiornaSuperficiLavoro();
 
     ImpostazioniPlanimetria impostazioni = LeggiImpostazioniPlanimetria();
     if (!richiesta.ConDialogo)
@@ -131,15 +139,37 @@ EsitoPlanimetria DisegnaPlanimetria(const RichiestaPlanimetria& richiesta)
 
     const std::optional<QStringList> campi = CampiDaDisegnare(impostazioni);
     if (!campi || (impostazioni.DisPuntiQuotaZero && !ConfermaQuotaZero()) ||
-        !PreparaDisegno(impostazioni.Destinazione))
+        !PreparaDisegno(impostazioni.Destinazione)) {
+        // What the dialog confirmed stays, as its Ok left it.
+        if (richiesta.ConDialogo)
+            RiuscitoOAvvisa(SalvaImpostazioniPlanimetria(impostazioni));
         return EsitoPlanimetria::Fermata;
-    DisegnaESalva({.CampiQuota = *campi,
-                   .Scala = impostazioni.ScalaTesti,
-                   .ContorniVincoli = richiesta.Livello == LivelloPlanimetria::Segmenti,
-                   .ContornoLimiti = richiesta.Livello == LivelloPlanimetria::Anelli,
-                   .QuotaSconosciuta = impostazioni.DisQuotaScon,
-                   .QuotaZero = impostazioni.DisPuntiQuotaZero},
-                  *tabelle);
+    }
+    // The job's areas brought up to date, the settings that the dialog confirmed and the plan that they draw: one
+    // change, so that a kill leaves them all as they were or all new, and no copy of the plan beside it.
+    bool nonSalvata = false;
+    const Esito fatto = TuttoONiente(FileConPlanimetria(), [&]() -> Esito {
+        if (!LavoroDaGuida())
+            AggiornaSuperficiLavoro();
+        if (richiesta.ConDialogo)
+            if (Esito salvate = SalvaImpostazioniPlanimetria(impostazioni); !salvate)
+                return salvate;
+        DisegnaESalva({.CampiQuota = *campi,
+                       .Scala = impostazioni.ScalaTesti,
+                       .ContorniVincoli = richiesta.Livello == LivelloPlanimetria::Segmenti,
+                       .ContornoLimiti = richiesta.Livello == LivelloPlanimetria::Anelli,
+                       .QuotaSconosciuta = impostazioni.DisQuotaScon,
+                       .QuotaZero = impostazioni.DisPuntiQuotaZero},
+                      *tabelle);
+        // Its save said why it failed.
+        nonSalvata = Database.DisegnoModificato;
+        return nonSalvata ? Errore(TraduciStringa("La planimetria non è stata salvata: il lavoro è rimasto com'era"))
+                          : Esito();
+    });
+    if (!fatto && !nonSalvata) {
+        MostraErrore(fatto.Motivo());
+        return EsitoPlanimetria::Fermata;
+    }
     return EsitoPlanimetria::Disegnata;
 }
 
@@ -151,10 +181,7 @@ QString FilePlanimetria(const QString& lavoro)
 Esito ModificaConPlanimetria(const QStringList& altri, const std::function<Esito()>& modifica,
                              ModificheDisegno modifiche)
 {
-    QStringList file = altri;
-    for (const FileDi tipo : FileDelLavoro)
-        file << FileLavoro(tipo);
-    file << FileArchivioLavori() << FilePlanimetria(Lavoro.LavoroCorrente) << IniProgramma().Percorso();
+    QStringList file = altri + FileConPlanimetria();
     file.removeDuplicates();
     return TuttoONiente(file, [&]() -> Esito {
         if (const Esito esito = modifica(); !esito)

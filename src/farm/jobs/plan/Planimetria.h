@@ -29,7 +29,8 @@ struct RichiestaPlanimetria {
 
 enum class EsitoPlanimetria { Disegnata = 0, Annullata = 1, Fermata = 2 };
 
-/// Draws the plan in a new drawing or over the present one, shows all of it, and saves it as "CT_" + job + ".dxf".
+/// Draws the plan in a new drawing or over the present one, shows all of it, and saves it as "CT_" + job + ".dxf", in
+/// one change with the settings that its dialog confirmed and the job's areas that it brings up to date.
 EsitoPlanimetria DisegnaPlanimetria(const RichiestaPlanimetria& richiesta = {});
 
 /// The drawing that the plan of a job is saved as.

@@ -163,8 +163,20 @@ int Importazione::NuovoRecord(const QString& nome)
     return record;
 }
 
+namespace {
+
+/// Throws the user's cancel, which the import takes for no failure: the job stays as it was, and is said to.
+void FermaSeAnnullata(const Importazione& importazione)
+{
+    if (importazione.Annullata())
+        throw Errore(TraduciStringa("Importazione annullata: il lavoro è rimasto com'era"));
+}
+
+} // namespace
+
 int Importazione::Salva(const PuntoImportato& punto)
 {
+    FermaSeAnnullata(*this);
     const std::optional<int> trovato = Trova(punto.Posizione);
     const int record = trovato ? *trovato : NuovoRecord(punto.Nome);
     const Chiave chiave = InMillimetri(punto.Posizione);
@@ -241,12 +253,15 @@ bool EseguiImportazione(Tabella& punti, const OpzioniImportazione& opzioni, cons
 
     InfoQuota origine{.Data = TestoData(QDate::currentDate())};
     QString resoconto;
+    bool annullata = false;
     const auto importa = [&] {
         Importazione importazione(punti, opzioni);
         // Whatever refuses the file, a line of it or a name that the table cannot hold, names the file first.
         try {
             importatore(importazione);
         } catch (const Errore& errore) {
+            if ((annullata = importazione.Annullata()))
+                throw;
             throw Errore(MotivoDelFile(opzioni.File(), errore.Motivo()));
         }
         importazione.Concludi();
@@ -273,6 +288,10 @@ bool EseguiImportazione(Tabella& punti, const OpzioniImportazione& opzioni, cons
             infoScritte = bool(AggiornaInfoCampiQuota(punti, origine));
         return esito;
     });
+    if (!importato && annullata) {
+        MostraMessaggio(importato.Motivo());
+        return false;
+    }
     if (!RiuscitoOAvvisa(importato))
         return false;
 

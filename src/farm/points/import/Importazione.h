@@ -33,6 +33,8 @@ public:
     const OpzioniImportazione& Opzioni() const { return m_opzioni; }
     Tabella& Punti() const { return m_punti; }
     Attesa& Progresso() { return m_attesa; }
+    /// The user stopped the import with Annulla or Esc in its wait window: the next point stored throws.
+    bool Annullata() const { return m_attesa.Fermata(); }
 
     /// Empties the table, with what its points made, and adds a height field as `destinazione` asks, and sets the gauge
     /// to `quanti` items.
@@ -85,7 +87,7 @@ private:
 
     Tabella& m_punti;
     const OpzioniImportazione& m_opzioni;
-    Attesa m_attesa;
+    AttesaAnnullabile m_attesa;
 
     QString m_campoQuota;
     int m_num = -1, m_est = -1, m_nord = -1, m_quota = -1;

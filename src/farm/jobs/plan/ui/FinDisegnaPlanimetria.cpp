@@ -58,7 +58,6 @@ private:
             m_impostazioni.UltimoStrato = rilievi.value(0);
         m_impostazioni.ScalaTesti = Scale[m_scala];
         m_impostazioni.Destinazione = DestinazionePlanimetria{m_destinazione};
-        RiuscitoOAvvisa(SalvaImpostazioniPlanimetria(m_impostazioni));
         return true;
     }
 

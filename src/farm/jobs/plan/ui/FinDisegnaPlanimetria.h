@@ -5,7 +5,7 @@ namespace korvine {
 
 struct ImpostazioniPlanimetria;
 
-/// Edits the settings and stores them; false when the user cancels.
+/// Edits the settings, which the plan stores with itself; false when the user cancels.
 bool MostraFinDisegnaPlanimetria(ImpostazioniPlanimetria& impostazioni);
 
 } // namespace korvine
