@@ -392,10 +392,16 @@ Esito InviaFileSulServer(TConnServer& server, const QString& locale, const QStri
     if (inviato) {
         inviato = server.RinominaFile(provvisorio, finale);
         // Some servers rename over no file: the old one steps aside, and is deleted only once the new one has its
-        // name. A server that refuses every rename keeps the old file where it was.
-        if (!inviato && server.EsisteFile(finale) && server.RinominaFile(finale, precedente)) {
-            spostato = true;
-            inviato = server.RinominaFile(provvisorio, finale);
+        // name. A server that refuses every rename keeps the old file where it was. A step aside that an earlier
+        // upload left, killed or refused its delete, would block every later one: with a map under the name, that
+        // copy is surplus.
+        if (!inviato && server.EsisteFile(finale)) {
+            if (server.EsisteFile(precedente))
+                std::ignore = server.EliminaFile(precedente);
+            if (server.RinominaFile(finale, precedente)) {
+                spostato = true;
+                inviato = server.RinominaFile(provvisorio, finale);
+            }
         }
     }
     if (inviato) {

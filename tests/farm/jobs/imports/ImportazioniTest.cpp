@@ -1127,6 +1127,18 @@ TEST_F(LavoriDalServer, AnUploadThatTheServerWillNotRenameLeavesTheOldFileOrSays
     }
 }
 
+TEST_F(LavoriDalServer, AStepAsideLeftByAnEarlierUploadDoesNotBlockTheNext)
+{
+    // A run killed after the old map stepped aside, or whose last DELE failed: the server renames over no file.
+    Database.NomeDisegnoCorrente = File.Scrivi("pianta.dxf", "nuovo");
+    UsaNuovoLavoro("SOPRA");
+    Server.Scrivi(Remoto("M1/SOPRA.DXF"), "vecchio");
+    Server.Scrivi(Remoto("M1/_KRV_PRIMA_SOPRA.DXF"), "vecchissimo");
+    CaricaDisegnoSulServer();
+    EXPECT_EQ(Server.Leggi(Remoto("M1/SOPRA.DXF")), "nuovo") << utente.Finestre.join(" | ").toStdString();
+    EXPECT_EQ(QDir(Server.Percorso(Remoto("M1"))).entryList(QDir::Files).filter("_KRV_"), QStringList{});
+}
+
 TEST_F(LavoriDalServer, UploadsTheDrawingAndAnEditedList)
 {
     Database.NomeDisegnoCorrente = File.Scrivi("pianta.dxf", "disegno");
