@@ -28,7 +28,7 @@ QString ConSeparatore(const QString& cella, const QString& separatore)
 QString RigaEsportata(const QString& linea, const std::vector<ColonnaEsportata>& colonne,
                       const OpzioniEsportazioneLista& opzioni)
 {
-    const QStringList campi = linea.split(SeparatoreReport);
+    const QStringList campi = CampiReport(linea);
     QString riga;
     for (const auto [indice, numerica] : colonne) {
         QString cella = campi.value(indice);

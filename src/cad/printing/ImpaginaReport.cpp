@@ -89,7 +89,7 @@ std::vector<double> LarghezzeNecessarie(FoglioReport& foglio, const std::vector<
     for (qsizetype i = ColonneDichiarate(linee) + 1; i < linee.size(); ++i) {
         if (!RigaDiValori(linee[i]))
             continue;
-        const QStringList campi = linee[i].split(SeparatoreReport);
+        const QStringList campi = CampiReport(linee[i]);
         for (std::size_t j = 0; j < colonne.size(); ++j) {
             std::vector<QString>& testi = lunghi[j];
             QString valore = colonne[j].Cella(campi);
@@ -290,7 +290,7 @@ private:
         m_passo = Passo(InterlineaRighe);
         if (!m_intestata)
             StampaIntestazioneColonne();
-        const QStringList campi = linea.split(SeparatoreReport);
+        const QStringList campi = CampiReport(linea);
         // A value wider than the page goes on as many lines as it needs, the row's other cells beside its first.
         std::vector<QStringList> celle;
         qsizetype righe = 1;

@@ -33,6 +33,14 @@ StileReport StileDa(const QStringList& campi, int primo)
 
 } // namespace
 
+QStringList CampiReport(const QString& linea)
+{
+    QStringList campi = linea.split(SeparatoreReport);
+    for (QString& campo : campi)
+        campo = TestoDelCampoReport(campo);
+    return campi;
+}
+
 int ColonneDichiarate(const QStringList& linee)
 {
     const QString prima = linee.value(0);
@@ -106,13 +114,13 @@ int RigheIntestazione(const std::vector<Colonna>& colonne)
 
 QString TestoDellaLinea(const QString& linea)
 {
-    return linea.section(SeparatoreReport, 0, 0);
+    return TestoDelCampoReport(linea.section(SeparatoreReport, 0, 0));
 }
 
 FormatoTestoReport FormatoDellaLinea(const QString& linea)
 {
     using enum AllineamentoReport;
-    const QStringList campi = linea.split(SeparatoreReport);
+    const QStringList campi = CampiReport(linea);
     const QString codice = campi.value(1).trimmed().toUpper();
     const QString scala = campi.value(6).trimmed();
     return {.Allineamento = codice.startsWith('C')   ? Centro

@@ -6,6 +6,9 @@
 
 namespace korvine {
 
+/// The fields of a marked-up line, each with the "§" that it holds: the one way to part such a line.
+QStringList CampiReport(const QString& linea);
+
 /// 0 for a plain report.
 int ColonneDichiarate(const QStringList& linee);
 
@@ -15,7 +18,7 @@ QStringList DefinizioniColonne(const QStringList& linee);
 /// A definition, "§kind§index§title§width§alignment§" and four style flags.
 class DefinizioneColonna {
 public:
-    explicit DefinizioneColonna(const QString& linea) : m_campi(linea.split(SeparatoreReport)) {}
+    explicit DefinizioneColonna(const QString& linea) : m_campi(CampiReport(linea)) {}
 
     /// Counts towards the total width. A column that is neither this nor hidden is printed all the same.
     bool Spuntata() const { return m_campi.value(1) == u'C'; }

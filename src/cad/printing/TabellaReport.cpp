@@ -8,11 +8,6 @@ namespace korvine {
 
 namespace {
 
-QString Campo(QString testo)
-{
-    return testo.replace(SeparatoreReport, u' ');
-}
-
 QChar Lettera(AllineamentoReport allineamento)
 {
     return u"SCD"[static_cast<int>(allineamento)];
@@ -24,6 +19,39 @@ QString CampiStile(const StileReport& stile)
 }
 
 } // namespace
+
+QString CampoReport(const QString& testo)
+{
+    if (!testo.contains(SeparatoreReport) && !testo.contains(EscapeReport))
+        return testo;
+    QString campo;
+    for (const QChar lettera : testo) {
+        if (lettera == SeparatoreReport || lettera == EscapeReport)
+            campo += EscapeReport;
+        campo += lettera == SeparatoreReport ? u's' : lettera;
+    }
+    return campo;
+}
+
+QString TestoDelCampoReport(const QString& campo)
+{
+    if (!campo.contains(EscapeReport))
+        return campo;
+    QString testo;
+    for (qsizetype i = 0; i < campo.size(); ++i) {
+        if (campo[i] == EscapeReport && i + 1 < campo.size()) {
+            // A pair that no writer made (a line typed in the markup by hand) keeps both letters.
+            const QChar seguente = campo[i + 1];
+            if (seguente == u's' || seguente == EscapeReport) {
+                testo += seguente == u's' ? SeparatoreReport : EscapeReport;
+                ++i;
+                continue;
+            }
+        }
+        testo += campo[i];
+    }
+    return testo;
+}
 
 QString ReclamoSeparatoreReport(const QString& testo, const QString& campo)
 {
@@ -39,8 +67,8 @@ QString ReclamoSeparatoreReport(const QString& testo, const QString& campo)
 TabellaReport::TabellaReport(const std::vector<ColonnaReport>& colonne) : m_linee{Format("§S§%d", colonne.size())}
 {
     for (const ColonnaReport& colonna : colonne)
-        m_linee << Format("§%s§%d§%s§%s§%s§%s§", colonna.Nascosta ? 'X' : 'C', m_linee.size(), Campo(colonna.Nome),
-                          TestoReale(colonna.Larghezza),
+        m_linee << Format("§%s§%d§%s§%s§%s§%s§", colonna.Nascosta ? 'X' : 'C', m_linee.size(),
+                          CampoReport(colonna.Nome), TestoReale(colonna.Larghezza),
                           colonna.Decimali ? Format("R%d", *colonna.Decimali) : Lettera(colonna.Allineamento),
                           CampiStile(colonna.Stile));
 }
@@ -49,7 +77,7 @@ void TabellaReport::Riga(const QStringList& valori)
 {
     QString linea(SeparatoreReport);
     for (const QString& valore : valori)
-        linea += Campo(valore) + SeparatoreReport;
+        linea += CampoReport(valore) + SeparatoreReport;
     m_linee << linea;
 }
 
@@ -58,7 +86,7 @@ void TabellaReport::Testo(const QString& testo, const FormatoTestoReport& format
     // Fields after a text of fewer than two characters would read as a row or a rule.
     const QString campi =
         Format("§%s§%s§%s§", Lettera(formato.Allineamento), CampiStile(formato.Stile), TestoReale(formato.Scala));
-    m_linee << (testo.isEmpty() ? QString(" ") : Campo(testo).leftJustified(2) + campi);
+    m_linee << (testo.isEmpty() ? QString(" ") : CampoReport(testo).leftJustified(2) + campi);
 }
 
 } // namespace korvine

@@ -15,6 +15,15 @@
 namespace korvine {
 
 inline constexpr QChar SeparatoreReport = u'§';
+/// Inside the marked-up lines a "§" of a value or a title is this letter of Unicode's private use and an "s", and
+/// the letter itself is written twice, so that no field is parted; the readers of those lines (`CampiReport`,
+/// `TestoDellaLinea`) give back what the value held.
+inline constexpr QChar EscapeReport = u'\uE0A7';
+
+/// A value or a title as the marked-up lines hold it.
+QString CampoReport(const QString& testo);
+/// What `CampoReport` was given.
+QString TestoDelCampoReport(const QString& campo);
 
 /// The complaint about a typed text that holds the report's separator, naming the sign and the field `campo`; empty
 /// when it holds none. A report cannot print such a text whole, so every cell whose text a report shows refuses it
@@ -50,7 +59,7 @@ struct FormatoTestoReport {
     double Scala = 1; ///< of the body font's size
 };
 
-/// Texts are printed as given, so pass them translated. A "§" in them becomes a blank, as it would split the field.
+/// Texts are printed as given, so pass them translated. A "§" in them is printed and exported as it stands.
 class TabellaReport {
 public:
     explicit TabellaReport(const std::vector<ColonnaReport>& colonne);

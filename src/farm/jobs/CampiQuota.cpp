@@ -88,9 +88,9 @@ QStringList ElencaCampiQuota(const Tabella& punti)
     return CampiQuotaFra(punti.Campi());
 }
 
-QStringList ElencaCampiQuota(const QString& lavoro)
+QStringList ElencaCampiQuota(const QString& lavoro, const QString& cartella)
 {
-    return CampiQuotaFra(CampiDi(FileLavoro(FileDi::Punti, lavoro)));
+    return CampiQuotaFra(CampiDi(FileLavoro(FileDi::Punti, lavoro, cartella)));
 }
 
 QStringList ElencaDescrizioniQuote(const QString& lavoro)

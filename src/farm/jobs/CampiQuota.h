@@ -9,7 +9,7 @@ namespace korvine {
 
 /// "QUOTA1", "QUOTA2"... in the order of the table; none when it cannot be read.
 QStringList ElencaCampiQuota(const Tabella& punti);
-QStringList ElencaCampiQuota(const QString& lavoro = Lavoro.LavoroCorrente);
+QStringList ElencaCampiQuota(const QString& lavoro = Lavoro.LavoroCorrente, const QString& cartella = {});
 /// Their labels, in the same order.
 QStringList ElencaDescrizioniQuote(const QString& lavoro = Lavoro.LavoroCorrente);
 

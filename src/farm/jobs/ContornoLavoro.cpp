@@ -113,14 +113,17 @@ void AggiornaSuperficiLavoro()
         RiuscitoOAvvisa(ScriviSuperficiLavoro(*segmenti));
 }
 
-Esito ScriviSuperficiLavoro(std::span<const SegmentoLavoro> segmenti, const QString& lavoro)
+Esito ScriviSuperficiLavoro(std::span<const SegmentoLavoro> segmenti, const QString& lavoro, const QString& cartella)
 {
     const MisureContorno misure = Misura(ConcatenaSegmenti(segmenti));
-    return ModificaSchedaLavoro(lavoro, [&](SchedaLavoro& scheda) {
-        scheda.SuperficiePiana = TestoReale(misure.Area);
-        scheda.SuperficieInclinata = "0";
-        scheda.Perimetro = TestoReale(misure.Perimetro);
-    });
+    return ModificaSchedaLavoro(
+        lavoro,
+        [&](SchedaLavoro& scheda) {
+            scheda.SuperficiePiana = TestoReale(misure.Area);
+            scheda.SuperficieInclinata = "0";
+            scheda.Perimetro = TestoReale(misure.Perimetro);
+        },
+        cartella);
 }
 
 bool EsistonoContorniLavoro()

@@ -34,7 +34,9 @@ MisureContorno CalcolaContornoLavoro();
 /// Stores the outline's area and perimeter in the archive.
 void AggiornaSuperficiLavoro();
 /// The same for the outline that these segments make: zeros when they make none.
-Esito ScriviSuperficiLavoro(std::span<const SegmentoLavoro> segmenti, const QString& lavoro = Lavoro.LavoroCorrente);
+/// `cartella`, when given, is the jobs folder whose archive holds the job.
+Esito ScriviSuperficiLavoro(std::span<const SegmentoLavoro> segmenti, const QString& lavoro = Lavoro.LavoroCorrente,
+                            const QString& cartella = {});
 bool EsistonoContorniLavoro();
 /// Whether the job holds limits of a planting layout; a job without their table holds none.
 bool EsistonoLineeLavoro();

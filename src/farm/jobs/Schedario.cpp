@@ -289,9 +289,9 @@ template class Schedario<TriangoloLavoro>;
 template class Schedario<InfoQuota>;
 template class Schedario<SchedaLavoro>;
 
-Schedario<PuntoLavoro> PuntiDelLavoro(const QString& lavoro)
+Schedario<PuntoLavoro> PuntiDelLavoro(const QString& lavoro, const QString& cartella)
 {
-    return Schedario<PuntoLavoro>(FileLavoro(FileDi::Punti, lavoro));
+    return Schedario<PuntoLavoro>(FileLavoro(FileDi::Punti, lavoro, cartella));
 }
 
 Schedario<SegmentoLavoro> ContorniDelLavoro(const QString& lavoro)
@@ -330,10 +330,11 @@ std::optional<SchedaLavoro> LeggiSchedaLavoro(const QString& lavoro)
     return record ? Schedario<SchedaLavoro>(archivio).Leggi(*record) : std::nullopt;
 }
 
-Risultato<bool> ModificaSchedaLavoro(const QString& lavoro, const std::function<void(SchedaLavoro&)>& modifica)
+Risultato<bool> ModificaSchedaLavoro(const QString& lavoro, const std::function<void(SchedaLavoro&)>& modifica,
+                                     const QString& cartella)
 {
     Tabella archivio;
-    if (const Esito apertura = archivio.Apri(FileArchivioLavori()); !apertura)
+    if (const Esito apertura = archivio.Apri(FileArchivioLavori(cartella)); !apertura)
         return Errore(apertura.Motivo());
     const auto record = TrovaScheda(archivio, lavoro);
     if (!record)

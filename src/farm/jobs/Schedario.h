@@ -61,7 +61,8 @@ private:
     Tabella* m_aperta = nullptr;
 };
 
-Schedario<PuntoLavoro> PuntiDelLavoro(const QString& lavoro = Lavoro.LavoroCorrente);
+/// `cartella`, when given, is the jobs folder that holds the job in place of the present one.
+Schedario<PuntoLavoro> PuntiDelLavoro(const QString& lavoro = Lavoro.LavoroCorrente, const QString& cartella = {});
 Schedario<SegmentoLavoro> ContorniDelLavoro(const QString& lavoro = Lavoro.LavoroCorrente);
 // A job need not have these three.
 Schedario<SegmentoLavoro> LineeDelLavoro(const QString& lavoro = Lavoro.LavoroCorrente);
@@ -72,6 +73,7 @@ Schedario<SchedaLavoro> ArchivioLavori();
 /// Nothing when the job is not in the archive, or the archive cannot be read.
 std::optional<SchedaLavoro> LeggiSchedaLavoro(const QString& lavoro = Lavoro.LavoroCorrente);
 /// Gives false, and changes nothing, when the job is not in the archive.
-Risultato<bool> ModificaSchedaLavoro(const QString& lavoro, const std::function<void(SchedaLavoro&)>& modifica);
+Risultato<bool> ModificaSchedaLavoro(const QString& lavoro, const std::function<void(SchedaLavoro&)>& modifica,
+                                     const QString& cartella = {});
 
 } // namespace korvine

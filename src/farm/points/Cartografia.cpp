@@ -225,11 +225,18 @@ std::optional<Colore> ColorePoligono(const CPolig& poligono)
         const QString valore = ValoreAttributo(testo, rate + 5);
         if (valore.isEmpty())
             return std::nullopt;
-        // Blue at 50, yellow at 100, red at 250, and a dose between them blended, so that each shows its own.
+        // Blue at 50, yellow at 100, red at 250, and a dose between them blended, so that each shows its own; below 50
+        // towards the white of 0, and beyond 250 towards purple, which a dose nears as it grows and never reaches.
         const double dose = numero(valore);
-        const Colore blu = ColoreRgb(0, 0, 255), giallo = ColoreRgb(255, 255, 0), rosso = ColoreRgb(255, 0, 0);
-        return dose <= 100 ? ColoreIntermedio(50, 100, blu, giallo, dose)
-                           : ColoreIntermedio(100, 250, giallo, rosso, dose);
+        const Colore bianco = ColoreRgb(255, 255, 255), blu = ColoreRgb(0, 0, 255), giallo = ColoreRgb(255, 255, 0),
+                     rosso = ColoreRgb(255, 0, 0), viola = ColoreRgb(96, 0, 128);
+        if (dose < 50)
+            return ColoreIntermedio(0, 50, bianco, blu, dose);
+        if (dose <= 100)
+            return ColoreIntermedio(50, 100, blu, giallo, dose);
+        if (dose <= 250)
+            return ColoreIntermedio(100, 250, giallo, rosso, dose);
+        return ColoreIntermedio(0, 1000, rosso, viola, 1000 * (dose - 250) / dose);
     }
     return ColoreRgb(0, 255, 0);
 }
@@ -262,9 +269,10 @@ void DisegnaPoligoniPrescrizione()
             if (const std::optional<Colore> colore = ColorePoligono(poligono))
                 DisegnaAreaColorata(poligono, *colore);
     if (const QStringList dosi = DosiFuoriLegenda(ListaPoligoniPrescrizione); !dosi.isEmpty())
-        ScriviMessaggio(TraduciFormato("Dosi diverse da 50, 100 e 250: %s, colorate tra il blu di 50, il giallo di 100 "
-                                       "e il rosso di 250",
-                                       dosi.mid(0, 5).join(", ") + (dosi.size() > 5 ? ", ..." : "")));
+        ScriviMessaggio(
+            TraduciFormato("Dosi diverse da 50, 100 e 250: %s, colorate tra il bianco di 0, il blu di 50, il "
+                           "giallo di 100, il rosso di 250 e il viola delle dosi più alte",
+                           dosi.mid(0, 5).join(", ") + (dosi.size() > 5 ? ", ..." : "")));
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "cad/entities/Punti.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/CampiQuota.h"
+#include "farm/jobs/CartelleLavoro.h"
 #include "farm/jobs/ContornoLavoro.h"
 #include "farm/jobs/ImpostazioniLavori.h"
 #include "farm/jobs/Schedario.h"
@@ -68,6 +69,7 @@ Risultato<std::unique_ptr<EditorContorni>> EditorContorni::Apri()
 {
     std::unique_ptr<EditorContorni> editor(new EditorContorni);
     editor->m_lavoro = Lavoro.LavoroCorrente;
+    editor->m_cartella = Programma.CartellaLavori;
     // Held first: another program's editor on the job, which works on a copy of the same name, is then refused here.
     if (const Esito aperta = editor->m_originale.Apri(FileLavoro(FileDi::Contorni, editor->m_lavoro)); !aperta)
         return Errore(aperta.Motivo());
@@ -131,14 +133,14 @@ void EditorContorni::ZoomSegmento(int record)
 
 int EditorContorni::Controlla(bool completo, QStringList& messaggi)
 {
-    const int difetti = ControllaContorniVincoli(m_lavoro, m_contorni, completo, messaggi);
+    const int difetti = ControllaContorniVincoli(m_lavoro, m_contorni, completo, messaggi, EscPremuto, m_cartella);
     Cambiato();
     return difetti;
 }
 
 Esito EditorContorni::AggiungiSegmento(const Punto3D& primo, const Punto3D& secondo)
 {
-    const Risultato<std::vector<PuntoLavoro>> punti = PuntiDelLavoro(m_lavoro).Leggi();
+    const Risultato<std::vector<PuntoLavoro>> punti = PuntiDelLavoro(m_lavoro, m_cartella).Leggi();
     if (!punti)
         return Errore(TraduciStringa("Attenzione: impossibile accedere all'archivio dei punti"));
     const int numero = NumeroCampoQuota(m_campoQuota);
@@ -219,6 +221,11 @@ Esito EditorContorni::EliminaTutti()
     return svuotata;
 }
 
+bool EditorContorni::DelLavoroCorrente() const
+{
+    return m_lavoro == Lavoro.LavoroCorrente && StessaCartella(m_cartella, Programma.CartellaLavori);
+}
+
 QString EditorContorni::FileCopia(const char* estensione) const
 {
     // A name that no earlier version gave its copies, which a message of theirs may name.
@@ -245,19 +252,19 @@ Esito EditorContorni::Conferma(const std::function<Esito()>& impostazioni)
     const QString copia = m_contorni.Percorso();
     m_contorni.Chiudi();
     m_originale.Chiudi();
+    const bool corrente = DelLavoroCorrente();
     const auto scrivi = [&] {
         return Tenta([&] {
             Esigi(CopiaFile(copia, tabella));
             // The guidance system's jobs keep the measures that it gave them, as the plan does.
-            if (m_lavoro != Lavoro.LavoroCorrente || !LavoroDaGuida())
-                Esigi(ScriviSuperficiLavoro(*segmenti, m_lavoro));
+            if (!corrente || !LavoroDaGuida())
+                Esigi(ScriviSuperficiLavoro(*segmenti, m_lavoro, m_cartella));
             Esigi(impostazioni());
         });
     };
-    const QStringList file{tabella, FileArchivioLavori(), IniProgramma().Percorso()};
+    const QStringList file{tabella, FileArchivioLavori(m_cartella), IniProgramma().Percorso()};
     // The plan shows the current job: of another, it is drawn when that one is next.
-    const Esito esito =
-        m_lavoro == Lavoro.LavoroCorrente ? ModificaConPlanimetria(file, scrivi) : TuttoONiente(file, scrivi);
+    const Esito esito = corrente ? ModificaConPlanimetria(file, scrivi) : TuttoONiente(file, scrivi);
     if (!esito) {
         // Open again as it was, so that the user may try once more or give up.
         if (const Esito riaperta = m_originale.Apri(tabella); !riaperta)

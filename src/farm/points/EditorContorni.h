@@ -15,7 +15,7 @@ inline constexpr int MarcaLineeDaEliminare = 99;
 
 class EditorContorni {
 public:
-    /// Of the current job, which it goes on meaning when another becomes current.
+    /// Of the current job, which it goes on meaning when another becomes current or another jobs folder is chosen.
     static Risultato<std::unique_ptr<EditorContorni>> Apri();
 
     Tabella& Contorni() { return m_contorni; }
@@ -57,7 +57,11 @@ private:
     Esito ApriTabelle();
     void Chiudi();
 
+    /// Whether its job is the current one, of the same jobs folder.
+    bool DelLavoroCorrente() const;
+
     QString m_lavoro;
+    QString m_cartella;      ///< The jobs folder that holds the job, with its archive.
     QString m_cartellaCopie; ///< The run's temporary folder, where the copies lie.
     /// The job's table, held to the end; only Ok writes it.
     Tabella m_originale;

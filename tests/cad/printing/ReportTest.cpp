@@ -194,7 +194,7 @@ TEST_F(Report, MarkupDecidesWhatIsPrinted)
     tabella.Testo("A", {.Scala = 2});
     tabella.Filetto();
     tabella.Riga({"a§b", "nascosto", "1234.4"});
-    EXPECT_THAT(TestiDi(tabella.Linee()), ElementsAre("A ", "NORD", "Q", "IMMAGINE", "a b", "1234"));
+    EXPECT_THAT(TestiDi(tabella.Linee()), ElementsAre("A ", "NORD", "Q", "IMMAGINE", "a§b", "1234"));
     EXPECT_THAT(TestiDi(DueColonne), ElementsAre("NOME", "EST", "P1", "1234.50"));
     EXPECT_THAT(TestiDi({"§S§0", "1§ rule", "art. § 3"}), ElementsAre("§S§0", "art. § 3"));
     EXPECT_THAT(TestiDi({}), ElementsAre());
@@ -230,6 +230,18 @@ TEST_F(Report, TheExportQuotesOnlyCellsThatHoldTheSeparatorOrAQuote)
     ASSERT_TRUE(EsportaListaTesto(linee, cartella.Percorso("e.txt"),
                                   {.Separatore = ",", .Titoli = false, .TagliaSpaziFinali = true}));
     EXPECT_EQ(cartella.Leggi("e.txt"), "P1,\"1234,5\",\r\nTotale\r\n\"a\"\"b.c\",7,\r\n\"x,\"\"y\"\"\",,\r\n");
+    // A "§" that a value brings from another program's file is exported as it stands, quoted where it separates.
+    TabellaReport tabella({{.Nome = "N§1", .Larghezza = 3}, {.Nome = "Q", .Decimali = 1}});
+    tabella.Riga({"Nord§Est", "2"});
+    tabella.Testo("art. § 3");
+    // A letter of private use that the file held comes back too, beside the sign.
+    tabella.Riga({"p\uE0A7s§\uE0A7", "3"});
+    ASSERT_TRUE(EsportaListaTesto(tabella.Linee(), cartella.Percorso("s.txt"), {.Separatore = ";", .Testi = true}));
+    EXPECT_THAT(*LeggiRighe(cartella.Percorso("s.txt")),
+                ElementsAre("N§1;Q         ;", "Nord§Est;2;", "art. § 3", "p\uE0A7s§\uE0A7;3;"));
+    ASSERT_TRUE(EsportaListaTesto(tabella.Linee(), cartella.Percorso("p.txt"), {.Separatore = "§", .Titoli = false}));
+    EXPECT_THAT(*LeggiRighe(cartella.Percorso("p.txt")),
+                ElementsAre("\"Nord§Est\"§2§", "art. § 3", "\"p\uE0A7s§\uE0A7\"§3§"));
     const QStringList cinese = {"Lavoro 中", "§", "1§"};
     ASSERT_TRUE(EsportaListaTesto(cinese, cartella.Percorso("c.txt"), {}));
     EXPECT_EQ(*LeggiRighe(cartella.Percorso("c.txt")), cinese);

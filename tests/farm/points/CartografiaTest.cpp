@@ -13,6 +13,8 @@
 #include "platform/Tabella.h"
 #include "support/ProvaLavoro.h"
 
+#include <set>
+
 namespace korvine {
 namespace {
 
@@ -35,9 +37,12 @@ TEST(ColorePoligono, ReadsOnlyTheValueOfItsAttribute)
     constexpr Colore Blu = 0xFF0000, Giallo = 0x00FFFF, Rosso = 0x0000FF;
     EXPECT_EQ(colore("  rate=75"), ColoreIntermedio(50, 100, Blu, Giallo, 75));
     EXPECT_EQ(colore("  rate=175"), ColoreIntermedio(100, 250, Giallo, Rosso, 175));
-    EXPECT_EQ(colore("  rate=20"), Blu);
-    EXPECT_EQ(colore("  rate=400"), Rosso);
-    EXPECT_NE(colore("  rate=75"), colore("  rate=80"));
+    // Below 50 and beyond 250 each rate keeps a colour of its own too, none of them that of 50 or 250.
+    std::set<Colore> colori;
+    for (const char* dose : {"  rate=0", "  rate=7.5", "  rate=20", "  rate=49", "  rate=50", "  rate=75", "  rate=80",
+                             "  rate=250", "  rate=251", "  rate=300", "  rate=400", "  rate=1000", "  rate=5000"})
+        EXPECT_TRUE(colori.insert(*colore(dose)).second) << dose;
+    EXPECT_EQ(colore("  rate=0"), 0xFFFFFF);
     EXPECT_EQ(colore("  RATE=100"), 0x00FF00);
     EXPECT_EQ(colore("  DN=  ID=2"), std::nullopt);
     EXPECT_THROW(colore("  DN=molto"), Errore);

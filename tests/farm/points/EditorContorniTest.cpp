@@ -7,6 +7,7 @@
 #include "cad/core/Vista.h"
 #include "cad/entities/Linee.h"
 #include "farm/jobs/Schedario.h"
+#include "farm/jobs/Tabelle.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
 #include "platform/Percorsi.h"
@@ -83,6 +84,32 @@ TEST_F(Editor, OnlyOkStoresTheSegmentsWithTheOutlineMeasuresAndTheSettings)
     EXPECT_NEAR(ConvertiReale(dopo.SuperficiePiana), 15, 1e-6);
     EXPECT_NEAR(ConvertiReale(dopo.Perimetro), 10 + std::hypot(6, 3) + 5, 1e-3);
     EXPECT_FALSE(EsisteFile(*FileProvvisorio(Lavoro.LavoroCorrente + "_CONTORNI.krc")));
+}
+
+TEST_F(Editor, AnotherJobsFolderWithAJobOfTheSameNameLeavesTheEditorOnItsOwnJob)
+{
+    const QString primaCartella = Programma.CartellaLavori;
+    // The user picks another jobs folder, which holds a job of the same name, with points elsewhere.
+    const QString altraCartella = primaCartella + "altra/";
+    Esigi(CreaCartella(altraCartella));
+    Programma.CartellaLavori = altraCartella;
+    Esigi(CreaTabellaDaStruttura(Struttura::Generale, FileArchivioLavori()));
+    UsaNuovoLavoro("PROVA");
+    AggiungiPunti({{.Nome = "A", .Posizione = {300000, 100, 1}}});
+
+    // Its points, its heights and its archive record stay the editor's own job's.
+    ASSERT_TRUE(m_editor->AggiungiSegmento({500010, 5000000, 2}, {500004, 5000003, 3}));
+    ASSERT_TRUE(m_editor->AggiungiSegmento({500004, 5000003, 3}, {500000, 5000000, 1}));
+    QStringList messaggi;
+    EXPECT_EQ(m_editor->Controlla(true, messaggi), 0) << messaggi.join('\n').toStdString();
+    ASSERT_TRUE(m_editor->Conferma());
+
+    EXPECT_EQ(ContorniDelLavoro().Conta(), 0);
+    EXPECT_TRUE(LeggiSchedaLavoro()->SuperficiePiana.trimmed().isEmpty() ||
+                ConvertiReale(LeggiSchedaLavoro()->SuperficiePiana) == 0);
+    Programma.CartellaLavori = primaCartella;
+    EXPECT_EQ(ContorniDelLavoro().Conta(), 3);
+    EXPECT_NEAR(ConvertiReale(LeggiSchedaLavoro()->SuperficiePiana), 15, 1e-6);
 }
 
 TEST_F(Editor, AZoomMarksItsSegmentEachTimeAndASegmentOfNoSizeKeepsTheView)

@@ -4,6 +4,7 @@
 #include "cad/core/Messaggi.h"
 #include "cad/core/Programma.h"
 #include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/GrigliaUTM.h"
 #include "farm/jobs/SceltaLavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "farm/jobs/Tabelle.h"
@@ -101,6 +102,15 @@ FusoUTM FusoNotoDi(const QString& lavoro)
     return {-1, false};
 }
 
+/// The first point that lies beyond the reach of the grid, 84 degrees north and 80 south, in `fuso`.
+const PuntoLavoro* FuoriDallaGriglia(const std::vector<PuntoLavoro>& punti, const FusoUTM& fuso)
+{
+    const auto fuori = std::ranges::find_if(punti, [&](const PuntoLavoro& punto) {
+        return !NellaGrigliaUTM(ConvertiUTMInGradi({punto.Posizione.X, punto.Posizione.Y}, fuso));
+    });
+    return fuori == punti.end() ? nullptr : &*fuori;
+}
+
 /// Nothing when the user cancels the question for the zone. `destino` is the job that the file makes or replaces.
 std::optional<PosizioneLavoro> PosizioneDi(const ContenutoGuida& contenuto, bool chiediZona, const QString& proprio,
                                            const QString& destino)
@@ -142,6 +152,18 @@ std::optional<PosizioneLavoro> PosizioneDi(const ContenutoGuida& contenuto, bool
     }
     if (!ZonaValida(fuso.Zona))
         return PosizioneLavoro{.TipoCoordinate = "LOC"};
+    // A hemisphere slipped in typing, or a file's wrong one, puts a field beside the equator at a pole: asked again.
+    while (const PuntoLavoro* fuori = FuoriDallaGriglia(contenuto.Punti, fuso)) {
+        const std::optional<FusoUTM> scelto = ChiediFusoUTM(
+            {.Titolo = TraduciDizionario("Fuso UTM"),
+             .Richiesta = TraduciFormato("Nel fuso %s il punto a %s, %s cade oltre 84° N o 80° S: inserire il fuso UTM",
+                                         TestoFuso(fuso), TestoDecimali(fuori->Posizione.X, 3),
+                                         TestoDecimali(fuori->Posizione.Y, 3)),
+             .Predefinito = TestoFuso({fuso.Zona, !fuso.Sud})});
+        if (!scelto)
+            return std::nullopt;
+        fuso = *scelto;
+    }
     const Punto3D base = contenuto.Base.value_or(Punto3D{});
     return PosizioneLavoro{.TipoCoordinate = "UTM",
                            .Zona = fuso.Zona,

@@ -34,7 +34,8 @@ Esito EliminaPuntiCoincidenti(Tabella& punti);
 /// Copies the coordinates of the job's points into the segments, and gives 1 if any is at fault, else 0. The marks:
 /// "1" unknown point, "2" unknown height field, "3" one point at both ends, "4" unknown kind, "7" unknown height and,
 /// with `ancheLinee` and none of those, "5" coincident and "6" crossing segments of one height field.
+/// `cartella`, when given, is the jobs folder that holds the job.
 int ControllaContorniVincoli(const QString& lavoro, Tabella& contorni, bool ancheLinee, QStringList& messaggi,
-                             const std::function<bool()>& escPremuto = EscPremuto);
+                             const std::function<bool()>& escPremuto = EscPremuto, const QString& cartella = {});
 
 } // namespace korvine

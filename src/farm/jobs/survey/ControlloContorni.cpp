@@ -172,9 +172,9 @@ Esito ControllaEScrivi(ControlloContorni controllo, Tabella& contorni, bool anch
 } // namespace
 
 int ControllaContorniVincoli(const QString& lavoro, Tabella& contorni, bool ancheLinee, QStringList& messaggi,
-                             const std::function<bool()>& escPremuto)
+                             const std::function<bool()>& escPremuto, const QString& cartella)
 {
-    const Risultato<std::vector<PuntoLavoro>> punti = PuntiDelLavoro(lavoro).Leggi();
+    const Risultato<std::vector<PuntoLavoro>> punti = PuntiDelLavoro(lavoro, cartella).Leggi();
     if (!RiuscitoOAvvisa(punti)) {
         messaggi << TraduciStringa("Attenzione: impossibile aprire l'archivio dei punti!")
                  << TraduciStringa("Impossibile controllare i contorni/vincoli!");
@@ -183,7 +183,8 @@ int ControllaContorniVincoli(const QString& lavoro, Tabella& contorni, bool anch
 
     VerbaleControllo verbale(messaggi, TraduciFormato("Contorni/vincoli controllati: %s", contorni.NumeroRecord()),
                              TraduciStringa("Caricamento punti contorni/vincoli..."), escPremuto);
-    if (const Esito esito = ControllaEScrivi({*punti, ElencaCampiQuota(lavoro), verbale}, contorni, ancheLinee);
+    if (const Esito esito =
+            ControllaEScrivi({*punti, ElencaCampiQuota(lavoro, cartella), verbale}, contorni, ancheLinee);
         !esito) {
         messaggi << TraduciStringa("Attenzione: errore non previsto durante il controllo dei contorni/vincoli")
                  << "(" + esito.Motivo() + ")" << TraduciStringa("Non e' possibile completare il controllo dei punti");
