@@ -134,9 +134,12 @@ std::optional<PosizioneLavoro> PosizioneDi(const ContenutoGuida& contenuto, bool
         }
     }
     if (!ZonaValida(fuso.Zona)) {
-        fuso = predefinito;
-        // A zone that does not exist is asked for by every import: the job would otherwise lie in no grid at all.
-        if (chiediZona || contenuto.Zona != 0) {
+        // A file that names no zone, over the job that it replaces, lies in that job's grid where no question is
+        // asked. Any other is asked for by every import: the grid last used is another job's, and a zone that does not
+        // exist would put the job in no grid at all.
+        if (const FusoUTM noto = FusoNotoDi(destino); !chiediZona && contenuto.Zona == 0 && ZonaValida(noto.Zona)) {
+            fuso = noto;
+        } else {
             if (contenuto.Zona != 0)
                 MostraErrore(TraduciStringa("Il fuso deve essere compreso tra 1 e 60"));
             // A file that this program wrote from a job names no zone, but the job knows its own. The grid last used

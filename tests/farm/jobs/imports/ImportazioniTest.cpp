@@ -580,6 +580,20 @@ TEST_F(Importazioni, AnImpossibleZoneIsAskedByEveryImportAndNoQuestionOffersAnot
     ASSERT_TRUE(ChiediImportaGuida());
     EXPECT_EQ(utente.Proposte, QStringList({"", ""}));
     EXPECT_EQ(LeggiFusoLavoro("VICTORIA"), (FusoUTM{55, true}));
+    // Through the server's import, which asks no zone of its own: a new job is asked all the same, the grid last used
+    // being another job's, and the same file again over that job takes the job's grid without a question.
+    ASSERT_TRUE(ScriviFusoPredefinito({32, false}));
+    const QString senza = File.Scrivi("Yarra.dvw", InAnsi("[POINTS]\r\n" + Traccia(2, 1)));
+    utente.Proposte.clear();
+    utente.Valori = {"55S"};
+    ASSERT_TRUE(*ImportaLavoroGuida(senza, {.NomeLavoro = "YARRA"}));
+    EXPECT_EQ(utente.Proposte, QStringList{""});
+    const auto sopra = [] { return std::optional(DestinoGuida{.Lavoro = "YARRA", .Sostituisci = true}); };
+    ASSERT_TRUE(ScriviFusoPredefinito({32, false}));
+    utente.Proposte.clear();
+    ASSERT_TRUE(*ImportaLavoroGuida(senza, {.Destino = sopra}));
+    EXPECT_TRUE(utente.Proposte.isEmpty());
+    EXPECT_EQ(LeggiFusoLavoro("YARRA"), (FusoUTM{55, true}));
 }
 
 TEST_F(Importazioni, ASurveyUnderATakenNameIsOfferedAFreeOne)
