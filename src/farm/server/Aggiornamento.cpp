@@ -153,22 +153,33 @@ Esito VerificaScaricati(const RichiestaAggiornamento& richiesta)
     return {};
 }
 
-/// The members go into one folder by their bare names, each written as it is read: a member stored under a folder
-/// that leaves the archive, or two that come to one name (which would leave the later in place of the earlier), make
-/// the whole archive bad.
-Esito Estrai(const RichiestaAggiornamento& richiesta, const QString& archivio, const QString& programma)
+/// Where each bare name already taken in the folder of the unpacked members came from: its archive and its path.
+using NomiEstratti = std::map<QString, std::pair<QString, QString>>;
+
+/// The members of both packages go into one folder by their bare names, each written as it is read: a member stored
+/// under a folder that leaves the archive, or one that comes to a name that a member of either package took (which
+/// would leave the later in place of the earlier), make the whole update bad.
+Esito Estrai(const RichiestaAggiornamento& richiesta, const QString& archivio, const QString& programma,
+             NomiEstratti& nomi)
 {
-    std::map<QString, QString> nomi;
     const Esito letto =
         PercorriArchivio(CartellaScaricati(richiesta) + archivio, {}, [&](VoceArchivio&& voce) -> Esito {
             const QString percorso = QString(voce.Percorso).replace(u'\\', u'/');
             if (percorso.startsWith(u'/') || percorso.split(u'/').contains(u"..") || !voce.NomeSicuro)
                 return Errore(TraduciFormato("L'archivio %s contiene il percorso non consentito %s", archivio,
                                              TestoVisibile(percorso)));
-            if (const auto [gemello, nuovo] = nomi.emplace(voce.Nome.toCaseFolded(), percorso); !nuovo)
-                return Errore(
-                    TraduciFormato("Nell'archivio %s i file %s e %s andrebbero allo stesso nome: non viene installato",
-                                   archivio, TestoVisibile(gemello->second), TestoVisibile(percorso)));
+            if (const auto [gemello, nuovo] = nomi.emplace(voce.Nome.toCaseFolded(), std::pair(archivio, percorso));
+                !nuovo) {
+                const auto& [suoArchivio, suoPercorso] = gemello->second;
+                if (suoArchivio == archivio)
+                    return Errore(TraduciFormato(
+                        "Nell'archivio %s i file %s e %s andrebbero allo stesso nome: non viene installato", archivio,
+                        TestoVisibile(suoPercorso), TestoVisibile(percorso)));
+                return Errore(TraduciFormato("Il file %s dell'archivio %s andrebbe allo stesso nome del file %s "
+                                             "dell'archivio %s: non viene installato",
+                                             TestoVisibile(percorso), archivio, TestoVisibile(suoPercorso),
+                                             suoArchivio));
+            }
             return ScriviFile(CartellaEstratti(richiesta) + voce.Nome, voce.Contenuto);
         });
     if (!letto)
@@ -186,10 +197,11 @@ Esito Installa(const RichiestaAggiornamento& richiesta)
         return verificati;
     if (const Esito creata = CreaCartella(CartellaEstratti(richiesta)); !creata)
         return creata;
+    NomiEstratti nomi;
     for (const auto& [archivio, programma] :
          {std::pair(richiesta.FilePacchetto(), richiesta.ProgrammaPacchetto()),
           std::pair(richiesta.FileAggiornatore(), richiesta.ProgrammaAggiornatore())})
-        if (const Esito estratto = Estrai(richiesta, archivio, programma); !estratto)
+        if (const Esito estratto = Estrai(richiesta, archivio, programma, nomi); !estratto)
             return estratto;
 
     // Only now that the update is verified may the old packages go: aside, until every new file is in place.

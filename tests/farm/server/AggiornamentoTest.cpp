@@ -26,7 +26,7 @@ namespace {
 /// names), "dimensioni" lists each file's size, "altrachiave" signs with another key, "esce:PATH" stores an archive
 /// member under "../", "nascosto:PATH" adds a member whose name holds a right-to-left override, "fuori" signs a
 /// file beside the folder as "../Fuori.txt", "doppio:PATH" stores a second member of the program's name under "old/",
-/// "collegamenti:PATH" makes the archive of links alone.
+/// "collegamenti:PATH" makes the archive of links alone, "gemello:PATH" adds to it a member of the program's name.
 constexpr const char* Pubblica = R"(
 import base64, hashlib, os, sys, zipfile
 from nacl.signing import SigningKey
@@ -45,6 +45,8 @@ def pack(archive, member, data):
         z.writestr(("../" if "esce:" + archive in orders else "") + member, data)
         if "doppio:" + archive in orders:
             z.writestr("old/" + member, b"#!/bin/sh\necho vecchia\n")
+        if "gemello:" + archive in orders:
+            z.writestr("LastKorvinePC_400_78.exe", b"#!/bin/sh\necho gemello\n")
         if "nascosto:" + archive in orders:
             z.writestr("Leggi\u202emi.txt", b"x")
 pack("LastKorvinePC_400_78.zip", "LastKorvinePC_400_78.exe", b"#!/bin/sh\necho nuova\n")
@@ -180,7 +182,8 @@ TEST_F(Aggiornamenti, AnyByteThatIsNotSignedLeavesTheProgramFolderUntouched)
           QStringList{"aggiungi:Doc/altro.pdf"}, QStringList{"altrachiave"}, QStringList{"tronco"},
           QStringList{"esce:AggiornaKorvinePC.zip"}, QStringList{"nascosto:LastKorvinePC_400_78.zip"},
           QStringList{"fuori"}, QStringList{"dimensioni", "allunga:Doc/manuale.pdf"},
-          QStringList{"doppio:LastKorvinePC_400_78.zip"}, QStringList{"collegamenti:AggiornaKorvinePC.zip"}}) {
+          QStringList{"doppio:LastKorvinePC_400_78.zip"}, QStringList{"collegamenti:AggiornaKorvinePC.zip"},
+          QStringList{"gemello:AggiornaKorvinePC.zip"}}) {
         QDir(CartellaServer()).removeRecursively();
         Pubblica(ordini);
         EXPECT_FALSE(ScaricaInstallaAggiornamento(Richiesta(), [](const auto& scarica) { scarica({}); }))
@@ -228,7 +231,11 @@ TEST_F(Aggiornamenti, ARefusedUpdateSaysWhyAndStartUpGoesOn)
          "Nell'archivio LastKorvinePC_400_78.zip i file LastKorvinePC_400_78.exe e old/LastKorvinePC_400_78.exe "
          "andrebbero allo stesso nome: non viene installato"},
         {{"collegamenti:AggiornaKorvinePC.zip"},
-         "L'archivio AggiornaKorvinePC.zip contiene solo collegamenti, nessun file"}};
+         "L'archivio AggiornaKorvinePC.zip contiene solo collegamenti, nessun file"},
+        // The two packages unpack into one folder: a member of one takes the name of a member of the other.
+        {{"gemello:AggiornaKorvinePC.zip"},
+         "Il file LastKorvinePC_400_78.exe dell'archivio AggiornaKorvinePC.zip andrebbe allo stesso nome del file "
+         "LastKorvinePC_400_78.exe dell'archivio LastKorvinePC_400_78.zip: non viene installato"}};
     for (const auto& caso : casi) {
         QDir(CartellaServer()).removeRecursively();
         Pubblica(caso.ordini);

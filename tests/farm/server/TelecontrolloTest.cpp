@@ -155,6 +155,27 @@ TEST_F(Telecontrollo, WatchesTheMachineAndSendsOnlyWhatChanged)
     EXPECT_EQ(sessione.CartellaUtente, "/users/pw77/");
 }
 
+// Another maker's file on the server: tabs and CRLF, three decimals, keys the program does not know. A change made
+// in the window comes back to the server with every other byte as it went.
+TEST_F(Telecontrollo, AChangeSentToTheServerLeavesEveryOtherByteOfTheMachinesFile)
+{
+    const QByteArray macchina = "{\r\n\t\"Firmware\": \"3.0; rev \\\"c\\\"\",\r\n\t\"MacchinaAttiva\": 1,\r\n\t"
+                                "\"OreSostOlio\":500 ,\r\n\t\"OreSostFiltro\": 400,\r\n\t\"MinTemp1\": -10.125,\r\n\t"
+                                "\"MaxTemp1\": 91.005,\r\n\t\"Seriale\": \"ÅB-07\",\r\n\t\"Soglie\": [1, 2]\r\n}";
+    Server.Scrivi("users/pw77/funzioneF.json", macchina);
+    ASSERT_TRUE(sessione.Accedi(impostazioni, "abc12x", "pw77"));
+    Avvia();
+    ASSERT_TRUE(AttendiCicli(1));
+    sessione.LeggiImpostazioniArrivate();
+    ASSERT_EQ(sessione.Valore(Impostazione::OreSostOlio), 500);
+    sessione.Cambia(Impostazione::OreSostFiltro, 275);
+    ASSERT_TRUE(Attendi([](const StatoScarico& s) { return !s.InvioFunzioneF && s.Registro.contains("InvioF;"); }));
+    filo.reset();
+    QByteArray atteso = macchina;
+    atteso.replace("\"OreSostFiltro\": 400", "\"OreSostFiltro\": 275");
+    EXPECT_EQ(Server.Leggi("users/pw77/funzioneF.json"), atteso);
+}
+
 TEST_F(Telecontrollo, BelievesOnlyAFileOfThisLogin)
 {
     Metti("abc12X", "abc12x");

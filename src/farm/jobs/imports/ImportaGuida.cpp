@@ -255,8 +255,18 @@ bool ImportaMappaInAttesa(const QString& file)
     const QSet<QString> presenti = LavoriInArchivio();
     const QString lavoro =
         NomeNumerato(NomeDelFile(file), [&](const QString& nome) { return presenti.contains(nome); });
-    Esito esito;
     FileIni ini = IniProgramma();
+    // It lies in a run's own folder, which goes with the run: a run that ended before the job manager took it leaves
+    // nothing to read, and the user is told what to do rather than shown a temporary file's name.
+    if (!QFileInfo(file).isFile()) {
+        MostraErrore(TraduciFormato("La mappa %s scaricata dal server non è stata importata prima della chiusura del "
+                                    "programma e non c'è più: scaricarla di nuovo dal server",
+                                    NomeDelFile(file)));
+        if (!ini.ScriviTesto(SezioneImportCartella, "PercServer", {}))
+            RiuscitoOAvvisa(ini.Stato());
+        return false;
+    }
+    Esito esito;
     // The new job, the file's going and the setting that names it in one change: a kill never leaves the map waiting
     // beside the job made of it, to be made a job once more.
     const Esito fatto = TuttoONiente({file, ini.Percorso()}, [&] {

@@ -327,6 +327,23 @@ TEST_F(Importazioni, TakesTheNewFilesOfTheWatchedFolderAndTheWaitingMap)
     EXPECT_FALSE(EsisteFile(File.Percorso("campo")));
 }
 
+// The waiting map lies in a run's own folder: a run that ended before the job manager took it leaves the setting
+// naming a file that is gone. The user is told once, by the machine's code, to download it again.
+TEST_F(Importazioni, AWaitingMapThatWentWithItsRunIsNamedOnce)
+{
+    ASSERT_TRUE(ScriviFusoPredefinito({32, false}));
+    IniProgramma().ScriviTesto(SezioneImportCartella, "PercServer", File.Percorso("korvine-AbCdEf/MACC07"));
+    utente.Finestre.clear();
+    EseguiImportazioniAutomatiche();
+    EseguiImportazioniAutomatiche();
+    ASSERT_EQ(utente.Finestre.size(), 1);
+    EXPECT_TRUE(utente.Finestre.front().contains("La mappa MACC07 scaricata dal server") &&
+                utente.Finestre.front().contains("scaricarla di nuovo"))
+        << utente.Finestre.front().toStdString();
+    EXPECT_TRUE(IniProgramma().LeggiTesto(SezioneImportCartella, "PercServer").isEmpty());
+    EXPECT_EQ(Lavori(), QStringList({"PROVA"}));
+}
+
 // A name with a letter beyond the archive's page comes in once, under the name that "Importa Dravelt" offers for it;
 // a second new file whose name gives that job too is named, once, as the one that did not come in.
 TEST_F(Importazioni, TheWatchedFolderTakesAFileWhoseNameTheArchiveCannotHoldAsItIs)
