@@ -260,13 +260,24 @@ Esito RipristinaInPosto(const QString& percorso, const Voce& voce)
     return {};
 }
 
+/// Whether the file still holds the bytes of its copy: a write that failed before it took the name left it so.
+bool UgualeAllaCopia(const QString& salvato, const QString& percorso)
+{
+    const QFileInfo file(percorso), copia(salvato);
+    if (!file.isFile() || file.isSymLink() || file.size() != copia.size())
+        return false;
+    const Risultato<QByteArray> vecchi = LeggiFile(salvato, false), attuali = LeggiFile(percorso, false);
+    return vecchi && attuali && *vecchi == *attuali;
+}
+
 /// Puts back the old state of one file, from `salvato`, which stays as it is.
 Esito Ripristina(const QString& salvato, const Voce& voce)
 {
     const QString percorso = RisolviPercorso(voce.Percorso);
     switch (voce.Stato) {
     case StatoVecchio::Assente: return EliminaFile(percorso);
-    case StatoVecchio::Copiato: return CopiaFile(salvato, percorso);
+    // Not copied again where it never changed: a disk too full for the change has no room for the copy either.
+    case StatoVecchio::Copiato: return UgualeAllaCopia(salvato, percorso) ? Esito() : CopiaFile(salvato, percorso);
     case StatoVecchio::Collegato: break;
     }
     if (voce.Tratti.empty())
@@ -295,7 +306,7 @@ bool Cambiato(const QString& salvato, const Voce& voce)
     switch (voce.Stato) {
     case StatoVecchio::Assente: return QFileInfo(percorso).exists() || QFileInfo(percorso).isSymLink();
     case StatoVecchio::Collegato: return !voce.Tratti.empty() || !StessoFile(salvato, percorso);
-    case StatoVecchio::Copiato: return true;
+    case StatoVecchio::Copiato: return !UgualeAllaCopia(salvato, percorso);
     }
     return true;
 }

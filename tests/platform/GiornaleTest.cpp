@@ -368,6 +368,32 @@ TEST(Giornale, AFileOnAnotherDiskIsCopiedAndPutBack)
     EXPECT_FALSE(QFileInfo::exists(cartella.Percorso(".modifiche")));
 }
 
+TEST(Giornale, AFileOnAnotherDiskThatAFullDiskKeptFromChangingIsLeftAsItIs)
+{
+    // An export over an earlier file on a stick that has no room: the new file never takes the name, and the undo
+    // has no room for a copy of the old one either; the next start has nothing to put back.
+    QTemporaryDir altroDisco("/dev/shm/giornale-XXXXXX");
+    struct stat qui {
+    }, altrove{};
+    const CartellaDiProva cartella;
+    if (!altroDisco.isValid() || stat(QFile::encodeName(cartella.Percorso()).constData(), &qui) != 0 ||
+        stat(QFile::encodeName(altroDisco.path()).constData(), &altrove) != 0 || qui.st_dev == altrove.st_dev)
+        GTEST_SKIP() << "no second disk";
+    const QString file = altroDisco.filePath("campo.kml");
+    const QByteArray vecchio(80'000, 'v');
+    Esigi(ScriviFile(file, vecchio));
+    Risultato<Giornale> giornale = Giornale::Inizia(cartella.Percorso(".modifiche"), {file});
+    ASSERT_TRUE(giornale);
+    std::optional<LimiteDimensioneFile> limite(50'000);
+    EXPECT_FALSE(ScriviFile(file, QByteArray(90'000, 'n')));
+    const Esito annullato = giornale->Annulla();
+    limite.reset();
+    ASSERT_TRUE(annullato) << annullato.Motivo().toStdString();
+    EXPECT_EQ(*LeggiFile(file), vecchio);
+    EXPECT_EQ(QDir(altroDisco.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"campo.kml"});
+    EXPECT_FALSE(QFileInfo::exists(cartella.Percorso(".modifiche")));
+}
+
 TEST(Giornale, AStartTouchesNothingOutsideAFolderOfJournalsOfItsOwn)
 {
     const CartellaDiProva cartella;

@@ -114,6 +114,13 @@ bool ProgrammaOccupato()
     return attesa && (!modale || aperte.indexOf(attesa) <= aperte.indexOf(modale));
 }
 
+bool AttesaAnnullabileAperta()
+{
+    const QWidget* attesa = FinestraAperta("FinAttesa");
+    const QWidget* annulla = attesa ? attesa->findChild<QWidget*>("AnnullaButton") : nullptr;
+    return annulla && annulla->isVisible();
+}
+
 QWidget* CercaFinestraPrincipale()
 {
     return FinestraAperta("FinPrincipale");

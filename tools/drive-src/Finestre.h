@@ -10,6 +10,8 @@ void SorvegliaFinestre(QObject& padrone);
 
 /// Whether the program is at work behind its wait window.
 bool ProgrammaOccupato();
+/// A wait window with an Annulla is on screen: the program may be busy in a step of its own that never blocks.
+bool AttesaAnnullabileAperta();
 
 /// Null before start-up and after closing.
 QWidget* CercaFinestraPrincipale();

@@ -7,6 +7,7 @@
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QTimer>
 
 #include <iostream>
 
@@ -37,6 +38,14 @@ void Regia::Avvia()
     SorvegliaFinestre(*this);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             [this] { AlRiposo(); });
+    // A long step of the program's own, as an import, turns the events of its wait window without ever blocking:
+    // the script goes on there from a timer, so that it can press Annulla or Esc as a person would.
+    auto* inAttesa = new QTimer(this);
+    connect(inAttesa, &QTimer::timeout, this, [this] {
+        if (AttesaAnnullabileAperta())
+            AlRiposo();
+    });
+    inAttesa->start(5);
 }
 
 void Regia::Concludi()
