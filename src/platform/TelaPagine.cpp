@@ -64,10 +64,11 @@ bool Semplice(const QString& testo)
 }
 
 /// A line or paragraph separator, which a value read from another program's file may hold: the text engine would
-/// start a new line there, and the printed text, which is one line, would end at it.
+/// start a new line there, and the printed text, which is one line, would end at it. A tab it draws as nothing, which
+/// runs the words on each side into one.
 bool SeparaRighe(QChar c)
 {
-    return c == u'\u2028' || c == u'\u2029' || c == u'\u0085';
+    return c == u'\u2028' || c == u'\u2029' || c == u'\u0085' || c == u'\t';
 }
 
 /// The text with a blank for each of those, so that it prints whole.

@@ -29,20 +29,29 @@ Punto3D NellOrdineScelto(const Punto3D& punto)
 /// `QuotaMancante`, which marks a height as unknown, is typed on purpose.
 constexpr double QuotaMassimaDigitata = 100000;
 
+/// A bare whole number, as a coordinate typed without its decimals or the decimals themselves.
+bool SoloCifre(QStringView campo, bool conSegno)
+{
+    const QStringView cifre = conSegno && campo.startsWith('-') ? campo.mid(1) : campo;
+    return !cifre.isEmpty() && std::ranges::all_of(cifre, [](QChar c) { return c.isDigit(); });
+}
+
+/// Above the highest ground a height is a slip where the numbers have its shape: an east, the decimals that a comma
+/// cut off it and a north near the equator ("612355,5,12346"), too small a north to pass for no height.
+constexpr double QuotaMassimaTerreno = 9000;
+
 /// The commas that a decimal comma would leave: more than three numbers, or a third that is no height.
 bool VirgolaDecimale(const QStringList& campi)
 {
     if (campi.size() != 3)
         return campi.size() > 3;
     const std::optional<double> quota = LeggiMisura(campi[2]);
-    return quota && std::abs(*quota) > QuotaMassimaDigitata && *quota != QuotaMancante;
-}
-
-/// A bare whole number, as a coordinate typed without its decimals or the decimals themselves.
-bool SoloCifre(QStringView campo, bool conSegno)
-{
-    const QStringView cifre = conSegno && campo.startsWith('-') ? campo.mid(1) : campo;
-    return !cifre.isEmpty() && std::ranges::all_of(cifre, [](QChar c) { return c.isDigit(); });
+    if (!quota || *quota == QuotaMancante)
+        return false;
+    const QString primo = TagliaSpazi(campi[0]), secondo = TagliaSpazi(campi[1]), terzo = TagliaSpazi(campi[2]);
+    const bool decimaliDellEst = SoloCifre(primo, true) && QStringView(primo).mid(primo.startsWith('-')).size() >= 6 &&
+                                 SoloCifre(secondo, false) && secondo.size() <= 3 && SoloCifre(terzo, true);
+    return std::abs(*quota) > QuotaMassimaDigitata || (decimaliDellEst && std::abs(*quota) > QuotaMassimaTerreno);
 }
 
 /// Three bare whole numbers, the second of six figures at least as a grid coordinate has, can be east, north and

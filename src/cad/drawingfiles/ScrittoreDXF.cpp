@@ -72,8 +72,8 @@ QString RiferimentoLayer(int layer, const FormatoDXF& formato)
     }
 }
 
-/// How the entities and the table name each layer. Where replaced characters make two names one, ignoring case as
-/// readers do, the later layer gets a number.
+} // namespace
+
 std::vector<QString> RiferimentiLayer(const FormatoDXF& formato)
 {
     std::vector<QString> nomi;
@@ -94,8 +94,6 @@ std::vector<QString> RiferimentiLayer(const FormatoDXF& formato)
     }
     return nomi;
 }
-
-} // namespace
 
 std::vector<std::pair<QString, QString>> LayerRinominatiNelFormato(const FormatoDXF& formato)
 {

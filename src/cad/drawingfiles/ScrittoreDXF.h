@@ -31,6 +31,10 @@ inline AspettoDXF AspettoBordoDi(const InfoEntita& testa)
 
 enum class RuoloColore { Entita = 0, Riempimento = 1 };
 
+/// How the entities and the table name each layer, by index. Where replaced characters make two names one, ignoring
+/// case as readers do, the later layer gets a number.
+std::vector<QString> RiferimentiLayer(const FormatoDXF& formato);
+
 /// The layers that the format names otherwise than the drawing does, letter case apart: each name, and the name
 /// written for it.
 std::vector<std::pair<QString, QString>> LayerRinominatiNelFormato(const FormatoDXF& formato);

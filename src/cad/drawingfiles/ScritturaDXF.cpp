@@ -154,7 +154,8 @@ void ScriviTabelle(ScrittoreDXF& dxf)
 }
 
 /// The program's own profile, which declares no version, keeps its bytes; the versions before UTF-8 take the code page
-/// that holds the drawing's names and texts.
+/// that holds the drawing's names and texts as the file writes them: a layer that the profile renames weighs as its
+/// new name, so that a second save over the file picks the same page.
 CodificaDXF CodificaPerFormato(const FormatoDXF& formato)
 {
     const int versione = NumeroVersioneDXF(formato.AcadVer);
@@ -162,9 +163,8 @@ CodificaDXF CodificaPerFormato(const FormatoDXF& formato)
         return {.Utf8 = true};
     if (versione == 0)
         return {};
-    std::vector<QStringView> testi;
-    for (int i = 0; i < Database.ListaLayer.Conta(); ++i)
-        testi.push_back(Database.ListaLayer[i].Nome);
+    const std::vector<QString> layer = RiferimentiLayer(formato);
+    std::vector<QStringView> testi(layer.begin(), layer.end());
     for (const ElencoEntita* elenco : {&Database.ListaEntita, &Database.ListaBlocchi})
         for (const InfoEntita& voce : *elenco)
             for (const TestoCompatto* testo : {&voce.Contenuto, &voce.Etichetta, &voce.Richiesta})

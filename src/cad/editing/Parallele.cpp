@@ -296,6 +296,22 @@ std::vector<std::vector<Punto3D>> SenzaAnse(const CatenaMossa& catena, std::span
     return copie;
 }
 
+/// Whether two sides of a copy that do not follow each other cross: stretches of two pieces joined as one.
+bool SiIncrocia(std::span<const Punto3D> copia)
+{
+    const std::vector<Segmento> lati = LatiDi(copia);
+    const IndiceLati indice(lati);
+    const bool anello = lati.size() > 2 && Coincidono(copia.front().XY(), copia.back().XY());
+    bool incrocia = false;
+    for (std::size_t i = 0; i < lati.size() && !incrocia; ++i)
+        indice.Cerca(lati[i].Ingombro(), [&](std::size_t k) {
+            const bool seguito = k <= i + 1 || (anello && i == 0 && k + 1 == lati.size());
+            incrocia = incrocia || (!seguito && !QuasiZero(lati[i].Vettore()) && !QuasiZero(lati[k].Vettore()) &&
+                                    IntersecaSegmenti(lati[i], lati[k]).has_value());
+        });
+    return incrocia;
+}
+
 } // namespace
 
 bool ASinistraDi(std::span<const Punto3D> spezzata, Punto2D punto)
@@ -337,6 +353,12 @@ std::vector<std::vector<Punto3D>> SpezzataParallela(std::span<const Punto3D> spe
     catena.Corda.resize(catena.Punti.size() - 1);
 
     std::vector<std::vector<Punto3D>> pezzi = SenzaAnse(catena, origine, std::abs(distanza), chiusa, distanza > 0);
+    // Where a ring falls apart past a cut-off corner, stretches of two pieces can be joined as one: no copy is made
+    // rather than one that crosses itself or leaves a ring open.
+    if (std::ranges::any_of(pezzi, [&](const std::vector<Punto3D>& pezzo) {
+            return SiIncrocia(pezzo) || (chiusa && !Coincidono(pezzo.front().XY(), pezzo.back().XY()));
+        }))
+        return {};
     for (std::vector<Punto3D>& pezzo : pezzi)
         for (Punto3D& punto : pezzo)
             punto = punto + base;

@@ -195,6 +195,14 @@ TEST_F(ImpostazioniTest, ThreeWholeNumbersAskWhetherTheLastIsTheHeightOnceTheUse
          {"612355.2,5123466,5", "612355,5123466,-5", "612355,5123466,5.5", "10,20,5", "612355,5123466"})
         EXPECT_TRUE(PuntoDigitato(riga)) << riga;
     EXPECT_EQ(utente.Finestre.size(), 2);
+
+    // A decimal comma in the east, far from the equator or just north of it, where the north is too small to pass
+    // 100 km as a height: refused, naming the comma. Heights on the ground, or written with a point, are kept.
+    for (const char* riga : {"612355,5,5123466", "612355,5,12346", "-612355,25,9500"})
+        EXPECT_FALSE(PuntoDigitato(riga)) << riga;
+    EXPECT_TRUE(utente.Righe.contains("La virgola separa le coordinate e la quota: i decimali si scrivono col punto"));
+    for (const char* riga : {"612355,5,8848", "612355,5,12346.0", "612355,5,-420", "612355,1234,12346"})
+        EXPECT_TRUE(PuntoDigitato(riga)) << riga;
     Programma.VirgolaDecimaleDigitata = false;
 }
 

@@ -417,6 +417,23 @@ print(*[e.dxf.layer for e in d.modelspace()], sep='|'))",
     EXPECT_EQ(Database.ListaLayer[1].Nome, "ΛΑΓΕΡÄÜÖ");
 }
 
+TEST_F(ScritturaDXF, ALayerThatTheProfileRenamesChoosesNoCodePage)
+{
+    // Written as "____" before R13, the Cyrillic name once took the Cyrillic page, which lacks the text's letters:
+    // they went as escapes, and a second save over that file, naming no such layer, wrote another file.
+    const int layer = AggiungiLayer({.Nome = "Межа"});
+    CreaEntitaTesto({.Layer = layer}, {.Testo = "Ø Pozzo ä", .Punto = Utm(0, 0)});
+    ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(1)}));
+    const QByteArray primo = cartella.Leggi("disegno.dxf");
+    EXPECT_FALSE(primo.contains("$DWGCODEPAGE"));
+    EXPECT_FALSE(primo.contains("\\U+"));
+    EXPECT_EQ(EseguiPython("import ezdxf, sys; print(ezdxf.readfile(sys.argv[1]).modelspace()[0].dxf.text)", {file}),
+              "Ø Pozzo ä");
+    ASSERT_TRUE(LeggiDXF(file));
+    ASSERT_TRUE(ScriviDXF(file, {.Formato = LeggiConfigurazione(1)}));
+    EXPECT_EQ(cartella.Leggi("disegno.dxf"), primo);
+}
+
 TEST_F(ScritturaDXF, ADrawingInOneScriptIsWrittenInItsCodePage)
 {
     // Neither GDAL nor ezdxf takes \U+ escapes in a layer name, and ezdxf refuses a file whose insert lies on one.

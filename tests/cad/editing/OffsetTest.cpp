@@ -131,6 +131,18 @@ std::tuple<double, double, bool> DistanzaDallaFonte(std::span<const Punto2D> cop
     return {minima, massima, incrocia};
 }
 
+/// Whether two sides of a chain that do not follow each other cross.
+bool SiIncrocia(std::span<const Punto2D> catena)
+{
+    const bool chiusa = Coincidono(catena.front(), catena.back());
+    for (std::size_t i = 1; i < catena.size(); ++i)
+        for (std::size_t j = i + 2; j < catena.size(); ++j)
+            if (!(chiusa && i == 1 && j == catena.size() - 1) &&
+                IntersecaSegmenti({catena[i - 1], catena[i]}, {catena[j - 1], catena[j]}))
+                return true;
+    return false;
+}
+
 TEST_F(Offset, APolylineCopyNeverComesNearerToItsSourceThanTheDistance)
 {
     const auto gira = [](std::vector<Vertice> vertici, double gradi) {
@@ -182,8 +194,36 @@ TEST_F(Offset, APolylineCopyNeverComesNearerToItsSourceThanTheDistance)
             EXPECT_GT(distanza, caso.Distanza * (1 - 1e-6)) << caso.Distanza;
             EXPECT_LT(lontana, caso.Distanza * 4.2) << caso.Distanza; // a needle's point is cut off
             EXPECT_FALSE(incrocia) << caso.Distanza;
+            EXPECT_FALSE(SiIncrocia(copia)) << caso.Distanza;
+            if (Coincidono(fonte.front(), fonte.back()))
+                EXPECT_TRUE(Coincidono(copia.front(), copia.back())) << caso.Distanza;
         }
     }
+}
+
+TEST_F(Offset, ARingThatWouldComeOutCrossingItselfIsRefused)
+{
+    // A spike whose cut-off point reaches past an inward arc, turned by an odd angle: inwards the stretches of the two
+    // rings it falls into were joined as one open chain across the neck; outwards it is one closed ring.
+    std::vector<Vertice> pinza{{{0, 0}, -0.3},    {{60, 0}},  {{60, 40}},     {{35, 40}},
+                               {{30, 15}, -0.25}, {{25, 40}}, {{0, 40}, 0.8}, {{0, 0}}};
+    for (Vertice& vertice : pinza)
+        vertice.Punto = ConQuota(Ruota(vertice.Punto.XY(), 113.7), 0);
+    Polilinea(pinza);
+    Avvia(Comando::Offset);
+    InoltraRiga("2.5");
+    for (const auto& [lato, copie] :
+         {std::pair{Ruota({58, 20}, 113.7), std::size_t{0}}, {Ruota({62, 20}, 113.7), std::size_t{1}}}) {
+        Clic(Ruota({60, 20}, 113.7));
+        Clic(lato);
+        const auto fatte = CopieDopo(1, Origine.XY());
+        ASSERT_EQ(fatte.size(), copie);
+        for (const std::vector<Punto2D>& copia : fatte) {
+            EXPECT_FALSE(SiIncrocia(copia));
+            EXPECT_TRUE(Coincidono(copia.front(), copia.back()));
+        }
+    }
+    EXPECT_EQ(utente.Righe.count("Impossibile effettuare l'offset"), 1);
 }
 
 TEST_F(Offset, ARefusedOrAbandonedPickLeavesNoMark)

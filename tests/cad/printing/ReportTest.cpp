@@ -112,16 +112,17 @@ assert parole.index('corta') > max(i for i, p in enumerate(parole) if p.endswith
 
 TEST_F(Report, AValueWithALineOrParagraphSeparatorPrintsWhole)
 {
-    // As another program's table holds them: U+2028, U+2029, NEL and a form feed between the words of a value.
+    // As another program's table holds them: U+2028, U+2029, NEL, a form feed, line breaks and a tab between the words
+    // of a value; the tab once ran them into one.
     TabellaReport tabella({{.Nome = "NOTE", .Larghezza = 60}, {.Nome = "N", .Larghezza = 10, .Decimali = 2}});
-    for (const char16_t separatore : {u'\u2028', u'\u2029', u'\u0085', u'\f'})
+    for (const char16_t separatore : {u'\u2028', u'\u2029', u'\u0085', u'\f', u'\n', u'\r', u'\v', u'\t'})
         tabella.Riga({QString("filare") + QChar(separatore) + "nord", "1.25"});
     const QString file = cartella.Percorso("separatori.pdf");
     ASSERT_TRUE(ScriviPDF(file, *ImpaginaReport(tabella.Linee(), {.Intestazione = {.Abilita = false}}, {})));
     EseguiPython(R"py(
 import subprocess, sys
 parole = subprocess.check_output(['pdftotext', sys.argv[1], '-'], text=True).split()
-assert parole.count('filare') == 4 and parole.count('nord') == 4, parole
+assert parole.count('filare') == 8 and parole.count('nord') == 8, parole
 )py",
                  {file});
 }
