@@ -18,8 +18,9 @@ Esito SalvaKML(const QString& file, std::span<const PuntoLavoro> punti, const Fu
                const std::optional<QString>& linea);
 
 /// Longitude, latitude and height of each `coordinates` element of a placemark, its text read across comments and CDATA
-/// sections. The text need not be valid XML, but must end well-formed: one cut short is refused, naming `file`. A tuple
-/// that cannot be read is skipped.
+/// sections. The text need not be valid XML, but must end well-formed: one cut short is refused, naming `file`. So is
+/// one with a tuple whose longitude or latitude is missing or no number, or whose height is no number, naming its
+/// placemark and the tuple; a blank height is unknown.
 Risultato<std::vector<std::vector<Punto3D>>> EstraiCoordinateKML(QStringView testo, const QString& file = {});
 
 void EsportaKML();

@@ -121,6 +121,10 @@ public:
         return std::move(m_punti);
     }
 
+    /// The first tuple, as the element holds it, whose longitude or latitude is missing or no number, or whose height
+    /// is no number; the reader takes no tuple after it.
+    const std::optional<QString>& Illeggibile() const { return m_illeggibile; }
+
 private:
     /// Gives where the text goes on after the reference at `inizio`; one that is no reference is an "&" as it stands.
     qsizetype LeggiRiferimento(Vista testo, qsizetype inizio)
@@ -148,21 +152,32 @@ private:
             return;
         if (m_posizione && !m_terna.isEmpty())
             m_terna += u',';
-        else if (!m_terna.isEmpty() && !m_terna.endsWith(u',') && !m_parola.startsWith(u','))
-            ChiudiTerna();
+        else if (!m_terna.isEmpty() && !m_parola.startsWith(u',') &&
+                 (!m_terna.endsWith(u',') || m_terna.count(u',') > 2))
+            ChiudiTerna(); // "9,45,0, 10,46": a comma after the height ends its tuple, as it does in other readers
+
         m_terna += std::exchange(m_parola, {});
     }
 
     void ChiudiTerna()
     {
-        const QStringList campi = m_terna.split(u',');
+        const QString terna = std::exchange(m_terna, {});
+        if (m_illeggibile)
+            return;
+        const QStringList campi = terna.split(u',');
         const auto longitudine = LeggiReale(campi.value(0));
         const auto latitudine = LeggiReale(campi.value(1));
         // One beyond the world is left to the conversion, which refuses the file and says why. A height left out, as
-        // KML allows, is unknown, as in every other reader of points.
-        if (longitudine && latitudine)
-            m_punti.push_back({*longitudine, *latitudine, LeggiQuota(campi.value(2)).value_or(QuotaMancante)});
-        m_terna.clear();
+        // KML allows, is unknown, as in every other reader of points; one that is no number is as unreadable as a
+        // longitude that is none, and so is a tuple of more numbers than three ("9,45,12,5", a height of decimal
+        // comma), whose height cannot be told; a comma that ends it parts nothing.
+        const auto quota = LeggiQuota(campi.value(2));
+        const bool oltre = std::ranges::any_of(campi.sliced(std::min<qsizetype>(campi.size(), 3)),
+                                               [](const QString& campo) { return !campo.isEmpty(); });
+        if (longitudine && latitudine && quota && !oltre)
+            m_punti.push_back({*longitudine, *latitudine, *quota});
+        else
+            m_illeggibile = m_posizione ? QString(terna).replace(u',', u' ') : terna;
     }
 
     bool m_posizione;
@@ -170,6 +185,7 @@ private:
     QString m_parola;
     QString m_terna;
     std::vector<Punto3D> m_punti;
+    std::optional<QString> m_illeggibile;
 };
 
 /// A tag of the text, from its "<" to past its ">".
@@ -251,14 +267,79 @@ Marcatura LeggiMarcatura(Vista testo, qsizetype inizio, Tag<Vista>& tag, Vista& 
     return Marcatura::Troncata;
 }
 
-/// Whether the text ends well-formed, each element closed and no markup cut short; only then do `tracciati` hold all
-/// that it has. The text need not be valid XML otherwise: a "<" or an "&" that begins nothing is read as a letter.
+/// Gives `leggi` the text of an element, from `inizio` past its start tag up to its next tag, in the pieces that its
+/// comments and CDATA sections leave, each with whether it is literal (CDATA, or a "<" that begins no markup). Gives
+/// where that next tag begins, or -1 when the file ends first.
+template <class Vista, class Lettore>
+qsizetype LeggiTestoElemento(Vista testo, qsizetype inizio, Lettore&& leggi)
+{
+    Tag<Vista> tag{};
+    for (;;) {
+        const qsizetype segno = testo.indexOf(Segno(testo, "<"_L1), inizio);
+        if (segno < 0)
+            return -1;
+        leggi(testo.sliced(inizio, segno - inizio), false);
+        Vista cdata;
+        qsizetype dopo = segno + 1;
+        switch (LeggiMarcatura(testo, segno, tag, cdata, dopo)) {
+        case Marcatura::Troncata: return -1;
+        case Marcatura::Tag: return segno;
+        case Marcatura::Testo: leggi(testo.sliced(segno, 1), true); break;
+        case Marcatura::Altra:
+            if (testo.sliced(segno).startsWith(Segno(testo, "<![CDATA["_L1)))
+                leggi(cdata, true);
+            break;
+        }
+        inizio = dopo;
+    }
+}
+
+/// The text with its references of XML turned into the letters that they stand for; one that is no reference stays.
+QString SenzaRiferimenti(const QString& testo)
+{
+    QString risultato;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const qsizetype fine = testo[i] == u'&' ? testo.indexOf(u';', i) : -1;
+        const std::optional<char32_t> lettera =
+            fine > i ? Riferimento(QStringView(testo).sliced(i + 1, fine - i - 1)) : std::nullopt;
+        if (!lettera) {
+            risultato += testo[i];
+            continue;
+        }
+        risultato += QString::fromUcs4(&*lettera, 1);
+        i = fine;
+    }
+    return risultato;
+}
+
+/// Why a scanned file is not to be imported.
+struct Difetto {
+    /// A tuple that cannot be read, named by its placemark and what it holds; nothing for a file that ends cut short.
+    std::optional<QString> Illeggibile;
+};
+
+/// The placemark of an unreadable tuple, as a reader of lines names the line: its place among the file's placemarks,
+/// from 1, and its name.
+QString NomeTernaIlleggibile(int segnaposto, const QString& nome, const QString& terna)
+{
+    const QString nomeBreve = nome.simplified().left(40);
+    const QString dove = nomeBreve.isEmpty() ? TraduciFormato("Segnaposto %d", segnaposto)
+                                             : TraduciFormato("Segnaposto %d (%s)", segnaposto, nomeBreve);
+    return TraduciFormato("%s: '%.40s' non è un numero valido", dove, terna);
+}
+
+/// Nothing when the text ends well-formed, each element closed and no markup cut short, and every tuple of its
+/// placemarks can be read; only then do `tracciati` hold all that it has. The text need not be valid XML otherwise: a
+/// "<" or an "&" that begins nothing is read as a letter.
 template <class Vista>
-bool Scandisci(Vista testo, Decodifica<Vista> decodifica, Tracciati& tracciati)
+std::optional<Difetto> Scandisci(Vista testo, Decodifica<Vista> decodifica, Tracciati& tracciati)
 {
     using namespace Qt::Literals::StringLiterals;
     const auto e = [&](QLatin1StringView nome) { return Segno(testo, nome); };
     bool inSegnaposto = false;
+    int segnaposto = 0;
+    QString nome;
+    bool nomeLetto = false;
     bool elementi = false;
     qsizetype aperti = 0;
     // The positions of a track (gx:Track, one for each gx:coord, "longitude latitude height") make one line.
@@ -272,7 +353,7 @@ bool Scandisci(Vista testo, Decodifica<Vista> decodifica, Tracciati& tracciati)
     for (qsizetype inizio = testo.indexOf(e("<"_L1)); inizio >= 0; inizio = testo.indexOf(e("<"_L1), inizio)) {
         qsizetype dopo = inizio + 1;
         switch (LeggiMarcatura(testo, inizio, tag, cdata, dopo)) {
-        case Marcatura::Troncata: return false;
+        case Marcatura::Troncata: return Difetto{};
         case Marcatura::Testo:
         case Marcatura::Altra: inizio = dopo; continue;
         case Marcatura::Tag: inizio = dopo; break;
@@ -284,7 +365,24 @@ bool Scandisci(Vista testo, Decodifica<Vista> decodifica, Tracciati& tracciati)
             ++aperti;
         if (tag.Nome == e("Placemark"_L1)) {
             inSegnaposto = !tag.Chiusura && !tag.Vuoto;
+            if (!tag.Chiusura) {
+                ++segnaposto;
+                nome.clear();
+                nomeLetto = false;
+            }
             chiudiTraccia();
+        } else if (inSegnaposto && !nomeLetto && !tag.Chiusura && !tag.Vuoto && tag.Nome == e("name"_L1)) {
+            // The placemark's own name, which comes before what it holds, to name an unreadable tuple by.
+            constexpr qsizetype PiuLungo = 200;
+            nomeLetto = true;
+            inizio = LeggiTestoElemento(testo, inizio, [&](Vista pezzo, bool letterale) {
+                if (nome.size() >= PiuLungo)
+                    return;
+                const QString lettere = decodifica(pezzo.first(std::min(pezzo.size(), 4 * PiuLungo)));
+                nome += letterale ? lettere : SenzaRiferimenti(lettere);
+            });
+            if (inizio < 0)
+                return Difetto{};
         } else if (tag.Nome == e("Track"_L1)) {
             chiudiTraccia();
         } else if (inSegnaposto && !tag.Chiusura && !tag.Vuoto &&
@@ -292,27 +390,13 @@ bool Scandisci(Vista testo, Decodifica<Vista> decodifica, Tracciati& tracciati)
             const bool posizione = tag.Nome == e("coord"_L1);
             // The element's text runs to its next tag, across comments and CDATA sections.
             LettoreTerne<Vista> lettore(posizione, decodifica);
-            for (;;) {
-                const qsizetype segno = testo.indexOf(e("<"_L1), inizio);
-                if (segno < 0)
-                    return false;
-                lettore.Testo(testo.sliced(inizio, segno - inizio), false);
-                cdata = {};
-                dopo = segno + 1;
-                const Marcatura marcatura = LeggiMarcatura(testo, segno, tag, cdata, dopo);
-                if (marcatura == Marcatura::Troncata)
-                    return false;
-                if (marcatura == Marcatura::Tag) {
-                    inizio = segno;
-                    break;
-                }
-                if (marcatura == Marcatura::Testo)
-                    lettore.Testo(testo.sliced(segno, 1), true);
-                else if (testo.sliced(segno).startsWith(e("<![CDATA["_L1)))
-                    lettore.Testo(cdata, true);
-                inizio = dopo;
-            }
+            inizio = LeggiTestoElemento(testo, inizio,
+                                        [&](Vista pezzo, bool letterale) { lettore.Testo(pezzo, letterale); });
+            if (inizio < 0)
+                return Difetto{};
             std::vector<Punto3D> punti = lettore.Fine();
+            if (const std::optional<QString>& terna = lettore.Illeggibile())
+                return Difetto{NomeTernaIlleggibile(segnaposto, nome, *terna)};
             if (posizione)
                 traccia.insert(traccia.end(), punti.begin(), punti.end());
             else if (!punti.empty())
@@ -320,13 +404,14 @@ bool Scandisci(Vista testo, Decodifica<Vista> decodifica, Tracciati& tracciati)
         }
     }
     chiudiTraccia();
-    return elementi && aperti == 0;
+    if (!elementi || aperti != 0)
+        return Difetto{};
+    return std::nullopt;
 }
 
 /// Scans the bytes of a KML file as they are; UTF-16 as the text that they hold, turned in place to this host's order
-/// of bytes where they have the other, so that no text as large as the file is made beside them. False when the file
-/// does not end well-formed.
-bool ScandisciByte(QByteArray byte, Tracciati& tracciati)
+/// of bytes where they have the other, so that no text as large as the file is made beside them.
+std::optional<Difetto> ScandisciByte(QByteArray byte, Tracciati& tracciati)
 {
     if (HaMarcaUtf16(byte)) {
         constexpr qsizetype marca = 2;
@@ -336,10 +421,12 @@ bool ScandisciByte(QByteArray byte, Tracciati& tracciati)
             qFromBigEndian<char16_t>(lettere, quante, lettere);
         else
             qFromLittleEndian<char16_t>(lettere, quante, lettere);
+        const auto difetto =
+            Scandisci<QStringView>(QStringView(reinterpret_cast<const char16_t*>(lettere), quante), Copia, tracciati);
         // An odd byte at the end is half a letter.
-        return Scandisci<QStringView>(QStringView(reinterpret_cast<const char16_t*>(lettere), quante), Copia,
-                                      tracciati) &&
-               (byte.size() - marca) % 2 == 0;
+        if (!difetto && (byte.size() - marca) % 2 != 0)
+            return Difetto{};
+        return difetto;
     }
     if (constexpr QByteArrayView marca = "\xEF\xBB\xBF"; byte.startsWith(marca))
         return Scandisci<QByteArrayView>(QByteArrayView(byte).sliced(marca.size()), Utf8, tracciati);
@@ -383,9 +470,21 @@ Esito Importa(Tracciati& tracciati, bool sostituisci)
     });
 }
 
-Errore Incompleto(const QString& file)
+/// Why the KML `file`, or the one of that name packed in the KMZ `kmz`, is not imported.
+Errore Refuso(const Difetto& difetto, const QString& file, const QString& kmz = {})
 {
-    return Errore(TraduciFormato("Il file KML %s è incompleto: non è stato importato nulla", file));
+    if (!difetto.Illeggibile)
+        return Errore(kmz.isEmpty() ? TraduciFormato("Il file KML %s è incompleto: non è stato importato nulla", file)
+                                    : TraduciFormato("Il file KML %s del file KMZ %s è incompleto: non è stato "
+                                                     "importato nulla",
+                                                     file, kmz));
+    const QString motivo =
+        kmz.isEmpty()
+            ? TraduciFormato("Il file KML %s contiene una coordinata illeggibile: non è stato importato nulla", file)
+            : TraduciFormato("Il file KML %s del file KMZ %s contiene una coordinata illeggibile: non è stato "
+                             "importato nulla",
+                             file, kmz);
+    return Errore(motivo + "\n" + *difetto.Illeggibile);
 }
 
 /// The coordinates of a KML file; of a KMZ, those of the KML files packed in it, its main one (doc.kml, at the top)
@@ -405,20 +504,20 @@ Risultato<Tracciati> LeggiKML(const QString& file)
         auto byte = LeggiFile(file);
         if (!byte)
             return Errore(byte.Motivo());
-        if (!ScandisciByte(std::move(*byte), tracciati))
-            return Incompleto(file);
+        if (const auto difetto = ScandisciByte(std::move(*byte), tracciati))
+            return Refuso(*difetto, file);
         return tracciati;
     }
     // Each KML is scanned before the next is unpacked, so that only one is held; the main one's lines go first.
     Tracciati principali;
     bool trovati = false;
-    QString incompleto;
+    std::optional<Errore> refuso;
     const auto scandisci = [&](VoceArchivio&& voce) -> Esito {
         trovati = true;
         Tracciati letti;
-        if (!ScandisciByte(std::exchange(voce.Contenuto, {}), letti)) {
-            incompleto = voce.Percorso;
-            return Errore(incompleto);
+        if (const auto difetto = ScandisciByte(std::exchange(voce.Contenuto, {}), letti)) {
+            refuso = Refuso(*difetto, voce.Percorso, file);
+            return *refuso;
         }
         Tracciati& dove = voce.Percorso == voce.Nome ? principali : tracciati;
         std::ranges::move(letti, std::back_inserter(dove));
@@ -429,16 +528,14 @@ Risultato<Tracciati> LeggiKML(const QString& file)
                          {.Formato = FormatoArchivio::Zip,
                           .Scegli = [](const QString& percorso) { return HaEstensione(percorso, ".kml"); }},
                          scandisci);
-    if (!incompleto.isEmpty())
-        return Errore(TraduciFormato("Il file KML %s del file KMZ %s è incompleto: non è stato importato nulla",
-                                     incompleto, file));
+    if (refuso)
+        return *refuso;
     if (!letto)
         return Errore(TraduciFormato("Il file KMZ %s non si può leggere", file) + "\n(" + letto.Motivo() + ")");
     if (!trovati)
         return Errore(TraduciFormato("Il file KMZ %s non contiene alcun file KML", file));
     std::ranges::move(tracciati, std::back_inserter(principali));
     return principali;
-    return tracciati;
 }
 
 } // namespace
@@ -446,8 +543,8 @@ Risultato<Tracciati> LeggiKML(const QString& file)
 Risultato<Tracciati> EstraiCoordinateKML(QStringView testo, const QString& file)
 {
     Tracciati tracciati;
-    if (!Scandisci(testo, Copia, tracciati))
-        return Incompleto(file);
+    if (const auto difetto = Scandisci(testo, Copia, tracciati))
+        return Refuso(*difetto, file);
     return tracciati;
 }
 

@@ -28,7 +28,8 @@ TEST(Kml, FindsCoordinatesHoweverTheyAreLaidOut)
     const Tracciati attesi{{{1, 2, 3}, {4, 5, QuotaMancante}}};
     for (const QString testo : {
              "<Placemark id='a>'><coordinates>1,2,3\t4,5</coordinates></Placemark>",
-             "<Placemark>\n<name>A&B<C</name><coordinates >1, 2 ,3\n\n x,y 9 0,q 4,5,z\n</coordinates></Placemark>",
+             // A blank height is unknown, after its comma too.
+             "<Placemark>\n<name>A&B<C</name><coordinates >1, 2 ,3\n\n 4,5,\n</coordinates></Placemark>",
              "<kml><coordinates>7,7</coordinates><Placemark><!-- <coordinates>8,8< --><coordinates>1,2,3 4,5"
              "</coordinates></Placemark></kml>",
              // Elements go by their local name, whatever the prefix of their namespace.
@@ -37,8 +38,7 @@ TEST(Kml, FindsCoordinatesHoweverTheyAreLaidOut)
              // The text of the element, as any XML reader gives it: comments left out, CDATA and references in.
              "<?xml version='1.0'?><!DOCTYPE kml [<!ENTITY x '>'>]><Placemark><coordinates>1<!-- bat: 89% -->,2,3"
              "<!-- <b> -->&#10;4<![CDATA[,5]]></coordinates></Placemark><!-- end -->\n",
-             "<Placemark><coordinates><![CDATA[1,2,]]>3&#x20;4&#44;5</coordinates>"
-             "<coordinates>&lt;6,7</coordinates></Placemark>",
+             "<Placemark><coordinates><![CDATA[1,2,]]>3&#x20;4&#44;5</coordinates></Placemark>",
          }) {
         const auto letti = EstraiCoordinateKML(testo);
         ASSERT_TRUE(letti) << testo.toStdString();
@@ -46,12 +46,47 @@ TEST(Kml, FindsCoordinatesHoweverTheyAreLaidOut)
     }
 }
 
+TEST(Kml, RefusesAnUnreadableCoordinateOrHeightNamingItsPlacemark)
+{
+    const QString primo = "<kml><Placemark><name>Vigna &amp; pozzo</name><Point><coordinates>1,2,3</coordinates>"
+                          "</Point></Placemark>";
+    const QString fine = "</Placemark></kml>";
+    for (const auto& [placemark, dove] : {
+             std::pair<QString, QString>{"<Placemark><name>Filari</name><LineString><coordinates>1,2,3 1O.5,45,3 4,5"
+                                         "</coordinates></LineString>",
+                                         "Segnaposto 2 (Filari): '1O.5,45,3'"},
+             {"<Placemark><coordinates>9,45,1O2.5</coordinates>", "Segnaposto 2: '9,45,1O2.5'"},
+             // A height of decimal comma, a latitude left out, a tuple of one number.
+             {"<Placemark><name><![CDATA[Capezzagna <nord>]]></name><coordinates>9,45,12,5</coordinates>",
+              "Segnaposto 2 (Capezzagna <nord>): '9,45,12,5'"},
+             {"<Placemark><coordinates>9,45 9,,3</coordinates>", "Segnaposto 2: '9,,3'"},
+             {"<Placemark><coordinates>9,45 10</coordinates>", "Segnaposto 2: '10'"},
+             {"<Placemark><gx:Track><gx:coord>9 45 3</gx:coord><gx:coord>x y</gx:coord></gx:Track>",
+              "Segnaposto 2: 'x y'"},
+             // A reference is a letter, never markup.
+             {"<Placemark><coordinates>&lt;6,7</coordinates>", "Segnaposto 2: '<6,7'"},
+             // The name of the placemark that holds the tuple, not that of one before it.
+             {"<Placemark><name>a</name></Placemark><Placemark><coordinates>9,45,z</coordinates>",
+              "Segnaposto 3: '9,45,z'"},
+         }) {
+        const auto letti = EstraiCoordinateKML(primo + placemark + fine, "campo.kml");
+        EXPECT_EQ(letti.Motivo(), "Il file KML campo.kml contiene una coordinata illeggibile: non è stato importato "
+                                  "nulla\n" +
+                                      dove + " non è un numero valido")
+            << placemark.toStdString();
+    }
+    // A comma after the height ends its tuple; a blank height is unknown.
+    const auto letti = EstraiCoordinateKML(primo + "<Placemark><coordinates>9,45,0, 10,46,</coordinates>" + fine);
+    ASSERT_TRUE(letti);
+    EXPECT_EQ(*letti, (Tracciati{{{1, 2, 3}}, {{9, 45, 0}, {10, 46, QuotaMancante}}}));
+}
+
 TEST(Kml, ReadsThePositionsOfTracksAsLinesAndRefusesAFileCutShort)
 {
     // As phones and globe viewers write them: a time, then a position, for each point of each track.
     const QString tracce = "<kml><Placemark><gx:MultiTrack><gx:Track><when>2026-05-01T06:00:00Z</when>"
                            "<when>2026-05-01T06:00:05Z</when><gx:coord>1 2 3</gx:coord><gx:coord>4 5 6</gx:coord>"
-                           "</gx:Track><gx:Track><when>t</when><gx:coord> 7  8 </gx:coord><gx:coord>x y</gx:coord>"
+                           "</gx:Track><gx:Track><when>t</when><gx:coord> 7  8 </gx:coord>"
                            "</gx:Track></gx:MultiTrack></Placemark><Placemark><gx:Track><gx:coord>9 10 11</gx:coord>"
                            "<gx:coord>12 13";
     const QString fine = " 14</gx:coord></gx:Track></Placemark></kml>";
