@@ -94,6 +94,59 @@ private:
     std::unique_ptr<std::vector<InfoEntita>> m_figli;
 };
 
+/// The texts that few records hold.
+struct CampiRari {
+    QString Etichetta;
+    QString Richiesta;
+    QString NomeLayer;
+    QString Commento;
+
+    bool Vuoti() const
+    {
+        return Etichetta.isEmpty() && Richiesta.isEmpty() && NomeLayer.isEmpty() && Commento.isEmpty();
+    }
+};
+
+/// The rare texts of a record behind one pointer, which stays empty while all of them are: a record of a large drawing
+/// would otherwise take four pointers for texts that it never has.
+class TestiRari {
+public:
+    TestiRari() = default;
+    TestiRari(const TestiRari& altri) : m_campi(altri.m_campi ? std::make_unique<CampiRari>(*altri.m_campi) : nullptr)
+    {
+    }
+    TestiRari(TestiRari&&) noexcept = default;
+    TestiRari& operator=(const TestiRari& altri)
+    {
+        if (this != &altri)
+            *this = TestiRari(altri);
+        return *this;
+    }
+    TestiRari& operator=(TestiRari&&) noexcept = default;
+
+    const CampiRari& Leggi() const { return m_campi ? *m_campi : Nessuno(); }
+    void Imposta(QString CampiRari::*campo, const QString& testo)
+    {
+        if (!m_campi) {
+            if (testo.isEmpty())
+                return;
+            m_campi = std::make_unique<CampiRari>();
+        }
+        m_campi.get()->*campo = testo;
+        if (m_campi->Vuoti())
+            m_campi.reset();
+    }
+
+private:
+    static const CampiRari& Nessuno()
+    {
+        static const CampiRari nessuno;
+        return nessuno;
+    }
+
+    std::unique_ptr<CampiRari> m_campi;
+};
+
 /// One record: a whole simple entity, the head of a compound one, or a continuation of the head before it.
 /// The head of a fill keeps its pattern's origin in P1, scale in RaggioAltezza and angle in Angolo1.
 struct InfoEntita {
@@ -120,11 +173,17 @@ struct InfoEntita {
     double RaggioAltezza = 0;
     double FattoreLarghezza = 0;
     TestoCompatto Contenuto;
-    TestoCompatto Etichetta; ///< Of an attribute.
-    TestoCompatto Richiesta; ///< Of an attribute.
-    TestoCompatto NomeLayer; ///< When the record was read without its file's tables.
-    TestoCompatto Commento;  ///< Of a block definition.
+    TestiRari Rari;
     RecordFigli Figli;
+
+    const QString& Etichetta() const { return Rari.Leggi().Etichetta; } ///< Of an attribute.
+    const QString& Richiesta() const { return Rari.Leggi().Richiesta; } ///< Of an attribute.
+    const QString& NomeLayer() const { return Rari.Leggi().NomeLayer; } ///< When read without its file's tables.
+    const QString& Commento() const { return Rari.Leggi().Commento; }   ///< Of a block definition.
+    void ImpostaEtichetta(const QString& testo) { Rari.Imposta(&CampiRari::Etichetta, testo); }
+    void ImpostaRichiesta(const QString& testo) { Rari.Imposta(&CampiRari::Richiesta, testo); }
+    void ImpostaNomeLayer(const QString& testo) { Rari.Imposta(&CampiRari::NomeLayer, testo); }
+    void ImpostaCommento(const QString& testo) { Rari.Imposta(&CampiRari::Commento, testo); }
 
     bool Testa() const { return TipoRecord == Ruolo::Testa; }
     bool Congelata() const { return StatoLayer != 0; }
