@@ -61,8 +61,23 @@ enum class TipoTesto : std::int8_t {
 
 struct InfoEntita;
 
-/// The records that hang from another, as the islands of an area: a vector that takes one pointer while it is empty,
-/// as it is for nearly every record.
+/// The texts that few records hold.
+struct CampiRari {
+    QString Etichetta;
+    QString Richiesta;
+    QString NomeLayer;
+    QString Commento;
+
+    bool Vuoti() const
+    {
+        return Etichetta.isEmpty() && Richiesta.isEmpty() && NomeLayer.isEmpty() && Commento.isEmpty();
+    }
+};
+
+struct AppendiceRecord;
+
+/// The records that hang from another, as the islands of an area, and the texts that few records hold: behind one
+/// pointer, which stays empty while the record has none of them, as nearly every record of a large drawing.
 class RecordFigli {
 public:
     RecordFigli() = default;
@@ -88,10 +103,17 @@ public:
     const InfoEntita& operator[](std::size_t indice) const;
 
     void push_back(InfoEntita record);
-    void clear() { m_figli.reset(); }
+    /// Drops the records, and keeps the texts.
+    void clear();
+
+    const CampiRari& Testi() const;
+    void ImpostaTesto(QString CampiRari::*campo, const QString& testo);
 
 private:
-    std::unique_ptr<std::vector<InfoEntita>> m_figli;
+    /// Drops the block once it holds nothing.
+    void Sfoltisci();
+
+    std::unique_ptr<AppendiceRecord> m_appendice;
 };
 
 /// One record: a whole simple entity, the head of a compound one, or a continuation of the head before it.
@@ -120,11 +142,16 @@ struct InfoEntita {
     double RaggioAltezza = 0;
     double FattoreLarghezza = 0;
     TestoCompatto Contenuto;
-    TestoCompatto Etichetta; ///< Of an attribute.
-    TestoCompatto Richiesta; ///< Of an attribute.
-    TestoCompatto NomeLayer; ///< When the record was read without its file's tables.
-    TestoCompatto Commento;  ///< Of a block definition.
-    RecordFigli Figli;
+    RecordFigli Figli; ///< And the rare texts below.
+
+    const QString& Etichetta() const { return Figli.Testi().Etichetta; } ///< Of an attribute.
+    const QString& Richiesta() const { return Figli.Testi().Richiesta; } ///< Of an attribute.
+    const QString& NomeLayer() const { return Figli.Testi().NomeLayer; } ///< When read without its file's tables.
+    const QString& Commento() const { return Figli.Testi().Commento; }   ///< Of a block definition.
+    void ImpostaEtichetta(const QString& testo) { Figli.ImpostaTesto(&CampiRari::Etichetta, testo); }
+    void ImpostaRichiesta(const QString& testo) { Figli.ImpostaTesto(&CampiRari::Richiesta, testo); }
+    void ImpostaNomeLayer(const QString& testo) { Figli.ImpostaTesto(&CampiRari::NomeLayer, testo); }
+    void ImpostaCommento(const QString& testo) { Figli.ImpostaTesto(&CampiRari::Commento, testo); }
 
     bool Testa() const { return TipoRecord == Ruolo::Testa; }
     bool Congelata() const { return StatoLayer != 0; }
@@ -140,14 +167,19 @@ struct InfoEntita {
     int TipoLineaBordo() const { return static_cast<int>(std::lrint(FattoreLarghezza)); }
 };
 
+struct AppendiceRecord {
+    std::vector<InfoEntita> Figli;
+    CampiRari Testi;
+};
+
 inline RecordFigli::RecordFigli(std::vector<InfoEntita> figli)
 {
     if (!figli.empty())
-        m_figli = std::make_unique<std::vector<InfoEntita>>(std::move(figli));
+        m_appendice = std::make_unique<AppendiceRecord>(std::move(figli));
 }
 
 inline RecordFigli::RecordFigli(const RecordFigli& altri)
-    : m_figli(altri.m_figli ? std::make_unique<std::vector<InfoEntita>>(*altri.m_figli) : nullptr)
+    : m_appendice(altri.m_appendice ? std::make_unique<AppendiceRecord>(*altri.m_appendice) : nullptr)
 {
 }
 
@@ -162,24 +194,24 @@ inline RecordFigli::~RecordFigli() = default;
 
 inline std::vector<InfoEntita>& RecordFigli::Vettore()
 {
-    if (!m_figli)
-        m_figli = std::make_unique<std::vector<InfoEntita>>();
-    return *m_figli;
+    if (!m_appendice)
+        m_appendice = std::make_unique<AppendiceRecord>();
+    return m_appendice->Figli;
 }
 
 inline std::size_t RecordFigli::size() const
 {
-    return m_figli ? m_figli->size() : 0;
+    return m_appendice ? m_appendice->Figli.size() : 0;
 }
 
 inline InfoEntita* RecordFigli::data()
 {
-    return m_figli ? m_figli->data() : nullptr;
+    return m_appendice ? m_appendice->Figli.data() : nullptr;
 }
 
 inline const InfoEntita* RecordFigli::data() const
 {
-    return m_figli ? m_figli->data() : nullptr;
+    return m_appendice ? m_appendice->Figli.data() : nullptr;
 }
 
 inline InfoEntita* RecordFigli::end()
@@ -205,6 +237,35 @@ inline const InfoEntita& RecordFigli::operator[](std::size_t indice) const
 inline void RecordFigli::push_back(InfoEntita record)
 {
     Vettore().push_back(std::move(record));
+}
+
+inline void RecordFigli::clear()
+{
+    if (m_appendice) {
+        m_appendice->Figli = {};
+        Sfoltisci();
+    }
+}
+
+inline const CampiRari& RecordFigli::Testi() const
+{
+    static const CampiRari nessuno;
+    return m_appendice ? m_appendice->Testi : nessuno;
+}
+
+inline void RecordFigli::ImpostaTesto(QString CampiRari::*campo, const QString& testo)
+{
+    if (!m_appendice && testo.isEmpty())
+        return;
+    Vettore();
+    m_appendice->Testi.*campo = testo;
+    Sfoltisci();
+}
+
+inline void RecordFigli::Sfoltisci()
+{
+    if (m_appendice && m_appendice->Figli.capacity() == 0 && m_appendice->Testi.Vuoti())
+        m_appendice.reset();
 }
 
 /// A head with its continuation records, seen where they lie. It is good until their list changes.

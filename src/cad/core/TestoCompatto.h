@@ -7,8 +7,8 @@
 
 namespace korvine {
 
-/// Reads as a `const QString&` and is assigned like one. A record of a large drawing has five such fields, and a
-/// QString of its own would take three times the room of each of them.
+/// Reads as a `const QString&` and is assigned like one. A record's content is one, and a QString of its own would take
+/// three times the room.
 class TestoCompatto {
 public:
     TestoCompatto() = default;

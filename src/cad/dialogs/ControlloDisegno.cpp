@@ -212,7 +212,7 @@ private:
 
     void Etichetta(int i)
     {
-        Degenere(i, Vuoto(m_lista[i].Etichetta), m_opzioni.TestoVuoto,
+        Degenere(i, Vuoto(m_lista[i].Etichetta()), m_opzioni.TestoVuoto,
                  Frase("Imperfezione: Attributo senza etichetta alla posizione %s"));
     }
 

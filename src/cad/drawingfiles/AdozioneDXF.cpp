@@ -284,7 +284,7 @@ void SlegaRecordDXF(std::span<InfoEntita> record, const std::vector<QString>& no
 {
     for (InfoEntita& voce : record) {
         if (voce.IndiceLayer != NessunNome)
-            voce.NomeLayer = nomi[voce.IndiceLayer];
+            voce.ImpostaNomeLayer(nomi[voce.IndiceLayer]);
         voce.IndiceLayer = 0;
         voce.ValoreTipoLinea = std::min(voce.ValoreTipoLinea, DaLayer);
         if (HaBordo(voce))

@@ -447,12 +447,14 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
             else
                 testo.Contenuto = Testo();
             break;
-        case 2: testo.Etichetta = attributo ? Testo() : QString(); break;
+        case 2: testo.ImpostaEtichetta(attributo ? Testo() : QString()); break;
         case 3:
             if (multilinea)
                 pezzi += m_gruppi.Grezzo();
+            else if (tipo == TipoTesto::DefinizioneAttributo)
+                testo.ImpostaRichiesta(testo.Richiesta() + Testo());
             else
-                (tipo == TipoTesto::DefinizioneAttributo ? testo.Richiesta : testo.Contenuto) += Testo();
+                testo.Contenuto += Testo();
             break;
         case 7: testo.ValoreTipoLinea = m_nomi.Indice(m_gruppi); break;
         case 40: testo.RaggioAltezza = m_gruppi.Reale(); break;

@@ -167,9 +167,9 @@ CodificaDXF CodificaPerFormato(const FormatoDXF& formato)
     std::vector<QStringView> testi(layer.begin(), layer.end());
     for (const ElencoEntita* elenco : {&Database.ListaEntita, &Database.ListaBlocchi})
         for (const InfoEntita& voce : *elenco)
-            for (const TestoCompatto* testo : {&voce.Contenuto, &voce.Etichetta, &voce.Richiesta})
+            for (const QString* testo : {&voce.Contenuto.Testo(), &voce.Etichetta(), &voce.Richiesta()})
                 if (!testo->isEmpty())
-                    testi.push_back(testo->Testo());
+                    testi.push_back(*testo);
     return ScegliCodificaDXF(testi);
 }
 

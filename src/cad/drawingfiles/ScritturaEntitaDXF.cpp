@@ -132,8 +132,8 @@ void ScriviRigaTesto(ScrittoreDXF& dxf, const InfoEntita& testo, std::string_vie
     if (nome == "ATTRIB" || nome == "ATTDEF") {
         dxf.Intero(70, testo.Opzioni);
         if (nome == "ATTDEF")
-            dxf.Testo(3, testo.Richiesta.Testo());
-        dxf.Testo(2, testo.Etichetta.Testo());
+            dxf.Testo(3, testo.Richiesta());
+        dxf.Testo(2, testo.Etichetta());
     }
     dxf.Testo(1, riga.Testo);
 }
@@ -195,7 +195,7 @@ void ScriviBloccoDXF(ScrittoreDXF& dxf, const InfoEntita& definizione)
     dxf.Punto(10, definizione.P1);
     dxf.Testo(3, definizione.Contenuto.Testo());
     dxf.Voce(1, "");
-    dxf.Testo(999, definizione.Commento.Testo());
+    dxf.Testo(999, definizione.Commento());
 }
 
 /// The block of a paper layout beyond the first, which a file for other programs has no layout for: they drop it.

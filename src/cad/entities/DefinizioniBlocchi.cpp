@@ -75,7 +75,7 @@ bool AggiungiDefinizioneBlocco(const DefinizioneBlocco& definizione)
     InfoEntita testa;
     testa.TipoEntita = Genere::Blocco;
     testa.Contenuto = definizione.Nome;
-    testa.Commento = definizione.Descrizione;
+    testa.ImpostaCommento(definizione.Descrizione);
     testa.P1 = definizione.Base;
     testa.IndiceLayer = definizione.Layer;
     testa.ValoreColore = definizione.Tinta;

@@ -63,8 +63,8 @@ int CreaEntitaAttributo(const Attributi& attributi, const Scritta& scritta, cons
 {
     InfoEntita record = RecordTesto(attributi, scritta);
     record.SottoTipo = dati.Tipo;
-    record.Etichetta = dati.Etichetta;
-    record.Richiesta = dati.Richiesta;
+    record.ImpostaEtichetta(dati.Etichetta);
+    record.ImpostaRichiesta(dati.Richiesta);
     record.Opzioni = dati.Opzioni;
     RicordaAltezzaTesto(record);
     if (dati.Tipo != TipoTesto::AttributoDiBlocco)

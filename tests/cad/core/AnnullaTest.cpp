@@ -15,11 +15,10 @@ protected:
     {
         const Timbro timbro = NuovaOperazione(Comando::Polilinea);
         for (const Ruolo ruolo : {Ruolo::Testa, Ruolo::Continuazione, Ruolo::Continuazione}) {
-            lista.Aggiungi({.TipoRecord = ruolo,
-                            .TipoEntita = Genere::Polilinea,
-                            .Gruppo = 7,
-                            .Operazione = timbro.Numero,
-                            .Commento = "nota"});
+            InfoEntita record{
+                .TipoRecord = ruolo, .TipoEntita = Genere::Polilinea, .Gruppo = 7, .Operazione = timbro.Numero};
+            record.ImpostaCommento("nota");
+            lista.Aggiungi(std::move(record));
             RegistraOperazioneAnnulla(timbro);
         }
     }
@@ -49,7 +48,7 @@ TEST_F(AnnullaTest, ChangesAndDeletionsComeBackWholeInTurn)
     ASSERT_EQ(lista.Conta(), 3);
     EXPECT_EQ(lista[2].P1.X, 0);
     EXPECT_EQ(lista[0].Gruppo, 7);
-    EXPECT_EQ(lista[0].Commento, "nota");
+    EXPECT_EQ(lista[0].Commento(), "nota");
 
     AnnullaUltimaOperazione();
     EXPECT_TRUE(lista.Vuoto());

@@ -21,8 +21,8 @@ std::string Descrivi(const InfoEntita& r)
                         std::to_string(r.Gruppo) + ' ' + std::to_string(r.Operazione) + ' ' +
                         std::to_string(r.Identificativo) + ' ' + punto(r.P1) + punto(r.P2) + reale(r.Angolo1) +
                         reale(r.Angolo2) + reale(r.RaggioAltezza) + reale(r.FattoreLarghezza);
-    for (const TestoCompatto* campo : {&r.Contenuto, &r.Etichetta, &r.Richiesta, &r.NomeLayer, &r.Commento})
-        testo += '[' + campo->Testo().toStdString() + ']';
+    for (const QString* campo : {&r.Contenuto.Testo(), &r.Etichetta(), &r.Richiesta(), &r.NomeLayer(), &r.Commento()})
+        testo += '[' + campo->toStdString() + ']';
     for (const InfoEntita& figlio : r.Figli)
         testo += " {" + Descrivi(figlio) + '}';
     return testo;

@@ -254,7 +254,7 @@ TEST_F(LetturaDXF, ReadsAFileAsABlockOrAsAList)
     const QString file = Scrivi(Sezione("ENTITIES", "0 INSERT 2 B 66 1 0 ATTRIB 0 SEQEND 0 LINE 8 strade 0 POINT"));
     const auto linee = LeggiEntitaDXF(file, "l");
     ASSERT_EQ(Generi(*linee), "L");
-    EXPECT_EQ(linee->front().NomeLayer, "STRADE");
+    EXPECT_EQ(linee->front().NomeLayer(), "STRADE");
     EXPECT_EQ(linee->front().P2.Z, QuotaMancante);
     EXPECT_EQ(CercaLayer("STRADE"), -1);
 
@@ -282,11 +282,11 @@ TEST_F(LetturaDXF, AFileOfManyMegabytesGivesWhatItsTextGives)
     for (std::size_t i = 0; i < letti->size(); ++i) {
         const InfoEntita& r = (*letti)[i];
         const InfoEntita& e = atteso.Record[i];
-        ASSERT_EQ(std::tuple(r.TipoEntita, r.P1.XY(), r.P2.XY(), r.Contenuto.Testo(), r.NomeLayer.Testo()),
+        ASSERT_EQ(std::tuple(r.TipoEntita, r.P1.XY(), r.P2.XY(), r.Contenuto.Testo(), r.NomeLayer()),
                   std::tuple(e.TipoEntita, e.P1.XY(), e.P2.XY(), e.Contenuto.Testo(), atteso.Nomi[e.IndiceLayer]))
             << i;
     }
-    EXPECT_EQ((*letti)[letti->size() - 3].NomeLayer.Testo(), "ULTIMO");
+    EXPECT_EQ((*letti)[letti->size() - 3].NomeLayer(), "ULTIMO");
 }
 
 TEST_F(LetturaDXF, AFailureNeverLeavesADrawingUnderTheWrongName)
@@ -701,7 +701,7 @@ TEST_F(LetturaDXF, EveryTextTakesTheLettersOfItsEscapesAndCountsThoseThatGiveNon
     ASSERT_TRUE(LeggiDXF(Scrivi(Sezione("HEADER", "9 $ACADVER 1 AC1015") + Sezione("ENTITIES", testi))));
     ASSERT_EQ(Generi(), "TKtTT");
     EXPECT_EQ(letti[0].Contenuto, "𝔸");
-    EXPECT_EQ(letti[2].Etichetta, "𝔹");
+    EXPECT_EQ(letti[2].Etichetta(), "𝔹");
     EXPECT_EQ(letti[2].Contenuto, "あ");
     EXPECT_EQ(letti[3].Contenuto, "𝔸");
     utente.Righe.clear();

@@ -89,7 +89,7 @@ QStringList Descrivi(std::span<const InfoEntita> record)
         for (const InfoEntita& r : entita.Seguito().empty() ? entita.Record() : entita.Seguito())
             riga +=
                 QString::asprintf(" %.3f,%.3f,%.3f %.3f %.3f ", r.P1.X, r.P1.Y, r.P1.Z, r.RaggioAltezza, r.Angolo1) +
-                r.Etichetta + r.Contenuto;
+                r.Etichetta() + r.Contenuto;
         righe << riga << Descrivi(entita->Figli);
     }
     return righe;

@@ -73,7 +73,7 @@ protected:
     {
         std::vector<Punto2D> titoli;
         for (const InfoEntita& record : Database.ListaEntita)
-            if (record.Testa() && record.TipoEntita == Genere::Testo && record.NomeLayer.isEmpty() &&
+            if (record.Testa() && record.TipoEntita == Genere::Testo && record.NomeLayer().isEmpty() &&
                 Database.ListaLayer[record.IndiceLayer].Nome == "TITLES")
                 titoli.push_back(record.P1.XY());
         return titoli;

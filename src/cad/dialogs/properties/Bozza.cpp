@@ -12,7 +12,7 @@ namespace {
 auto Valori(const InfoEntita& r)
 {
     return std::tie(r.StatoLayer, r.IndiceLayer, r.ValoreTipoLinea, r.ValoreColore, r.Opzioni, r.P1, r.P2, r.Angolo1,
-                    r.Angolo2, r.RaggioAltezza, r.FattoreLarghezza, r.Contenuto, r.Etichetta, r.Richiesta);
+                    r.Angolo2, r.RaggioAltezza, r.FattoreLarghezza, r.Contenuto, r.Etichetta(), r.Richiesta());
 }
 
 /// A corner that moved takes the end of the side before it along.

@@ -92,7 +92,7 @@ Esito RinominaBlocco(const QString& vecchio, const QString& nuovo, const QString
         PerOgniCopiaAnnulla(rinomina);
     }
     if (const int definizione = CercaBlocco(a); definizione >= 0)
-        Database.ListaBlocchi.Modifica(definizione).Commento = descrizione;
+        Database.ListaBlocchi.Modifica(definizione).ImpostaCommento(descrizione);
     Database.DisegnoModificato = true;
     return {};
 }

@@ -92,7 +92,7 @@ Esito InserisciBlocco(const Inserimento& inserimento)
     for (const InfoEntita& attributo : inserimento.Attributi)
         CreaEntitaAttributo(
             AttributiDi(attributo, timbro), ScrittaPosata(attributo, inserimento.Posa),
-            {TipoTesto::AttributoDiBlocco, attributo.Etichetta, attributo.Richiesta, attributo.Opzioni});
+            {TipoTesto::AttributoDiBlocco, attributo.Etichetta(), attributo.Richiesta(), attributo.Opzioni});
     AggiornaEstensione(testa);
     Database.DisegnoModificato = true;
     return {};

@@ -97,7 +97,7 @@ bool Testa(const InfoEntita& record, Genere genere)
 
 QString LayerMaiuscolo(const InfoEntita& record)
 {
-    return TagliaSpazi(record.NomeLayer).toUpper();
+    return TagliaSpazi(record.NomeLayer()).toUpper();
 }
 
 class ImportazioneDxf {
@@ -257,10 +257,10 @@ void ImportazioneDxf::Punti(bool punti, bool linee, bool polilinee)
     for (const InfoEntita& record : m_lista) {
         const bool vertice = record.TipoEntita == Genere::Polilinea && !record.Testa();
         if ((punti && Testa(record, Genere::Punto)) || (polilinee && vertice))
-            SalvaPuntoDXF(record.P1, record.P1.Z, record.NomeLayer, Regola::Numero);
+            SalvaPuntoDXF(record.P1, record.P1.Z, record.NomeLayer(), Regola::Numero);
         if (linee && Testa(record, Genere::Linea))
             for (const Punto3D& estremo : {record.P1, record.P2})
-                SalvaPuntoDXF(estremo, estremo.Z, record.NomeLayer, Regola::Numero);
+                SalvaPuntoDXF(estremo, estremo.Z, record.NomeLayer(), Regola::Numero);
     }
 }
 
@@ -268,7 +268,7 @@ void ImportazioneDxf::TestiQuota()
 {
     for (const InfoEntita& record : m_lista)
         if (Testa(record, Genere::Testo))
-            SalvaPuntoDXF(record.P1, NumeroDaTesto(record.Contenuto), record.NomeLayer, Regola::Numero);
+            SalvaPuntoDXF(record.P1, NumeroDaTesto(record.Contenuto), record.NomeLayer(), Regola::Numero);
 }
 
 void ImportazioneDxf::Polilinee()
@@ -288,7 +288,7 @@ void ImportazioneDxf::Polilinee()
             vertici = vertici.first(vertici.size() - 1);
         std::optional<int> primo, precedente;
         for (const InfoEntita& vertice : vertici) {
-            const int record = SalvaPuntoDXF(vertice.P1, vertice.P1.Z, vertice.NomeLayer, Regola::Numero);
+            const int record = SalvaPuntoDXF(vertice.P1, vertice.P1.Z, vertice.NomeLayer(), Regola::Numero);
             if (precedente)
                 m_imp.Collega(*precedente, record, TipoSegmento::Vincolo);
             precedente = record;
@@ -307,7 +307,7 @@ void ImportazioneDxf::PuntoETestoQuota()
         std::optional<double> quota;
         if (const auto testo = CercaTestoVicino(record.P1.XY()); testo && !m_lista[*testo].Contenuto.isEmpty())
             quota = NumeroDaTesto(m_lista[*testo].Contenuto);
-        SalvaPuntoDXF(record.P1, quota, record.NomeLayer, Regola::Numero);
+        SalvaPuntoDXF(record.P1, quota, record.NomeLayer(), Regola::Numero);
     }
 }
 
@@ -321,7 +321,7 @@ void ImportazioneDxf::PuntiNumerati(bool perLayer)
         if (!Testa(record, Genere::Punto))
             continue;
         const auto testo = CercaTestoVicino(record.P1.XY(), dei);
-        const int salvato = SalvaPuntoDXF(record.P1, record.P1.Z, record.NomeLayer, Regola::Libero,
+        const int salvato = SalvaPuntoDXF(record.P1, record.P1.Z, record.NomeLayer(), Regola::Libero,
                                           testo ? m_lista[*testo].Contenuto : "");
         puntiLista.push_back(int(i));
         nomi.push_back(m_imp.Vertice(salvato).Nome);
@@ -392,7 +392,7 @@ void ImportazioneDxf::Croci(bool conNome)
             presa[i] = presa[j] = true;
             const InfoEntita& linea = m_lista[linee[i]];
             const auto nome = conNome ? CercaTestoVicino(*croce) : std::nullopt;
-            SalvaPuntoDXF(ConQuota(*croce, linea.P1.Z), linea.P1.Z, linea.NomeLayer, Regola::Contatore,
+            SalvaPuntoDXF(ConQuota(*croce, linea.P1.Z), linea.P1.Z, linea.NomeLayer(), Regola::Contatore,
                           nome ? m_lista[*nome].Contenuto : "");
             break;
         }
@@ -427,7 +427,7 @@ void ImportazioneDxf::Blocchi(bool conNome, bool conQuota)
         if (conQuota)
             if (const InfoEntita* testo = prossimoTesto())
                 quota = NumeroDaTesto(testo->Contenuto);
-        SalvaPuntoDXF(blocco.P1, quota, m_lista[posizione].NomeLayer, Regola::Contatore, nome, blocco.Contenuto);
+        SalvaPuntoDXF(blocco.P1, quota, m_lista[posizione].NomeLayer(), Regola::Contatore, nome, blocco.Contenuto);
         i = posizione;
     }
 }
@@ -461,7 +461,7 @@ void ImportazioneDxf::PuntoNumNotaQuota()
         };
         const QString nome = valore(Nome), testoQuota = valore(Quota), nota = valore(Nota);
         const double quota = TagliaSpazi(testoQuota).isEmpty() ? record.P1.Z : NumeroDaTesto(testoQuota);
-        SalvaPuntoDXF(record.P1, quota, record.NomeLayer, Regola::Contatore, nome, nota);
+        SalvaPuntoDXF(record.P1, quota, record.NomeLayer(), Regola::Contatore, nome, nota);
     }
 }
 
@@ -505,7 +505,7 @@ void ImportazioneDxf::Facce()
             if (perScatola)
                 record = vicini.CercaPrimo(angolo.XY(), t, [&](int r) { return std::abs(quote[r] - angolo.Z) <= t; });
             if (!record) {
-                record = SalvaPuntoDXF(angolo, angolo.Z, faccia->NomeLayer, Regola::Contatore);
+                record = SalvaPuntoDXF(angolo, angolo.Z, faccia->NomeLayer(), Regola::Contatore);
                 if (perScatola)
                     registra(*record);
             }

@@ -44,7 +44,7 @@ TEST_F(GestioneBlocchi, RenamesAndDeletionsKeepEveryReferenceWhole)
     ASSERT_TRUE(RinominaBlocco("PORTA", "porta2", "Legno"));
     EXPECT_EQ(Database.ListaEntita[0].Contenuto, "PORTA2");
     ASSERT_GE(CercaBlocco("PORTA2"), 0);
-    EXPECT_EQ(Database.ListaBlocchi[CercaBlocco("PORTA2")].Commento, "Legno");
+    EXPECT_EQ(Database.ListaBlocchi[CercaBlocco("PORTA2")].Commento(), "Legno");
     EXPECT_TRUE(Database.DisegnoModificato);
 
     EliminaBlocchiInutilizzati();

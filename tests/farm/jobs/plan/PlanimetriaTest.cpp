@@ -139,7 +139,7 @@ QString DescriviDisegno()
                << r.StatoSelezione << r.IndiceLayer << r.ValoreTipoLinea << r.ValoreColore << r.Opzioni
                << r.IndiceColore << r.Gruppo << r.Operazione << r.Identificativo << r.P1.X << r.P1.Y << r.P1.Z << r.P2.X
                << r.P2.Y << r.P2.Z << r.Angolo1 << r.Angolo2 << r.RaggioAltezza << r.FattoreLarghezza << r.Contenuto
-               << r.Etichetta << r.Richiesta << r.NomeLayer << r.Commento << r.Figli.size();
+               << r.Etichetta() << r.Richiesta() << r.NomeLayer() << r.Commento() << r.Figli.size();
     flusso << Database.ContatoreEntita << Database.ProssimoHandle << UltimaAltezzaTesto;
     return testo;
 }

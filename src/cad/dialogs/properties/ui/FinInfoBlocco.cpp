@@ -18,7 +18,7 @@ std::vector<QStringList> RigheAttributi(Bozza& bozza)
     std::vector<QStringList> righe;
     const auto aggiungi = [&](const InfoEntita& attributo, const QString& segno) {
         righe.push_back({QString::number(righe.size() + 1), (AttributoInvisibile(attributo) ? "[I]" : "") + segno,
-                         attributo.Etichetta, attributo.Contenuto});
+                         attributo.Etichetta(), attributo.Contenuto});
     };
     for (const InfoEntita& attributo : bozza.Seguito())
         aggiungi(attributo, {});

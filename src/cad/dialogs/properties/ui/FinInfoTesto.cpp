@@ -47,8 +47,8 @@ Prosegui MostraInfoTesto(Bozza& bozza, Turno turno)
         return scelta;
     }
 
-    QString etichetta = f.Testa.Etichetta;
-    QString richiesta = f.Testa.Richiesta;
+    QString etichetta = f.Testa.Etichetta();
+    QString richiesta = f.Testa.Richiesta();
     const Prosegui scelta = f.Mostra(colonne, {
                                                   f.CampoTesto("EdTesto", "Testo:", contenuto),
                                                   f.CampoTesto("EdEtichetta", "Etichetta:", etichetta),
@@ -57,8 +57,8 @@ Prosegui MostraInfoTesto(Bozza& bozza, Turno turno)
                                                              f.Spunta("CBCostante", "Costante", costante)}),
                                               });
     f.Testa.Contenuto = contenuto;
-    f.Testa.Etichetta = etichetta;
-    f.Testa.Richiesta = richiesta;
+    f.Testa.ImpostaEtichetta(etichetta);
+    f.Testa.ImpostaRichiesta(richiesta);
     f.Testa.Opzioni = (f.Testa.Opzioni & ~3) | (invisibile ? 1 : 0) | (costante ? 2 : 0);
     return scelta;
 }

@@ -168,7 +168,7 @@ private:
     QString DescrizioneDelloScelto() const
     {
         const int definizione = CercaBlocco(Scelto());
-        return definizione < 0 ? QString() : Database.ListaBlocchi[definizione].Commento.Testo();
+        return definizione < 0 ? QString() : Database.ListaBlocchi[definizione].Commento();
     }
 
     /// Says `messaggio` when no block is selected.
@@ -194,7 +194,7 @@ private:
         m_descrizione = DescrizioneDelloScelto();
         m_valori.clear();
         for (const InfoEntita& attributo : AttributiDaCompilare(m_nome))
-            m_valori.push_back({SimboliTesto(attributo.Richiesta.Testo()), attributo.Contenuto});
+            m_valori.push_back({SimboliTesto(attributo.Richiesta()), attributo.Contenuto});
         const QString titolo = TraduciDizionario("Gestione blocchi");
         setWindowTitle(m_nome.isEmpty() ? titolo : Scelto() + " - " + titolo);
         DisegnaAnteprimaBlocco();
