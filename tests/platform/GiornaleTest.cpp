@@ -348,15 +348,21 @@ TEST(Giornale, AFolderOfJournalsNamedFromTheWorkingFolderServesAsAnyOther)
     EXPECT_FALSE(QFileInfo::exists(file.Giornali()));
 }
 
+/// Whether the temporary folder lies on another disk than the test's folder, where no link can reach.
+bool SuDischiDiversi(const QTemporaryDir& altroDisco, const CartellaDiProva& cartella)
+{
+    struct stat qui {
+    }, altrove{};
+    return altroDisco.isValid() && stat(QFile::encodeName(cartella.Percorso()).constData(), &qui) == 0 &&
+           stat(QFile::encodeName(altroDisco.path()).constData(), &altrove) == 0 && qui.st_dev != altrove.st_dev;
+}
+
 TEST(Giornale, AFileOnAnotherDiskIsCopiedAndPutBack)
 {
     // Where no link can reach: the journal keeps a copy of the old file.
     QTemporaryDir altroDisco("/dev/shm/giornale-XXXXXX");
-    struct stat qui {
-    }, altrove{};
     const CartellaDiProva cartella;
-    if (!altroDisco.isValid() || stat(QFile::encodeName(cartella.Percorso()).constData(), &qui) != 0 ||
-        stat(QFile::encodeName(altroDisco.path()).constData(), &altrove) != 0 || qui.st_dev == altrove.st_dev)
+    if (!SuDischiDiversi(altroDisco, cartella))
         GTEST_SKIP() << "no second disk";
     const QString file = altroDisco.filePath("campo.shp");
     Esigi(ScriviFile(file, "vecchia forma"));
@@ -373,11 +379,8 @@ TEST(Giornale, AFileOnAnotherDiskThatAFullDiskKeptFromChangingIsLeftAsItIs)
     // An export over an earlier file on a stick that has no room: the new file never takes the name, and the undo
     // has no room for a copy of the old one either; the next start has nothing to put back.
     QTemporaryDir altroDisco("/dev/shm/giornale-XXXXXX");
-    struct stat qui {
-    }, altrove{};
     const CartellaDiProva cartella;
-    if (!altroDisco.isValid() || stat(QFile::encodeName(cartella.Percorso()).constData(), &qui) != 0 ||
-        stat(QFile::encodeName(altroDisco.path()).constData(), &altrove) != 0 || qui.st_dev == altrove.st_dev)
+    if (!SuDischiDiversi(altroDisco, cartella))
         GTEST_SKIP() << "no second disk";
     const QString file = altroDisco.filePath("campo.kml");
     const QByteArray vecchio(80'000, 'v');

@@ -222,15 +222,7 @@ const Casi casi{
      .Scrivi = [](const QString& cartella) { return ImportaNelLavoro(OpzioniRilievo(cartella)); },
      .Riprendi = RiprendiModificheLavori,
      // The record of the heights names the imported files, each in the folder of its own trial, and pads its field.
-     .Leggi =
-         [](const QString& cartella) {
-             Impronta impronta = LeggiFileLavoro(cartella);
-             const QRegularExpression nella(QRegularExpression::escape(CartellaDelFile(cartella.chopped(1))) +
-                                            "[^/]+/");
-             impronta.Byte =
-                 QString::fromLatin1(impronta.Byte).remove(nella).replace(QRegularExpression("  +"), " ").toLatin1();
-             return impronta;
-         }},
+     .Leggi = [](const QString& cartella) { return LeggiFileLavoroSenzaProva(cartella, false); }},
     {.Nome = "layout",
      .Prepara = [](const QString&) {},
      .Scrivi = [](const QString&) { return bool(SalvaPuntiSesto(SestoDiProva(), ImpostazioniSesto{})); },

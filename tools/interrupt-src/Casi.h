@@ -71,6 +71,9 @@ QString RiprendiModificheLavori(const QString& cartella);
 /// Every file of the job (the current one unless named) and the jobs archive, byte for byte, the names in the jobs
 /// folder, and how many files the journals left behind.
 Impronta LeggiFileLavoro(const QString& cartella, const QString& lavoro = {});
+/// The same, less what differs from one trial to the next in the record of the heights: the folder of the trial that
+/// it names each imported file by, the padding of its field, and, with `date`, the day of the import.
+Impronta LeggiFileLavoroSenzaProva(const QString& cartella, bool date);
 
 struct Casi {
     Casi(std::initializer_list<Caso> casi) { ElencoCasi().insert(ElencoCasi().end(), casi); }

@@ -118,9 +118,37 @@ Impronta LeggiImportazione(const QString& cartella)
     return impronta;
 }
 
+/// A shapefile read as the import has it once the user has chosen, then stored by `salva`, the job emptied first or
+/// not; judged on the job's files, the shapefiles' folder and the plan.
+Caso CasoShape(const QString& nome, bool svuota, std::function<Esito()> salva)
+{
+    return {.Nome = nome,
+            .Prepara = PreparaShape,
+            .Carica = [](const QString& cartella) { ContornoLetto() = LeggiShape(cartella); },
+            .Scrivi =
+                [svuota, salva](const QString& cartella) {
+                    bool fatto = false;
+                    return SenzaErrori(
+                               [&] { fatto = ConcludiImportazioneShape(FileShape(cartella), svuota, salva); }) &&
+                           fatto;
+                },
+            .Riprendi = RiprendiModificheLavori,
+            .Leggi = LeggiImportazione};
+}
+
 // A GPS point.
 
 constexpr const char* LavoroGPS = "SYDNEY";
+
+/// The GPS job's files with the grid last used, which goes with the job's: the next new job takes it.
+Impronta LeggiLavoroGPS(const QString& cartella)
+{
+    Impronta impronta = LeggiFileLavoro(cartella, LavoroGPS);
+    const FileIni ini(cartella + "programma/" + NomeFileIniProgramma);
+    for (const char* chiave : {"DefaultUTMZone", "DefaultHemisphere"})
+        impronta.Byte += ' ' + ini.LeggiTesto("General", chiave).toUtf8();
+    return impronta;
+}
 
 /// A fix in Sydney, as a receiver sends it; `est` more thousandths of a minute east.
 std::string FixSydney(int est = 0)
@@ -194,36 +222,10 @@ const Casi casi{
      .Riprendi = RiprendiModificheLavori,
      .Leggi = LeggiPivotEPosto},
     // IMPORTA DA FILE SHAPE with the job emptied first: the emptying, the outline, the folder and the plan together.
-    {.Nome = "shape-replace",
-     .Prepara = PreparaShape,
-     .Carica = [](const QString& cartella) { ContornoLetto() = LeggiShape(cartella); },
-     .Scrivi =
-         [](const QString& cartella) {
-             bool fatto = false;
-             return SenzaErrori([&] {
-                        fatto = ConcludiImportazioneShape(FileShape(cartella), true, [] {
-                            return SalvaComeContorno(ContornoLetto().Poligoni.at(0), ContornoLetto().Fuso);
-                        });
-                    }) &&
-                    fatto;
-         },
-     .Riprendi = RiprendiModificheLavori,
-     .Leggi = LeggiImportazione},
+    CasoShape("shape-replace", true,
+              [] { return SalvaComeContorno(ContornoLetto().Poligoni.at(0), ContornoLetto().Fuso); }),
     // IMPORTA MAPPE DI PRESCRIZIONE with its polygons saved as constraints: the segments, the folder and the plan.
-    {.Nome = "prescription-import",
-     .Prepara = PreparaShape,
-     .Carica = [](const QString& cartella) { ContornoLetto() = LeggiShape(cartella); },
-     .Scrivi =
-         [](const QString& cartella) {
-             bool fatto = false;
-             return SenzaErrori([&] {
-                        fatto = ConcludiImportazioneShape(FileShape(cartella), false,
-                                                          [] { return SalvaComeDiscontinuita(ContornoLetto()); });
-                    }) &&
-                    fatto;
-         },
-     .Riprendi = RiprendiModificheLavori,
-     .Leggi = LeggiImportazione},
+    CasoShape("prescription-import", false, [] { return SalvaComeDiscontinuita(ContornoLetto()); }),
     // A later point of the survey, in a job that the first one has made a GPS job.
     {.Nome = "gps-record",
      .Prepara =
@@ -281,10 +283,7 @@ const Casi casi{
      .Riprendi = RiprendiModificheLavori,
      .Leggi =
          [](const QString& cartella) {
-             Impronta impronta = LeggiFileLavoro(cartella, LavoroGPS);
-             const FileIni ini(cartella + "programma/" + NomeFileIniProgramma);
-             for (const char* chiave : {"DefaultUTMZone", "DefaultHemisphere"})
-                 impronta.Byte += ' ' + ini.LeggiTesto("General", chiave).toUtf8();
+             Impronta impronta = LeggiLavoroGPS(cartella);
              impronta.Byte += " plan=" + QByteArray::number(LeggiDisegno(PiantaDi(cartella)).Quanti);
              return impronta;
          }},
@@ -306,15 +305,7 @@ const Casi casi{
                  [](const StatoSezione& stato) { return stato.Percorso.Punti().size() == 1; });
          },
      .Riprendi = RiprendiModificheLavori,
-     .Leggi =
-         [](const QString& cartella) {
-             // The grid last used goes with the job's: the next new job takes it.
-             Impronta impronta = LeggiFileLavoro(cartella, LavoroGPS);
-             const FileIni ini(cartella + "programma/" + NomeFileIniProgramma);
-             for (const char* chiave : {"DefaultUTMZone", "DefaultHemisphere"})
-                 impronta.Byte += ' ' + ini.LeggiTesto("General", chiave).toUtf8();
-             return impronta;
-         }},
+     .Leggi = LeggiLavoroGPS},
 };
 
 } // namespace

@@ -162,12 +162,7 @@ const Casi casi{
      .Riprendi = RiprendiModificheLavori,
      .Leggi =
          [](const QString& cartella) {
-             Impronta impronta = LeggiFileLavoro(cartella);
-             // The record of the heights names the file, in the folder of its own trial, pads its field and dates it.
-             const QRegularExpression nella(QRegularExpression::escape(CartellaDelFile(cartella.chopped(1))) +
-                                            "[^/]+/|\\d\\d-\\d\\d-\\d{4}");
-             impronta.Byte =
-                 QString::fromLatin1(impronta.Byte).remove(nella).replace(QRegularExpression("  +"), " ").toLatin1();
+             Impronta impronta = LeggiFileLavoroSenzaProva(cartella, true);
              impronta.Quanti = impronta.Quanti * 100000 + LeggiTabellaLavoro(cartella, FileDi::Punti).Quanti;
              return impronta;
          }},

@@ -23,6 +23,7 @@
 #include "platform/Testo.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -69,6 +70,15 @@ Impronta LeggiFileLavoro(const QString& cartella, const QString& lavoro)
     // What a journal kept of the old files goes with it.
     const QDir giornali(lavori + QDir(CartellaModificheInCorso()).dirName());
     impronta.Quanti = int(giornali.entryList(QDir::Files | QDir::Hidden | QDir::System).size());
+    return impronta;
+}
+
+Impronta LeggiFileLavoroSenzaProva(const QString& cartella, bool date)
+{
+    Impronta impronta = LeggiFileLavoro(cartella);
+    const QRegularExpression prova(QRegularExpression::escape(CartellaDelFile(cartella.chopped(1))) + "[^/]+/" +
+                                   (date ? "|\\d\\d-\\d\\d-\\d{4}" : ""));
+    impronta.Byte = QString::fromLatin1(impronta.Byte).remove(prova).replace(QRegularExpression("  +"), " ").toLatin1();
     return impronta;
 }
 

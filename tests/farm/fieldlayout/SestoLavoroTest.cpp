@@ -39,6 +39,16 @@ protected:
         Contorno(anello);
     }
 
+    /// The settings of a layout of 2.5 by 5 m whose store a kill cut short, with its points as the section holds them.
+    static void LasciaSestoInSospeso(const QString& punti)
+    {
+        FileIni ini = IniLavoro();
+        Esigi(ini.Raggruppa([&] {
+            ScriviImpostazioniSesto(ini, "SESTO_NUOVO", Impostazioni("2.5", "5", "1"));
+            ini.ScriviTesto("SESTO_NUOVO", "Punti", punti);
+        }));
+    }
+
     /// The layout of these settings, stored as the window's Yes stores it.
     static int Memorizza(const ImpostazioniSesto& impostazioni)
     {
@@ -190,13 +200,7 @@ TEST_F(SestoLavoro, SettingsLeftBehindByAKillAreDroppedWhenThePointsAreNotTheirs
 {
     Campo();
     Memorizza(Impostazioni("3", "6", "1.5"));
-    {
-        FileIni ini = IniLavoro();
-        Esigi(ini.Raggruppa([&] {
-            ScriviImpostazioniSesto(ini, "SESTO_NUOVO", Impostazioni("2.5", "5", "1"));
-            ini.ScriviTesto("SESTO_NUOVO", "Punti", "3|0|1|712345.600|8123456.700");
-        }));
-    }
+    LasciaSestoInSospeso("3|0|1|712345.600|8123456.700");
     CompletaSestoInSospeso();
     EXPECT_FALSE(IniLavoro().EsisteSezione("SESTO_NUOVO"));
     EXPECT_EQ(LeggiImpostazioniSestoLavoro()->DistanzaFile, "3");
@@ -210,13 +214,7 @@ TEST_F(SestoLavoro, SettingsLeftBehindByAKillAreKeptWhenTheirPointsNamesHoldTheS
         std::erase_if(punti, [](const PuntoLavoro& punto) { return punto.Gruppo == GruppoPunto::SestoAutomatico; });
         punti.push_back({.Nome = "A|1", .Posizione = {712345.6, 8123456.7, 0}, .Gruppo = GruppoPunto::SestoAutomatico});
     }));
-    {
-        FileIni ini = IniLavoro();
-        Esigi(ini.Raggruppa([&] {
-            ScriviImpostazioniSesto(ini, "SESTO_NUOVO", Impostazioni("2.5", "5", "1"));
-            ini.ScriviTesto("SESTO_NUOVO", "Punti", "1|0|\"A|1\"|712345.600|8123456.700");
-        }));
-    }
+    LasciaSestoInSospeso("1|0|\"A|1\"|712345.600|8123456.700");
     CompletaSestoInSospeso();
     EXPECT_FALSE(IniLavoro().EsisteSezione("SESTO_NUOVO"));
     EXPECT_EQ(LeggiImpostazioniSestoLavoro()->DistanzaFile, "2.5");
