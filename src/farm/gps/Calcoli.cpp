@@ -69,17 +69,19 @@ void EseguiPulsante(StatoSezione& stato, CodicePulsante codice)
 
 } // namespace
 
-void TCalcoli::Turno(const std::stop_token& arresto)
+void TCalcoli::Turno(const Lavoratore::Mandato& mandato)
 {
     const ModoRegistrazione modalita = m_sezione.Usa([](const StatoSezione& stato) { return stato.Modalita; });
     const Tick mancante = Scadenza(modalita).value_or(Mai) - TickAttuale();
     // A point that is overdue waits for a fix, which is a change.
-    m_sezione.AttendiModifica(m_revisione, mancante > 0ms ? std::min<Tick>(mancante, 1s) : 1s, arresto);
-    Elabora(TickAttuale());
+    m_sezione.AttendiModifica(m_revisione, mancante > 0ms ? std::min<Tick>(mancante, 1s) : 1s, mandato.Arresto());
+    Elabora(TickAttuale(), mandato);
 }
 
-void TCalcoli::Elabora(Tick ora)
+void TCalcoli::Elabora(Tick ora, const Lavoratore::Mandato& mandato)
 {
+    if (!mandato.Valido())
+        return;
     if (m_sezione.Usa([](const StatoSezione& stato) { return !stato.Premuti.empty(); })) {
         m_sezione.Modifica([](StatoSezione& stato) {
             for (const CodicePulsante codice : std::exchange(stato.Premuti, {}))
@@ -87,6 +89,12 @@ void TCalcoli::Elabora(Tick ora)
         });
     }
 
+    // A thread that took the place of this one must not store a point beside one that this one is storing.
+    mandato.Esegui([&] { Registra(ora); });
+}
+
+void TCalcoli::Registra(Tick ora)
+{
     const auto punto = m_sezione.Usa([&](const StatoSezione& stato) { return PuntoDaRegistrare(stato, ora); });
     if (!punto)
         return;

@@ -1,6 +1,7 @@
 // The work of the calculation thread: it obeys the buttons and records points into the job.
 #pragma once
 
+#include "farm/gps/Lavoratore.h"
 #include "farm/gps/StatoSezione.h"
 #include "farm/jobs/survey/ScritturaPunti.h"
 
@@ -21,11 +22,13 @@ public:
     explicit TCalcoli(SezioneCondivisa& sezione) : m_sezione(sezione) {}
 
     /// Waits for something to do, and does it.
-    void Turno(const std::stop_token& arresto);
-    /// Obeys the buttons that were pressed, then records a point if one is due.
-    void Elabora(Tick ora);
+    void Turno(const Lavoratore::Mandato& mandato);
+    /// Obeys the buttons that were pressed, then records a point if one is due: with the point, the changes that go to
+    /// the job, and what the section shows of it, wait for the leave of `mandato`.
+    void Elabora(Tick ora, const Lavoratore::Mandato& mandato = {});
 
 private:
+    void Registra(Tick ora);
     /// When the mode wants its next point; nothing while recording is off.
     std::optional<Tick> Scadenza(ModoRegistrazione modalita) const;
     std::optional<PuntoGPS> PuntoDaRegistrare(const StatoSezione& stato, Tick ora) const;

@@ -1,37 +1,97 @@
 #include "farm/gps/Lavoratore.h"
 
+#include <QtGlobal>
+
+#include <algorithm>
+
 namespace korvine {
+namespace {
+
+constexpr Tick Silenzio = 10s;
+/// What a thread asked to end is given before it is left behind.
+constexpr Tick Congedo = 1s;
+constexpr Tick CongedoFinale = 2s;
+
+} // namespace
+
+Lavoratore::Mandato::Mandato() : m_porta(std::make_shared<std::timed_mutex>()) {}
 
 void Lavoratore::Avvia()
 {
     Ferma();
-    m_battito = TickAttuale();
-    m_finito = false;
-    m_thread = std::jthread([this](const std::stop_token& arresto) { Esegui(arresto); });
+    Lancia();
+}
+
+void Lavoratore::Lancia()
+{
+    auto corsa = std::make_shared<Corsa>();
+    corsa->Battito = TickAttuale();
+    // The thread holds what it uses: neither this object nor its section need outlive it.
+    m_thread = std::thread(
+        [corsa, misure = m_misure, turno = m_opera(), mandato = Mandato(corsa->Arresto.get_token(), m_porta)] {
+            try {
+                for (Frequenzimetro turni; mandato.Valido(); turno(mandato)) {
+                    corsa->Battito = TickAttuale();
+                    turni.Conta(corsa->Battito);
+                    misure->TurniAlSecondo = turni.AlSecondo();
+                }
+            } catch (const std::exception& errore) {
+                qWarning("%s", errore.what()); // the heartbeat stops, so the thread will be replaced
+            }
+            corsa->Finita = true;
+        });
+    m_corsa = std::move(corsa);
+    m_sollecito = Mai;
+}
+
+void Lavoratore::Lascia()
+{
+    m_corsa->Arresto.request_stop();
+    if (m_corsa->Finita) {
+        m_thread.join();
+    } else {
+        m_thread.detach();
+        m_lasciate.push_back(m_corsa);
+    }
+    m_corsa.reset();
+}
+
+bool Lavoratore::Ferma(Tick attesa)
+{
+    if (m_corsa) {
+        m_corsa->Arresto.request_stop();
+        for (const Tick limite = TickAttuale() + CongedoFinale; !m_corsa->Finita && TickAttuale() < limite;)
+            std::this_thread::sleep_for(10ms);
+        Lascia();
+    }
+    // Those left behind lost their leave already; one may be inside a store.
+    if (!m_porta->try_lock_for(attesa))
+        return false;
+    m_porta->unlock();
+    return true;
 }
 
 void Lavoratore::Sorveglia(Tick ora)
 {
-    if (ora - m_battito.load() > 10s)
-        m_thread.request_stop();
-    if (m_finito && m_thread.get_stop_token().stop_requested()) {
-        Avvia();
-        ++m_riavvii;
+    std::erase_if(m_lasciate, [](const auto& corsa) { return corsa->Finita.load(); });
+    if (!m_corsa)
+        return;
+    if (!m_corsa->Arresto.stop_requested()) {
+        if (ora - m_corsa->Battito.load() <= Silenzio)
+            return;
+        m_corsa->Arresto.request_stop();
+        m_sollecito = ora;
     }
+    if (!m_corsa->Finita && (ora - m_sollecito < Congedo || !m_lasciate.empty()))
+        return;
+    Lascia();
+    Lancia();
+    ++m_misure->Riavvii;
 }
 
-void Lavoratore::Esegui(const std::stop_token& arresto)
+bool Lavoratore::Bloccato() const
 {
-    try {
-        for (Frequenzimetro turni; !arresto.stop_requested(); m_turno(arresto)) {
-            m_battito = TickAttuale();
-            turni.Conta(m_battito);
-            m_turniAlSecondo = turni.AlSecondo();
-        }
-    } catch (const std::exception& errore) {
-        qWarning("%s", errore.what()); // the heartbeat stops, so the thread will be replaced
-    }
-    m_finito = true;
+    return m_corsa && m_corsa->Arresto.stop_requested() && !m_corsa->Finita && !m_lasciate.empty();
 }
 
 } // namespace korvine

@@ -36,10 +36,16 @@ bool Conferma(const QString& domanda)
 } // namespace
 
 SezioneGPS::SezioneGPS(const ImpostazioniGPS& impostazioni, CorredoSchermo corredo)
-    : m_stato(StatoIniziale(impostazioni)), m_calcoli(m_stato),
-      m_disegno(m_stato, std::move(corredo), m_thrDisegno, m_thrCalcoli),
-      m_thrCalcoli([this](const std::stop_token& arresto) { m_calcoli.Turno(arresto); }),
-      m_thrDisegno([this](const std::stop_token& arresto) { m_disegno.Turno(arresto); })
+    : m_stato(std::make_shared<SezioneCondivisa>(StatoIniziale(impostazioni))), m_corredo(std::move(corredo)),
+      m_thrCalcoli([this]() -> Lavoratore::Turno {
+          auto calcoli = std::make_shared<TCalcoli>(*m_stato);
+          return [stato = m_stato, calcoli](const Lavoratore::Mandato& mandato) { calcoli->Turno(mandato); };
+      }),
+      m_thrDisegno([this]() -> Lavoratore::Turno {
+          auto disegno =
+              std::make_shared<TDraw>(*m_stato, m_corredo, m_casella, m_thrDisegno.Misura(), m_thrCalcoli.Misura());
+          return [stato = m_stato, disegno](const Lavoratore::Mandato& mandato) { disegno->Turno(mandato); };
+      })
 {
 }
 
@@ -47,7 +53,7 @@ void SezioneGPS::Avvia()
 {
     m_thrCalcoli.Avvia();
     m_thrDisegno.Avvia();
-    m_thrLettura = std::jthread([this](const std::stop_token& arresto) { EseguiCollegamentoGPS(m_stato, arresto); });
+    m_thrLettura = std::jthread([this](const std::stop_token& arresto) { EseguiCollegamentoGPS(*m_stato, arresto); });
 }
 
 void SezioneGPS::Sorveglia()
@@ -58,16 +64,28 @@ void SezioneGPS::Sorveglia()
     }
     m_thrCalcoli.Sorveglia(TickAttuale());
     m_thrDisegno.Sorveglia(TickAttuale());
+    // Else the buttons would do nothing without a word.
+    if (const bool bloccati = m_thrCalcoli.Bloccato();
+        std::exchange(m_calcoliBloccati, bloccati) != bloccati && bloccati)
+        m_stato->Modifica([](StatoSezione& stato) {
+            stato.SegnalaGuasto(TraduciStringa("Il calcolo non risponde: nessun punto viene registrato"));
+        });
 }
 
 void SezioneGPS::Chiudi(const std::function<Esito()>& poi)
 {
     const Clessidra clessidra;
-    m_thrCalcoli.Ferma();
+    const bool fermi = m_thrCalcoli.Ferma();
     m_thrDisegno.Ferma();
     m_thrLettura = {};
+    if (!fermi) {
+        // The job would get its grid and plan beside a point still being written.
+        MostraErrore(TraduciStringa("La registrazione di un punto non è terminata: la zona, la base e la "
+                                    "planimetria del lavoro non sono state aggiornate."));
+        return;
+    }
 
-    const TStrumento strumento = m_stato.Usa([](const StatoSezione& stato) { return stato.StrumentoGPS; });
+    const TStrumento strumento = m_stato->Usa([](const StatoSezione& stato) { return stato.StrumentoGPS; });
     PosizioneLavoro posizione{.TipoCoordinate = TipoCoordinateGPS,
                               .Zona = strumento.Stato.DatumGPS.Zona,
                               .Sud = strumento.Stato.DatumGPS.EmisferoSud == 1};

@@ -19,14 +19,18 @@ public:
     /// Stops the threads, then stores zone and base with the job and marks it as made by GPS, with `ScriviUscitaGPS`.
     void Chiudi(const std::function<Esito()>& poi = {});
 
-    SezioneCondivisa& Stato() { return m_stato; }
-    bool RitiraFotogramma(Fotogramma& fotogramma) { return m_disegno.Ritira(fotogramma); }
+    SezioneCondivisa& Stato() { return *m_stato; }
+    bool RitiraFotogramma(Fotogramma& fotogramma) { return m_casella->Ritira(fotogramma); }
+    /// Whether the drawing thread hangs and cannot be replaced, so that the frame shown is old.
+    bool DisegnoBloccato() const { return m_thrDisegno.Bloccato(); }
 
 private:
-    SezioneCondivisa m_stato;
-    TCalcoli m_calcoli;
-    TDraw m_disegno;
+    /// A thread left behind when it hung keeps these.
+    const std::shared_ptr<SezioneCondivisa> m_stato;
+    const std::shared_ptr<CasellaFotogrammi> m_casella = std::make_shared<CasellaFotogrammi>();
+    const CorredoSchermo m_corredo;
     int m_tickDiGrazia = 20;
+    bool m_calcoliBloccati = false;
 
     // Last, so that they are joined before what they use goes.
     Lavoratore m_thrCalcoli;

@@ -209,17 +209,74 @@ TEST_F(Sezione, LeavingWithoutAFixKeepsTheZones)
     EXPECT_EQ(IniProgramma().LeggiIntero("General", "DefaultUTMZone"), 31);
 }
 
-TEST(Lavoratore, AHungThreadIsReplacedOnceItEndsAndNeverAwaited)
+/// Workers whose turns store the number of their thread, which hang where a test wants them to.
+struct Lavoratori : testing::Test {
+    using Blocco = std::function<void(int generazione, int turno)>;
+
+    /// `prima` runs at the top of each turn, `dentro` inside its store.
+    Lavoratore::Opera Opera(Blocco prima, Blocco dentro = {})
+    {
+        return [=, this]() -> Lavoratore::Turno {
+            const int generazione = ++Generazioni;
+            auto vivo = std::make_shared<int>(generazione);
+            Vivi.push_back(vivo);
+            return [=, this, turno = std::make_shared<int>(0)](const Lavoratore::Mandato& mandato) {
+                prima(generazione, ++*turno);
+                const bool scritto = mandato.Esegui([&] {
+                    if (dentro)
+                        dentro(generazione, *turno);
+                    const std::lock_guard guardia(Serratura);
+                    Scritti.push_back(*vivo);
+                });
+                if (!scritto && !mandato.Arresto().stop_requested())
+                    ADD_FAILURE() << "refused with its leave";
+                if (!scritto) {
+                    const std::lock_guard guardia(Serratura);
+                    Rifiutati.push_back(generazione);
+                }
+                Pausa(20ms, mandato.Arresto());
+            };
+        };
+    }
+
+    bool HaScritto(int generazione)
+    {
+        return Diventa([&] {
+            const std::lock_guard guardia(Serratura);
+            return std::ranges::count(Scritti, generazione) > 0;
+        });
+    }
+
+    bool Rifiutato(int generazione)
+    {
+        return Diventa([&] {
+            const std::lock_guard guardia(Serratura);
+            return std::ranges::count(Rifiutati, generazione) > 0;
+        });
+    }
+
+    /// The threads left behind use this fixture: none may outlive it.
+    ~Lavoratori() override
+    {
+        EXPECT_TRUE(Diventa([&] { return std::ranges::all_of(Vivi, &std::weak_ptr<int>::expired); }));
+    }
+
+    std::atomic<int> Generazioni = 0;
+    std::vector<std::weak_ptr<int>> Vivi; ///< Of each thread's work: gone when its thread has ended.
+    std::mutex Serratura;
+    std::vector<int> Scritti;   ///< The thread of each store.
+    std::vector<int> Rifiutati; ///< The threads whose store was refused.
+};
+
+TEST_F(Lavoratori, AHungThreadIsReplacedOnceItEndsAndNeverAwaited)
 {
     std::latch bloccato(1), libero(1);
-    bool primo = true;
-    Lavoratore lavoratore([&](const std::stop_token& arresto) {
-        if (std::exchange(primo, false)) {
+    Lavoratore lavoratore(Opera([&](int generazione, int turno) {
+        if (generazione == 1 && turno == 1) {
             bloccato.count_down();
             libero.wait();
         }
-        Pausa(1s, arresto);
-    });
+    }));
     lavoratore.Avvia();
     bloccato.wait();
     lavoratore.Sorveglia(TickAttuale() + 11s);
@@ -229,6 +286,76 @@ TEST(Lavoratore, AHungThreadIsReplacedOnceItEndsAndNeverAwaited)
         lavoratore.Sorveglia(TickAttuale());
         return lavoratore.Riavvii() == 1;
     }));
+    EXPECT_TRUE(HaScritto(2));
+}
+
+TEST_F(Lavoratori, AThreadThatNeverEndsIsLeftBehindAndStoresNothingWhenItWakes)
+{
+    std::latch primoFermo(1), primoLibero(1), secondoFermo(1), secondoLibero(1);
+    Lavoratore lavoratore(Opera([&](int generazione, int turno) {
+        if (generazione == 1) {
+            primoFermo.count_down();
+            primoLibero.wait(); // deaf to the stop request
+        } else if (generazione == 2 && turno == 3) {
+            secondoFermo.count_down();
+            secondoLibero.wait();
+        }
+    }));
+    lavoratore.Avvia();
+    primoFermo.wait();
+    Tick ora = TickAttuale() + 11s;
+    lavoratore.Sorveglia(ora);
+    EXPECT_EQ(lavoratore.Riavvii(), 0); // it is given a moment to end
+    lavoratore.Sorveglia(ora += 1s);
+    EXPECT_EQ(lavoratore.Riavvii(), 1);
+    ASSERT_TRUE(HaScritto(2));
+
+    // The second hangs too while the first still runs: it is not replaced, and says so.
+    secondoFermo.wait();
+    lavoratore.Sorveglia(ora += 11s);
+    lavoratore.Sorveglia(ora += 5s);
+    EXPECT_EQ(lavoratore.Riavvii(), 1);
+    EXPECT_TRUE(lavoratore.Bloccato());
+
+    // Once the first has woken and ended, storing nothing, the second is left behind.
+    primoLibero.count_down();
+    EXPECT_TRUE(Rifiutato(1));
+    EXPECT_TRUE(Diventa([&] {
+        lavoratore.Sorveglia(ora);
+        return lavoratore.Riavvii() == 2;
+    }));
+    EXPECT_FALSE(lavoratore.Bloccato());
+    EXPECT_TRUE(HaScritto(3));
+    secondoLibero.count_down();
+    EXPECT_TRUE(Rifiutato(2));
+
+    EXPECT_TRUE(lavoratore.Ferma());
+    const std::lock_guard guardia(Serratura);
+    EXPECT_EQ(std::ranges::count(Scritti, 1), 0);
+    // Each store of the second came before the third began.
+    EXPECT_TRUE(std::ranges::is_sorted(Scritti));
+}
+
+TEST_F(Lavoratori, StoppingWaitsForAStoreInProgressAndSaysWhenItDidNotEnd)
+{
+    std::latch dentro(1), libero(1);
+    auto lavoratore = std::make_optional<Lavoratore>(Opera([](int, int) {},
+                                                           [&](int, int turno) {
+                                                               if (turno == 2) {
+                                                                   dentro.count_down();
+                                                                   libero.wait();
+                                                               }
+                                                           }));
+    lavoratore->Avvia();
+    dentro.wait();
+    EXPECT_FALSE(lavoratore->Ferma(100ms));
+    // What the thread left behind uses outlives its worker.
+    lavoratore.reset();
+    EXPECT_FALSE(Vivi.front().expired());
+    libero.count_down();
+    EXPECT_TRUE(Diventa([&] { return Vivi.front().expired(); }));
+    const std::lock_guard guardia(Serratura);
+    EXPECT_EQ(Scritti, (std::vector{1, 1})); // the store it had begun, and no other
 }
 
 TEST(VistaGPS, TheGridStepFollowsTheWindow)

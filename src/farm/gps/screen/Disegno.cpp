@@ -36,22 +36,29 @@ void DisegnaLampeggianti(Schermo& schermo)
 
 } // namespace
 
-void TDraw::Turno(const std::stop_token& arresto)
+void TDraw::Turno(const Lavoratore::Mandato& mandato)
 {
-    m_sezione.AttendiModifica(m_revisione, IntervalloMassimo, arresto);
+    m_sezione.AttendiModifica(m_revisione, IntervalloMassimo, mandato.Arresto());
     m_sezione.Usa([this](const StatoSezione& stato) { m_copia = stato; });
     const Tick ora = TickAttuale();
-    AvvisaSeManca(m_copia.StrumentoGPS, ora);
-    Inquadra(m_copia, ora);
+    AvvisaSeManca(m_copia.StrumentoGPS, ora, mandato);
+    Inquadra(m_copia, ora, mandato);
     Dipingi(m_copia, ora);
-    m_consegna.Usa([&](Consegna& consegna) {
-        std::swap(consegna.Ultimo, m_inCorso);
-        consegna.Nuovo = true;
-    });
-    Pausa(ora + IntervalloMinimo - TickAttuale(), arresto);
+    // A frame of a thread left behind would show an old state over the new.
+    if (mandato.Valido())
+        m_casella->Deponi(m_inCorso);
+    Pausa(ora + IntervalloMinimo - TickAttuale(), mandato.Arresto());
 }
 
-bool TDraw::Ritira(Fotogramma& fotogramma)
+void CasellaFotogrammi::Deponi(Fotogramma& fotogramma)
+{
+    m_consegna.Usa([&](Consegna& consegna) {
+        std::swap(consegna.Ultimo, fotogramma);
+        consegna.Nuovo = true;
+    });
+}
+
+bool CasellaFotogrammi::Ritira(Fotogramma& fotogramma)
 {
     return m_consegna.Usa([&](Consegna& consegna) {
         if (consegna.Nuovo)
@@ -60,15 +67,15 @@ bool TDraw::Ritira(Fotogramma& fotogramma)
     });
 }
 
-void TDraw::AvvisaSeManca(const TStrumento& strumento, Tick ora)
+void TDraw::AvvisaSeManca(const TStrumento& strumento, Tick ora, const Lavoratore::Mandato& mandato)
 {
-    if (strumento.DatoRecente(ora) || ora - m_avvisoSegnale <= 5s)
+    if (strumento.DatoRecente(ora) || ora - m_avvisoSegnale <= 5s || !mandato.Valido())
         return;
     m_avvisoSegnale = ora;
     m_sezione.Usa([](StatoSezione& stato) { stato.SuonaAvviso(Avviso::SegnaleAssente); });
 }
 
-void TDraw::Inquadra(const StatoSezione& stato, Tick ora)
+void TDraw::Inquadra(const StatoSezione& stato, Tick ora, const Lavoratore::Mandato& mandato)
 {
     const Punto2D ricevitore = stato.StrumentoGPS.Stato.Posizione.XY();
     if (const auto finestra = AggiornaFinestraVista(stato.VistaGPS, stato.Percorso.Ingombro(), ricevitore)) {
@@ -76,7 +83,7 @@ void TDraw::Inquadra(const StatoSezione& stato, Tick ora)
         return;
     }
     m_finestra.Area = stato.VistaGPS.AreaMappa();
-    if (!stato.VistaGPS.TempiMessaggio.InCorso(ora))
+    if (!stato.VistaGPS.TempiMessaggio.InCorso(ora) && mandato.Valido())
         m_sezione.Modifica([](StatoSezione& condiviso) {
             condiviso.VistaGPS.ImpostaMessaggioVista(TraduciStringa("Zoom fuori dai limiti"), 0, 10);
         });
@@ -120,8 +127,8 @@ void TDraw::DisegnaStatoThread(Schermo& schermo) const
                        {.Corpo = 30, .Tinta = ConAlfa(tinta, 200), .Bordo = Qt::black, .Allineamento = Qt::AlignRight});
         punto.ry() -= 35;
     };
-    scrivi(Format("ThrGraph: %d(Err 0/%d)", m_disegno.TurniAlSecondo(), m_disegno.Riavvii()), VerdeMedio);
-    scrivi(Format("ThrProces: %d(Err %d)", m_calcoli.TurniAlSecondo(), m_calcoli.Riavvii()), Qt::magenta);
+    scrivi(Format("ThrGraph: %d(Err 0/%d)", m_disegno->TurniAlSecondo.load(), m_disegno->Riavvii.load()), VerdeMedio);
+    scrivi(Format("ThrProces: %d(Err %d)", m_calcoli->TurniAlSecondo.load(), m_calcoli->Riavvii.load()), Qt::magenta);
     scrivi(Format("ThrGPSRead: %d", schermo.Stato.StrumentoGPS.Frasi.AlSecondo()), Qt::yellow);
 }
 

@@ -63,6 +63,8 @@ private:
             setAccessibleDescription(m_fotogramma.Testo);
             update();
         }
+        if (const bool fermo = m_sezione.DisegnoBloccato(); std::exchange(m_fermo, fermo) != fermo)
+            update();
         const auto avvisi =
             m_sezione.Stato().Usa([](StatoSezione& stato) { return std::exchange(stato.DaSuonare, {}); });
         for (const Avviso avviso : avvisi)
@@ -75,6 +77,15 @@ private:
         if (m_fotogramma.Immagine.deviceIndependentSize() != size())
             pittore.fillRect(rect(), Qt::black);
         pittore.drawImage(0, 0, m_fotogramma.Immagine);
+        if (!m_fermo)
+            return;
+        // The drawing thread cannot say it, so the window does.
+        QFont fonte = font();
+        fonte.setPixelSize(28);
+        pittore.setFont(fonte);
+        pittore.setPen(Qt::red);
+        pittore.drawText(rect().adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap,
+                         TraduciStringa("Il disegno non risponde: la vista è ferma"));
     }
 
     void resizeEvent(QResizeEvent*) override
@@ -101,6 +112,7 @@ private:
     SezioneGPS& m_sezione;
     Azione m_esci;
     Fotogramma m_fotogramma;
+    bool m_fermo = false; ///< Whether the frame is old, since the drawing thread hangs.
     Altoparlante m_altoparlante;
 };
 
