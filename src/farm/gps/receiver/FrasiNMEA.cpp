@@ -9,15 +9,20 @@ namespace {
 
 constexpr double CoordinataMassima = 10'000'000;
 
-/// Degrees from a field such as "4530.0000" and the letter in the next one; nothing when it is no such angle.
-std::optional<double> LeggiGradi(const Campi& campi, int campo, double massimo, QStringView letteraNegativa)
+/// Degrees from a field such as "4530.0000" and the hemisphere's letter in the next one; nothing when it is no such
+/// angle, or the letter is neither of the two.
+std::optional<double> LeggiGradi(const Campi& campi, int campo, double massimo, QStringView lettere)
 {
     const std::optional<double> valore = campi.Valore(campo);
-    if (!valore || *valore < 0 || *valore > massimo * 100)
+    if (!valore || *valore < 0)
         return std::nullopt;
     const double interi = std::floor(*valore / 100);
-    const double gradi = interi + (*valore - 100 * interi) / 60;
-    return ConvertiMaiuscolo(TagliaSpazi(campi.Testo(campo + 1))) == letteraNegativa ? -gradi : gradi;
+    const double minuti = *valore - 100 * interi;
+    const double gradi = interi + minuti / 60;
+    const QString lettera = ConvertiMaiuscolo(TagliaSpazi(campi.Testo(campo + 1)));
+    if (minuti >= 60 || gradi > massimo || lettera.size() != 1 || !lettere.contains(lettera[0]))
+        return std::nullopt;
+    return lettera[0] == lettere[1] ? -gradi : gradi;
 }
 
 void ScegliZona(TStatoGPS& stato)
@@ -48,20 +53,18 @@ bool Proietta(TStatoGPS& stato)
 QualitaFix RegistraPosizione(const Campi& campi, TStatoGPS& stato)
 {
     using enum QualitaFix;
-    const std::optional<double> latitudine = LeggiGradi(campi, 3, 90, u"S");
-    const std::optional<double> longitudine = LeggiGradi(campi, 5, 180, u"W");
+    const std::optional<double> latitudine = LeggiGradi(campi, 3, 90, u"NS");
+    const std::optional<double> longitudine = LeggiGradi(campi, 5, 180, u"EW");
     if (!latitudine || !longitudine)
         return Nessuna;
     stato.Latitudine = *latitudine;
     stato.Longitudine = *longitudine;
-    // A fix in two dimensions leaves the altitude empty.
+    // A fix in two dimensions leaves the altitude empty, and one beyond any field's is no height either.
     const std::optional<double> quota = campi.Valore(10);
-    stato.Posizione.Z = !quota ? QuotaMancante : *quota > 10'000 ? 0 : *quota;
+    stato.Posizione.Z = quota && *quota <= 10'000 ? *quota : QuotaMancante;
 
     const auto qualita = static_cast<QualitaFix>(campi.Intero(7));
-    const bool misurata =
-        qualita == Fix || qualita == DGPS || qualita == RTKFixed || qualita == RTKFloat || qualita == SBAS;
-    if (misurata && !stato.Localizzato())
+    if (QualitaMisurata(qualita) && !stato.Localizzato())
         ScegliZona(stato);
     return Proietta(stato) ? qualita : Nessuna;
 }

@@ -32,6 +32,14 @@ struct TStatoGPS {
 /// A receiver may send other codes too.
 enum class QualitaFix : std::uint8_t { Nessuna = 0, Fix = 1, DGPS = 2, RTKFixed = 4, RTKFloat = 5, SBAS = 9 };
 
+/// Whether the receiver measured the position: one that it estimated, was given or simulated is no fix, and neither
+/// chooses the grid nor is recorded.
+constexpr bool QualitaMisurata(QualitaFix qualita)
+{
+    using enum QualitaFix;
+    return qualita == Fix || qualita == DGPS || qualita == RTKFixed || qualita == RTKFloat || qualita == SBAS;
+}
+
 /// What a receiver's DOP above 30 is taken as.
 inline constexpr double DOPSconosciuto = 26;
 
@@ -42,7 +50,7 @@ struct TPrecisione {
     std::optional<double> RmsLat, RmsLon, RmsQuota, RmsNav; ///< Standard deviations in metres.
     QualitaFix Qualita = QualitaFix::Nessuna;
 
-    bool FixValido() const { return Qualita != QualitaFix::Nessuna; }
+    bool FixValido() const { return QualitaMisurata(Qualita); }
     std::optional<double> RmsOrizzontale() const
     {
         return RmsLat && RmsLon ? std::optional(std::hypot(*RmsLat, *RmsLon)) : std::nullopt;
