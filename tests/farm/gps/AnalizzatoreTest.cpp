@@ -345,6 +345,17 @@ TEST_F(Analizzatore, ALogWithAWrongCrcOrAGarbledNumberIsPassedOver)
     EXPECT_NEAR(Strumento.Base->Posizione.Punto.Z, 12, 0.005);
 }
 
+TEST_F(Analizzatore, AWholeLogOfAnotherKindIsPassedOverAsAnUnknownSentenceIs)
+{
+    // It is no damage, and does not drop what waits behind it; the same log with a wrong CRC is.
+    const std::string posizione = FraseLog("BESTPOSA,COM1,0,85.0,FINESTEERING,1984,450849.500,02040008,b1f6,32768;"
+                                           "SOL_COMPUTED,SINGLE,51.11637049360,-114.03827102462,1059.7447");
+    EXPECT_TRUE(Ricevi(posizione + FraseNMEA("GPVTG,,T,,M,0.0,N,0.0,K,N")));
+    std::string guasto = posizione;
+    guasto[guasto.find("51.1")] = '6';
+    EXPECT_FALSE(Ricevi(guasto));
+}
+
 TEST_F(Analizzatore, ASentenceWithAGarbledNumberIsPassedOverThoughItsChecksumHolds)
 {
     Ricevi(Milano);

@@ -118,7 +118,9 @@ std::optional<bool> AnalizzatoreGPS::DecodificaLog(std::string_view riga, TStrum
     if (Contiene(riga, "#BSLNXYZ"))
         return CalcolaBaseDaBaseline(riga, strumento);
     m_rispostaAttesa = RispostaAnnunciata(riga);
-    return m_rispostaAttesa ? std::optional(true) : std::nullopt;
+    if (m_rispostaAttesa || LogIntero(riga))
+        return true;
+    return std::nullopt;
 }
 
 bool AnalizzatoreGPS::DecodificaFrase(std::string_view frase, TStrumento& strumento, Tick ora)
