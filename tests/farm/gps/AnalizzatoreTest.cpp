@@ -227,6 +227,27 @@ TEST_F(Analizzatore, OnlyAMeasuredPositionInAHemisphereIsAFix)
     EXPECT_EQ(Stato.Posizione, vera);
 }
 
+TEST_F(Analizzatore, AFixBeyondTheZonesBesideTheJobsIsNone)
+{
+    // The job's field lies in zone 32; its far neighbours' borders are 9 degrees either side of 9° E, as for a file.
+    Stato.DatumGPS.Zona = 32;
+    Stato.SudDelLavoro = false;
+    const struct {
+        const char* Posizione;
+        bool Valido;
+    } casi[] = {{"4500.0000,N,01800.0000,E", true},  {"4500.0000,N,00000.0000,E", true},
+                {"4500.0000,N,02100.0000,E", false}, {"4500.0000,N,00300.0000,W", false},
+                {"8430.0000,N,00900.0000,E", false}, {"4500.0000,N,01200.0000,E", true}};
+    for (const auto& caso : casi) {
+        Ricevi(FraseGGA(caso.Posizione, 1));
+        EXPECT_EQ(Strumento.Precisione.FixValido(), caso.Valido) << caso.Posizione;
+        EXPECT_EQ(Stato.OltreIlFuso, !caso.Valido) << caso.Posizione;
+        EXPECT_EQ(Stato.DatumGPS.Zona, 32) << caso.Posizione;
+    }
+    EXPECT_NEAR(Stato.Posizione.X, 736446.026, 0.005); // pyproj, EPSG:32632
+    EXPECT_NEAR(Stato.Posizione.Y, 4987329.505, 0.005);
+}
+
 TEST_F(Analizzatore, TheTailOfALineTooLongForAnySentenceIsNoLine)
 {
     Ricevi("<PDPFILTER COM1 0\r\n<     " + std::string(320, 'X') + "\r\n<     ENABLE\r\n");

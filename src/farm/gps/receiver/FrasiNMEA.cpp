@@ -1,6 +1,7 @@
 #include "farm/gps/receiver/FrasiNMEA.h"
 
 #include "cad/core/Entita.h"
+#include "farm/jobs/GrigliaUTM.h"
 #include "geometry/Angoli.h"
 #include "platform/Testo.h"
 
@@ -41,9 +42,12 @@ bool Proietta(TStatoGPS& stato)
     datum.Latitudine = stato.Latitudine * PiGreco / 180;
     datum.Longitudine = stato.Longitudine * PiGreco / 180;
     datum.GeograficheAPiane();
-    // Measured from the grid's equator, which the south shifts by its false northing.
+    // Measured from the grid's equator, which the south shifts by its false northing. Beyond the far side of the
+    // zones beside the grid's the fix would be recorded thousands of kilometres from its field, as a file's point
+    // is never taken.
     const double equatore = datum.EmisferoSud == 1 ? CoordinataMassima : 0;
-    const bool valida = stato.Localizzato() && std::abs(datum.Est) <= CoordinataMassima &&
+    stato.OltreIlFuso = stato.Localizzato() && !NellaPortataDelFuso({stato.Longitudine, stato.Latitudine}, datum.Zona);
+    const bool valida = stato.Localizzato() && !stato.OltreIlFuso && std::abs(datum.Est) <= CoordinataMassima &&
                         std::abs(datum.Nord - equatore) <= CoordinataMassima;
     stato.Posizione = ConQuota(valida ? Punto2D{datum.Est, datum.Nord} : Punto2D{}, stato.Posizione.Z);
     return valida;

@@ -25,6 +25,8 @@ struct TStatoGPS {
     /// The first fix chooses zone and hemisphere for good.
     Datum DatumGPS{.Sistema = SistemaDatum::UTM, .EmisferoSud = -1, .Ovest = -1};
     std::optional<bool> SudDelLavoro; ///< The hemisphere of a job that has points: it holds over that of the fix.
+    /// The last position lay beyond the far border of a zone beside the grid's, or outside the UTM grid: no fix.
+    bool OltreIlFuso = false;
 
     bool Localizzato() const { return DatumGPS.EmisferoSud != -1; }
 };
