@@ -246,6 +246,8 @@ TEST_F(Analizzatore, AFixBeyondTheZonesBesideTheJobsIsNone)
     }
     EXPECT_NEAR(Stato.Posizione.X, 736446.026, 0.005); // pyproj, EPSG:32632
     EXPECT_NEAR(Stato.Posizione.Y, 4987329.505, 0.005);
+    Ricevi(FraseGGA("4500.0000,N,02100.0000,E", 1) + FraseGGA(",,,", 0));
+    EXPECT_FALSE(Stato.OltreIlFuso);
 }
 
 TEST_F(Analizzatore, TheTailOfALineTooLongForAnySentenceIsNoLine)

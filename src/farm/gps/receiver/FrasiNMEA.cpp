@@ -59,8 +59,10 @@ QualitaFix RegistraPosizione(const Campi& campi, TStatoGPS& stato)
     using enum QualitaFix;
     const std::optional<double> latitudine = LeggiGradi(campi, 3, 90, u"NS");
     const std::optional<double> longitudine = LeggiGradi(campi, 5, 180, u"EW");
-    if (!latitudine || !longitudine)
+    if (!latitudine || !longitudine) {
+        stato.OltreIlFuso = false; // of no position it is not known
         return Nessuna;
+    }
     stato.Latitudine = *latitudine;
     stato.Longitudine = *longitudine;
     // A fix in two dimensions leaves the altitude empty, and one beyond any field's is no height either.
