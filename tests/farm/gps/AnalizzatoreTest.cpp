@@ -151,7 +151,8 @@ TEST_F(Analizzatore, ValuesOutOfRangeAreReplacedAndABadChecksumIsRefused)
     Ricevi(FraseNMEA("GPGSA,A,2,1,2,3,,,,,,,,,,1.2,0.8,"));
     EXPECT_EQ(Strumento.Precisione.VDOP, std::nullopt);
 
-    // Some receivers write the digits of their checksum in lower case: the sum is the same, and holds.
+    // A receiver writes the digits of its checksum in capitals; the same digits in lower case fail.
+    const QString primaOra = Stato.OraFix;
     int provate = 0;
     for (int secondo = 10; secondo < 30; ++secondo) {
         const std::string ora = "1200" + std::to_string(secondo) + ".00";
@@ -161,11 +162,11 @@ TEST_F(Analizzatore, ValuesOutOfRangeAreReplacedAndABadChecksumIsRefused)
             continue;
         frase[cifre] = char(std::tolower(frase[cifre]));
         frase[cifre + 1] = char(std::tolower(frase[cifre + 1]));
-        EXPECT_TRUE(Ricevi(frase)) << frase;
-        EXPECT_EQ(Stato.OraFix, QString::fromStdString(ora)) << frase;
+        EXPECT_FALSE(Ricevi(frase)) << frase;
         ++provate;
     }
     EXPECT_GT(provate, 0);
+    EXPECT_EQ(Stato.OraFix, primaOra);
     std::string sbagliata = FraseNMEA("GPGGA,120040.00," + fix + "90.0,M,47.0,M,,");
     sbagliata[sbagliata.find('*') + 1] ^= 1;
     EXPECT_FALSE(Ricevi(sbagliata));

@@ -98,11 +98,7 @@ bool AnalizzatoreGPS::DecodificaRiga(std::string_view riga, TStrumento& strument
             return *integro;
 
     const std::size_t asterisco = riga.find('*');
-    // Some receivers write the two digits in lower case.
-    const std::string_view cifre = riga.substr(asterisco == riga.npos ? riga.size() : asterisco + 1, 2);
-    const std::string attese = CalcolaChecksumNMEA(riga);
-    if (asterisco == riga.npos || cifre.size() != 2 || std::toupper(cifre[0]) != attese[0] ||
-        std::toupper(cifre[1]) != attese[1])
+    if (asterisco == riga.npos || riga.substr(asterisco + 1, 2) != CalcolaChecksumNMEA(riga))
         return false;
     return DecodificaFrase(riga.substr(0, asterisco), strumento, ora);
 }
