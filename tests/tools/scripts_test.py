@@ -92,7 +92,10 @@ class ScriptsTest(unittest.TestCase):
                  'src/farm/prescription/W.cpp': 'QString T() { return Programma.CartellaTmp + "FIni.ini"; }',
                  # A height that is no number taken as unknown, a receiver's garbled field as 0.
                  'src/farm/points/T.cpp': 'double T(const QString& q) { return LeggiQuota(q).value_or(QuotaMancante); }',
-                 'src/farm/gps/U.cpp': 'double U(std::string_view c) { return LeggiRealeAscii(c).value_or(0); }'}
+                 'src/farm/gps/U.cpp': 'double U(std::string_view c) { return LeggiRealeAscii(c).value_or(0); }',
+                 # A sentence known by one talker only, a fix by its code alone.
+                 'src/farm/gps/V.cpp': 'bool V(std::string_view n) { return n == "$GPGGA"; }',
+                 'src/farm/gps/W.cpp': 'bool W(const TPrecisione& p) { return p.Qualita != QualitaFix::Nessuna; }'}
         clean = {'src/farm/points/G.cpp': '''
             QStringList G(const QString& percorso) { return percorso.split(u'/') + riga.split(u' '); }
             double H() { return ConvertiReale("0.5") + testo.toInt(&letto); }
@@ -105,6 +108,7 @@ class ScriptsTest(unittest.TestCase):
             Esito InviaFileSulServer(TConnServer& s) { return s.InviaFile(a, b); }
             Risultato<QString> U() { return FileProvvisorio("FIni.ini"); }
             double U2(std::string_view c) { return LeggiRealeAscii(c).value_or(0) + LeggiQuota(q).value(); }''',
+                 'src/farm/gps/X.cpp': 'void X(CodaComandi& c) { c.Accoda("LOG GPGSA ONTIME 1"); q = QualitaFix::Nessuna; }',
                  'src/cad/drawingfiles/L.cpp': 'bool L(QStringView v) { return v == u"SECTION"; }',
                  'src/cad/drawingfiles/AnalisiN.cpp': 'PianoEstrusione LettoreEntita::Piano(Punto3D e) '
                                                       '{ const PianoEstrusione piano(e); return piano; }\n'
@@ -125,7 +129,7 @@ class ScriptsTest(unittest.TestCase):
                           'src/farm/points/P.cpp', 'src/cad/drawingfiles/AnalisiM.cpp', 'src/farm/jobs/S.cpp',
                           'src/farm/server/U.cpp', 'src/farm/jobs/T.cpp', 'src/farm/server/V.cpp',
                           'src/farm/prescription/W.cpp', 'src/farm/points/T.cpp',
-                          'src/farm/gps/U.cpp', str(allow)})
+                          'src/farm/gps/U.cpp', 'src/farm/gps/V.cpp', 'src/farm/gps/W.cpp', str(allow)})
         self.assertEqual([line.split(': ')[1].split()[0] for line in faults if line.startswith(str(allow))],
                          ['an', 'stale'])
 

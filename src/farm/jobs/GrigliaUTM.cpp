@@ -29,6 +29,12 @@ bool NellaGrigliaUTM(Punto2D gradi)
     return GradiValidi(gradi) && gradi.Y <= 84 && gradi.Y >= -80;
 }
 
+bool NellaPortataDelFuso(Punto2D gradi, int zona)
+{
+    return NellaGrigliaUTM(gradi) && std::abs(std::remainder(gradi.X / GradiPerRadiante - MeridianoCentraleZona(zona),
+                                                             AngoloGiro)) <= PortataGriglia;
+}
+
 Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia)
 {
     if (!GradiValidi(gradi))
@@ -43,7 +49,7 @@ Punto2D ConvertiGradiInUTM(Punto2D gradi, GrigliaUTM& griglia)
         griglia.Zona = ZonaUTMDaLongitudine(radianti.X);
     // A field on the border of two zones lies in both: the grid reaches the far side of each neighbour, as far west
     // as east of its axis, and round the world.
-    if (std::abs(std::remainder(radianti.X - MeridianoCentraleZona(griglia.Zona), AngoloGiro)) > PortataGriglia)
+    if (!NellaPortataDelFuso(gradi, griglia.Zona))
         throw Errore(TraduciFormato(
             "Il file contiene punti lontani più di un fuso dal fuso %d: non è stato importato nulla", griglia.Zona));
     // Across the equator a point keeps the grid's hemisphere, as PROJ puts it: a northern grid's point a little to

@@ -31,6 +31,10 @@ struct GrigliaUTM {
 /// Whether a point in degrees lies where the UTM grid reaches, from 80 degrees south to 84 north.
 bool NellaGrigliaUTM(Punto2D gradi);
 
+/// Whether a point in degrees, within the UTM grid, lies no farther from the zone's axis than the far border of a
+/// zone beside it: what `ConvertiGradiInUTM` takes, and what a receiver's fix may be recorded in.
+bool NellaPortataDelFuso(Punto2D gradi, int zona);
+
 /// The one way in for positions in degrees, from files and from other programs. Throws `Errore` for a latitude or
 /// longitude beyond the world, a point beyond 84 degrees north or 80 south, or one past the far border of a zone
 /// beside the grid's, nine degrees from its axis either way: there the projection is no longer a map, and a file from

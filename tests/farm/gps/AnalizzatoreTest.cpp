@@ -129,7 +129,7 @@ TEST_F(Analizzatore, ValuesOutOfRangeAreReplacedAndABadChecksumIsRefused)
     const std::string fix = "4530.0000,N,00915.0000,E,4,12,0.8,";
     Ricevi(FraseNMEA("GPGGA,1000000.00," + fix + "12000.5,M,47.0,M,,"));
     EXPECT_EQ(Stato.OraFix, "0");
-    EXPECT_EQ(Stato.Posizione.Z, 0);
+    EXPECT_EQ(Stato.Posizione.Z, QuotaMancante);
     Ricevi(FraseNMEA("GPGGA,120000.00," + fix + "250.5,M,47.0,M,,"));
     EXPECT_EQ(Stato.Posizione.Z, 250.5);
     Ricevi(FraseNMEA("GPGGA,120001.00," + fix + ",M,47.0,M,,"));
@@ -152,9 +152,11 @@ TEST_F(Analizzatore, ValuesOutOfRangeAreReplacedAndABadChecksumIsRefused)
     EXPECT_EQ(Strumento.Precisione.VDOP, std::nullopt);
 
     // A receiver writes the digits of its checksum in capitals; the same digits in lower case fail.
+    const QString primaOra = Stato.OraFix;
     int provate = 0;
-    for (int secondo = 2; secondo < 20; ++secondo) {
-        std::string frase = FraseNMEA(Format("GPGGA,1200%02d.00,", secondo).toStdString() + fix + "90.0,M,47.0,M,,");
+    for (int secondo = 10; secondo < 30; ++secondo) {
+        const std::string ora = "1200" + std::to_string(secondo) + ".00";
+        std::string frase = FraseNMEA("GPGGA," + ora + ',' + fix + "90.0,M,47.0,M,,");
         const std::size_t cifre = frase.find('*') + 1;
         if (!std::isalpha(frase[cifre]) && !std::isalpha(frase[cifre + 1]))
             continue;
@@ -164,7 +166,95 @@ TEST_F(Analizzatore, ValuesOutOfRangeAreReplacedAndABadChecksumIsRefused)
         ++provate;
     }
     EXPECT_GT(provate, 0);
-    EXPECT_EQ(Stato.OraFix, "120001.00");
+    EXPECT_EQ(Stato.OraFix, primaOra);
+    std::string sbagliata = FraseNMEA("GPGGA,120040.00," + fix + "90.0,M,47.0,M,,");
+    sbagliata[sbagliata.find('*') + 1] ^= 1;
+    EXPECT_FALSE(Ricevi(sbagliata));
+    EXPECT_FALSE(Ricevi("$GPGGA,120041.00," + fix + "90.0,M,47.0,M,,\r\n"));
+    EXPECT_NE(Stato.OraFix, "120041.00");
+}
+
+TEST_F(Analizzatore, EverySatelliteSystemsTalkerIsRead)
+{
+    // A receiver of one system alone names its sentences after it, and an older one of two systems sends a GSA of
+    // each in turn.
+    for (const char* talker : {"GL", "GA", "GB", "BD", "GQ", "GN"}) {
+        Strumento = {};
+        Ricevi(FraseNMEA(std::string(talker) + "GGA,120000.00,3354.0000,S,01824.0000,E,2,08,0.9,-12.5,M,31.2,M,,") +
+               FraseNMEA(std::string(talker) + "RMC,120000.00,A,3354.0000,S,01824.0000,E,10,0,311226,,") +
+               FraseNMEA(std::string(talker) + "GST,120000.00,,,,,0.5,0.4,0.9"));
+        EXPECT_EQ(Strumento.Precisione.Qualita, QualitaFix::DGPS) << talker;
+        EXPECT_NEAR(Stato.Posizione.X, 259583.222, 0.005) << talker; // pyproj, EPSG:32734
+        EXPECT_NEAR(Stato.Posizione.Y, 6245888.045, 0.005) << talker;
+        EXPECT_EQ(Stato.Posizione.Z, -12.5) << talker;
+        EXPECT_NEAR(Stato.Velocita.value_or(0), 18.52, 1e-9) << talker;
+        EXPECT_EQ(Strumento.Precisione.RmsLon, 0.4) << talker;
+    }
+
+    // Each sentence lists that many satellites; a talker that comes again, or GPS after GN, begins the next epoch.
+    const std::vector<std::pair<std::string, int>> epoche[] = {
+        {{"GP", 5}, {"GL", 3}},           {{"GL", 3}, {"GP", 5}, {"GA", 2}}, {{"GP", 5}, {"GP", 4}},
+        {{"GN", 6}, {"GN", 4}},           {{"GN", 6}, {"GN", 4}, {"GP", 5}}, {{"GP", 5}, {"GN", 6}},
+        {{"GP", 5}, {"GL", 3}, {"GL", 2}}};
+    const int usati[] = {8, 10, 4, 10, 5, 6, 2};
+    for (std::size_t i = 0; i < std::size(epoche); ++i) {
+        Ricevi(Milano);
+        for (const auto& [talker, numero] : epoche[i]) {
+            std::string elenco;
+            for (int sat = 1; sat <= 12; ++sat)
+                elenco += (sat <= numero ? std::to_string(sat) : "") + ',';
+            Ricevi(FraseNMEA(talker + "GSA,A,3," + elenco + "1.2,0.8,1.0"));
+        }
+        EXPECT_EQ(Strumento.Satelliti.Usati, usati[i]) << i;
+    }
+}
+
+TEST_F(Analizzatore, OnlyAMeasuredPositionInAHemisphereIsAFix)
+{
+    Ricevi(Milano);
+    const Punto3D vera = Stato.Posizione;
+    // A letter lost or garbled, minutes past 59: no position. An estimated, typed or simulated one is no fix either.
+    for (const char* guasto :
+         {"4530.0010,,00915.0000,E,4", "4530.0010,N,00915.0000,,4", "4530.0010,X,00915.0000,E,4",
+          "4530.0010,N,00915.0000,O,4", "4575.0000,N,00915.0000,E,4", "4530.0010,N,18100.0,E,4",
+          "4530.0010,N,00915.0000,E,6", "4530.0010,N,00915.0000,E,7", "4530.0010,N,00915.0000,E,8"}) {
+        Ricevi(Milano);
+        EXPECT_TRUE(Ricevi(FraseNMEA(std::string("GPGGA,120001.00,") + guasto + ",12,0.8,100.0,M,47.0,M,,")));
+        EXPECT_FALSE(Strumento.Precisione.FixValido()) << guasto;
+        EXPECT_LT(CalcolaDistanza(Stato.Posizione.XY(), vera.XY()), 2) << guasto;
+    }
+    Ricevi(FraseNMEA("GPGGA,120002.00,4530.0000,n,00915.0000,e,4,12,0.8,100.0,M,47.0,M,,"));
+    EXPECT_TRUE(Strumento.Precisione.FixValido());
+    EXPECT_EQ(Stato.Posizione, vera);
+}
+
+TEST_F(Analizzatore, AFixBeyondTheZonesBesideTheJobsIsNone)
+{
+    // The job's field lies in zone 32; its far neighbours' borders are 9 degrees either side of 9° E, as for a file.
+    Stato.DatumGPS.Zona = 32;
+    Stato.SudDelLavoro = false;
+    const struct {
+        const char* Posizione;
+        bool Valido;
+    } casi[] = {{"4500.0000,N,01800.0000,E", true},  {"4500.0000,N,00000.0000,E", true},
+                {"4500.0000,N,02100.0000,E", false}, {"4500.0000,N,00300.0000,W", false},
+                {"8430.0000,N,00900.0000,E", false}, {"4500.0000,N,01200.0000,E", true}};
+    for (const auto& caso : casi) {
+        Ricevi(FraseGGA(caso.Posizione, 1));
+        EXPECT_EQ(Strumento.Precisione.FixValido(), caso.Valido) << caso.Posizione;
+        EXPECT_EQ(Stato.OltreIlFuso, !caso.Valido) << caso.Posizione;
+        EXPECT_EQ(Stato.DatumGPS.Zona, 32) << caso.Posizione;
+    }
+    EXPECT_NEAR(Stato.Posizione.X, 736446.026, 0.005); // pyproj, EPSG:32632
+    EXPECT_NEAR(Stato.Posizione.Y, 4987329.505, 0.005);
+    Ricevi(FraseGGA("4500.0000,N,02100.0000,E", 1) + FraseGGA(",,,", 0));
+    EXPECT_FALSE(Stato.OltreIlFuso);
+}
+
+TEST_F(Analizzatore, TheTailOfALineTooLongForAnySentenceIsNoLine)
+{
+    Ricevi("<PDPFILTER COM1 0\r\n<     " + std::string(320, 'X') + "\r\n<     ENABLE\r\n");
+    EXPECT_EQ(Stato.FiltroAvanzato, "ENABLE");
 }
 
 TEST_F(Analizzatore, TheSatellitePageShowsADashForWhatNoSentenceGave)
@@ -277,6 +367,17 @@ TEST_F(Analizzatore, ALogWithAWrongCrcOrAGarbledNumberIsPassedOver)
     EXPECT_NEAR(Strumento.Base->Posizione.Punto.X, 499'870.000, 0.005);
     EXPECT_NEAR(Strumento.Base->Posizione.Punto.Y, 10'000'165.795, 0.005);
     EXPECT_NEAR(Strumento.Base->Posizione.Punto.Z, 12, 0.005);
+}
+
+TEST_F(Analizzatore, AWholeLogOfAnotherKindIsPassedOverAsAnUnknownSentenceIs)
+{
+    // It is no damage, and does not drop what waits behind it; the same log with a wrong CRC is.
+    const std::string posizione = FraseLog("BESTPOSA,COM1,0,85.0,FINESTEERING,1984,450849.500,02040008,b1f6,32768;"
+                                           "SOL_COMPUTED,SINGLE,51.11637049360,-114.03827102462,1059.7447");
+    EXPECT_TRUE(Ricevi(posizione + FraseNMEA("GPVTG,,T,,M,0.0,N,0.0,K,N")));
+    std::string guasto = posizione;
+    guasto[guasto.find("51.1")] = '6';
+    EXPECT_FALSE(Ricevi(guasto));
 }
 
 TEST_F(Analizzatore, ASentenceWithAGarbledNumberIsPassedOverThoughItsChecksumHolds)

@@ -14,18 +14,26 @@ bool Contiene(std::string_view riga, std::string_view testo)
     return riga.find(testo) != riga.npos;
 }
 
-/// The satellites of each talker are numbered on their own.
-std::optional<Costellazione> CostellazioneGSV(std::string_view nome)
+/// A sentence's identifier, "$GLGGA": the talker and the kind of sentence.
+struct Identificativo {
+    std::string_view Talker, Tipo;
+    /// None for "GN", which speaks for several systems at once.
+    std::optional<Costellazione> Sistema;
+};
+
+/// The one reading of an identifier, for the check of its numbers and for its decoder alike: a receiver of any
+/// satellite system names its sentences with its own talker, and each is read whatever the talker.
+std::optional<Identificativo> IdentificaFrase(std::string_view nome)
 {
     using enum Costellazione;
-    if (nome.size() != 6 || nome.substr(3) != "GSV")
+    static constexpr std::pair<std::string_view, std::optional<Costellazione>> talker[] = {
+        {"GP", GPS},  {"GL", GLONASS}, {"GA", Galileo}, {"GB", BeiDou},      {"BD", BeiDou},
+        {"GQ", QZSS}, {"QZ", QZSS},    {"GI", NavIC},   {"GN", std::nullopt}};
+    if (nome.size() != 6 || !nome.starts_with('$'))
         return std::nullopt;
-    static constexpr std::pair<std::string_view, Costellazione> talker[] = {
-        {"GP", GPS},    {"GL", GLONASS}, {"GA", Galileo}, {"GB", BeiDou},
-        {"BD", BeiDou}, {"GQ", QZSS},    {"QZ", QZSS},    {"GI", NavIC}};
     for (const auto& [sigla, sistema] : talker)
         if (nome.substr(1, 2) == sigla)
-            return sistema;
+            return Identificativo{.Talker = sigla, .Tipo = nome.substr(3), .Sistema = sistema};
     return std::nullopt;
 }
 
@@ -33,8 +41,8 @@ std::optional<Costellazione> CostellazioneGSV(std::string_view nome)
 /// the one check of the numbers in a sentence, before anything of it is stored.
 bool NumeriLeggibili(const Campi& campi)
 {
-    const std::string_view nome = campi[1];
-    const std::string_view tipo = nome.size() == 6 ? nome.substr(3) : std::string_view();
+    const std::optional<Identificativo> id = IdentificaFrase(campi[1]);
+    const std::string_view tipo = id ? id->Tipo : std::string_view();
     if (tipo == "GGA")
         return campi.Leggibili({2, 3, 5, 7, 8, 9, 10, 12, 14});
     if (tipo == "GSA")
@@ -45,7 +53,7 @@ bool NumeriLeggibili(const Campi& campi)
         return campi.Leggibili({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
     if (tipo == "GST")
         return campi.Leggibili({2, 3, 4, 5, 6, 7, 8, 9});
-    if (nome == "$PMCAG" && campi[2] == "908")
+    if (campi[1] == "$PMCAG" && campi[2] == "908")
         return campi.Leggibili({7});
     return true;
 }
@@ -63,15 +71,19 @@ bool AnalizzatoreGPS::Elabora(std::string_view byte, TStrumento& strumento, Coda
     bool integri = true;
     for (const char carattere : byte) {
         if (carattere == '\r' || carattere == '\n') {
-            if (m_riga.size() >= RigaMinima && !DecodificaRiga(m_riga, strumento, coda, ora))
+            if (!m_troppoLunga && m_riga.size() >= RigaMinima && !DecodificaRiga(m_riga, strumento, coda, ora))
                 integri = false;
             m_riga.clear();
+            m_troppoLunga = false;
         } else if (carattere == '$') {
             m_riga = '$';
+            m_troppoLunga = false;
         } else if (m_riga.size() < RigaMassima) {
             m_riga += carattere;
         } else {
+            // The rest of a line too long to be any sentence is no line of its own.
             m_riga.clear();
+            m_troppoLunga = true;
         }
     }
     return integri;
@@ -102,7 +114,9 @@ std::optional<bool> AnalizzatoreGPS::DecodificaLog(std::string_view riga, TStrum
     if (Contiene(riga, "#BSLNXYZ"))
         return CalcolaBaseDaBaseline(riga, strumento);
     m_rispostaAttesa = RispostaAnnunciata(riga);
-    return m_rispostaAttesa ? std::optional(true) : std::nullopt;
+    if (m_rispostaAttesa || LogIntero(riga))
+        return true;
+    return std::nullopt;
 }
 
 bool AnalizzatoreGPS::DecodificaFrase(std::string_view frase, TStrumento& strumento, Tick ora)
@@ -110,31 +124,44 @@ bool AnalizzatoreGPS::DecodificaFrase(std::string_view frase, TStrumento& strume
     const Campi campi(frase);
     if (!NumeriLeggibili(campi))
         return false;
-    const std::string_view nome = campi[1];
-    TipoFrase tipo = TipoFrase::Altra;
-    if (nome == "$GPGGA" || nome == "$GNGGA") {
+    const std::optional<Identificativo> id = IdentificaFrase(campi[1]);
+    const std::string_view tipo = id ? id->Tipo : std::string_view();
+    TipoFrase letta = TipoFrase::Altra;
+    if (tipo == "GGA") {
         DecodificaGGA(campi, strumento, ora);
-    } else if (nome == "$GPGSA") {
-        DecodificaGSA(campi, strumento, false);
-    } else if (nome == "$GNGSA") {
-        tipo = TipoFrase::GSAMultipla;
-        DecodificaGSA(campi, strumento, m_ultimaFrase == tipo);
-    } else if (nome == "$GPRMC" || nome == "$GNRMC") {
+    } else if (tipo == "GSA") {
+        letta = TipoFrase::GSA;
+        DecodificaGSA(campi, strumento, SeguitoGSA(id->Talker));
+    } else if (tipo == "RMC") {
         DecodificaRMC(campi, strumento.Stato);
-    } else if (const std::optional<Costellazione> sistema = CostellazioneGSV(nome)) {
-        tipo = TipoFrase::GSV;
-        if (m_ultimaFrase != tipo)
+    } else if (tipo == "GSV" && id->Sistema) {
+        letta = TipoFrase::GSV;
+        if (m_ultimaFrase != letta)
             m_ciclo.clear(); // keeping its room for the next cycle
-        DecodificaGSV(campi, *sistema, m_ciclo);
-    } else if (nome == "$GPGST" || nome == "$GNGST") {
+        DecodificaGSV(campi, *id->Sistema, m_ciclo);
+    } else if (tipo == "GST") {
         DecodificaGST(campi, strumento.Precisione);
-    } else if (nome == "$PMCAG") {
+    } else if (campi[1] == "$PMCAG") {
         DecodificaPMCAG(campi, strumento);
     } else {
         return true;
     }
-    m_ultimaFrase = tipo;
+    m_ultimaFrase = letta;
     return true;
+}
+
+bool AnalizzatoreGPS::SeguitoGSA(std::string_view talker)
+{
+    // One epoch's GSA sentences come one after the other: several "GN" ones, or one of each system's talker.
+    const bool seguito =
+        m_ultimaFrase == TipoFrase::GSA &&
+        (talker == "GN" ? m_talkerGSA.starts_with("GN")
+                        : !m_talkerGSA.starts_with("GN") && m_talkerGSA.find(talker) == std::string::npos);
+    if (!seguito)
+        m_talkerGSA.clear();
+    m_talkerGSA += talker;
+    m_talkerGSA += ' ';
+    return seguito;
 }
 
 } // namespace korvine

@@ -13,7 +13,7 @@ public:
     void AbbandonaRiga() { m_riga.clear(); }
 
 private:
-    enum class TipoFrase { Altra, GSAMultipla, GSV };
+    enum class TipoFrase { Altra, GSA, GSV };
 
     bool DecodificaRiga(std::string_view riga, TStrumento& strumento, CodaComandi& coda, Tick ora);
     /// None when the line is no log, no header of a reply and no awaited body; false for a log passed over, whose
@@ -21,10 +21,14 @@ private:
     std::optional<bool> DecodificaLog(std::string_view riga, TStrumento& strumento, CodaComandi& coda);
     /// False for a sentence passed over for a garbled number.
     bool DecodificaFrase(std::string_view frase, TStrumento& strumento, Tick ora);
+    /// Whether a GSA sentence of that talker adds its satellites to those of the sentences just before it.
+    bool SeguitoGSA(std::string_view talker);
 
     std::string m_riga;
+    bool m_troppoLunga = false; ///< The line in progress outgrew any sentence; its end is awaited.
     TipoFrase m_ultimaFrase = TipoFrase::Altra;
     std::optional<RispostaGPS> m_rispostaAttesa;
+    std::string m_talkerGSA;  ///< Of the GSA sentences just received, one after the other: "GP GL ".
     TabellaSatelliti m_ciclo; ///< Filled by consecutive GSV sentences, and published after the last.
 };
 

@@ -1,6 +1,7 @@
 #include "farm/gps/receiver/FrasiNMEA.h"
 
 #include "cad/core/Entita.h"
+#include "farm/jobs/GrigliaUTM.h"
 #include "geometry/Angoli.h"
 #include "platform/Testo.h"
 
@@ -9,15 +10,20 @@ namespace {
 
 constexpr double CoordinataMassima = 10'000'000;
 
-/// Degrees from a field such as "4530.0000" and the letter in the next one; nothing when it is no such angle.
-std::optional<double> LeggiGradi(const Campi& campi, int campo, double massimo, QStringView letteraNegativa)
+/// Degrees from a field such as "4530.0000" and the hemisphere's letter in the next one; nothing when it is no such
+/// angle, or the letter is neither of the two.
+std::optional<double> LeggiGradi(const Campi& campi, int campo, double massimo, QStringView lettere)
 {
     const std::optional<double> valore = campi.Valore(campo);
-    if (!valore || *valore < 0 || *valore > massimo * 100)
+    if (!valore || *valore < 0)
         return std::nullopt;
     const double interi = std::floor(*valore / 100);
-    const double gradi = interi + (*valore - 100 * interi) / 60;
-    return ConvertiMaiuscolo(TagliaSpazi(campi.Testo(campo + 1))) == letteraNegativa ? -gradi : gradi;
+    const double minuti = *valore - 100 * interi;
+    const double gradi = interi + minuti / 60;
+    const QString lettera = ConvertiMaiuscolo(TagliaSpazi(campi.Testo(campo + 1)));
+    if (minuti >= 60 || gradi > massimo || lettera.size() != 1 || !lettere.contains(lettera[0]))
+        return std::nullopt;
+    return lettera[0] == lettere[1] ? -gradi : gradi;
 }
 
 void ScegliZona(TStatoGPS& stato)
@@ -36,9 +42,12 @@ bool Proietta(TStatoGPS& stato)
     datum.Latitudine = stato.Latitudine * PiGreco / 180;
     datum.Longitudine = stato.Longitudine * PiGreco / 180;
     datum.GeograficheAPiane();
-    // Measured from the grid's equator, which the south shifts by its false northing.
+    // Measured from the grid's equator, which the south shifts by its false northing. Beyond the far side of the
+    // zones beside the grid's the fix would be recorded thousands of kilometres from its field, as a file's point
+    // is never taken.
     const double equatore = datum.EmisferoSud == 1 ? CoordinataMassima : 0;
-    const bool valida = stato.Localizzato() && std::abs(datum.Est) <= CoordinataMassima &&
+    stato.OltreIlFuso = stato.Localizzato() && !NellaPortataDelFuso({stato.Longitudine, stato.Latitudine}, datum.Zona);
+    const bool valida = stato.Localizzato() && !stato.OltreIlFuso && std::abs(datum.Est) <= CoordinataMassima &&
                         std::abs(datum.Nord - equatore) <= CoordinataMassima;
     stato.Posizione = ConQuota(valida ? Punto2D{datum.Est, datum.Nord} : Punto2D{}, stato.Posizione.Z);
     return valida;
@@ -48,20 +57,20 @@ bool Proietta(TStatoGPS& stato)
 QualitaFix RegistraPosizione(const Campi& campi, TStatoGPS& stato)
 {
     using enum QualitaFix;
-    const std::optional<double> latitudine = LeggiGradi(campi, 3, 90, u"S");
-    const std::optional<double> longitudine = LeggiGradi(campi, 5, 180, u"W");
-    if (!latitudine || !longitudine)
+    const std::optional<double> latitudine = LeggiGradi(campi, 3, 90, u"NS");
+    const std::optional<double> longitudine = LeggiGradi(campi, 5, 180, u"EW");
+    if (!latitudine || !longitudine) {
+        stato.OltreIlFuso = false; // of no position it is not known
         return Nessuna;
+    }
     stato.Latitudine = *latitudine;
     stato.Longitudine = *longitudine;
-    // A fix in two dimensions leaves the altitude empty.
+    // A fix in two dimensions leaves the altitude empty, and one beyond any field's is no height either.
     const std::optional<double> quota = campi.Valore(10);
-    stato.Posizione.Z = !quota ? QuotaMancante : *quota > 10'000 ? 0 : *quota;
+    stato.Posizione.Z = quota && *quota <= 10'000 ? *quota : QuotaMancante;
 
     const auto qualita = static_cast<QualitaFix>(campi.Intero(7));
-    const bool misurata =
-        qualita == Fix || qualita == DGPS || qualita == RTKFixed || qualita == RTKFloat || qualita == SBAS;
-    if (misurata && !stato.Localizzato())
+    if (QualitaMisurata(qualita) && !stato.Localizzato())
         ScegliZona(stato);
     return Proietta(stato) ? qualita : Nessuna;
 }

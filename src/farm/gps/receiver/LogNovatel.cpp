@@ -93,6 +93,11 @@ std::string CalcolaCrcLog(std::string_view corpo)
     return testo;
 }
 
+bool LogIntero(std::string_view riga)
+{
+    return LogIntegro(riga).has_value();
+}
+
 bool DecodificaDirezione(std::string_view riga, TStrumento& strumento)
 {
     const std::optional<Campi> corpo = CorpoDelLog(riga, {3, 4, 5, 7, 8});

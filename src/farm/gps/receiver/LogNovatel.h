@@ -12,6 +12,9 @@ namespace korvine {
 /// what lies between "#" and "*", which it writes after the "*".
 std::string CalcolaCrcLog(std::string_view corpo);
 
+/// Whether the line is a whole full log, its CRC right: one of a kind that the program does not read is passed over as
+/// an unknown sentence is, and is no damage.
+bool LogIntero(std::string_view riga);
 /// A "#HEADING" line. False, and nothing stored, for a line whose CRC is wrong or one of whose numbers is garbled.
 bool DecodificaDirezione(std::string_view riga, TStrumento& strumento);
 /// A "#BSLNXYZ" line. The first precise one, during a precise RTK fix, places the base for good. False as above.

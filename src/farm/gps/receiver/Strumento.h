@@ -25,12 +25,22 @@ struct TStatoGPS {
     /// The first fix chooses zone and hemisphere for good.
     Datum DatumGPS{.Sistema = SistemaDatum::UTM, .EmisferoSud = -1, .Ovest = -1};
     std::optional<bool> SudDelLavoro; ///< The hemisphere of a job that has points: it holds over that of the fix.
+    /// The last position lay beyond the far border of a zone beside the grid's, or outside the UTM grid: no fix.
+    bool OltreIlFuso = false;
 
     bool Localizzato() const { return DatumGPS.EmisferoSud != -1; }
 };
 
 /// A receiver may send other codes too.
 enum class QualitaFix : std::uint8_t { Nessuna = 0, Fix = 1, DGPS = 2, RTKFixed = 4, RTKFloat = 5, SBAS = 9 };
+
+/// Whether the receiver measured the position: one that it estimated, was given or simulated is no fix, and neither
+/// chooses the grid nor is recorded.
+constexpr bool QualitaMisurata(QualitaFix qualita)
+{
+    using enum QualitaFix;
+    return qualita == Fix || qualita == DGPS || qualita == RTKFixed || qualita == RTKFloat || qualita == SBAS;
+}
 
 /// What a receiver's DOP above 30 is taken as.
 inline constexpr double DOPSconosciuto = 26;
@@ -42,7 +52,7 @@ struct TPrecisione {
     std::optional<double> RmsLat, RmsLon, RmsQuota, RmsNav; ///< Standard deviations in metres.
     QualitaFix Qualita = QualitaFix::Nessuna;
 
-    bool FixValido() const { return Qualita != QualitaFix::Nessuna; }
+    bool FixValido() const { return QualitaMisurata(Qualita); }
     std::optional<double> RmsOrizzontale() const
     {
         return RmsLat && RmsLon ? std::optional(std::hypot(*RmsLat, *RmsLon)) : std::nullopt;

@@ -13,7 +13,8 @@ struct Lettura {
 QString DistanzaDalPrimoPunto(const StatoSezione& stato)
 {
     const TStatoGPS& fix = stato.StrumentoGPS.Stato;
-    if (stato.Percorso.Punti().isEmpty() || !fix.Localizzato())
+    // A position that is no fix is no place to measure from.
+    if (stato.Percorso.Punti().isEmpty() || !fix.Localizzato() || !stato.StrumentoGPS.Precisione.FixValido())
         return "-";
     return Format("%.1f m", CalcolaDistanza(stato.Percorso.Punti().first().XY(), fix.Posizione.XY()));
 }

@@ -42,6 +42,7 @@ void TDraw::Turno(const Lavoratore::Mandato& mandato)
     m_sezione.Usa([this](const StatoSezione& stato) { m_copia = stato; });
     const Tick ora = TickAttuale();
     AvvisaSeManca(m_copia.StrumentoGPS, ora, mandato);
+    AvvisaSeOltreIlFuso(m_copia, ora, mandato);
     Inquadra(m_copia, ora, mandato);
     Dipingi(m_copia, ora);
     // A frame of a thread left behind would show an old state over the new.
@@ -73,6 +74,18 @@ void TDraw::AvvisaSeManca(const TStrumento& strumento, Tick ora, const Lavorator
         return;
     m_avvisoSegnale = ora;
     m_sezione.Usa([](StatoSezione& stato) { stato.SuonaAvviso(Avviso::SegnaleAssente); });
+}
+
+void TDraw::AvvisaSeOltreIlFuso(const StatoSezione& stato, Tick ora, const Lavoratore::Mandato& mandato)
+{
+    const TStrumento& strumento = stato.StrumentoGPS;
+    if (!strumento.Stato.OltreIlFuso || !strumento.DatoRecente(ora) || stato.VistaGPS.TempiMessaggio.InCorso(ora) ||
+        !mandato.Valido())
+        return;
+    const QString testo =
+        TraduciFormato("Il ricevitore è a più di un fuso dal fuso %d del lavoro: nessun punto viene registrato",
+                       strumento.Stato.DatumGPS.Zona);
+    m_sezione.Modifica([&](StatoSezione& condiviso) { condiviso.VistaGPS.ImpostaMessaggioVista(testo, 1, 5); });
 }
 
 void TDraw::Inquadra(const StatoSezione& stato, Tick ora, const Lavoratore::Mandato& mandato)

@@ -43,6 +43,7 @@ public:
 private:
     void Inquadra(const StatoSezione& stato, Tick ora, const Lavoratore::Mandato& mandato);
     void AvvisaSeManca(const TStrumento& strumento, Tick ora, const Lavoratore::Mandato& mandato);
+    void AvvisaSeOltreIlFuso(const StatoSezione& stato, Tick ora, const Lavoratore::Mandato& mandato);
     void Dipingi(const StatoSezione& stato, Tick ora);
     void DisegnaStatoThread(Schermo& schermo) const;
 
