@@ -535,6 +535,29 @@ TEST(AttributeTable, GivesFieldsTheirSizesNamesAndValues)
     EXPECT_THROW(tabella.Field(-1), Errore);
 }
 
+TEST_F(Shape, ACellOfAnotherProgramIsDescribedWithEveryDigitOrAsItStands)
+{
+    // Written as text, then retyped as other programs leave them: a whole-number field with a fraction, a comma.
+    Scrivi(R"(
+for nome in 'RATE', 'DAY', 'PREC': w.field(nome, 'C', 20)
+for i, riga in enumerate([('12.7', '20240231', '0.000125'), ('1O2', '00000000', '1.23456789'),
+                          ('1,5', '2024-1-3', '-0.0004'), ('****', '20240131', '2.5')]):
+    w.poly([quadro(5e5 + 20 * i, 5e6, 10)]); w.record(*riga))");
+    QByteArray tabella = cartella.Leggi("m.dbf");
+    for (const auto& [campo, tipo, decimali] : {std::tuple(0, 'N', 0), {1, 'D', 0}, {2, 'N', 8}}) {
+        tabella[32 + 32 * campo + 11] = tipo;
+        tabella[32 + 32 * campo + 17] = char(decimali);
+    }
+    cartella.Scrivi("m.dbf", tabella);
+    ASSERT_EQ(Leggi(cartella.Percorso("m.shp")), 0);
+    std::vector<std::string> descrizioni;
+    for (const CPolig& poligono : EstraiPoligoni(lista, {}).Poligoni)
+        descrizioni.push_back(poligono.Descrizione);
+    EXPECT_THAT(descrizioni,
+                ElementsAre("  RATE=12.700  DAY=20240231  PREC=0.000125", "  RATE=1O2  DAY=  PREC=1.23456789",
+                            "  RATE=1.500  DAY=2024-1-3  PREC=-0.0004", "  RATE=  DAY=31-01-2024  PREC=2.500"));
+}
+
 TEST(DbaseTable, WritesEachFieldInItsWidth)
 {
     using enum TipoCampoGeo;

@@ -127,7 +127,8 @@ QByteArray Cella(const TGeoDataField& campo, const QString& testo, const QString
 {
     const ValoreGeo valore = Scrivibile(campo) ? campo.ValueOf(testo) : ValoreGeo();
     if (LetteraDi(campo) == 'N')
-        return NumeroInCella(valore, LarghezzaScritta(campo), DecimaliScritti(campo));
+        return NumeroInCella(std::holds_alternative<QString>(valore) ? ValoreGeo() : valore, LarghezzaScritta(campo),
+                             DecimaliScritti(campo));
     // The table names no code page, so it is read as Windows-1252: a letter that this lacks would become another.
     const QString scritto = TestoCella(valore);
     if (const QString mancante = PaginaCodici().Mancante(scritto); !mancante.isEmpty())
