@@ -655,6 +655,26 @@ TEST(DbaseTable, ReadsTheCodePageThatTheCpgOrTheDriverByteNames)
         EXPECT_EQ(tabella.Field(0).Name + '=' + lettore.ReadRow(1).Cells.value(0), QString(caso.Atteso))
             << int(caso.Driver);
     }
+    // A page that the table is not in is refused by name, but for the half of a letter that a writer cut at the
+    // field's width.
+    cartella.Scrivi("t.cpg", "UTF-8");
+    for (const auto& [testo, leggibile] :
+         {std::pair{"Citt\xE0", false}, {"Citt\xE0 x", false}, {"\xD6\xD0", false}, {"abcdefghi\xC3\xA0", true}}) {
+        cartella.Scrivi("t.dbf", TabellaGrezza(0, "A", testo));
+        TGeoDataFields tabella;
+        TGeoDbf lettore;
+        if (leggibile) {
+            EXPECT_NO_THROW(lettore.Open(cartella.Percorso("t.dbf"), tabella)) << testo;
+            continue;
+        }
+        try {
+            lettore.Open(cartella.Percorso("t.dbf"), tabella);
+            ADD_FAILURE() << testo;
+        } catch (const Errore& errore) {
+            EXPECT_EQ(errore.Motivo(), "Il testo del campo A della riga 1 del file t.dbf non si legge nella codifica "
+                                       "UTF-8 che il file nomina: il file Shape non è stato letto");
+        }
+    }
 }
 
 TEST_F(Shape, FindsRowsAfterAPaddedHeader)

@@ -6,6 +6,7 @@
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
+#include "platform/Percorsi.h"
 #include "platform/Tabella.h"
 #include "platform/Tentativi.h"
 #include "platform/Testo.h"
@@ -163,6 +164,29 @@ void TGeoDbf::Open(const QString& file, TGeoDataFields& tabella)
     if (m_lunghezzaRiga > 0)
         m_righe = int(
             std::min<qint64>(qFromLittleEndian<quint32>(byte + 4), (m_byte.size() - inizioRighe) / m_lunghezzaRiga));
+    VerificaCodifica(file, tabella);
+}
+
+void TGeoDbf::VerificaCodifica(const QString& file, const TGeoDataFields& tabella) const
+{
+    // A page that is not the table's, which a .cpg or the language byte named wrongly, would turn letters into marks
+    // that stand for none.
+    if (m_codifica.Windows1252())
+        return;
+    for (int riga = 1; riga <= m_righe; ++riga) {
+        qsizetype posizione = m_inizioRighe + qsizetype(riga - 1) * m_lunghezzaRiga + 1;
+        for (std::size_t campo = 0; campo < m_larghezze.size(); ++campo) {
+            const qsizetype larghezza = std::clamp<qsizetype>(m_byte.size() - posizione, 0, m_larghezze[campo]);
+            // Only a text that fills its field can end in half a character, where a writer cut it.
+            const QByteArray cella = m_byte.sliced(posizione, larghezza).trimmed();
+            if (!m_codifica.Leggibile(cella.size() < larghezza ? cella + ' ' : cella))
+                throw Errore(
+                    TraduciFormato("Il testo del campo %s della riga %d del file %s non si legge nella codifica "
+                                   "%s che il file nomina: il file Shape non è stato letto",
+                                   tabella.Field(int(campo)).Name, riga, NomeDelFile(file), m_codifica.Nome()));
+            posizione += larghezza;
+        }
+    }
 }
 
 TGeoDataRecord TGeoDbf::ReadRow(int riga) const
