@@ -558,6 +558,23 @@ for i, riga in enumerate([('12.7', '20240231', '0.000125'), ('1O2', '00000000', 
                             "  RATE=1.500  DAY=2024-1-3  PREC=-0.0004", "  RATE=  DAY=31-01-2024  PREC=2.500"));
 }
 
+TEST_F(Shape, ATextWiderThanAByteCanSayKeepsTheFieldsAfterIt)
+{
+    // Some makers keep the high byte of a text's width where its decimals would be: 300 is 44 and 1.
+    Scrivi(
+        "w.field('NOTE', 'C', 250)\nw.field('RATE', 'N', 10, 2)\nw.poly([quadro(5e5, 5e6, 10)]); w.record('x', 12.5)");
+    QByteArray tabella = cartella.Leggi("m.dbf");
+    const int inizio = qFromLittleEndian<quint16>(tabella.constData() + 8);
+    tabella[32 + 16] = char(44);
+    tabella[32 + 17] = char(1);
+    qToLittleEndian<quint16>(1 + 300 + 10, tabella.data() + 10);
+    const QByteArray nota = QByteArray(296, 'y') + "END!";
+    cartella.Scrivi("m.dbf", tabella.first(inizio + 1) + nota + tabella.sliced(inizio + 251, 10) + '\x1A');
+    ASSERT_EQ(Leggi(cartella.Percorso("m.shp")), 0);
+    EXPECT_EQ(lista.GetValue(0, 0), ValoreGeo(QString(nota)));
+    EXPECT_EQ(lista.GetValue(0, 1), ValoreGeo(12.5));
+}
+
 TEST(DbaseTable, WritesEachFieldInItsWidth)
 {
     using enum TipoCampoGeo;

@@ -6,6 +6,7 @@
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
+#include "platform/FormatoTabella.h"
 #include "platform/Percorsi.h"
 #include "platform/Tabella.h"
 #include "platform/Tentativi.h"
@@ -65,18 +66,16 @@ int DecimaliScritti(const TGeoDataField& campo)
     return LetteraDi(campo) == 'N' ? std::clamp(campo.Decimals, 0, 10) : 0;
 }
 
-/// Gives the width of the field in the file.
-int AggiungiCampo(TGeoDataFields& tabella, const char* descrittore, const PaginaCodici& codifica)
+/// A field as the table browser reads it, a text wider than 255 too; its name was read in Windows-1252, whose every
+/// byte is a letter of its own. Gives the width of the field in the file.
+int AggiungiCampo(TGeoDataFields& tabella, const Campo& letto, const PaginaCodici& codifica)
 {
-    const int larghezza = quint8(descrittore[16]);
-    const int decimali = quint8(descrittore[17]);
-    const QString nome =
-        TagliaSpazi(codifica.Decodifica({descrittore, qsizetype(qstrnlen(descrittore, LunghezzaNome + 1))}));
+    const QString nome = TagliaSpazi(codifica.Decodifica(InAnsi(letto.Nome)));
     TGeoDataField& campo = tabella.AddField(tabella.IndexOf(nome) ? tabella.UniqueName(nome, LunghezzaNome) : nome,
-                                            TipoDaLettera(descrittore[11], decimali));
-    campo.SetSize(larghezza);
-    campo.Decimals = campo.Reale() ? decimali : 0;
-    return larghezza;
+                                            TipoDaLettera(letto.Tipo, letto.Decimali));
+    campo.SetSize(letto.Larghezza);
+    campo.Decimals = campo.Reale() ? letto.Decimali : 0;
+    return letto.Larghezza;
 }
 
 QByteArray Descrittore(const TGeoDataField& campo)
@@ -149,18 +148,20 @@ void TGeoDbf::Open(const QString& file, TGeoDataFields& tabella)
     // A table cut short would leave its last shapes without a row, and so without a word: the table browser's check.
     Esigi(Tabella::VerificaIntera(file, *letto));
     const char* byte = letto->constData();
-    const int inizioRighe = qFromLittleEndian<quint16>(byte + 8);
+    // The table browser's reading of the header, which that check has found sound.
+    const IntestazioneTabella intestazione = LeggiIntestazione(*letto).value();
+    const int inizioRighe = intestazione.Lunghezza;
 
     constexpr int Driver = 29;
     Risultato<PaginaCodici> codifica = CodificaDbf(file, quint8(byte[Driver]));
     Esigi(codifica);
     m_codifica = std::move(*codifica);
     tabella.ClearFields();
-    for (int i = Blocco; i + Blocco <= inizioRighe && byte[i] != FineDescrittori; i += Blocco)
-        m_larghezze.push_back(AggiungiCampo(tabella, byte + i, m_codifica));
+    for (const Campo& campo : intestazione.Campi)
+        m_larghezze.push_back(AggiungiCampo(tabella, campo, m_codifica));
     m_byte = *letto;
     m_inizioRighe = inizioRighe;
-    m_lunghezzaRiga = qFromLittleEndian<quint16>(byte + 10);
+    m_lunghezzaRiga = intestazione.LunghezzaRecord;
     if (m_lunghezzaRiga > 0)
         m_righe = int(
             std::min<qint64>(qFromLittleEndian<quint32>(byte + 4), (m_byte.size() - inizioRighe) / m_lunghezzaRiga));
