@@ -705,6 +705,19 @@ TEST_F(Shape, FindsRowsAfterAPaddedHeader)
     EXPECT_EQ(lista.GetValue(2, 0), ValoreGeo(qint64(2)));
 }
 
+TEST_F(Shape, AShapeWhoseRowIsDeletedIsGoneAsGisProgramsReadIt)
+{
+    const QString file = TreQuadri();
+    QByteArray tabella = cartella.Leggi("m.dbf");
+    const int inizio = qFromLittleEndian<quint16>(tabella.constData() + 8);
+    tabella[inizio + qFromLittleEndian<quint16>(tabella.constData() + 10)] = '*';
+    cartella.Scrivi("m.dbf", tabella);
+    ASSERT_EQ(Leggi(file), 0);
+    ASSERT_EQ(lista.Count(), 2);
+    EXPECT_EQ(lista.GetValue(0, 0), ValoreGeo(qint64(0)));
+    EXPECT_EQ(lista.GetValue(1, 0), ValoreGeo(qint64(2)));
+}
+
 TEST_F(Shape, WritesNumbersThatStayTrueAndKeepsTheOldSetOnFailure)
 {
     lista.DataFields.AddField("M", TipoCampoGeo::Memo);
