@@ -358,6 +358,9 @@ std::optional<Difetto> Scandisci(Vista testo, Decodifica<Vista> decodifica, Trac
             tracciati.push_back(std::exchange(traccia, {}));
     };
     bool quotaNonAssoluta = false;
+    // A multitrack's mode serves those of its tracks that name none.
+    std::optional<bool> quotaMultiTraccia;
+    bool inTraccia = false;
     Tag<Vista> tag{};
     Vista cdata;
     for (qsizetype inizio = testo.indexOf(e("<"_L1)); inizio >= 0; inizio = testo.indexOf(e("<"_L1), inizio)) {
@@ -376,8 +379,12 @@ std::optional<Difetto> Scandisci(Vista testo, Decodifica<Vista> decodifica, Trac
         // A geometry's mode comes before its coordinates, and a polygon's serves its rings.
         if (!tag.Chiusura &&
             (tag.Nome == e("Placemark"_L1) || tag.Nome == e("Point"_L1) || tag.Nome == e("LineString"_L1) ||
-             tag.Nome == e("Polygon"_L1) || tag.Nome == e("Track"_L1)))
-            quotaNonAssoluta = false;
+             tag.Nome == e("Polygon"_L1) || tag.Nome == e("Track"_L1) || tag.Nome == e("MultiTrack"_L1)))
+            quotaNonAssoluta = tag.Nome == e("Track"_L1) && quotaMultiTraccia.value_or(false);
+        if (tag.Nome == e("Placemark"_L1))
+            quotaMultiTraccia.reset();
+        else if (tag.Nome == e("MultiTrack"_L1))
+            quotaMultiTraccia = tag.Chiusura || tag.Vuoto ? std::nullopt : std::optional(false);
         if (tag.Nome == e("Placemark"_L1)) {
             inSegnaposto = !tag.Chiusura && !tag.Vuoto;
             if (!tag.Chiusura) {
@@ -407,7 +414,10 @@ std::optional<Difetto> Scandisci(Vista testo, Decodifica<Vista> decodifica, Trac
             if (inizio < 0)
                 return Difetto{};
             quotaNonAssoluta = QuotaNonAssoluta(modo);
+            if (quotaMultiTraccia && !inTraccia)
+                quotaMultiTraccia = quotaNonAssoluta;
         } else if (tag.Nome == e("Track"_L1)) {
+            inTraccia = !tag.Chiusura && !tag.Vuoto;
             chiudiTraccia();
         } else if (inSegnaposto && !tag.Chiusura && !tag.Vuoto &&
                    (tag.Nome == e("coordinates"_L1) || tag.Nome == e("coord"_L1))) {
