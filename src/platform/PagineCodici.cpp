@@ -89,6 +89,17 @@ QString PaginaCodici::Decodifica(QByteArrayView byte) const
     return m_decodifica->decode(byte);
 }
 
+bool PaginaCodici::Leggibile(QByteArrayView byte) const
+{
+    if (!m_decodifica)
+        return true;
+    // A decoder that keeps its state holds back the start of a character cut at the end; what is wrong becomes the
+    // mark that stands for a letter unknown, which not every decoder counts as an error.
+    QStringDecoder decodifica(m_nome.constData());
+    const QString testo = decodifica.decode(byte);
+    return !decodifica.hasError() && !testo.contains(QChar::ReplacementCharacter);
+}
+
 PaginaCodici PaginaCodici::PerAltroFilo() const
 {
     return m_decodifica ? PaginaCodici(QString::fromLatin1(m_nome)) : PaginaCodici();

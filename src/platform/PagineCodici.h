@@ -29,6 +29,8 @@ public:
     /// Each text starts afresh: a character that another program cut in two spoils only the text that it ends. Copies
     /// share their decoder, so they serve one thread at a time.
     QString Decodifica(QByteArrayView byte) const;
+    /// Whether the bytes are letters of this page; a character cut in two at their end counts as read.
+    bool Leggibile(QByteArrayView byte) const;
     /// A copy with a decoder of its own, for another thread.
     PaginaCodici PerAltroFilo() const;
 

@@ -328,11 +328,20 @@ QString NomeTernaIlleggibile(int segnaposto, const QString& nome, const QString&
     return TraduciFormato("%s: '%.40s' non è un numero valido", dove, terna);
 }
 
+/// Whether an `altitudeMode` counts its heights from the ground or the sea floor, or sets them aside for it: none is a
+/// height above the sea. The default, and `absolute`, are; the program's own files name no mode.
+bool QuotaNonAssoluta(const QString& modo)
+{
+    const QString nome = modo.trimmed();
+    return nome == u"relativeToGround" || nome == u"relativeToSeaFloor" || nome == u"clampToSeaFloor";
+}
+
 /// Nothing when the text ends well-formed, each element closed and no markup cut short, and every tuple of its
 /// placemarks can be read; only then do `tracciati` hold all that it has. The text need not be valid XML otherwise: a
-/// "<" or an "&" that begins nothing is read as a letter.
+/// "<" or an "&" that begins nothing is read as a letter. A height of a geometry whose `altitudeMode` does not count
+/// it from the sea is unknown, and counted in `nonAssolute`.
 template <class Vista>
-std::optional<Difetto> Scandisci(Vista testo, Decodifica<Vista> decodifica, Tracciati& tracciati)
+std::optional<Difetto> Scandisci(Vista testo, Decodifica<Vista> decodifica, Tracciati& tracciati, int& nonAssolute)
 {
     using namespace Qt::Literals::StringLiterals;
     const auto e = [&](QLatin1StringView nome) { return Segno(testo, nome); };
@@ -348,6 +357,10 @@ std::optional<Difetto> Scandisci(Vista testo, Decodifica<Vista> decodifica, Trac
         if (!traccia.empty())
             tracciati.push_back(std::exchange(traccia, {}));
     };
+    bool quotaNonAssoluta = false;
+    // A multitrack's mode serves those of its tracks that name none.
+    std::optional<bool> quotaMultiTraccia;
+    bool inTraccia = false;
     Tag<Vista> tag{};
     Vista cdata;
     for (qsizetype inizio = testo.indexOf(e("<"_L1)); inizio >= 0; inizio = testo.indexOf(e("<"_L1), inizio)) {
@@ -363,6 +376,15 @@ std::optional<Difetto> Scandisci(Vista testo, Decodifica<Vista> decodifica, Trac
             aperti = std::max<qsizetype>(aperti - 1, 0);
         else if (!tag.Vuoto)
             ++aperti;
+        // A geometry's mode comes before its coordinates, and a polygon's serves its rings.
+        if (!tag.Chiusura &&
+            (tag.Nome == e("Placemark"_L1) || tag.Nome == e("Point"_L1) || tag.Nome == e("LineString"_L1) ||
+             tag.Nome == e("Polygon"_L1) || tag.Nome == e("Track"_L1) || tag.Nome == e("MultiTrack"_L1)))
+            quotaNonAssoluta = tag.Nome == e("Track"_L1) && quotaMultiTraccia.value_or(false);
+        if (tag.Nome == e("Placemark"_L1))
+            quotaMultiTraccia.reset();
+        else if (tag.Nome == e("MultiTrack"_L1))
+            quotaMultiTraccia = tag.Chiusura || tag.Vuoto ? std::nullopt : std::optional(false);
         if (tag.Nome == e("Placemark"_L1)) {
             inSegnaposto = !tag.Chiusura && !tag.Vuoto;
             if (!tag.Chiusura) {
@@ -383,7 +405,19 @@ std::optional<Difetto> Scandisci(Vista testo, Decodifica<Vista> decodifica, Trac
             });
             if (inizio < 0)
                 return Difetto{};
+        } else if (inSegnaposto && !tag.Chiusura && !tag.Vuoto && tag.Nome == e("altitudeMode"_L1)) {
+            QString modo;
+            inizio = LeggiTestoElemento(testo, inizio, [&](Vista pezzo, bool) {
+                if (modo.size() < 64)
+                    modo += decodifica(pezzo.first(std::min<qsizetype>(pezzo.size(), 64)));
+            });
+            if (inizio < 0)
+                return Difetto{};
+            quotaNonAssoluta = QuotaNonAssoluta(modo);
+            if (quotaMultiTraccia && !inTraccia)
+                quotaMultiTraccia = quotaNonAssoluta;
         } else if (tag.Nome == e("Track"_L1)) {
+            inTraccia = !tag.Chiusura && !tag.Vuoto;
             chiudiTraccia();
         } else if (inSegnaposto && !tag.Chiusura && !tag.Vuoto &&
                    (tag.Nome == e("coordinates"_L1) || tag.Nome == e("coord"_L1))) {
@@ -397,6 +431,12 @@ std::optional<Difetto> Scandisci(Vista testo, Decodifica<Vista> decodifica, Trac
             std::vector<Punto3D> punti = lettore.Fine();
             if (const std::optional<QString>& terna = lettore.Illeggibile())
                 return Difetto{NomeTernaIlleggibile(segnaposto, nome, *terna)};
+            if (quotaNonAssoluta)
+                for (Punto3D& punto : punti)
+                    if (QuotaNota(punto.Z)) {
+                        punto.Z = QuotaMancante;
+                        ++nonAssolute;
+                    }
             if (posizione)
                 traccia.insert(traccia.end(), punti.begin(), punti.end());
             else if (!punti.empty())
@@ -411,7 +451,7 @@ std::optional<Difetto> Scandisci(Vista testo, Decodifica<Vista> decodifica, Trac
 
 /// Scans the bytes of a KML file as they are; UTF-16 as the text that they hold, turned in place to this host's order
 /// of bytes where they have the other, so that no text as large as the file is made beside them.
-std::optional<Difetto> ScandisciByte(QByteArray byte, Tracciati& tracciati)
+std::optional<Difetto> ScandisciByte(QByteArray byte, Tracciati& tracciati, int& nonAssolute)
 {
     if (HaMarcaUtf16(byte)) {
         constexpr qsizetype marca = 2;
@@ -421,16 +461,16 @@ std::optional<Difetto> ScandisciByte(QByteArray byte, Tracciati& tracciati)
             qFromBigEndian<char16_t>(lettere, quante, lettere);
         else
             qFromLittleEndian<char16_t>(lettere, quante, lettere);
-        const auto difetto =
-            Scandisci<QStringView>(QStringView(reinterpret_cast<const char16_t*>(lettere), quante), Copia, tracciati);
+        const auto difetto = Scandisci<QStringView>(QStringView(reinterpret_cast<const char16_t*>(lettere), quante),
+                                                    Copia, tracciati, nonAssolute);
         // An odd byte at the end is half a letter.
         if (!difetto && (byte.size() - marca) % 2 != 0)
             return Difetto{};
         return difetto;
     }
     if (constexpr QByteArrayView marca = "\xEF\xBB\xBF"; byte.startsWith(marca))
-        return Scandisci<QByteArrayView>(QByteArrayView(byte).sliced(marca.size()), Utf8, tracciati);
-    return Scandisci<QByteArrayView>(byte, DaAnsi, tracciati);
+        return Scandisci<QByteArrayView>(QByteArrayView(byte).sliced(marca.size()), Utf8, tracciati, nonAssolute);
+    return Scandisci<QByteArrayView>(byte, DaAnsi, tracciati, nonAssolute);
 }
 
 /// Whether the last vertex of a line only closes it, as that of a polygon's ring repeats its first.
@@ -491,7 +531,7 @@ Errore Refuso(const Difetto& difetto, const QString& file, const QString& kmz = 
 /// first and those that it links to (as layers/Layer0.kml) after it. Each file is scanned in the bytes that hold it,
 /// and none beyond the size of a file unpacked from an archive is read. A file that does not end well-formed has lost
 /// what came after, and is refused whole.
-Risultato<Tracciati> LeggiKML(const QString& file)
+Risultato<Tracciati> LeggiKML(const QString& file, int& nonAssolute)
 {
     const qint64 massimo = LimitiArchivio().MassimoFile;
     const auto inizio = LeggiInizioFile(file, 4);
@@ -504,7 +544,7 @@ Risultato<Tracciati> LeggiKML(const QString& file)
         auto byte = LeggiFile(file);
         if (!byte)
             return Errore(byte.Motivo());
-        if (const auto difetto = ScandisciByte(std::move(*byte), tracciati))
+        if (const auto difetto = ScandisciByte(std::move(*byte), tracciati, nonAssolute))
             return Refuso(*difetto, file);
         return tracciati;
     }
@@ -515,7 +555,7 @@ Risultato<Tracciati> LeggiKML(const QString& file)
     const auto scandisci = [&](VoceArchivio&& voce) -> Esito {
         trovati = true;
         Tracciati letti;
-        if (const auto difetto = ScandisciByte(std::exchange(voce.Contenuto, {}), letti)) {
+        if (const auto difetto = ScandisciByte(std::exchange(voce.Contenuto, {}), letti, nonAssolute)) {
             refuso = Refuso(*difetto, voce.Percorso, file);
             return *refuso;
         }
@@ -543,14 +583,16 @@ Risultato<Tracciati> LeggiKML(const QString& file)
 Risultato<Tracciati> EstraiCoordinateKML(QStringView testo, const QString& file)
 {
     Tracciati tracciati;
-    if (const auto difetto = Scandisci(testo, Copia, tracciati))
+    int nonAssolute = 0;
+    if (const auto difetto = Scandisci(testo, Copia, tracciati, nonAssolute))
         return Refuso(*difetto, file);
     return tracciati;
 }
 
 void ImportaFileKML(const QString& file)
 {
-    Risultato<Tracciati> letti = LeggiKML(file);
+    int nonAssolute = 0;
+    Risultato<Tracciati> letti = LeggiKML(file, nonAssolute);
     if (!RiuscitoOAvvisa(letti))
         return;
     Tracciati tracciati = std::move(*letti);
@@ -565,6 +607,12 @@ void ImportaFileKML(const QString& file)
         for (std::size_t i = 1; i < tracciato.size(); ++i)
             AggiungiLineaEDisegna(ImpostazioniLavori.ColoreContorni, LineaContinua, tracciato[i - 1], tracciato[i]);
     ZoomTutto();
+    if (nonAssolute > 0)
+        MostraAvviso(
+            TraduciStringa("IMPORTA KML"),
+            TraduciFormato("%d quote del file %s si contano dal suolo o dal fondo del mare (altitudeMode), non "
+                           "dal livello del mare: i loro punti sono stati importati con la quota sconosciuta",
+                           nonAssolute, NomeDelFile(file)));
 }
 
 } // namespace korvine

@@ -20,8 +20,13 @@ constexpr int PassoAttesa = 500;
 
 QString TestoValore(const ValoreGeo& valore)
 {
-    if (const auto* reale = std::get_if<double>(&valore))
-        return TestoDecimali(*reale, 3);
+    // Three decimals at least, and as many more as the number has: a rate of 0.000125 is not 0.000.
+    if (const auto* reale = std::get_if<double>(&valore)) {
+        for (int decimali = 3; decimali <= 17; ++decimali)
+            if (const QString testo = TestoDecimali(*reale, decimali); LeggiReale(testo) == *reale)
+                return testo;
+        return TestoReale(*reale, 17);
+    }
     if (const auto* data = std::get_if<QDate>(&valore))
         return TestoData(*data);
     return TestoCella(valore);

@@ -535,6 +535,46 @@ TEST(AttributeTable, GivesFieldsTheirSizesNamesAndValues)
     EXPECT_THROW(tabella.Field(-1), Errore);
 }
 
+TEST_F(Shape, ACellOfAnotherProgramIsDescribedWithEveryDigitOrAsItStands)
+{
+    // Written as text, then retyped as other programs leave them: a whole-number field with a fraction, a comma.
+    Scrivi(R"(
+for nome in 'RATE', 'DAY', 'PREC': w.field(nome, 'C', 20)
+for i, riga in enumerate([('12.7', '20240231', '0.000125'), ('1O2', '00000000', '1.23456789'),
+                          ('1,5', '2024-1-3', '-0.0004'), ('****', '20240131', '2.5')]):
+    w.poly([quadro(5e5 + 20 * i, 5e6, 10)]); w.record(*riga))");
+    QByteArray tabella = cartella.Leggi("m.dbf");
+    for (const auto& [campo, tipo, decimali] : {std::tuple(0, 'N', 0), {1, 'D', 0}, {2, 'N', 8}}) {
+        tabella[32 + 32 * campo + 11] = tipo;
+        tabella[32 + 32 * campo + 17] = char(decimali);
+    }
+    cartella.Scrivi("m.dbf", tabella);
+    ASSERT_EQ(Leggi(cartella.Percorso("m.shp")), 0);
+    std::vector<std::string> descrizioni;
+    for (const CPolig& poligono : EstraiPoligoni(lista, {}).Poligoni)
+        descrizioni.push_back(poligono.Descrizione);
+    EXPECT_THAT(descrizioni,
+                ElementsAre("  RATE=12.700  DAY=20240231  PREC=0.000125", "  RATE=1O2  DAY=  PREC=1.23456789",
+                            "  RATE=1.500  DAY=2024-1-3  PREC=-0.0004", "  RATE=  DAY=31-01-2024  PREC=2.500"));
+}
+
+TEST_F(Shape, ATextWiderThanAByteCanSayKeepsTheFieldsAfterIt)
+{
+    // Some makers keep the high byte of a text's width where its decimals would be: 300 is 44 and 1.
+    Scrivi(
+        "w.field('NOTE', 'C', 250)\nw.field('RATE', 'N', 10, 2)\nw.poly([quadro(5e5, 5e6, 10)]); w.record('x', 12.5)");
+    QByteArray tabella = cartella.Leggi("m.dbf");
+    const int inizio = qFromLittleEndian<quint16>(tabella.constData() + 8);
+    tabella[32 + 16] = char(44);
+    tabella[32 + 17] = char(1);
+    qToLittleEndian<quint16>(1 + 300 + 10, tabella.data() + 10);
+    const QByteArray nota = QByteArray(296, 'y') + "END!";
+    cartella.Scrivi("m.dbf", tabella.first(inizio + 1) + nota + tabella.sliced(inizio + 251, 10) + '\x1A');
+    ASSERT_EQ(Leggi(cartella.Percorso("m.shp")), 0);
+    EXPECT_EQ(lista.GetValue(0, 0), ValoreGeo(QString(nota)));
+    EXPECT_EQ(lista.GetValue(0, 1), ValoreGeo(12.5));
+}
+
 TEST(DbaseTable, WritesEachFieldInItsWidth)
 {
     using enum TipoCampoGeo;
@@ -632,6 +672,26 @@ TEST(DbaseTable, ReadsTheCodePageThatTheCpgOrTheDriverByteNames)
         EXPECT_EQ(tabella.Field(0).Name + '=' + lettore.ReadRow(1).Cells.value(0), QString(caso.Atteso))
             << int(caso.Driver);
     }
+    // A page that the table is not in is refused by name, but for the half of a letter that a writer cut at the
+    // field's width.
+    cartella.Scrivi("t.cpg", "UTF-8");
+    for (const auto& [testo, leggibile] :
+         {std::pair{"Citt\xE0", false}, {"Citt\xE0 x", false}, {"\xD6\xD0", false}, {"abcdefghi\xC3\xA0", true}}) {
+        cartella.Scrivi("t.dbf", TabellaGrezza(0, "A", testo));
+        TGeoDataFields tabella;
+        TGeoDbf lettore;
+        if (leggibile) {
+            EXPECT_NO_THROW(lettore.Open(cartella.Percorso("t.dbf"), tabella)) << testo;
+            continue;
+        }
+        try {
+            lettore.Open(cartella.Percorso("t.dbf"), tabella);
+            ADD_FAILURE() << testo;
+        } catch (const Errore& errore) {
+            EXPECT_EQ(errore.Motivo(), "Il testo del campo A della riga 1 del file t.dbf non si legge nella codifica "
+                                       "UTF-8 che il file nomina: il file Shape non è stato letto");
+        }
+    }
 }
 
 TEST_F(Shape, FindsRowsAfterAPaddedHeader)
@@ -643,6 +703,19 @@ TEST_F(Shape, FindsRowsAfterAPaddedHeader)
     ASSERT_EQ(Leggi(file), 0);
     EXPECT_EQ(lista.DataFields.FieldNames(), QStringList{"ID"});
     EXPECT_EQ(lista.GetValue(2, 0), ValoreGeo(qint64(2)));
+}
+
+TEST_F(Shape, AShapeWhoseRowIsDeletedIsGoneAsGisProgramsReadIt)
+{
+    const QString file = TreQuadri();
+    QByteArray tabella = cartella.Leggi("m.dbf");
+    const int inizio = qFromLittleEndian<quint16>(tabella.constData() + 8);
+    tabella[inizio + qFromLittleEndian<quint16>(tabella.constData() + 10)] = '*';
+    cartella.Scrivi("m.dbf", tabella);
+    ASSERT_EQ(Leggi(file), 0);
+    ASSERT_EQ(lista.Count(), 2);
+    EXPECT_EQ(lista.GetValue(0, 0), ValoreGeo(qint64(0)));
+    EXPECT_EQ(lista.GetValue(1, 0), ValoreGeo(qint64(2)));
 }
 
 TEST_F(Shape, WritesNumbersThatStayTrueAndKeepsTheOldSetOnFailure)

@@ -9,25 +9,34 @@ namespace {
 
 using enum TipoCampoGeo;
 
-ValoreGeo ValoreNumerico(const TGeoDataField& campo, QString testo)
+/// A cell that does not read as its field's type keeps its text as it stands: a number that another program's table
+/// garbled, or a date that no calendar has, is the file's, not nothing.
+ValoreGeo ValoreNumerico(const TGeoDataField& campo, const QString& testo)
 {
+    // Asterisks alone are how GIS programs write a number that is null.
+    if (std::ranges::all_of(testo, [](QChar c) { return c == u'*'; }))
+        return {};
     if (campo.Intero())
         if (const auto intero = LeggiIntero64(testo))
             return qint64(*intero);
-    const auto numero = LeggiReale(testo.replace(u',', u'.'));
+    const auto numero = LeggiReale(QString(testo).replace(u',', u'.'));
     if (!numero)
-        return {};
-    if (campo.Intero() && std::abs(*numero) < 9e18)
-        return qint64(std::llrint(*numero));
+        return testo;
+    // A field declared without decimals may still hold some: "12.7" stays 12.7, never 13.
+    if (campo.Intero() && *numero == std::trunc(*numero) && std::abs(*numero) < 9e18)
+        return qint64(*numero);
     return *numero;
 }
 
 ValoreGeo ValoreData(const QString& testo)
 {
-    if (testo.size() != 8 || !std::ranges::all_of(testo, CifraAscii))
+    // How several writers leave a date blank.
+    if (testo == u"00000000")
         return {};
+    if (testo.size() != 8 || !std::ranges::all_of(testo, CifraAscii))
+        return testo;
     const QDate data(testo.first(4).toInt(), testo.sliced(4, 2).toInt(), testo.last(2).toInt());
-    return data.isValid() ? ValoreGeo(data) : ValoreGeo();
+    return data.isValid() ? ValoreGeo(data) : ValoreGeo(testo);
 }
 
 ValoreGeo ValoreLogico(const QString& testo)

@@ -50,7 +50,7 @@ struct TGeoDataField {
     bool Reale() const;
     /// Its cells hold "yyyymmdd".
     bool Data() const;
-    /// Null for a cell that is blank, or no value of this type.
+    /// Null for a blank cell; the text as it stands for one that is no value of this type.
     ValoreGeo ValueOf(const QString& cella) const;
 };
 

@@ -6,6 +6,8 @@
 #include "platform/Codifica.h"
 #include "platform/Conversioni.h"
 #include "platform/File.h"
+#include "platform/FormatoTabella.h"
+#include "platform/Percorsi.h"
 #include "platform/Tabella.h"
 #include "platform/Tentativi.h"
 #include "platform/Testo.h"
@@ -64,18 +66,16 @@ int DecimaliScritti(const TGeoDataField& campo)
     return LetteraDi(campo) == 'N' ? std::clamp(campo.Decimals, 0, 10) : 0;
 }
 
-/// Gives the width of the field in the file.
-int AggiungiCampo(TGeoDataFields& tabella, const char* descrittore, const PaginaCodici& codifica)
+/// A field as the table browser reads it, a text wider than 255 too; its name was read in Windows-1252, whose every
+/// byte is a letter of its own. Gives the width of the field in the file.
+int AggiungiCampo(TGeoDataFields& tabella, const Campo& letto, const PaginaCodici& codifica)
 {
-    const int larghezza = quint8(descrittore[16]);
-    const int decimali = quint8(descrittore[17]);
-    const QString nome =
-        TagliaSpazi(codifica.Decodifica({descrittore, qsizetype(qstrnlen(descrittore, LunghezzaNome + 1))}));
+    const QString nome = TagliaSpazi(codifica.Decodifica(InAnsi(letto.Nome)));
     TGeoDataField& campo = tabella.AddField(tabella.IndexOf(nome) ? tabella.UniqueName(nome, LunghezzaNome) : nome,
-                                            TipoDaLettera(descrittore[11], decimali));
-    campo.SetSize(larghezza);
-    campo.Decimals = campo.Reale() ? decimali : 0;
-    return larghezza;
+                                            TipoDaLettera(letto.Tipo, letto.Decimali));
+    campo.SetSize(letto.Larghezza);
+    campo.Decimals = campo.Reale() ? letto.Decimali : 0;
+    return letto.Larghezza;
 }
 
 QByteArray Descrittore(const TGeoDataField& campo)
@@ -127,7 +127,8 @@ QByteArray Cella(const TGeoDataField& campo, const QString& testo, const QString
 {
     const ValoreGeo valore = Scrivibile(campo) ? campo.ValueOf(testo) : ValoreGeo();
     if (LetteraDi(campo) == 'N')
-        return NumeroInCella(valore, LarghezzaScritta(campo), DecimaliScritti(campo));
+        return NumeroInCella(std::holds_alternative<QString>(valore) ? ValoreGeo() : valore, LarghezzaScritta(campo),
+                             DecimaliScritti(campo));
     // The table names no code page, so it is read as Windows-1252: a letter that this lacks would become another.
     const QString scritto = TestoCella(valore);
     if (const QString mancante = PaginaCodici().Mancante(scritto); !mancante.isEmpty())
@@ -147,21 +148,46 @@ void TGeoDbf::Open(const QString& file, TGeoDataFields& tabella)
     // A table cut short would leave its last shapes without a row, and so without a word: the table browser's check.
     Esigi(Tabella::VerificaIntera(file, *letto));
     const char* byte = letto->constData();
-    const int inizioRighe = qFromLittleEndian<quint16>(byte + 8);
+    // The table browser's reading of the header, which that check has found sound.
+    const IntestazioneTabella intestazione = LeggiIntestazione(*letto).value();
+    const int inizioRighe = intestazione.Lunghezza;
 
     constexpr int Driver = 29;
     Risultato<PaginaCodici> codifica = CodificaDbf(file, quint8(byte[Driver]));
     Esigi(codifica);
     m_codifica = std::move(*codifica);
     tabella.ClearFields();
-    for (int i = Blocco; i + Blocco <= inizioRighe && byte[i] != FineDescrittori; i += Blocco)
-        m_larghezze.push_back(AggiungiCampo(tabella, byte + i, m_codifica));
+    for (const Campo& campo : intestazione.Campi)
+        m_larghezze.push_back(AggiungiCampo(tabella, campo, m_codifica));
     m_byte = *letto;
     m_inizioRighe = inizioRighe;
-    m_lunghezzaRiga = qFromLittleEndian<quint16>(byte + 10);
+    m_lunghezzaRiga = intestazione.LunghezzaRecord;
     if (m_lunghezzaRiga > 0)
         m_righe = int(
             std::min<qint64>(qFromLittleEndian<quint32>(byte + 4), (m_byte.size() - inizioRighe) / m_lunghezzaRiga));
+    VerificaCodifica(file, tabella);
+}
+
+void TGeoDbf::VerificaCodifica(const QString& file, const TGeoDataFields& tabella) const
+{
+    // A page that is not the table's, which a .cpg or the language byte named wrongly, would turn letters into marks
+    // that stand for none.
+    if (m_codifica.Windows1252())
+        return;
+    for (int riga = 1; riga <= m_righe; ++riga) {
+        qsizetype posizione = m_inizioRighe + qsizetype(riga - 1) * m_lunghezzaRiga + 1;
+        for (std::size_t campo = 0; campo < m_larghezze.size(); ++campo) {
+            const qsizetype larghezza = std::clamp<qsizetype>(m_byte.size() - posizione, 0, m_larghezze[campo]);
+            // Only a text that fills its field can end in half a character, where a writer cut it.
+            const QByteArray cella = m_byte.sliced(posizione, larghezza).trimmed();
+            if (!m_codifica.Leggibile(cella.size() < larghezza ? cella + ' ' : cella))
+                throw Errore(
+                    TraduciFormato("Il testo del campo %s della riga %d del file %s non si legge nella codifica "
+                                   "%s che il file nomina: il file Shape non è stato letto",
+                                   tabella.Field(int(campo)).Name, riga, NomeDelFile(file), m_codifica.Nome()));
+            posizione += larghezza;
+        }
+    }
 }
 
 TGeoDataRecord TGeoDbf::ReadRow(int riga) const

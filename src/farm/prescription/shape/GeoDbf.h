@@ -25,6 +25,9 @@ public:
     static QString Write(const QString& file, const TGeoDataFields& tabella, const std::vector<int>& record);
 
 private:
+    /// Throws `Errore`, naming the field and the row, when a cell holds bytes that are no letters of the page.
+    void VerificaCodifica(const QString& file, const TGeoDataFields& tabella) const;
+
     QByteArray m_byte;
     PaginaCodici m_codifica;
     std::vector<int> m_larghezze;

@@ -104,7 +104,8 @@ struct RecordNonLetti {
 };
 
 /// Reads the records that the index names. A record of another type than the file's (no shape, as other programs
-/// write for a row without one), whose number is below 1 or whose points lie beyond a drawing is passed over; a shape
+/// write for a row without one), whose number is below 1, whose row is deleted or whose points lie beyond a drawing
+/// is passed over; a shape
 /// whose number lies beyond the table's rows is counted, as the caller refuses a set that would lose it.
 RecordNonLetti LeggiRecord(TGeoShapeList& lista, QByteArrayView shp, QByteArrayView shx, const TGeoDbf& tabella)
 {
@@ -129,6 +130,10 @@ RecordNonLetti LeggiRecord(TGeoShapeList& lista, QByteArrayView shp, QByteArrayV
             ++non.SenzaRiga;
             continue;
         }
+        // A shape whose row its maker deleted is gone, as GIS programs read it.
+        TGeoDataRecord riga = tabella.ReadRow(int(numero));
+        if (riga.Deleted)
+            continue;
         TGeoShapeObject forma(lista.ShapeType);
         const Lettura lettura = lunghezza < dichiarata ? Lettura::Guasta : LeggiForma(forma, contenuto);
         danneggiati += lettura == Lettura::Guasta;
@@ -139,7 +144,7 @@ RecordNonLetti LeggiRecord(TGeoShapeList& lista, QByteArrayView shp, QByteArrayV
             ++danneggiati;
             return non;
         }
-        lista.AddShape(std::move(forma), tabella.ReadRow(int(numero)));
+        lista.AddShape(std::move(forma), std::move(riga));
     }
     return non;
 }
