@@ -3,6 +3,7 @@
 #include "geometry/Distanze.h"
 #include "geometry/IndiceLati.h"
 #include "geometry/Intersezioni.h"
+#include "geometry/Sovrapposizione.h"
 
 namespace korvine {
 namespace {
@@ -312,6 +313,71 @@ bool SiIncrocia(std::span<const Punto3D> copia)
     return incrocia;
 }
 
+/// The rings that bound what the moved ring encloses, each a closed chain: the moved sides, with sharp corners cut off
+/// as `PuntiSpigolo` does and each inner corner gone round by way of its vertex, laid over themselves so that only the
+/// regions that the copy's side of every moved side holds are left. Past a neck narrower than twice the distance the
+/// moved sides of its banks cross, and what lies between them is turned the other way: each part keeps a ring of its
+/// own, and a bay that the copy closes across keeps one as an island. Each runs as the source does, starts nearest its
+/// start, and takes the height of the source's vertex nearest to each point.
+std::vector<std::vector<Punto3D>> AnelliRacchiusi(std::span<const Punto3D> anello, double distanza)
+{
+    const std::vector<Segmento> lati = LatiDi(anello);
+    CPolig traccia;
+    for (std::size_t i = 0; i < lati.size(); ++i) {
+        const Segmento& prima = lati[(i + lati.size() - 1) % lati.size()];
+        const Segmento& dopo = lati[i];
+        const Punto2D vertice = dopo.Inizio;
+        const Punto2D uno = Normale(prima) * distanza, due = Normale(dopo) * distanza;
+        if (Esterno(prima, dopo, distanza) || Coincidono(uno, due)) {
+            for (const Punto2D punto : PuntiSpigolo(vertice, prima, dopo, distanza))
+                traccia.AggiungiVertice(ConQuota(punto, 0));
+        } else {
+            for (const Punto2D punto : {vertice + uno, vertice, vertice + due})
+                traccia.AggiungiVertice(ConQuota(punto, 0));
+        }
+    }
+    const bool antiorario = AreaConSegno(lati) > 0;
+    Sovrapposizione sovrapposizione;
+    sovrapposizione.Aggiungi(traccia, 0, antiorario ? 1 : -1);
+    const std::vector<CPolig> regioni =
+        sovrapposizione.Regioni([](const Sovrapposizione::Giri& giri) { return giri[0] > 0; });
+
+    const auto quota = [&](Punto2D punto) {
+        return std::ranges::min(anello, {},
+                                [&](const Punto3D& vertice) { return CalcolaDistanza(vertice.XY(), punto); })
+            .Z;
+    };
+    std::vector<std::vector<Punto3D>> copie;
+    const auto aggiungi = [&](CPolig bordo) {
+        if (bordo.Normalizza() >= StatoAnello::PochiVertici)
+            return;
+        if (bordo.VerificaOrario() == antiorario)
+            bordo.InvertiVerso();
+        const auto primo = std::ranges::min_element(bordo.Vertici, {}, [&](const RPVertex& vertice) {
+            return CalcolaDistanza(vertice.XY(), anello.front().XY());
+        });
+        bordo.RuotaInizio(static_cast<std::size_t>(primo - bordo.Vertici.begin()));
+        std::vector<Punto3D>& copia = copie.emplace_back();
+        for (const RPVertex& vertice : bordo.Vertici)
+            copia.push_back(ConQuota(vertice.XY(), quota(vertice.XY())));
+    };
+    for (const CPolig& regione : regioni) {
+        aggiungi(CPolig{.Vertici = regione.Vertici});
+        for (const CPolig& isola : regione.Isole)
+            aggiungi(isola);
+    }
+    return copie;
+}
+
+/// The area that a ring's copies hold together, counting each as positive.
+double AreaDi(std::span<const std::vector<Punto3D>> anelli)
+{
+    double area = 0;
+    for (const std::vector<Punto3D>& anello : anelli)
+        area += std::abs(AreaConSegno(LatiDi(anello)));
+    return area / 2;
+}
+
 } // namespace
 
 bool ASinistraDi(std::span<const Punto3D> spezzata, Punto2D punto)
@@ -353,12 +419,22 @@ std::vector<std::vector<Punto3D>> SpezzataParallela(std::span<const Punto3D> spe
     catena.Corda.resize(catena.Punti.size() - 1);
 
     std::vector<std::vector<Punto3D>> pezzi = SenzaAnse(catena, origine, std::abs(distanza), chiusa, distanza > 0);
-    // Where a ring falls apart past a cut-off corner, stretches of two pieces can be joined as one: no copy is made
-    // rather than one that crosses itself or leaves a ring open.
-    if (std::ranges::any_of(pezzi, [&](const std::vector<Punto3D>& pezzo) {
-            return SiIncrocia(pezzo) || (chiusa && !Coincidono(pezzo.front().XY(), pezzo.back().XY()));
-        }))
+    const bool sbagliata = std::ranges::any_of(pezzi, [&](const std::vector<Punto3D>& pezzo) {
+        return SiIncrocia(pezzo) || (chiusa && !Coincidono(pezzo.front().XY(), pezzo.back().XY()));
+    });
+    if (chiusa) {
+        // What the moved ring encloses decides which rings there are. The trimmed chain gives them the moved vertices
+        // and their heights where it comes to the same rings; where a ring falls apart past a neck or a cut-off corner
+        // its stretches may be joined across the parts, and the rings of the enclosed regions are given instead.
+        std::vector<std::vector<Punto3D>> anelli = AnelliRacchiusi(origine, distanza);
+        const double area = AreaDi(anelli);
+        if (sbagliata || pezzi.size() != anelli.size() || std::abs(AreaDi(pezzi) - area) > area * 1e-4)
+            pezzi = std::move(anelli);
+    } else if (sbagliata) {
+        // An open chain's stretches meet only where they follow each other: no copy rather than one that crosses
+        // itself.
         return {};
+    }
     for (std::vector<Punto3D>& pezzo : pezzi)
         for (Punto3D& punto : pezzo)
             punto = punto + base;

@@ -2,6 +2,7 @@
 #include "cad/entities/Punti.h"
 #include "geometry/Distanze.h"
 #include "geometry/Intersezioni.h"
+#include "geometry/Poligono.h"
 
 namespace korvine {
 namespace {
@@ -201,29 +202,111 @@ TEST_F(Offset, APolylineCopyNeverComesNearerToItsSourceThanTheDistance)
     }
 }
 
-TEST_F(Offset, ARingThatWouldComeOutCrossingItselfIsRefused)
+TEST_F(Offset, ARingThatPartsGivesEachPartItsOwnRing)
 {
-    // A spike whose cut-off point reaches past an inward arc, turned by an odd angle: inwards the stretches of the two
-    // rings it falls into were joined as one open chain across the neck; outwards it is one closed ring.
-    std::vector<Vertice> pinza{{{0, 0}, -0.3},    {{60, 0}},  {{60, 40}},     {{35, 40}},
-                               {{30, 15}, -0.25}, {{25, 40}}, {{0, 40}, 0.8}, {{0, 0}}};
-    for (Vertice& vertice : pinza)
-        vertice.Punto = ConQuota(Ruota(vertice.Punto.XY(), 113.7), 0);
-    Polilinea(pinza);
-    Avvia(Comando::Offset);
-    InoltraRiga("2.5");
-    for (const auto& [lato, copie] :
-         {std::pair{Ruota({58, 20}, 113.7), std::size_t{0}}, {Ruota({62, 20}, 113.7), std::size_t{1}}}) {
-        Clic(Ruota({60, 20}, 113.7));
-        Clic(lato);
-        const auto fatte = CopieDopo(1, Origine.XY());
-        ASSERT_EQ(fatte.size(), copie);
-        for (const std::vector<Punto2D>& copia : fatte) {
-            EXPECT_FALSE(SiIncrocia(copia));
-            EXPECT_TRUE(Coincidono(copia.front(), copia.back()));
+    const auto campo = [](std::vector<Punto2D> punti) {
+        std::vector<Vertice> vertici;
+        for (const Punto2D punto : punti)
+            vertici.push_back({ConQuota(punto, 0)});
+        vertici.push_back(vertici.front());
+        return vertici;
+    };
+    const auto collo = [&](double larghezza) {
+        const double basso = 20 - larghezza / 2, alto = 20 + larghezza / 2;
+        return campo({{0, 0},
+                      {40, 0},
+                      {40, basso},
+                      {60, basso},
+                      {60, 0},
+                      {100, 0},
+                      {100, 40},
+                      {60, 40},
+                      {60, alto},
+                      {40, alto},
+                      {40, 40},
+                      {0, 40}});
+    };
+    // A spike whose cut-off point reaches past an inward arc; a neck just wider and just narrower than twice the
+    // distance; a U whose arms part; a field that a needle of a bay all but cuts in two; a bay whose narrow mouth an
+    // outward copy closes, leaving a ring inside it. The areas are shapely's, with sharp corners to four distances.
+    const struct {
+        std::vector<Vertice> Vertici;
+        double Distanza;
+        Punto2D Presa, Lato;
+        std::vector<double> Aree;
+    } casi[] = {
+        {{{{0, 0}, -0.3}, {{60, 0}}, {{60, 40}}, {{35, 40}}, {{30, 15}, -0.25}, {{25, 40}}, {{0, 40}, 0.8}, {{0, 0}}},
+         2.5,
+         {60, 20},
+         {58, 20},
+         {662.388, 1041.352}},
+        {{{{0, 0}, -0.3}, {{60, 0}}, {{60, 40}}, {{35, 40}}, {{30, 15}, -0.25}, {{25, 40}}, {{0, 40}, 0.8}, {{0, 0}}},
+         2.5,
+         {60, 20},
+         {62, 20},
+         {3005.108}},
+        {collo(10.1), 5, {20, 0}, {20, 1}, {1803}},
+        {collo(9.9), 5, {20, 0}, {20, 1}, {900, 900}},
+        {campo({{0, 0}, {100, 0}, {100, 80}, {60, 80}, {60, 20}, {40, 20}, {40, 80}, {0, 80}}),
+         12,
+         {50, 0},
+         {50, 1},
+         {896, 896}},
+        {campo({{0, 0}, {60, 0}, {60, 40}, {31, 40}, {30, 5}, {29, 40}, {0, 40}}),
+         3,
+         {10, 0},
+         {10, 1},
+         {801.387, 801.387}},
+        {campo({{0, 0},
+                {80, 0},
+                {80, 60},
+                {44, 60},
+                {44, 50},
+                {60, 50},
+                {60, 20},
+                {20, 20},
+                {20, 50},
+                {36, 50},
+                {36, 60},
+                {0, 60}}),
+         5,
+         {40, 0},
+         {40, -1},
+         {600, 6300}},
+    };
+    constexpr double Giro = 113.7;
+    for (const auto& caso : casi) {
+        AzzeraDatabase();
+        std::vector<Vertice> vertici = caso.Vertici;
+        for (Vertice& vertice : vertici)
+            vertice.Punto = ConQuota(Ruota(vertice.Punto.XY(), Giro), 0);
+        Polilinea(vertici);
+        std::vector<Punto2D> fonte;
+        for (const Punto3D& punto : CatenaPolilinea(Database.ListaEntita.EntitaIn(0)))
+            fonte.push_back(punto.XY() - Origine.XY());
+        Avvia(Comando::Offset);
+        InoltraRiga(QString::number(caso.Distanza));
+        Clic(Ruota(caso.Presa, Giro));
+        Clic(Ruota(caso.Lato, Giro));
+        const auto copie = CopieDopo(1, Origine.XY());
+        std::vector<double> aree;
+        for (const std::vector<Punto2D>& copia : copie) {
+            ASSERT_TRUE(Coincidono(copia.front(), copia.back())) << caso.Aree[0];
+            EXPECT_FALSE(SiIncrocia(copia)) << caso.Aree[0];
+            const auto [distanza, lontana, incrocia] = DistanzaDallaFonte(copia, fonte);
+            EXPECT_GT(distanza, caso.Distanza * (1 - 1e-6)) << caso.Aree[0];
+            EXPECT_FALSE(incrocia) << caso.Aree[0];
+            CPolig anello;
+            for (const Punto2D punto : copia)
+                anello.AggiungiVertice(ConQuota(punto, 0));
+            aree.push_back(anello.CalcolaArea());
         }
+        std::ranges::sort(aree);
+        ASSERT_EQ(aree.size(), caso.Aree.size()) << caso.Aree[0];
+        for (std::size_t i = 0; i < aree.size(); ++i)
+            EXPECT_NEAR(aree[i], caso.Aree[i], caso.Aree[i] * 1e-3);
     }
-    EXPECT_EQ(utente.Righe.count("Impossibile effettuare l'offset"), 1);
+    EXPECT_FALSE(utente.Righe.contains("Impossibile effettuare l'offset"));
 }
 
 TEST_F(Offset, ARefusedOrAbandonedPickLeavesNoMark)
