@@ -309,6 +309,40 @@ TEST_F(Offset, ARingThatPartsGivesEachPartItsOwnRing)
     EXPECT_FALSE(utente.Righe.contains("Impossibile effettuare l'offset"));
 }
 
+TEST_F(Offset, AnOpenPolylineWhoseCopyPartsGivesItsPieces)
+{
+    // A field's edge with a notch that comes within 4 of its bottom, copied 3 inwards: the part beyond the notch is
+    // cut off on all sides and closes on itself. The lengths are shapely's.
+    constexpr double Giro = 23.9;
+    std::vector<Vertice> bordo;
+    for (const Punto2D punto : {Punto2D{0, 0}, {50, 0}, {50, 30}, {30, 30}, {30, 4}, {20, 4}, {20, 30}, {0, 30}})
+        bordo.push_back({ConQuota(Ruota(punto, Giro), 0)});
+    Polilinea(bordo);
+    std::vector<Punto2D> fonte;
+    for (const Vertice& vertice : bordo)
+        fonte.push_back(vertice.Punto.XY());
+    Avvia(Comando::Offset);
+    InoltraRiga("3");
+    Clic(Ruota({10, 0}, Giro));
+    Clic(Ruota({10, 1}, Giro));
+    const auto copie = CopieDopo(1, Origine.XY());
+    ASSERT_EQ(copie.size(), 2);
+    for (const auto& [copia, lunghezza, chiusa] : {std::tuple{copie[0], 58.0, false}, {copie[1], 76.0, true}}) {
+        double misura = 0;
+        for (std::size_t i = 1; i < copia.size(); ++i)
+            misura += CalcolaDistanza(copia[i - 1], copia[i]);
+        EXPECT_NEAR(misura, lunghezza, 1e-6);
+        EXPECT_EQ(Coincidono(copia.front(), copia.back()), chiusa);
+        EXPECT_FALSE(SiIncrocia(copia));
+        const auto [distanza, lontana, incrocia] = DistanzaDallaFonte(copia, fonte);
+        EXPECT_GT(distanza, 3 * (1 - 1e-6));
+        EXPECT_FALSE(incrocia);
+    }
+    // It runs as the source does, from its start.
+    EXPECT_NEAR(CalcolaDistanza(copie[0].front(), Ruota({0, 3}, Giro)), 0, 1e-6);
+    EXPECT_NEAR(CalcolaDistanza(copie[0][1], Ruota({17, 3}, Giro)), 0, 1e-6);
+}
+
 TEST_F(Offset, ARefusedOrAbandonedPickLeavesNoMark)
 {
     CreaEntitaPunto({}, Origine);
