@@ -394,25 +394,39 @@ std::vector<std::vector<Punto3D>> PezziRacchiusi(std::span<const Punto3D> catena
     const IndiceLati indice(fonte);
     const double assoluta = std::abs(distanza);
     const auto conQuota = QuoteDi(catena);
-    // Of a side of the copy, the stretches from 0 to 1 that keep the distance, when it lies on the copy's side of the
-    // chord nearest to its middle.
-    const auto tenuti = [&](const Segmento& lato) {
-        const Punto2D medio = lato.Inizio + lato.Vettore() / 2;
+    // Whether a point of the copy lies on its side of the chain, by the chord nearest to it. A point nearest to a
+    // vertex where the chain turns lies on the outer side of the turn, whichever chord it is taken from.
+    const auto dallaParte = [&](Punto2D punto) {
         double vicina = std::numeric_limits<double>::max();
         std::size_t corda = 0;
-        std::vector<std::pair<double, double>> vicini;
-        indice.Cerca(lato.Ingombro().Allargato(assoluta * (LimiteSpigolo + 1)), [&](std::size_t k) {
-            if (const double quanto = CalcolaDistanzaPuntoSegmento(medio, fonte[k]); quanto < vicina)
+        indice.Cerca(Segmento{punto, punto}.Ingombro().Allargato(assoluta * (LimiteSpigolo + 1)), [&](std::size_t k) {
+            if (const double quanto = CalcolaDistanzaPuntoSegmento(punto, fonte[k]); quanto < vicina)
                 std::tie(vicina, corda) = std::pair{quanto, k};
+        });
+        if (vicina == std::numeric_limits<double>::max())
+            return false;
+        const Segmento& lato = fonte[corda];
+        const double t = ProdottoScalare(punto - lato.Inizio, lato.Vettore());
+        const std::optional<std::size_t> dopo =
+            t <= 0 && corda > 0 ? std::optional{corda}
+            : t >= ProdottoScalare(lato.Vettore(), lato.Vettore()) && corda + 1 < fonte.size()
+                ? std::optional{corda + 1}
+                : std::nullopt;
+        const double svolta = dopo ? ProdottoVettoriale(fonte[*dopo - 1].Vettore(), fonte[*dopo].Vettore()) : 0;
+        if (svolta != 0)
+            return svolta * distanza < 0;
+        return ProdottoScalare(punto - lato.Inizio, Normale(lato)) * distanza > 0;
+    };
+    // Of a side of the copy, the stretches from 0 to 1 that keep the distance and lie on the copy's side.
+    const auto tenuti = [&](const Segmento& lato) {
+        std::vector<std::pair<double, double>> vicini;
+        indice.Cerca(lato.Ingombro().Allargato(assoluta), [&](std::size_t k) {
             // Within a hundred-millionth of a metre, as the trimming of the moved chain.
             if (const auto tratto = TrattoVicino(lato, fonte[k], assoluta - 1e-8))
                 vicini.push_back(*tratto);
         });
-        std::vector<std::pair<double, double>> tenuti;
-        if (vicina == std::numeric_limits<double>::max() ||
-            ProdottoScalare(medio - fonte[corda].Inizio, Normale(fonte[corda])) * distanza <= 0)
-            return tenuti;
         std::ranges::sort(vicini);
+        std::vector<std::pair<double, double>> tenuti;
         double da = 0;
         for (const auto& [inizio, fine] : vicini) {
             if (inizio > da)
@@ -423,7 +437,9 @@ std::vector<std::vector<Punto3D>> PezziRacchiusi(std::span<const Punto3D> catena
             tenuti.emplace_back(da, 1);
         // A crumb where a side leaves the band of a chain's end, as the ends of the copy's sides are laid over.
         std::erase_if(tenuti, [&](const auto& tratto) {
-            return tratto != std::pair{0.0, 1.0} && (tratto.second - tratto.first) * Lunghezza(lato.Vettore()) < 1e-5;
+            return (tratto != std::pair{0.0, 1.0} &&
+                    (tratto.second - tratto.first) * Lunghezza(lato.Vettore()) < 1e-5) ||
+                   !dallaParte(lato.Inizio + lato.Vettore() * ((tratto.first + tratto.second) / 2));
         });
         return tenuti;
     };

@@ -312,35 +312,74 @@ TEST_F(Offset, ARingThatPartsGivesEachPartItsOwnRing)
 TEST_F(Offset, AnOpenPolylineWhoseCopyPartsGivesItsPieces)
 {
     // A field's edge with a notch that comes within 4 of its bottom, copied 3 inwards: the part beyond the notch is
-    // cut off on all sides and closes on itself. The lengths are shapely's.
+    // cut off on all sides and closes on itself. Two hairpins, copied to their right: beyond the tip of each the copy
+    // of the other side of the hairpin runs on, and is not drawn. The lengths are shapely's, of what lies at the
+    // distance on that side, sorted.
+    const struct {
+        std::vector<Punto2D> Punti;
+        const char* Lato;
+        double Distanza;
+        std::vector<std::pair<double, bool>> Pezzi; ///< Length, and whether it is a ring.
+    } casi[] = {
+        {{{0, 0}, {50, 0}, {50, 30}, {30, 30}, {30, 4}, {20, 4}, {20, 30}, {0, 30}}, "1", 3, {{58, false}, {76, true}}},
+        {{{-30, 0}, {-40.45, 21.37}, {-34.73, 17.89}, {-34.34, -9.09}, {-54.41, -11.61}},
+         "-1",
+         2.37,
+         {{9.9582, false}, {33.9682, false}}},
+        {{{-30, 0},
+          {-28.67, 18.33},
+          {-49.06, 28.37},
+          {-45.34, 19.2},
+          {-47.52, 12.5},
+          {-52.02, -0.2},
+          {-36.98, -24.52},
+          {-24.69, -11.069},
+          {-43.67, 1.29}},
+         "-1",
+         5.51,
+         {{6.3441, false}, {188.4264, false}}},
+    };
     constexpr double Giro = 23.9;
-    std::vector<Vertice> bordo;
-    for (const Punto2D punto : {Punto2D{0, 0}, {50, 0}, {50, 30}, {30, 30}, {30, 4}, {20, 4}, {20, 30}, {0, 30}})
-        bordo.push_back({ConQuota(Ruota(punto, Giro), 0)});
-    Polilinea(bordo);
-    std::vector<Punto2D> fonte;
-    for (const Vertice& vertice : bordo)
-        fonte.push_back(vertice.Punto.XY());
-    Avvia(Comando::Offset);
-    InoltraRiga("3");
-    Clic(Ruota({10, 0}, Giro));
-    Clic(Ruota({10, 1}, Giro));
-    const auto copie = CopieDopo(1, Origine.XY());
-    ASSERT_EQ(copie.size(), 2);
-    for (const auto& [copia, lunghezza, chiusa] : {std::tuple{copie[0], 58.0, false}, {copie[1], 76.0, true}}) {
-        double misura = 0;
-        for (std::size_t i = 1; i < copia.size(); ++i)
-            misura += CalcolaDistanza(copia[i - 1], copia[i]);
-        EXPECT_NEAR(misura, lunghezza, 1e-6);
-        EXPECT_EQ(Coincidono(copia.front(), copia.back()), chiusa);
-        EXPECT_FALSE(SiIncrocia(copia));
-        const auto [distanza, lontana, incrocia] = DistanzaDallaFonte(copia, fonte);
-        EXPECT_GT(distanza, 3 * (1 - 1e-6));
-        EXPECT_FALSE(incrocia);
+    for (const auto& caso : casi) {
+        AzzeraDatabase();
+        std::vector<Vertice> vertici;
+        std::vector<Punto2D> fonte;
+        for (const Punto2D punto : caso.Punti) {
+            vertici.push_back({ConQuota(Ruota(punto, Giro), 0)});
+            fonte.push_back(vertici.back().Punto.XY());
+        }
+        Polilinea(vertici);
+        Avvia(Comando::Offset);
+        InoltraRiga(QString::number(caso.Distanza));
+        Clic((fonte[0] + fonte[1]) / 2);
+        InoltraRiga(caso.Lato);
+        std::vector<std::pair<double, bool>> pezzi;
+        for (const std::vector<Punto2D>& copia : CopieDopo(1, Origine.XY())) {
+            double lunghezza = 0;
+            for (std::size_t i = 1; i < copia.size(); ++i)
+                lunghezza += CalcolaDistanza(copia[i - 1], copia[i]);
+            pezzi.emplace_back(lunghezza, Coincidono(copia.front(), copia.back()));
+            EXPECT_FALSE(SiIncrocia(copia)) << caso.Distanza;
+            const auto [distanza, lontana, incrocia] = DistanzaDallaFonte(copia, fonte);
+            EXPECT_GT(distanza, caso.Distanza * (1 - 1e-6));
+            EXPECT_FALSE(incrocia) << caso.Distanza;
+        }
+        std::ranges::sort(pezzi);
+        ASSERT_EQ(pezzi.size(), caso.Pezzi.size()) << caso.Distanza;
+        for (std::size_t i = 0; i < pezzi.size(); ++i) {
+            EXPECT_NEAR(pezzi[i].first, caso.Pezzi[i].first, 1e-3) << caso.Distanza;
+            EXPECT_EQ(pezzi[i].second, caso.Pezzi[i].second) << caso.Distanza;
+        }
     }
-    // It runs as the source does, from its start.
-    EXPECT_NEAR(CalcolaDistanza(copie[0].front(), Ruota({0, 3}, Giro)), 0, 1e-6);
-    EXPECT_NEAR(CalcolaDistanza(copie[0][1], Ruota({17, 3}, Giro)), 0, 1e-6);
+    // The notch's copies run as its source does, in the order of their starts along it.
+    AzzeraDatabase();
+    std::vector<Vertice> bordo;
+    for (const Punto2D punto : casi[0].Punti)
+        bordo.push_back({ConQuota(punto, 0)});
+    Polilinea(bordo);
+    const Testi dopo = Dopo(Comando::Offset, {{10, 0}, {10, 1}}, "3");
+    EXPECT_EQ(Testi(dopo.end() - 2, dopo.end()),
+              (Testi{"O 0,3 17,3 17,27 0,27", "O 47,3 47,27 33,27 33,3 47,3 closed"}));
 }
 
 TEST_F(Offset, ARefusedOrAbandonedPickLeavesNoMark)
