@@ -328,13 +328,26 @@ std::vector<CPolig> BordiRacchiusi(std::span<const Punto3D> anello, double dista
         const Segmento& dopo = lati[i];
         const Punto2D vertice = dopo.Inizio;
         const Punto2D uno = Normale(prima) * distanza, due = Normale(dopo) * distanza;
+        const auto aggiungi = [&](std::initializer_list<Punto2D> punti) {
+            for (const Punto2D punto : punti)
+                traccia.AggiungiVertice(ConQuota(punto, 0));
+        };
         if (Esterno(prima, dopo, distanza) || Coincidono(uno, due)) {
             for (const Punto2D punto : PuntiSpigolo(vertice, prima, dopo, distanza))
-                traccia.AggiungiVertice(ConQuota(punto, 0));
-        } else {
-            for (const Punto2D punto : {vertice + uno, vertice, vertice + due})
-                traccia.AggiungiVertice(ConQuota(punto, 0));
+                aggiungi({punto});
+            continue;
         }
+        // Where the moved sides cross within the nearer half of each, the loop that they close round the vertex
+        // turns the other way and drops out: they are joined where they cross, which spares the overlay a spoke to
+        // each vertex of a long curve.
+        const Punto2D incrocio = vertice + Spigolo(prima, dopo) * distanza;
+        const double indietro = ProdottoScalare(vertice + uno - incrocio, prima.Vettore()) / Lunghezza(prima.Vettore());
+        const double avanti = ProdottoScalare(incrocio - vertice - due, dopo.Vettore()) / Lunghezza(dopo.Vettore());
+        if (!QuasiZero(Normale(prima) + Normale(dopo)) && indietro >= 0 && avanti >= 0 &&
+            indietro <= Lunghezza(prima.Vettore()) / 2 && avanti <= Lunghezza(dopo.Vettore()) / 2)
+            aggiungi({incrocio});
+        else
+            aggiungi({vertice + uno, vertice, vertice + due});
     }
     Sovrapposizione sovrapposizione;
     sovrapposizione.Aggiungi(traccia, 0, verso);

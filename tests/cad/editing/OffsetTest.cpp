@@ -382,6 +382,30 @@ TEST_F(Offset, AnOpenPolylineWhoseCopyPartsGivesItsPieces)
               (Testi{"O 0,3 17,3 17,27 0,27", "O 47,3 47,27 33,27 33,3 47,3 closed"}));
 }
 
+TEST_F(Offset, ADenseEdgeGivesOnePiece)
+{
+    // A recorded edge of twenty thousand vertices, waves a few metres long on a field's curve, copied 6 outwards: one
+    // piece, of shapely's length. The spokes that its inner corners once sent to the overlay left it in six.
+    constexpr int Vertici = 20000;
+    std::vector<Vertice> bordo;
+    for (int i = 0; i < Vertici; ++i) {
+        const double angolo = 2 * PiGreco * i / Vertici;
+        const double raggio = 300 + 20 * std::sin(angolo * 37) + 5 * std::sin(angolo * 301);
+        bordo.push_back({{raggio * std::cos(angolo), raggio * std::sin(angolo), 0}});
+    }
+    Polilinea(bordo);
+    Avvia(Comando::Offset);
+    InoltraRiga("6");
+    Clic({300, 0});
+    InoltraRiga("-1");
+    const auto copie = CopieDopo(1, {});
+    ASSERT_EQ(copie.size(), 1);
+    double lunghezza = 0;
+    for (std::size_t i = 1; i < copie[0].size(); ++i)
+        lunghezza += CalcolaDistanza(copie[0][i - 1], copie[0][i]);
+    EXPECT_NEAR(lunghezza, 3859.072, 0.01);
+}
+
 TEST_F(Offset, ARefusedOrAbandonedPickLeavesNoMark)
 {
     CreaEntitaPunto({}, Origine);
