@@ -540,6 +540,14 @@ double AreaDi(std::span<const std::vector<Punto3D>> anelli)
     return area / 2;
 }
 
+std::vector<std::vector<Punto3D>> Spostati(std::vector<std::vector<Punto3D>> pezzi, const Punto3D& base)
+{
+    for (std::vector<Punto3D>& pezzo : pezzi)
+        for (Punto3D& punto : pezzo)
+            punto = punto + base;
+    return pezzi;
+}
+
 } // namespace
 
 bool ASinistraDi(std::span<const Punto3D> spezzata, Punto2D punto)
@@ -581,6 +589,8 @@ std::vector<std::vector<Punto3D>> SpezzataParallela(std::span<const Punto3D> spe
     catena.Corda.resize(catena.Punti.size() - 1);
 
     std::vector<std::vector<Punto3D>> pezzi = SenzaAnse(catena, origine, std::abs(distanza), chiusa, distanza > 0);
+    if (distanza == 0)
+        return Spostati(std::move(pezzi), base);
     // What the moved chain encloses decides which pieces there are. The trimmed chain gives them the moved vertices
     // and their heights where it comes to the same pieces; where the copy parts past a neck or a cut-off corner its
     // stretches may be joined across the parts, or left open where a part closes on itself, and the bounds of the
@@ -594,10 +604,7 @@ std::vector<std::vector<Punto3D>> SpezzataParallela(std::span<const Punto3D> spe
     if (sbagliata || pezzi.size() != racchiusi.size() ||
         std::abs((chiusa ? AreaDi(pezzi) : LunghezzaDi(pezzi)) - misura) > misura * 1e-4)
         pezzi = std::move(racchiusi);
-    for (std::vector<Punto3D>& pezzo : pezzi)
-        for (Punto3D& punto : pezzo)
-            punto = punto + base;
-    return pezzi;
+    return Spostati(std::move(pezzi), base);
 }
 
 std::optional<Ellisse> EllisseParallela(Ellisse ellisse, double aumento)

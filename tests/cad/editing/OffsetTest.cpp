@@ -60,6 +60,9 @@ TEST_F(Offset, PolylinesKeepSharpCornersAndLoseTheirLoops)
     } casi[] = {
         {{{{0, 0}}, {{10, 0}}, {{10, 0}}, {{10, 10}}}, "2", {5, 5}, "O 0,2 8,2 8,10"},
         {{{{0, 0}}, {{10, 0}}, {{10, 10}}, {{0, 10}}, {{0, 0}}}, "4", {5, 5}, "O 4,4 6,4 6,6 4,6 4,4 closed"},
+        // At no distance, open or closed, the copy lies on its source.
+        {{{{0, 0}}, {{10, 0}}, {{10, 10}}}, "0", {5, 5}, "O 0,0 10,0 10,10"},
+        {{{{0, 0}}, {{10, 0}}, {{10, 10}}, {{0, 0}}}, "0", {5, 5}, "O 0,0 10,0 10,10 0,0 closed"},
         // Wider than the square: a copy turned inside out would lie 4 from its sides.
         {{{{0, 0}}, {{10, 0}}, {{10, 10}}, {{0, 10}}, {{0, 0}}}, "6", {5, 5}, ""},
         {{{{1, 0}}, {{9, 0}}, {{9, 9}}, {{0, 9}}, {{0, 0}}, {{1, 0}}},
