@@ -468,7 +468,7 @@ std::vector<std::vector<Punto3D>> PezziRacchiusi(std::span<const Punto3D> catena
     };
 
     std::vector<std::pair<double, std::vector<Punto3D>>> pezzi;
-    // Going round both sides, the copy runs against the chain on its left.
+    // The copy of the way there and back goes round the chain counter-clockwise, so against it on its left side.
     for (CPolig& bordo : BordiRacchiusi(andataRitorno, distanza, distanza > 0 ? -1 : 1)) {
         if (distanza > 0)
             bordo.InvertiVerso();
@@ -540,6 +540,7 @@ double AreaDi(std::span<const std::vector<Punto3D>> anelli)
     return area / 2;
 }
 
+/// The pieces, made relative to `base`, put back in place.
 std::vector<std::vector<Punto3D>> Spostati(std::vector<std::vector<Punto3D>> pezzi, const Punto3D& base)
 {
     for (std::vector<Punto3D>& pezzo : pezzi)
@@ -589,12 +590,12 @@ std::vector<std::vector<Punto3D>> SpezzataParallela(std::span<const Punto3D> spe
     catena.Corda.resize(catena.Punti.size() - 1);
 
     std::vector<std::vector<Punto3D>> pezzi = SenzaAnse(catena, origine, std::abs(distanza), chiusa, distanza > 0);
-    if (distanza == 0)
-        return Spostati(std::move(pezzi), base);
     // What the moved chain encloses decides which pieces there are. The trimmed chain gives them the moved vertices
     // and their heights where it comes to the same pieces; where the copy parts past a neck or a cut-off corner its
-    // stretches may be joined across the parts, or left open where a part closes on itself, and the bounds of the
-    // enclosed regions are given instead.
+    // stretches may be joined across the parts, a part may be lost, or one left open where it closes on itself, and
+    // the bounds of the enclosed regions are given instead. At no distance the copy lies on its source.
+    if (distanza == 0)
+        return Spostati(std::move(pezzi), base);
     const bool sbagliata = std::ranges::any_of(pezzi, [&](const std::vector<Punto3D>& pezzo) {
         return SiIncrocia(pezzo) || (chiusa && !Coincidono(pezzo.front().XY(), pezzo.back().XY()));
     });
