@@ -3,6 +3,7 @@
 #include "geometry/Distanze.h"
 #include "geometry/IndiceLati.h"
 #include "geometry/Intersezioni.h"
+#include "geometry/Sovrapposizione.h"
 
 namespace korvine {
 namespace {
@@ -312,6 +313,242 @@ bool SiIncrocia(std::span<const Punto3D> copia)
     return incrocia;
 }
 
+/// The regions that a ring moved by `distanza` encloses, by the edges of their outer rings and of their islands, each
+/// ring counter-clockwise when `verso` is 1: the moved sides, with sharp corners cut off as `PuntiSpigolo` does and
+/// each inner corner gone round by way of its vertex, laid over themselves so that only what the copy's side of every
+/// moved side holds is left. Past a neck narrower than twice the distance the moved sides of its banks cross, and what
+/// lies between them turns the other way: each part keeps a ring of its own, and a bay that the copy closes across
+/// keeps one as an island.
+std::vector<CPolig> BordiRacchiusi(std::span<const Punto3D> anello, double distanza, int verso)
+{
+    const std::vector<Segmento> lati = LatiDi(anello);
+    CPolig traccia;
+    for (std::size_t i = 0; i < lati.size(); ++i) {
+        const Segmento& prima = lati[(i + lati.size() - 1) % lati.size()];
+        const Segmento& dopo = lati[i];
+        const Punto2D vertice = dopo.Inizio;
+        const Punto2D uno = Normale(prima) * distanza, due = Normale(dopo) * distanza;
+        const auto aggiungi = [&](std::initializer_list<Punto2D> punti) {
+            for (const Punto2D punto : punti)
+                traccia.AggiungiVertice(ConQuota(punto, 0));
+        };
+        if (Esterno(prima, dopo, distanza) || Coincidono(uno, due)) {
+            for (const Punto2D punto : PuntiSpigolo(vertice, prima, dopo, distanza))
+                aggiungi({punto});
+            continue;
+        }
+        // Where the moved sides cross within the nearer half of each, the loop that they close round the vertex
+        // turns the other way and drops out: they are joined where they cross, which spares the overlay a spoke to
+        // each vertex of a long curve.
+        const Punto2D incrocio = vertice + Spigolo(prima, dopo) * distanza;
+        const double indietro = ProdottoScalare(vertice + uno - incrocio, prima.Vettore()) / Lunghezza(prima.Vettore());
+        const double avanti = ProdottoScalare(incrocio - vertice - due, dopo.Vettore()) / Lunghezza(dopo.Vettore());
+        if (!QuasiZero(Normale(prima) + Normale(dopo)) && indietro >= 0 && avanti >= 0 &&
+            indietro <= Lunghezza(prima.Vettore()) / 2 && avanti <= Lunghezza(dopo.Vettore()) / 2)
+            aggiungi({incrocio});
+        else
+            aggiungi({vertice + uno, vertice, vertice + due});
+    }
+    Sovrapposizione sovrapposizione;
+    sovrapposizione.Aggiungi(traccia, 0, verso);
+    std::vector<CPolig> bordi;
+    for (CPolig& regione : sovrapposizione.Regioni([](const Sovrapposizione::Giri& giri) { return giri[0] > 0; })) {
+        for (CPolig& isola : regione.Isole)
+            bordi.push_back(std::move(isola));
+        bordi.push_back(CPolig{.Vertici = std::move(regione.Vertici)});
+    }
+    std::erase_if(bordi, [](CPolig& bordo) { return bordo.Normalizza() >= StatoAnello::PochiVertici; });
+    return bordi;
+}
+
+/// Gives a point the height of the source's vertex nearest to it: on a level source, its one height.
+auto QuoteDi(std::span<const Punto3D> fonte)
+{
+    const bool piana = std::ranges::all_of(fonte, [&](const Punto3D& vertice) { return vertice.Z == fonte[0].Z; });
+    return [fonte, piana](Punto2D punto) {
+        if (piana)
+            return ConQuota(punto, fonte[0].Z);
+        return ConQuota(punto, std::ranges::min(fonte, {}, [&](const Punto3D& vertice) {
+                                   return CalcolaDistanza(vertice.XY(), punto);
+                               }).Z);
+    };
+}
+
+/// A ring's copies: the bounds of what the moved ring encloses, each running as the source does and starting nearest
+/// its start.
+std::vector<std::vector<Punto3D>> AnelliRacchiusi(std::span<const Punto3D> anello, double distanza)
+{
+    const bool antiorario = AreaConSegno(LatiDi(anello)) > 0;
+    const auto conQuota = QuoteDi(anello);
+    std::vector<std::vector<Punto3D>> copie;
+    for (CPolig& bordo : BordiRacchiusi(anello, distanza, antiorario ? 1 : -1)) {
+        if (bordo.VerificaOrario() == antiorario)
+            bordo.InvertiVerso();
+        const auto primo = std::ranges::min_element(bordo.Vertici, {}, [&](const RPVertex& vertice) {
+            return CalcolaDistanza(vertice.XY(), anello.front().XY());
+        });
+        bordo.RuotaInizio(static_cast<std::size_t>(primo - bordo.Vertici.begin()));
+        std::vector<Punto3D>& copia = copie.emplace_back();
+        for (const RPVertex& vertice : bordo.Vertici)
+            copia.push_back(conQuota(vertice.XY()));
+    }
+    return copie;
+}
+
+/// An open chain's copies: the chain and its way back make a ring whose copy goes round both sides and across both
+/// ends; of it, what lies on the copy's side and keeps the distance from the whole chain, its ends too, is kept, as the
+/// pieces that it parts into. A piece that a narrow passage cuts off on all sides is a ring. They run as the chain
+/// does, in the order of their starts along it.
+std::vector<std::vector<Punto3D>> PezziRacchiusi(std::span<const Punto3D> catena, double distanza)
+{
+    std::vector<Punto3D> andataRitorno(catena.begin(), catena.end());
+    andataRitorno.insert(andataRitorno.end(), catena.rbegin() + 1, catena.rend());
+    const std::vector<Segmento> fonte = LatiDi(catena);
+    const IndiceLati indice(fonte);
+    const double assoluta = std::abs(distanza);
+    const auto conQuota = QuoteDi(catena);
+    // Whether a point of the copy lies on its side of the chain, by the chord nearest to it. A point nearest to a
+    // vertex where the chain turns lies on the outer side of the turn, whichever chord it is taken from.
+    const auto dallaParte = [&](Punto2D punto) {
+        double vicina = std::numeric_limits<double>::max();
+        std::size_t corda = 0;
+        indice.Cerca(Segmento{punto, punto}.Ingombro().Allargato(assoluta * (LimiteSpigolo + 1)), [&](std::size_t k) {
+            if (const double quanto = CalcolaDistanzaPuntoSegmento(punto, fonte[k]); quanto < vicina)
+                std::tie(vicina, corda) = std::pair{quanto, k};
+        });
+        if (vicina == std::numeric_limits<double>::max())
+            return false;
+        const Segmento& lato = fonte[corda];
+        const double t = ProdottoScalare(punto - lato.Inizio, lato.Vettore());
+        const std::optional<std::size_t> dopo =
+            t <= 0 && corda > 0 ? std::optional{corda}
+            : t >= ProdottoScalare(lato.Vettore(), lato.Vettore()) && corda + 1 < fonte.size()
+                ? std::optional{corda + 1}
+                : std::nullopt;
+        const double svolta = dopo ? ProdottoVettoriale(fonte[*dopo - 1].Vettore(), fonte[*dopo].Vettore()) : 0;
+        if (svolta != 0)
+            return svolta * distanza < 0;
+        return ProdottoScalare(punto - lato.Inizio, Normale(lato)) * distanza > 0;
+    };
+    // Of a side of the copy, the stretches from 0 to 1 that keep the distance and lie on the copy's side.
+    const auto tenuti = [&](const Segmento& lato) {
+        std::vector<std::pair<double, double>> vicini;
+        indice.Cerca(lato.Ingombro().Allargato(assoluta), [&](std::size_t k) {
+            // Within a hundred-millionth of a metre, as the trimming of the moved chain.
+            if (const auto tratto = TrattoVicino(lato, fonte[k], assoluta - 1e-8))
+                vicini.push_back(*tratto);
+        });
+        std::ranges::sort(vicini);
+        std::vector<std::pair<double, double>> tenuti;
+        double da = 0;
+        for (const auto& [inizio, fine] : vicini) {
+            if (inizio > da)
+                tenuti.emplace_back(da, inizio);
+            da = std::max(da, fine);
+        }
+        if (da < 1)
+            tenuti.emplace_back(da, 1);
+        // A crumb where a side leaves the band of a chain's end, as the ends of the copy's sides are laid over.
+        std::erase_if(tenuti, [&](const auto& tratto) {
+            return (tratto != std::pair{0.0, 1.0} &&
+                    (tratto.second - tratto.first) * Lunghezza(lato.Vettore()) < 1e-5) ||
+                   !dallaParte(lato.Inizio + lato.Vettore() * ((tratto.first + tratto.second) / 2));
+        });
+        return tenuti;
+    };
+    const auto dove = [&](Punto2D punto) {
+        double vicina = std::numeric_limits<double>::max(), lungo = 0;
+        for (std::size_t k = 0; k < fonte.size(); ++k)
+            if (const double quanto = CalcolaDistanzaPuntoSegmento(punto, fonte[k]); quanto < vicina - 1e-9) {
+                const double t = ProdottoScalare(punto - fonte[k].Inizio, fonte[k].Vettore()) /
+                                 std::max(ProdottoScalare(fonte[k].Vettore(), fonte[k].Vettore()), 1e-300);
+                std::tie(vicina, lungo) = std::pair{quanto, static_cast<double>(k) + std::clamp(t, 0.0, 1.0)};
+            }
+        return lungo;
+    };
+
+    std::vector<std::pair<double, std::vector<Punto3D>>> pezzi;
+    // The copy of the way there and back goes round the chain counter-clockwise, so against it on its left side.
+    for (CPolig& bordo : BordiRacchiusi(andataRitorno, distanza, distanza > 0 ? -1 : 1)) {
+        if (distanza > 0)
+            bordo.InvertiVerso();
+        const std::vector<Segmento> lati = bordo.Lati();
+        std::vector<std::vector<std::pair<double, double>>> tratti;
+        for (const Segmento& lato : lati)
+            tratti.push_back(tenuti(lato));
+        const auto intero = [](const auto& tratti) { return tratti.size() == 1 && tratti[0] == std::pair{0.0, 1.0}; };
+        const auto punto = [&](std::size_t lato, double t) {
+            return conQuota(lati[lato].Inizio + lati[lato].Vettore() * t);
+        };
+        if (std::ranges::all_of(tratti, intero)) {
+            std::vector<Punto3D> anello;
+            for (std::size_t i = 0; i <= lati.size(); ++i)
+                anello.push_back(punto(i % lati.size(), 0));
+            pezzi.emplace_back(dove(anello.front().XY()), std::move(anello));
+            continue;
+        }
+        // From a side whose kept stretches do not begin at its start, each stretch begins a piece, which runs on
+        // across the sides kept whole.
+        const std::size_t inizio = static_cast<std::size_t>(
+            std::ranges::find_if(tratti, [](const auto& tratti) { return tratti.empty() || tratti[0].first > 0; }) -
+            tratti.begin());
+        std::vector<Punto3D> pezzo;
+        const auto chiudi = [&] {
+            if (pezzo.size() > 1)
+                pezzi.emplace_back(dove(pezzo.front().XY()), std::move(pezzo));
+            pezzo.clear();
+        };
+        for (std::size_t k = 0; k < lati.size(); ++k) {
+            const std::size_t i = (inizio + k) % lati.size();
+            for (const auto& [da, a] : tratti[i]) {
+                if (da > 0)
+                    chiudi();
+                if (pezzo.empty())
+                    pezzo.push_back(punto(i, da));
+                pezzo.push_back(punto(i, a));
+                if (a < 1)
+                    chiudi();
+            }
+            if (tratti[i].empty())
+                chiudi();
+        }
+        chiudi();
+    }
+    std::ranges::stable_sort(pezzi, {}, [](const auto& pezzo) { return pezzo.first; });
+    std::vector<std::vector<Punto3D>> copie;
+    for (auto& [dove, pezzo] : pezzi)
+        copie.push_back(std::move(pezzo));
+    return copie;
+}
+
+/// The length of a copy's pieces together.
+double LunghezzaDi(std::span<const std::vector<Punto3D>> pezzi)
+{
+    double lunghezza = 0;
+    for (const std::vector<Punto3D>& pezzo : pezzi)
+        for (const Segmento& lato : LatiDi(pezzo))
+            lunghezza += Lunghezza(lato.Vettore());
+    return lunghezza;
+}
+
+/// The area that a ring's copies hold together, counting each as positive.
+double AreaDi(std::span<const std::vector<Punto3D>> anelli)
+{
+    double area = 0;
+    for (const std::vector<Punto3D>& anello : anelli)
+        area += std::abs(AreaConSegno(LatiDi(anello)));
+    return area / 2;
+}
+
+/// The pieces, made relative to `base`, put back in place.
+std::vector<std::vector<Punto3D>> Spostati(std::vector<std::vector<Punto3D>> pezzi, const Punto3D& base)
+{
+    for (std::vector<Punto3D>& pezzo : pezzi)
+        for (Punto3D& punto : pezzo)
+            punto = punto + base;
+    return pezzi;
+}
+
 } // namespace
 
 bool ASinistraDi(std::span<const Punto3D> spezzata, Punto2D punto)
@@ -353,16 +590,22 @@ std::vector<std::vector<Punto3D>> SpezzataParallela(std::span<const Punto3D> spe
     catena.Corda.resize(catena.Punti.size() - 1);
 
     std::vector<std::vector<Punto3D>> pezzi = SenzaAnse(catena, origine, std::abs(distanza), chiusa, distanza > 0);
-    // Where a ring falls apart past a cut-off corner, stretches of two pieces can be joined as one: no copy is made
-    // rather than one that crosses itself or leaves a ring open.
-    if (std::ranges::any_of(pezzi, [&](const std::vector<Punto3D>& pezzo) {
-            return SiIncrocia(pezzo) || (chiusa && !Coincidono(pezzo.front().XY(), pezzo.back().XY()));
-        }))
-        return {};
-    for (std::vector<Punto3D>& pezzo : pezzi)
-        for (Punto3D& punto : pezzo)
-            punto = punto + base;
-    return pezzi;
+    // What the moved chain encloses decides which pieces there are. The trimmed chain gives them the moved vertices
+    // and their heights where it comes to the same pieces; where the copy parts past a neck or a cut-off corner its
+    // stretches may be joined across the parts, a part may be lost, or one left open where it closes on itself, and
+    // the bounds of the enclosed regions are given instead. At no distance the copy lies on its source.
+    if (distanza == 0)
+        return Spostati(std::move(pezzi), base);
+    const bool sbagliata = std::ranges::any_of(pezzi, [&](const std::vector<Punto3D>& pezzo) {
+        return SiIncrocia(pezzo) || (chiusa && !Coincidono(pezzo.front().XY(), pezzo.back().XY()));
+    });
+    std::vector<std::vector<Punto3D>> racchiusi =
+        chiusa ? AnelliRacchiusi(origine, distanza) : PezziRacchiusi(origine, distanza);
+    const double misura = chiusa ? AreaDi(racchiusi) : LunghezzaDi(racchiusi);
+    if (sbagliata || pezzi.size() != racchiusi.size() ||
+        std::abs((chiusa ? AreaDi(pezzi) : LunghezzaDi(pezzi)) - misura) > misura * 1e-4)
+        pezzi = std::move(racchiusi);
+    return Spostati(std::move(pezzi), base);
 }
 
 std::optional<Ellisse> EllisseParallela(Ellisse ellisse, double aumento)

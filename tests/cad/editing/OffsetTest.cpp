@@ -2,6 +2,7 @@
 #include "cad/entities/Punti.h"
 #include "geometry/Distanze.h"
 #include "geometry/Intersezioni.h"
+#include "geometry/Poligono.h"
 
 namespace korvine {
 namespace {
@@ -59,6 +60,9 @@ TEST_F(Offset, PolylinesKeepSharpCornersAndLoseTheirLoops)
     } casi[] = {
         {{{{0, 0}}, {{10, 0}}, {{10, 0}}, {{10, 10}}}, "2", {5, 5}, "O 0,2 8,2 8,10"},
         {{{{0, 0}}, {{10, 0}}, {{10, 10}}, {{0, 10}}, {{0, 0}}}, "4", {5, 5}, "O 4,4 6,4 6,6 4,6 4,4 closed"},
+        // At no distance, open or closed, the copy lies on its source.
+        {{{{0, 0}}, {{10, 0}}, {{10, 10}}}, "0", {5, 5}, "O 0,0 10,0 10,10"},
+        {{{{0, 0}}, {{10, 0}}, {{10, 10}}, {{0, 0}}}, "0", {5, 5}, "O 0,0 10,0 10,10 0,0 closed"},
         // Wider than the square: a copy turned inside out would lie 4 from its sides.
         {{{{0, 0}}, {{10, 0}}, {{10, 10}}, {{0, 10}}, {{0, 0}}}, "6", {5, 5}, ""},
         {{{{1, 0}}, {{9, 0}}, {{9, 9}}, {{0, 9}}, {{0, 0}}, {{1, 0}}},
@@ -201,29 +205,237 @@ TEST_F(Offset, APolylineCopyNeverComesNearerToItsSourceThanTheDistance)
     }
 }
 
-TEST_F(Offset, ARingThatWouldComeOutCrossingItselfIsRefused)
+TEST_F(Offset, ARingThatPartsGivesEachPartItsOwnRing)
 {
-    // A spike whose cut-off point reaches past an inward arc, turned by an odd angle: inwards the stretches of the two
-    // rings it falls into were joined as one open chain across the neck; outwards it is one closed ring.
-    std::vector<Vertice> pinza{{{0, 0}, -0.3},    {{60, 0}},  {{60, 40}},     {{35, 40}},
-                               {{30, 15}, -0.25}, {{25, 40}}, {{0, 40}, 0.8}, {{0, 0}}};
-    for (Vertice& vertice : pinza)
-        vertice.Punto = ConQuota(Ruota(vertice.Punto.XY(), 113.7), 0);
-    Polilinea(pinza);
-    Avvia(Comando::Offset);
-    InoltraRiga("2.5");
-    for (const auto& [lato, copie] :
-         {std::pair{Ruota({58, 20}, 113.7), std::size_t{0}}, {Ruota({62, 20}, 113.7), std::size_t{1}}}) {
-        Clic(Ruota({60, 20}, 113.7));
-        Clic(lato);
-        const auto fatte = CopieDopo(1, Origine.XY());
-        ASSERT_EQ(fatte.size(), copie);
-        for (const std::vector<Punto2D>& copia : fatte) {
-            EXPECT_FALSE(SiIncrocia(copia));
-            EXPECT_TRUE(Coincidono(copia.front(), copia.back()));
+    const auto campo = [](std::vector<Punto2D> punti) {
+        std::vector<Vertice> vertici;
+        for (const Punto2D punto : punti)
+            vertici.push_back({ConQuota(punto, 0)});
+        vertici.push_back(vertici.front());
+        return vertici;
+    };
+    const auto collo = [&](double larghezza) {
+        const double basso = 20 - larghezza / 2, alto = 20 + larghezza / 2;
+        return campo({{0, 0},
+                      {40, 0},
+                      {40, basso},
+                      {60, basso},
+                      {60, 0},
+                      {100, 0},
+                      {100, 40},
+                      {60, 40},
+                      {60, alto},
+                      {40, alto},
+                      {40, 40},
+                      {0, 40}});
+    };
+    // A spike whose cut-off point reaches past an inward arc; a neck just wider and just narrower than twice the
+    // distance; a U whose arms part; a field that a needle of a bay all but cuts in two; a bay whose narrow mouth an
+    // outward copy closes, leaving a ring inside it. The areas are shapely's, with sharp corners to four distances.
+    const struct {
+        std::vector<Vertice> Vertici;
+        double Distanza;
+        Punto2D Presa, Lato;
+        std::vector<double> Aree;
+    } casi[] = {
+        {{{{0, 0}, -0.3}, {{60, 0}}, {{60, 40}}, {{35, 40}}, {{30, 15}, -0.25}, {{25, 40}}, {{0, 40}, 0.8}, {{0, 0}}},
+         2.5,
+         {60, 20},
+         {58, 20},
+         {662.388, 1041.352}},
+        {{{{0, 0}, -0.3}, {{60, 0}}, {{60, 40}}, {{35, 40}}, {{30, 15}, -0.25}, {{25, 40}}, {{0, 40}, 0.8}, {{0, 0}}},
+         2.5,
+         {60, 20},
+         {62, 20},
+         {3005.108}},
+        {collo(10.1), 5, {20, 0}, {20, 1}, {1803}},
+        {collo(9.9), 5, {20, 0}, {20, 1}, {900, 900}},
+        {campo({{0, 0}, {100, 0}, {100, 80}, {60, 80}, {60, 20}, {40, 20}, {40, 80}, {0, 80}}),
+         12,
+         {50, 0},
+         {50, 1},
+         {896, 896}},
+        {campo({{0, 0}, {60, 0}, {60, 40}, {31, 40}, {30, 5}, {29, 40}, {0, 40}}),
+         3,
+         {10, 0},
+         {10, 1},
+         {801.387, 801.387}},
+        {campo({{0, 0},
+                {80, 0},
+                {80, 60},
+                {44, 60},
+                {44, 50},
+                {60, 50},
+                {60, 20},
+                {20, 20},
+                {20, 50},
+                {36, 50},
+                {36, 60},
+                {0, 60}}),
+         5,
+         {40, 0},
+         {40, -1},
+         {600, 6300}},
+        // Two fields of a random trial: a spike whose part beyond a neck was dropped without a word, and a star whose
+        // outward copy came out 5 m² short.
+        {campo({{7.28, 9.94},
+                {10.46, 20.9},
+                {0.57, 10.8},
+                {-30.5, 9.67},
+                {-32.75, -0.81},
+                {-35.68, -6.45},
+                {-7.64, -4.24},
+                {-24.22, -17.36},
+                {-1.19, -17.56},
+                {0.7, -12.43}}),
+         3.55,
+         {8.87, 15.42},
+         {8.39, 15.56},
+         {59.177, 238.629}},
+        {campo({{15.83, 14.23},
+                {-18.57, 30.72},
+                {-21.45, 27.83},
+                {-13.06, 13.45},
+                {-32.74, 9.26},
+                {-14.23, 3.24},
+                {-39.25, 4.6},
+                {-0.14, -34.7},
+                {5.43, -18.31}}),
+         7.76,
+         {-1.37, 22.475},
+         {-1.154, 22.926},
+         {3554.836}},
+    };
+    constexpr double Giro = 113.7;
+    for (const auto& caso : casi) {
+        AzzeraDatabase();
+        std::vector<Vertice> vertici = caso.Vertici;
+        for (Vertice& vertice : vertici)
+            vertice.Punto = ConQuota(Ruota(vertice.Punto.XY(), Giro), 0);
+        Polilinea(vertici);
+        std::vector<Punto2D> fonte;
+        for (const Punto3D& punto : CatenaPolilinea(Database.ListaEntita.EntitaIn(0)))
+            fonte.push_back(punto.XY() - Origine.XY());
+        Avvia(Comando::Offset);
+        InoltraRiga(QString::number(caso.Distanza));
+        Clic(Ruota(caso.Presa, Giro));
+        Clic(Ruota(caso.Lato, Giro));
+        const auto copie = CopieDopo(1, Origine.XY());
+        std::vector<double> aree;
+        for (const std::vector<Punto2D>& copia : copie) {
+            ASSERT_TRUE(Coincidono(copia.front(), copia.back())) << caso.Aree[0];
+            EXPECT_FALSE(SiIncrocia(copia)) << caso.Aree[0];
+            const auto [distanza, lontana, incrocia] = DistanzaDallaFonte(copia, fonte);
+            EXPECT_GT(distanza, caso.Distanza * (1 - 1e-6)) << caso.Aree[0];
+            EXPECT_FALSE(incrocia) << caso.Aree[0];
+            CPolig anello;
+            for (const Punto2D punto : copia)
+                anello.AggiungiVertice(ConQuota(punto, 0));
+            aree.push_back(anello.CalcolaArea());
+        }
+        std::ranges::sort(aree);
+        ASSERT_EQ(aree.size(), caso.Aree.size()) << caso.Aree[0];
+        for (std::size_t i = 0; i < aree.size(); ++i)
+            EXPECT_NEAR(aree[i], caso.Aree[i], caso.Aree[i] * 1e-3);
+    }
+    EXPECT_FALSE(utente.Righe.contains("Impossibile effettuare l'offset"));
+}
+
+TEST_F(Offset, AnOpenPolylineWhoseCopyPartsGivesItsPieces)
+{
+    // A field's edge with a notch that comes within 4 of its bottom, copied 3 inwards: the part beyond the notch is
+    // cut off on all sides and closes on itself. Two hairpins, copied to their right: beyond the tip of each the copy
+    // of the other side of the hairpin runs on, and is not drawn. The lengths are shapely's, of what lies at the
+    // distance on that side, sorted.
+    const struct {
+        std::vector<Punto2D> Punti;
+        const char* Lato;
+        double Distanza;
+        std::vector<std::pair<double, bool>> Pezzi; ///< Length, and whether it is a ring.
+    } casi[] = {
+        {{{0, 0}, {50, 0}, {50, 30}, {30, 30}, {30, 4}, {20, 4}, {20, 30}, {0, 30}}, "1", 3, {{58, false}, {76, true}}},
+        {{{-30, 0}, {-40.45, 21.37}, {-34.73, 17.89}, {-34.34, -9.09}, {-54.41, -11.61}},
+         "-1",
+         2.37,
+         {{9.9582, false}, {33.9682, false}}},
+        {{{-30, 0},
+          {-28.67, 18.33},
+          {-49.06, 28.37},
+          {-45.34, 19.2},
+          {-47.52, 12.5},
+          {-52.02, -0.2},
+          {-36.98, -24.52},
+          {-24.69, -11.069},
+          {-43.67, 1.29}},
+         "-1",
+         5.51,
+         {{6.3441, false}, {188.4264, false}}},
+    };
+    constexpr double Giro = 23.9;
+    for (const auto& caso : casi) {
+        AzzeraDatabase();
+        std::vector<Vertice> vertici;
+        std::vector<Punto2D> fonte;
+        for (const Punto2D punto : caso.Punti) {
+            vertici.push_back({ConQuota(Ruota(punto, Giro), 0)});
+            fonte.push_back(vertici.back().Punto.XY());
+        }
+        Polilinea(vertici);
+        Avvia(Comando::Offset);
+        InoltraRiga(QString::number(caso.Distanza));
+        Clic((fonte[0] + fonte[1]) / 2);
+        InoltraRiga(caso.Lato);
+        std::vector<std::pair<double, bool>> pezzi;
+        for (const std::vector<Punto2D>& copia : CopieDopo(1, Origine.XY())) {
+            double lunghezza = 0;
+            for (std::size_t i = 1; i < copia.size(); ++i)
+                lunghezza += CalcolaDistanza(copia[i - 1], copia[i]);
+            pezzi.emplace_back(lunghezza, Coincidono(copia.front(), copia.back()));
+            EXPECT_FALSE(SiIncrocia(copia)) << caso.Distanza;
+            const auto [distanza, lontana, incrocia] = DistanzaDallaFonte(copia, fonte);
+            EXPECT_GT(distanza, caso.Distanza * (1 - 1e-6));
+            EXPECT_FALSE(incrocia) << caso.Distanza;
+        }
+        std::ranges::sort(pezzi);
+        ASSERT_EQ(pezzi.size(), caso.Pezzi.size()) << caso.Distanza;
+        for (std::size_t i = 0; i < pezzi.size(); ++i) {
+            EXPECT_NEAR(pezzi[i].first, caso.Pezzi[i].first, 1e-3) << caso.Distanza;
+            EXPECT_EQ(pezzi[i].second, caso.Pezzi[i].second) << caso.Distanza;
         }
     }
-    EXPECT_EQ(utente.Righe.count("Impossibile effettuare l'offset"), 1);
+    // The notch's copies run as its source does, in the order of their starts along it.
+    AzzeraDatabase();
+    std::vector<Vertice> bordo;
+    for (const Punto2D punto : casi[0].Punti)
+        bordo.push_back({ConQuota(punto, 0)});
+    Polilinea(bordo);
+    const Testi dopo = Dopo(Comando::Offset, {{10, 0}, {10, 1}}, "3");
+    EXPECT_EQ(Testi(dopo.end() - 2, dopo.end()),
+              (Testi{"O 0,3 17,3 17,27 0,27", "O 47,3 47,27 33,27 33,3 47,3 closed"}));
+}
+
+TEST_F(Offset, ADenseEdgeGivesOnePiece)
+{
+    // A recorded edge of twenty thousand vertices, waves a few metres long on a field's curve, copied 6 outwards: one
+    // piece, of shapely's length. The spokes that its inner corners once sent to the overlay left it in six.
+    constexpr int Vertici = 20000;
+    std::vector<Vertice> bordo;
+    for (int i = 0; i < Vertici; ++i) {
+        const double angolo = 2 * PiGreco * i / Vertici;
+        const double raggio = 300 + 20 * std::sin(angolo * 37) + 5 * std::sin(angolo * 301);
+        bordo.push_back({{raggio * std::cos(angolo), raggio * std::sin(angolo), 0}});
+    }
+    Polilinea(bordo);
+    Avvia(Comando::Offset);
+    InoltraRiga("6");
+    Clic({300, 0});
+    InoltraRiga("-1");
+    const auto copie = CopieDopo(1, {});
+    ASSERT_EQ(copie.size(), 1);
+    double lunghezza = 0;
+    for (std::size_t i = 1; i < copie[0].size(); ++i)
+        lunghezza += CalcolaDistanza(copie[0][i - 1], copie[0][i]);
+    EXPECT_NEAR(lunghezza, 3859.072, 0.01);
 }
 
 TEST_F(Offset, ARefusedOrAbandonedPickLeavesNoMark)
