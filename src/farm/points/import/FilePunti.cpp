@@ -18,17 +18,20 @@ PuntoLetto ConCodice(int numero, Punto2D posizione, double quota, const QString&
 }
 
 /// A header, then a point a line with commas between its fields; a code that holds a comma or a line break is quoted,
-/// as GIS programs read and write such files. `leggi` also gets the point's number: that of its record, the header
-/// being 0, so that a code over two lines does not shift the names that follow, while a file whose records are its
-/// lines keeps its line numbers. A refusal still names the line where the record begins.
+/// as GIS programs read and write such files. A line holds no more fields than the six of the format or the header's.
+/// `leggi` also gets the point's number: that of its record, the header being 0, so that a code over two lines does not
+/// shift the names that follow, while a file whose records are its lines keeps its line numbers. A refusal still names
+/// the line where the record begins.
 std::vector<PuntoLetto> DopoIntestazione(const QStringList& righe, const auto& leggi)
 {
+    constexpr int CampiDelFormato = 6;
     EsigiSeparatore(righe.value(0), ",");
     const std::vector<RecordDelimitato> record = RecordDelimitati(righe, u',');
+    const int campi = std::max(CampiDelFormato, int(DividiCampiDelimitati(record.front().Testo, u',').size()));
     std::vector<PuntoLetto> punti;
     for (std::size_t numero = 1; numero < record.size(); ++numero)
         if (const auto& [testo, riga] = record[numero]; !RigaVuota(testo))
-            punti.push_back(leggi(RigaPunto(DividiCampiDelimitati(testo, u','), riga), int(numero)));
+            punti.push_back(leggi(RigaPunto(DividiCampiDelimitati(testo, u','), riga, campi), int(numero)));
     return punti;
 }
 
@@ -47,8 +50,10 @@ std::vector<PuntoLetto> AnalizzaGeografiche(const QStringList& righe, bool dueQu
 QStringList DividiAgliSpazi(const QString& riga, qsizetype quanti)
 {
     QStringList campi = riga.simplified().split(u' ');
-    if (campi.size() > quanti)
+    if (campi.size() > quanti) {
         campi[quanti - 1] = campi.sliced(quanti - 1).join(u' ');
+        campi.resize(quanti);
+    }
     return campi;
 }
 
@@ -83,8 +88,9 @@ std::vector<PuntoLetto> AnalizzaDVW(const QStringList& righe)
     for (int i = int(prima - righe.begin()); i < righe.size() && !righe[i].startsWith(u'['); ++i) {
         if (RigaVuota(righe[i]))
             continue;
-        // The machine's own format, which never quotes: its fields are split as the job import splits them.
-        const RigaPunto riga(EstraiCampo(righe[i], "=", 2).split(separatore), i);
+        // The machine's own format, which never quotes: its fields are split as the job import splits them, all that
+        // follows the key's "=" being the value, an "=" in the code too.
+        const RigaPunto riga(righe[i].section(u'=', 1).split(separatore), i, RigaPunto::CampiQualsiasi);
         const int numero = int(punti.size()) + 1;
         punti.push_back(ConCodice(numero, {riga.Numero(1), riga.Numero(2)}, riga.Quota(3), riga.Testo(5), u"B"));
     }
@@ -113,7 +119,10 @@ std::vector<PuntoLetto> AnalizzaASCII(const QStringList& righe, const QString& c
     for (const auto& [testo, i] : record) {
         if (RigaVuota(testo))
             continue;
-        const RigaPunto riga(virgole ? DividiCampiDelimitati(testo, u',') : DividiAgliSpazi(testo, nomi.size()), i);
+        // Between blanks the last column takes the rest of the line; between commas a line has no more fields than
+        // the format has columns.
+        const RigaPunto riga(virgole ? DividiCampiDelimitati(testo, u',') : DividiAgliSpazi(testo, nomi.size()), i,
+                             int(nomi.size()));
         punti.push_back({{.Nome = riga.Testo(num),
                           .Posizione = lat ? riga.InUTM(riga.Numero(lat), riga.Numero(lon), griglia)
                                            : Punto2D{riga.Numero(est), riga.Numero(nord)},
