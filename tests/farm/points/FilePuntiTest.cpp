@@ -144,6 +144,22 @@ TEST(FilePunti, ALineWithMoreFieldsThanItsFormatIsRefusedRatherThanShifted)
               "palo alto");
 }
 
+// Another program's file may begin with its first point: it is that point, not a header to pass over.
+TEST(FilePunti, AFirstLineThatIsAPointIsNoHeader)
+{
+    const auto txt = AnalizzaTXT({"7,166095.5,9979532.25,812.4,B", "8,166096,9979533,,B"});
+    ASSERT_EQ(txt.size(), 2u);
+    EXPECT_EQ(txt[0].Punto.Nome, "1");
+    EXPECT_EQ(txt[0].Punto.Posizione, (Punto2D{166095.5, 9979532.25}));
+    EXPECT_EQ(txt[1].Punto.Nome, "2");
+    const auto krs = AnalizzaKRS({"-0.0005,9.01,1,muro", "0.0005,9.02,1,muro"}, Nuova());
+    ASSERT_EQ(krs.size(), 2u);
+    EXPECT_EQ(krs[1].Punto.Nome, "2");
+    // A header that names its columns, or holds a single number, is passed over as before.
+    EXPECT_EQ(AnalizzaKRD({"45.1,lon", "45,9,1,2,,a"}, Nuova()).size(), 1u);
+    EXPECT_EQ(AnalizzaTXT({"NUM,EST,NORD", "1,2,3"}).at(0).Punto.Nome, "1");
+}
+
 TEST(FilePunti, TheGuidanceBlockEndsAtASectionOrWithTheFile)
 {
     EXPECT_EQ(AnalizzaDVW({"A=1", "[POINTS]", "PT=1§2§3§§B", "", "PT=4§5§6"}).size(), 2u);

@@ -2,6 +2,7 @@
 
 #include "farm/points/import/RigaPunto.h"
 #include "platform/CampiDelimitati.h"
+#include "platform/Conversioni.h"
 #include "platform/Testo.h"
 
 namespace korvine {
@@ -21,23 +22,27 @@ PuntoLetto ConCodice(int numero, Punto2D posizione, double quota, const QString&
 /// as GIS programs read and write such files. A line holds no more fields than the six of the format or the header's.
 /// `leggi` also gets the point's number: that of its record, the header being 0, so that a code over two lines does not
 /// shift the names that follow, while a file whose records are its lines keeps its line numbers. A refusal still names
-/// the line where the record begins.
-std::vector<PuntoLetto> DopoIntestazione(const QStringList& righe, const auto& leggi)
+/// the line where the record begins. A first line whose position, from field `primaCoordinata`, reads as two numbers
+/// is no header but the first point, as other programs write such files: it is read, and named 1, rather than lost.
+std::vector<PuntoLetto> DopoIntestazione(const QStringList& righe, int primaCoordinata, const auto& leggi)
 {
     constexpr int CampiDelFormato = 6;
     EsigiSeparatore(righe.value(0), ",");
     const std::vector<RecordDelimitato> record = RecordDelimitati(righe, u',');
-    const int campi = std::max(CampiDelFormato, int(DividiCampiDelimitati(record.front().Testo, u',').size()));
+    const QStringList prima = DividiCampiDelimitati(record.front().Testo, u',');
+    const auto numero = [&](int campo) { return LeggiReale(VistaSenzaSpazi(prima.value(campo - 1))).has_value(); };
+    const bool punto = numero(primaCoordinata) && numero(primaCoordinata + 1);
+    const int campi = punto ? CampiDelFormato : std::max(CampiDelFormato, int(prima.size()));
     std::vector<PuntoLetto> punti;
-    for (std::size_t numero = 1; numero < record.size(); ++numero)
-        if (const auto& [testo, riga] = record[numero]; !RigaVuota(testo))
-            punti.push_back(leggi(RigaPunto(DividiCampiDelimitati(testo, u','), riga, campi), int(numero)));
+    for (std::size_t i = punto ? 0 : 1; i < record.size(); ++i)
+        if (const auto& [testo, riga] = record[i]; !RigaVuota(testo))
+            punti.push_back(leggi(RigaPunto(DividiCampiDelimitati(testo, u','), riga, campi), int(i) + int(punto)));
     return punti;
 }
 
 std::vector<PuntoLetto> AnalizzaGeografiche(const QStringList& righe, bool dueQuote, GrigliaUTM& griglia)
 {
-    return DopoIntestazione(righe, [&](const RigaPunto& riga, int numero) {
+    return DopoIntestazione(righe, 1, [&](const RigaPunto& riga, int numero) {
         const Punto2D posizione = riga.InUTM(riga.Numero(1), riga.Numero(2), griglia);
         PuntoLetto letto = ConCodice(numero, posizione, riga.Quota(3), riga.Testo(dueQuote ? 6 : 4), u"2PER");
         // A KRS file has no second height: the field it fills has none.
@@ -71,7 +76,7 @@ std::vector<PuntoLetto> AnalizzaKRS(const QStringList& righe, GrigliaUTM& grigli
 
 std::vector<PuntoLetto> AnalizzaTXT(const QStringList& righe)
 {
-    return DopoIntestazione(righe, [](const RigaPunto& riga, int numero) {
+    return DopoIntestazione(righe, 2, [](const RigaPunto& riga, int numero) {
         return ConCodice(numero, {riga.Numero(2), riga.Numero(3)}, riga.Quota(4), riga.Testo(5), u"B");
     });
 }
