@@ -1,6 +1,7 @@
 #include "farm/points/import/FilePunti.h"
 
 #include "farm/points/import/TriangoliDaLinee.h"
+#include "platform/Codifica.h"
 #include "platform/Tentativi.h"
 #include "support/Ambiente.h"
 
@@ -167,6 +168,22 @@ TEST(FilePunti, TheGuidanceBlockEndsAtASectionOrWithTheFile)
     // All that follows the key is the value, as the job import reads it: a code with an "=" is not cut to a "B".
     EXPECT_EQ(AnalizzaDVW({"[POINTS]", "PT=1§2§3§0§B=2", "[PTFIX]"}).at(0).Punto.Descrizione, "B=2");
     EXPECT_FALSE(AnalizzaDVW({"[POINTS]", "PT=1§2§3§0§B=2", "[PTFIX]"}).at(0).Tratto);
+    // A file written on a Chinese system, read in Windows-1252: its section signs and its codes are in that page.
+    const QString cinese = DaAnsi("PT=1\xA1\xEC"
+                                  "2\xA1\xEC"
+                                  "3\xA1\xEC"
+                                  "0\xA1\xEC"
+                                  "\xB1\xB1\xB1\xDF");
+    const auto punti = AnalizzaDVW({"[POINTS]", cinese,
+                                    DaAnsi("PT=4\xA1\xEC"
+                                           "5\xA1\xEC\xA1\xEC"
+                                           "0\xA1\xEC"
+                                           "B")});
+    ASSERT_EQ(punti.size(), 2u);
+    EXPECT_EQ(punti[0].Punto.Posizione, (Punto2D{1, 2}));
+    EXPECT_EQ(punti[0].Punto.Descrizione, "北边");
+    EXPECT_EQ(punti[1].Punto.Quota, QuotaMancante);
+    EXPECT_TRUE(punti[1].Tratto);
 }
 
 TEST(FilePunti, AsciiColumnsFollowTheirNames)

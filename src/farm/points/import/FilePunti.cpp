@@ -1,5 +1,6 @@
 #include "farm/points/import/FilePunti.h"
 
+#include "farm/jobs/imports/FileGuida.h"
 #include "farm/points/import/RigaPunto.h"
 #include "platform/CampiDelimitati.h"
 #include "platform/Conversioni.h"
@@ -83,11 +84,15 @@ std::vector<PuntoLetto> AnalizzaTXT(const QStringList& righe)
 
 std::vector<PuntoLetto> AnalizzaDVW(const QStringList& righe)
 {
-    const QString separatore = "§";
     const qsizetype sezione = righe.indexOf(u"[POINTS]");
     const auto prima =
         sezione < 0 ? righe.end() : std::find_if_not(righe.begin() + sezione + 1, righe.end(), RigaVuota);
-    EsigiSeparatore(prima == righe.end() ? QString() : *prima, separatore);
+    // A file written on a Chinese system parts its fields with the section sign of that code page, and its codes are
+    // in that page, as the job import reads them.
+    const QString primaRiga = prima == righe.end() ? QString() : *prima;
+    const bool cinese = !primaRiga.contains(u'§') && primaRiga.contains(ParagrafoCinese);
+    const QString separatore = cinese ? ParagrafoCinese : "§";
+    EsigiSeparatore(primaRiga, separatore);
 
     std::vector<PuntoLetto> punti;
     for (int i = int(prima - righe.begin()); i < righe.size() && !righe[i].startsWith(u'['); ++i) {
@@ -97,7 +102,8 @@ std::vector<PuntoLetto> AnalizzaDVW(const QStringList& righe)
         // follows the key's "=" being the value, an "=" in the code too.
         const RigaPunto riga(righe[i].section(u'=', 1).split(separatore), i, RigaPunto::CampiQualsiasi);
         const int numero = int(punti.size()) + 1;
-        punti.push_back(ConCodice(numero, {riga.Numero(1), riga.Numero(2)}, riga.Quota(3), riga.Testo(5), u"B"));
+        const QString codice = cinese ? TestoCinese(riga.Testo(5)) : riga.Testo(5);
+        punti.push_back(ConCodice(numero, {riga.Numero(1), riga.Numero(2)}, riga.Quota(3), codice, u"B"));
     }
     return punti;
 }
