@@ -17,12 +17,23 @@ constexpr int TitoloPiuLargo = 1000;
 struct ColonnaEsportata {
     int Indice;
     bool Numerica;
+    int Larghezza;
 };
 
 QString ConSeparatore(const QString& cella, const QString& separatore)
 {
-    // Without a separator the columns are told apart by their widths, and a quote is a plain letter.
-    return (separatore.isEmpty() ? cella : CampoTraVirgolette(cella, separatore)) + separatore;
+    return CampoTraVirgolette(cella, separatore) + separatore;
+}
+
+/// Without a separator the columns are told apart by their widths: a cell fills its column, a number to the right,
+/// and a blank follows it, so that no two values run into one, even one wider than its column. A line break or a tab
+/// is a blank there, as the print records it, since the row is one line; a quote is a plain letter.
+QString InColonna(QString cella, bool numerica, int larghezza)
+{
+    for (QChar& lettera : cella)
+        if (lettera == u'\r' || lettera == u'\n' || lettera == u'\t')
+            lettera = u' ';
+    return (numerica ? cella.rightJustified(larghezza) : cella.leftJustified(larghezza)) + u' ';
 }
 
 QString RigaEsportata(const QString& linea, const std::vector<ColonnaEsportata>& colonne,
@@ -30,13 +41,14 @@ QString RigaEsportata(const QString& linea, const std::vector<ColonnaEsportata>&
 {
     const QStringList campi = CampiReport(linea);
     QString riga;
-    for (const auto [indice, numerica] : colonne) {
-        QString cella = campi.value(indice);
-        if (numerica)
+    for (const ColonnaEsportata& colonna : colonne) {
+        QString cella = campi.value(colonna.Indice);
+        if (colonna.Numerica)
             cella.replace('.', opzioni.Decimale);
-        while (!numerica && opzioni.TagliaSpaziFinali && cella.endsWith(' '))
+        while (!colonna.Numerica && opzioni.TagliaSpaziFinali && cella.endsWith(' '))
             cella.chop(1);
-        riga += ConSeparatore(cella, opzioni.Separatore);
+        riga += opzioni.Separatore.isEmpty() ? InColonna(cella, colonna.Numerica, colonna.Larghezza)
+                                             : ConSeparatore(cella, opzioni.Separatore);
     }
     return riga;
 }
@@ -47,9 +59,11 @@ QStringList TabellaEsportata(const QStringList& linee, const OpzioniEsportazione
     QString titoli;
     for (const QString& linea : DefinizioniColonne(linee)) {
         const DefinizioneColonna definizione(linea);
-        colonne.push_back({definizione.Indice(), definizione.Allineamento().contains('R')});
         const int larghezza = std::clamp(ConvertiIntero(definizione.Larghezza()), 0, TitoloPiuLargo);
-        titoli += ConSeparatore(definizione.Titolo().replace(';', ' ').leftJustified(larghezza), opzioni.Separatore);
+        colonne.push_back({definizione.Indice(), definizione.Allineamento().contains('R'), larghezza});
+        const QString titolo = definizione.Titolo().replace(';', ' ');
+        titoli += opzioni.Separatore.isEmpty() ? InColonna(titolo, false, larghezza)
+                                               : ConSeparatore(titolo.leftJustified(larghezza), opzioni.Separatore);
     }
     QStringList righe;
     if (opzioni.Titoli)

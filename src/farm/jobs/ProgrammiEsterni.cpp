@@ -5,6 +5,7 @@
 #include "farm/jobs/Lavoro.h"
 #include "farm/jobs/Tabelle.h"
 #include "platform/File.h"
+#include "platform/Percorsi.h"
 
 namespace korvine {
 
@@ -19,7 +20,19 @@ bool EseguiShell(const QString& file, EsitoApertura (*apri)(const QString&))
 void EditaPuntiInExcel()
 {
     const QString copia = Programma.CartellaOutTxt + Lavoro.LavoroCorrente;
-    if (RiuscitoOAvvisa(CopiaFile(FileLavoro(FileDi::Punti), copia + ".dbf")) &&
+    const QString punti = FileLavoro(FileDi::Punti);
+    // Where the job's .cpg names the page of its tables, the copy takes it along, and loses one that an earlier copy
+    // left where the job has none: the spreadsheet then reads the letters as the program does.
+    const QString pagina = punti.chopped(EstensioneDi(FileDi::Punti).size()) + ".cpg";
+    const Esito copiata = TuttoONiente({copia + ".dbf", copia + ".cpg"}, [&]() -> Esito {
+        const Esito tabella = CopiaFile(punti, copia + ".dbf");
+        if (!tabella)
+            return tabella;
+        if (EsisteFile(pagina))
+            return CopiaFile(pagina, copia + ".cpg");
+        return EsisteFile(copia + ".cpg") ? EliminaFile(copia + ".cpg") : Esito();
+    });
+    if (RiuscitoOAvvisa(copiata) &&
         MostraMessaggioDomanda(TraduciFormato("Editare il file %s.dbf?", copia)) == Risposta::Si)
         EseguiShell(copia + ".dbf", ApriFoglioDiCalcolo);
 }

@@ -250,6 +250,20 @@ TEST_F(Report, TheExportQuotesOnlyCellsThatHoldTheSeparatorOrAQuote)
     EXPECT_FALSE(DecodificaCodiciCarattere("#a"));
 }
 
+// Without a separator the columns are told apart by their widths: each value fills its own, and none runs into the
+// next, however long; a line break in a value would start a row of its own.
+TEST_F(Report, WithoutASeparatorEachValueKeepsItsColumn)
+{
+    TabellaReport tabella({{.Nome = "NOME", .Larghezza = 4},
+                           {.Nome = "EST", .Larghezza = 11, .Decimali = 3},
+                           {.Nome = "NOTA", .Larghezza = 6}});
+    tabella.Riga({"P;1", "674210.250", "muro\r\nnord"});
+    tabella.Riga({"PALO12", "-0.5", "a\tb"});
+    ASSERT_TRUE(EsportaListaTesto(tabella.Linee(), cartella.Percorso("f.txt"), {.Separatore = ""}));
+    EXPECT_THAT(*LeggiRighe(cartella.Percorso("f.txt")),
+                ElementsAre("NOME EST         NOTA   ", "P;1   674210,250 muro  nord ", "PALO12        -0,5 a b    "));
+}
+
 TEST_F(Report, AnExportThatTheSpreadsheetCannotOpenIsReported)
 {
     ApriInFoglioDiCalcolo(cartella.Percorso("manca/e.txt"));

@@ -145,6 +145,18 @@ TEST_F(GestioneLavori, OnlyAFreshCopyOfThePointsIsOfferedToTheSpreadsheet)
     EditaPuntiInExcel();
     EXPECT_EQ(utente.Finestre.last(), "Editare il file " + CambiaEstensione(copia, {}) + ".dbf?");
     EXPECT_EQ(cartella.Leggi(NomeDelFile(copia)), *LeggiFile(FileLavoro(FileDi::Punti)));
+
+    // The page of a job's tables that its .cpg names goes with the copy, and one left by an earlier copy goes away
+    // where the job has none, or the spreadsheet would read the letters in the page of the language byte.
+    const QString pagina = FileLavoro(FileDi::Punti).chopped(4) + ".cpg";
+    const QString suaPagina = CambiaEstensione(copia, ".cpg");
+    Esigi(ScriviFile(pagina, "1251"));
+    utente.Risposte = {Risposta::No, Risposta::No};
+    EditaPuntiInExcel();
+    EXPECT_EQ(cartella.Leggi(NomeDelFile(suaPagina)), "1251");
+    Esigi(EliminaFile(pagina));
+    EditaPuntiInExcel();
+    EXPECT_FALSE(EsisteFile(suaPagina));
 }
 
 TEST_F(GestioneLavori, AJobInUseIsNotDeleted)

@@ -1,6 +1,7 @@
 #include "farm/points/import/FilePunti.h"
 
 #include "farm/points/import/TriangoliDaLinee.h"
+#include "platform/Codifica.h"
 #include "platform/Tentativi.h"
 #include "support/Ambiente.h"
 
@@ -104,10 +105,85 @@ print("|".join(r["CODICE"] for r in csv.DictReader(io.StringIO(out))))
     EXPECT_THROW(AnalizzaASCII({"1,166095,40,\"pozzo", "2,166050,10,808"}, "Num,Est,Nord,Nota", Nuova()), Errore);
 }
 
+// A decimal comma, or a comma in a text that no quotes hold, would move each value after it into the next field: a
+// north of 5 m, a height of 4,932 km. The line is refused instead, while a comma at its end adds nothing.
+TEST(FilePunti, ALineWithMoreFieldsThanItsFormatIsRefusedRatherThanShifted)
+{
+    const QString oltre = "Riga 2: %1 campi, dove il file ne ha al più %2: una virgola decimale, o una virgola in un "
+                          "testo senza virgolette, sposterebbe i valori nei campi seguenti";
+    const std::pair<std::function<void()>, QString> casi[]{
+        {[] {
+             AnalizzaTXT({"NUM,EST,NORD,QUOTA,CODICE", "1,166095,5,9979532,25,812,4,B"});
+         },
+         oltre.arg(8).arg(6)},
+        {[] {
+             AnalizzaKRD({"lat,lon", "-0,0005,9,01,820,0,,2PER"}, Nuova());
+         },
+         oltre.arg(8).arg(6)},
+        {[] {
+             AnalizzaKRS({"a,b,c,d,e,f,g", "45.1,9.2,1,x,,,,muro"}, Nuova());
+         },
+         oltre.arg(8).arg(7)},
+        {[] {
+             AnalizzaASCII({"", "P1,500000,5,5000000,3,12,5"}, "Num,Est,Nord,Quota,Nota", Nuova());
+         },
+         oltre.arg(7).arg(5)},
+        {[] {
+             AnalizzaASCII({"", "P1,500000,5000000,12,muro, vecchio"}, "Num,Est,Nord,Quota,Nota", Nuova());
+         },
+         oltre.arg(6).arg(5)},
+    };
+    for (const auto& [analizza, motivo] : casi)
+        EXPECT_EQ(Rifiuto(analizza), motivo);
+
+    const auto txt = AnalizzaTXT({"NUM,EST,NORD,QUOTA,CODICE", "1,166095.5,9979532.25,812.4,B,,", "2,166096,9979533"});
+    ASSERT_EQ(txt.size(), 2u);
+    EXPECT_EQ(txt[0].Punto.Posizione, (Punto2D{166095.5, 9979532.25}));
+    const auto ascii = AnalizzaASCII({"P1,500000.5,5000000,12,\"muro, vecchio\","}, "Num,Est,Nord,Quota,Nota", Nuova());
+    EXPECT_EQ(ascii.at(0).Punto.Nota, "muro, vecchio");
+    EXPECT_EQ(AnalizzaASCII({"P2  500001 5000001  3 palo  alto"}, "Num Est Nord Quota Nota", Nuova()).at(0).Punto.Nota,
+              "palo alto");
+}
+
+// Another program's file may begin with its first point: it is that point, not a header to pass over.
+TEST(FilePunti, AFirstLineThatIsAPointIsNoHeader)
+{
+    const auto txt = AnalizzaTXT({"7,166095.5,9979532.25,812.4,B", "8,166096,9979533,,B"});
+    ASSERT_EQ(txt.size(), 2u);
+    EXPECT_EQ(txt[0].Punto.Nome, "1");
+    EXPECT_EQ(txt[0].Punto.Posizione, (Punto2D{166095.5, 9979532.25}));
+    EXPECT_EQ(txt[1].Punto.Nome, "2");
+    const auto krs = AnalizzaKRS({"-0.0005,9.01,1,muro", "0.0005,9.02,1,muro"}, Nuova());
+    ASSERT_EQ(krs.size(), 2u);
+    EXPECT_EQ(krs[1].Punto.Nome, "2");
+    // A header that names its columns, or holds a single number, is passed over as before.
+    EXPECT_EQ(AnalizzaKRD({"45.1,lon", "45,9,1,2,,a"}, Nuova()).size(), 1u);
+    EXPECT_EQ(AnalizzaTXT({"NUM,EST,NORD", "1,2,3"}).at(0).Punto.Nome, "1");
+}
+
 TEST(FilePunti, TheGuidanceBlockEndsAtASectionOrWithTheFile)
 {
     EXPECT_EQ(AnalizzaDVW({"A=1", "[POINTS]", "PT=1§2§3§§B", "", "PT=4§5§6"}).size(), 2u);
     EXPECT_EQ(AnalizzaDVW({"[POINTS]", "PT=1§2§3", "[DRAW_DXF]", "PT=4§5§6"}).size(), 1u);
+    // All that follows the key is the value, as the job import reads it: a code with an "=" is not cut to a "B".
+    EXPECT_EQ(AnalizzaDVW({"[POINTS]", "PT=1§2§3§0§B=2", "[PTFIX]"}).at(0).Punto.Descrizione, "B=2");
+    EXPECT_FALSE(AnalizzaDVW({"[POINTS]", "PT=1§2§3§0§B=2", "[PTFIX]"}).at(0).Tratto);
+    // A file written on a Chinese system, read in Windows-1252: its section signs and its codes are in that page.
+    const QString cinese = DaAnsi("PT=1\xA1\xEC"
+                                  "2\xA1\xEC"
+                                  "3\xA1\xEC"
+                                  "0\xA1\xEC"
+                                  "\xB1\xB1\xB1\xDF");
+    const auto punti = AnalizzaDVW({"[POINTS]", cinese,
+                                    DaAnsi("PT=4\xA1\xEC"
+                                           "5\xA1\xEC\xA1\xEC"
+                                           "0\xA1\xEC"
+                                           "B")});
+    ASSERT_EQ(punti.size(), 2u);
+    EXPECT_EQ(punti[0].Punto.Posizione, (Punto2D{1, 2}));
+    EXPECT_EQ(punti[0].Punto.Descrizione, "北边");
+    EXPECT_EQ(punti[1].Punto.Quota, QuotaMancante);
+    EXPECT_TRUE(punti[1].Tratto);
 }
 
 TEST(FilePunti, AsciiColumnsFollowTheirNames)

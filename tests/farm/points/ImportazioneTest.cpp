@@ -247,6 +247,26 @@ TEST_F(PuntiAperti, ALineBreakInAQuotedCodeIsCountedAndACutFileIsNamed)
     EXPECT_EQ(m_punti.NumeroRecord(), 2);
 }
 
+// The table keeps millimetres: a digit below them that the file gave is rounded away, and the report says so, while a
+// position projected from degrees, whose digits are the projection's, is rounded without a word.
+TEST_F(PuntiAperti, DigitsBelowTheMillimetreAreRoundedAndCounted)
+{
+    ASSERT_TRUE(
+        Importa(ModoImporta::Txt, {"N,E,N,Q,C", "1,166095.25559,9999958.5,812.45678,B", "2,166096,9999959,0,B"}));
+    EXPECT_EQ(m_punti.Reale(0, "EST"), 166095.256);
+    ASSERT_FALSE(utente.Finestre.isEmpty());
+    EXPECT_EQ(utente.Finestre.back(),
+              "2 coordinate o quote avevano più decimali di quanti l'archivio ne tiene, e sono "
+              "state arrotondate (per esempio 166095.25559 del punto 1 è diventato 166095.256)");
+
+    utente.Finestre.clear();
+    ASSERT_TRUE(Importa(ModoImporta::Krd, {"lat,lon", "-0.0005,9.01,820.5,821,,2PER", "-0.0004,9.01,820,821.0004,,"}));
+    ASSERT_EQ(utente.Finestre.size(), 1);
+    EXPECT_TRUE(utente.Finestre[0].startsWith("1 coordinate o quote") &&
+                utente.Finestre[0].contains("821.0004 del punto 2 è diventato 821"))
+        << utente.Finestre[0].toStdString();
+}
+
 TEST_F(PuntiAperti, AJobInAnotherCodePageKeepsItsLettersAndACutIsSaidWithWhatWasStored)
 {
     // A job whose points table says Windows-1250: the Czech name and note come in whole, the letter that the page

@@ -16,8 +16,6 @@ namespace korvine {
 namespace {
 
 constexpr QChar Paragrafo = u'§';
-/// The two bytes of the section sign in the Chinese code page, as they read in ours.
-const QString ParagrafoCinese = "¡ì";
 
 enum CampoTraccia { EstTraccia = 1, NordTraccia, QuotaTraccia, OraTraccia = 7, PassataTraccia = 10 };
 
@@ -428,14 +426,10 @@ bool ScrittoInCinese(std::span<const QStringView> righe)
     return traccia != righe.end() && !traccia->contains(Paragrafo) && traccia->contains(ParagrafoCinese);
 }
 
-/// The texts that the file gives as they read in the Chinese code page. Windows-1252 gave each byte a character of
-/// its own, so the bytes come back whole; a text that holds another letter was never read so, and stays.
-void InCinese(ContenutoGuida& contenuto, const PaginaCodici& pagina)
+/// The texts that the file gives as they read in the Chinese code page.
+void InCinese(ContenutoGuida& contenuto)
 {
-    const auto ridecodifica = [&](QString& testo) {
-        if (RappresentabileInAnsi(testo))
-            testo = pagina.Decodifica(InAnsi(testo));
-    };
+    const auto ridecodifica = [](QString& testo) { testo = TestoCinese(testo); };
     SchedaLavoro& scheda = contenuto.Scheda;
     for (QString* testo : {&scheda.Tecnico.Nominativo, &scheda.Azienda, &scheda.Attrezzo, &scheda.Lavorazione,
                            &scheda.Coltura, &scheda.Campo, &scheda.Descrizione, &scheda.Strumento, &scheda.Materiale})
@@ -449,6 +443,12 @@ void InCinese(ContenutoGuida& contenuto, const PaginaCodici& pagina)
 }
 
 } // namespace
+
+QString TestoCinese(const QString& testo)
+{
+    static const std::optional<PaginaCodici> cinese = PaginaCodici::DaNumero(936);
+    return cinese && RappresentabileInAnsi(testo) ? cinese->Decodifica(InAnsi(testo)) : testo;
+}
 
 ContenutoGuida AnalizzaFileGuida(const QStringList& righe, int passo)
 {
@@ -472,8 +472,7 @@ Risultato<ContenutoGuida> LeggiFileGuida(const QString& file, int passo)
         const std::vector<QStringView> righe = VisteRighe(testo);
         ContenutoGuida contenuto = AnalizzaRighe(righe, passo);
         if (ScrittoInCinese(righe))
-            if (const std::optional<PaginaCodici> cinese = PaginaCodici::DaNumero(936))
-                InCinese(contenuto, *cinese);
+            InCinese(contenuto);
         return contenuto;
     } catch (const Errore& errore) {
         return Errore(MotivoDelFile(file, errore.Motivo()));

@@ -113,7 +113,7 @@ std::vector<PuntoLetto> AnalizzaVGP(const QStringList& righe, bool geografiche, 
             continue;
         // The handheld does not quote: a quote is a plain letter of a name, and our writer refuses the separator in
         // one.
-        const RigaPunto riga(righe[i].split(opzioni.Separatore), i);
+        const RigaPunto riga(righe[i].split(opzioni.Separatore), i, RigaPunto::CampiQualsiasi);
         const QStringList voci = DividiCampiDelimitati(riga.Testo(Info).remove(u'Â'), u'§');
         const Punto2D piano =
             geografiche ? Proietta(voci, riga, griglia) : Punto2D{riga.Numero(Est), riga.Numero(Nord)};

@@ -92,16 +92,18 @@ void ImportaKRD(Importazione& importazione)
     Esigi(AggiungiCampoQuota(punti, Lavoro.LavoroCorrente, {.ConNota = false}));
     importazione.Inizia(int(letti.size()), AlPostoDiTutti);
 
+    importazione.QuoteDelFile = true;
     const std::vector<int> record = SalvaTutti(importazione, letti);
     if (const auto seconda = punti.TrovaCampo(NomeCampoQuota(2)))
         for (std::size_t i = 0; i < letti.size(); ++i)
-            punti.ScriviReale(record[i], *seconda, *letti[i].SecondaQuota);
+            importazione.ScriviQuota(record[i], *seconda, *letti[i].SecondaQuota);
     CollegaBordo(importazione, letti, record);
 }
 
 void ImportaTXT(Importazione& importazione)
 {
     const auto letti = AnalizzaTXT(CaricaRighe(importazione, "TXT", "TX"));
+    importazione.PosizioniDelFile = importazione.QuoteDelFile = true;
     importazione.Inizia(int(letti.size()), AlPostoDiTutti);
     CollegaBordo(importazione, letti, SalvaTutti(importazione, letti));
 }
@@ -109,6 +111,7 @@ void ImportaTXT(Importazione& importazione)
 void ImportaDVW(Importazione& importazione)
 {
     const auto letti = AnalizzaDVW(CaricaRighe(importazione, "DVW", "DV"));
+    importazione.PosizioniDelFile = importazione.QuoteDelFile = true;
     importazione.Inizia(int(letti.size()), AlPostoDiTutti);
     const std::vector<int> record = SalvaTutti(importazione, letti);
 
@@ -136,6 +139,8 @@ void ImportaVGP(Importazione& importazione)
     // Points that count from the base lie in no grid, as the job import of such a survey makes its job: the job is
     // local, and the exports in degrees refuse it.
     importazione.Locale = relativi;
+    importazione.PosizioniDelFile = opzioni.Modo != ModoImporta::VgpWgs84;
+    importazione.QuoteDelFile = true;
     importazione.Inizia(int(letti.size()));
 
     const std::vector<int> record = SalvaTutti(importazione, letti);
@@ -150,6 +155,8 @@ void ImportaASCII(Importazione& importazione)
     GrigliaUTM griglia = GrigliaDiPartenza(importazione);
     const auto letti = AnalizzaASCII(CaricaRighe(importazione, "ASCII", "AS"), colonne, griglia);
     AdottaGriglia(importazione, griglia, importazione.Opzioni().Destinazione.CancellaDati);
+    importazione.PosizioniDelFile = !colonne.contains(u"Lat");
+    importazione.QuoteDelFile = true;
     importazione.Inizia(int(letti.size()));
     SalvaTutti(importazione, letti);
 }

@@ -185,13 +185,43 @@ int Importazione::Salva(const PuntoImportato& punto)
 
     m_punti.ScriviReale(record, m_est, chiave.first / 1000);
     m_punti.ScriviReale(record, m_nord, chiave.second / 1000);
+    if (PosizioniDelFile) {
+        ContaArrotondato(record, punto.Posizione.X, chiave.first / 1000);
+        ContaArrotondato(record, punto.Posizione.Y, chiave.second / 1000);
+    }
     if (punto.Quota)
-        m_punti.ScriviReale(record, m_quota, *punto.Quota);
+        ScriviQuota(record, m_quota, *punto.Quota);
     if (punto.Descrizione && m_descrizione)
         m_punti.ScriviTesto(record, *m_descrizione, TestoArchiviabile(*punto.Descrizione, *m_descrizione));
     if (punto.Nota && m_nota)
         m_punti.ScriviTesto(record, *m_nota, TestoArchiviabile(*punto.Nota, *m_nota));
     return record;
+}
+
+void Importazione::ScriviQuota(int record, int campo, double quota)
+{
+    m_punti.ScriviReale(record, campo, quota);
+    if (QuoteDelFile)
+        ContaArrotondato(record, quota, m_punti.Reale(record, campo));
+}
+
+void Importazione::ContaArrotondato(int record, double letto, double scritto)
+{
+    // Far below the millimetre that the table keeps, and far above the noise of a decimal read into binary.
+    constexpr double Tolleranza = 1e-6;
+    if (std::abs(letto - scritto) <= Tolleranza || m_arrotondati++ > 0)
+        return;
+    m_primoArrotondato = TraduciFormato("%s del punto %s è diventato %s", TestoReale(letto),
+                                        TagliaSpazi(m_punti.Testo(record, m_num)), TestoReale(scritto));
+}
+
+QString Importazione::Arrotondati() const
+{
+    if (m_arrotondati == 0)
+        return {};
+    return TraduciFormato("%d coordinate o quote avevano più decimali di quanti l'archivio ne tiene, e sono state "
+                          "arrotondate (per esempio %s)",
+                          m_arrotondati, m_primoArrotondato);
 }
 
 VerticeLavoro Importazione::Vertice(int record) const
@@ -269,8 +299,9 @@ bool EseguiImportazione(Tabella& punti, const OpzioniImportazione& opzioni, cons
         origine.Descrizione = importazione.Descrizione;
         origine.Origine = importazione.Origine;
         resoconto = importazione.Resoconto;
-        if (const QString cambiati = importazione.Cambiati.Resoconto(); !cambiati.isEmpty())
-            resoconto += (resoconto.isEmpty() ? "" : "\n") + cambiati;
+        for (const QString& detto : {importazione.Cambiati.Resoconto(), importazione.Arrotondati()})
+            if (!detto.isEmpty())
+                resoconto += (resoconto.isEmpty() ? "" : "\n") + detto;
     };
     // The points too, though the table is open, and the record of their heights: a kill between their writes and
     // the others' must not leave a mix. That record alone may fail: the points stay, and the user is told.

@@ -44,8 +44,11 @@ public:
 
     /// The record that `Salva` would use again; nothing when it would add one.
     std::optional<int> Trova(Punto2D posizione) const;
-    /// Gives the record. A matched one keeps its name; a new one has no height in the other height fields.
+    /// Gives the record. A matched one keeps its name; a new one has no height in the other height fields. A position
+    /// or a height with more decimals than the table keeps is rounded to them, and counted as the flags below ask.
     int Salva(const PuntoImportato& punto);
+    /// A height into the field `campo` of `record`, rounded to the field's decimals and counted as `Salva` does.
+    void ScriviQuota(int record, int campo, double quota);
     /// A text of the file as the field `campo` can hold it, in the table's letters and width; what changed or was
     /// cut is counted in `Cambiati`.
     QString TestoArchiviabile(const QString& testo, int campo);
@@ -75,6 +78,12 @@ public:
     bool AltreQuoteVuote = false;
     /// The names and texts that had to change to fit the table.
     NomiCambiati Cambiati;
+    /// Whether the positions and the heights are the file's own digits, so that the table rounding them is counted;
+    /// a position projected from degrees or computed in a drawing has no digits of the file's to lose.
+    bool PosizioniDelFile = false;
+    bool QuoteDelFile = false;
+    /// What the table rounded; empty when nothing was.
+    QString Arrotondati() const;
 
 private:
     using Chiave = std::pair<double, double>;
@@ -98,6 +107,10 @@ private:
     QHash<Chiave, int> m_record;
     /// The names of the table, once a name had to be shortened.
     std::optional<QSet<QString>> m_nomi;
+    /// Values that the table rounded, and the first of them.
+    void ContaArrotondato(int record, double letto, double scritto);
+    int m_arrotondati = 0;
+    QString m_primoArrotondato;
 
     std::optional<std::vector<SegmentoLavoro>> m_segmenti;
     /// Made anew once a caller has had the list.

@@ -20,6 +20,16 @@ bool RigaVuota(const QString& riga)
     return VistaSenzaSpazi(riga).isEmpty();
 }
 
+RigaPunto::RigaPunto(QStringList campi, int indice, int campiAlPiu) : m_campi(std::move(campi)), m_indice(indice)
+{
+    while (m_campi.size() > campiAlPiu && RigaVuota(m_campi.back()))
+        m_campi.removeLast();
+    if (m_campi.size() > campiAlPiu)
+        throw Errore(TraduciFormato("Riga %d: %d campi, dove il file ne ha al più %d: una virgola decimale, o una "
+                                    "virgola in un testo senza virgolette, sposterebbe i valori nei campi seguenti",
+                                    m_indice + 1, int(m_campi.size()), campiAlPiu));
+}
+
 QString RigaPunto::Testo(int campo) const
 {
     return TagliaSpazi(m_campi.value(campo - 1));

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 namespace korvine {
 
 /// Throws `Errore` unless the line holds the separator.
@@ -15,8 +17,13 @@ bool RigaVuota(const QString& riga);
 /// Fields count from 1. What must be a number and is none throws an `Errore` that names the line.
 class RigaPunto {
 public:
-    /// `indice` is the place of the line in its file, from 0.
-    RigaPunto(QStringList campi, int indice) : m_campi(std::move(campi)), m_indice(indice) {}
+    /// For a format whose lines may hold any number of fields.
+    static constexpr int CampiQualsiasi = std::numeric_limits<int>::max();
+
+    /// `indice` is the place of the line in its file, from 0. A line with more fields than `campiAlPiu`, past the
+    /// empty ones that a separator at its end leaves, throws: a decimal comma, or a comma in a text that no quotes
+    /// hold, would move every value after it into the next field.
+    RigaPunto(QStringList campi, int indice, int campiAlPiu);
 
     /// Trimmed; empty when there is no such field.
     QString Testo(int campo) const;
