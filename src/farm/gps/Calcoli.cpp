@@ -1,6 +1,7 @@
 #include "farm/gps/Calcoli.h"
 
 #include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/Lavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "platform/FileIni.h"
 
@@ -68,6 +69,8 @@ void EseguiPulsante(StatoSezione& stato, CodicePulsante codice)
 }
 
 } // namespace
+
+TCalcoli::TCalcoli(SezioneCondivisa& sezione) : m_sezione(sezione), m_tabellaPunti(FileLavoro(FileDi::Punti)) {}
 
 void TCalcoli::Turno(const Lavoratore::Mandato& mandato)
 {
@@ -143,6 +146,8 @@ std::optional<PuntoGPS> TCalcoli::PuntoDaRegistrare(const StatoSezione& stato, T
 
 Risultato<bool> TCalcoli::AggiungiPuntoGPS(const PuntoGPS& punto)
 {
+    if (FileLavoro(FileDi::Punti) != m_tabellaPunti)
+        return Errore(TraduciStringa("Il lavoro non è più quello della sezione GPS: il punto non è stato registrato."));
     if (!m_lotto) {
         Risultato<LottoPunti> lotto = LottoPunti::Apri();
         if (!lotto)

@@ -19,7 +19,8 @@ struct PuntoGPS {
 
 class TCalcoli {
 public:
-    explicit TCalcoli(SezioneCondivisa& sezione) : m_sezione(sezione) {}
+    /// Stores into the job that is current now, and into no other.
+    explicit TCalcoli(SezioneCondivisa& sezione);
 
     /// Waits for something to do, and does it.
     void Turno(const Lavoratore::Mandato& mandato);
@@ -37,6 +38,8 @@ private:
     Risultato<bool> AggiungiPuntoGPS(const PuntoGPS& punto);
 
     SezioneCondivisa& m_sezione;
+    /// The points table of the job, since a thread that hangs past the end of its section may wake in another.
+    const QString m_tabellaPunti;
     std::uint64_t m_revisione = 0;
     Tick m_ultimaRegistrazione = Mai; ///< Of a timed mode.
     std::optional<LottoPunti> m_lotto;

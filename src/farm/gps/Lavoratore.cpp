@@ -18,7 +18,8 @@ Lavoratore::Mandato::Mandato() : m_porta(std::make_shared<std::timed_mutex>()) {
 
 void Lavoratore::Avvia()
 {
-    Ferma();
+    // A store that a thread left behind still holds is waited for by the new thread, not here.
+    Ferma(0ms);
     Lancia();
 }
 

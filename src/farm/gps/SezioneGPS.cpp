@@ -28,6 +28,13 @@ StatoSezione StatoIniziale(const ImpostazioniGPS& impostazioni)
     return stato;
 }
 
+/// One for the program: a store that a thread of an earlier section left behind ends before one of a later begins.
+std::shared_ptr<std::timed_mutex> PortaRegistrazioni()
+{
+    static const auto porta = std::make_shared<std::timed_mutex>();
+    return porta;
+}
+
 bool Conferma(const QString& domanda)
 {
     return MostraMessaggioDomanda(domanda) == Risposta::Si;
@@ -37,10 +44,12 @@ bool Conferma(const QString& domanda)
 
 SezioneGPS::SezioneGPS(const ImpostazioniGPS& impostazioni, CorredoSchermo corredo)
     : m_stato(std::make_shared<SezioneCondivisa>(StatoIniziale(impostazioni))), m_corredo(std::move(corredo)),
-      m_thrCalcoli([this]() -> Lavoratore::Turno {
-          auto calcoli = std::make_shared<TCalcoli>(*m_stato);
-          return [stato = m_stato, calcoli](const Lavoratore::Mandato& mandato) { calcoli->Turno(mandato); };
-      }),
+      m_thrCalcoli(
+          [this]() -> Lavoratore::Turno {
+              auto calcoli = std::make_shared<TCalcoli>(*m_stato);
+              return [stato = m_stato, calcoli](const Lavoratore::Mandato& mandato) { calcoli->Turno(mandato); };
+          },
+          PortaRegistrazioni()),
       m_thrDisegno([this]() -> Lavoratore::Turno {
           auto disegno =
               std::make_shared<TDraw>(*m_stato, m_corredo, m_casella, m_thrDisegno.Misura(), m_thrCalcoli.Misura());
