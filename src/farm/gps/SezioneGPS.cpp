@@ -73,11 +73,16 @@ void SezioneGPS::Sorveglia()
     }
     m_thrCalcoli.Sorveglia(TickAttuale());
     m_thrDisegno.Sorveglia(TickAttuale());
-    // Else the buttons would do nothing without a word.
-    if (const bool bloccati = m_thrCalcoli.Bloccato();
-        std::exchange(m_calcoliBloccati, bloccati) != bloccati && bloccati)
-        m_stato->Modifica([](StatoSezione& stato) {
-            stato.SegnalaGuasto(TraduciStringa("Il calcolo non risponde: nessun punto viene registrato"));
+    // Else the buttons would do nothing without a word: the message stays as long as the calculation does not answer.
+    if (const bool bloccati = m_thrCalcoli.Bloccato(); std::exchange(m_calcoliBloccati, bloccati) != bloccati)
+        m_stato->Modifica([&](StatoSezione& stato) {
+            const QString testo = TraduciStringa("Il calcolo non risponde: nessun punto viene registrato");
+            if (bloccati) {
+                stato.SegnalaGuasto(testo, 24 * 3600);
+            } else if (stato.VistaGPS.Messaggio == testo) {
+                stato.VistaGPS.TempiMessaggio = {};
+                stato.VistaGPS.IconaAllarme = {};
+            }
         });
 }
 
