@@ -98,7 +98,7 @@ void TCalcoli::Elabora(Tick ora, const Lavoratore::Mandato& mandato)
 
 void TCalcoli::Registra(Tick ora)
 {
-    const auto punto = m_sezione.Usa([&](const StatoSezione& stato) { return PuntoDaRegistrare(stato, ora); });
+    auto punto = m_sezione.Usa([&](const StatoSezione& stato) { return PuntoDaRegistrare(stato, ora); });
     if (!punto)
         return;
     const Risultato<bool> aggiunto = AggiungiPuntoGPS(*punto);
@@ -140,11 +140,13 @@ std::optional<PuntoGPS> TCalcoli::PuntoDaRegistrare(const StatoSezione& stato, T
     const QList<VerticeLavoro>& punti = stato.Percorso.Punti();
     if (!punti.isEmpty() && CalcolaDistanza(punti.last().XY(), punto.XY()) < distanzaMinima)
         return std::nullopt;
-    return PuntoGPS{.Punto = {.Nome = QString::number(stato.Percorso.Contatore() + 1), .Posizione = punto},
+    const qint64 numero = stato.Percorso.Contatore() + 1;
+    return PuntoGPS{.Punto = {.Nome = QString::number(numero), .Posizione = punto},
+                    .Numero = numero,
                     .Fuso = {strumento.Stato.DatumGPS.Zona, strumento.Stato.DatumGPS.EmisferoSud == 1}};
 }
 
-Risultato<bool> TCalcoli::AggiungiPuntoGPS(const PuntoGPS& punto)
+Risultato<bool> TCalcoli::AggiungiPuntoGPS(PuntoGPS& punto)
 {
     if (FileLavoro(FileDi::Punti) != m_tabellaPunti)
         return Errore(TraduciStringa("Il lavoro non è più quello della sezione GPS: il punto non è stato registrato."));
@@ -155,6 +157,8 @@ Risultato<bool> TCalcoli::AggiungiPuntoGPS(const PuntoGPS& punto)
         m_lotto = std::move(*lotto);
         m_fusoRegistrato.reset();
     }
+    while (m_lotto->NomeInUso(punto.Punto.Nome))
+        punto.Punto.Nome = QString::number(++punto.Numero);
     if (!m_lotto->AggiungiPunto(punto.Punto).Aggiunto)
         return false;
     if (!m_fusoRegistrato && OrigineRegistrata(punto.Fuso))

@@ -92,6 +92,21 @@ TEST_F(Registrazione, AThreadThatWakesAfterItsSectionStoresNothingInTheJobOpened
     EXPECT_EQ(Sezione.Usa([](const StatoSezione& stato) { return stato.DaSuonare; }), std::vector{Avviso::Errore});
 }
 
+TEST_F(Registrazione, ANameThatAnEarlierSectionTookMeanwhileGivesWayToTheNextNumber)
+{
+    // What a thread of a section left earlier stored once it woke, after this section had loaded the job.
+    Risultato<LottoPunti> lotto = LottoPunti::Apri();
+    ASSERT_TRUE(lotto);
+    lotto->AggiungiPunto({.Nome = "1", .Posizione = {500000, 5000050, 0}});
+    Esigi(lotto->Salva());
+
+    Ricevi(FixA(0, 0), 0s);
+    Premi(CodicePulsante::RegistraPunto, 1s);
+    Ricevi(FixA(0, 5), 1s);
+    EXPECT_EQ(NomiDeiPunti(), (QStringList{"1", "2"}));
+    EXPECT_EQ(Sezione.Usa([](const StatoSezione& stato) { return stato.Percorso.Punti().last().Nome; }), "2");
+}
+
 TEST(Pulsanti, TheWayOutAnswersWithoutTheCalculationThread)
 {
     StatoSezione stato;
