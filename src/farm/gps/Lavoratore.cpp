@@ -77,6 +77,9 @@ void Lavoratore::Sorveglia(Tick ora)
     std::erase_if(m_lasciate, [](const auto& corsa) { return corsa->Finita.load(); });
     if (!m_corsa)
         return;
+    // A thread that began no turn in the last full second made none in it, whatever it counted before.
+    if (ora - m_corsa->Battito.load() > 2s)
+        m_misure->TurniAlSecondo = 0;
     if (!m_corsa->Arresto.stop_requested()) {
         if (ora - m_corsa->Battito.load() <= Silenzio)
             return;

@@ -315,14 +315,18 @@ struct Lavoratori : testing::Test {
 TEST_F(Lavoratori, AHungThreadIsReplacedOnceItEndsAndNeverAwaited)
 {
     std::latch bloccato(1), libero(1);
+    // Past its first second, so that it has counted its turns.
     Lavoratore lavoratore(Opera([&](int generazione, int turno) {
-        if (generazione == 1 && turno == 1) {
+        if (generazione == 1 && turno == 80) {
             bloccato.count_down();
             libero.wait();
         }
     }));
     lavoratore.Avvia();
     bloccato.wait();
+    ASSERT_GT(lavoratore.TurniAlSecondo(), 0);
+    lavoratore.Sorveglia(TickAttuale() + 3s);
+    EXPECT_EQ(lavoratore.TurniAlSecondo(), 0) << "the status line shows the turns of a thread that hangs";
     lavoratore.Sorveglia(TickAttuale() + 11s);
     EXPECT_EQ(lavoratore.Riavvii(), 0);
     libero.count_down();
