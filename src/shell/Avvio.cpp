@@ -214,6 +214,7 @@ std::unique_ptr<TFinPrincipale> AvviaProgramma(const OpzioniAvvio& opzioni)
         return nullptr;
     ScriviImpostazioniPresentazione();
     MostraVersioneSeRichiesta(opzioni.Argomenti);
+    Programma.WatchdogDisattivato = opzioni.Argomenti.contains("/JumpUnBlock");
 
     const Clessidra clessidra;
     CreaDatabaseDisegno();

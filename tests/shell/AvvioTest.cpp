@@ -35,6 +35,14 @@ TEST_F(Avvio, EndsWithoutItsSettingsFile)
     EXPECT_FALSE(EsisteFile(cartella.Percorso("Korvine.ini")));
 }
 
+TEST_F(Avvio, JumpUnBlockOnTheCommandLineTurnsTheGpsWatchdogOff)
+{
+    ASSERT_TRUE(Avvia({"/JumpUnBlock"}));
+    EXPECT_TRUE(Programma.WatchdogDisattivato);
+    ASSERT_TRUE(Avvia());
+    EXPECT_FALSE(Programma.WatchdogDisattivato);
+}
+
 TEST_F(Avvio, TitleShowsTheInstalledVersion)
 {
     IniProgramma().ScriviTesto("General", "Versione", "3,5");

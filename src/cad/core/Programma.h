@@ -24,6 +24,8 @@ struct DatiProgramma {
     QString CartellaSupport;
     QString CartellaTipi;
     QString CartellaOutTxt;
+    /// "/JumpUnBlock" was on the command line: the GPS section replaces no worker that hangs.
+    bool WatchdogDisattivato = false;
 };
 
 extern DatiProgramma Programma;

@@ -1,6 +1,7 @@
 #include "farm/gps/Calcoli.h"
 
 #include "farm/jobs/AttributiLavoro.h"
+#include "farm/jobs/Lavoro.h"
 #include "farm/jobs/Schedario.h"
 #include "platform/FileIni.h"
 
@@ -69,6 +70,8 @@ void EseguiPulsante(StatoSezione& stato, CodicePulsante codice)
 
 } // namespace
 
+TCalcoli::TCalcoli(SezioneCondivisa& sezione) : m_sezione(sezione), m_tabellaPunti(FileLavoro(FileDi::Punti)) {}
+
 void TCalcoli::Turno(const Lavoratore::Mandato& mandato)
 {
     const ModoRegistrazione modalita = m_sezione.Usa([](const StatoSezione& stato) { return stato.Modalita; });
@@ -95,7 +98,7 @@ void TCalcoli::Elabora(Tick ora, const Lavoratore::Mandato& mandato)
 
 void TCalcoli::Registra(Tick ora)
 {
-    const auto punto = m_sezione.Usa([&](const StatoSezione& stato) { return PuntoDaRegistrare(stato, ora); });
+    auto punto = m_sezione.Usa([&](const StatoSezione& stato) { return PuntoDaRegistrare(stato, ora); });
     if (!punto)
         return;
     const Risultato<bool> aggiunto = AggiungiPuntoGPS(*punto);
@@ -137,12 +140,16 @@ std::optional<PuntoGPS> TCalcoli::PuntoDaRegistrare(const StatoSezione& stato, T
     const QList<VerticeLavoro>& punti = stato.Percorso.Punti();
     if (!punti.isEmpty() && CalcolaDistanza(punti.last().XY(), punto.XY()) < distanzaMinima)
         return std::nullopt;
-    return PuntoGPS{.Punto = {.Nome = QString::number(stato.Percorso.Contatore() + 1), .Posizione = punto},
+    const qint64 numero = stato.Percorso.Contatore() + 1;
+    return PuntoGPS{.Punto = {.Nome = QString::number(numero), .Posizione = punto},
+                    .Numero = numero,
                     .Fuso = {strumento.Stato.DatumGPS.Zona, strumento.Stato.DatumGPS.EmisferoSud == 1}};
 }
 
-Risultato<bool> TCalcoli::AggiungiPuntoGPS(const PuntoGPS& punto)
+Risultato<bool> TCalcoli::AggiungiPuntoGPS(PuntoGPS& punto)
 {
+    if (FileLavoro(FileDi::Punti) != m_tabellaPunti)
+        return Errore(TraduciStringa("Il lavoro non è più quello della sezione GPS: il punto non è stato registrato."));
     if (!m_lotto) {
         Risultato<LottoPunti> lotto = LottoPunti::Apri();
         if (!lotto)
@@ -150,6 +157,8 @@ Risultato<bool> TCalcoli::AggiungiPuntoGPS(const PuntoGPS& punto)
         m_lotto = std::move(*lotto);
         m_fusoRegistrato.reset();
     }
+    while (m_lotto->NomeInUso(punto.Punto.Nome))
+        punto.Punto.Nome = QString::number(++punto.Numero);
     if (!m_lotto->AggiungiPunto(punto.Punto).Aggiunto)
         return false;
     if (!m_fusoRegistrato && OrigineRegistrata(punto.Fuso))

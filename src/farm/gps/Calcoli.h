@@ -14,12 +14,14 @@ inline constexpr const char* TipoImportGPS = "GPS";
 /// A point that is due, with the grid that its fix was projected into.
 struct PuntoGPS {
     NuovoPunto Punto;
+    qint64 Numero = 0; ///< What the name says.
     FusoUTM Fuso;
 };
 
 class TCalcoli {
 public:
-    explicit TCalcoli(SezioneCondivisa& sezione) : m_sezione(sezione) {}
+    /// Stores into the job that is current now, and into no other.
+    explicit TCalcoli(SezioneCondivisa& sezione);
 
     /// Waits for something to do, and does it.
     void Turno(const Lavoratore::Mandato& mandato);
@@ -33,10 +35,13 @@ private:
     std::optional<Tick> Scadenza(ModoRegistrazione modalita) const;
     std::optional<PuntoGPS> PuntoDaRegistrare(const StatoSezione& stato, Tick ora) const;
     /// False when the job has a point there already. The point goes in one change with the job's grid and its kind,
-    /// where those are not yet the point's: a kill never leaves a point in a job that names another zone.
-    Risultato<bool> AggiungiPuntoGPS(const PuntoGPS& punto);
+    /// where those are not yet the point's: a kill never leaves a point in a job that names another zone. A name that
+    /// the table took meanwhile, from a thread of an earlier section, gives way to the next free number.
+    Risultato<bool> AggiungiPuntoGPS(PuntoGPS& punto);
 
     SezioneCondivisa& m_sezione;
+    /// The points table of the job, since a thread that hangs past the end of its section may wake in another.
+    const QString m_tabellaPunti;
     std::uint64_t m_revisione = 0;
     Tick m_ultimaRegistrazione = Mai; ///< Of a timed mode.
     std::optional<LottoPunti> m_lotto;

@@ -18,7 +18,8 @@ Lavoratore::Mandato::Mandato() : m_porta(std::make_shared<std::timed_mutex>()) {
 
 void Lavoratore::Avvia()
 {
-    Ferma();
+    // A store that a thread left behind still holds is waited for by the new thread, not here.
+    Ferma(0ms);
     Lancia();
 }
 
@@ -76,6 +77,9 @@ void Lavoratore::Sorveglia(Tick ora)
     std::erase_if(m_lasciate, [](const auto& corsa) { return corsa->Finita.load(); });
     if (!m_corsa)
         return;
+    // A thread that began no turn in the last full second made none in it, whatever it counted before.
+    if (ora - m_corsa->Battito.load() > 2s)
+        m_misure->TurniAlSecondo = 0;
     if (!m_corsa->Arresto.stop_requested()) {
         if (ora - m_corsa->Battito.load() <= Silenzio)
             return;

@@ -59,7 +59,11 @@ public:
         std::atomic<int> Riavvii = 0;
     };
 
-    explicit Lavoratore(Opera opera) : m_opera(std::move(opera)) {}
+    /// The threads of every worker that shares `porta` store one at a time.
+    explicit Lavoratore(Opera opera, std::shared_ptr<std::timed_mutex> porta = std::make_shared<std::timed_mutex>())
+        : m_opera(std::move(opera)), m_porta(std::move(porta))
+    {
+    }
     /// Waits for no store: a thread left behind holds what it uses.
     ~Lavoratore() { Ferma(0ms); }
     Lavoratore(const Lavoratore&) = delete;
@@ -91,7 +95,7 @@ private:
 
     Opera m_opera;
     std::shared_ptr<Misure> m_misure = std::make_shared<Misure>();
-    std::shared_ptr<std::timed_mutex> m_porta = std::make_shared<std::timed_mutex>();
+    std::shared_ptr<std::timed_mutex> m_porta;
     std::shared_ptr<Corsa> m_corsa;
     std::thread m_thread;
     Tick m_sollecito = Mai; ///< When the thread in use was asked to end for its silence.

@@ -65,7 +65,11 @@ bool PremiPulsante(StatoSezione& stato, QPoint punto)
     for (const TPTBtn& pulsante : vista.ChiedeUscita ? PulsantiUscita(vista) : PulsantiBarra(stato)) {
         if (pulsante.Aspetto != AspettoPulsante::Disabilitato && pulsante.Area.contains(punto)) {
             stato.SuonaAvviso(Avviso::Clic);
-            stato.Premuti.push_back(pulsante.Codice);
+            // The way out answers here, so that a calculation thread that hangs cannot keep the user in.
+            if (pulsante.Codice == CodicePulsante::ChiediUscita || pulsante.Codice == CodicePulsante::Resta)
+                stato.VistaGPS.ChiedeUscita = pulsante.Codice == CodicePulsante::ChiediUscita;
+            else
+                stato.Premuti.push_back(pulsante.Codice);
             return pulsante.Codice == CodicePulsante::Esci;
         }
     }

@@ -28,6 +28,13 @@ StatoSezione StatoIniziale(const ImpostazioniGPS& impostazioni)
     return stato;
 }
 
+/// One for the program: a store that a thread of an earlier section left behind ends before one of a later begins.
+std::shared_ptr<std::timed_mutex> PortaRegistrazioni()
+{
+    static const auto porta = std::make_shared<std::timed_mutex>();
+    return porta;
+}
+
 bool Conferma(const QString& domanda)
 {
     return MostraMessaggioDomanda(domanda) == Risposta::Si;
@@ -37,10 +44,12 @@ bool Conferma(const QString& domanda)
 
 SezioneGPS::SezioneGPS(const ImpostazioniGPS& impostazioni, CorredoSchermo corredo)
     : m_stato(std::make_shared<SezioneCondivisa>(StatoIniziale(impostazioni))), m_corredo(std::move(corredo)),
-      m_thrCalcoli([this]() -> Lavoratore::Turno {
-          auto calcoli = std::make_shared<TCalcoli>(*m_stato);
-          return [stato = m_stato, calcoli](const Lavoratore::Mandato& mandato) { calcoli->Turno(mandato); };
-      }),
+      m_thrCalcoli(
+          [this]() -> Lavoratore::Turno {
+              auto calcoli = std::make_shared<TCalcoli>(*m_stato);
+              return [stato = m_stato, calcoli](const Lavoratore::Mandato& mandato) { calcoli->Turno(mandato); };
+          },
+          PortaRegistrazioni()),
       m_thrDisegno([this]() -> Lavoratore::Turno {
           auto disegno =
               std::make_shared<TDraw>(*m_stato, m_corredo, m_casella, m_thrDisegno.Misura(), m_thrCalcoli.Misura());
@@ -64,11 +73,16 @@ void SezioneGPS::Sorveglia()
     }
     m_thrCalcoli.Sorveglia(TickAttuale());
     m_thrDisegno.Sorveglia(TickAttuale());
-    // Else the buttons would do nothing without a word.
-    if (const bool bloccati = m_thrCalcoli.Bloccato();
-        std::exchange(m_calcoliBloccati, bloccati) != bloccati && bloccati)
-        m_stato->Modifica([](StatoSezione& stato) {
-            stato.SegnalaGuasto(TraduciStringa("Il calcolo non risponde: nessun punto viene registrato"));
+    // Else the buttons would do nothing without a word: the message stays as long as the calculation does not answer.
+    if (const bool bloccati = m_thrCalcoli.Bloccato(); std::exchange(m_calcoliBloccati, bloccati) != bloccati)
+        m_stato->Modifica([&](StatoSezione& stato) {
+            const QString testo = TraduciStringa("Il calcolo non risponde: nessun punto viene registrato");
+            if (bloccati) {
+                stato.SegnalaGuasto(testo, 24 * 3600);
+            } else if (stato.VistaGPS.Messaggio == testo) {
+                stato.VistaGPS.TempiMessaggio = {};
+                stato.VistaGPS.IconaAllarme = {};
+            }
         });
 }
 

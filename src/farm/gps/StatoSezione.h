@@ -42,10 +42,10 @@ struct StatoSezione {
     void SuonaAvviso(Avviso avviso) { DaSuonare.push_back(avviso); }
 
     /// Draws the driver's eye and ear to a failure.
-    void SegnalaGuasto(const QString& testo)
+    void SegnalaGuasto(const QString& testo, int secondi = 10)
     {
         SuonaAvviso(Avviso::Errore);
-        VistaGPS.ImpostaMessaggioVista(testo, 1, 10);
+        VistaGPS.ImpostaMessaggioVista(testo, 1, secondi);
         VistaGPS.IconaAllarme = VistaGPS.TempiMessaggio;
     }
 };

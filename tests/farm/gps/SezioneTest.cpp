@@ -81,6 +81,50 @@ TEST_F(Registrazione, APointThatCannotBeStoredIsReportedAndForgotten)
     EXPECT_EQ(NomiDeiPunti(), QStringList{"1"});
 }
 
+TEST_F(Registrazione, AThreadThatWakesAfterItsSectionStoresNothingInTheJobOpenedSince)
+{
+    Ricevi(FixA(0, 0), 0s);
+    UsaNuovoLavoro("ALTRO");
+    Premi(CodicePulsante::RegistraPunto, 1s);
+    Ricevi(FixA(0, 5), 1s);
+    EXPECT_EQ(NomiDeiPunti(), QStringList());
+    EXPECT_FALSE(IniLavoro().Sezioni().contains("POS"));
+    EXPECT_EQ(Sezione.Usa([](const StatoSezione& stato) { return stato.DaSuonare; }), std::vector{Avviso::Errore});
+}
+
+TEST_F(Registrazione, ANameThatAnEarlierSectionTookMeanwhileGivesWayToTheNextNumber)
+{
+    // What a thread of a section left earlier stored once it woke, after this section had loaded the job.
+    Risultato<LottoPunti> lotto = LottoPunti::Apri();
+    ASSERT_TRUE(lotto);
+    lotto->AggiungiPunto({.Nome = "1", .Posizione = {500000, 5000050, 0}});
+    Esigi(lotto->Salva());
+
+    Ricevi(FixA(0, 0), 0s);
+    Premi(CodicePulsante::RegistraPunto, 1s);
+    Ricevi(FixA(0, 5), 1s);
+    EXPECT_EQ(NomiDeiPunti(), (QStringList{"1", "2"}));
+    EXPECT_EQ(Sezione.Usa([](const StatoSezione& stato) { return stato.Percorso.Punti().last().Nome; }), "2");
+}
+
+TEST(Pulsanti, TheWayOutAnswersWithoutTheCalculationThread)
+{
+    StatoSezione stato;
+    stato.VistaGPS.Dimensioni = {1920, 1080};
+    const auto centro = [](const std::vector<TPTBtn>& pulsanti, CodicePulsante codice) {
+        return std::ranges::find(pulsanti, codice, &TPTBtn::Codice)->Area.center();
+    };
+    EXPECT_FALSE(PremiPulsante(stato, centro(PulsantiBarra(stato), CodicePulsante::ChiediUscita)));
+    EXPECT_TRUE(stato.VistaGPS.ChiedeUscita);
+    EXPECT_FALSE(PremiPulsante(stato, centro(PulsantiUscita(stato.VistaGPS), CodicePulsante::Resta)));
+    EXPECT_FALSE(stato.VistaGPS.ChiedeUscita);
+    PremiPulsante(stato, centro(PulsantiBarra(stato), CodicePulsante::ChiediUscita));
+    EXPECT_TRUE(PremiPulsante(stato, centro(PulsantiUscita(stato.VistaGPS), CodicePulsante::Esci)));
+    EXPECT_TRUE(std::ranges::none_of(stato.Premuti, [](CodicePulsante codice) {
+        return codice == CodicePulsante::ChiediUscita || codice == CodicePulsante::Resta;
+    }));
+}
+
 TEST_F(Registrazione, APointIsStoredWithTheGridOfItsFixAsTheJobsAndTheLastUsedBeforeTheSectionIsLeft)
 {
     struct Caso {
@@ -271,14 +315,18 @@ struct Lavoratori : testing::Test {
 TEST_F(Lavoratori, AHungThreadIsReplacedOnceItEndsAndNeverAwaited)
 {
     std::latch bloccato(1), libero(1);
+    // Past its first second, so that it has counted its turns.
     Lavoratore lavoratore(Opera([&](int generazione, int turno) {
-        if (generazione == 1 && turno == 1) {
+        if (generazione == 1 && turno == 80) {
             bloccato.count_down();
             libero.wait();
         }
     }));
     lavoratore.Avvia();
     bloccato.wait();
+    ASSERT_GT(lavoratore.TurniAlSecondo(), 0);
+    lavoratore.Sorveglia(TickAttuale() + 3s);
+    EXPECT_EQ(lavoratore.TurniAlSecondo(), 0) << "the status line shows the turns of a thread that hangs";
     lavoratore.Sorveglia(TickAttuale() + 11s);
     EXPECT_EQ(lavoratore.Riavvii(), 0);
     libero.count_down();
@@ -356,6 +404,44 @@ TEST_F(Lavoratori, StoppingWaitsForAStoreInProgressAndSaysWhenItDidNotEnd)
     EXPECT_TRUE(Diventa([&] { return Vivi.front().expired(); }));
     const std::lock_guard guardia(Serratura);
     EXPECT_EQ(Scritti, (std::vector{1, 1})); // the store it had begun, and no other
+}
+
+TEST_F(Lavoratori, AStoreThatHangsEndsBeforeAnyOtherBeginsOfItsReplacementOrOfALaterSection)
+{
+    std::latch dentro(1), libero(1);
+    const auto porta = std::make_shared<std::timed_mutex>();
+    auto primo = std::make_optional<Lavoratore>(Opera([](int, int) {},
+                                                      [&](int generazione, int turno) {
+                                                          if (generazione == 1 && turno == 2) {
+                                                              dentro.count_down();
+                                                              libero.wait();
+                                                          }
+                                                      }),
+                                                porta);
+    primo->Avvia();
+    dentro.wait();
+    Tick ora = TickAttuale() + 11s;
+    primo->Sorveglia(ora);
+    primo->Sorveglia(ora += 1s);
+    ASSERT_EQ(primo->Riavvii(), 1);
+    // The section is left with the store still hanging, and opened again.
+    EXPECT_FALSE(primo->Ferma(100ms));
+    primo.reset();
+    Lavoratore secondo(Opera([](int, int) {}), porta);
+    const Tick avvio = TickAttuale();
+    secondo.Avvia();
+    EXPECT_LT(TickAttuale() - avvio, 1s) << "the start waits for the store";
+    std::this_thread::sleep_for(300ms);
+    {
+        const std::lock_guard guardia(Serratura);
+        EXPECT_EQ(Scritti, std::vector{1}) << "a store beside the one that hangs";
+    }
+    libero.count_down();
+    EXPECT_TRUE(HaScritto(3));
+    EXPECT_TRUE(secondo.Ferma());
+    const std::lock_guard guardia(Serratura);
+    EXPECT_EQ(std::ranges::count(Scritti, 1), 2);
+    EXPECT_EQ(std::ranges::count(Scritti, 2), 0);
 }
 
 TEST(VistaGPS, TheGridStepFollowsTheWindow)

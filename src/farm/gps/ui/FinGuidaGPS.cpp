@@ -11,7 +11,6 @@
 #include "platform/FontiSistema.h"
 #include "platform/Percorsi.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QMouseEvent>
 #include <QScreen>
@@ -141,7 +140,7 @@ void MostraGuidaGPS(const ImpostazioniGPS& impostazioni, const std::function<Esi
 
     QTimer guardiano;
     guardiano.callOnTimeout([&] { sezione.Sorveglia(); });
-    if (!QApplication::arguments().contains("/JumpUnBlock"))
+    if (!Programma.WatchdogDisattivato)
         guardiano.start(1s);
     sezione.Avvia();
     EseguiModale(finestra);

@@ -41,6 +41,7 @@ public:
     /// With the lowest number, from 1, that gives a name which is not in use. Where the name would not fit the
     /// table's field, the prefix loses its end: the number and the suffix, which tell the name from its siblings, stay.
     QString NuovoNomePunto(const QString& prefisso = {}, const QString& suffisso = {});
+    bool NomeInUso(const QString& nome) const { return m_nomi.contains(nome); }
     /// The name of the point stored at these very coordinates, to the millimetre, or else a new one.
     QString NomePuntoInCoordinate(const QString& prefisso, const QString& suffisso, Punto2D posizione);
 
