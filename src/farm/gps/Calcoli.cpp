@@ -148,8 +148,12 @@ std::optional<PuntoGPS> TCalcoli::PuntoDaRegistrare(const StatoSezione& stato, T
 
 Risultato<bool> TCalcoli::AggiungiPuntoGPS(PuntoGPS& punto)
 {
-    if (FileLavoro(FileDi::Punti) != m_tabellaPunti)
+    const auto altroLavoro = [&] { return FileLavoro(FileDi::Punti) != m_tabellaPunti; };
+    const auto rifiuta = [] {
         return Errore(TraduciStringa("Il lavoro non è più quello della sezione GPS: il punto non è stato registrato."));
+    };
+    if (altroLavoro())
+        return rifiuta();
     if (!m_lotto) {
         Risultato<LottoPunti> lotto = LottoPunti::Apri();
         if (!lotto)
@@ -161,6 +165,11 @@ Risultato<bool> TCalcoli::AggiungiPuntoGPS(PuntoGPS& punto)
         punto.Punto.Nome = QString::number(++punto.Numero);
     if (!m_lotto->AggiungiPunto(punto.Punto).Aggiunto)
         return false;
+    // A read of the table that hung may end after another job was opened: its points are not that job's.
+    if (altroLavoro()) {
+        m_lotto.reset();
+        return rifiuta();
+    }
     if (!m_fusoRegistrato && OrigineRegistrata(punto.Fuso))
         m_fusoRegistrato = punto.Fuso;
     const bool registrata = m_fusoRegistrato == punto.Fuso;
