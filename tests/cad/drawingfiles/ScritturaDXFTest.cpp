@@ -827,5 +827,38 @@ TEST_F(ScritturaDXF, SavesOfTheProgramNeverRoundToTheDisplayedPrecision)
     }
 }
 
+/// Another program's coordinates keep every decimal that they came with, up to the nine that Save as offers: Save, the
+/// automatic save and the first choice of Save as never round them to the three of the program's own, and a drawing
+/// that holds no such file goes back to those.
+TEST_F(ScritturaDXF, SavesKeepTheDecimalsOfTheFilesRead)
+{
+    const auto conLinea = [&](const char* nome, const char* x, const char* y) {
+        return cartella.Scrivi(nome, QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n") + x + "\n20\n" + y +
+                                         "\n11\n500030.25\n21\n5000040\n0\nENDSEC\n0\nEOF\n");
+    };
+    struct Caso {
+        const char* X;
+        const char* Y;
+        int Decimali;
+    };
+    for (const Caso caso : {Caso{"500000.1234567", "5000000.5", 7}, Caso{"0.0116621447931", "-5.4381", 9},
+                            Caso{"500000.12", "1.06581410364e-14", 2}}) {
+        const QString letto = conLinea("letto.dxf", caso.X, caso.Y);
+        ASSERT_TRUE(LeggiDXF(letto));
+        Database.NomeDisegnoCorrente = letto;
+        EXPECT_EQ(Database.DecimaliLetti, caso.Decimali) << caso.X;
+        EXPECT_EQ(DecimaliSalvataggio(), std::max({caso.Decimali, Impostazioni.DecimaliCoordinate, 3}));
+        SalvaDisegno();
+        SalvaAutomaticamente();
+        for (const QString& salvato : {letto, Programma.CartellaProgramma + "CAD~AUTO.SAV"}) {
+            ASSERT_TRUE(LeggiDXF(salvato));
+            EXPECT_NEAR(Database.ListaEntita[0].P1.X, *LeggiReale(caso.X), 1e-9) << salvato.toStdString();
+            EXPECT_NEAR(Database.ListaEntita[0].P1.Y, *LeggiReale(caso.Y), 1e-9) << salvato.toStdString();
+        }
+    }
+    ASSERT_TRUE(LeggiDXF(conLinea("tondo.dxf", "500000.5", "5000000")));
+    EXPECT_EQ(Database.DecimaliLetti, 2);
+}
+
 } // namespace
 } // namespace korvine
