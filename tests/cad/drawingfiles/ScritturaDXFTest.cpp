@@ -1,5 +1,6 @@
 #include "cad/drawingfiles/ScritturaDXF.h"
 
+#include "cad/core/Colori.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Programma.h"
 #include "cad/core/ProprietaCorrenti.h"
@@ -726,6 +727,31 @@ TEST_F(ScritturaDXF, AFillThatTheProfileDoesNotWriteIsCounted)
     };
     for (const auto& caso : casi)
         EXPECT_EQ(EntitaTralasciateNelFormato({.Formato = caso.Formato}).Riempimenti, caso.Riempimenti);
+}
+
+// A profile of the 256 colours writes a colour beyond them as the nearest one: each entity and layer so written is
+// counted, by every profile, and none of a colour that the palette holds or of one by layer or by block.
+TEST_F(ScritturaDXF, AColourThatTheProfileRoundsToThePaletteIsCounted)
+{
+    Database.ListaLayer.Modifica(0).ValoreColore = ColoreRgb(10, 200, 30);
+    AggiungiLayer({.Nome = "ROSSO", .ValoreColore = ColoreDaIndice(1)});
+    CreaEntitaLinea({.Tinta = ColoreRgb(200, 100, 50)}, Utm(0, 0), Utm(1, 1));
+    CreaEntitaCerchioRaggio({.Tinta = ColoreDaIndice(30)}, Utm(5, 5), 2);
+    CreaEntitaTesto({.Tinta = DaBlocco}, {.Testo = "Pozzo", .Punto = Utm(1, 1)});
+    CreaEntitaPunto({}, Utm(3, 4));
+    for (int profilo = 0; profilo < NomiConfigurazioni().size(); ++profilo) {
+        const FormatoDXF formato = LeggiConfigurazione(profilo);
+        EXPECT_EQ(EntitaTralasciateNelFormato({.Formato = formato}).Colori,
+                  formato.Colori == FormatoColori::Indice ? 2 : 0)
+            << profilo;
+    }
+    EXPECT_EQ(EntitaTralasciateNelFormato({.SoloEntita = true, .Formato = {.Colori = FormatoColori::Indice}}).Colori,
+              1);
+    EXPECT_EQ(EntitaTralasciateNelFormato({.Formato = {.Colori = FormatoColori::Completo}}).Colori, 0);
+
+    AvvisaDelleEntitaTralasciate({.Formato = LeggiConfigurazione(8)});
+    EXPECT_THAT(utente.Righe.join('\n').toStdString(),
+                HasSubstr("Colori scritti come il più vicino dei 256 nel formato scelto: 2"));
 }
 
 TEST_F(ScritturaDXF, AHiddenAttributeStaysHiddenForOtherProgramsAndALetterBeyondTheFirstPlaneComesBack)
