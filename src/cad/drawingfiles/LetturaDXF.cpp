@@ -36,21 +36,32 @@ int DecimaliNecessari(const ContenutoDXF& contenuto, int almeno)
     constexpr int Massimo = 9;
     static constexpr std::array<double, Massimo + 1> Potenze = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     int decimali = almeno;
-    const auto valore = [&](double v) {
-        if (!std::isfinite(v))
+    const auto valore = [&](double letto) {
+        if (!std::isfinite(letto))
             return;
+        // Past nine decimals a value is noise that the file would lose anyway: the decimals are those of the value as
+        // nine write it, so that a second save of the file written with them writes it again the same.
+        const double nove = letto * Potenze[Massimo];
+        const double v = std::abs(nove) < 0x1p52 ? std::round(nove) / Potenze[Massimo] : letto;
         // A few units in the last place, as the decimal text of the file is rarely a double of its own, and no less
         // than what nine decimals cannot hold anyway.
         const double scarto = std::max(1e-12, 1e-14 * std::abs(v));
         while (decimali < Massimo && std::abs(std::round(v * Potenze[decimali]) / Potenze[decimali] - v) > scarto)
             ++decimali;
     };
+    const auto punto = [&](const Punto3D& p) {
+        valore(p.X);
+        valore(p.Y);
+        valore(p.Z);
+    };
     const auto record = [&](const auto& visita, const InfoEntita& r) -> void {
-        for (const Punto3D& p : {r.P1, r.P2}) {
-            valore(p.X);
-            valore(p.Y);
-            valore(p.Z);
-        }
+        punto(r.P1);
+        // Elsewhere the second point is a scale, or made from the rest, and written otherwise.
+        const Genere genere = r.TipoEntita;
+        if (genere == Genere::Linea || genere == Genere::Ellisse ||
+            (!r.Testa() && (genere == Genere::Area || genere == Genere::Isola || genere == Genere::Tratteggio ||
+                            genere == Genere::Faccia3D)))
+            punto(r.P2);
         for (const InfoEntita& figlio : r.Figli)
             visita(visita, figlio);
     };
