@@ -66,6 +66,9 @@ struct DatabaseDisegno {
     /// The file that the drawing was opened from, when the drawing does not hold all of it: writing over it would lose
     /// what was passed over. Empty otherwise.
     QString FileLettoInParte;
+    /// The most decimals, up to the nine that Save as offers, that a coordinate of the files read into the drawing
+    /// needs to come back as it was read: a save never rounds them away.
+    int DecimaliLetti = 0;
     /// The file that the drawing was last read from or written to, and its state as the program left it: where the
     /// file is no longer in that state, another program has changed it since.
     QString FileComeLasciato;

@@ -514,10 +514,14 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
         default: NonLetto(); break;
         }
     }
-    if (allineata || (generazione & (TestoSpeculare | TestoCapovolto)) != 0) [[unlikely]] {
+    const PianoEstrusione piano = Piano(estrusione);
+    // Drawn from below, the letters are a mirror image, which a text of the drawing cannot be: it is turned to read
+    // the right way round, as a text written backward is.
+    const bool speculare = (generazione & TestoSpeculare) != 0 || piano.Rovescio();
+    if (allineata || speculare || (generazione & TestoCapovolto) != 0) [[unlikely]] {
         if (allineata)
             m_incompleti.Conta(ProprietaDXF::Allineamento);
-        if (generazione & TestoSpeculare)
+        if (speculare)
             m_incompleti.Conta(ProprietaDXF::Speculare);
         if (generazione & TestoCapovolto)
             m_incompleti.Conta(ProprietaDXF::Capovolto);
@@ -534,7 +538,7 @@ void LettoreEntita::LeggiTesto(TipoTesto tipo)
     if (multilinea)
         testo.Contenuto = altrui ? DecodificaMTEXT(m_gruppi.InCaratteri(pezzi), &m_incompleti.Sequenze)
                                  : DecodificaSequenzeDXF(m_gruppi.InCaratteri(pezzi), &m_incompleti.Sequenze);
-    TestoNelMondo(testo, Piano(estrusione));
+    TestoNelMondo(testo, piano);
     testo.P2 = testo.P1;
     testo.P2.Y += testo.RaggioAltezza;
 }

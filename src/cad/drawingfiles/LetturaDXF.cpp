@@ -15,6 +15,8 @@
 
 #include <QFileInfo>
 
+#include <array>
+#include <cmath>
 #include <ranges>
 
 namespace korvine {
@@ -25,6 +27,53 @@ namespace {
 Risultato<QByteArray> LeggiTestoDXF(const QString& percorso)
 {
     return LeggiFileInPezzi(percorso);
+}
+
+/// The fewest decimals, from `almeno` up to the nine that Save as offers, in which every coordinate of the records
+/// reads back as the number that the file gave.
+int DecimaliNecessari(const ContenutoDXF& contenuto, int almeno)
+{
+    constexpr int Massimo = 9;
+    static constexpr std::array<double, Massimo + 1> Potenze = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    int decimali = almeno;
+    const auto valore = [&](double letto) {
+        if (!std::isfinite(letto))
+            return;
+        // Past nine decimals a value is noise that the file would lose anyway: the decimals are those of the value as
+        // nine write it, so that a second save of the file written with them writes it again the same.
+        const double nove = letto * Potenze[Massimo];
+        const double v = std::abs(nove) < 0x1p52 ? std::round(nove) / Potenze[Massimo] : letto;
+        // A few units in the last place, as the decimal text of the file is rarely a double of its own, and no less
+        // than what nine decimals cannot hold anyway.
+        const double scarto = std::max(1e-12, 1e-14 * std::abs(v));
+        while (decimali < Massimo && std::abs(std::round(v * Potenze[decimali]) / Potenze[decimali] - v) > scarto)
+            ++decimali;
+    };
+    const auto punto = [&](const Punto3D& p) {
+        valore(p.X);
+        valore(p.Y);
+        valore(p.Z);
+    };
+    const auto record = [&](const auto& visita, const InfoEntita& r) -> void {
+        punto(r.P1);
+        // Elsewhere the second point is a scale, or made from the rest, and written otherwise.
+        const Genere genere = r.TipoEntita;
+        if (genere == Genere::Linea || genere == Genere::Ellisse ||
+            (!r.Testa() && (genere == Genere::Area || genere == Genere::Isola || genere == Genere::Tratteggio ||
+                            genere == Genere::Faccia3D)))
+            punto(r.P2);
+        for (const InfoEntita& figlio : r.Figli)
+            visita(visita, figlio);
+    };
+    for (const InfoEntita& r : contenuto.Record)
+        record(record, r);
+    for (const BloccoDXF& blocco : contenuto.Blocchi) {
+        valore(blocco.Base.X);
+        valore(blocco.Base.Y);
+        for (const InfoEntita& r : blocco.Membri)
+            record(record, r);
+    }
+    return decimali;
 }
 
 /// Takes the text, so that its memory is free before the records are drawn. What the reader has passed is given back
@@ -323,6 +372,8 @@ Risultato<LetturaDXF> LeggiDXF(const QString& percorso, const OpzioniLettura& op
     if (!contenuto)
         return Errore(contenuto.Motivo());
 
+    // What a save writes needs no fewer decimals than the file gave, whatever the save is asked for.
+    Database.DecimaliLetti = DecimaliNecessari(*contenuto, Database.DecimaliLetti);
     RegistraOperazioneAnnulla(opzioni.Operazione, {.Layer = true, .StiliTesto = true});
     AdottaTestataDXF(contenuto->Testata);
     NomiAccorciati accorciati;

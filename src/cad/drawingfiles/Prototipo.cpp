@@ -76,6 +76,7 @@ void AzzeraDisegno()
 {
     Database.NomeDisegnoCorrente.clear();
     Database.FileLettoInParte.clear();
+    Database.DecimaliLetti = 0;
     Database.FileComeLasciato.clear();
     Database.StatoComeLasciato.reset();
     DisegnoComeIlFile();

@@ -117,7 +117,7 @@ bool ConfermaParteSulFileDelDisegno(const RichiestaSalvataggio& richiesta)
 
 int DecimaliSalvataggio()
 {
-    return std::max(Impostazioni.DecimaliCoordinate, OpzioniScritturaDXF{}.Decimali);
+    return std::max({Impostazioni.DecimaliCoordinate, OpzioniScritturaDXF{}.Decimali, Database.DecimaliLetti});
 }
 
 void AnnotaFileComeLasciato(const QString& file)

@@ -7,8 +7,8 @@
 
 namespace korvine {
 
-/// The decimals of whatever the program saves of its own accord: never fewer than Save as offers, whatever the
-/// display shows.
+/// The decimals of whatever the program saves of its own accord, and those that Save as offers first: never fewer
+/// than the coordinates read from the drawing's files need (`DecimaliLetti`), whatever the display shows.
 int DecimaliSalvataggio();
 
 /// The first name beside the file, as "rilievo_1.dxf", that no file has yet, nor one of the same name with any of

@@ -74,6 +74,11 @@ QString RiferimentoLayer(int layer, const FormatoDXF& formato)
 
 } // namespace
 
+bool ColoreApprossimato(Colore colore, FormatoColori formato, std::uint8_t indice)
+{
+    return formato == FormatoColori::Indice && colore >= 0 && !IndiceEsatto(colore, indice);
+}
+
 std::vector<QString> RiferimentiLayer(const FormatoDXF& formato)
 {
     std::vector<QString> nomi;

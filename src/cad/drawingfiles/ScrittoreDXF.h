@@ -39,6 +39,10 @@ std::vector<QString> RiferimentiLayer(const FormatoDXF& formato);
 /// written for it.
 std::vector<std::pair<QString, QString>> LayerRinominatiNelFormato(const FormatoDXF& formato);
 
+/// Whether the format writes the colour as the nearest entry of the palette, which is another colour. `indice` is the
+/// entry that the colour came with, as `InfoEntita::IndiceColore`.
+bool ColoreApprossimato(Colore colore, FormatoColori formato, std::uint8_t indice = 0);
+
 class ScrittoreDXF : public UscitaDXF {
 public:
     const OpzioniScritturaDXF Opzioni;

@@ -296,7 +296,16 @@ TralasciatiNelFormato EntitaTralasciateNelFormato(const OpzioniScritturaDXF& opz
         return static_cast<int>(contaIn(Database.ListaEntita, opzioni.Ambito) +
                                 (opzioni.Formato.Blocchi ? contaIn(Database.ListaBlocchi, perBlocchi) : 0));
     };
-    return {.Attributi = conta(TralasciatoNelFormato), .Riempimenti = conta(RiempimentoTralasciato)};
+    const auto approssimato = [](const InfoEntita& record, const FormatoDXF& formato) {
+        return ColoreApprossimato(record.ValoreColore, formato.Colori, record.IndiceColore);
+    };
+    int layer = 0;
+    for (int i = 0; i < Database.ListaLayer.Conta() && !opzioni.SoloEntita; ++i)
+        layer += ColoreApprossimato(Database.ListaLayer[i].ValoreColore, opzioni.Formato.Colori,
+                                    Database.ListaLayer[i].IndiceColore);
+    return {.Attributi = conta(TralasciatoNelFormato),
+            .Riempimenti = conta(RiempimentoTralasciato),
+            .Colori = conta(approssimato) + layer};
 }
 
 void AvvisaDelleEntitaTralasciate(const OpzioniScritturaDXF& opzioni)
@@ -306,6 +315,9 @@ void AvvisaDelleEntitaTralasciate(const OpzioniScritturaDXF& opzioni)
         ScriviMessaggio(TraduciFormato("Attributi nascosti non scritti: %d", tralasciati.Attributi));
     if (tralasciati.Riempimenti > 0)
         ScriviMessaggio(TraduciFormato("Riempimenti non scritti nel formato scelto: %d", tralasciati.Riempimenti));
+    if (tralasciati.Colori > 0)
+        ScriviMessaggio(
+            TraduciFormato("Colori scritti come il più vicino dei 256 nel formato scelto: %d", tralasciati.Colori));
     // The format's rule, which the program that the file is for needs; the user learns what it made of the names.
     if (const auto rinominati = LayerRinominatiNelFormato(opzioni.Formato); !rinominati.empty())
         ScriviMessaggio(TraduciFormato("Layer scritti con un altro nome nel formato scelto: %d (%s come %s)",

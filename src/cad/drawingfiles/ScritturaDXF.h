@@ -14,8 +14,9 @@ Esito ScriviDXF(const QString& nomeFile, const OpzioniScritturaDXF& opzioni);
 struct TralasciatiNelFormato {
     int Attributi = 0;   ///< Hidden attributes, which other programs would show (`TralasciatoNelFormato`).
     int Riempimenti = 0; ///< Hatches, areas and 3D faces written without their fill (`RiempimentoTralasciato`).
+    int Colori = 0; ///< Entities and layers whose colour goes as the nearest of the palette (`ColoreApprossimato`).
 
-    int Totale() const { return Attributi + Riempimenti; }
+    int Totale() const { return Attributi + Riempimenti + Colori; }
 };
 TralasciatiNelFormato EntitaTralasciateNelFormato(const OpzioniScritturaDXF& opzioni);
 

@@ -9,7 +9,7 @@ namespace {
 class EstrusioneDXF : public ProvaDisegno {};
 
 // Mirroring leaves circles, arcs, light polylines, texts and references drawn from below; a plane seen aslant flattens
-// to the plan. Each entity must come back out where the other program put it.
+// to the plan. Each entity must come back out where the other program put it, and the text's mirror image is named.
 TEST_F(EstrusioneDXF, EntitiesOfOtherPlanesLandWhereOtherProgramsShowThem)
 {
     const QString altro = cartella.Percorso("altro.dxf");
@@ -40,6 +40,8 @@ for n, estrusione in enumerate([(0, 0, -1), (0.3, -0.4, 0.866), (0.9, 0.1, -0.2)
 d.saveas(sys.argv[1]))",
                  {altro});
     ASSERT_TRUE(LeggiDXF(altro));
+    // The text drawn from below keeps its place, but no longer reads as a mirror image: that is named.
+    EXPECT_THAT(utente.Righe.join('\n').toStdString(), testing::HasSubstr("1 testo speculare"));
     ASSERT_TRUE(ScriviDXF(nostro, {.Formato = LeggiConfigurazione(1)}));
     EXPECT_EQ(EseguiPython(R"(
 import ezdxf, sys

@@ -1,5 +1,6 @@
 #include "cad/drawingfiles/ScritturaDXF.h"
 
+#include "cad/core/Colori.h"
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Programma.h"
 #include "cad/core/ProprietaCorrenti.h"
@@ -728,6 +729,31 @@ TEST_F(ScritturaDXF, AFillThatTheProfileDoesNotWriteIsCounted)
         EXPECT_EQ(EntitaTralasciateNelFormato({.Formato = caso.Formato}).Riempimenti, caso.Riempimenti);
 }
 
+// A profile of the 256 colours writes a colour beyond them as the nearest one: each entity and layer so written is
+// counted, by every profile, and none of a colour that the palette holds or of one by layer or by block.
+TEST_F(ScritturaDXF, AColourThatTheProfileRoundsToThePaletteIsCounted)
+{
+    Database.ListaLayer.Modifica(0).ValoreColore = ColoreRgb(10, 200, 30);
+    AggiungiLayer({.Nome = "ROSSO", .ValoreColore = ColoreDaIndice(1)});
+    CreaEntitaLinea({.Tinta = ColoreRgb(200, 100, 50)}, Utm(0, 0), Utm(1, 1));
+    CreaEntitaCerchioRaggio({.Tinta = ColoreDaIndice(30)}, Utm(5, 5), 2);
+    CreaEntitaTesto({.Tinta = DaBlocco}, {.Testo = "Pozzo", .Punto = Utm(1, 1)});
+    CreaEntitaPunto({}, Utm(3, 4));
+    for (int profilo = 0; profilo < NomiConfigurazioni().size(); ++profilo) {
+        const FormatoDXF formato = LeggiConfigurazione(profilo);
+        EXPECT_EQ(EntitaTralasciateNelFormato({.Formato = formato}).Colori,
+                  formato.Colori == FormatoColori::Indice ? 2 : 0)
+            << profilo;
+    }
+    EXPECT_EQ(EntitaTralasciateNelFormato({.SoloEntita = true, .Formato = {.Colori = FormatoColori::Indice}}).Colori,
+              1);
+    EXPECT_EQ(EntitaTralasciateNelFormato({.Formato = {.Colori = FormatoColori::Completo}}).Colori, 0);
+
+    AvvisaDelleEntitaTralasciate({.Formato = LeggiConfigurazione(8)});
+    EXPECT_THAT(utente.Righe.join('\n').toStdString(),
+                HasSubstr("Colori scritti come il più vicino dei 256 nel formato scelto: 2"));
+}
+
 TEST_F(ScritturaDXF, AHiddenAttributeStaysHiddenForOtherProgramsAndALetterBeyondTheFirstPlaneComesBack)
 {
     // As Esplodi leaves the attributes of a reference: a hidden one would be a text that other programs show.
@@ -825,6 +851,39 @@ TEST_F(ScritturaDXF, SavesOfTheProgramNeverRoundToTheDisplayedPrecision)
         EXPECT_NEAR(Database.ListaEntita[0].P1.X, 500'000.127, 1e-9) << salvato.toStdString();
         EXPECT_NEAR(Database.ListaEntita[0].P2.Y, 5'000'040.004, 1e-9) << salvato.toStdString();
     }
+}
+
+/// Another program's coordinates keep every decimal that they came with, up to the nine that Save as offers: Save, the
+/// automatic save and the first choice of Save as never round them to the three of the program's own, and a drawing
+/// that holds no such file goes back to those.
+TEST_F(ScritturaDXF, SavesKeepTheDecimalsOfTheFilesRead)
+{
+    const auto conLinea = [&](const char* nome, const char* x, const char* y) {
+        return cartella.Scrivi(nome, QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n") + x + "\n20\n" + y +
+                                         "\n11\n500030.25\n21\n5000040\n0\nENDSEC\n0\nEOF\n");
+    };
+    struct Caso {
+        const char* X;
+        const char* Y;
+        int Decimali;
+    };
+    for (const Caso caso : {Caso{"500000.1234567", "5000000.5", 7}, Caso{"0.0116621447931", "-5.4381", 9},
+                            Caso{"500000.12", "1.06581410364e-14", 2}}) {
+        const QString letto = conLinea("letto.dxf", caso.X, caso.Y);
+        ASSERT_TRUE(LeggiDXF(letto));
+        Database.NomeDisegnoCorrente = letto;
+        EXPECT_EQ(Database.DecimaliLetti, caso.Decimali) << caso.X;
+        EXPECT_EQ(DecimaliSalvataggio(), std::max({caso.Decimali, Impostazioni.DecimaliCoordinate, 3}));
+        SalvaDisegno();
+        SalvaAutomaticamente();
+        for (const QString& salvato : {letto, Programma.CartellaProgramma + "CAD~AUTO.SAV"}) {
+            ASSERT_TRUE(LeggiDXF(salvato));
+            EXPECT_NEAR(Database.ListaEntita[0].P1.X, *LeggiReale(caso.X), 1e-9) << salvato.toStdString();
+            EXPECT_NEAR(Database.ListaEntita[0].P1.Y, *LeggiReale(caso.Y), 1e-9) << salvato.toStdString();
+        }
+    }
+    ASSERT_TRUE(LeggiDXF(conLinea("tondo.dxf", "500000.5", "5000000")));
+    EXPECT_EQ(Database.DecimaliLetti, 2);
 }
 
 } // namespace

@@ -165,8 +165,9 @@ Risposta ChiediSeLasciareIlDisegno(TipoApplicazione tipo, const ApplicazioneCAD&
     const TralasciatiNelFormato persi = EntitaTralasciateNelFormato({.Formato = FormatoDi(tipo, applicazione)});
     return MostraMessaggioDomanda(
         TraduciFormato("Il formato dell'applicazione non scrive %d entità del disegno (riempimenti: %d, attributi "
-                       "nascosti: %d): scritto sul file %s del disegno, le perderebbe.\nLasciare il file com'è?",
-                       persi.Totale(), persi.Riempimenti, persi.Attributi, file.Dxf),
+                       "nascosti: %d) e approssima %d colori ai 256: scritto sul file %s del disegno, le "
+                       "perderebbe.\nLasciare il file com'è?",
+                       persi.Riempimenti + persi.Attributi, persi.Riempimenti, persi.Attributi, persi.Colori, file.Dxf),
         Pulsanti::SiNoAnnulla);
 }
 

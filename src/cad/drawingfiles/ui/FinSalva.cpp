@@ -14,7 +14,7 @@ namespace {
 class TFinSalva : public Dialogo {
 public:
     TFinSalva(const QString& file, AmbitoDXF ambito)
-        : Dialogo("FinSalva", "Salva"), m_file(file), m_opzioni{.Ambito = ambito}
+        : Dialogo("FinSalva", "Salva"), m_file(file), m_opzioni{.Ambito = ambito, .Decimali = DecimaliSalvataggio()}
     {
         SenzaPulsanteChiusura();
         const int ultima = UltimaConfigurazione();
