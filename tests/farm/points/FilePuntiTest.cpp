@@ -195,6 +195,14 @@ TEST(FilePunti, TheGuidanceBlockEndsAtASectionOrWithTheFile)
     EXPECT_EQ(punti[0].Punto.Descrizione, "北边");
     EXPECT_EQ(punti[1].Punto.Quota, QuotaMancante);
     EXPECT_TRUE(punti[1].Tratto);
+    // A first code of a fence, "围栏", holds the byte of a section sign in Windows-1252: the file is still Chinese.
+    const auto recinto = AnalizzaDVW({"[POINTS]", DaAnsi("PT=1\xA1\xEC"
+                                                         "2\xA1\xEC\xA1\xEC"
+                                                         "0\xA1\xEC"
+                                                         "\xCE\xA7\xC0\xB8")});
+    ASSERT_EQ(recinto.size(), 1u);
+    EXPECT_EQ(recinto[0].Punto.Posizione, (Punto2D{1, 2}));
+    EXPECT_EQ(recinto[0].Punto.Descrizione, "围栏");
 }
 
 TEST(FilePunti, AsciiColumnsFollowTheirNames)

@@ -90,7 +90,7 @@ std::vector<PuntoLetto> AnalizzaDVW(const QStringList& righe)
     // A file written on a Chinese system parts its fields with the section sign of that code page, and its codes are
     // in that page, as the job import reads them.
     const QString primaRiga = prima == righe.end() ? QString() : *prima;
-    const bool cinese = !primaRiga.contains(u'§') && primaRiga.contains(ParagrafoCinese);
+    const bool cinese = RigaCinese(primaRiga);
     const QString separatore = cinese ? ParagrafoCinese : "§";
     EsigiSeparatore(primaRiga, separatore);
 
