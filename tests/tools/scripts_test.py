@@ -95,7 +95,9 @@ class ScriptsTest(unittest.TestCase):
                  'src/farm/gps/U.cpp': 'double U(std::string_view c) { return LeggiRealeAscii(c).value_or(0); }',
                  # A sentence known by one talker only, a fix by its code alone.
                  'src/farm/gps/V.cpp': 'bool V(std::string_view n) { return n == "$GPGGA"; }',
-                 'src/farm/gps/W.cpp': 'bool W(const TPrecisione& p) { return p.Qualita != QualitaFix::Nessuna; }'}
+                 'src/farm/gps/W.cpp': 'bool W(const TPrecisione& p) { return p.Qualita != QualitaFix::Nessuna; }',
+                 # A guidance file told Chinese by a sign that a Chinese letter may hold.
+                 'src/farm/points/Y.cpp': 'bool Y(const QString& r) { return r.contains(ParagrafoCinese); }'}
         clean = {'src/farm/points/G.cpp': '''
             QStringList G(const QString& percorso) { return percorso.split(u'/') + riga.split(u' '); }
             double H() { return ConvertiReale("0.5") + testo.toInt(&letto); }
@@ -107,7 +109,8 @@ class ScriptsTest(unittest.TestCase):
             QString R(const QString& r) { return CampoStringa(r, 1, "="); }
             Esito InviaFileSulServer(TConnServer& s) { return s.InviaFile(a, b); }
             Risultato<QString> U() { return FileProvvisorio("FIni.ini"); }
-            double U2(std::string_view c) { return LeggiRealeAscii(c).value_or(0) + LeggiQuota(q).value(); }''',
+            double U2(std::string_view c) { return LeggiRealeAscii(c).value_or(0) + LeggiQuota(q).value(); }
+            bool Y2(const QString& r) { return RigaCinese(r) && !r.replace(ParagrafoCinese, "$").isEmpty(); }''',
                  'src/farm/gps/X.cpp': 'void X(CodaComandi& c) { c.Accoda("LOG GPGSA ONTIME 1"); q = QualitaFix::Nessuna; }',
                  'src/cad/drawingfiles/L.cpp': 'bool L(QStringView v) { return v == u"SECTION"; }',
                  'src/cad/drawingfiles/AnalisiN.cpp': 'PianoEstrusione LettoreEntita::Piano(Punto3D e) '
@@ -129,7 +132,8 @@ class ScriptsTest(unittest.TestCase):
                           'src/farm/points/P.cpp', 'src/cad/drawingfiles/AnalisiM.cpp', 'src/farm/jobs/S.cpp',
                           'src/farm/server/U.cpp', 'src/farm/jobs/T.cpp', 'src/farm/server/V.cpp',
                           'src/farm/prescription/W.cpp', 'src/farm/points/T.cpp',
-                          'src/farm/gps/U.cpp', 'src/farm/gps/V.cpp', 'src/farm/gps/W.cpp', str(allow)})
+                          'src/farm/gps/U.cpp', 'src/farm/gps/V.cpp', 'src/farm/gps/W.cpp', 'src/farm/points/Y.cpp',
+                          str(allow)})
         self.assertEqual([line.split(': ')[1].split()[0] for line in faults if line.startswith(str(allow))],
                          ['an', 'stale'])
 

@@ -81,6 +81,9 @@ QStringList TabellaEsportata(const QStringList& linee, const OpzioniEsportazione
 
 Esito EsportaListaTesto(const QStringList& linee, const QString& percorso, const OpzioniEsportazioneLista& opzioni)
 try {
+    // A separator that breaks the line, typed as its code or kept in the settings, would part every row in two.
+    if (HaInterruzioneDiRiga(opzioni.Separatore))
+        return Errore("Il separatore non può andare a capo: ogni riga del file ne verrebbe spezzata");
     return ScriviRigheFedeli(percorso, ColonneDichiarate(linee) > 0 ? TabellaEsportata(linee, opzioni) : linee);
 } catch (const Errore& errore) {
     return errore;
@@ -94,6 +97,10 @@ Risultato<QString> DecodificaCodiciCarattere(const QString& testo)
         const auto codice = LeggiIntero(cifre);
         if (!codice)
             return Errore(TraduciFormato("'%s' non è un numero intero valido", cifre));
+        // A slip such as "#300" would otherwise wrap round to another letter, here a comma.
+        if (*codice < 1 || *codice > 255)
+            return Errore(
+                TraduciFormato("Il codice #%s non è quello di un carattere: i codici vanno da 1 a 255", cifre));
         decodificato.replace(i, cifre.size() + 1, CarattereAnsi(static_cast<std::uint8_t>(*codice)));
     }
     return decodificato;

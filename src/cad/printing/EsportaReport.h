@@ -21,7 +21,8 @@ Esito EsportaListaTesto(const QStringList& linee, const QString& percorso, const
 /// Opens an exported file in the spreadsheet program; when that fails, warns as the exports to it do, and why.
 void ApriInFoglioDiCalcolo(const QString& percorso);
 
-/// Replaces each "#" and the code of up to three digits after it by that character: "#009" is a tab.
+/// Replaces each "#" and the code of up to three digits after it by that character: "#009" is a tab. A code outside
+/// 1 to 255 is refused.
 Risultato<QString> DecodificaCodiciCarattere(const QString& testo);
 
 } // namespace korvine

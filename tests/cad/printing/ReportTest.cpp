@@ -248,6 +248,12 @@ TEST_F(Report, TheExportQuotesOnlyCellsThatHoldTheSeparatorOrAQuote)
     EXPECT_EQ(*LeggiRighe(cartella.Percorso("c.txt")), cinese);
     EXPECT_EQ(*DecodificaCodiciCarattere("#009|#035"), "\t|#");
     EXPECT_FALSE(DecodificaCodiciCarattere("#a"));
+    // A slip past the byte, or a code that ends the line, is refused before anything is written.
+    for (const char* scritto : {"#300", "#256", "#000"})
+        EXPECT_FALSE(DecodificaCodiciCarattere(scritto)) << scritto;
+    for (const char* separatore : {"\r", "\n", ";\n"})
+        EXPECT_FALSE(EsportaListaTesto(tabella.Linee(), cartella.Percorso("a.txt"), {.Separatore = separatore}));
+    EXPECT_FALSE(EsisteFile(cartella.Percorso("a.txt")));
 }
 
 // Without a separator the columns are told apart by their widths: each value fills its own, and none runs into the

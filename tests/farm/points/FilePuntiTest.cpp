@@ -161,6 +161,17 @@ TEST(FilePunti, AFirstLineThatIsAPointIsNoHeader)
     EXPECT_EQ(AnalizzaTXT({"NUM,EST,NORD", "1,2,3"}).at(0).Punto.Nome, "1");
 }
 
+// A spreadsheet saves the empty rows below its table as separators alone: they hold no point, while a row with one
+// value is still read, and refused for what it lacks.
+TEST(FilePunti, ARowOfSeparatorsAloneIsNoPoint)
+{
+    EXPECT_EQ(AnalizzaTXT({"NUM,EST,NORD,QUOTA,CODICE", "1,500000,5000000,12,B", ",,,,", " , ,,,,"}).size(), 1u);
+    EXPECT_EQ(AnalizzaKRS({"-0.5,179.99,1,a", ",,,", ",,,,,"}, Nuova()).size(), 1u);
+    EXPECT_EQ(AnalizzaASCII({"P1,500000,5000000,12,n", ",,,,"}, "Num,Est,Nord,Quota,Nota", Nuova()).size(), 1u);
+    EXPECT_THROW(AnalizzaTXT({"NUM,EST,NORD,QUOTA,CODICE", "1,500000,5000000,12,B", ",,,,B"}), Errore);
+    EXPECT_THROW(AnalizzaASCII({"P1,500000,5000000,12,n", ",,,,nota"}, "Num,Est,Nord,Quota,Nota", Nuova()), Errore);
+}
+
 TEST(FilePunti, TheGuidanceBlockEndsAtASectionOrWithTheFile)
 {
     EXPECT_EQ(AnalizzaDVW({"A=1", "[POINTS]", "PT=1§2§3§§B", "", "PT=4§5§6"}).size(), 2u);
@@ -184,6 +195,14 @@ TEST(FilePunti, TheGuidanceBlockEndsAtASectionOrWithTheFile)
     EXPECT_EQ(punti[0].Punto.Descrizione, "北边");
     EXPECT_EQ(punti[1].Punto.Quota, QuotaMancante);
     EXPECT_TRUE(punti[1].Tratto);
+    // A first code of a fence, "围栏", holds the byte of a section sign in Windows-1252: the file is still Chinese.
+    const auto recinto = AnalizzaDVW({"[POINTS]", DaAnsi("PT=1\xA1\xEC"
+                                                         "2\xA1\xEC\xA1\xEC"
+                                                         "0\xA1\xEC"
+                                                         "\xCE\xA7\xC0\xB8")});
+    ASSERT_EQ(recinto.size(), 1u);
+    EXPECT_EQ(recinto[0].Punto.Posizione, (Punto2D{1, 2}));
+    EXPECT_EQ(recinto[0].Punto.Descrizione, "围栏");
 }
 
 TEST(FilePunti, AsciiColumnsFollowTheirNames)

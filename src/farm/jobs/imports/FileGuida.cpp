@@ -265,7 +265,7 @@ private:
             return std::nullopt;
         const QStringView testo = m_righe[riga].sliced(3);
         if (m_separatore.isNull())
-            m_separatore = testo.contains(Paragrafo) ? Paragrafo : QChar(u'$');
+            m_separatore = testo.contains(Paragrafo) && !RigaCinese(testo) ? Paragrafo : QChar(u'$');
         if (m_separatore != Paragrafo)
             return Campi(testo.toString().replace(ParagrafoCinese, m_separatore), m_separatore, riga);
         return Campi(testo, m_separatore, riga);
@@ -423,7 +423,7 @@ ContenutoGuida AnalizzaRighe(std::span<const QStringView> righe, int passo)
 bool ScrittoInCinese(std::span<const QStringView> righe)
 {
     const auto traccia = std::ranges::find_if(righe, [](QStringView riga) { return Chiave(riga) == u"PT"; });
-    return traccia != righe.end() && !traccia->contains(Paragrafo) && traccia->contains(ParagrafoCinese);
+    return traccia != righe.end() && RigaCinese(*traccia);
 }
 
 /// The texts that the file gives as they read in the Chinese code page.
@@ -443,6 +443,11 @@ void InCinese(ContenutoGuida& contenuto)
 }
 
 } // namespace
+
+bool RigaCinese(QStringView riga)
+{
+    return riga.count(ParagrafoCinese) > riga.count(Paragrafo);
+}
 
 QString TestoCinese(const QString& testo)
 {

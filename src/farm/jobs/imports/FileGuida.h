@@ -26,6 +26,9 @@ Risultato<ContenutoGuida> LeggiFileGuida(const QString& file, int passo);
 /// The section sign that parts the fields of a file written on a Chinese system: its two bytes in that code page, as
 /// they read in Windows-1252.
 inline const QString ParagrafoCinese = QStringLiteral("¡ì");
+/// Whether a track line parts its fields with `ParagrafoCinese`. A "§" may stand in such a line too, as the second
+/// byte of a Chinese letter ("围" of a fence): the sign that comes more often is the separator.
+bool RigaCinese(QStringView riga);
 /// A text of such a file as it reads in the Chinese code page. Windows-1252 gave each byte a character of its own, so
 /// the bytes come back whole; a text that holds another letter was never read so, and stays.
 QString TestoCinese(const QString& testo);

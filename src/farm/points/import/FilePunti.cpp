@@ -36,7 +36,7 @@ std::vector<PuntoLetto> DopoIntestazione(const QStringList& righe, int primaCoor
     const int campi = punto ? CampiDelFormato : std::max(CampiDelFormato, int(prima.size()));
     std::vector<PuntoLetto> punti;
     for (std::size_t i = punto ? 0 : 1; i < record.size(); ++i)
-        if (const auto& [testo, riga] = record[i]; !RigaVuota(testo))
+        if (const auto& [testo, riga] = record[i]; !RigaSenzaValori(testo, u','))
             punti.push_back(leggi(RigaPunto(DividiCampiDelimitati(testo, u','), riga, campi), int(i) + int(punto)));
     return punti;
 }
@@ -90,7 +90,7 @@ std::vector<PuntoLetto> AnalizzaDVW(const QStringList& righe)
     // A file written on a Chinese system parts its fields with the section sign of that code page, and its codes are
     // in that page, as the job import reads them.
     const QString primaRiga = prima == righe.end() ? QString() : *prima;
-    const bool cinese = !primaRiga.contains(u'§') && primaRiga.contains(ParagrafoCinese);
+    const bool cinese = RigaCinese(primaRiga);
     const QString separatore = cinese ? ParagrafoCinese : "§";
     EsigiSeparatore(primaRiga, separatore);
 
@@ -128,7 +128,7 @@ std::vector<PuntoLetto> AnalizzaASCII(const QStringList& righe, const QString& c
             record.push_back({righe[i], i});
     std::vector<PuntoLetto> punti;
     for (const auto& [testo, i] : record) {
-        if (RigaVuota(testo))
+        if (RigaSenzaValori(testo, virgole ? u',' : u' '))
             continue;
         // Between blanks the last column takes the rest of the line; between commas a line has no more fields than
         // the format has columns.

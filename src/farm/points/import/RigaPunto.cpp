@@ -7,6 +7,8 @@
 #include "platform/Esito.h"
 #include "platform/Testo.h"
 
+#include <algorithm>
+
 namespace korvine {
 
 void EsigiSeparatore(const QString& riga, const QString& separatore)
@@ -18,6 +20,11 @@ void EsigiSeparatore(const QString& riga, const QString& separatore)
 bool RigaVuota(const QString& riga)
 {
     return VistaSenzaSpazi(riga).isEmpty();
+}
+
+bool RigaSenzaValori(const QString& riga, QChar separatore)
+{
+    return std::ranges::all_of(riga, [&](QChar lettera) { return lettera <= u' ' || lettera == separatore; });
 }
 
 RigaPunto::RigaPunto(QStringList campi, int indice, int campiAlPiu) : m_campi(std::move(campi)), m_indice(indice)

@@ -13,6 +13,9 @@ namespace korvine {
 /// Throws `Errore` unless the line holds the separator.
 void EsigiSeparatore(const QString& riga, const QString& separatore);
 bool RigaVuota(const QString& riga);
+/// Blanks and separators only, as a spreadsheet saves the empty rows below its table: a line that holds no point, and
+/// is passed over, where a line with any value is read and may be refused.
+bool RigaSenzaValori(const QString& riga, QChar separatore);
 
 /// Fields count from 1. What must be a number and is none throws an `Errore` that names the line.
 class RigaPunto {

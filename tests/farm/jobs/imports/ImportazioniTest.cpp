@@ -178,8 +178,9 @@ TEST(FileGuida, AJobWrittenInTheChineseCodePageKeepsItsTexts)
     const CartellaDiProva cartella;
     QByteArray byte =
         "UTMZONE=50N\r\nCLIENT=" + cinese(u"王家农场"_s) + "\r\nOPERATOR=" + cinese(u"李明"_s) + "\r\n[POINTS]\r\n";
+    // The second byte of "围" reads as a section sign too: the first record is still told by its own separators.
     for (int i = 0; i < 2; ++i)
-        byte += cinese(Format("PT=%d§4000000§35§§§§08300%d§§§1\r\n", 500000 + i, i));
+        byte += cinese(Format("PT=%d§4000000§35§§§§08300%d§§§1§%s\r\n", 500000 + i, i, i == 0 ? "围栏" : ""));
     byte += "[DRAW_DXF]\r\nTEXT=|0|500000|4000010|0|" + cinese(u"泵站 1"_s) + "\r\n";
     const Risultato<ContenutoGuida> letto = LeggiFileGuida(cartella.Scrivi("a.dvw", byte), 1);
     ASSERT_TRUE(letto) << letto.Motivo().toStdString();
