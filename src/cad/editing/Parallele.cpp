@@ -43,10 +43,17 @@ Punto2D Spigolo(const Segmento& lato, const Segmento& altro)
 /// How far out a sharp corner may reach, in distances.
 constexpr double LimiteSpigolo = 4;
 
+/// Whether the second side runs straight back along the first, as a spur of a field's edge does at its tip.
+bool Tornante(const Segmento& prima, const Segmento& dopo)
+{
+    return QuasiZero(Normale(prima) + Normale(dopo)) && ProdottoScalare(prima.Vettore(), dopo.Vettore()) < 0;
+}
+
 /// Whether the corner turns away from the side that the copy goes to, so that the moved sides meet beyond their ends.
+/// The tip of a spur does so on both sides: a copy goes round it, whichever side it lies on.
 bool Esterno(const Segmento& prima, const Segmento& dopo, double distanza)
 {
-    return ProdottoVettoriale(prima.Vettore(), dopo.Vettore()) * distanza < 0;
+    return Tornante(prima, dopo) || ProdottoVettoriale(prima.Vettore(), dopo.Vettore()) * distanza < 0;
 }
 
 /// Where a corner goes when both sides move by `distanza`. Outside it, the meeting of the moved sides or, where the
@@ -66,15 +73,17 @@ std::vector<Punto2D> PuntiSpigolo(Punto2D vertice, const Segmento& prima, const 
             return {vertice + spostamento};
         return {vertice + uno, vertice + due};
     }
-    if (Lunghezza(spostamento) <= portata)
+    const auto unitario = [](Punto2D vettore) { return vettore / Lunghezza(vettore); };
+    // The tip of a spur is cut off square across the spur, as the sharpest corner that is not one is.
+    const bool tornante = Tornante(prima, dopo);
+    if (!tornante && Lunghezza(spostamento) <= portata)
         return {vertice + spostamento};
-    const Punto2D verso = spostamento / Lunghezza(spostamento);
+    const Punto2D verso = tornante ? unitario(prima.Vettore()) : unitario(spostamento);
     const auto sulTaglio = [&](Punto2D normale, Punto2D direzione) {
         const Punto2D piede = normale * distanza;
         return vertice + piede +
                direzione * ((portata - ProdottoScalare(piede, verso)) / ProdottoScalare(direzione, verso));
     };
-    const auto unitario = [](Punto2D vettore) { return vettore / Lunghezza(vettore); };
     return {sulTaglio(Normale(prima), unitario(prima.Vettore())), sulTaglio(Normale(dopo), -unitario(dopo.Vettore()))};
 }
 
@@ -318,8 +327,10 @@ bool SiIncrocia(std::span<const Punto3D> copia)
 /// each inner corner gone round by way of its vertex, laid over themselves so that only what the copy's side of every
 /// moved side holds is left. Past a neck narrower than twice the distance the moved sides of its banks cross, and what
 /// lies between them turns the other way: each part keeps a ring of its own, and a bay that the copy closes across
-/// keeps one as an island.
-std::vector<CPolig> BordiRacchiusi(std::span<const Punto3D> anello, double distanza, int verso)
+/// keeps one as an island. The way there and back along an open chain is gone round by way of the chain's ends, which
+/// its copy does not go round.
+std::vector<CPolig> BordiRacchiusi(std::span<const Punto3D> anello, double distanza, int verso,
+                                   bool andataRitorno = false)
 {
     const std::vector<Segmento> lati = LatiDi(anello);
     CPolig traccia;
@@ -332,6 +343,10 @@ std::vector<CPolig> BordiRacchiusi(std::span<const Punto3D> anello, double dista
             for (const Punto2D punto : punti)
                 traccia.AggiungiVertice(ConQuota(punto, 0));
         };
+        if (andataRitorno && (i == 0 || i == lati.size() / 2)) {
+            aggiungi({vertice + uno, vertice, vertice + due});
+            continue;
+        }
         if (Esterno(prima, dopo, distanza) || Coincidono(uno, due)) {
             for (const Punto2D punto : PuntiSpigolo(vertice, prima, dopo, distanza))
                 aggiungi({punto});
@@ -469,7 +484,7 @@ std::vector<std::vector<Punto3D>> PezziRacchiusi(std::span<const Punto3D> catena
 
     std::vector<std::pair<double, std::vector<Punto3D>>> pezzi;
     // The copy of the way there and back goes round the chain counter-clockwise, so against it on its left side.
-    for (CPolig& bordo : BordiRacchiusi(andataRitorno, distanza, distanza > 0 ? -1 : 1)) {
+    for (CPolig& bordo : BordiRacchiusi(andataRitorno, distanza, distanza > 0 ? -1 : 1, true)) {
         if (distanza > 0)
             bordo.InvertiVerso();
         const std::vector<Segmento> lati = bordo.Lati();
