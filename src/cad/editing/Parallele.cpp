@@ -410,6 +410,29 @@ std::vector<std::vector<Punto3D>> AnelliRacchiusi(std::span<const Punto3D> anell
     return copie;
 }
 
+/// Whether a chord runs back along the line of another.
+bool Sovrapposti(const Segmento& uno, const Segmento& altro)
+{
+    return Tornante(uno, altro) &&
+           std::abs(ProdottoVettoriale(uno.Vettore(), altro.Inizio - uno.Inizio)) < 1e-9 * Lunghezza(uno.Vettore());
+}
+
+/// Of a spur whose chords `fuori` and `dentro` run out and back, the turn from the chain into it at its root: positive
+/// when it turns left. None where the chain is all spur, or runs on straight into it.
+double SvoltaDiRadice(std::span<const Segmento> catena, std::size_t fuori, std::size_t dentro)
+{
+    while (fuori > 0 && dentro + 1 < catena.size() && Coincidono(catena[fuori - 1].Inizio, catena[dentro + 1].Fine) &&
+           Coincidono(catena[fuori - 1].Fine, catena[dentro + 1].Inizio)) {
+        --fuori;
+        ++dentro;
+    }
+    if (fuori > 0)
+        return ProdottoVettoriale(catena[fuori - 1].Vettore(), catena[fuori].Vettore());
+    if (dentro + 1 < catena.size())
+        return ProdottoVettoriale(catena[dentro].Vettore(), catena[dentro + 1].Vettore());
+    return 0;
+}
+
 /// An open chain's copies: the chain and its way back make a ring whose copy goes round both sides and across both
 /// ends; of it, what lies on the copy's side and keeps the distance from the whole chain, its ends too, is kept, as the
 /// pieces that it parts into. A piece that a narrow passage cuts off on all sides is a ring. They run as the chain
@@ -433,6 +456,24 @@ std::vector<std::vector<Punto3D>> PezziRacchiusi(std::span<const Punto3D> catena
         });
         if (vicina == std::numeric_limits<double>::max())
             return false;
+        // Beside a spur or beyond its tip, its chords out and back lie as near and on both sides: the spur and its
+        // band lie on the side of the chain that it turns to from its root. By the root, the chain's turn there
+        // decides, as at any vertex.
+        std::optional<std::size_t> ritorno;
+        indice.Cerca(Segmento{punto, punto}.Ingombro().Allargato(vicina + 1e-6), [&](std::size_t k) {
+            if (k != corda && Sovrapposti(fonte[corda], fonte[k]) &&
+                CalcolaDistanzaPuntoSegmento(punto, fonte[k]) < vicina + 1e-9)
+                ritorno = k;
+        });
+        const auto allaRadice = [&](std::size_t k, bool fuori) {
+            const Segmento& lato = fonte[k];
+            const double t =
+                ProdottoScalare(punto - lato.Inizio, lato.Vettore()) / ProdottoScalare(lato.Vettore(), lato.Vettore());
+            return fuori ? t <= 0 : t >= 1;
+        };
+        if (ritorno && !allaRadice(std::min(corda, *ritorno), true) && !allaRadice(std::max(corda, *ritorno), false))
+            if (const double radice = SvoltaDiRadice(fonte, std::min(corda, *ritorno), std::max(corda, *ritorno)))
+                return radice * distanza > 0;
         const Segmento& lato = fonte[corda];
         const double t = ProdottoScalare(punto - lato.Inizio, lato.Vettore());
         const std::optional<std::size_t> dopo =

@@ -382,6 +382,11 @@ TEST_F(Offset, AnOpenPolylineWhoseCopyPartsGivesItsPieces)
          "-1",
          5.51,
          {{6.3441, false}, {188.4264, false}}},
+        // An edge that runs out along a spur and back: the copy on the spur's side goes round it in one piece, and
+        // the one on the other side passes by; once, a piece beside the spur lay on the wrong side.
+        {{{0, 0}, {30, 0}, {30, 15}, {30, 0}, {60, 0}}, "1", 3, {{108, false}}},
+        {{{0, 0}, {30, 0}, {30, 15}, {30, 0}, {60, 0}}, "-1", 3, {{60, false}}},
+        {{{0, 0}, {30, 0}, {30, -15}, {30, 0}, {60, 0}}, "1", 3, {{60, false}}},
     };
     constexpr double Giro = 23.9;
     for (const auto& caso : casi) {
