@@ -43,10 +43,17 @@ Punto2D Spigolo(const Segmento& lato, const Segmento& altro)
 /// How far out a sharp corner may reach, in distances.
 constexpr double LimiteSpigolo = 4;
 
+/// Whether the second side runs straight back along the first, as a spur of a field's edge does at its tip.
+bool Tornante(const Segmento& prima, const Segmento& dopo)
+{
+    return QuasiZero(Normale(prima) + Normale(dopo)) && ProdottoScalare(prima.Vettore(), dopo.Vettore()) < 0;
+}
+
 /// Whether the corner turns away from the side that the copy goes to, so that the moved sides meet beyond their ends.
+/// The tip of a spur does so on both sides: a copy goes round it, whichever side it lies on.
 bool Esterno(const Segmento& prima, const Segmento& dopo, double distanza)
 {
-    return ProdottoVettoriale(prima.Vettore(), dopo.Vettore()) * distanza < 0;
+    return Tornante(prima, dopo) || ProdottoVettoriale(prima.Vettore(), dopo.Vettore()) * distanza < 0;
 }
 
 /// Where a corner goes when both sides move by `distanza`. Outside it, the meeting of the moved sides or, where the
@@ -66,15 +73,17 @@ std::vector<Punto2D> PuntiSpigolo(Punto2D vertice, const Segmento& prima, const 
             return {vertice + spostamento};
         return {vertice + uno, vertice + due};
     }
-    if (Lunghezza(spostamento) <= portata)
+    const auto unitario = [](Punto2D vettore) { return vettore / Lunghezza(vettore); };
+    // The tip of a spur is cut off square across the spur, as the sharpest corner that is not one is.
+    const bool tornante = Tornante(prima, dopo);
+    if (!tornante && Lunghezza(spostamento) <= portata)
         return {vertice + spostamento};
-    const Punto2D verso = spostamento / Lunghezza(spostamento);
+    const Punto2D verso = tornante ? unitario(prima.Vettore()) : unitario(spostamento);
     const auto sulTaglio = [&](Punto2D normale, Punto2D direzione) {
         const Punto2D piede = normale * distanza;
         return vertice + piede +
                direzione * ((portata - ProdottoScalare(piede, verso)) / ProdottoScalare(direzione, verso));
     };
-    const auto unitario = [](Punto2D vettore) { return vettore / Lunghezza(vettore); };
     return {sulTaglio(Normale(prima), unitario(prima.Vettore())), sulTaglio(Normale(dopo), -unitario(dopo.Vettore()))};
 }
 
@@ -318,8 +327,10 @@ bool SiIncrocia(std::span<const Punto3D> copia)
 /// each inner corner gone round by way of its vertex, laid over themselves so that only what the copy's side of every
 /// moved side holds is left. Past a neck narrower than twice the distance the moved sides of its banks cross, and what
 /// lies between them turns the other way: each part keeps a ring of its own, and a bay that the copy closes across
-/// keeps one as an island.
-std::vector<CPolig> BordiRacchiusi(std::span<const Punto3D> anello, double distanza, int verso)
+/// keeps one as an island. The way there and back along an open chain is gone round by way of the chain's ends, which
+/// its copy does not go round.
+std::vector<CPolig> BordiRacchiusi(std::span<const Punto3D> anello, double distanza, int verso,
+                                   bool andataRitorno = false)
 {
     const std::vector<Segmento> lati = LatiDi(anello);
     CPolig traccia;
@@ -332,6 +343,10 @@ std::vector<CPolig> BordiRacchiusi(std::span<const Punto3D> anello, double dista
             for (const Punto2D punto : punti)
                 traccia.AggiungiVertice(ConQuota(punto, 0));
         };
+        if (andataRitorno && (i == 0 || i == lati.size() / 2)) {
+            aggiungi({vertice + uno, vertice, vertice + due});
+            continue;
+        }
         if (Esterno(prima, dopo, distanza) || Coincidono(uno, due)) {
             for (const Punto2D punto : PuntiSpigolo(vertice, prima, dopo, distanza))
                 aggiungi({punto});
@@ -395,6 +410,29 @@ std::vector<std::vector<Punto3D>> AnelliRacchiusi(std::span<const Punto3D> anell
     return copie;
 }
 
+/// Whether a chord runs back along the line of another.
+bool Sovrapposti(const Segmento& uno, const Segmento& altro)
+{
+    return Tornante(uno, altro) &&
+           std::abs(ProdottoVettoriale(uno.Vettore(), altro.Inizio - uno.Inizio)) < 1e-9 * Lunghezza(uno.Vettore());
+}
+
+/// Of a spur whose chords `fuori` and `dentro` run out and back, the turn from the chain into it at its root: positive
+/// when it turns left. None where the chain is all spur, or runs on straight into it.
+double SvoltaDiRadice(std::span<const Segmento> catena, std::size_t fuori, std::size_t dentro)
+{
+    while (fuori > 0 && dentro + 1 < catena.size() && Coincidono(catena[fuori - 1].Inizio, catena[dentro + 1].Fine) &&
+           Coincidono(catena[fuori - 1].Fine, catena[dentro + 1].Inizio)) {
+        --fuori;
+        ++dentro;
+    }
+    if (fuori > 0)
+        return ProdottoVettoriale(catena[fuori - 1].Vettore(), catena[fuori].Vettore());
+    if (dentro + 1 < catena.size())
+        return ProdottoVettoriale(catena[dentro].Vettore(), catena[dentro + 1].Vettore());
+    return 0;
+}
+
 /// An open chain's copies: the chain and its way back make a ring whose copy goes round both sides and across both
 /// ends; of it, what lies on the copy's side and keeps the distance from the whole chain, its ends too, is kept, as the
 /// pieces that it parts into. A piece that a narrow passage cuts off on all sides is a ring. They run as the chain
@@ -418,6 +456,24 @@ std::vector<std::vector<Punto3D>> PezziRacchiusi(std::span<const Punto3D> catena
         });
         if (vicina == std::numeric_limits<double>::max())
             return false;
+        // Beside a spur or beyond its tip, its chords out and back lie as near and on both sides: the spur and its
+        // band lie on the side of the chain that it turns to from its root. By the root, the chain's turn there
+        // decides, as at any vertex.
+        std::optional<std::size_t> ritorno;
+        indice.Cerca(Segmento{punto, punto}.Ingombro().Allargato(vicina + 1e-6), [&](std::size_t k) {
+            if (k != corda && Sovrapposti(fonte[corda], fonte[k]) &&
+                CalcolaDistanzaPuntoSegmento(punto, fonte[k]) < vicina + 1e-9)
+                ritorno = k;
+        });
+        const auto allaRadice = [&](std::size_t k, bool fuori) {
+            const Segmento& lato = fonte[k];
+            const double t =
+                ProdottoScalare(punto - lato.Inizio, lato.Vettore()) / ProdottoScalare(lato.Vettore(), lato.Vettore());
+            return fuori ? t <= 0 : t >= 1;
+        };
+        if (ritorno && !allaRadice(std::min(corda, *ritorno), true) && !allaRadice(std::max(corda, *ritorno), false))
+            if (const double radice = SvoltaDiRadice(fonte, std::min(corda, *ritorno), std::max(corda, *ritorno)))
+                return radice * distanza > 0;
         const Segmento& lato = fonte[corda];
         const double t = ProdottoScalare(punto - lato.Inizio, lato.Vettore());
         const std::optional<std::size_t> dopo =
@@ -469,7 +525,7 @@ std::vector<std::vector<Punto3D>> PezziRacchiusi(std::span<const Punto3D> catena
 
     std::vector<std::pair<double, std::vector<Punto3D>>> pezzi;
     // The copy of the way there and back goes round the chain counter-clockwise, so against it on its left side.
-    for (CPolig& bordo : BordiRacchiusi(andataRitorno, distanza, distanza > 0 ? -1 : 1)) {
+    for (CPolig& bordo : BordiRacchiusi(andataRitorno, distanza, distanza > 0 ? -1 : 1, true)) {
         if (distanza > 0)
             bordo.InvertiVerso();
         const std::vector<Segmento> lati = bordo.Lati();

@@ -276,6 +276,18 @@ TEST_F(Offset, ARingThatPartsGivesEachPartItsOwnRing)
          {40, 0},
          {40, -1},
          {600, 6300}},
+        // A field with a spur out of it and one into it, each a side that runs back along itself: copied inwards and
+        // outwards, both spurs once took the whole copy away. Shapely's areas for spurs a millimetre wide.
+        {campo({{0, 0}, {60, 0}, {60, 30}, {80, 30}, {60, 30}, {60, 60}, {0, 60}, {0, 30}, {20, 30}, {0, 30}}),
+         3,
+         {30, 0},
+         {30, 1},
+         {2742}},
+        {campo({{0, 0}, {60, 0}, {60, 30}, {80, 30}, {60, 30}, {60, 60}, {0, 60}, {0, 30}, {20, 30}, {0, 30}}),
+         3,
+         {30, 0},
+         {30, -1},
+         {4530}},
         // Two fields of a random trial: a spike whose part beyond a neck was dropped without a word, and a star whose
         // outward copy came out 5 m² short.
         {campo({{7.28, 9.94},
@@ -370,6 +382,11 @@ TEST_F(Offset, AnOpenPolylineWhoseCopyPartsGivesItsPieces)
          "-1",
          5.51,
          {{6.3441, false}, {188.4264, false}}},
+        // An edge that runs out along a spur and back: the copy on the spur's side goes round it in one piece, and
+        // the one on the other side passes by; once, a piece beside the spur lay on the wrong side.
+        {{{0, 0}, {30, 0}, {30, 15}, {30, 0}, {60, 0}}, "1", 3, {{108, false}}},
+        {{{0, 0}, {30, 0}, {30, 15}, {30, 0}, {60, 0}}, "-1", 3, {{60, false}}},
+        {{{0, 0}, {30, 0}, {30, -15}, {30, 0}, {60, 0}}, "1", 3, {{60, false}}},
     };
     constexpr double Giro = 23.9;
     for (const auto& caso : casi) {
