@@ -95,7 +95,9 @@ class ScriptsTest(unittest.TestCase):
                  'src/farm/gps/U.cpp': 'double U(std::string_view c) { return LeggiRealeAscii(c).value_or(0); }',
                  # A sentence known by one talker only, a fix by its code alone.
                  'src/farm/gps/V.cpp': 'bool V(std::string_view n) { return n == "$GPGGA"; }',
-                 'src/farm/gps/W.cpp': 'bool W(const TPrecisione& p) { return p.Qualita != QualitaFix::Nessuna; }'}
+                 'src/farm/gps/W.cpp': 'bool W(const TPrecisione& p) { return p.Qualita != QualitaFix::Nessuna; }',
+                 # The antenna made earth-centred whatever its height.
+                 'src/farm/gps/Y.cpp': 'Punto3D Y(const TStatoGPS& s) { return UTMAGeocentriche({32, s.Posizione}); }'}
         clean = {'src/farm/points/G.cpp': '''
             QStringList G(const QString& percorso) { return percorso.split(u'/') + riga.split(u' '); }
             double H() { return ConvertiReale("0.5") + testo.toInt(&letto); }
@@ -129,7 +131,8 @@ class ScriptsTest(unittest.TestCase):
                           'src/farm/points/P.cpp', 'src/cad/drawingfiles/AnalisiM.cpp', 'src/farm/jobs/S.cpp',
                           'src/farm/server/U.cpp', 'src/farm/jobs/T.cpp', 'src/farm/server/V.cpp',
                           'src/farm/prescription/W.cpp', 'src/farm/points/T.cpp',
-                          'src/farm/gps/U.cpp', 'src/farm/gps/V.cpp', 'src/farm/gps/W.cpp', str(allow)})
+                          'src/farm/gps/U.cpp', 'src/farm/gps/V.cpp', 'src/farm/gps/W.cpp',
+                          'src/farm/gps/Y.cpp', str(allow)})
         self.assertEqual([line.split(': ')[1].split()[0] for line in faults if line.startswith(str(allow))],
                          ['an', 'stale'])
 
