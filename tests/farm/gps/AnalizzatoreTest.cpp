@@ -314,6 +314,35 @@ TEST_F(Analizzatore, APreciseBaselinePlacesTheBase)
     EXPECT_LT(CalcolaDistanza(Strumento.Base->Posizione.Punto.XY(), base.XY()), 0.01);
 }
 
+TEST_F(Analizzatore, NoBaseIsPlacedFromARoverWhoseHeightIsUnknown)
+{
+    // The vector from the base is earth-centred: from a rover put at no height, or at the mark of an unknown one, the
+    // base would land as far off, and the job keep it.
+    Strumento.Impostazioni.Modello = "GB1";
+    const Punto3D base{519000, 5038000, 90};
+    const std::string rms = FraseNMEA("GPGST,1,,,,,0.01,0.01,0.02");
+    const auto baseline = [&](const Punto3D& antenna) {
+        const Punto3D v = UTMAGeocentriche({32, antenna}) - UTMAGeocentriche({32, base});
+        return FraseLog(
+            Format("BSLNXYZA,COM1;SOL_COMPUTED,NARROW_INT,%.4f,%.4f,%.4f,0.01,0.01,0.01,\"0\"", v.X, v.Y, v.Z)
+                .toStdString());
+    };
+    for (const char* quota : {"", "12000.5"}) {
+        Ricevi(
+            FraseNMEA(
+                Format("GPGGA,120000.00,4530.0000,N,00915.0000,E,4,12,0.8,%s,M,47.0,M,1.2,0001", quota).toStdString()) +
+            rms);
+        ASSERT_TRUE(Strumento.Precisione.FixValido()) << quota;
+        Ricevi(baseline(ConQuota(Stato.Posizione.XY(), 100)));
+        EXPECT_FALSE(Strumento.Base) << quota;
+    }
+    Ricevi(Milano + rms);
+    Ricevi(baseline(Stato.Posizione));
+    ASSERT_TRUE(Strumento.Base);
+    EXPECT_LT(CalcolaDistanza(Strumento.Base->Posizione.Punto.XY(), base.XY()), 0.01);
+    EXPECT_NEAR(Strumento.Base->Posizione.Punto.Z, 90, 0.01);
+}
+
 TEST_F(Analizzatore, ABaseAcrossTheEquatorLiesInTheHemisphereOfTheRover)
 {
     // A replayed log of a southern job: the rover 11 m south of the equator, the base 190 m north of it.

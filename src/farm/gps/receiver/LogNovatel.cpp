@@ -127,15 +127,15 @@ bool CalcolaBaseDaBaseline(std::string_view riga, TStrumento& strumento)
         std::hypot(campi.Reale(6), campi.Reale(7), campi.Reale(8)) > SigmaMassimo)
         return true;
 
-    const Datum& datum = strumento.Stato.DatumGPS;
-    if (!strumento.Stato.Localizzato() || !ZonaValida(datum.Zona))
+    const std::optional<Punto3D> antenna = AntennaGeocentrica(strumento.Stato);
+    if (!antenna)
         return true;
+    const Datum& datum = strumento.Stato.DatumGPS;
     const Punto3D vettore{campi.Reale(3), campi.Reale(4), campi.Reale(5)};
     const bool sud = datum.EmisferoSud == 1;
-    const Punto3D antenna = UTMAGeocentriche({datum.Zona, strumento.Stato.Posizione, sud});
     // The base goes into the rover's grid, hemisphere and all: across the equator from the rover it would otherwise
     // be placed in its own hemisphere, ten thousand kilometres from the field.
-    const std::optional<Punto3D> base = BaseNellaGriglia(antenna - vettore, {datum.Zona, sud});
+    const std::optional<Punto3D> base = BaseNellaGriglia(*antenna - vettore, {datum.Zona, sud});
     if (!base)
         return true;
     strumento.Base = TBaseInfo{.Posizione = {datum.Zona, *base, sud},

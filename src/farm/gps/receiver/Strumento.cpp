@@ -1,5 +1,6 @@
 #include "farm/gps/receiver/Strumento.h"
 
+#include "farm/jobs/RecordLavoro.h"
 #include "geometry/Angoli.h"
 
 namespace korvine {
@@ -22,6 +23,14 @@ void AggiornaDirezioneMoto(TStrumento& strumento)
         stato.Riferimento = attuale;
     else if (CalcolaDistanza(*stato.Riferimento, attuale) > tratto)
         orientaDa(*stato.Riferimento);
+}
+
+std::optional<Punto3D> AntennaGeocentrica(const TStatoGPS& stato)
+{
+    const Datum& datum = stato.DatumGPS;
+    if (!stato.Localizzato() || !ZonaValida(datum.Zona) || !QuotaNota(stato.Posizione.Z))
+        return std::nullopt;
+    return UTMAGeocentriche({datum.Zona, stato.Posizione, datum.EmisferoSud == 1});
 }
 
 std::optional<double> AngoloDirezioneGPS(const TStrumento& strumento)

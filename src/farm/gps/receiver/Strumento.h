@@ -117,6 +117,10 @@ struct TStrumento {
     bool DatoRecente(Tick ora) const { return ora - TickUltimoDato < 2s; }
 };
 
+/// The antenna in earth-centred coordinates, the one way from the fix to them: none before the fix has chosen a
+/// zone, or while its height is unknown, since a vector from there would land as far off as the mark of a missing
+/// height is from the ground.
+std::optional<Punto3D> AntennaGeocentrica(const TStatoGPS& stato);
 /// Follows the direction of travel after a new fix.
 void AggiornaDirezioneMoto(TStrumento& strumento);
 /// Where the vehicle points, in radians counter-clockwise from east, once that is known.
