@@ -97,7 +97,7 @@ class ScriptsTest(unittest.TestCase):
                  'src/farm/gps/V.cpp': 'bool V(std::string_view n) { return n == "$GPGGA"; }',
                  'src/farm/gps/W.cpp': 'bool W(const TPrecisione& p) { return p.Qualita != QualitaFix::Nessuna; }',
                  # A guidance file told Chinese by a sign that a Chinese letter may hold.
-                 'src/farm/points/Y.cpp': 'bool Y(const QString& r) { return r.contains(ParagrafoCinese); }'}
+                 'src/farm/points/Y.cpp': 'bool Y(const QString& r) { return r.contains(ParagrafoCinese); }',
                  # The antenna made earth-centred whatever its height.
                  'src/farm/gps/Y.cpp': 'Punto3D Y(const TStatoGPS& s) { return UTMAGeocentriche({32, s.Posizione}); }'}
         clean = {'src/farm/points/G.cpp': '''
@@ -135,8 +135,6 @@ class ScriptsTest(unittest.TestCase):
                           'src/farm/server/U.cpp', 'src/farm/jobs/T.cpp', 'src/farm/server/V.cpp',
                           'src/farm/prescription/W.cpp', 'src/farm/points/T.cpp',
                           'src/farm/gps/U.cpp', 'src/farm/gps/V.cpp', 'src/farm/gps/W.cpp', 'src/farm/points/Y.cpp',
-                          str(allow)})
-                          'src/farm/gps/U.cpp', 'src/farm/gps/V.cpp', 'src/farm/gps/W.cpp',
                           'src/farm/gps/Y.cpp', str(allow)})
         self.assertEqual([line.split(': ')[1].split()[0] for line in faults if line.startswith(str(allow))],
                          ['an', 'stale'])
