@@ -167,17 +167,27 @@ std::optional<int> PaginaDelDriver(quint8 driver)
 
 Risultato<PaginaCodici> CodificaDbf(const QString& fileDbf, quint8 driver)
 {
-    if (const QString cpg = CambiaEstensione(fileDbf, ".cpg"); EsisteFile(cpg)) {
+    // The page that a .cpg names and this program does not know.
+    QString ignota;
+    const QString cpg = CambiaEstensione(fileDbf, ".cpg");
+    if (EsisteFile(cpg)) {
         const Risultato<QByteArray> testo = LeggiFile(cpg);
         if (!testo)
             return Errore(testo.Motivo());
-        if (testo->size() < 100)
-            if (const auto pagina = PaginaCodici::DaNome(DecodificaTesto(*testo)))
-                return *pagina;
+        const QString nome = testo->size() < 100 ? DecodificaTesto(*testo).trimmed() : QString();
+        if (const auto pagina = PaginaCodici::DaNome(nome))
+            return *pagina;
+        ignota = nome.left(40);
     }
     const std::optional<int> numero = PaginaDelDriver(driver);
-    const std::optional<PaginaCodici> pagina = numero ? PaginaCodici::DaNumero(*numero) : std::nullopt;
-    return pagina.value_or(PaginaCodici());
+    if (const std::optional<PaginaCodici> pagina = numero ? PaginaCodici::DaNumero(*numero) : std::nullopt)
+        return *pagina;
+    // Read as Windows-1252, a table in a page that its maker named would come in with other letters and no word.
+    if (!ignota.isEmpty())
+        return Errore(TraduciFormato("Il file %s nomina la codifica %s, che il programma non conosce: le lettere della "
+                                     "tabella %s non si possono leggere",
+                                     NomeDelFile(cpg), ignota, NomeDelFile(fileDbf)));
+    return PaginaCodici();
 }
 
 QString ReclamoPagina(const QString& testo, const PaginaCodici& pagina)

@@ -63,7 +63,8 @@ QString ReclamoLarghezza(const QString& testo, int larghezza, const PaginaCodici
 std::optional<int> PaginaDelDriver(quint8 driver);
 
 /// The code page of a dBASE table: a `.cpg` beside it that names a known page, else its language driver byte, else
-/// Windows-1252. A `.cpg` that is there but cannot be read fails with the reason: the table's letters are unknown.
+/// Windows-1252. A `.cpg` that is there but cannot be read fails with the reason, and one that names a page unknown
+/// here fails by name unless the driver byte names one: the table's letters are unknown.
 Risultato<PaginaCodici> CodificaDbf(const QString& fileDbf, quint8 driver);
 
 } // namespace korvine

@@ -431,6 +431,15 @@ open('unicode.cpg', 'w').write('UTF-8')
     // A letter pasted as its base and its accent is the one letter that the page holds.
     ASSERT_TRUE(tabella.Modifica([&] { tabella.ScriviTesto(0, "NOME", QString::fromUtf16(u"Sa\u0303o")); }));
     EXPECT_EQ(NomiPerDbfread(), "São b c");
+    // A .cpg that names a page unknown here, beside a driver byte that names none, leaves the letters unknown.
+    TabellaEstranea(R"(
+scrivi('ucraina.dbf', 3, 0, [(b'NOME', b'C', 12, 0)], ['Поле'.encode('cp1125').ljust(12)])
+open('ucraina.cpg', 'w').write('CP1125')
+)",
+                    cartella.Percorso());
+    EXPECT_EQ(tabella.Apri(cartella.Percorso("ucraina.dbf")).Motivo(),
+              "Il file ucraina.cpg nomina la codifica CP1125, che il programma non conosce: le lettere della tabella "
+              "ucraina.dbf non si possono leggere");
 }
 
 TEST_F(TabellaTest, MemoCurrencyAndDateTimeFieldsShowTheirValues)

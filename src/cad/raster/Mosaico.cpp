@@ -357,9 +357,9 @@ Esito SalvaWorldFile(const QString& file)
 bool CaricaImmagineConWorldFile(const QString& worldFile, const QString& figura)
 {
     const Risultato<QStringList> righe = LeggiRighe(worldFile);
-    const std::optional<WorldFile> world = righe ? AnalizzaWorldFile(*righe) : std::nullopt;
+    const Risultato<WorldFile> world = righe ? AnalizzaWorldFile(*righe, worldFile) : Errore(righe.Motivo());
     if (!world) {
-        MostraErrore(righe ? TraduciFormato("Il file %s non è un world file valido", worldFile) : righe.Motivo());
+        MostraErrore(world.Motivo());
         return false;
     }
     InfoImmagini immagine;

@@ -40,23 +40,26 @@ std::optional<double> LeggiNumeroWorld(QString riga)
     const qsizetype punto = riga.indexOf(u'.');
     if (virgola >= 0 && (punto < 0 || virgola < punto))
         riga[virgola] = u'.';
-    static const QRegularExpression numero(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
+    // Some writers end each line with a separator; anything else after the number is a slip, not a unit.
+    static const QRegularExpression numero(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?(?=\s*[,;]?\s*$))");
     const QRegularExpressionMatch trovato = numero.match(riga);
     bool letto = false;
     const double valore = trovato.hasMatch() ? trovato.captured().toDouble(&letto) : 0;
     return letto && std::isfinite(valore) ? std::optional(valore) : std::nullopt;
 }
 
-std::optional<WorldFile> AnalizzaWorldFile(QStringList righe)
+Risultato<WorldFile> AnalizzaWorldFile(QStringList righe, const QString& file)
 {
+    const Errore nonValido(TraduciFormato("Il file %s non è un world file valido", file));
     righe.removeIf([](const QString& riga) { return riga.trimmed().isEmpty(); });
     if (righe.size() < 6)
-        return std::nullopt;
+        return nonValido;
     std::array<double, 6> numeri;
     for (int i = 0; i < 6; ++i) {
         const std::optional<double> numero = LeggiNumeroWorld(righe[i]);
         if (!numero)
-            return std::nullopt;
+            return Errore(TraduciFormato("La riga %d del world file %s non è un numero: '%.40s'", i + 1, file,
+                                         righe[i].trimmed()));
         numeri[i] = *numero;
     }
     const WorldFile world{.Colonna = {numeri[0], numeri[1]},
@@ -64,7 +67,7 @@ std::optional<WorldFile> AnalizzaWorldFile(QStringList righe)
                           .Punto = {numeri[4], numeri[5]},
                           .Precedente = FormaPrecedente(righe)};
     if (world.Colonna == Punto2D() || world.Riga == Punto2D())
-        return std::nullopt;
+        return nonValido;
     return world;
 }
 

@@ -17,12 +17,13 @@ struct WorldFile {
     bool Precedente = false;
 };
 
-/// The number at the head of a line, read as GIS programs read it: a "," before any "." is the decimal mark, and
-/// what follows the number is passed over ("0,5", "0.5," and "1,000.5" give 0.5, 0.5 and 1).
+/// The number that a line holds: a "," before any "." is the decimal mark, and one separator may end the line
+/// ("0,5" and "0.5," give 0.5); a line with anything else after its number ("5O0000", "1,000.5") holds none.
 std::optional<double> LeggiNumeroWorld(QString riga);
 
-/// The first six lines that are not blank, when each begins with a number and neither step is nothing.
-std::optional<WorldFile> AnalizzaWorldFile(QStringList righe);
+/// The first six lines of `file` that are not blank, when each is a number and neither step is nothing; otherwise
+/// why not, naming the line that is no number.
+Risultato<WorldFile> AnalizzaWorldFile(QStringList righe, const QString& file);
 
 /// Places the image, whose picture is loaded, as the world file `file` says; or says why its record cannot: it only
 /// turns and scales a picture, so a world file whose pixel axes are not at right angles, or that mirrors the

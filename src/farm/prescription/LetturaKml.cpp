@@ -329,11 +329,13 @@ QString NomeTernaIlleggibile(int segnaposto, const QString& nome, const QString&
 }
 
 /// Whether an `altitudeMode` counts its heights from the ground or the sea floor, or sets them aside for it: none is a
-/// height above the sea. The default, and `absolute`, are; the program's own files name no mode.
+/// height above the sea. `absolute` is, and so is a geometry that names no mode, as the program's own files write
+/// their heights; a `clampToGround` that a file names says that its heights are to be ignored, often 0.
 bool QuotaNonAssoluta(const QString& modo)
 {
     const QString nome = modo.trimmed();
-    return nome == u"relativeToGround" || nome == u"relativeToSeaFloor" || nome == u"clampToSeaFloor";
+    return nome == u"relativeToGround" || nome == u"clampToGround" || nome == u"relativeToSeaFloor" ||
+           nome == u"clampToSeaFloor";
 }
 
 /// Nothing when the text ends well-formed, each element closed and no markup cut short, and every tuple of its

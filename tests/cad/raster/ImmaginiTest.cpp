@@ -217,11 +217,11 @@ TEST_F(Immagini, ReadsTheEarlierWorldFileAndRefusesAShortOne)
     EXPECT_TRUE(Coincidono(CalcolaAngoliImmagine(ImmaginiDisegno[0])[2], {110, 45}));
 }
 
-TEST(WorldFile, ReadsNumbersAsGisProgramsDo)
+TEST(WorldFile, ReadsTheNumberThatALineHoldsAndNoSlip)
 {
     const std::pair<const char*, std::optional<double>> casi[] = {
-        {"0,5", 0.5},  {"0.5,", 0.5}, {" 1,000.5", 1}, {"-2.5e2 ", -250}, {"100,", 100},
-        {",25", 0.25}, {"7 m", 7},    {"abc", {}},     {"", {}},          {"1e999", {}}};
+        {"0,5", 0.5},  {"0.5,", 0.5}, {" 1,000.5", {}}, {"-2.5e2 ", -250}, {"100,", 100}, {"100 ;", 100},
+        {",25", 0.25}, {"7 m", {}},   {"abc", {}},      {"", {}},          {"1e999", {}}, {"5O0000.25", {}}};
     for (const auto& [riga, atteso] : casi)
         EXPECT_EQ(LeggiNumeroWorld(riga), atteso) << riga;
 }
@@ -245,7 +245,7 @@ TEST_F(Immagini, AWorldFileWithCommasPlacesTheCentreOfTheTopLeftPixel)
     }
 }
 
-TEST_F(Immagini, AWorldFileThatShearsOrMirrorsIsRefusedAndSaysSo)
+TEST_F(Immagini, AWorldFileThatShearsMirrorsOrHoldsASlipIsRefusedAndSaysSo)
 {
     // A turn of 30 degrees written with six decimals places every corner within a tenth of a pixel all the same.
     const struct {
@@ -255,6 +255,8 @@ TEST_F(Immagini, AWorldFileThatShearsOrMirrorsIsRefusedAndSaysSo)
         {{"0.433013", "0.250000", "0.150000", "-0.259808", "500000", "7000000"}, nullptr},
         {{"0.5", "0.1", "0.2", "-0.5", "500000", "5000000"}, "inclina"},
         {{"0.5", "0", "0", "0.5", "500000", "5000000"}, "ribalta"},
+        // A slip in typing would put the picture 500 km away.
+        {{"0.5", "0", "0", "-0.5", "", "5O0000.25", "5000000"}, "La riga 5 del world file"},
     };
     for (const auto& [righe, messaggio] : casi) {
         ImmaginiDisegno.clear();

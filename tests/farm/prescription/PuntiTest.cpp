@@ -136,13 +136,16 @@ TEST_F(ScambioPunti, AHeightFromTheGroundIsUnknownAndSaidToBe)
 {
     // A MultiGeometry whose point counts from the ground and whose ring counts from the sea, then a track whose mode
     // says that its heights count from the sea floor, then a multitrack whose mode serves the track that names none;
-    // the mode of one geometry does not pass to the next.
+    // the mode of one geometry does not pass to the next. A line that names clampToGround, as drawn on a globe viewer,
+    // has heights of 0 that lie on the ground, not at the sea.
     EseguiPython(R"(import sys, zipfile
 kml = '''<kml xmlns:gx="http://www.google.com/kml/ext/2.2"><Document><Folder><Placemark><MultiGeometry>
 <Point><altitudeMode>relativeToGround</altitudeMode><coordinates>9.001,45.001,2</coordinates></Point>
 <Polygon><altitudeMode> absolute </altitudeMode><outerBoundaryIs><LinearRing><coordinates>9,45,120 9.002,45,121
 9.002,45.002,122 9,45,120</coordinates></LinearRing></outerBoundaryIs></Polygon>
-<Point><coordinates>9.003,45.003,130</coordinates></Point></MultiGeometry></Placemark>
+<Point><coordinates>9.003,45.003,130</coordinates></Point>
+<LineString><altitudeMode>clampToGround</altitudeMode><coordinates>9.0031,45.003,0 9.0032,45.003,0</coordinates>
+</LineString></MultiGeometry></Placemark>
 <Placemark><gx:Track><gx:altitudeMode>clampToSeaFloor</gx:altitudeMode><when>t</when><gx:coord>9.004 45.004 -3</gx:coord>
 </gx:Track></Placemark><Placemark><gx:MultiTrack><altitudeMode>relativeToGround</altitudeMode>
 <gx:Track><altitudeMode>absolute</altitudeMode><when>t</when><gx:coord>9.005 45.005 140</gx:coord></gx:Track>
@@ -154,10 +157,11 @@ with zipfile.ZipFile(sys.argv[1] + '/quote.kmz', 'w') as kmz: kmz.writestr('file
     std::vector<double> quote;
     for (const PuntoLavoro& punto : PuntiDelLavoro().LeggiOAvvisa())
         quote.push_back(punto.Posizione.Z);
-    EXPECT_THAT(quote, ElementsAre(QuotaMancante, 120, 121, 122, 130, QuotaMancante, 140, QuotaMancante));
+    EXPECT_THAT(quote, ElementsAre(QuotaMancante, 120, 121, 122, 130, QuotaMancante, QuotaMancante, QuotaMancante, 140,
+                                   QuotaMancante));
     ASSERT_EQ(utente.Finestre.size(), 1);
     EXPECT_THAT(utente.Finestre[0].toStdString(),
-                testing::StartsWith("3 quote del file quote.kmz si contano dal suolo"));
+                testing::StartsWith("5 quote del file quote.kmz si contano dal suolo"));
 }
 
 TEST_F(ScambioPunti, AFlightLogWithCommentsComesInAsGdalReadsItAndOneCutShortLeavesTheJobAlone)

@@ -537,11 +537,13 @@ TEST(AttributeTable, GivesFieldsTheirSizesNamesAndValues)
 
 TEST_F(Shape, ACellOfAnotherProgramIsDescribedWithEveryDigitOrAsItStands)
 {
-    // Written as text, then retyped as other programs leave them: a whole-number field with a fraction, a comma.
+    // Written as text, then retyped as other programs leave them: a whole-number field with a fraction, a comma,
+    // more digits than 64 bits hold.
     Scrivi(R"(
 for nome in 'RATE', 'DAY', 'PREC': w.field(nome, 'C', 20)
 for i, riga in enumerate([('12.7', '20240231', '0.000125'), ('1O2', '00000000', '1.23456789'),
-                          ('1,5', '2024-1-3', '-0.0004'), ('****', '20240131', '2.5')]):
+                          ('1,5', '2024-1-3', '-0.0004'), ('****', '20240131', '2.5'),
+                          ('12345678901234567891', '', '7')]):
     w.poly([quadro(5e5 + 20 * i, 5e6, 10)]); w.record(*riga))");
     QByteArray tabella = cartella.Leggi("m.dbf");
     for (const auto& [campo, tipo, decimali] : {std::tuple(0, 'N', 0), {1, 'D', 0}, {2, 'N', 8}}) {
@@ -555,7 +557,9 @@ for i, riga in enumerate([('12.7', '20240231', '0.000125'), ('1O2', '00000000', 
         descrizioni.push_back(poligono.Descrizione);
     EXPECT_THAT(descrizioni,
                 ElementsAre("  RATE=12.700  DAY=20240231  PREC=0.000125", "  RATE=1O2  DAY=  PREC=1.23456789",
-                            "  RATE=1.500  DAY=2024-1-3  PREC=-0.0004", "  RATE=  DAY=31-01-2024  PREC=2.500"));
+                            "  RATE=1.500  DAY=2024-1-3  PREC=-0.0004", "  RATE=  DAY=31-01-2024  PREC=2.500",
+                            // A whole number past 64 bits, as a parcel's code, is not rounded to a double's digits.
+                            "  RATE=12345678901234567891  DAY=  PREC=7.000"));
 }
 
 TEST_F(Shape, ATextWiderThanAByteCanSayKeepsTheFieldsAfterIt)
@@ -671,6 +675,18 @@ TEST(DbaseTable, ReadsTheCodePageThatTheCpgOrTheDriverByteNames)
         lettore.Open(cartella.Percorso("t.dbf"), tabella);
         EXPECT_EQ(tabella.Field(0).Name + '=' + lettore.ReadRow(1).Cells.value(0), QString(caso.Atteso))
             << int(caso.Driver);
+    }
+    // A page that the .cpg names, and neither this program nor the driver byte knows, is not taken for Windows-1252:
+    // the Ukrainian DOS page, as GDAL names it.
+    cartella.Scrivi("t.dbf", TabellaGrezza(0, "A", "\xAF\xAE\xAB\xA5"));
+    cartella.Scrivi("t.cpg", "1125");
+    try {
+        TGeoDataFields tabella;
+        TGeoDbf().Open(cartella.Percorso("t.dbf"), tabella);
+        ADD_FAILURE() << "read as Windows-1252";
+    } catch (const Errore& errore) {
+        EXPECT_EQ(errore.Motivo(), "Il file t.cpg nomina la codifica 1125, che il programma non conosce: le lettere "
+                                   "della tabella t.dbf non si possono leggere");
     }
     // A page that the table is not in is refused by name, but for the half of a letter that a writer cut at the
     // field's width.

@@ -23,8 +23,12 @@ ValoreGeo ValoreNumerico(const TGeoDataField& campo, const QString& testo)
     if (!numero)
         return testo;
     // A field declared without decimals may still hold some: "12.7" stays 12.7, never 13.
-    if (campo.Intero() && *numero == std::trunc(*numero) && std::abs(*numero) < 9e18)
+    if (campo.Intero() && *numero == std::trunc(*numero)) {
+        // A whole number past 64 bits, such as a parcel's code, keeps its digits: a double would change the last ones.
+        if (std::abs(*numero) >= 9e18)
+            return testo;
         return qint64(*numero);
+    }
     return *numero;
 }
 
