@@ -730,9 +730,13 @@ TEST_F(ScritturaDXF, AFillThatTheProfileDoesNotWriteIsCounted)
 }
 
 // A profile of the 256 colours writes a colour beyond them as the nearest one: each entity and layer so written is
-// counted, by every profile, and none of a colour that the palette holds or of one by layer or by block.
+// counted, by every profile, and none of a colour that the palette holds or of one by layer or by block, nor a block's
+// definition, whose record gives the file no colour.
 TEST_F(ScritturaDXF, AColourThatTheProfileRoundsToThePaletteIsCounted)
 {
+    const QString pozzo = cartella.Scrivi("pozzo.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0.1234567\n20\n0\n"
+                                                       "11\n10.7654321\n21\n0.5\n0\nENDSEC\n0\nEOF\n");
+    ASSERT_TRUE(LeggiDXF(pozzo, {.Modo = ModoLettura::Blocco, .NomeBlocco = "POZZO"}));
     Database.ListaLayer.Modifica(0).ValoreColore = ColoreRgb(10, 200, 30);
     AggiungiLayer({.Nome = "ROSSO", .ValoreColore = ColoreDaIndice(1)});
     CreaEntitaLinea({.Tinta = ColoreRgb(200, 100, 50)}, Utm(0, 0), Utm(1, 1));
