@@ -890,5 +890,31 @@ TEST_F(ScritturaDXF, SavesKeepTheDecimalsOfTheFilesRead)
     EXPECT_EQ(Database.DecimaliLetti, 2);
 }
 
+/// An angle read from another program's file comes back in the digits that it was given, for an arc, a text and a
+/// reference alike, while an angle that no short number of degrees gives keeps every digit that it needs.
+TEST_F(ScritturaDXF, AnAngleReadComesBackAsTheFileSpeltIt)
+{
+    for (const char* gradi : {"30", "45.5", "12.345678", "359.9999", "-73.25"}) {
+        const QByteArray g(gradi);
+        const QString letto =
+            cartella.Scrivi("angoli.dxf", "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n0\nENDBLK\n0\nENDSEC\n"
+                                          "0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nB\n10\n612370\n20\n4987670\n50\n" +
+                                              g + "\n0\nTEXT\n10\n612350\n20\n4987670\n40\n2.5\n1\nPozzo\n50\n" + g +
+                                              "\n0\nARC\n10\n612360\n20\n4987660\n40\n3\n50\n" + g +
+                                              "\n51\n359.5\n0\nENDSEC\n0\nEOF\n");
+        ASSERT_TRUE(LeggiDXF(letto));
+        const std::string testo = Scritto({});
+        std::size_t volte = 0;
+        for (std::size_t i = testo.find("|50|" + g.toStdString() + "|"); i != std::string::npos;
+             i = testo.find("|50|" + g.toStdString() + "|", i + 1))
+            ++volte;
+        EXPECT_EQ(volte, 3u) << gradi << "\n" << testo;
+    }
+    Database.ListaEntita.Modifica(0).Angolo1 = 1.0;
+    ASSERT_TRUE(ScriviDXF(file, {}));
+    ASSERT_TRUE(LeggiDXF(file));
+    EXPECT_EQ(Database.ListaEntita[0].Angolo1, 1.0);
+}
+
 } // namespace
 } // namespace korvine
