@@ -872,7 +872,8 @@ TEST_F(ScritturaDXF, SavesKeepTheDecimalsOfTheFilesRead)
         int Decimali;
     };
     for (const Caso caso : {Caso{"500000.1234567", "5000000.5", 7}, Caso{"0.0116621447931", "-5.4381", 9},
-                            Caso{"500000.12", "1.06581410364e-14", 2}}) {
+                            Caso{"500000.12", "1.06581410364e-14", 2}, Caso{"312345.123456789", "7123456.987654321", 9},
+                            Caso{"312345.5", "7123456.98765432", 8}}) {
         const QString letto = conLinea("letto.dxf", caso.X, caso.Y);
         ASSERT_TRUE(LeggiDXF(letto));
         Database.NomeDisegnoCorrente = letto;
@@ -882,8 +883,9 @@ TEST_F(ScritturaDXF, SavesKeepTheDecimalsOfTheFilesRead)
         SalvaAutomaticamente();
         for (const QString& salvato : {letto, Programma.CartellaProgramma + "CAD~AUTO.SAV"}) {
             ASSERT_TRUE(LeggiDXF(salvato));
-            EXPECT_NEAR(Database.ListaEntita[0].P1.X, *LeggiReale(caso.X), 1e-9) << salvato.toStdString();
-            EXPECT_NEAR(Database.ListaEntita[0].P1.Y, *LeggiReale(caso.Y), 1e-9) << salvato.toStdString();
+            // Within half a unit of the ninth decimal, as nine decimals keep any value.
+            EXPECT_NEAR(Database.ListaEntita[0].P1.X, *LeggiReale(caso.X), 5e-10) << salvato.toStdString();
+            EXPECT_NEAR(Database.ListaEntita[0].P1.Y, *LeggiReale(caso.Y), 5e-10) << salvato.toStdString();
         }
     }
     ASSERT_TRUE(LeggiDXF(conLinea("tondo.dxf", "500000.5", "5000000")));
