@@ -43,10 +43,10 @@ int DecimaliNecessari(const ContenutoDXF& contenuto, int almeno)
         // nine write it, so that a second save of the file written with them writes it again the same.
         const double nove = letto * Potenze[Massimo];
         const double v = std::abs(nove) < 0x1p52 ? std::round(nove) / Potenze[Massimo] : letto;
-        // A few units in the last place, as the decimal text of the file is rarely a double of its own, and no less
-        // than what nine decimals cannot hold anyway.
-        const double scarto = std::max(1e-12, 1e-14 * std::abs(v));
-        while (decimali < Massimo && std::abs(std::round(v * Potenze[decimali]) / Potenze[decimali] - v) > scarto)
+        // A whole number divided by a power of ten is the double that its decimal text reads as, so the decimals are
+        // enough only where that gives the value itself. Any tolerance would pass over the ninth decimal of a
+        // northing of seven million, which is a unit in the last place there.
+        while (decimali < Massimo && std::round(v * Potenze[decimali]) / Potenze[decimali] != v)
             ++decimali;
     };
     const auto punto = [&](const Punto3D& p) {

@@ -5,6 +5,7 @@
 #include "geometry/Angoli.h"
 #include "platform/Testo.h"
 
+#include <cmath>
 #include <set>
 
 namespace korvine {
@@ -177,7 +178,11 @@ void ScrittoreDXF::ScriviColoreEsplicito(Colore colore, RuoloColore ruolo, std::
 
 void ScrittoreDXF::ScriviGradi(int codice, double radianti)
 {
-    Misura(codice, radianti * 360 / AngoloGiro);
+    // A reader turns the degrees into radians as ours does: of the degrees that give back the same angle, the one of
+    // fewer digits, so that an angle of 30 read from a file is written as 30 again, not as 29.999999999999996.
+    const double gradi = radianti * 360 / AngoloGiro;
+    const double tondi = std::round(gradi * 1e9) / 1e9;
+    Misura(codice, tondi * AngoloGiro / 360 == radianti ? tondi : gradi);
 }
 
 } // namespace korvine

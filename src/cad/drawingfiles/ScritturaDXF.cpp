@@ -287,8 +287,11 @@ TralasciatiNelFormato EntitaTralasciateNelFormato(const OpzioniScritturaDXF& opz
 {
     const auto conta = [&](auto tralasciato) {
         const auto contaIn = [&](const ElencoEntita& elenco, AmbitoDXF ambito) {
+            // A block's definition is written with its name, its layer and its base, and nothing else of its record.
+            const bool definizioni = &elenco == &Database.ListaBlocchi;
             return std::ranges::count_if(elenco, [&](const InfoEntita& record) {
-                return record.Testa() && NellAmbito(record, ambito) && tralasciato(record, opzioni.Formato);
+                return record.Testa() && !(definizioni && record.TipoEntita == Genere::Blocco) &&
+                       NellAmbito(record, ambito) && tralasciato(record, opzioni.Formato);
             });
         };
         // As the writer takes them: the definitions whole where only the selected references go.

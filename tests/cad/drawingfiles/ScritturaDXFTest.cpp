@@ -730,9 +730,13 @@ TEST_F(ScritturaDXF, AFillThatTheProfileDoesNotWriteIsCounted)
 }
 
 // A profile of the 256 colours writes a colour beyond them as the nearest one: each entity and layer so written is
-// counted, by every profile, and none of a colour that the palette holds or of one by layer or by block.
+// counted, by every profile, and none of a colour that the palette holds or of one by layer or by block, nor a block's
+// definition, whose record gives the file no colour.
 TEST_F(ScritturaDXF, AColourThatTheProfileRoundsToThePaletteIsCounted)
 {
+    const QString pozzo = cartella.Scrivi("pozzo.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0.1234567\n20\n0\n"
+                                                       "11\n10.7654321\n21\n0.5\n0\nENDSEC\n0\nEOF\n");
+    ASSERT_TRUE(LeggiDXF(pozzo, {.Modo = ModoLettura::Blocco, .NomeBlocco = "POZZO"}));
     Database.ListaLayer.Modifica(0).ValoreColore = ColoreRgb(10, 200, 30);
     AggiungiLayer({.Nome = "ROSSO", .ValoreColore = ColoreDaIndice(1)});
     CreaEntitaLinea({.Tinta = ColoreRgb(200, 100, 50)}, Utm(0, 0), Utm(1, 1));
@@ -868,7 +872,8 @@ TEST_F(ScritturaDXF, SavesKeepTheDecimalsOfTheFilesRead)
         int Decimali;
     };
     for (const Caso caso : {Caso{"500000.1234567", "5000000.5", 7}, Caso{"0.0116621447931", "-5.4381", 9},
-                            Caso{"500000.12", "1.06581410364e-14", 2}}) {
+                            Caso{"500000.12", "1.06581410364e-14", 2}, Caso{"312345.123456789", "7123456.987654321", 9},
+                            Caso{"312345.5", "7123456.98765432", 8}}) {
         const QString letto = conLinea("letto.dxf", caso.X, caso.Y);
         ASSERT_TRUE(LeggiDXF(letto));
         Database.NomeDisegnoCorrente = letto;
@@ -878,12 +883,39 @@ TEST_F(ScritturaDXF, SavesKeepTheDecimalsOfTheFilesRead)
         SalvaAutomaticamente();
         for (const QString& salvato : {letto, Programma.CartellaProgramma + "CAD~AUTO.SAV"}) {
             ASSERT_TRUE(LeggiDXF(salvato));
-            EXPECT_NEAR(Database.ListaEntita[0].P1.X, *LeggiReale(caso.X), 1e-9) << salvato.toStdString();
-            EXPECT_NEAR(Database.ListaEntita[0].P1.Y, *LeggiReale(caso.Y), 1e-9) << salvato.toStdString();
+            // Within half a unit of the ninth decimal, as nine decimals keep any value.
+            EXPECT_NEAR(Database.ListaEntita[0].P1.X, *LeggiReale(caso.X), 5e-10) << salvato.toStdString();
+            EXPECT_NEAR(Database.ListaEntita[0].P1.Y, *LeggiReale(caso.Y), 5e-10) << salvato.toStdString();
         }
     }
     ASSERT_TRUE(LeggiDXF(conLinea("tondo.dxf", "500000.5", "5000000")));
     EXPECT_EQ(Database.DecimaliLetti, 2);
+}
+
+/// An angle read from another program's file comes back in the digits that it was given, for an arc, a text and a
+/// reference alike, while an angle that no short number of degrees gives keeps every digit that it needs.
+TEST_F(ScritturaDXF, AnAngleReadComesBackAsTheFileSpeltIt)
+{
+    for (const char* gradi : {"30", "45.5", "12.345678", "359.9999", "-73.25"}) {
+        const QByteArray g(gradi);
+        const QString letto =
+            cartella.Scrivi("angoli.dxf", "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n0\nENDBLK\n0\nENDSEC\n"
+                                          "0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nB\n10\n612370\n20\n4987670\n50\n" +
+                                              g + "\n0\nTEXT\n10\n612350\n20\n4987670\n40\n2.5\n1\nPozzo\n50\n" + g +
+                                              "\n0\nARC\n10\n612360\n20\n4987660\n40\n3\n50\n" + g +
+                                              "\n51\n359.5\n0\nENDSEC\n0\nEOF\n");
+        ASSERT_TRUE(LeggiDXF(letto));
+        const std::string testo = Scritto({});
+        std::size_t volte = 0;
+        for (std::size_t i = testo.find("|50|" + g.toStdString() + "|"); i != std::string::npos;
+             i = testo.find("|50|" + g.toStdString() + "|", i + 1))
+            ++volte;
+        EXPECT_EQ(volte, 3u) << gradi << "\n" << testo;
+    }
+    Database.ListaEntita.Modifica(0).Angolo1 = 1.0;
+    ASSERT_TRUE(ScriviDXF(file, {}));
+    ASSERT_TRUE(LeggiDXF(file));
+    EXPECT_EQ(Database.ListaEntita[0].Angolo1, 1.0);
 }
 
 } // namespace
