@@ -72,7 +72,7 @@ bool Lavoratore::Ferma(Tick attesa)
     return true;
 }
 
-void Lavoratore::Sorveglia(Tick ora)
+void Lavoratore::Sorveglia(Tick ora, bool sostituisci)
 {
     std::erase_if(m_lasciate, [](const auto& corsa) { return corsa->Finita.load(); });
     if (!m_corsa)
@@ -80,6 +80,8 @@ void Lavoratore::Sorveglia(Tick ora)
     // A thread that began no turn in the last full second made none in it, whatever it counted before.
     if (ora - m_corsa->Battito.load() > 2s)
         m_misure->TurniAlSecondo = 0;
+    if (!sostituisci)
+        return;
     if (!m_corsa->Arresto.stop_requested()) {
         if (ora - m_corsa->Battito.load() <= Silenzio)
             return;

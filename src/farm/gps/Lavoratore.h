@@ -75,7 +75,8 @@ public:
     bool Ferma(Tick attesa = 20s);
     /// Asks a thread that began no turn for ten seconds to end, and replaces it at a later tick: at once if it has
     /// ended, else by leaving it behind. It never waits, and leaves no second thread behind while the first runs.
-    void Sorveglia(Tick ora);
+    /// Without `sostituisci` it only keeps the count of turns true, and a thread that hangs goes on hanging.
+    void Sorveglia(Tick ora, bool sostituisci = true);
     /// Whether the thread stopped answering and cannot be replaced yet, since one left behind before still runs.
     bool Bloccato() const;
 

@@ -2,6 +2,7 @@
 
 #include "cad/core/Impostazioni.h"
 #include "cad/core/Messaggi.h"
+#include "cad/core/Programma.h"
 #include "farm/gps/CollegamentoGPS.h"
 #include "farm/jobs/AttributiLavoro.h"
 #include "farm/jobs/ContornoLavoro.h"
@@ -71,19 +72,14 @@ void SezioneGPS::Sorveglia()
         --m_tickDiGrazia;
         return;
     }
-    m_thrCalcoli.Sorveglia(TickAttuale());
-    m_thrDisegno.Sorveglia(TickAttuale());
-    // Else the buttons would do nothing without a word: the message stays as long as the calculation does not answer.
-    if (const bool bloccati = m_thrCalcoli.Bloccato(); std::exchange(m_calcoliBloccati, bloccati) != bloccati)
-        m_stato->Modifica([&](StatoSezione& stato) {
-            const QString testo = TraduciStringa("Il calcolo non risponde: nessun punto viene registrato");
-            if (bloccati) {
-                stato.SegnalaGuasto(testo, 24 * 3600);
-            } else if (stato.VistaGPS.Messaggio == testo) {
-                stato.VistaGPS.TempiMessaggio = {};
-                stato.VistaGPS.IconaAllarme = {};
-            }
-        });
+    // "/JumpUnBlock" keeps a thread that hangs, not a status line that shows it turning.
+    const bool sostituisci = !Programma.WatchdogDisattivato;
+    m_thrCalcoli.Sorveglia(TickAttuale(), sostituisci);
+    m_thrDisegno.Sorveglia(TickAttuale(), sostituisci);
+    const bool bloccati = m_thrCalcoli.Bloccato();
+    if (const bool cambiato = std::exchange(m_calcoliBloccati, bloccati) != bloccati; cambiato || bloccati)
+        m_stato->Modifica(
+            [&](StatoSezione& stato) { AvvisaCalcoloBloccato(stato, bloccati, cambiato, TickAttuale()); });
 }
 
 void SezioneGPS::Chiudi(const std::function<Esito()>& poi)
@@ -123,6 +119,19 @@ Esito ScriviUscitaGPS(const PosizioneLavoro& posizione, bool localizzato, const 
         return poi ? poi() : Esito();
     };
     return poi ? ModificaConPlanimetria({}, scrivi) : TuttoONienteConImpostazioni(scrivi);
+}
+
+void AvvisaCalcoloBloccato(StatoSezione& stato, bool bloccati, bool cambiato, Tick ora)
+{
+    const QString testo = TraduciStringa("Il calcolo non risponde: nessun punto viene registrato");
+    TViewPort& vista = stato.VistaGPS;
+    // A message of its own, such as that of a silent port, may take its place only for its time.
+    if (bloccati && (cambiato || !vista.TempiMessaggio.InCorso(ora))) {
+        stato.SegnalaGuasto(testo, 24 * 3600);
+    } else if (!bloccati && cambiato && vista.Messaggio == testo) {
+        vista.TempiMessaggio = {};
+        vista.IconaAllarme = {};
+    }
 }
 
 bool ConfermaLavoroGPS()

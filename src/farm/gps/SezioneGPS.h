@@ -42,6 +42,11 @@ private:
 /// what `poi` stores and then the plan that shows it.
 Esito ScriviUscitaGPS(const PosizioneLavoro& posizione, bool localizzato, const std::function<Esito()>& poi);
 
+/// Else the buttons would do nothing without a word.
+/// Shows that the calculation does not answer for as long as `bloccati` holds: at once when it begins, and again
+/// whenever a message that came meanwhile has run its time. `cambiato` when it began or ended at this tick.
+void AvvisaCalcoloBloccato(StatoSezione& stato, bool bloccati, bool cambiato, Tick ora);
+
 /// Asks before GPS points join others in the current job, and before its contours are replaced.
 bool ConfermaLavoroGPS();
 

@@ -337,6 +337,48 @@ TEST_F(Lavoratori, AHungThreadIsReplacedOnceItEndsAndNeverAwaited)
     EXPECT_TRUE(HaScritto(2));
 }
 
+TEST_F(Lavoratori, WithoutReplacingAHungThreadGoesOnHangingAndShowsNoTurns)
+{
+    std::latch bloccato(1), libero(1);
+    Lavoratore lavoratore(Opera([&](int generazione, int turno) {
+        if (generazione == 1 && turno == 80) {
+            bloccato.count_down();
+            libero.wait();
+        }
+    }));
+    lavoratore.Avvia();
+    bloccato.wait();
+    ASSERT_GT(lavoratore.TurniAlSecondo(), 0);
+    lavoratore.Sorveglia(TickAttuale() + 3s, false);
+    EXPECT_EQ(lavoratore.TurniAlSecondo(), 0) << "the status line shows the turns of a thread that hangs";
+    lavoratore.Sorveglia(TickAttuale() + 30s, false);
+    lavoratore.Sorveglia(TickAttuale() + 40s, false);
+    EXPECT_EQ(lavoratore.Riavvii(), 0);
+    EXPECT_FALSE(lavoratore.Bloccato());
+    libero.count_down();
+    EXPECT_TRUE(HaScritto(1)) << "the thread that was kept lost its leave";
+    EXPECT_EQ(Generazioni, 1);
+}
+
+TEST(AvvisoBlocco, TheHungCalculationIsShownAgainOnceAMessageThatCameMeanwhileHasRunItsTime)
+{
+    const QString testo = "Il calcolo non risponde: nessun punto viene registrato";
+    StatoSezione stato;
+    AvvisaCalcoloBloccato(stato, true, true, TickAttuale());
+    ASSERT_EQ(stato.VistaGPS.Messaggio, testo);
+
+    // A silent port says so for its ten seconds, and the calculation still hangs.
+    stato.SegnalaGuasto("Nessun dato su porta /dev/ttyUSB0");
+    AvvisaCalcoloBloccato(stato, true, false, TickAttuale());
+    EXPECT_EQ(stato.VistaGPS.Messaggio, "Nessun dato su porta /dev/ttyUSB0") << "the port's message cut short";
+    AvvisaCalcoloBloccato(stato, true, false, TickAttuale() + 11s);
+    EXPECT_EQ(stato.VistaGPS.Messaggio, testo) << "the hang is no longer shown while it lasts";
+    EXPECT_TRUE(stato.VistaGPS.TempiMessaggio.InCorso(TickAttuale() + 3600s));
+
+    AvvisaCalcoloBloccato(stato, false, true, TickAttuale());
+    EXPECT_FALSE(stato.VistaGPS.TempiMessaggio.InCorso(TickAttuale()));
+}
+
 TEST_F(Lavoratori, AThreadThatNeverEndsIsLeftBehindAndStoresNothingWhenItWakes)
 {
     std::latch primoFermo(1), primoLibero(1), secondoFermo(1), secondoLibero(1);

@@ -140,8 +140,7 @@ void MostraGuidaGPS(const ImpostazioniGPS& impostazioni, const std::function<Esi
 
     QTimer guardiano;
     guardiano.callOnTimeout([&] { sezione.Sorveglia(); });
-    if (!Programma.WatchdogDisattivato)
-        guardiano.start(1s);
+    guardiano.start(1s);
     sezione.Avvia();
     EseguiModale(finestra);
     guardiano.stop();
