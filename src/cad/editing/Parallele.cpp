@@ -322,6 +322,29 @@ bool SiIncrocia(std::span<const Punto3D> copia)
     return incrocia;
 }
 
+/// Whether a ring's sides cross one another, each through the other's inside: sides that meet at a vertex or run along
+/// each other, as a spur's way out and back does, cross nothing.
+bool SiAttraversa(std::span<const Punto3D> anello)
+{
+    const std::vector<Segmento> lati = LatiDi(anello);
+    const IndiceLati indice(lati);
+    const auto lato = [](const Segmento& sostegno, Punto2D punto) {
+        const double lunghezza = Lunghezza(sostegno.Vettore());
+        const double scarto = ProdottoVettoriale(sostegno.Vettore(), punto - sostegno.Inizio) / lunghezza;
+        return scarto > TolleranzaGeometrica ? 1 : scarto < -TolleranzaGeometrica ? -1 : 0;
+    };
+    bool attraversa = false;
+    for (std::size_t i = 0; i < lati.size() && !attraversa; ++i)
+        indice.Cerca(lati[i].Ingombro(), [&](std::size_t k) {
+            const Segmento& a = lati[i];
+            const Segmento& b = lati[k];
+            if (attraversa || k <= i || QuasiZero(a.Vettore()) || QuasiZero(b.Vettore()))
+                return;
+            attraversa = lato(a, b.Inizio) * lato(a, b.Fine) < 0 && lato(b, a.Inizio) * lato(b, a.Fine) < 0;
+        });
+    return attraversa;
+}
+
 /// The regions that a ring moved by `distanza` encloses, by the edges of their outer rings and of their islands, each
 /// ring counter-clockwise when `verso` is 1: the moved sides, with sharp corners cut off as `PuntiSpigolo` does and
 /// each inner corner gone round by way of its vertex, laid over themselves so that only what the copy's side of every
@@ -624,6 +647,9 @@ std::vector<std::vector<Punto3D>> SpezzataParallela(std::span<const Punto3D> spe
         punto = punto - base;
     const std::vector<Segmento> lati = LatiDi(origine);
     const bool chiusa = Coincidono(origine.front().XY(), origine.back().XY());
+    // An outline that crosses itself has no one inside: its copy towards the side picked would be another lobe's.
+    if (chiusa && SiAttraversa(origine))
+        return {};
 
     CatenaMossa catena;
     std::size_t corda = 0;

@@ -80,6 +80,15 @@ TEST_F(Offset, PolylinesKeepSharpCornersAndLoseTheirLoops)
     }
 }
 
+TEST_F(Offset, AnOutlineThatCrossesItselfIsRefused)
+{
+    // Two vertices of a square swapped: a bow tie, whose copy would grow one lobe across the other.
+    Polilinea({{{0, 0}}, {{10, 0}}, {{0, 10}}, {{10, 10}}, {{0, 0}}});
+    EXPECT_EQ(Copia("1", {5, 0}, {5, 1}), "");
+    EXPECT_EQ(Copia("1", {5, 0}, {5, -1}), "");
+    EXPECT_EQ(utente.Righe.count("Impossibile effettuare l'offset"), 2);
+}
+
 TEST_F(Offset, APolylineCopyFollowsItsArcs)
 {
     // A half circle below its chord, copied 2 outwards: a ring of radius 7 about (5, 0), not the chord moved down.
