@@ -357,44 +357,52 @@ bool SuDischiDiversi(const QTemporaryDir& altroDisco, const CartellaDiProva& car
            stat(QFile::encodeName(altroDisco.path()).constData(), &altrove) == 0 && qui.st_dev != altrove.st_dev;
 }
 
-TEST(Giornale, AFileOnAnotherDiskIsCopiedAndPutBack)
+/// A file on another disk than the journal's, where no link can reach: the journal keeps a copy of the old file.
+struct AltroDisco : testing::Test {
+    void SetUp() override
+    {
+        if (!SuDischiDiversi(Disco, Cartella))
+            GTEST_SKIP() << "no second disk";
+    }
+
+    /// The file, holding `vecchio`, in a change begun.
+    Risultato<Giornale> Inizia(const QString& nome, const QByteArray& vecchio)
+    {
+        File = Disco.filePath(nome);
+        Esigi(ScriviFile(File, vecchio));
+        return Giornale::Inizia(Cartella.Percorso(".modifiche"), {File});
+    }
+
+    QTemporaryDir Disco{"/dev/shm/giornale-XXXXXX"};
+    const CartellaDiProva Cartella;
+    QString File;
+};
+
+TEST_F(AltroDisco, AFileIsCopiedAndPutBack)
 {
-    // Where no link can reach: the journal keeps a copy of the old file.
-    QTemporaryDir altroDisco("/dev/shm/giornale-XXXXXX");
-    const CartellaDiProva cartella;
-    if (!SuDischiDiversi(altroDisco, cartella))
-        GTEST_SKIP() << "no second disk";
-    const QString file = altroDisco.filePath("campo.shp");
-    Esigi(ScriviFile(file, "vecchia forma"));
-    Risultato<Giornale> giornale = Giornale::Inizia(cartella.Percorso(".modifiche"), {file});
+    Risultato<Giornale> giornale = Inizia("campo.shp", "vecchia forma");
     ASSERT_TRUE(giornale);
-    FileBloccato(file).Scrivi(0, {"NUOVA"});
+    FileBloccato(File).Scrivi(0, {"NUOVA"});
     ASSERT_TRUE(giornale->Annulla());
-    EXPECT_EQ(*LeggiFile(file), "vecchia forma");
-    EXPECT_FALSE(QFileInfo::exists(cartella.Percorso(".modifiche")));
+    EXPECT_EQ(*LeggiFile(File), "vecchia forma");
+    EXPECT_FALSE(QFileInfo::exists(Cartella.Percorso(".modifiche")));
 }
 
-TEST(Giornale, AFileOnAnotherDiskThatAFullDiskKeptFromChangingIsLeftAsItIs)
+TEST_F(AltroDisco, AFileThatAFullDiskKeptFromChangingIsLeftAsItIs)
 {
     // An export over an earlier file on a stick that has no room: the new file never takes the name, and the undo
     // has no room for a copy of the old one either; the next start has nothing to put back.
-    QTemporaryDir altroDisco("/dev/shm/giornale-XXXXXX");
-    const CartellaDiProva cartella;
-    if (!SuDischiDiversi(altroDisco, cartella))
-        GTEST_SKIP() << "no second disk";
-    const QString file = altroDisco.filePath("campo.kml");
     const QByteArray vecchio(80'000, 'v');
-    Esigi(ScriviFile(file, vecchio));
-    Risultato<Giornale> giornale = Giornale::Inizia(cartella.Percorso(".modifiche"), {file});
+    Risultato<Giornale> giornale = Inizia("campo.kml", vecchio);
     ASSERT_TRUE(giornale);
     std::optional<LimiteDimensioneFile> limite(50'000);
-    EXPECT_FALSE(ScriviFile(file, QByteArray(90'000, 'n')));
+    EXPECT_FALSE(ScriviFile(File, QByteArray(90'000, 'n')));
     const Esito annullato = giornale->Annulla();
     limite.reset();
     ASSERT_TRUE(annullato) << annullato.Motivo().toStdString();
-    EXPECT_EQ(*LeggiFile(file), vecchio);
-    EXPECT_EQ(QDir(altroDisco.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"campo.kml"});
-    EXPECT_FALSE(QFileInfo::exists(cartella.Percorso(".modifiche")));
+    EXPECT_EQ(*LeggiFile(File), vecchio);
+    EXPECT_EQ(QDir(Disco.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"campo.kml"});
+    EXPECT_FALSE(QFileInfo::exists(Cartella.Percorso(".modifiche")));
 }
 
 TEST(Giornale, AStartTouchesNothingOutsideAFolderOfJournalsOfItsOwn)

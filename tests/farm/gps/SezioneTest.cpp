@@ -299,12 +299,36 @@ struct Lavoratori : testing::Test {
         });
     }
 
+    /// Its first thread hangs in a turn past its first second, when it has counted its turns, until `Libero`.
+    Lavoratore::Opera PrimoBloccato()
+    {
+        return Opera([this](int generazione, int turno) {
+            if (generazione == 1 && turno == 80) {
+                Bloccato.count_down();
+                Libero.wait();
+            }
+        });
+    }
+
+    /// Starts it until its thread hangs, whose turns the status line no longer counts.
+    void AvviaFinoAlBlocco(Lavoratore& lavoratore, bool sostituisci)
+    {
+        lavoratore.Avvia();
+        Bloccato.wait();
+        ASSERT_GT(lavoratore.TurniAlSecondo(), 0);
+        lavoratore.Sorveglia(TickAttuale() + 3s, sostituisci);
+        EXPECT_EQ(lavoratore.TurniAlSecondo(), 0) << "the status line shows the turns of a thread that hangs";
+    }
+
     /// The threads left behind use this fixture: none may outlive it.
     ~Lavoratori() override
     {
+        if (!Libero.try_wait())
+            Libero.count_down(); // a test that failed before letting its thread go
         EXPECT_TRUE(Diventa([&] { return std::ranges::all_of(Vivi, &std::weak_ptr<int>::expired); }));
     }
 
+    std::latch Bloccato{1}, Libero{1};
     std::atomic<int> Generazioni = 0;
     std::vector<std::weak_ptr<int>> Vivi; ///< Of each thread's work: gone when its thread has ended.
     std::mutex Serratura;
@@ -314,22 +338,11 @@ struct Lavoratori : testing::Test {
 
 TEST_F(Lavoratori, AHungThreadIsReplacedOnceItEndsAndNeverAwaited)
 {
-    std::latch bloccato(1), libero(1);
-    // Past its first second, so that it has counted its turns.
-    Lavoratore lavoratore(Opera([&](int generazione, int turno) {
-        if (generazione == 1 && turno == 80) {
-            bloccato.count_down();
-            libero.wait();
-        }
-    }));
-    lavoratore.Avvia();
-    bloccato.wait();
-    ASSERT_GT(lavoratore.TurniAlSecondo(), 0);
-    lavoratore.Sorveglia(TickAttuale() + 3s);
-    EXPECT_EQ(lavoratore.TurniAlSecondo(), 0) << "the status line shows the turns of a thread that hangs";
+    Lavoratore lavoratore(PrimoBloccato());
+    AvviaFinoAlBlocco(lavoratore, true);
     lavoratore.Sorveglia(TickAttuale() + 11s);
     EXPECT_EQ(lavoratore.Riavvii(), 0);
-    libero.count_down();
+    Libero.count_down();
     EXPECT_TRUE(Diventa([&] {
         lavoratore.Sorveglia(TickAttuale());
         return lavoratore.Riavvii() == 1;
@@ -339,23 +352,13 @@ TEST_F(Lavoratori, AHungThreadIsReplacedOnceItEndsAndNeverAwaited)
 
 TEST_F(Lavoratori, WithoutReplacingAHungThreadGoesOnHangingAndShowsNoTurns)
 {
-    std::latch bloccato(1), libero(1);
-    Lavoratore lavoratore(Opera([&](int generazione, int turno) {
-        if (generazione == 1 && turno == 80) {
-            bloccato.count_down();
-            libero.wait();
-        }
-    }));
-    lavoratore.Avvia();
-    bloccato.wait();
-    ASSERT_GT(lavoratore.TurniAlSecondo(), 0);
-    lavoratore.Sorveglia(TickAttuale() + 3s, false);
-    EXPECT_EQ(lavoratore.TurniAlSecondo(), 0) << "the status line shows the turns of a thread that hangs";
+    Lavoratore lavoratore(PrimoBloccato());
+    AvviaFinoAlBlocco(lavoratore, false);
     lavoratore.Sorveglia(TickAttuale() + 30s, false);
     lavoratore.Sorveglia(TickAttuale() + 40s, false);
     EXPECT_EQ(lavoratore.Riavvii(), 0);
     EXPECT_FALSE(lavoratore.Bloccato());
-    libero.count_down();
+    Libero.count_down();
     EXPECT_TRUE(HaScritto(1)) << "the thread that was kept lost its leave";
     EXPECT_EQ(Generazioni, 1);
 }

@@ -179,30 +179,25 @@ TEST(FilePunti, TheGuidanceBlockEndsAtASectionOrWithTheFile)
     // All that follows the key is the value, as the job import reads it: a code with an "=" is not cut to a "B".
     EXPECT_EQ(AnalizzaDVW({"[POINTS]", "PT=1§2§3§0§B=2", "[PTFIX]"}).at(0).Punto.Descrizione, "B=2");
     EXPECT_FALSE(AnalizzaDVW({"[POINTS]", "PT=1§2§3§0§B=2", "[PTFIX]"}).at(0).Tratto);
-    // A file written on a Chinese system, read in Windows-1252: its section signs and its codes are in that page.
-    const QString cinese = DaAnsi("PT=1\xA1\xEC"
-                                  "2\xA1\xEC"
-                                  "3\xA1\xEC"
-                                  "0\xA1\xEC"
-                                  "\xB1\xB1\xB1\xDF");
-    const auto punti = AnalizzaDVW({"[POINTS]", cinese,
-                                    DaAnsi("PT=4\xA1\xEC"
-                                           "5\xA1\xEC\xA1\xEC"
-                                           "0\xA1\xEC"
-                                           "B")});
-    ASSERT_EQ(punti.size(), 2u);
-    EXPECT_EQ(punti[0].Punto.Posizione, (Punto2D{1, 2}));
-    EXPECT_EQ(punti[0].Punto.Descrizione, "北边");
-    EXPECT_EQ(punti[1].Punto.Quota, QuotaMancante);
-    EXPECT_TRUE(punti[1].Tratto);
-    // A first code of a fence, "围栏", holds the byte of a section sign in Windows-1252: the file is still Chinese.
-    const auto recinto = AnalizzaDVW({"[POINTS]", DaAnsi("PT=1\xA1\xEC"
-                                                         "2\xA1\xEC\xA1\xEC"
-                                                         "0\xA1\xEC"
-                                                         "\xCE\xA7\xC0\xB8")});
-    ASSERT_EQ(recinto.size(), 1u);
-    EXPECT_EQ(recinto[0].Punto.Posizione, (Punto2D{1, 2}));
-    EXPECT_EQ(recinto[0].Punto.Descrizione, "围栏");
+    // A file written on a Chinese system, read in Windows-1252: its section signs and its codes are in that page. A
+    // first code of a fence, "围栏", holds the byte of a section sign in Windows-1252: the file is still Chinese.
+    for (const auto& [codice, atteso] : {std::pair{"\xB1\xB1\xB1\xDF", "北边"}, {"\xCE\xA7\xC0\xB8", "围栏"}}) {
+        const auto punti = AnalizzaDVW({"[POINTS]",
+                                        DaAnsi(QByteArray("PT=1\xA1\xEC"
+                                                          "2\xA1\xEC"
+                                                          "3\xA1\xEC"
+                                                          "0\xA1\xEC") +
+                                               codice),
+                                        DaAnsi("PT=4\xA1\xEC"
+                                               "5\xA1\xEC\xA1\xEC"
+                                               "0\xA1\xEC"
+                                               "B")});
+        ASSERT_EQ(punti.size(), 2u) << atteso;
+        EXPECT_EQ(punti[0].Punto.Posizione, (Punto2D{1, 2}));
+        EXPECT_EQ(punti[0].Punto.Descrizione, QString::fromUtf8(atteso));
+        EXPECT_EQ(punti[1].Punto.Quota, QuotaMancante);
+        EXPECT_TRUE(punti[1].Tratto);
+    }
 }
 
 TEST(FilePunti, AsciiColumnsFollowTheirNames)
